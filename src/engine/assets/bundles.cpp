@@ -1,0 +1,172 @@
+#include "engine/assets/bundles.h"
+
+#include "engine/assets/asset.h"
+#include "engine/core/runtime.h"
+
+#include <filesystem>
+#include <mutex>
+#include <zip.h>
+
+namespace engine {
+namespace {
+
+using EntryTable = std::map<std::string, Bundles::Reader, std::less<>>;
+
+class ZipFile {
+public:
+    explicit ZipFile(std::string path) : _path(std::move(path)), _zip(zip_open(_path.c_str(), ZIP_RDONLY, nullptr))
+    {
+        if (!_zip)
+            throw ContentError(fmt::format("{} is missing or is not a bundle", _path));
+    }
+    ZipFile(const ZipFile&) = delete;
+    ZipFile& operator=(const ZipFile&) = delete;
+    ~ZipFile() { zip_discard(_zip); }
+
+    static EntryTable Index(const std::string& path)
+    {
+        const auto file = std::make_shared<ZipFile>(path);
+        EntryTable entries;
+        for (zip_int64_t i = 0, count = zip_get_num_entries(file->_zip, 0); i < count; ++i) {
+            zip_stat_t stat;
+            if (zip_stat_index(file->_zip, i, ZIP_FL_ENC_RAW, &stat) != 0 || stat.size > MaxEntrySize)
+                file->FailAsDamaged();
+            entries[stat.name] = [file, i, size = stat.size] { return file->Read(i, size); };
+        }
+        return entries;
+    }
+
+private:
+    static constexpr size_t MaxEntrySize = size_t{256} << 20;
+
+    std::string Read(zip_uint64_t index, size_t size)
+    {
+        const std::scoped_lock lock(_lock);
+        const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(_zip, index, 0), zip_fclose);
+        std::string bytes(size, '\0');
+        char beyond = 0; // Reading past the end is what checks the checksum.
+        if (!entry || zip_fread(entry.get(), bytes.data(), size) != static_cast<zip_int64_t>(size) ||
+            zip_fread(entry.get(), &beyond, 1) != 0)
+            FailAsDamaged();
+        return bytes;
+    }
+
+    [[noreturn]] void FailAsDamaged() const { throw ContentError(fmt::format("{} is damaged", _path)); }
+
+    std::string _path;
+    zip_t* _zip;
+    std::mutex _lock;
+};
+
+struct MountedBundles {
+    struct Bundle {
+        std::string Name;
+        EntryTable Entries;
+    };
+    std::vector<Bundle> NewestFirst;
+
+    const Bundle* Holding(std::string_view entry) const
+    {
+        const auto bundle =
+            std::ranges::find_if(NewestFirst, [&](const Bundle& b) { return b.Entries.contains(entry); });
+        return bundle != NewestFirst.end() ? &*bundle : nullptr;
+    }
+
+    void Add(const std::string& name, EntryTable entries)
+    {
+        Bundles::Unmount(name);
+        NewestFirst.insert(NewestFirst.begin(), {name, std::move(entries)});
+    }
+};
+
+} // namespace
+
+std::string Bundles::ProgramFolder()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+void Bundles::MountFolder(const std::string& folder)
+{
+    std::set<std::filesystem::path> files;
+    std::error_code unreadable;
+    for (const auto& file : std::filesystem::directory_iterator(folder, unreadable)) {
+        if (file.path().extension() == ".bundle")
+            files.insert(file.path());
+    }
+    if (files.empty())
+        throw ContentError(fmt::format("There are no bundles in {}", folder));
+    for (const auto& file : files)
+        Mount(file.stem(), file);
+}
+
+void Bundles::Mount(const std::string& name, const std::string& file)
+{
+    State<MountedBundles>().Add(name, ZipFile::Index(file));
+}
+
+void Bundles::MountEntries(const std::string& name, std::map<std::string, std::string> entries)
+{
+    EntryTable table;
+    for (auto& entry : entries)
+        table[entry.first] = [bytes = std::move(entry.second)] { return bytes; };
+    State<MountedBundles>().Add(name, std::move(table));
+}
+
+void Bundles::Unmount(std::string_view name)
+{
+    if (std::erase_if(State<MountedBundles>().NewestFirst, [&](const auto& bundle) { return bundle.Name == name; }))
+        Assets::ForgetBundle(name);
+}
+
+bool Bundles::IsMounted(std::string_view name)
+{
+    return std::ranges::any_of(State<MountedBundles>().NewestFirst, [&](const auto& b) { return b.Name == name; });
+}
+
+void Bundles::Verify(const std::string& file)
+{
+    const EntryTable entries = ZipFile::Index(file);
+    if (entries.empty())
+        throw ContentError(fmt::format("{} is empty", file));
+    for (const auto& [name, read] : entries) {
+        if (name.starts_with('/') || ("/" + name + "/").find("/../") != std::string::npos)
+            throw ContentError(fmt::format("{} has an entry that leads outside it", file));
+        read();
+    }
+}
+
+bool Bundles::Has(std::string_view entry)
+{
+    return State<MountedBundles>().Holding(entry) != nullptr;
+}
+
+Bundles::Reader Bundles::Open(std::string_view entry)
+{
+    const auto* bundle = State<MountedBundles>().Holding(entry);
+    if (!bundle)
+        throw ContentError(fmt::format("Missing asset '{}'", entry));
+    return bundle->Entries.find(entry)->second;
+}
+
+std::vector<std::string> Bundles::List(std::string_view prefix, std::string_view suffix)
+{
+    std::set<std::string> names;
+    for (const auto& bundle : State<MountedBundles>().NewestFirst) {
+        const auto end = bundle.Entries.end();
+        for (auto entry = bundle.Entries.lower_bound(prefix); entry != end && entry->first.starts_with(prefix);
+             ++entry) {
+            if (entry->first.ends_with(suffix))
+                names.insert(entry->first);
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
+std::string Bundles::BundleOf(std::string_view entry)
+{
+    const auto* bundle = State<MountedBundles>().Holding(entry);
+    return bundle ? bundle->Name : "";
+}
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// The zip files that hold all baked content. Where two hold the same entry, the one mounted later wins.
+class Bundles {
+public:
+    /// Reads an entry, on any thread, also after its bundle was unmounted. Throws when the entry is damaged.
+    using Reader = std::function<std::string()>;
+
+    /// The folder of the running program, beside which the shipped bundles lie.
+    static std::string ProgramFolder();
+
+    /// Mounts every "<name>.bundle" of a folder. Throws a `ContentError` when there is none, or one is damaged.
+    static void MountFolder(const std::string& folder);
+    /// Replaces a bundle of the same name. Throws a `ContentError`, changing nothing, when the file is not a bundle.
+    static void Mount(const std::string& name, const std::string& file);
+    static void MountEntries(const std::string& name, std::map<std::string, std::string> entries);
+    static void Unmount(std::string_view name);
+    static bool IsMounted(std::string_view name);
+    /// Throws a `ContentError` unless every entry of the file is whole and has a name that stays inside the bundle.
+    static void Verify(const std::string& file);
+
+    static bool Has(std::string_view entry);
+    /// Both throw a `ContentError` when the entry is missing.
+    static Reader Open(std::string_view entry);
+    static std::string Read(std::string_view entry) { return Open(entry)(); }
+    /// The entries that start and end so, sorted.
+    static std::vector<std::string> List(std::string_view prefix, std::string_view suffix);
+    /// Empty when no bundle holds it.
+    static std::string BundleOf(std::string_view entry);
+};
+
+} // namespace engine

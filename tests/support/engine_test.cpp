@@ -1,0 +1,84 @@
+#include "support/engine_test.h"
+
+#include "engine/assets/bundles.h"
+
+#include <filesystem>
+
+namespace tests {
+
+using namespace engine;
+
+TemporaryFolder::TemporaryFolder() : _path(std::filesystem::temp_directory_path() / "tumo-test-XXXXXX")
+{
+    if (!mkdtemp(_path.data()))
+        throw std::runtime_error("Cannot make a temporary folder");
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+}
+
+EngineTest::EngineTest()
+    : _log([this](LogLevel level, std::string_view message) {
+          if (level == LogLevel::Error)
+              _errors.emplace_back(message);
+      })
+{
+    Log::SetPrinting(false);
+    Relaunch();
+}
+
+EngineTest::~EngineTest()
+{
+    _runtime.reset();
+    EXPECT_THAT(_errors, testing::IsEmpty()) << "errors were logged";
+}
+
+void EngineTest::Step(int frames)
+{
+    for (; frames > 0; --frames)
+        Runtime::Step();
+}
+
+void EngineTest::RunFor(float seconds)
+{
+    Step(RoundToInt(seconds / Time::FrameLength));
+}
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, float maxSeconds)
+{
+    for (int left = RoundToInt(maxSeconds / Time::FrameLength); left > 0 && !condition(); --left)
+        Step();
+    return condition();
+}
+
+void EngineTest::LoadScene(std::string_view objects)
+{
+    Data scene = Data::ParseYaml("scene: Test", "tests/test.yaml");
+    scene.Set("objects", Data::ParseYaml(objects, "tests/test.yaml"));
+    Scenes::LoadNow(scene);
+}
+
+Node* EngineTest::Build(std::string_view object)
+{
+    return Instantiate(Data::ParseYaml(object, "tests/test.yaml"));
+}
+
+void EngineTest::MountBundles()
+{
+    Bundles::MountFolder(Bundles::ProgramFolder() + "/bundles");
+}
+
+void EngineTest::Relaunch()
+{
+    _runtime.emplace(RuntimeOptions{.HomeFolder = Home()});
+}
+
+std::vector<std::string> EngineTest::TakeErrors()
+{
+    return std::exchange(_errors, {});
+}
+
+} // namespace tests
