@@ -1,0 +1,158 @@
+#include "engine/audio/audio_source.h"
+
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+REGISTER_TYPE(AudioSource);
+REGISTER_SHORTHAND("sound", AudioSource, "clip");
+
+namespace {
+
+/// A clip that stood still would never end.
+constexpr float LowestPitch = 0.05f;
+/// Keeps a clip of a whole number of frames from lasting one more because of rounding.
+constexpr double ClipEndSlack = 1e-5;
+
+} // namespace
+
+/// Only sources with something to play cost time in a frame.
+class SoundingSources {
+public:
+    SoundingSources()
+    {
+        Runtime::On(Phase::Audio, [this] {
+            std::erase_if(_sources, [](const Ref<AudioSource>& source) { return !source || !source->Advance(); });
+        });
+    }
+
+    void Add(AudioSource* source)
+    {
+        if (!std::exchange(source->_isListed, true))
+            _sources.emplace_back(source);
+    }
+
+private:
+    std::vector<Ref<AudioSource>> _sources;
+};
+
+void AudioSource::SetClip(AudioClip* clip)
+{
+    if (std::exchange(_clip, clip) != clip)
+        StopClip();
+}
+
+void AudioSource::Play()
+{
+    StopClip();
+    if (_clip)
+        Begin(*_clip, {.Position = std::exchange(_startTime, 0)});
+}
+
+void AudioSource::PlayClip(AudioClip* clip)
+{
+    SetClip(clip);
+    Play();
+}
+
+void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale)
+{
+    if (clip)
+        Begin(*clip, {.IsOneShot = true, .VolumeScale = volumeScale});
+}
+
+void AudioSource::Stop()
+{
+    for (const Playback& playback : _playbacks)
+        Audio::Output().Stop(playback.Voice);
+    _playbacks.clear();
+    _isPaused = false;
+    _startTime = 0;
+}
+
+float AudioSource::PlaybackTime() const
+{
+    const auto playback = std::ranges::find(_playbacks, false, &Playback::IsOneShot);
+    return playback == _playbacks.end() ? _startTime : static_cast<float>(playback->Position);
+}
+
+void AudioSource::SetPlaybackTime(float seconds)
+{
+    seconds = std::max(seconds, 0.0f);
+    const auto playback = std::ranges::find(_playbacks, false, &Playback::IsOneShot);
+    if (playback == _playbacks.end()) {
+        _startTime = seconds;
+        return;
+    }
+    Audio::Output().Stop(playback->Voice);
+    playback->Position = seconds;
+    playback->Voice = Audio::Output().Start(*_clip, seconds, playback->Settings);
+}
+
+void AudioSource::OnEnable()
+{
+    if (_playOnEnable)
+        Play();
+}
+
+void AudioSource::Begin(AudioClip& clip, Playback playback)
+{
+    // Not IsActiveAndEnabled: a neighbour's creation hook may play before this source's own hooks have run.
+    if (!IsAlive() || !IsEnabled() || !GetNode()->IsActive())
+        return;
+    _isPaused = false;
+    playback.Length = clip.Length();
+    playback.StartFrame = Time::FrameCount();
+    playback.Settings = SettingsOf(playback);
+    playback.Voice = Audio::Output().Start(clip, static_cast<float>(playback.Position), playback.Settings);
+    _playbacks.push_back(playback);
+    State<SoundingSources>().Add(this);
+    Audio::OnClipStarted().Raise(clip, *this);
+}
+
+void AudioSource::StopClip()
+{
+    const auto playback = std::ranges::find(_playbacks, false, &Playback::IsOneShot);
+    if (playback == _playbacks.end())
+        return;
+    Audio::Output().Stop(playback->Voice);
+    _playbacks.erase(playback);
+    _isPaused &= !_playbacks.empty();
+}
+
+VoiceSettings AudioSource::SettingsOf(const Playback& playback) const
+{
+    return {
+        .Gain = _mute ? 0 : _volume * playback.VolumeScale * AudioMixer::Gain(_group),
+        .Pitch = std::max(_pitch, LowestPitch),
+        .Loop = _loop && !playback.IsOneShot,
+        .IsPaused = _isPaused,
+    };
+}
+
+bool AudioSource::Advance()
+{
+    // A voice that has ended here is not stopped: the device, which runs a little behind, plays out its last moment.
+    for (auto playback = _playbacks.begin(); playback != _playbacks.end();)
+        playback = Advance(*playback) ? playback + 1 : _playbacks.erase(playback);
+    _isListed = !_playbacks.empty();
+    return _isListed;
+}
+
+bool AudioSource::Advance(Playback& playback) const
+{
+    const VoiceSettings settings = SettingsOf(playback);
+    if (std::exchange(playback.Settings, settings) != settings)
+        Audio::Output().Adjust(playback.Voice, settings);
+    if (settings.IsPaused)
+        return true;
+
+    playback.Position += static_cast<double>(Time::FrameLength) * settings.Pitch;
+    if (settings.Loop) {
+        playback.Position = playback.Length > 0 ? std::fmod(playback.Position, playback.Length) : 0;
+        return true;
+    }
+    return playback.Position + ClipEndSlack < playback.Length || playback.StartFrame == Time::FrameCount();
+}
+
+} // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/net/bundle_cache.h"
+
+#include "engine/assets/bundles.h"
+#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
+
+#include <charconv>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view CachedBundleExtension = ".bundle";
+
+std::string CacheFolderOf(const std::string& name)
+{
+    if (!Files::IsSafeName(name))
+        throw FileError(fmt::format("\"{}\" cannot be the name of a bundle", name));
+    return Folders::BundleCache() + "/" + name;
+}
+
+std::string CacheFileOf(const std::string& name, int version)
+{
+    return fmt::format("{}/{}{}", CacheFolderOf(name), version, CachedBundleExtension);
+}
+
+std::string VerifyAndKeep(const std::string& file, const std::string& bytes)
+{
+    const std::string unverified = file + ".new";
+    Files::Write(unverified, bytes);
+    try {
+        Bundles::Verify(unverified);
+        Files::Rename(unverified, file);
+    } catch (...) {
+        Files::Remove(unverified);
+        throw;
+    }
+    return file;
+}
+
+} // namespace
+
+std::optional<std::string> BundleCache::Find(const std::string& name, int version)
+{
+    const std::string file = CacheFileOf(name, version);
+    return Files::Exists(file) ? std::optional(file) : std::nullopt;
+}
+
+std::vector<int> BundleCache::Versions(const std::string& name)
+{
+    std::vector<int> versions;
+    for (const std::string& file : Files::List(CacheFolderOf(name))) {
+        int version = 0;
+        const auto [rest, error] = std::from_chars(file.data(), file.data() + file.size(), version);
+        if (error == std::errc() && rest == CachedBundleExtension)
+            versions.push_back(version);
+    }
+    std::ranges::sort(versions);
+    return versions;
+}
+
+Future<std::string> BundleCache::Store(const std::string& name, int version, std::string bytes)
+{
+    // The work is copied on its way to the worker, and a bundle is too large for that.
+    const auto download = std::make_shared<const std::string>(std::move(bytes));
+    return InBackground([file = CacheFileOf(name, version), download] { return VerifyAndKeep(file, *download); });
+}
+
+void BundleCache::Remove(const std::string& name, int version)
+{
+    Files::Remove(CacheFileOf(name, version));
+}
+
+void BundleCache::Clear()
+{
+    Files::Remove(Folders::BundleCache());
+}
+
+} // namespace engine

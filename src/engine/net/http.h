@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/core/routine.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct HttpHeader {
+    std::string Name;
+    std::string Value;
+};
+
+enum class HttpMethod { Get, Post };
+
+struct HttpRequest {
+    std::string Url;
+    HttpMethod Method = HttpMethod::Get;
+    std::vector<HttpHeader> Headers = {};
+    std::string Body = {};
+    /// Seconds until Http::Send or Http::Fetch gives up.
+    float Timeout = 100;
+    /// Lets the address name Network::LocalSite. For addresses from the shipped settings only: whoever chooses a local
+    /// address reads the game's own files.
+    bool MayBeLocal = false;
+};
+
+struct HttpResponse {
+    /// 0 when no whole answer arrived.
+    int Status = 0;
+    /// The server's words for the status: "Not Found".
+    std::string Reason = {};
+    /// Where the answer came from, after redirects.
+    std::string Url = {};
+    std::string Body = {};
+    /// Empty on success; else why no answer arrived, or the error status: "HTTP 404 Not Found".
+    std::string Error = {};
+    bool HasTimedOut = false;
+
+    bool IsNetworkError() const { return Status == 0; }
+    bool IsHttpError() const { return Status >= 400; }
+};
+
+/// A request under way in the background, to be polled. It has no time limit; destroying it cancels it.
+class HttpTransfer {
+public:
+    explicit HttpTransfer(HttpRequest request);
+    ~HttpTransfer();
+
+    bool IsDone() const;
+    /// Once, when it is done.
+    HttpResponse TakeResponse();
+
+private:
+    struct Worker;
+    std::unique_ptr<Worker> _worker;
+};
+
+/// HTTP and HTTPS, with certificates checked and redirects followed. A failure is a response, never an exception.
+namespace Http {
+
+/// Blocks until the answer.
+HttpResponse Send(const HttpRequest& request);
+
+/// Answers in a later frame, timing the request on the unscaled clock.
+Task<HttpResponse> Fetch(HttpRequest request);
+
+/// The standard's words for a status: "Not Found". Empty for one that it does not know.
+std::string_view StandardReason(int status);
+
+} // namespace Http
+
+} // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/platform/crash_log.h"
+
+#include "engine/platform/folders.h"
+#include "engine/platform/product.h"
+#include "engine/platform/wall_clock.h"
+
+#include <execinfo.h>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+/// A log that has outgrown this is moved to "<name>.old" in favour of a new one.
+constexpr std::uintmax_t MaxCrashLogSize = 1 << 20;
+constexpr int MaxStackDepth = 64;
+
+// A signal handler may not allocate, so what it needs is set aside beforehand.
+char crashLogPath[PATH_MAX];
+char signalStack[1 << 16];
+
+int OpenCrashLog(const char* path)
+{
+    return open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+}
+
+void WriteToCrashLog(int file, std::initializer_list<std::string_view> pieces)
+{
+    for (const std::string_view piece : pieces) {
+        if (write(file, piece.data(), piece.size()) < 0)
+            return;
+    }
+}
+
+void MakeRoomForCrashLog(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(Folders::Home(), error);
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > MaxCrashLogSize)
+        std::filesystem::rename(path, path + ".old", error);
+}
+
+void OnFatalSignal(int signal)
+{
+    const int file = OpenCrashLog(crashLogPath);
+    WriteToCrashLog(file, {"Version ", Product::Version, " crashed: ", sigdescr_np(signal), "\n"});
+    void* frames[MaxStackDepth];
+    backtrace_symbols_fd(frames, backtrace(frames, MaxStackDepth), file);
+    raise(signal);
+}
+
+[[noreturn]] void OnTerminate()
+{
+    try {
+        if (const std::exception_ptr uncaught = std::current_exception())
+            std::rethrow_exception(uncaught);
+    } catch (const std::exception& error) {
+        for (const int file : {OpenCrashLog(crashLogPath), STDERR_FILENO})
+            WriteToCrashLog(file, {"Uncaught exception: ", error.what(), "\n"});
+    } catch (...) {
+        // It has no message; the abort still leaves the call stack.
+    }
+    std::abort();
+}
+
+} // namespace
+
+std::string CrashLog::Path()
+{
+    return Folders::Home() + "/crash.log";
+}
+
+void CrashLog::CatchCrashes()
+{
+    MakeRoomForCrashLog(Path());
+    *fmt::format_to_n(crashLogPath, sizeof crashLogPath - 1, "{}", Path()).out = '\0';
+
+    // The first call loads the unwinder, which a handler could not do safely.
+    void* frame = nullptr;
+    backtrace(&frame, 1);
+
+    // The handler has a stack of its own, so that it also runs when the crash is a stack overflow.
+    const stack_t stack{.ss_sp = signalStack, .ss_flags = 0, .ss_size = sizeof signalStack};
+    sigaltstack(&stack, nullptr);
+    struct sigaction action {};
+    action.sa_handler = OnFatalSignal;
+    action.sa_flags = SA_ONSTACK | SA_RESETHAND;
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        sigaction(signal, &action, nullptr);
+    std::set_terminate(OnTerminate);
+}
+
+void CrashLog::Record(std::string_view text)
+{
+    const std::string path = Path();
+    MakeRoomForCrashLog(path);
+    const int file = OpenCrashLog(path.c_str());
+    if (file < 0)
+        return;
+    WriteToCrashLog(
+        file, {fmt::format("{} [{}] {}\n", WallClock::Now().Format("yyyy-MM-dd HH:mm:ss"), Product::Version, text)});
+    close(file);
+}
+
+} // namespace engine

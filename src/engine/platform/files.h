@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/formats/json.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// The system refused a file operation; the message names the file and the reason.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Whole-file reading and writing. Everything that can fail throws FileError.
+namespace Files {
+
+bool Exists(const std::string& path);
+
+/// None when there is no such file.
+std::optional<std::string> Read(const std::string& path);
+
+/// Replaces the file in one step, so that a crash or a full disk leaves the old content or the new, never a mixture.
+/// Makes the folders on the way.
+void Write(const std::string& path, std::string_view bytes);
+
+/// The JSON object that a save file holds; empty when there is no file.
+/// A file with anything else in it is logged and set aside, and reads as empty. Never throws.
+Json ReadSavedObject(const std::string& path);
+
+/// Renames a damaged file to "<path>.damaged" (numbered, if that is taken) and logs why. Never throws.
+void SetAside(const std::string& path, std::string_view reason);
+
+/// Replaces whatever file is at `to`, in one step.
+void Rename(const std::string& from, const std::string& to);
+
+void MakeFolder(const std::string& path);
+
+/// The names in a folder, sorted; none when there is no such folder.
+std::vector<std::string> List(const std::string& folder);
+
+/// Deletes a file, or a folder with all that is in it. A link is deleted, never followed. Nothing there is no error.
+void Remove(const std::string& path);
+
+/// Whether a name from outside can stand as one step of a path: not empty, "." or "..", and without separators.
+bool IsSafeName(std::string_view name);
+
+/// Whether a path from outside stays inside the folder that it is joined to: safe names with "/" between them.
+bool IsSafeRelativePath(std::string_view path);
+
+/// "<folder>/<relativePath>", refusing a path that would lead out of the folder.
+std::string PathInside(const std::string& folder, std::string_view relativePath);
+
+} // namespace Files
+
+} // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct VolumeLevel {
+    /// 0 to 1.
+    float Volume = 1;
+    bool IsMuted = false;
+
+    bool operator==(const VolumeLevel&) const = default;
+};
+
+/// What the game asks of the system around it. Until another is installed, that is a NullHost.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    static Host& Current();
+    static void Install(std::unique_ptr<Host> host);
+
+    /// Hands an address to whichever application the user has for it, and tells whether there was one.
+    /// Only web, mail and store addresses are opened; anything else is refused with a warning.
+    bool OpenLink(const std::string& address);
+
+    virtual std::string ClipboardText() = 0;
+    virtual void SetClipboardText(const std::string& text) = 0;
+
+    /// None where the system does not tell. SystemVolume watches this for changes.
+    virtual std::optional<VolumeLevel> ReadVolume() = 0;
+
+private:
+    virtual bool Launch(const std::string& address) = 0;
+};
+
+/// The host of a game without a desktop: nothing leaves the process.
+class NullHost final : public Host {
+public:
+    std::vector<std::string> OpenedLinks;
+    std::optional<VolumeLevel> Volume;
+
+    std::string ClipboardText() override { return _clipboard; }
+    void SetClipboardText(const std::string& text) override { _clipboard = text; }
+    std::optional<VolumeLevel> ReadVolume() override { return Volume; }
+
+private:
+    bool Launch(const std::string& address) override;
+
+    std::string _clipboard;
+};
+
+/// The user's desktop. Its clipboard needs the window to be open.
+std::unique_ptr<Host> MakeDesktopHost();
+
+} // namespace engine
