@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bake {
+
+std::optional<std::string> TryReadFile(const std::string& path);
+std::string ReadFile(const std::string& path);
+
+/// Makes the folders too. Other processes see the old file or the whole new one, never a part.
+void WriteFile(const std::string& path, std::string_view bytes);
+
+/// Leaves a file that already holds these bytes untouched.
+void WriteFileIfChanged(const std::string& path, std::string_view bytes);
+
+/// The folder that all checkouts share: $XDG_CACHE_HOME/tumo.
+std::string UserCacheFolder();
+
+/// 32 hexadecimal digits that stand for the bytes.
+std::string HashOf(std::string_view bytes);
+
+/// A fresh folder for the files of an outside program, removed with everything in it.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::string operator/(std::string_view name) const;
+
+private:
+    std::string _path;
+};
+
+} // namespace bake
