@@ -27,10 +27,8 @@ void Log::Write(LogLevel level, std::string_view message)
 {
     LogOutputs& outputs = Outputs();
     const std::scoped_lock lock(outputs.Lock);
-    if (outputs.Printing) {
-        constexpr const char* prefixes[] = {"", "warning: ", "error: "};
-        std::fprintf(stderr, "%s%.*s\n", prefixes[static_cast<int>(level)], static_cast<int>(message.size()),
-                     message.data());
+    if (outputs.Printing && level == LogLevel::Error) {
+        fmt::print(stderr, "error: {}\n", message);
     }
     if (outputs.Delivering) // A listener that logs must not hear itself.
         return;

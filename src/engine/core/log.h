@@ -38,7 +38,7 @@ public:
     /// Logs the exception being handled as an error. `culprit` may be null.
     static void CurrentException(std::string_view place, const Entity* culprit = nullptr);
 
-    /// Whether messages are also printed to the standard error; on at first.
+    /// Whether errors are also printed to the standard error; on at first.
     static void SetPrinting(bool printing);
 };
 
