@@ -1,0 +1,254 @@
+#include "engine/platform/window.h"
+
+#include "engine/core/runtime.h"
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/render/graphics.h"
+
+#include <SDL.h>
+#include <chrono>
+#include <fmt/core.h>
+#include <thread>
+
+namespace engine {
+namespace {
+
+constexpr Int2 FirstWindowSize{1280, 720};
+constexpr Int2 SmallestWindowSize{480, 270};
+
+[[noreturn]] void FailWithoutGraphics()
+{
+    throw std::runtime_error(fmt::format("it needs a display with OpenGL ES 3 graphics ({})", SDL_GetError()));
+}
+
+double WallClockSeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::optional<Key> KeyFor(SDL_Keycode code)
+{
+    static constexpr std::pair<SDL_Keycode, Key> Keys[] = {
+        {SDLK_ESCAPE, Key::Escape},
+        {SDLK_AC_BACK, Key::Escape},
+        {SDLK_RETURN, Key::Enter},
+        {SDLK_KP_ENTER, Key::Enter},
+        {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_DELETE, Key::Delete},
+        {SDLK_TAB, Key::Tab},
+        {SDLK_SPACE, Key::Space},
+        {SDLK_LEFT, Key::Left},
+        {SDLK_RIGHT, Key::Right},
+        {SDLK_UP, Key::Up},
+        {SDLK_DOWN, Key::Down},
+        {SDLK_HOME, Key::Home},
+        {SDLK_END, Key::End},
+        {SDLK_v, Key::Paste},
+    };
+    for (const auto& [known, key] : Keys) {
+        if (known == code)
+            return key;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Window::Window(const std::string& title)
+{
+    try {
+        Open(title);
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+Window::~Window()
+{
+    Close();
+}
+
+void Window::Open(const std::string& title)
+{
+    SDL_SetHint(SDL_HINT_APP_NAME, title.c_str());
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        FailWithoutGraphics();
+
+    // Without a display, SDL falls back on a driver whose windows nobody can see.
+    if (const std::string_view driver = SDL_GetCurrentVideoDriver(); driver == "offscreen" || driver == "dummy") {
+        SDL_SetError("no display was found");
+        FailWithoutGraphics();
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr plane : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
+        SDL_GL_SetAttribute(plane, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FirstWindowSize.x,
+                               FirstWindowSize.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
+    if (!_context)
+        FailWithoutGraphics();
+
+    SDL_SetWindowMinimumSize(_window, SmallestWindowSize.x, SmallestWindowSize.y);
+    SDL_GL_SetSwapInterval(1);
+    Graphics::SetDevice(CreateGlesDevice());
+}
+
+void Window::Close()
+{
+    Graphics::SetDevice(nullptr);
+    if (_context)
+        SDL_GL_DeleteContext(_context);
+    if (_window)
+        SDL_DestroyWindow(_window);
+    SDL_Quit();
+}
+
+void Window::SetIcon(Image icon)
+{
+    icon.FlipVertically();
+    constexpr int PixelBytes = sizeof(Pixel);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.Pixels().data(), icon.Width(), icon.Height(), 8 * PixelBytes,
+                                           icon.Width() * PixelBytes, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::Run()
+{
+    FramePacer pacer;
+    while (!Application::IsQuitting()) {
+        // Waiting comes before the events are read, so that a touch shows in the very next picture.
+        if (Application::IsPaused())
+            SDL_WaitEvent(nullptr);
+        else
+            std::this_thread::sleep_for(std::chrono::duration<double>(pacer.NextFrameTime() - WallClockSeconds()));
+
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            Handle(event);
+        if (Application::IsPaused())
+            continue;
+
+        for (int frames = pacer.TakeDueFrames(WallClockSeconds()); frames > 0 && !Application::IsQuitting(); --frames)
+            Runtime::Step();
+        Present();
+    }
+}
+
+void Window::Present()
+{
+    Graphics::Draw(SizeInPixels());
+    SDL_GL_SwapWindow(_window);
+}
+
+void Window::Handle(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_QUIT: return Application::Quit();
+    case SDL_WINDOWEVENT: return HandleWindowChange(event);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return HandleKey(event);
+    case SDL_TEXTINPUT: return InputFeed::TypeText(event.text.text);
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return HandleMouse(event);
+    case SDL_MOUSEWHEEL: return InputFeed::TurnWheel({event.wheel.preciseX, event.wheel.preciseY});
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: return HandleFinger(event);
+    default: return;
+    }
+}
+
+void Window::HandleWindowChange(const SDL_Event& event)
+{
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: InputFeed::CancelAll(); return Application::SetPaused(true);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: return Application::SetPaused(false);
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::SetFocused(true);
+    case SDL_WINDOWEVENT_FOCUS_LOST: InputFeed::CancelAll(); return Application::SetFocused(false);
+    default: return;
+    }
+}
+
+void Window::HandleKey(const SDL_Event& event)
+{
+    const SDL_Keysym& symbol = event.key.keysym;
+    const bool isDown = event.type == SDL_KEYDOWN;
+    if (symbol.sym == SDLK_F11 && isDown && event.key.repeat == 0)
+        ToggleFullScreen();
+
+    const std::optional<Key> key = KeyFor(symbol.sym);
+    if (!key)
+        return;
+    if (!isDown)
+        InputFeed::ReleaseKey(*key);
+    else if (key != Key::Paste || (symbol.mod & KMOD_CTRL) != 0)
+        InputFeed::PressKey(*key);
+}
+
+void Window::HandleMouse(const SDL_Event& event)
+{
+    Int2 size;
+    SDL_GetWindowSize(_window, &size.x, &size.y);
+    const auto toScreen = [&](int x, int y) { return ToScreen((Vec2(x, y) + 0.5f) / Vec2(size)); };
+
+    if (event.type == SDL_MOUSEMOTION)
+        InputFeed::Move(toScreen(event.motion.x, event.motion.y));
+    else if (event.button.button == SDL_BUTTON_LEFT && event.type == SDL_MOUSEBUTTONDOWN)
+        InputFeed::Press(toScreen(event.button.x, event.button.y));
+    else if (event.button.button == SDL_BUTTON_LEFT)
+        InputFeed::Lift();
+}
+
+void Window::HandleFinger(const SDL_Event& event)
+{
+    // A touchpad reports fingers too, but they mean no place on the screen.
+    const SDL_TouchFingerEvent& finger = event.tfinger;
+    if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT)
+        return;
+
+    const Vec2 point = ToScreen({finger.x, finger.y});
+    if (event.type == SDL_FINGERDOWN)
+        InputFeed::Press(point, finger.fingerId);
+    else if (event.type == SDL_FINGERMOTION)
+        InputFeed::Move(point, finger.fingerId);
+    else
+        InputFeed::Lift(finger.fingerId);
+}
+
+void Window::ToggleFullScreen()
+{
+    const bool isFullScreen = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(_window, isFullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+Int2 Window::SizeInPixels() const
+{
+    Int2 size;
+    SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+Vec2 Window::ToScreen(Vec2 fraction) const
+{
+    const Int2 size = SizeInPixels();
+    const PixelRect view = Graphics::FitScreen(size);
+    const Vec2 pixel = Vec2(fraction.x, 1 - fraction.y) * Vec2(size);
+    return (pixel - Vec2(view.Origin)) / Vec2(view.Size) * Screen::Size();
+}
+
+} // namespace engine

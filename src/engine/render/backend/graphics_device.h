@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/render/image.h"
+
+#include <array>
+#include <memory>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+namespace engine {
+
+/// A texture on the graphics device; 0 is none.
+using DeviceTexture = std::uint32_t;
+
+/// Pixels of a texture or of the target, origin lower left.
+struct PixelRect {
+    glm::ivec2 Origin{};
+    glm::ivec2 Size{};
+
+    bool operator==(const PixelRect&) const = default;
+};
+
+struct DeviceVertex {
+    /// In pixels of the target.
+    glm::vec2 Position;
+    glm::vec2 Uv;
+    /// Premultiplied.
+    Pixel Tint;
+};
+
+/// What each program makes of its parameters stands beside its source, in gles_programs.cpp.
+enum class DeviceProgram : std::uint8_t {
+    Plain,
+    Fill,
+    BandShine,
+    CircleShine,
+    TwoColor,
+    Spotlight,
+    /// Reads what has been drawn so far within its clip, instead of a texture.
+    Ripple,
+    CutOut,
+    Count,
+};
+
+enum class StencilUse : std::uint8_t {
+    None,
+    /// Writes the stencil value and no colour.
+    Write,
+    Inside,
+    Outside,
+};
+
+/// Triangles can share a draw call for as long as this stays the same.
+struct DrawState {
+    DeviceTexture Texture = 0;
+    DeviceProgram Program = DeviceProgram::Plain;
+    StencilUse Stencil = StencilUse::None;
+    std::uint8_t StencilValue = 0;
+    PixelRect Clip{};
+    std::array<glm::vec4, 3> Parameters{};
+
+    bool operator==(const DrawState&) const = default;
+};
+
+struct DrawCall {
+    DrawState State;
+    std::uint32_t FirstIndex = 0;
+    std::uint32_t IndexCount = 0;
+};
+
+/// All that is drawn in one frame, ready for the device.
+struct DeviceFrame {
+    glm::ivec2 Size{};
+    glm::vec4 Background{};
+    std::vector<DeviceVertex> Vertices;
+    std::vector<std::uint32_t> Indices;
+    std::vector<DrawCall> Calls;
+};
+
+/// The little that drawing needs of a graphics processor. Textures hold premultiplied colours and filter linearly.
+class GraphicsDevice {
+public:
+    virtual ~GraphicsDevice() = default;
+
+    virtual int MaxTextureSide() const = 0;
+    virtual DeviceTexture CreateTexture(glm::ivec2 size) = 0;
+    virtual void WriteTexture(DeviceTexture texture, glm::ivec2 origin, const Image& pixels) = 0;
+    virtual void DeleteTexture(DeviceTexture texture) = 0;
+
+    /// Draws into the window.
+    virtual void Draw(const DeviceFrame& frame) = 0;
+    /// Draws into a target of its own and reads that back.
+    virtual Image DrawToImage(const DeviceFrame& frame) = 0;
+};
+
+/// Accepts everything and draws nothing.
+std::unique_ptr<GraphicsDevice> CreateNullDevice();
+/// Draws with the OpenGL ES 3 context that is current, which must outlive it.
+std::unique_ptr<GraphicsDevice> CreateGlesDevice();
+/// Draws with an OpenGL ES 3 context of its own that needs no display. Throws when there is no such driver.
+std::unique_ptr<GraphicsDevice> CreateOffscreenDevice();
+
+} // namespace engine

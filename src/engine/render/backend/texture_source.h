@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/image.h"
+
+#include <functional>
+
+#include <glm/vec2.hpp>
+
+namespace engine {
+
+/// Where a texture's pixels come from whenever the device needs them.
+struct TextureSource {
+    /// Unique in the process, and never used again.
+    std::uint64_t Id = 0;
+    /// Changes when the pixels do.
+    std::uint32_t Revision = 0;
+    glm::ivec2 Resolution{};
+    bool IsMipmapped = true;
+    /// Gives a picture file, on any thread. Without it, `Pixels` is the picture.
+    std::function<std::string()> ReadFile;
+    Image Pixels;
+};
+
+} // namespace engine

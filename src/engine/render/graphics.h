@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/render/backend/graphics_device.h"
+
+namespace engine {
+
+struct DrawStatistics {
+    /// Those that were in view.
+    size_t Renderers = 0;
+    size_t DrawCalls = 0;
+    size_t Triangles = 0;
+    size_t TextureBytes = 0;
+};
+
+/// Turns the scene into pictures. The game runs just as well when nobody asks for any.
+class Graphics {
+public:
+    /// Until it is given a device, and after it is given none, `Draw` goes to the null device.
+    static void SetDevice(std::unique_ptr<GraphicsDevice> device);
+
+    /// Draws the game's screen into the middle of a window of this size, with bars where the shapes differ.
+    static void Draw(Int2 windowSize);
+    /// Where in such a window the game's screen lies.
+    static PixelRect FitScreen(Int2 windowSize);
+
+    /// What the game shows right now, `scale` times the size of its screen. It needs neither window nor display.
+    static Image Capture(float scale = 0.5f);
+    /// The same as a window of this size would show it.
+    static Image Capture(Int2 windowSize);
+    static void SaveScreenshot(const std::string& pngPath, float scale = 0.5f);
+
+    /// Of the last picture drawn or captured.
+    static DrawStatistics Statistics();
+};
+
+} // namespace engine

@@ -1,0 +1,183 @@
+#include "engine/render/painter.h"
+
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+
+namespace engine {
+namespace {
+
+constexpr Color BarColor{0.16f, 0.15f, 0.27f};
+/// How far beyond each side of the view, in views, pictures are got ready.
+constexpr float PrefetchMargin = 0.15f;
+
+/// Leads from this area to the viewport.
+Matrix ViewportOver(const Rect& area)
+{
+    Matrix matrix(1);
+    matrix[0].x = 1 / area.Width();
+    matrix[1].y = 1 / area.Height();
+    matrix[3] = Vec4(-area.Min / area.Size(), 0, 1);
+    return matrix;
+}
+
+} // namespace
+
+const DeviceFrame& Painter::Paint(Int2 windowSize, bool exact)
+{
+    const Camera* camera = Camera::Main();
+    const PixelRect view = Graphics::FitScreen(windowSize);
+    const Rect seen =
+        camera ? camera->GetViewBounds() : Rect::Around({0, 0}, Vec2(Screen::Aspect(), 1) * (2 * Camera::DefaultSize));
+
+    _textures.BeginFrame(windowSize, exact);
+    _list.Begin(windowSize, camera ? camera->GetBackground() : BarColor);
+    _list.SetSpace(camera ? camera->GetWorldToViewport() : ViewportOver(seen), view);
+    Collect(seen);
+    DrawInOrder(_world);
+    if (camera)
+        DrawPasses(*camera);
+
+    _masks.clear();
+    _list.SetSpace(ViewportOver({{0, 0}, Screen::Size()}), view);
+    DrawInOrder(_overlays);
+    DrawBars(windowSize, view);
+    _textures.EndFrame();
+    return _list._frame;
+}
+
+DrawStatistics Painter::Statistics() const
+{
+    return {.Renderers = _world.size() + _overlays.size(),
+            .DrawCalls = _list._frame.Calls.size(),
+            .Triangles = _list._frame.Indices.size() / 3,
+            .TextureBytes = _textures.ResidentBytes()};
+}
+
+void Painter::Collect(const Rect& view)
+{
+    _world.clear();
+    _overlays.clear();
+    _masks.clear();
+    _stencilMasks.clear();
+    _stencilValue = 0;
+
+    for (const Ref<Renderer>& entry : Renderer::All()) {
+        Renderer& renderer = *entry.Get();
+        if (!renderer.GetNode() || !renderer.GetNode()->IsActive() || !renderer.IsDrawn())
+            continue;
+        if (renderer.IsOverlay())
+            _overlays.push_back({&renderer, {{0, 0}, Screen::Size()}, renderer.GetDrawOrder()});
+        else
+            Guarded("drawing", &renderer, [&] { CollectInWorld(renderer, view); });
+    }
+}
+
+void Painter::CollectInWorld(Renderer& renderer, const Rect& view)
+{
+    const Rect bounds = renderer.GetCullingBounds();
+    if (!(bounds.Width() > 0 && bounds.Height() > 0))
+        return;
+    if (!bounds.Overlaps(view)) {
+        if (bounds.Overlaps(Rect::Around(view.Center(), view.Size() * (1 + 2 * PrefetchMargin))))
+            renderer.Prefetch(_list);
+        return;
+    }
+
+    const DrawOrder order = renderer.GetDrawOrder();
+    const std::optional<MaskRule> rule = renderer.GetMaskRule();
+    if (rule)
+        _masks.push_back({&renderer, order, *rule});
+    if (!rule || rule->IsSeen)
+        _world.push_back({&renderer, bounds, order});
+}
+
+void Painter::DrawInOrder(const std::vector<Item>& items)
+{
+    _sorted.clear();
+    for (const Item& item : items)
+        _sorted.push_back(&item);
+    std::ranges::sort(_sorted, [](const Item* a, const Item* b) { return a->Order < b->Order; });
+
+    for (const Item* item : _sorted) {
+        Renderer& renderer = *item->Source;
+        if (renderer.GetAlpha() > 0 && PrepareMasks(*item))
+            _list.AddWithMaterial(renderer.GetMaterial(), item->Bounds, [&] { DrawSource(renderer); });
+        _list._state.Stencil = StencilUse::None;
+        _list._state.StencilValue = 0;
+    }
+}
+
+void Painter::DrawSource(Renderer& renderer)
+{
+    Guarded("drawing", &renderer, [&] { renderer.Draw(_list); });
+    _list.SetAdditive(false);
+}
+
+bool Painter::Mask::AppliesTo(const DrawOrder& other) const
+{
+    size_t depth = 0;
+    for (; depth < DrawOrder::MostGroups && Order.Ranks[depth + 1].Serial != 0; ++depth) {
+        if (Order.Ranks[depth].Serial != other.Ranks[depth].Serial)
+            return false;
+    }
+    const std::pair place(other.Ranks[depth].Layer, other.Ranks[depth].Order);
+    return place > Rule.Back && place <= Rule.Front;
+}
+
+/// False when the masks leave nothing of the item to be seen.
+bool Painter::PrepareMasks(const Item& item)
+{
+    const MaskInteraction interaction = item.Source->GetMaskInteraction();
+    const bool isInside = interaction == MaskInteraction::VisibleInsideMask;
+    if (!isInside && interaction != MaskInteraction::VisibleOutsideMask)
+        return true;
+
+    _wantedMasks.clear();
+    for (const Mask& mask : _masks) {
+        if (mask.AppliesTo(item.Order))
+            _wantedMasks.push_back(&mask);
+    }
+    if (_wantedMasks.empty())
+        return !isInside;
+
+    DrawState& state = _list._state;
+    if (_wantedMasks != _stencilMasks) {
+        _stencilMasks = _wantedMasks;
+        _stencilValue = static_cast<std::uint8_t>(_stencilValue % UINT8_MAX + 1);
+        const DrawState plain = state;
+        for (const Mask* mask : _stencilMasks) {
+            const float cutoff = std::max(mask->Rule.AlphaCutoff, 1.0f / UINT8_MAX);
+            state = {0, DeviceProgram::CutOut, StencilUse::Write, _stencilValue, plain.Clip, {Vec4(cutoff)}};
+            DrawSource(*mask->Source);
+        }
+        state = plain;
+    }
+    state.Stencil = isInside ? StencilUse::Inside : StencilUse::Outside;
+    state.StencilValue = _stencilValue;
+    return true;
+}
+
+void Painter::DrawPasses(const Camera& camera)
+{
+    for (const auto& component : camera.GetNode()->Components()) {
+        const auto* pass = dynamic_cast<const CameraPass*>(component.get());
+        if (pass && pass->IsActiveAndEnabled())
+            _list.AddCameraPass(pass->EffectMaterial);
+    }
+}
+
+void Painter::DrawBars(Int2 windowSize, const PixelRect& view)
+{
+    const Vec2 window = windowSize;
+    const Vec2 min = view.Origin;
+    const Vec2 max = view.Origin + view.Size;
+    _list.SetSpace(ViewportOver({{0, 0}, window}), {{0, 0}, windowSize});
+    for (const Rect& bar : {Rect{{0, 0}, {window.x, min.y}}, Rect{{0, max.y}, window}, Rect{{0, 0}, {min.x, window.y}},
+                            Rect{{max.x, 0}, window}}) {
+        if (bar.Width() > 0 && bar.Height() > 0)
+            _list.AddRect(bar, Matrix(1), BarColor);
+    }
+}
+
+} // namespace engine

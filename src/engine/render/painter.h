@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/render/backend/texture_cache.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/graphics.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+class Camera;
+
+/// Makes a device's frame of the scene: culls, sorts, applies masks, and lays passes, overlays and bars over the world.
+class Painter {
+public:
+    explicit Painter(GraphicsDevice& device) : _textures(device), _list(_textures) {}
+
+    /// With `exact`, the picture does not depend on how fast textures were decoded.
+    const DeviceFrame& Paint(Int2 windowSize, bool exact);
+    DrawStatistics Statistics() const;
+
+private:
+    struct Item {
+        Renderer* Source = nullptr;
+        Rect Bounds;
+        DrawOrder Order;
+    };
+
+    struct Mask {
+        Renderer* Source = nullptr;
+        DrawOrder Order;
+        MaskRule Rule;
+
+        bool AppliesTo(const DrawOrder& other) const;
+    };
+
+    void Collect(const Rect& view);
+    void CollectInWorld(Renderer& renderer, const Rect& view);
+    void DrawInOrder(const std::vector<Item>& items);
+    bool PrepareMasks(const Item& item);
+    void DrawSource(Renderer& renderer);
+    void DrawPasses(const Camera& camera);
+    void DrawBars(Int2 windowSize, const PixelRect& view);
+
+    TextureCache _textures;
+    DrawList _list;
+    std::vector<Item> _world;
+    std::vector<Item> _overlays;
+    std::vector<const Item*> _sorted;
+    std::vector<Mask> _masks;
+    std::vector<const Mask*> _wantedMasks;
+    std::vector<const Mask*> _stencilMasks;
+    std::uint8_t _stencilValue = 0;
+};
+
+} // namespace engine

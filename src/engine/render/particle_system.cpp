@@ -1,0 +1,234 @@
+#include "engine/render/particle_system.h"
+
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t MostParticles = 1000;
+/// The share of its life in which a particle grows to its size.
+constexpr float PopIn = 0.12f;
+constexpr float SwaysPerSecond = 0.7f;
+
+struct ParticleDot {
+    static Image Paint()
+    {
+        constexpr int Side = 64;
+        constexpr float Radius = Side / 2.0f;
+        constexpr float SoftEdge = 6;
+        Image image(Side, Side);
+        for (int y = 0; y < Side; ++y) {
+            for (int x = 0; x < Side; ++x) {
+                const float cover = Clamp01((Radius - glm::length(Vec2(x, y) + 0.5f - Radius)) / SoftEdge);
+                image.At(x, y) = {UINT8_MAX, UINT8_MAX, UINT8_MAX, static_cast<std::uint8_t>(cover * UINT8_MAX)};
+            }
+        }
+        return image;
+    }
+
+    Texture Pixels{Paint()};
+    Sprite Picture{Pixels};
+};
+
+float DrawFrom(RandomRange range)
+{
+    return Random::Range(range.Min, range.Max);
+}
+
+template <class T>
+T OneOf(const std::vector<T>& choices, T otherwise)
+{
+    return choices.empty() ? otherwise : choices[Random::Range(0, static_cast<int>(choices.size()))];
+}
+
+} // namespace
+
+REGISTER_TYPE(ParticleSystem);
+
+void ReadValue(const Data& data, RandomRange& range)
+{
+    const Vec2 bounds = Read<Vec2>(data);
+    range = {std::min(bounds.x, bounds.y), std::max(bounds.x, bounds.y)};
+}
+
+void ParticleSystem::VisitFields(FieldVisitor& visitor)
+{
+    Renderer::VisitFields(visitor);
+    VISIT_FIELDS(visitor, Sprites, Colors, Burst, Rate, IsEmissionOn, Delay, _duration, Loop, Autoplay, Unscaled, Area,
+                 Radius, Direction, Spread, Speed, Gravity, Drag, Sway, Local, Life, Size, Growth, Spin, Fade, Glow);
+}
+
+void ParticleSystem::ForEach(ParticleReach reach, const std::function<void(ParticleSystem&)>& action)
+{
+    if (reach == ParticleReach::Alone) {
+        action(*this);
+        return;
+    }
+    for (ParticleSystem* system : GetNode()->GetComponentsInChildren<ParticleSystem>())
+        action(*system);
+}
+
+void ParticleSystem::Play(ParticleReach reach)
+{
+    ForEach(reach, &ParticleSystem::Start);
+}
+
+void ParticleSystem::Start()
+{
+    const bool goesOn = _isPaused ? _isPlaying : IsEmitting();
+    _isPaused = false;
+    if (goesOn || !GetNode()->IsActive())
+        return;
+    _isPlaying = true;
+    _isBurstDue = true;
+    _time = -Delay;
+    _owedParticles = 0;
+}
+
+void ParticleSystem::Stop(ParticleReach reach)
+{
+    ForEach(reach, [](ParticleSystem& system) { system._isPlaying = system._isPaused = false; });
+}
+
+void ParticleSystem::Pause(ParticleReach reach)
+{
+    ForEach(reach, [](ParticleSystem& system) { system._isPaused = true; });
+}
+
+void ParticleSystem::Clear(ParticleReach reach)
+{
+    ForEach(reach, [](ParticleSystem& system) { system._particles.clear(); });
+}
+
+void ParticleSystem::Emit(int count)
+{
+    for (; count > 0 && _particles.size() < MostParticles; --count)
+        _particles.push_back(MakeParticle());
+}
+
+void ParticleSystem::OnEnable()
+{
+    if (!Autoplay)
+        return;
+    Start();
+    if (!Loop || Delay > 0)
+        return;
+    constexpr float WarmUpStep = 0.05f;
+    for (int step = RoundToInt(Life.Max / WarmUpStep); step > 0; --step)
+        Advance(WarmUpStep);
+}
+
+void ParticleSystem::OnDisable()
+{
+    Stop(ParticleReach::Alone);
+    Clear(ParticleReach::Alone);
+}
+
+void ParticleSystem::OnLateFrame()
+{
+    if (!_isPaused && (_isPlaying || !_particles.empty()))
+        Advance(Unscaled ? Time::UnscaledDelta() : Time::Delta());
+}
+
+void ParticleSystem::Advance(float seconds)
+{
+    if (IsEmitting())
+        AdvanceEmission(seconds);
+    for (Particle& particle : _particles)
+        particle.Age += seconds;
+    std::erase_if(_particles, [](const Particle& particle) { return particle.Age >= particle.Life; });
+    if (!IsEmitting() && _particles.empty())
+        _isPlaying = false;
+}
+
+void ParticleSystem::AdvanceEmission(float seconds)
+{
+    _time += seconds;
+    if (_time <= 0)
+        return;
+
+    _owedParticles += Rate * std::min(seconds, _time);
+    const int steady = static_cast<int>(_owedParticles);
+    _owedParticles -= static_cast<float>(steady);
+    const int burst = std::exchange(_isBurstDue, false) ? Burst : 0;
+    if (IsEmissionOn)
+        Emit(burst + steady);
+
+    if (Loop && _time >= GetDuration()) {
+        _time -= GetDuration();
+        _isBurstDue = true;
+    }
+}
+
+ParticleSystem::Particle ParticleSystem::MakeParticle() const
+{
+    const Vec2 heading = Rotated({1, 0}, Direction + Spread * Random::Range(-0.5f, 0.5f));
+    Particle particle{
+        .Picture = OneOf<Sprite*>(Sprites, nullptr),
+        .Tint = OneOf(Colors, Color::White),
+        .Origin = Area * Vec2{Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f)} + heading * Radius,
+        .Velocity = heading * DrawFrom(Speed),
+        .Size = DrawFrom(Size),
+        .Angle = Spin.Min == 0 && Spin.Max == 0 ? 0 : Random::Range(0.0f, 360.0f),
+        .Spin = DrawFrom(Spin),
+        .SwayPhase = Random::Value(),
+        .Life = DrawFrom(Life),
+    };
+    if (!Local) {
+        const Matrix& toWorld = GetNode()->WorldMatrix();
+        particle.Origin = toWorld * Vec4(particle.Origin, 0, 1);
+        particle.Velocity = toWorld * Vec4(particle.Velocity, 0, 0);
+        particle.Scale = glm::length(Vec2(toWorld[1]));
+    }
+    return particle;
+}
+
+Vec2 ParticleSystem::PositionOf(const Particle& particle) const
+{
+    const float age = particle.Age;
+    const float coasted = Drag > 0 ? (1 - std::exp(-Drag * age)) / Drag : age;
+    const float fallen = Gravity * (Drag > 0 ? (age - coasted) / Drag : age * age / 2);
+    const auto swayAt = [&](float time) { return std::sin(2 * Pi * (particle.SwayPhase + time * SwaysPerSecond)); };
+    const float swayed = Sway == 0 ? 0 : Sway * (swayAt(age) - swayAt(0));
+    return particle.Origin + particle.Velocity * coasted + Vec2(swayed, -fallen) * particle.Scale;
+}
+
+Rect ParticleSystem::GetBounds() const
+{
+    if (_particles.empty())
+        return Rect::Around(Vec2(GetNode()->Position()), {0, 0});
+
+    const float widest = std::max(Growth, 1.0f) * std::sqrt(2.0f);
+    Rect bounds = Rect::Around(PositionOf(_particles.front()), {0, 0});
+    for (const Particle& particle : _particles)
+        bounds = bounds.Including(Rect::Around(PositionOf(particle), Vec2(particle.Size * particle.Scale * widest)));
+    return Local ? bounds.Transformed(GetNode()->WorldMatrix()) : bounds;
+}
+
+void ParticleSystem::Draw(DrawList& list)
+{
+    list.SetAdditive(Glow);
+    for (const Particle& particle : _particles) {
+        const Sprite& picture = particle.Picture ? *particle.Picture : State<ParticleDot>().Picture;
+        const float progress = particle.Age / particle.Life;
+        const float size = particle.Size * particle.Scale * Lerp(1.0f, Growth, progress);
+        const Vec2 right = Rotated({Clamp01(progress / PopIn), 0}, particle.Angle + particle.Spin * particle.Age);
+
+        Matrix pose(1);
+        pose[0] = Vec4(right, 0, 0);
+        pose[1] = Vec4(-right.y, right.x, 0, 0);
+        pose[3] = Vec4(PositionOf(particle), 0, 1);
+
+        Color tint = particle.Tint * GetColor();
+        tint.a *= Fade > 0 ? Clamp01((1 - progress) / Fade) : 1;
+        const Vec2 shape = picture.Size() / std::max(picture.Size().x, picture.Size().y);
+        list.AddSprite(picture, Rect::Around({0, 0}, shape * size), Local ? GetNode()->WorldMatrix() * pose : pose,
+                       tint);
+    }
+}
+
+} // namespace engine

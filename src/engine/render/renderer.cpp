@@ -1,0 +1,111 @@
+#include "engine/render/renderer.h"
+
+#include "engine/core/runtime.h"
+
+namespace engine {
+namespace {
+
+struct DrawnThings {
+    std::vector<Ref<Renderer>> Renderers;
+    std::unordered_multimap<const Node*, const SortingGroup*> Groups;
+    std::uint32_t LastSerial = 0;
+
+    void ForgetTheDead()
+    {
+        std::erase_if(Renderers, [](const Ref<Renderer>& renderer) { return !renderer; });
+    }
+};
+
+} // namespace
+
+REGISTER_TYPE(SortingGroup);
+
+SortingLayer SortingLayerNamed(std::string_view name)
+{
+    if (const std::optional<SortingLayer> layer = ParseEnum<SortingLayer>(name))
+        return *layer;
+    throw std::invalid_argument(fmt::format("There is no sorting layer '{}'", name));
+}
+
+SortingLayer SortingLayerWithId(int id)
+{
+    const auto layer = static_cast<SortingLayer>(id);
+    if (NameOf(layer).empty())
+        throw std::invalid_argument(fmt::format("There is no sorting layer with the id {}", id));
+    return layer;
+}
+
+Sortable::Sortable() : _serial(++State<DrawnThings>().LastSerial) {}
+
+DrawOrder::Rank Sortable::GetRank() const
+{
+    return {_layer, _order, -GetNode()->Position().z, _serial};
+}
+
+DrawOrder Sortable::GetDrawOrder() const
+{
+    DrawOrder order{{GetRank()}};
+    const auto& groups = State<DrawnThings>().Groups;
+    if (groups.empty())
+        return order;
+
+    for (const Node* node = GetNode(); node; node = node->Parent()) {
+        const auto group = groups.find(node);
+        if (group == groups.end() || group->second == this)
+            continue;
+        std::shift_right(order.Ranks.begin(), order.Ranks.end(), 1);
+        order.Ranks.front() = group->second->GetRank();
+    }
+    return order;
+}
+
+void SortingGroup::OnEnable()
+{
+    State<DrawnThings>().Groups.emplace(GetNode(), this);
+}
+
+void SortingGroup::OnDisable()
+{
+    std::erase_if(State<DrawnThings>().Groups, [this](const auto& entry) { return entry.second == this; });
+}
+
+Renderer::Renderer()
+{
+    // A game that is never drawn would otherwise never shorten the list.
+    DrawnThings& things = State<DrawnThings>();
+    if (things.Renderers.size() == things.Renderers.capacity())
+        things.ForgetTheDead();
+    things.Renderers.emplace_back(this);
+}
+
+std::span<const Ref<Renderer>> Renderer::All()
+{
+    DrawnThings& things = State<DrawnThings>();
+    things.ForgetTheDead();
+    return things.Renderers;
+}
+
+Material& Renderer::GetMaterial()
+{
+    if (_sharedMaterial.empty())
+        return _material;
+    Material& shared = Material::Shared(_sharedMaterial);
+    if (shared.IsUntouched())
+        shared = _material;
+    return shared;
+}
+
+void Renderer::SetMaterial(Material material)
+{
+    _material = std::move(material);
+    _sharedMaterial.clear();
+}
+
+std::optional<MaskRule> Renderer::GetMaskRule() const
+{
+    if (_mask != MaskInteraction::IsMask)
+        return std::nullopt;
+    return MaskRule{};
+}
+
+} // namespace engine

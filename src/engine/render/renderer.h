@@ -1,0 +1,114 @@
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/render/sorting.h"
+#include "engine/scene/component.h"
+
+#include <span>
+
+namespace engine {
+
+class DrawList;
+
+/// A component with a place in the order of drawing.
+class Sortable : public Component {
+public:
+    SortingLayer GetSortingLayer() const { return _layer; }
+    void SetSortingLayer(SortingLayer layer) { _layer = layer; }
+    void SetSortingLayer(std::string_view name) { _layer = SortingLayerNamed(name); }
+    int GetSortingOrder() const { return _order; }
+    void SetSortingOrder(int order) { _order = order; }
+
+    /// Of two things, the one with the greater is drawn on top.
+    DrawOrder GetDrawOrder() const;
+
+protected:
+    Sortable();
+
+private:
+    DrawOrder::Rank GetRank() const;
+
+    SortingLayer _layer = SortingLayer::Game;
+    int _order = 0;
+    std::uint32_t _serial;
+
+    FIELDS(Component, _layer, _order)
+};
+
+/// Sorts the renderers on and below its node as one thing; their own orders count only among themselves.
+/// Masks within it reach nothing outside.
+class SortingGroup : public Sortable {
+public:
+    SortingGroup() { SkipFrameHooks(); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// `IsMask` is drawn as usual, and is a mask for others besides.
+ENUM(MaskInteraction, None, VisibleInsideMask, VisibleOutsideMask, IsMask);
+
+/// What a mask covers, and for whom.
+struct MaskRule {
+    /// The least alpha at which the mask's picture counts.
+    float AlphaCutoff = 0.5f;
+    /// It applies to renderers above the back of this range, up to and including the front.
+    std::pair<SortingLayer, int> Back{SortingLayer::Background, INT32_MIN};
+    std::pair<SortingLayer, int> Front{SortingLayer::Curtain, INT32_MAX};
+    bool IsSeen = true;
+};
+
+/// The base of everything that is drawn. It uses none of the hooks, so a subclass is free to.
+class Renderer : public Sortable {
+public:
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    float GetAlpha() const { return _color.a; }
+    void SetAlpha(float alpha) { _color.a = alpha; }
+
+    /// Its own, unless the scene names a `sharedMaterial`; that begins as the `material` of the first to use it.
+    Material& GetMaterial();
+    /// Gives it a material of its own.
+    void SetMaterial(Material material);
+
+    MaskInteraction GetMaskInteraction() const { return _mask; }
+    void SetMaskInteraction(MaskInteraction interaction) { _mask = interaction; }
+
+    /// In the node's space; colliders take their size from it.
+    virtual Rect GetLocalBounds() const { return {}; }
+    /// In the world, also while inactive. A subclass overrides this or the local bounds.
+    virtual Rect GetBounds() const { return GetLocalBounds().Transformed(GetNode()->WorldMatrix()); }
+
+protected:
+    Renderer();
+
+    /// Called only when a picture is made and the renderer is in view. It applies `GetColor` itself; order, masks and
+    /// material are seen to. It may be called several times for one picture, and must not change the scene.
+    virtual void Draw(DrawList& list) = 0;
+    /// Called in place of `Draw` while it is a little way out of view.
+    virtual void Prefetch(DrawList& list) {}
+
+    /// Asked while its node is active.
+    virtual bool IsDrawn() const { return IsEnabled(); }
+    /// An overlay draws in pixels of the game's screen, over the world and the camera's passes, and is never culled.
+    virtual bool IsOverlay() const { return false; }
+    /// May be generous, where that is cheaper to know than `GetBounds`.
+    virtual Rect GetCullingBounds() const { return GetBounds(); }
+    virtual std::optional<MaskRule> GetMaskRule() const;
+
+private:
+    friend class Painter;
+
+    /// The living ones, in the order of making.
+    static std::span<const Ref<Renderer>> All();
+
+    Color _color;
+    MaskInteraction _mask = MaskInteraction::None;
+    Material _material;
+    std::string _sharedMaterial;
+
+    FIELDS(Sortable, _color, _mask, _material, _sharedMaterial)
+};
+
+} // namespace engine

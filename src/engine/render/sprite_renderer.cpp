@@ -1,0 +1,48 @@
+#include "engine/render/sprite_renderer.h"
+
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+REGISTER_TYPE(SpriteRenderer);
+REGISTER_TYPE(SpriteMask);
+REGISTER_TYPE(ColorRenderer);
+REGISTER_SHORTHAND("sprite", SpriteRenderer, "sprite");
+
+Rect SpriteRenderer::GetLocalBounds() const
+{
+    if (!_sprite)
+        return {};
+    const Rect area = _sprite->BoundsAtSize(GetSize());
+    return Rect::Around(area.Center() * Mirror(), glm::abs(area.Size()));
+}
+
+void SpriteRenderer::Draw(DrawList& list)
+{
+    Matrix transform = GetNode()->WorldMatrix();
+    transform[0] *= Mirror().x;
+    transform[1] *= Mirror().y;
+    list.AddSprite(*_sprite, _sprite->BoundsAtSize(GetSize()), transform, GetColor(), {_mode});
+}
+
+void SpriteRenderer::Prefetch(DrawList& list)
+{
+    list.Prefetch(*_sprite, _mode == DrawMode::Simple ? GetSize() : _sprite->Size(), GetNode()->WorldMatrix());
+}
+
+std::optional<MaskRule> SpriteMask::GetMaskRule() const
+{
+    MaskRule rule{.AlphaCutoff = _alphaCutoff, .IsSeen = false};
+    if (_backOrder || _backLayer)
+        rule.Back = {_backLayer.value_or(GetSortingLayer()), _backOrder.value_or(rule.Back.second)};
+    if (_frontOrder || _frontLayer)
+        rule.Front = {_frontLayer.value_or(GetSortingLayer()), _frontOrder.value_or(rule.Front.second)};
+    return rule;
+}
+
+void ColorRenderer::Draw(DrawList& list)
+{
+    list.AddRect(GetLocalBounds(), GetNode()->WorldMatrix(), GetColor());
+}
+
+} // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+/// Shows a sprite with its pivot on the node. In a scene file, `sprite: ./art/ball` is short for it.
+class SpriteRenderer : public Renderer {
+public:
+    SpriteRenderer() { SkipFrameHooks(); }
+
+    Sprite* GetSprite() const { return _sprite; }
+    void SetSprite(Sprite* sprite) { _sprite = sprite; }
+
+    // Flipping mirrors the picture about its pivot, and leaves colliders and children alone.
+    bool GetFlipX() const { return _flipX; }
+    void SetFlipX(bool flip) { _flipX = flip; }
+    bool GetFlipY() const { return _flipY; }
+    void SetFlipY(bool flip) { _flipY = flip; }
+
+    DrawMode GetDrawMode() const { return _mode; }
+    void SetDrawMode(DrawMode mode) { _mode = mode; }
+    /// What the sprite is stretched, sliced or tiled to, in the node's units; its own size until one is set.
+    Vec2 GetSize() const { return _size.value_or(_sprite ? _sprite->Size() : Vec2(0)); }
+    void SetSize(std::optional<Vec2> size) { _size = size; }
+
+    Rect GetLocalBounds() const override;
+
+protected:
+    void Draw(DrawList& list) override;
+    void Prefetch(DrawList& list) override;
+
+private:
+    Vec2 Mirror() const { return {_flipX ? -1 : 1, _flipY ? -1 : 1}; }
+
+    Sprite* _sprite = nullptr;
+    std::optional<Vec2> _size;
+    DrawMode _mode = DrawMode::Simple;
+    bool _flipX = false;
+    bool _flipY = false;
+
+    FIELDS(Renderer, _sprite, _size, _mode, _flipX, _flipY)
+};
+
+/// An unseen sprite, inside or outside of which the renderers with a `MaskInteraction` show.
+/// It applies to them all, unless it is given a range: from above `backOrder` up to and including `frontOrder`.
+class SpriteMask : public SpriteRenderer {
+public:
+    float GetAlphaCutoff() const { return _alphaCutoff; }
+    void SetAlphaCutoff(float cutoff) { _alphaCutoff = cutoff; }
+
+    int GetBackOrder() const { return _backOrder.value_or(0); }
+    void SetBackOrder(int order) { _backOrder = order; }
+    int GetFrontOrder() const { return _frontOrder.value_or(0); }
+    void SetFrontOrder(int order) { _frontOrder = order; }
+
+protected:
+    std::optional<MaskRule> GetMaskRule() const override;
+
+private:
+    float _alphaCutoff = MaskRule().AlphaCutoff;
+    std::optional<int> _backOrder;
+    std::optional<int> _frontOrder;
+    /// Both are the mask's own layer unless given.
+    std::optional<SortingLayer> _backLayer;
+    std::optional<SortingLayer> _frontLayer;
+
+    FIELDS(SpriteRenderer, _alphaCutoff, _backOrder, _frontOrder, _backLayer, _frontLayer)
+};
+
+/// A rectangle of plain colour around its node: a fade, a wall, or the carrier of a `Spotlight` material.
+class ColorRenderer : public Renderer {
+public:
+    ColorRenderer() { SkipFrameHooks(); }
+
+    Vec2 Size{1, 1};
+
+    Rect GetLocalBounds() const override { return Rect::Around({0, 0}, Size); }
+
+protected:
+    void Draw(DrawList& list) override;
+
+    FIELDS(Renderer, Size)
+};
+
+} // namespace engine

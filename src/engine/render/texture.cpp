@@ -1,0 +1,60 @@
+#include "engine/render/texture.h"
+
+namespace engine {
+
+Texture::Texture(Image pixels)
+{
+    SetPixels(std::move(pixels));
+}
+
+Texture::Texture(Int2 size, Int2 resolution, std::function<std::string()> readFile) : _size(size)
+{
+    Renew(resolution);
+    _source.ReadFile = std::move(readFile);
+}
+
+/// To the device, a picture of another size or from another source is another picture.
+void Texture::Renew(Int2 resolution)
+{
+    static std::uint64_t lastId = 0;
+    _source.Id = ++lastId;
+    _source.Resolution = resolution;
+    _source.ReadFile = nullptr;
+}
+
+const Image& Texture::GetPixels() const
+{
+    if (_source.Pixels.IsEmpty())
+        _source.Pixels = Image::Decode(_source.ReadFile()).value().Resized(_size.x, _size.y);
+    return _source.Pixels;
+}
+
+Image& Texture::EditPixels()
+{
+    GetPixels();
+    return _source.Pixels;
+}
+
+void Texture::Apply()
+{
+    SetPixels(std::move(EditPixels()));
+}
+
+void Texture::SetPixels(Image pixels)
+{
+    if (pixels.IsEmpty())
+        throw std::invalid_argument("A texture needs at least one pixel");
+    _size = {pixels.Width(), pixels.Height()};
+    if (_source.ReadFile || _size != _source.Resolution)
+        Renew(_size);
+    _source.Pixels = std::move(pixels);
+    ++_source.Revision;
+}
+
+void Texture::Destroy()
+{
+    SetPixels(Image(1, 1));
+    MarkDead();
+}
+
+} // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/assets/bundles.h"
+#include "engine/audio/audio.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/crash_log.h"
+#include "engine/platform/host.h"
+#include "engine/platform/product.h"
+#include "engine/platform/window.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+
+#include <cstdlib>
+#include <random>
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view FirstScene = "StartScene";
+constexpr std::string_view Icon = "icon";
+
+void Play()
+{
+    const Runtime runtime({.Seed = std::random_device()(), .InlineBackgroundWork = false});
+    CrashLog::CatchCrashes();
+    Bundles::MountFolder(Bundles::ProgramFolder());
+
+    Window window(Product::Name);
+    if (const Sprite* icon = Assets::Find<Sprite>(Icon))
+        window.SetIcon(icon->GetTexture().GetPixels());
+    Host::Install(MakeDesktopHost());
+    Audio::SetOutput(OpenSoundDevice());
+
+    Scenes::LoadNow(FirstScene);
+    window.Run();
+}
+
+} // namespace
+
+int main()
+{
+    try {
+        Play();
+        return EXIT_SUCCESS;
+    } catch (const ContentError& error) {
+        fmt::print(stderr,
+                   "{} cannot start: its pictures and sounds are missing or damaged; ./play makes them afresh ({})\n",
+                   Product::Name, error.what());
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{} cannot run: {}\n", Product::Name, error.what());
+    }
+    return EXIT_FAILURE;
+}
