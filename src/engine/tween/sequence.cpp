@@ -11,22 +11,22 @@ public:
 
     void Begin() override {}
 
-    void Apply(float progress, const Playback& playback) override
+    void Apply(float progress, const TweenPass& pass) override
     {
         progress = std::clamp(progress, 0.0f, 1.0f);
         const bool isForwards = progress >= _progress;
         _progress = progress;
         const double time = progress * _sequence->LapSeconds;
         if (isForwards)
-            PlayForwards(time, playback);
+            PlayForwards(time, pass);
         else
-            PlayBackwards(progress > 0 ? time : BeforeStart, playback.Silent());
+            PlayBackwards(progress > 0 ? time : BeforeStart, pass.Silent());
     }
 
-    void Rewind(const Playback& playback) override
+    void Rewind(const TweenPass& pass) override
     {
         _progress = 0;
-        PlayBackwards(BeforeStart, playback);
+        PlayBackwards(BeforeStart, pass);
     }
 
     void CarryOn() override
@@ -40,10 +40,10 @@ private:
     static constexpr double BeforeStart = -1;
 
     // By index: a callback may add to the sequence.
-    void PlayForwards(double time, const Playback& playback)
+    void PlayForwards(double time, const TweenPass& pass)
     {
         std::vector<TweenState::Part>& parts = _sequence->Parts;
-        for (std::size_t i = 0; i < parts.size() && !playback.IsInterrupted(); ++i) {
+        for (std::size_t i = 0; i < parts.size() && !pass.IsInterrupted(); ++i) {
             if (parts[i].At > time + TweenTimeTolerance)
                 return;
             TweenState& state = *parts[i].State;
@@ -52,16 +52,16 @@ private:
 
             Reach(parts[i]);
             const double ownTime = std::max(0.0, time - parts[i].At);
-            state.Seek(ownTime, playback);
-            if (state.EndsBy(ownTime) && !playback.IsInterrupted()) {
+            state.Seek(ownTime, pass);
+            if (state.EndsBy(ownTime) && !pass.IsInterrupted()) {
                 parts[i].IsDone = true;
-                playback.Notify(state.OnComplete);
+                pass.Notify(state.OnComplete);
             }
         }
     }
 
     // Last part first, so that of two parts on one property the earlier one's start value stays.
-    void PlayBackwards(double time, const Playback& playback)
+    void PlayBackwards(double time, const TweenPass& pass)
     {
         std::vector<TweenState::Part>& parts = _sequence->Parts;
         for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
@@ -70,7 +70,7 @@ private:
                 continue;
             part->IsDone = false;
             part->IsReached = ownTime >= 0;
-            part->State->Seek(ownTime, playback);
+            part->State->Seek(ownTime, pass);
         }
     }
 

@@ -16,7 +16,7 @@ public:
     }
 
     void Begin() override { _from = _get(); }
-    void Apply(float progress, const Playback&) override { _set(BlendExactly(_from, _to, progress)); }
+    void Apply(float progress, const TweenPass&) override { _set(BlendExactly(_from, _to, progress)); }
 
     void CarryOn() override
     {

@@ -18,23 +18,23 @@ void CallBack(const TweenState& tween, const Action& callback)
 
 } // namespace
 
-Playback::Playback(TweenState& root) : _root(&root), _interruptions(++root.Interruptions) {}
+TweenPass::TweenPass(TweenState& root) : _root(&root), _interruptions(++root.Interruptions) {}
 
-bool Playback::IsInterrupted() const
+bool TweenPass::IsInterrupted() const
 {
     return _root->Interruptions != _interruptions || !_root->IsAlive();
 }
 
-bool Playback::Notify(const Action& callback) const
+bool TweenPass::Notify(const Action& callback) const
 {
     if (!_isSilent && !IsInterrupted())
         CallBack(*_root, callback);
     return !IsInterrupted();
 }
 
-Playback Playback::Silent() const
+TweenPass TweenPass::Silent() const
 {
-    Playback silent = *this;
+    TweenPass silent = *this;
     silent._isSilent = true;
     return silent;
 }
@@ -56,15 +56,15 @@ void TweenState::Advance(double seconds)
     const double time = Elapsed + std::max(0.0, seconds - DelayLeft);
     DelayLeft = 0;
 
-    const Playback playback(*this);
+    const TweenPass pass(*this);
     try {
-        Seek(time, playback);
+        Seek(time, pass);
     } catch (...) {
         // A getter or setter that throws would do so in every frame.
         Log::CurrentException("a tween", LifeOwner.Get());
         Kill();
     }
-    if (!playback.IsInterrupted() && EndsBy(time))
+    if (!pass.IsInterrupted() && EndsBy(time))
         End(true);
 }
 
@@ -78,45 +78,45 @@ int TweenState::LapAt(double time) const
     return LapSeconds > 0 ? static_cast<int>(time / LapSeconds) : Lap + 1;
 }
 
-void TweenState::Seek(double time, const Playback& playback)
+void TweenState::Seek(double time, const TweenPass& pass)
 {
     Elapsed = std::clamp(time, 0.0, GetDuration());
     if (!IsStarted) {
         IsStarted = true;
         if (Track)
             Track->Begin();
-        if (!playback.Notify(OnStart))
+        if (!pass.Notify(OnStart))
             return;
     }
 
     const int lap = LapAt(time);
     while (Lap < lap) {
-        Show(1, playback);
-        if (playback.IsInterrupted())
+        Show(1, pass);
+        if (pass.IsInterrupted())
             return;
         ++Lap;
         if (Track && LoopMode == Loop::Restart)
-            Track->Rewind(playback.Silent());
+            Track->Rewind(pass.Silent());
         else if (Track && LoopMode == Loop::Incremental)
             Track->CarryOn();
-        if (!playback.Notify(OnLap))
+        if (!pass.Notify(OnLap))
             return;
     }
     Lap = lap;
 
     const bool isAtLapEnd = time >= 0 && (EndsBy(time) || LapSeconds <= 0);
-    Show(isAtLapEnd ? 1 : time <= 0 ? 0 : time / LapSeconds - Lap, playback);
-    playback.Notify(OnUpdate);
+    Show(isAtLapEnd ? 1 : time <= 0 ? 0 : time / LapSeconds - Lap, pass);
+    pass.Notify(OnUpdate);
 }
 
-void TweenState::Show(double shareOfLap, const Playback& playback)
+void TweenState::Show(double shareOfLap, const TweenPass& pass)
 {
     if (!Track)
         return;
     const bool isBackwards = LoopMode == Loop::Yoyo && Lap % 2 == 1;
     const float share = static_cast<float>(isBackwards ? 1 - shareOfLap : shareOfLap);
     const bool followsCurve = EasingCurve && share > 0 && share < 1;
-    Track->Apply(followsCurve ? EasingCurve->Evaluate(share * EasingCurve->Length()) : Eased(Easing, share), playback);
+    Track->Apply(followsCurve ? EasingCurve->Evaluate(share * EasingCurve->Length()) : Eased(Easing, share), pass);
 }
 
 void TweenState::Complete()
@@ -125,9 +125,9 @@ void TweenState::Complete()
     if (isEndless)
         Laps = LoopMode == Loop::Yoyo ? (Lap / 2 + 1) * 2 : Lap + 1;
 
-    const Playback playback(*this);
-    Seek(GetDuration(), isEndless ? playback.Silent() : playback);
-    if (!playback.IsInterrupted())
+    const TweenPass pass(*this);
+    Seek(GetDuration(), isEndless ? pass.Silent() : pass);
+    if (!pass.IsInterrupted())
         End(!isEndless);
 }
 

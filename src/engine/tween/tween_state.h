@@ -12,15 +12,15 @@
 namespace engine {
 
 /// One move along a tween's time line. Callbacks run in the middle of it and may kill or complete the tween.
-class Playback {
+class TweenPass {
 public:
-    explicit Playback(TweenState& root);
+    explicit TweenPass(TweenState& root);
 
     /// Once a callback has ended the tween, the rest of the move must not be made.
     bool IsInterrupted() const;
     /// Calls back, unless the move is a silent one. False if that interrupted it.
     bool Notify(const Action& callback) const;
-    Playback Silent() const;
+    TweenPass Silent() const;
 
 private:
     const TweenState* _root;
@@ -36,9 +36,9 @@ public:
     /// Reads the start value.
     virtual void Begin() = 0;
     /// `progress` is eased: 0 at the start, exactly 1 at the end, and beyond both in an overshoot.
-    virtual void Apply(float progress, const Playback& playback) = 0;
+    virtual void Apply(float progress, const TweenPass& pass) = 0;
     /// Before a lap that starts over.
-    virtual void Rewind(const Playback&) {}
+    virtual void Rewind(const TweenPass&) {}
     /// Before a lap that goes on from the present value.
     virtual void CarryOn() { Begin(); }
 };
@@ -92,13 +92,13 @@ struct TweenState {
 
     void Advance(double seconds);
     /// Shows the tween as it is at `time`, passing every lap on the way. Before 0 it shows the start.
-    void Seek(double time, const Playback& playback);
+    void Seek(double time, const TweenPass& pass);
     void Complete();
     void Kill();
 
 private:
     int LapAt(double time) const;
-    void Show(double shareOfLap, const Playback& playback);
+    void Show(double shareOfLap, const TweenPass& pass);
     void End(bool isComplete);
 };
 

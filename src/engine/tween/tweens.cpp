@@ -56,7 +56,7 @@ public:
 
     void Begin() override { _from = Read(); }
 
-    void Apply(float progress, const Playback&) override
+    void Apply(float progress, const TweenPass&) override
     {
         const Vec3 value = At(progress);
         Write(_axes == AllAxes ? value : glm::mix(Read(), value, _axes));
@@ -134,19 +134,19 @@ public:
         _path = MeasuredPath(_waypoints, _shape);
     }
 
-    void Apply(float progress, const Playback& playback) override
+    void Apply(float progress, const TweenPass& pass) override
     {
         Write(_path.PointAt(progress) + _shift);
         const int reached = _path.WaypointAt(progress);
         _reached = std::min(_reached, reached);
-        while (_reached < reached && !playback.IsInterrupted()) {
+        while (_reached < reached && !pass.IsInterrupted()) {
             const int index = ++_reached;
             if (_state->OnWaypoint)
-                playback.Notify([this, index] { _state->OnWaypoint(index); });
+                pass.Notify([this, index] { _state->OnWaypoint(index); });
         }
     }
 
-    void Rewind(const Playback&) override { _reached = NoWaypoint; }
+    void Rewind(const TweenPass&) override { _reached = NoWaypoint; }
 
     void CarryOn() override
     {
@@ -182,7 +182,7 @@ public:
     }
 
     void Begin() override { _rest = Read(); }
-    void Apply(float progress, const Playback&) override { Write(progress < 1 ? _rest + OffsetAt(progress) : _rest); }
+    void Apply(float progress, const TweenPass&) override { Write(progress < 1 ? _rest + OffsetAt(progress) : _rest); }
 
 private:
     Vec3 OffsetAt(float progress) const
