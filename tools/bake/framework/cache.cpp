@@ -15,10 +15,10 @@ Cache::Cache(std::string folder, const Sources& sources) : _folder(std::move(fol
 
 std::optional<std::vector<CachedOutput>> Cache::Find(const std::string& jobKey) const
 {
-    const std::optional<std::string> inputs = TryReadFile(PathOf("inputs", jobKey));
+    const std::optional<std::string> inputs = engine::Files::Read(PathOf("inputs", jobKey));
     if (!inputs)
         return std::nullopt;
-    const std::optional<std::string> result = TryReadFile(ResultPath(jobKey, *inputs));
+    const std::optional<std::string> result = engine::Files::Read(ResultPath(jobKey, *inputs));
     if (!result)
         return std::nullopt;
 

@@ -9,23 +9,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace bake {
 
-std::optional<std::string> TryReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
-}
-
 std::string ReadFile(const std::string& path)
 {
-    std::optional<std::string> bytes = TryReadFile(path);
+    std::optional<std::string> bytes = engine::Files::Read(path);
     if (!bytes)
         throw std::runtime_error("cannot read " + path);
     return std::move(*bytes);
@@ -49,7 +38,7 @@ void WriteFile(const std::string& path, std::string_view bytes)
 
 void WriteFileIfChanged(const std::string& path, std::string_view bytes)
 {
-    if (TryReadFile(path) != bytes)
+    if (engine::Files::Read(path) != bytes)
         WriteFile(path, bytes);
 }
 

@@ -116,7 +116,7 @@ Recipe StampRecipe(const Data& name)
     return Ingredient("stamp " + name.AsText(), [name](Work& work) {
         const std::string stamps = "/usr/share/tuxpaint/stamps/";
         const std::string path = stamps + name.AsText() + ".ogg";
-        const std::optional<std::string> file = TryReadFile(path);
+        const std::optional<std::string> file = engine::Files::Read(path);
         if (!file)
             name.Fail(fmt::format("there is no recording {}", path));
         work.UseInstalled(path);

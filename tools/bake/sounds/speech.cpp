@@ -52,7 +52,7 @@ public:
         for (auto line = _program.ReadLine(); line && *line != "spoken\n"; line = _program.ReadLine())
             complaints += line->substr(0, line->find('\n'));
 
-        const std::optional<std::string> wave = TryReadFile(path);
+        const std::optional<std::string> wave = engine::Files::Read(path);
         if (!wave || !complaints.empty())
             throw std::runtime_error(fmt::format("festival cannot say \"{}\": {}", sentence, complaints));
         return Sound::Decode(*wave, ".wav");

@@ -23,7 +23,7 @@ void ConvertToMidi(const std::string& abcPath, const std::string& midiPath, cons
         if (std::sscanf(message.c_str(), "%*s in line-char %d-%*d : %n", &line, &reasonStart) == 1)
             throw BakeError({place.File, place.Line > 0 ? place.Line : line}, message.substr(reasonStart));
     }
-    if (!TryReadFile(midiPath))
+    if (!engine::Files::Exists(midiPath))
         throw BakeError(place, "there is no tune here; one begins with X:1");
 }
 
