@@ -1,0 +1,152 @@
+#pragma once
+
+#include "engine/collision/flat_shape.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// Colliders of one world never meet the casts or the colliders of the other.
+enum class CollisionWorld { Flat, Spatial };
+
+/// A shape on a node that can be touched and overlapped. It follows the node's pose, and being enabled, at once.
+/// What a scene leaves out of its size and place is taken from the node's picture or rig, or else its children's.
+class Collider : public Component {
+public:
+    /// With the other collider, in the physics step in which the two begin to overlap; one of them needs a `Body`.
+    Event<Collider*> OnOverlapEntered;
+
+    CollisionWorld GetWorld() const { return _world; }
+
+    // These two also answer for a collider that is switched off.
+    Rect GetBounds() const;
+    /// Without corners while the node's x or y scale is 0.
+    const FlatShape& GetWorldShape() const;
+
+    /// False while switched off.
+    bool Contains(Vec2 worldPoint) const;
+    bool Overlaps(const Collider& other) const;
+
+    /// Of the shape's centre, in the node's units.
+    Vec2 GetOffset() const;
+    void SetOffset(Vec2 offset) { _offset = offset; }
+
+    /// Casts and point queries pass through an ignored collider; it still overlaps.
+    bool IsIgnored() const { return _ignored; }
+    void SetIgnored(bool ignored) { _ignored = ignored; }
+
+protected:
+    enum class Form { Box, Circle, Polygon };
+
+    Collider(CollisionWorld world, Form form) : _world(world), _form(form) { SkipFrameHooks(); }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Vec2 GetSize() const;
+    void SetSize(Vec2 size) { _size = size; }
+    float GetRadius() const;
+    void SetRadius(float radius) { _radius = radius; }
+    const std::vector<Vec2>& GetPoints() const { return _points; }
+    void SetPoints(std::vector<Vec2> points) { _points = std::move(points); }
+
+    std::optional<Vec2> _size;
+    std::optional<float> _radius;
+    std::vector<Vec2> _points;
+
+private:
+    Rect PictureBounds() const;
+
+    CollisionWorld _world;
+    Form _form;
+    std::optional<Vec2> _offset;
+    bool _ignored = false;
+    /// Measured once, so that the shape does not flicker with an animation.
+    mutable std::optional<Rect> _pictureBounds;
+    mutable FlatShape _worldShape;
+
+    FIELDS(Component, _offset, _ignored)
+};
+
+class Collider2D : public Collider {
+protected:
+    explicit Collider2D(Form form) : Collider(CollisionWorld::Flat, form) {}
+};
+
+/// A flat shape at its node's depth.
+class Collider3D : public Collider {
+protected:
+    explicit Collider3D(Form form) : Collider(CollisionWorld::Spatial, form) {}
+};
+
+template <class World>
+class BoxCollider : public World {
+public:
+    BoxCollider() : World(World::Form::Box) {}
+
+    using World::GetSize;
+    using World::SetSize;
+
+private:
+    using World::_size;
+
+    FIELDS(World, _size)
+};
+
+/// Stays a circle under an uneven scale, and takes the greater of the two.
+template <class World>
+class CircleCollider : public World {
+public:
+    CircleCollider() : World(World::Form::Circle) {}
+
+    using World::GetRadius;
+    using World::SetRadius;
+
+private:
+    using World::_radius;
+
+    FIELDS(World, _radius)
+};
+
+/// Without points it is the picture's box.
+template <class World>
+class PolygonCollider : public World {
+public:
+    PolygonCollider() : World(World::Form::Polygon) {}
+
+    using World::GetPoints;
+    using World::SetPoints;
+
+private:
+    using World::_points;
+
+    FIELDS(World, _points)
+};
+
+class BoxCollider2D final : public BoxCollider<Collider2D> {};
+class CircleCollider2D final : public CircleCollider<Collider2D> {};
+class PolygonCollider2D final : public PolygonCollider<Collider2D> {};
+class BoxCollider3D final : public BoxCollider<Collider3D> {};
+class CircleCollider3D final : public CircleCollider<Collider3D> {};
+class PolygonCollider3D final : public PolygonCollider<Collider3D> {};
+
+/// Makes the colliders on its node and below it report overlaps, in both worlds. There are no dynamics: a body goes
+/// where it is put, by these methods or through its node, and reports overlaps even while it sleeps.
+class Body final : public Component {
+public:
+    Body() { SkipFrameHooks(); }
+
+    void MovePosition(Vec2 position);
+    void MoveRotation(float degrees);
+
+    bool IsSleeping() const { return _isSleeping; }
+    void Sleep() { _isSleeping = true; }
+    void WakeUp() { _isSleeping = false; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    bool _isSleeping = false;
+};
+
+} // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/collision/collider.h"
+
+#include <limits>
+#include <span>
+
+namespace engine {
+
+/// What a cast met; empty when it met nothing.
+struct Hit {
+    Collider* Target = nullptr;
+    Vec3 Point{};
+    float Distance = 0;
+
+    explicit operator bool() const { return Target != nullptr; }
+    Node* GetNode() const { return Target ? Target->GetNode() : nullptr; }
+
+    /// Of the node that was hit; null without a hit.
+    template <class T>
+    T* GetComponent() const
+    {
+        return Target ? Target->GetComponent<T>() : nullptr;
+    }
+};
+
+/// Questions to the enabled colliders. Where several answer equally well, the one drawn topmost wins.
+class Collision {
+public:
+    static constexpr float Unlimited = std::numeric_limits<float>::infinity();
+
+    static Hit FirstAt2D(Vec2 point);
+    /// Topmost first.
+    static std::vector<Hit> AllAt2D(Vec2 point);
+    /// A ray that starts inside a collider meets it at once; one without direction is a point.
+    static Hit Cast2D(Vec2 origin, Vec2 direction, float length = Unlimited);
+
+    /// The nearest along the ray. As in drawing, depth never clips: what lies behind the origin is met too.
+    static Hit Cast3D(const Ray& ray);
+    /// Nearest first.
+    static std::vector<Hit> CastAll3D(const Ray& ray);
+
+    /// Of both worlds, ignored ones too, in the order in which they were enabled.
+    static std::span<Collider* const> EnabledColliders();
+};
+
+} // namespace engine
