@@ -97,6 +97,12 @@ struct RigReader
 
 } // namespace
 
+int RigPart::IndexOfOption(std::string_view option) const
+{
+    const auto found = std::ranges::find(Options, option);
+    return found == Options.end() ? NoIndex : static_cast<int>(found - Options.begin());
+}
+
 float AnimationCurve::At(float shareOfDuration) const
 {
     const float place = shareOfDuration * static_cast<float>(Samples.size() - 1);

@@ -72,6 +72,8 @@ struct RigPart
     std::vector<std::string> Options;
     /// The further bones of a limb that starts here, in order.
     std::vector<int> Joints;
+
+    int IndexOfOption(std::string_view option) const;
 };
 
 struct RigVertex

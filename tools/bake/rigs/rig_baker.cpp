@@ -5,7 +5,6 @@
 #include "engine/core/fields.h"
 #include "engine/render/sprite_file.h"
 
-#include <cstring>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -66,11 +65,9 @@ void BakeRigPictures(const SourceFile& file, int job, Work& work)
     const float resolution = source.Number("resolution", DefaultRigResolution * source.Number("scale", 1));
     for (int picture = job; picture < std::ssize(drawing.Pictures); picture += PictureJobsPerRig)
     {
-        const SvgBox box = drawing.BoxOf(picture);
-        const engine::Image image = drawing.Pictures[picture].Rasterise(box, resolution).ToImage();
-        const engine::SpriteShape shape{.Size = glm::vec2(box.Width, box.Height) * UnitsPerPixel};
+        const Raster raster = drawing.Pictures[picture].Rasterise(drawing.BoxOf(picture), resolution);
         work.Emit(engine::RigData::PicturePath(file.Folder(), picture) + ".sprite",
-                  engine::SpriteFile::From(image, shape).Encode());
+                  engine::SpriteFile::From(raster.Image, raster.Shape()).Encode());
     }
 }
 

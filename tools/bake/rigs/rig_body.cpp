@@ -16,12 +16,6 @@ using engine::Data;
 using engine::IndexOfName;
 using engine::NoIndex;
 
-int IndexOfOption(const std::vector<std::string>& options, const std::string& option)
-{
-    const auto found = std::ranges::find(options, option);
-    return found == options.end() ? NoIndex : static_cast<int>(found - options.begin());
-}
-
 class RigBodyBuilder
 {
 public:
@@ -123,25 +117,25 @@ private:
         {
             part.Parent = AddPart(drawn.Parent.empty() ? ParentByRule(name) : drawn.Parent, drawn.At);
             part.Container = AddPart(drawn.Container, drawn.At);
-            part.ContainerOption = IndexOfOption(_rig.Parts[part.Container].Options, drawn.ContainerOption);
+            part.ContainerOption = _rig.Parts[part.Container].IndexOfOption(drawn.ContainerOption);
         }
         part.Pivot = drawn.Pivot.value_or(glm::vec2(0));
         part.IsUpright = drawn.IsUpright;
         part.Options = drawn.Options;
-        part.RestShow = RestShowOf(drawn);
+        part.RestShow = RestShowOf(part, drawn);
         _rig.Parts.push_back(part);
         return static_cast<int>(_rig.Parts.size()) - 1;
     }
 
-    static int RestShowOf(const DrawnPart& part)
+    static int RestShowOf(const engine::RigPart& part, const DrawnPart& drawn)
     {
-        if (part.Show.empty())
+        if (drawn.Show.empty())
             return 0;
-        if (part.Show == "none")
+        if (drawn.Show == "none")
             return engine::HiddenPart;
-        const int option = IndexOfOption(part.Options, part.Show);
+        const int option = part.IndexOfOption(drawn.Show);
         if (option == NoIndex)
-            throw BakeError(part.At, fmt::format("'{}' has no option '{}'", part.Name, part.Show));
+            throw BakeError(drawn.At, fmt::format("'{}' has no option '{}'", part.Name, drawn.Show));
         return option;
     }
 
@@ -207,7 +201,7 @@ private:
     {
         engine::RigPiece piece;
         piece.Part = IndexOfName(_rig.Parts, drawn.Part);
-        piece.Option = IndexOfOption(_rig.Parts[piece.Part].Options, drawn.Option);
+        piece.Option = _rig.Parts[piece.Part].IndexOfOption(drawn.Option);
         for (const std::vector<std::string>& names : drawn.Needs)
             piece.Needs.push_back(SkinsNamed(names, drawn.At));
         piece.Unless = SkinsNamed(drawn.Unless, drawn.At);

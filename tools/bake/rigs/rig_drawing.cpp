@@ -42,7 +42,7 @@ bool IsOrHoldsMarked(pugi::xml_node node)
 class DrawingCutter
 {
 public:
-    explicit DrawingCutter(const Svg& svg) : _svg(svg)
+    DrawingCutter(const Svg& svg, Work& work) : _svg(svg), _work(work)
     {
         const Place top = svg.PlaceOf(svg.Root());
         Parts.push_back({.Name = RigDrawing::RootName, .At = top, .Pivot = glm::vec2(0)});
@@ -74,7 +74,7 @@ private:
         const auto endRun = [&] {
             const auto isInRun = [&](pugi::xml_node node) { return node.parent() != group || run.contains(node); };
             if (!run.empty())
-                AddPiece(around, _svg.Cut(group, {.Keep = isInRun}));
+                AddPiece(around, _svg.Cut(group, _work, {.Keep = isInRun}));
             run.clear();
         };
         for (const pugi::xml_node child : group.children())
@@ -109,7 +109,7 @@ private:
         if (std::string_view(node.name()) == "g")
             VisitChildren(node, piece);
         else
-            AddPiece(piece, _svg.Cut(node));
+            AddPiece(piece, _svg.Cut(node, _work));
     }
 
     void CheckAttributes(pugi::xml_node node) const
@@ -192,6 +192,7 @@ private:
     }
 
     const Svg& _svg;
+    Work& _work;
 };
 
 std::string Lowered(std::string text)
@@ -241,7 +242,7 @@ std::string Recolored(std::string text, const ColorSwaps& swaps)
 
 RigDrawing::RigDrawing(const RigSource& source, Work& work)
 {
-    AddPalette(Svg(source.Drawing(), work));
+    AddPalette(Svg(source.Drawing()), work);
     for (const Data* skin : source.TopEntries("skins"))
     {
         ColorSwaps swaps;
@@ -251,7 +252,7 @@ RigDrawing::RigDrawing(const RigSource& source, Work& work)
             continue;
         SourceFile recolored = source.Drawing();
         recolored.Text = Recolored(recolored.Text, swaps);
-        AddPalette(Svg(recolored, work));
+        AddPalette(Svg(recolored), work);
         Palettes.emplace(skin->Key(), Palettes.size() + 1);
     }
     for (DrawnPart& part : Parts)
@@ -261,9 +262,9 @@ RigDrawing::RigDrawing(const RigSource& source, Work& work)
     }
 }
 
-void RigDrawing::AddPalette(const Svg& svg)
+void RigDrawing::AddPalette(const Svg& svg, Work& work)
 {
-    DrawingCutter cutter(svg);
+    DrawingCutter cutter(svg, work);
     if (Parts.empty())
     {
         Parts = std::move(cutter.Parts);
@@ -317,8 +318,7 @@ void RigDrawing::ShareOptions(DrawnPart& part)
 SvgBox RigDrawing::BoxOf(int picture) const
 {
     constexpr double Rim = 2;
-    const SvgBox painted = Pictures[picture].Bounds();
-    return {painted.X - Rim, painted.Y - Rim, painted.Width + 2 * Rim, painted.Height + 2 * Rim};
+    return Pictures[picture].Bounds().Grown(Rim);
 }
 
 } // namespace bake

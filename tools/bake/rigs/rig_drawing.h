@@ -57,7 +57,7 @@ public:
     SvgBox BoxOf(int picture) const;
 
 private:
-    void AddPalette(const Svg& svg);
+    void AddPalette(const Svg& svg, Work& work);
     void ShareOptions(DrawnPart& part);
 
     std::map<std::string, int> _pictureOfMarkup;

@@ -30,8 +30,8 @@ void PlantLimb(engine::Posing& posing, const engine::RigData& rig, int part, con
         const auto formula = motion.Channels.find({part, channel});
         return formula == motion.Channels.end() ? fallback : formula->second(time);
     };
-    const bool isOnlyLifted = !motion.Channels.contains({part, planting::X}) && !motion.Channels.contains({part, planting::Y});
-    const float on = engine::Clamp01(value(planting::On, isOnlyLifted ? 0 : 1));
+    const bool isMoved = motion.Channels.contains({part, planting::X}) || motion.Channels.contains({part, planting::Y});
+    const float on = engine::Clamp01(value(planting::On, isMoved ? 1 : 0));
     const float weight = on * (1 - engine::Clamp01(value(planting::Off, 0)));
     const glm::vec2 offset(value(planting::X, 0), std::max(value(planting::Y, 0), 0.0f));
 

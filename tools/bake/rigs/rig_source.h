@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bake/framework/baker.h"
+#include "bake/pictures/cutout.h"
 #include "engine/core/data.h"
 
 #include <glm/vec2.hpp>
@@ -60,7 +61,7 @@ private:
     std::vector<const engine::Data*> _open;
 };
 
-inline constexpr float UnitsPerPixel = 0.01f;
+inline constexpr float UnitsPerPixel = 1 / SvgPixelsPerUnit;
 
 /// From a drawing's pixels, y down, to units, y up.
 glm::vec2 FromDrawing(double x, double y);

@@ -1,0 +1,166 @@
+#include "engine/skeleton/figure.h"
+
+#include "engine/render/sprite.h"
+#include "engine/skeleton/tracks.h"
+
+namespace engine {
+
+Figure::Figure(Rig& rig)
+    : Bones(rig.Contents().Parts.size()), Slots(Bones.size()), Drawers(Bones.size()), _rig(rig), _data(rig.Contents()),
+      _rest(_data.RestPose()), _posing(_data), _looks(Bones.size())
+{
+}
+
+void Figure::Wear(std::span<const int> skins)
+{
+    _worn = 0;
+    _palette = 0;
+    for (const int index : skins) {
+        const RigSkin& skin = _data.Skins[index];
+        _worn |= skin.Wears;
+        if (skin.Palette != 0)
+            _palette = skin.Palette;
+    }
+}
+
+void Figure::Pose(Tracks& tracks, bool isBlinking)
+{
+    std::vector<float>& pose = _posing.Pose;
+    pose = _rest;
+    for (int part = 0; part < std::ssize(Slots); ++part) {
+        if (Slots[part].Show)
+            _posing(part, Channel::Show) = static_cast<float>(*Slots[part].Show);
+    }
+
+    tracks.Apply(pose);
+    if (isBlinking)
+        Blink();
+    for (size_t skin = 0; skin < _data.Skins.size(); ++skin) {
+        if ((_worn >> skin & 1) == 0)
+            continue;
+        for (const ChannelValue& change : _data.Skins[skin].Pose)
+            pose[change.Index] = AddToChannel(ChannelAt(change.Index), pose[change.Index], change.Value);
+    }
+
+    for (int part = 0; part < std::ssize(Bones); ++part) {
+        const BoneSettings& bone = Bones[part];
+        _posing(part, Channel::X) += bone.Offset.x;
+        _posing(part, Channel::Y) += bone.Offset.y;
+        _posing(part, Channel::ScaleX) *= bone.Scale.x;
+        _posing(part, Channel::ScaleY) *= bone.Scale.y;
+        _posing.Holds[part] = bone.Hold;
+    }
+    _posing.PlaceBones();
+    _posing.ApplyAims();
+    _hasPatches = false;
+}
+
+void Figure::Blink()
+{
+    const auto isAtRest = [this](const ChannelValue& lid) { return _posing.Pose[lid.Index] == _rest[lid.Index]; };
+    if (!std::ranges::all_of(_data.Blink, isAtRest))
+        return;
+    for (const ChannelValue& lid : _data.Blink)
+        _posing.Pose[lid.Index] = lid.Value;
+}
+
+void Figure::FindLooks()
+{
+    for (int part = 0; part < std::ssize(_looks); ++part) {
+        const RigPart& slot = _data.Parts[part];
+        Look look = slot.Container == NoIndex ? Look() : _looks[slot.Container];
+        const auto channel = [&](Channel which) { return _posing(part, which); };
+        const Color keyed{channel(Channel::Red), channel(Channel::Green), channel(Channel::Blue),
+                          Clamp01(channel(Channel::Alpha))};
+        look.Tint = look.Tint * keyed * Slots[part].Tint;
+        const bool isChosen = slot.ContainerOption == NoIndex || slot.ContainerOption == Shown(slot.Container);
+        look.IsShown = look.IsShown && isChosen && Shown(part) != HiddenPart && look.Tint.a > 0;
+        if (channel(Channel::Order) != 0)
+            look.Order = channel(Channel::Order);
+        if (const Entity* drawer = Drawers[part].Get())
+            look.Drawer = drawer;
+        _looks[part] = look;
+    }
+}
+
+bool Figure::IsWorn(const RigPiece& piece) const
+{
+    const auto isAnyWorn = [this](SkinSet skins) { return (skins & _worn) != 0; };
+    return !isAnyWorn(piece.Unless) && std::ranges::all_of(piece.Needs, isAnyWorn);
+}
+
+void Figure::BuildPatches()
+{
+    if (std::exchange(_hasPatches, true))
+        return;
+    FindLooks();
+    _patches.clear();
+    _vertices.clear();
+    for (int index = 0; index < std::ssize(_data.Pieces); ++index) {
+        const RigPiece& piece = _data.Pieces[index];
+        const Look& look = _looks[piece.Part];
+        const bool isMarker = piece.Pictures.empty();
+        const bool showsSprite = Slots[piece.Part].Picture != nullptr;
+        const bool isChosen = piece.Option == NoIndex || piece.Option == Shown(piece.Part);
+        if (!look.IsShown || isMarker != showsSprite || !isChosen || !IsWorn(piece))
+            continue;
+
+        const float order = look.Order != 0 ? look.Order : static_cast<float>(index + 1);
+        if (showsSprite) {
+            AddSpritePatch(index, order);
+            continue;
+        }
+        const Sprite& picture = _rig.Picture(piece.Pictures[_palette]);
+        _patches.push_back({order, index, &picture, piece.Indices, _vertices.size(), piece.Vertices.size()});
+        for (const RigVertex& vertex : piece.Vertices)
+            _vertices.push_back({_posing.Place(vertex), vertex.Uv});
+    }
+    std::ranges::sort(_patches, {}, [](const Patch& patch) { return std::pair(patch.Order, patch.Piece); });
+}
+
+void Figure::AddSpritePatch(int piece, float order)
+{
+    static constexpr std::uint16_t TwoTriangles[] = {0, 1, 2, 0, 2, 3};
+    const Vec2 corners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
+    const int part = _data.Pieces[piece].Part;
+    const Sprite& sprite = *Slots[part].Picture;
+    _patches.push_back({order, piece, &sprite, TwoTriangles, _vertices.size(), std::size(corners)});
+    const Rect area = sprite.Bounds();
+    const Rect uv = sprite.Uv();
+    for (const Vec2 corner : corners)
+        _vertices.push_back({Frame(part).Point(glm::mix(area.Min, area.Max, corner)), glm::mix(uv.Min, uv.Max, corner)});
+}
+
+std::span<const Vertex> Figure::VerticesOf(const Patch& patch) const
+{
+    return std::span(_vertices).subspan(patch.FirstVertex, patch.VertexCount);
+}
+
+Rect Figure::Bounds(const Entity* drawer)
+{
+    BuildPatches();
+    std::optional<Rect> bounds;
+    for (const Patch& patch : _patches) {
+        if (LookOf(patch).Drawer != drawer)
+            continue;
+        const Vec2 first = _vertices[patch.FirstVertex].Position;
+        Rect grown = bounds.value_or(Rect{first, first});
+        for (const Vertex& vertex : VerticesOf(patch))
+            grown = grown.Including(vertex.Position);
+        bounds = grown;
+    }
+    return bounds.value_or(Rect());
+}
+
+void Figure::Draw(DrawList& list, const Entity* drawer, const Matrix& transform, Color tint)
+{
+    BuildPatches();
+    for (const Patch& patch : _patches) {
+        const Look& look = LookOf(patch);
+        if (look.Drawer == drawer)
+            list.AddMesh(patch.Picture->GetTexture(), VerticesOf(patch), patch.Indices, transform, look.Tint * tint);
+    }
+}
+
+} // namespace engine
