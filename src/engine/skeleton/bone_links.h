@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/skeleton/skeleton_renderer.h"
+
+namespace engine {
+
+/// Ties its node to a bone, after each frame's animation. The skeleton is the nearest one above unless named.
+class BoneLink : public Component {
+public:
+    explicit BoneLink(Name bone = {}, SkeletonRenderer* skeleton = nullptr);
+
+    const std::string& BoneName() const { return _bone.Text(); }
+    void CheckFields() const override { GetSkeleton().GetBone(_bone); }
+
+protected:
+    SkeletonRenderer& GetSkeleton() const { return SkeletonFor(*this, _skeleton); }
+
+private:
+    Name _bone;
+    mutable SkeletonRenderer* _skeleton;
+
+    FIELDS(Component, Required(_bone), _skeleton)
+};
+
+/// The node goes where the bone goes: a sheet of paper in a hand.
+class BoneFollower : public BoneLink {
+public:
+    using BoneLink::BoneLink;
+
+    /// It turns by as much as the bone has turned from how it is drawn.
+    bool FollowsRotation = true;
+
+    /// Goes there now.
+    void Follow();
+
+protected:
+    void OnLateFrame() override { Follow(); }
+
+    FIELDS(BoneLink, FollowsRotation)
+};
+
+/// The bone goes where the node goes, as far as the weight says: eyes on a butterfly. Disabled, it lets go.
+class BoneDriver : public BoneLink {
+public:
+    using BoneLink::BoneLink;
+
+    float Weight = 1;
+
+protected:
+    void OnLateFrame() override;
+    void OnDisable() override;
+
+    FIELDS(BoneLink, Weight)
+};
+
+} // namespace engine
