@@ -153,13 +153,20 @@ Rect Figure::Bounds(const Entity* drawer)
     return bounds.value_or(Rect());
 }
 
+void Figure::Prefetch(DrawList& list, const Matrix& transform)
+{
+    BuildPatches();
+    for (const Patch& patch : _patches)
+        list.Prefetch(*patch.Picture, transform);
+}
+
 void Figure::Draw(DrawList& list, const Entity* drawer, const Matrix& transform, Color tint)
 {
     BuildPatches();
     for (const Patch& patch : _patches) {
         const Look& look = LookOf(patch);
         if (look.Drawer == drawer)
-            list.AddMesh(patch.Picture->GetTexture(), VerticesOf(patch), patch.Indices, transform, look.Tint * tint);
+            list.AddMesh(&patch.Picture->GetTexture(), VerticesOf(patch), patch.Indices, transform, look.Tint * tint);
     }
 }
 

@@ -38,6 +38,7 @@ public:
     const BoneFrame& Frame(int part) const { return _posing.Frame(part); }
     int Shown(int part) const { return static_cast<int>(_posing(part, Channel::Show)); }
     Rect Bounds(const Entity* drawer);
+    void Prefetch(DrawList& list, const Matrix& transform);
     void Draw(DrawList& list, const Entity* drawer, const Matrix& transform, Color tint);
 
 private:

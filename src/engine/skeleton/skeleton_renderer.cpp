@@ -38,6 +38,11 @@ void SkeletonRenderer::Draw(DrawList& list)
     PosedFigure().Draw(list, nullptr, Placement() * OwnScale(), GetColor());
 }
 
+void SkeletonRenderer::Prefetch(DrawList& list)
+{
+    PosedFigure().Prefetch(list, Placement() * OwnScale());
+}
+
 SkeletonPiece::SkeletonPiece(std::vector<std::string> parts) : _parts(std::move(parts))
 {
     SkipFrameHooks();

@@ -23,6 +23,7 @@ protected:
     void OnDisable() override { SetRunning(false); }
 
     void Draw(DrawList& list) override;
+    void Prefetch(DrawList& list) override;
     bool IsDrawn() const override { return _visible && _rig; }
     Matrix Placement() const override { return GetNode()->WorldMatrix(); }
 
