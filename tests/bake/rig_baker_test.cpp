@@ -65,9 +65,9 @@ animations:
         const char* Name;
         float Seconds, X;
     } expected[] = {
-        {"Loop", 0, 0},     {"Loop", 0.2f, 0.0955f}, {"Loop", 1, 1},    {"Loop", 2, 0},     {"Once", 0.5f, 0.75f},
-        {"Once", 1.5f, 1},  {"Once", 3, 0.2f},       {"Even", 1, 0.3f}, {"Even", 2, 0.1f},  {"Wave", 0, 0.4f},
-        {"Wave", 1, 0.6f},  {"Sum", 3, 2.3f},        {"Fast", 0.5f, 0.5f}, {"Still", 1, 0},
+        {"Loop", 0, 0},    {"Loop", 0.2f, 0.0955f}, {"Loop", 1, 1},       {"Loop", 2, 0},    {"Once", 0.5f, 0.75f},
+        {"Once", 1.5f, 1}, {"Once", 3, 0.2f},       {"Even", 1, 0.3f},    {"Even", 2, 0.1f}, {"Wave", 0, 0.4f},
+        {"Wave", 1, 0.6f}, {"Sum", 3, 2.3f},        {"Fast", 0.5f, 0.5f}, {"Still", 1, 0},
     };
     for (const auto& row : expected)
         EXPECT_NEAR(PosedAt(row.Name, row.Seconds)(Part("body"), Channel::X), row.X, 1e-3) << row.Name << row.Seconds;

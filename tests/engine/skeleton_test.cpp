@@ -274,7 +274,7 @@ TEST_F(SkeletonPictureTest, ALimbBendsWithoutAGap)
 {
     Puppet->GetSlot("body").SetAlpha(0);
     Puppet->Play("Bend");
-    for (const Vec2 point : {Vec2(0, 1.8f), Vec2(0, 1.5f), Vec2(-0.2f, 1.47f), Vec2(-0.45f, 1.5f)})
+    for (const Vec2& point : {Vec2(0, 1.8f), Vec2(0, 1.5f), Vec2(-0.2f, 1.47f), Vec2(-0.45f, 1.5f)})
         EXPECT_GT(Seen(point).B, 200) << point.x << ", " << point.y;
     EXPECT_EQ(Seen({0, 1.1f}), Empty);
 }

@@ -7,7 +7,7 @@ class App;
 }
 
 /// Adds a subcommand to tumo-playtest, from the file that implements it.
-#define REGISTER_COMMAND(name, description, Declare) \
+#define REGISTER_COMMAND(name, description, Declare)                                                                   \
     [[maybe_unused]] static const bool Declare##IsRegistered = ::playtest::RegisterCommand(name, description, Declare)
 
 namespace playtest {

@@ -1,19 +1,19 @@
 #include "playtest/contact_sheets.h"
 
-#include "engine/ui/font.h"
-#include "engine/ui/typeface.h"
-
+#include <algorithm>
 #include <filesystem>
 #include <fmt/core.h>
+#include <stb/stb_easy_font.h>
 
 namespace playtest {
 namespace {
 
-constexpr int CaptionHeight = 24;
-constexpr int CaptionInset = 6;
-constexpr float CaptionSize = 17;
+constexpr int CaptionHeight = 26;
+constexpr int CaptionInset = 5;
+constexpr float CaptionZoom = 2;
 constexpr int CellGap = 2;
 constexpr engine::Pixel Paper{255, 255, 255, 255};
+constexpr engine::Pixel Ink{40, 40, 60, 255};
 
 } // namespace
 
@@ -33,26 +33,30 @@ void ContactSheets::Add(const engine::Image& picture, std::string_view caption)
     const int left = _picturesOnPage % _layout.Columns * cellWidth;
     const int bottom = _page.Height() - (_picturesOnPage / _layout.Columns + 1) * cellHeight;
     _page.Paste(picture, left, bottom);
-    Write(caption, left + CaptionInset, bottom + picture.Height() + CaptionInset);
+    Write(std::string(caption), left + CaptionInset, bottom + cellHeight - CaptionInset);
     if (++_picturesOnPage == _layout.Columns * _layout.Rows)
         SavePage();
 }
 
-void ContactSheets::Write(std::string_view caption, int left, int baseline)
+void ContactSheets::Write(std::string caption, int left, int top)
 {
-    const engine::Typeface& face = engine::Font::Default().Regular();
-    float pen = static_cast<float>(left);
-    for (const engine::Typeface::Glyph& glyph : face.Shape(caption)) {
-        const engine::Typeface::Bitmap ink = face.Rasterize(glyph.Index, CaptionSize);
-        for (int index = 0; index < std::ssize(ink.Coverage); ++index) {
-            const int x = static_cast<int>(pen) + ink.Corner.x + index % ink.Size.x;
-            const int y = baseline + ink.Corner.y + index / ink.Size.x;
-            if (!_page.Contains(x, y))
-                continue;
-            const std::uint8_t grey = std::min<std::uint8_t>(_page.At(x, y).R, 255 - ink.Coverage[index]);
-            _page.At(x, y) = {grey, grey, grey, 255};
-        }
-        pen += glyph.Advance * CaptionSize;
+    // The font comes as strokes, each an upright rectangle of four corners with y down.
+    struct Corner {
+        float X, Y, Z;
+        engine::Pixel Color;
+    };
+    constexpr size_t MostCornersOfALetter = 64;
+    std::vector<Corner> corners(caption.size() * MostCornersOfALetter);
+    std::ranges::replace_if(
+        caption, [](char letter) { return letter < ' ' || letter > '~'; }, '?');
+    const int strokes = stb_easy_font_print(0, 0, caption.data(), nullptr, corners.data(),
+                                            static_cast<int>(corners.size() * sizeof(Corner)));
+    const auto scaled = [](float length) { return static_cast<int>(length * CaptionZoom); };
+    for (int stroke = 0; stroke < strokes; ++stroke) {
+        const Corner& from = corners[stroke * 4];
+        const Corner& to = corners[stroke * 4 + 2];
+        const engine::Image bar(scaled(to.X - from.X), scaled(to.Y - from.Y), Ink);
+        _page.Paste(bar, left + scaled(from.X), top - scaled(to.Y));
     }
 }
 

@@ -10,7 +10,6 @@ struct SheetLayout {
 };
 
 /// Lays pictures of one size out in rows, each under its caption, on as many pages as they need.
-/// The captions' font comes from the mounted bundles.
 class ContactSheets {
 public:
     /// The pages are "<folder>/<name>-01.png" and so on. The folder is made if need be.
@@ -22,7 +21,7 @@ public:
     std::vector<std::string> Finish();
 
 private:
-    void Write(std::string_view caption, int left, int baseline);
+    void Write(std::string caption, int left, int top);
     void SavePage();
 
     std::string _pathStart;

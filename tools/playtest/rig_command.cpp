@@ -48,7 +48,8 @@ public:
             Playback& playback = _skeleton->Play(animation.Name, {.Mix = 0});
             const auto showFrame = [&](int frame) {
                 // The last frame falls just short of the end, where a loop would only repeat its first.
-                playback.TrackTime = animation.Duration * static_cast<float>(frame) / (static_cast<float>(frames) - 0.7f);
+                playback.TrackTime =
+                    animation.Duration * static_cast<float>(frame) / (static_cast<float>(frames) - 0.7f);
                 _skeleton->ApplyPose();
             };
 

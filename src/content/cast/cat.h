@@ -2,8 +2,7 @@
 
 #include "engine/core/enum.h"
 
-namespace content
-{
+namespace content {
 
 /// The animations of characters/cat that stories and games play.
 ENUM(AnimationCat, Afraid = 0, Butterfly_Error = 3, Dance = 4, Dance_Talk = 5, Eat = 6, Idle = 7, Idle_Sniff = 9,

@@ -128,8 +128,9 @@ void Figure::AddSpritePatch(int piece, float order)
     _patches.push_back({order, piece, &sprite, TwoTriangles, _vertices.size(), std::size(corners)});
     const Rect area = sprite.Bounds();
     const Rect uv = sprite.Uv();
-    for (const Vec2 corner : corners)
-        _vertices.push_back({Frame(part).Point(glm::mix(area.Min, area.Max, corner)), glm::mix(uv.Min, uv.Max, corner)});
+    for (const Vec2& corner : corners)
+        _vertices.push_back(
+            {Frame(part).Point(glm::mix(area.Min, area.Max, corner)), glm::mix(uv.Min, uv.Max, corner)});
 }
 
 std::span<const Vertex> Figure::VerticesOf(const Patch& patch) const
@@ -157,7 +158,7 @@ void Figure::Prefetch(DrawList& list, const Matrix& transform)
 {
     BuildPatches();
     for (const Patch& patch : _patches)
-        list.Prefetch(*patch.Picture, transform);
+        list.Prefetch(*patch.Picture, patch.Picture->Size(), transform);
 }
 
 void Figure::Draw(DrawList& list, const Entity* drawer, const Matrix& transform, Color tint)

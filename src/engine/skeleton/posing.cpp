@@ -6,10 +6,8 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
-namespace engine
-{
-namespace
-{
+namespace engine {
+namespace {
 
 /// Pupils are at the rim for a target at least this far away, and nearer the middle for a closer one.
 constexpr float FullSlideDistance = 0.6f;
@@ -35,8 +33,7 @@ float StretchToReach(glm::vec2 upper, glm::vec2 lower, float distance, bool isSp
 }
 
 /// The turns of a limb's two bones.
-struct Fold
-{
+struct Fold {
     float Upper = 0;
     float Lower = 0;
 };
@@ -82,8 +79,7 @@ float AddToChannel(Channel channel, float value, float change)
     return IsFactor(channel) ? value * change : value + change;
 }
 
-Posing::Posing(const RigData& rig)
-    : Pose(rig.RestPose()), Holds(rig.Parts.size()), _rig(rig), _frames(rig.Parts.size())
+Posing::Posing(const RigData& rig) : Pose(rig.RestPose()), Holds(rig.Parts.size()), _rig(rig), _frames(rig.Parts.size())
 {
 }
 
@@ -110,8 +106,7 @@ BoneFrame Posing::FrameWithShare(int part, float share) const
 
 void Posing::PlaceBones(int firstPart)
 {
-    for (int part = firstPart; part < std::ssize(_frames); ++part)
-    {
+    for (int part = firstPart; part < std::ssize(_frames); ++part) {
         BoneFrame frame = FrameWithShare(part, 1);
         frame.Origin = glm::mix(frame.Origin, Holds[part].Point, Holds[part].Weight);
         _frames[part] = frame;
@@ -140,8 +135,7 @@ void Posing::Approach(int part, Channel channel, float value, float weight)
 
 void Posing::ApplyAims()
 {
-    for (const RigAim& aim : _rig.Aims)
-    {
+    for (const RigAim& aim : _rig.Aims) {
         const float weight = std::min(std::max(Holds[aim.Target].Weight, (*this)(aim.Target, Channel::Aim)), 1.0f);
         const glm::vec2 target = _frames[aim.Target].Origin;
         const std::optional<glm::vec2> toTarget = SeenFrom(aim.Part, target);
@@ -178,8 +172,7 @@ void Posing::PointLimb(const RigAim& aim, glm::vec2 toTarget, float weight)
 {
     glm::vec2 wanted = toTarget;
     int bone = aim.Part;
-    for (const int next : _rig.Parts[aim.Part].Joints)
-    {
+    for (const int next : _rig.Parts[aim.Part].Joints) {
         const glm::vec2 drawn = _rig.Parts[next].Pivot - _rig.Parts[bone].Pivot;
         Approach(bone, Channel::Turn, std::clamp(TurnBetween(drawn, wanted), -aim.MaxTurn, aim.MaxTurn), weight);
         wanted = drawn;
@@ -198,8 +191,7 @@ void Posing::Reach(int limb, glm::vec2 point, const ReachOptions& options)
     const glm::vec2 lower = _rig.Parts[joints.back()].Pivot - _rig.Parts[joints.front()].Pivot;
     const float stretch = StretchToReach(upper, lower, glm::length(*wanted), options.IsSpringy);
     float turn = TurnBetween(upper + lower, *wanted);
-    if (joints.size() > 1)
-    {
+    if (joints.size() > 1) {
         const Fold fold = FoldToLength(upper, lower, glm::length(*wanted) / stretch, options.Bend);
         turn += fold.Upper;
         Approach(joints.front(), Channel::Turn, fold.Lower, options.Weight);
@@ -207,8 +199,7 @@ void Posing::Reach(int limb, glm::vec2 point, const ReachOptions& options)
     Approach(limb, Channel::Turn, turn, options.Weight);
 
     int bone = limb;
-    for (const int joint : joints)
-    {
+    for (const int joint : joints) {
         const glm::vec2 shift = (_rig.Parts[joint].Pivot - _rig.Parts[bone].Pivot) * (stretch - 1);
         Approach(joint, Channel::X, shift.x, options.Weight);
         Approach(joint, Channel::Y, shift.y, options.Weight);

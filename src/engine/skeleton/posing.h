@@ -5,12 +5,10 @@
 #include <optional>
 #include <span>
 
-namespace engine
-{
+namespace engine {
 
 /// Where a bone is in its rig: its axes and its pivot.
-struct BoneFrame
-{
+struct BoneFrame {
     glm::vec2 X{1, 0};
     glm::vec2 Y{0, 1};
     glm::vec2 Origin{};
@@ -22,14 +20,12 @@ struct BoneFrame
 };
 
 /// Draws a bone away from where the pose puts it, to a point of the rig.
-struct BoneHold
-{
+struct BoneHold {
     glm::vec2 Point{};
     float Weight = 0;
 };
 
-struct ReachOptions
-{
+struct ReachOptions {
     float Weight = 1;
     /// 1 bends the limb to the side it is drawn bent to, -1 to the other.
     float Bend = 1;
@@ -44,8 +40,7 @@ float TurnBetween(glm::vec2 from, glm::vec2 to);
 float AddToChannel(Channel channel, float value, float change);
 
 /// The mathematics from a pose to bones and vertices, shared by the game and the baker.
-class Posing
-{
+class Posing {
 public:
     explicit Posing(const RigData& rig);
 

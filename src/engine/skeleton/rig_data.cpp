@@ -8,18 +8,23 @@
 
 #include <fmt/core.h>
 
-namespace engine
-{
-namespace
-{
+namespace engine {
+namespace {
 
 constexpr std::uint32_t RigFileMark = 0x31474952; // "RIG1"
 
 /// Hands a record's members to the writer or the reader, so that the layout is said once for both.
-template <class Archive, class Record> void Members(Archive& archive, Record& it)
+template <class Archive, class Record>
+void Members(Archive& archive, Record& it)
 {
     using Type = std::remove_const_t<Record>;
-    if constexpr (std::is_same_v<Type, RigPart>)
+    if constexpr (std::is_same_v<Type, glm::vec2>)
+        archive(it.x, it.y);
+    else if constexpr (std::is_same_v<Type, RigVertex>)
+        archive(it.Position, it.Uv, it.Bone, it.Weight);
+    else if constexpr (std::is_same_v<Type, RigAim>)
+        archive(it.Kind, it.Part, it.Target, it.MaxTurn, it.MaxSlide);
+    else if constexpr (std::is_same_v<Type, RigPart>)
         archive(it.Name, it.Parent, it.Container, it.ContainerOption, it.Pivot, it.IsUpright, it.RestShow, it.Options,
                 it.Joints);
     else if constexpr (std::is_same_v<Type, RigPiece>)
@@ -38,31 +43,31 @@ template <class Archive, class Record> void Members(Archive& archive, Record& it
 }
 
 template <class T>
-concept Resizable = requires(T list) { list.resize(0); };
-
-struct RigWriter
+concept Resizable = requires(T list)
 {
+    list.resize(0);
+};
+
+struct RigWriter {
     std::string Bytes;
 
     void operator()(const auto&... values) { (Write(values), ...); }
 
-    template <class T> void Write(const T& value)
+    template <class T>
+    void Write(const T& value)
     {
         if constexpr (std::is_trivially_copyable_v<T>)
             Bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
-        else if constexpr (Resizable<T>)
-        {
+        else if constexpr (Resizable<T>) {
             Write(static_cast<std::uint32_t>(value.size()));
             for (const auto& item : value)
                 Write(item);
-        }
-        else
+        } else
             Members(*this, value);
     }
 };
 
-struct RigReader
-{
+struct RigReader {
     std::string_view Bytes;
 
     void operator()(auto&... values) { (Read(values), ...); }
@@ -73,24 +78,21 @@ struct RigReader
             throw std::runtime_error("A baked rig is cut short");
     }
 
-    template <class T> void Read(T& value)
+    template <class T>
+    void Read(T& value)
     {
-        if constexpr (std::is_trivially_copyable_v<T>)
-        {
+        if constexpr (std::is_trivially_copyable_v<T>) {
             Expect(sizeof value);
             std::memcpy(static_cast<void*>(&value), Bytes.data(), sizeof value);
             Bytes.remove_prefix(sizeof value);
-        }
-        else if constexpr (Resizable<T>)
-        {
+        } else if constexpr (Resizable<T>) {
             std::uint32_t count = 0;
             Read(count);
             Expect(count);
             value.resize(count);
             for (auto& item : value)
                 Read(item);
-        }
-        else
+        } else
             Members(*this, value);
     }
 };

@@ -7,12 +7,10 @@
 
 #include <glm/vec2.hpp>
 
-namespace engine
-{
+namespace engine {
 
 /// What an animation can change about a part. Distances are units with y up, turns are radians counter-clockwise.
-enum class Channel
-{
+enum class Channel {
     X,
     Y,
     Turn,
@@ -58,8 +56,7 @@ constexpr bool IsFactor(Channel channel)
 }
 
 /// A bone, and a slot for the pictures on it. At rest every bone has the axes of the rig.
-struct RigPart
-{
+struct RigPart {
     std::string Name;
     /// The bone that carries it.
     int Parent = NoIndex;
@@ -76,8 +73,7 @@ struct RigPart
     int IndexOfOption(std::string_view option) const;
 };
 
-struct RigVertex
-{
+struct RigVertex {
     glm::vec2 Position{};
     glm::vec2 Uv{};
     int Bone = 0;
@@ -90,8 +86,7 @@ using SkinSet = std::uint64_t;
 inline constexpr int MaxSkins = 64;
 
 /// A picture on a mesh. Each part also has one piece without either, which marks its place in the drawing order.
-struct RigPiece
-{
+struct RigPiece {
     int Part = 0;
     int Option = NoIndex;
     /// It is drawn while some skin of each of these sets is worn, and none of `Unless`.
@@ -103,14 +98,12 @@ struct RigPiece
     std::vector<std::uint16_t> Indices;
 };
 
-struct ChannelValue
-{
+struct ChannelValue {
     int Index = 0;
     float Value = 0;
 };
 
-struct RigSkin
-{
+struct RigSkin {
     std::string Name;
     /// Itself and those it comes with.
     SkinSet Wears = 0;
@@ -118,16 +111,14 @@ struct RigSkin
     std::vector<ChannelValue> Pose;
 };
 
-enum class AimKind
-{
+enum class AimKind {
     Slide,
     Turn,
     Reach,
 };
 
 /// Moves a part towards another bone.
-struct RigAim
-{
+struct RigAim {
     AimKind Kind = AimKind::Slide;
     int Part = 0;
     int Target = 0;
@@ -135,8 +126,7 @@ struct RigAim
     glm::vec2 MaxSlide{};
 };
 
-struct AnimationCurve
-{
+struct AnimationCurve {
     int Index = 0;
     /// Evenly spaced, the first at the start and the last at the end. One is a constant.
     std::vector<float> Samples;
@@ -144,14 +134,12 @@ struct AnimationCurve
     float At(float shareOfDuration) const;
 };
 
-struct AnimationEvent
-{
+struct AnimationEvent {
     std::string Name;
     float Time = 0;
 };
 
-struct RigAnimation
-{
+struct RigAnimation {
     std::string Name;
     float Duration = 0;
     std::vector<AnimationCurve> Curves;
@@ -160,8 +148,7 @@ struct RigAnimation
 };
 
 /// A baked rig as it lies in a bundle, in the file "<asset path>.rig". docs/rigs.md describes its source.
-struct RigData
-{
+struct RigData {
     /// The root first, and each part after both its parent and its container.
     std::vector<RigPart> Parts;
     /// Back to front.
@@ -186,10 +173,10 @@ struct RigData
 };
 
 /// The place in a list of what has that `Name`, or NoIndex.
-template <class List> int IndexOfName(const List& list, std::string_view name)
+template <class List>
+int IndexOfName(const List& list, std::string_view name)
 {
-    for (int index = 0; index < static_cast<int>(list.size()); ++index)
-    {
+    for (int index = 0; index < static_cast<int>(list.size()); ++index) {
         if (list[index].Name == name)
             return index;
     }

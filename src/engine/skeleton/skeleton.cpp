@@ -39,7 +39,10 @@ std::vector<std::string> SkinNamesIn(std::string_view text)
 /// Moves all enabled skeletons on, once a frame.
 class RunningSkeletons {
 public:
-    RunningSkeletons() { Runtime::On(Phase::Skeletons, [this] { Advance(); }); }
+    RunningSkeletons()
+    {
+        Runtime::On(Phase::Skeletons, [this] { Advance(); });
+    }
 
     void Add(Skeleton& skeleton)
     {

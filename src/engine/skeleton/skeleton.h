@@ -68,7 +68,10 @@ public:
     void SetRig(Rig* rig);
 
     Playback& Play(const Name& animation, const PlayOptions& options = {});
-    Playback& PlayLooped(const Name& animation, int track = 0) { return Play(animation, {.Track = track, .Loop = true}); }
+    Playback& PlayLooped(const Name& animation, int track = 0)
+    {
+        return Play(animation, {.Track = track, .Loop = true});
+    }
     /// After what the track has: `delay` seconds after that began, or with none, when it next completes.
     Playback& Queue(const Name& animation, const PlayOptions& options = {}, float delay = 0);
     /// Plays the empty animation: the track fades out and is then clear.

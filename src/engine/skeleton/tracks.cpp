@@ -6,10 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
-namespace engine
-{
-namespace
-{
+namespace engine {
+namespace {
 
 /// Sixty frames of 1/60 s must make a second, whatever rounding does to their sum.
 constexpr float TrackTimeSlack = 1e-3f;
@@ -96,8 +94,7 @@ void Tracks::Start(Playback& playback)
     if (!playback._previous && (!_hasRun || playback._track == 0))
         playback._mixTime = std::numeric_limits<float>::max();
 
-    if (replaced)
-    {
+    if (replaced) {
         replaced->Interrupted.Raise(*replaced);
         Interrupted.Raise(*replaced);
     }
@@ -137,8 +134,7 @@ void Tracks::Clear(int track)
 void Tracks::Advance(float seconds)
 {
     _hasRun = true;
-    for (int index = 0; index < Count(); ++index)
-    {
+    for (int index = 0; index < Count(); ++index) {
         Track& track = _tracks[index];
         Playback* const playback = track.Current;
         if (!playback)
@@ -149,15 +145,13 @@ void Tracks::Advance(float seconds)
         if (!IsCurrent(*playback))
             continue;
 
-        if (!track.Queued.empty())
-        {
+        if (!track.Queued.empty()) {
             Playback& next = *track.Queued.front();
             if (next._delay > 0 ? playback->TrackTime + TrackTimeSlack < next._delay : !isAtAnEnd)
                 continue;
             track.Queued.erase(track.Queued.begin());
             Start(next);
-        }
-        else if (!playback->_animation && !playback->_previous)
+        } else if (!playback->_animation && !playback->_previous)
             Clear(index);
     }
 }
@@ -188,16 +182,14 @@ bool Tracks::AdvanceCurrent(Playback& playback, float seconds)
 
     const bool loops = playback.Loop && duration > 0;
     const int firstLoop = loops ? static_cast<int>(from / duration) : 0;
-    for (int loop = firstLoop; IsCurrent(playback); ++loop)
-    {
+    for (int loop = firstLoop; IsCurrent(playback); ++loop) {
         const float loopStart = static_cast<float>(loop) * duration;
         FireEvents(playback, from - loopStart, to - loopStart);
         const bool reachesEnd = loops ? loop < static_cast<int>(to / duration) : to >= duration;
         if (!reachesEnd || !IsCurrent(playback))
             return loop > firstLoop;
 
-        if (!std::exchange(playback._hasCompleted, true) || loops || from < duration)
-        {
+        if (!std::exchange(playback._hasCompleted, true) || loops || from < duration) {
             playback.Completed.Raise(playback);
             Completed.Raise(playback);
         }
@@ -211,8 +203,7 @@ void Tracks::FireEvents(Playback& playback, float from, float to)
 {
     if (!playback._animation)
         return;
-    for (const AnimationEvent& event : playback._animation->Events)
-    {
+    for (const AnimationEvent& event : playback._animation->Events) {
         if (event.Time > from && event.Time <= to && IsCurrent(playback))
             EventFired.Raise(playback, event);
     }
@@ -220,8 +211,7 @@ void Tracks::FireEvents(Playback& playback, float from, float to)
 
 void Tracks::Apply(std::span<float> pose)
 {
-    for (const Track& track : _tracks)
-    {
+    for (const Track& track : _tracks) {
         if (track.Current)
             ApplyMixed(*track.Current, pose, 0);
     }
@@ -243,17 +233,14 @@ void Tracks::ApplyMixed(const Playback& playback, std::span<float> pose, size_t 
     if (playback._previous)
         ApplyMixed(*playback._previous, pose, depth + 1);
 
-    if (playback._animation)
-    {
+    if (playback._animation) {
         const float mixedIn = playback.MixedIn();
-        for (const AnimationCurve& curve : playback._animation->Curves)
-        {
+        for (const AnimationCurve& curve : playback._animation->Curves) {
             const int index = curve.Index;
             pose[index] = coming[index] = MixChannel(index, pose[index], coming[index], mixedIn);
         }
     }
-    for (int index = 0; index < std::ssize(pose); ++index)
-    {
+    for (int index = 0; index < std::ssize(pose); ++index) {
         if (pose[index] != coming[index])
             pose[index] = MixChannel(index, pose[index], coming[index], fadedOut);
     }
@@ -264,8 +251,7 @@ void Tracks::ApplyAlone(const Playback& playback, std::span<float> pose)
     if (!playback._animation)
         return;
     const float time = playback.AnimationTime() / playback.Duration();
-    for (const AnimationCurve& curve : playback._animation->Curves)
-    {
+    for (const AnimationCurve& curve : playback._animation->Curves) {
         float& value = pose[curve.Index];
         float wanted = curve.At(time);
         if (playback.Blend == TrackBlend::Add)

@@ -7,16 +7,14 @@
 #include <deque>
 #include <span>
 
-namespace engine
-{
+namespace engine {
 
 /// How an animation meets the tracks below it: it takes over its channels, or moves them further.
 ENUM(TrackBlend, Replace, Add);
 
 inline constexpr float DefaultMixDuration = 0.2f;
 
-struct PlayOptions
-{
+struct PlayOptions {
     int Track = 0;
     bool Loop = false;
     /// Seconds over which it takes over from what played before.
@@ -24,8 +22,7 @@ struct PlayOptions
 };
 
 /// One playing of an animation. It stays readable for as long as its skeleton's shell does.
-class Playback
-{
+class Playback {
 public:
     Playback(const RigAnimation* animation, const PlayOptions& options);
 
@@ -72,8 +69,7 @@ private:
 
 /// What a skeleton plays: any number of tracks, each mixing from one animation to the next, the higher over the lower.
 /// Time and notifications are kept apart from posing, which is only needed when somebody looks.
-class Tracks
-{
+class Tracks {
 public:
     /// A null animation is the empty one, which fades the track out and then clears it.
     Playback& Play(const RigAnimation* animation, const PlayOptions& options);
@@ -98,8 +94,7 @@ public:
     Event<Playback&, const AnimationEvent&> EventFired;
 
 private:
-    struct Track
-    {
+    struct Track {
         Playback* Current = nullptr;
         std::vector<Playback*> Queued;
     };

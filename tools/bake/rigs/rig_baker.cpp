@@ -9,10 +9,8 @@
 
 #include <fmt/core.h>
 
-namespace bake
-{
-namespace
-{
+namespace bake {
+namespace {
 
 using engine::Data;
 
@@ -24,8 +22,7 @@ constexpr int PictureJobsPerRig = 3;
 std::vector<engine::ChannelValue> ReadFixedPose(PoseReader& poses, const Data* data)
 {
     std::vector<engine::ChannelValue> values;
-    for (const auto& [target, value] : data ? poses.Read(*data) : SparsePose())
-    {
+    for (const auto& [target, value] : data ? poses.Read(*data) : SparsePose()) {
         if (target.IsPlanting())
             data->Fail("only an animation can plant a limb");
         values.push_back({engine::ChannelIndex(target.Part, target.Channel), value});
@@ -45,10 +42,8 @@ void AddAim(engine::RigData& rig, const PoseReader& poses, const Data& entry)
     else if (const Data* slide = entry.Find("slide"))
         aim = {.Kind = engine::AimKind::Slide, .MaxSlide = engine::Read<engine::Vec2>(*slide) * UnitsPerPixel};
 
-    for (const int target : poses.Parts(entry.At("at").AsText(), entry))
-    {
-        for (const int part : poses.Parts(entry.Key(), entry))
-        {
+    for (const int target : poses.Parts(entry.At("at").AsText(), entry)) {
+        for (const int part : poses.Parts(entry.Key(), entry)) {
             if (part == 0 || (aim.Kind == engine::AimKind::Reach && rig.Parts[part].Joints.empty()))
                 entry.Fail("the root cannot aim, and only a part with joints can reach");
             aim.Part = part;
@@ -63,8 +58,7 @@ void BakeRigPictures(const SourceFile& file, int job, Work& work)
     const RigSource source(file, work);
     const RigDrawing drawing(source, work);
     const float resolution = source.Number("resolution", DefaultRigResolution * source.Number("scale", 1));
-    for (int picture = job; picture < std::ssize(drawing.Pictures); picture += PictureJobsPerRig)
-    {
+    for (int picture = job; picture < std::ssize(drawing.Pictures); picture += PictureJobsPerRig) {
         const Raster raster = drawing.Pictures[picture].Rasterise(drawing.BoxOf(picture), resolution);
         work.Emit(engine::RigData::PicturePath(file.Folder(), picture) + ".sprite",
                   engine::SpriteFile::From(raster.Image, raster.Shape()).Encode());
@@ -77,8 +71,7 @@ std::string WithoutMotion(const std::string& text)
     std::string kept = "rig\n";
     bool isMotion = false;
     std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-    {
+    for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && std::isalpha(static_cast<unsigned char>(line.front())))
             isMotion = line.starts_with("poses:") || line.starts_with("animations:");
         if (!isMotion)
@@ -87,8 +80,7 @@ std::string WithoutMotion(const std::string& text)
     return kept;
 }
 
-class RigBaker : public Baker
-{
+class RigBaker : public Baker {
 public:
     std::vector<std::string> Code() const override
     {
@@ -109,10 +101,10 @@ public:
     {
         if (file.FileName() != RigSource::FileName)
             return;
-        jobs.push_back({.Source = &file,
-                        .Run = [&file](Work& work) { work.Emit(file.Folder() + ".rig", BakeRig(file, work).Encode()); }});
-        for (int job = 0; job < PictureJobsPerRig; ++job)
-        {
+        jobs.push_back({.Source = &file, .Run = [&file](Work& work) {
+                            work.Emit(file.Folder() + ".rig", BakeRig(file, work).Encode());
+                        }});
+        for (int job = 0; job < PictureJobsPerRig; ++job) {
             jobs.push_back({.Source = &file,
                             .Name = fmt::format("pictures {}", job + 1),
                             .Excerpt = WithoutMotion(file.Text),
@@ -140,8 +132,7 @@ engine::RigData BakeRig(const SourceFile& rigFile, Work& work)
         AddAim(rig, poses, *aim);
 
     MotionReader motions(source, poses);
-    for (const Data* entry : source.TopEntries("animations"))
-    {
+    for (const Data* entry : source.TopEntries("animations")) {
         const Motion motion = motions.ReadNamed(entry->Key(), *entry);
         if (!entry->Key().starts_with('.'))
             rig.Animations.push_back(SampleMotion(entry->Key(), motion, rig));

@@ -3,8 +3,7 @@
 #include "bake/framework/baker.h"
 #include "engine/skeleton/rig_data.h"
 
-namespace bake
-{
+namespace bake {
 
 /// Everything of a rig but the texels of its pictures.
 engine::RigData BakeRig(const SourceFile& rigFile, Work& work);

@@ -7,17 +7,14 @@
 
 #include <fmt/core.h>
 
-namespace bake
-{
-namespace
-{
+namespace bake {
+namespace {
 
 using engine::Data;
 using engine::IndexOfName;
 using engine::NoIndex;
 
-class RigBodyBuilder
-{
+class RigBodyBuilder {
 public:
     RigBodyBuilder(const RigSource& source, const RigDrawing& drawing)
         : _source(source), _drawing(drawing), _drawn(drawing.Parts)
@@ -31,8 +28,7 @@ public:
         CheckNames();
         for (const DrawnPart& part : _drawn)
             AddPart(part.Name, part.At);
-        for (const DrawnPart& part : _drawn)
-        {
+        for (const DrawnPart& part : _drawn) {
             for (const std::string& joint : part.Joints)
                 _rig.Parts[IndexOfName(_rig.Parts, part.Name)].Joints.push_back(IndexOfName(_rig.Parts, joint));
         }
@@ -40,8 +36,7 @@ public:
         AddSkins();
         for (const DrawnPiece& piece : _drawing.Pieces)
             AddPiece(piece);
-        for (const DrawnPart& part : _drawn)
-        {
+        for (const DrawnPart& part : _drawn) {
             if (!part.Pivot)
                 CenterPivot(IndexOfName(_rig.Parts, part.Name));
         }
@@ -56,8 +51,7 @@ private:
         if (_source.IsBorrowed(bone) && IndexOfName(_drawn, bone.Key()) != NoIndex)
             return;
         DrawnPart part{.Name = bone.Key(), .At = PlaceOf(bone), .Container = RigDrawing::RootName};
-        if (bone.IsMap())
-        {
+        if (bone.IsMap()) {
             bone.AllowOnly({"at", "parent"});
             if (const Data* parent = bone.Find("parent"))
                 part.Parent = parent->AsText();
@@ -69,13 +63,11 @@ private:
     void CheckNames() const
     {
         std::set<std::string> names;
-        for (const DrawnPart& part : _drawn)
-        {
+        for (const DrawnPart& part : _drawn) {
             if (!names.insert(part.Name).second)
                 throw BakeError(part.At, fmt::format("there is already a part '{}'", part.Name));
         }
-        for (const Data* rule : _source.Entries("parents"))
-        {
+        for (const Data* rule : _source.Entries("parents")) {
             const auto matches = [&](const std::string& name) { return MatchesPattern(rule->Key(), name); };
             if (!_source.IsBorrowed(*rule) && std::ranges::none_of(names, matches))
                 rule->Fail(fmt::format("the drawing has no part '{}'", rule->Key()));
@@ -84,12 +76,10 @@ private:
 
     std::string ParentByRule(const std::string& name) const
     {
-        for (const Data* rule : _source.Entries("parents"))
-        {
+        for (const Data* rule : _source.Entries("parents")) {
             if (!MatchesPattern(rule->Key(), name))
                 continue;
-            for (const std::string& parent : SplitTrimmed(rule->AsText(), '|'))
-            {
+            for (const std::string& parent : SplitTrimmed(rule->AsText(), '|')) {
                 if (IndexOfName(_drawn, parent) != NoIndex)
                     return parent;
             }
@@ -113,8 +103,7 @@ private:
         const DrawnPart& drawn = _drawn[drawnIndex];
         engine::RigPart part;
         part.Name = name;
-        if (name != RigDrawing::RootName)
-        {
+        if (name != RigDrawing::RootName) {
             part.Parent = AddPart(drawn.Parent.empty() ? ParentByRule(name) : drawn.Parent, drawn.At);
             part.Container = AddPart(drawn.Container, drawn.At);
             part.ContainerOption = _rig.Parts[part.Container].IndexOfOption(drawn.ContainerOption);
@@ -171,24 +160,19 @@ private:
     void AddSkins()
     {
         const std::vector<const Data*> entries = _source.TopEntries("skins");
-        for (const Data* skin : entries)
-        {
+        for (const Data* skin : entries) {
             skin->AllowOnly({"colors", "with", "pose"});
             DeclareSkin(skin->Key(), PlaceOf(*skin));
         }
-        for (const DrawnPiece& piece : _drawing.Pieces)
-        {
-            for (const std::vector<std::string>& names : piece.Needs)
-            {
+        for (const DrawnPiece& piece : _drawing.Pieces) {
+            for (const std::vector<std::string>& names : piece.Needs) {
                 for (const std::string& name : names)
                     DeclareSkin(name, piece.At);
             }
         }
         // Each round follows `with` one skin further.
-        for (size_t round = 0; round < entries.size(); ++round)
-        {
-            for (size_t skin = 0; skin < entries.size(); ++skin)
-            {
+        for (size_t round = 0; round < entries.size(); ++round) {
+            for (size_t skin = 0; skin < entries.size(); ++skin) {
                 for (const Data& other : OneOrMany(entries[skin]->Find("with")))
                     _rig.Skins[skin].Wears |= _rig.Skins[SkinNamed(other.AsText(), PlaceOf(other))].Wears;
             }
@@ -206,8 +190,7 @@ private:
             piece.Needs.push_back(SkinsNamed(names, drawn.At));
         piece.Unless = SkinsNamed(drawn.Unless, drawn.At);
         piece.Pictures = drawn.Pictures;
-        if (!piece.Pictures.empty())
-        {
+        if (!piece.Pictures.empty()) {
             const int picture = piece.Pictures.front();
             if (!_boxes.contains(picture))
                 _boxes[picture] = _drawing.BoxOf(picture);
@@ -223,8 +206,7 @@ private:
     void CenterPivot(int part)
     {
         std::optional<engine::Rect> bounds;
-        for (const engine::RigPiece& piece : _rig.Pieces)
-        {
+        for (const engine::RigPiece& piece : _rig.Pieces) {
             if (!IsWithin(_rig, piece.Part, part))
                 continue;
             for (const engine::RigVertex& vertex : piece.Vertices)

@@ -3,8 +3,7 @@
 #include "bake/rigs/rig_drawing.h"
 #include "engine/skeleton/rig_data.h"
 
-namespace bake
-{
+namespace bake {
 
 /// A rig's parts, pieces and skins: all of it that does not move.
 engine::RigData BuildRigBody(const RigSource& source, const RigDrawing& drawing);

@@ -6,10 +6,8 @@
 
 #include <fmt/core.h>
 
-namespace bake
-{
-namespace
-{
+namespace bake {
+namespace {
 
 using engine::Data;
 using ColorSwaps = std::map<std::string, std::string>;
@@ -39,8 +37,7 @@ bool IsOrHoldsMarked(pugi::xml_node node)
 }
 
 /// Walks one colouring of the drawing.
-class DrawingCutter
-{
+class DrawingCutter {
 public:
     DrawingCutter(const Svg& svg, Work& work) : _svg(svg), _work(work)
     {
@@ -77,14 +74,11 @@ private:
                 AddPiece(around, _svg.Cut(group, _work, {.Keep = isInRun}));
             run.clear();
         };
-        for (const pugi::xml_node child : group.children())
-        {
-            if (IsOrHoldsMarked(child))
-            {
+        for (const pugi::xml_node child : group.children()) {
+            if (IsOrHoldsMarked(child)) {
                 endRun();
                 Visit(child, around);
-            }
-            else if (Paints(child))
+            } else if (Paints(child))
                 run.insert(child);
         }
         endRun();
@@ -114,8 +108,7 @@ private:
 
     void CheckAttributes(pugi::xml_node node) const
     {
-        for (const pugi::xml_attribute attribute : node.attributes())
-        {
+        for (const pugi::xml_attribute attribute : node.attributes()) {
             const std::string_view name = attribute.name();
             if (!name.starts_with("data-") || IsOneOf(name, {"data-parent", "data-option", "data-skin", "data-unless"}))
                 continue;
@@ -206,20 +199,16 @@ void GatherSwaps(const RigSource& source, const Data& skin, ColorSwaps& swaps, s
 {
     if (!skin.IsMap() || !seen.insert(&skin).second)
         return;
-    if (const Data* colors = skin.Find("colors"))
-    {
+    if (const Data* colors = skin.Find("colors")) {
         const std::string drawing = Lowered(source.Drawing().Text);
-        for (const Data& swap : colors->AsMap())
-        {
+        for (const Data& swap : colors->AsMap()) {
             if (!source.IsBorrowed(swap) && drawing.find(Lowered(swap.Key())) == std::string::npos)
                 swap.Fail(fmt::format("the drawing has no colour {}", swap.Key()));
             swaps.emplace(Lowered(swap.Key()), swap.AsText());
         }
     }
-    for (const Data& name : OneOrMany(skin.Find("with")))
-    {
-        for (const Data* other : source.TopEntries("skins"))
-        {
+    for (const Data& name : OneOrMany(skin.Find("with"))) {
+        for (const Data* other : source.TopEntries("skins")) {
             if (other->Key() == name.AsText())
                 GatherSwaps(source, *other, swaps, seen);
         }
@@ -229,8 +218,7 @@ void GatherSwaps(const RigSource& source, const Data& skin, ColorSwaps& swaps, s
 std::string Recolored(std::string text, const ColorSwaps& swaps)
 {
     const auto isInName = [](unsigned char letter) { return std::isalnum(letter) || letter == '_' || letter == '-'; };
-    for (size_t start = text.find('#'); start != std::string::npos; start = text.find('#', start + 1))
-    {
+    for (size_t start = text.find('#'); start != std::string::npos; start = text.find('#', start + 1)) {
         const size_t length = std::find_if_not(text.begin() + start + 1, text.end(), isInName) - text.begin() - start;
         if (const auto swap = swaps.find(Lowered(text.substr(start, length))); swap != swaps.end())
             text.replace(start, length, swap->second);
@@ -243,8 +231,7 @@ std::string Recolored(std::string text, const ColorSwaps& swaps)
 RigDrawing::RigDrawing(const RigSource& source, Work& work)
 {
     AddPalette(Svg(source.Drawing()), work);
-    for (const Data* skin : source.TopEntries("skins"))
-    {
+    for (const Data* skin : source.TopEntries("skins")) {
         ColorSwaps swaps;
         std::set<const Data*> seen;
         GatherSwaps(source, *skin, swaps, seen);
@@ -255,8 +242,7 @@ RigDrawing::RigDrawing(const RigSource& source, Work& work)
         AddPalette(Svg(recolored), work);
         Palettes.emplace(skin->Key(), Palettes.size() + 1);
     }
-    for (DrawnPart& part : Parts)
-    {
+    for (DrawnPart& part : Parts) {
         if (!part.OptionsOf.empty())
             ShareOptions(part);
     }
@@ -265,13 +251,11 @@ RigDrawing::RigDrawing(const RigSource& source, Work& work)
 void RigDrawing::AddPalette(const Svg& svg, Work& work)
 {
     DrawingCutter cutter(svg, work);
-    if (Parts.empty())
-    {
+    if (Parts.empty()) {
         Parts = std::move(cutter.Parts);
         Pieces = std::move(cutter.Pieces);
     }
-    for (size_t piece = 0; piece < Pieces.size(); ++piece)
-    {
+    for (size_t piece = 0; piece < Pieces.size(); ++piece) {
         const std::optional<Cutout>& cutout = cutter.Cutouts[piece];
         if (!cutout)
             continue;
@@ -289,11 +273,9 @@ void RigDrawing::ShareOptions(DrawnPart& part)
         throw BakeError(part.At, fmt::format("there is no part '{}' to take options from", part.OptionsOf));
 
     std::vector<DrawnPiece> copies;
-    for (DrawnPiece piece : Pieces)
-    {
+    for (DrawnPiece piece : Pieces) {
         // Parts inside an option are not copied; their pictures are, and go on riding on them.
-        while (piece.Part != giver->Name && piece.Part != RootName)
-        {
+        while (piece.Part != giver->Name && piece.Part != RootName) {
             const DrawnPart& inner = *std::ranges::find(Parts, piece.Part, &DrawnPart::Name);
             piece.Part = inner.Container;
             piece.Option = inner.ContainerOption;
@@ -306,8 +288,7 @@ void RigDrawing::ShareOptions(DrawnPart& part)
             piece.Bone = part.Name;
         copies.push_back(piece);
     }
-    for (const std::string& option : giver->Options)
-    {
+    for (const std::string& option : giver->Options) {
         if (std::ranges::find(part.Options, option) == part.Options.end())
             part.Options.push_back(option);
     }

@@ -3,12 +3,10 @@
 #include "bake/pictures/svg.h"
 #include "bake/rigs/rig_source.h"
 
-namespace bake
-{
+namespace bake {
 
 /// A part as the drawing declares it. Other parts are still known by name.
-struct DrawnPart
-{
+struct DrawnPart {
     std::string Name;
     Place At;
     /// Empty for a part at the top of the drawing that names none.
@@ -25,8 +23,7 @@ struct DrawnPart
 };
 
 /// Shapes that follow each other in the drawing and always move and show together.
-struct DrawnPiece
-{
+struct DrawnPiece {
     Place At;
     std::string Part;
     std::string Bone;
@@ -38,8 +35,7 @@ struct DrawnPiece
 };
 
 /// A character's SVG, cut into parts and pictures. Nothing is rasterised here.
-class RigDrawing
-{
+class RigDrawing {
 public:
     static constexpr const char* RootName = "root";
 

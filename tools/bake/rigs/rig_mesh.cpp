@@ -7,10 +7,8 @@
 
 #include <glm/glm.hpp>
 
-namespace bake
-{
-namespace
-{
+namespace bake {
+namespace {
 
 constexpr double BendingCellPixels = 9;
 constexpr int MostCellsAcross = 24;
@@ -19,10 +17,8 @@ void MakeGrid(engine::RigPiece& piece, const SvgBox& box, int bone, int columns,
 {
     const glm::vec2 lowerLeft = FromDrawing(box.X, box.Y + box.Height);
     const glm::vec2 upperRight = FromDrawing(box.X + box.Width, box.Y);
-    for (int row = 0; row <= rows; ++row)
-    {
-        for (int column = 0; column <= columns; ++column)
-        {
+    for (int row = 0; row <= rows; ++row) {
+        for (int column = 0; column <= columns; ++column) {
             const glm::vec2 uv = glm::vec2(column, row) / glm::vec2(columns, rows);
             piece.Vertices.push_back({glm::mix(lowerLeft, upperRight, uv), uv, bone});
             if (row == rows || column == columns)
@@ -36,13 +32,11 @@ void MakeGrid(engine::RigPiece& piece, const SvgBox& box, int bone, int columns,
 }
 
 /// The line through a limb's pivot and joints, going straight on beyond both ends.
-class LimbLine
-{
+class LimbLine {
 public:
     LimbLine(const engine::RigData& rig, int limb) : _points{rig.Parts[limb].Pivot}, _lengths{0}
     {
-        for (const int joint : rig.Parts[limb].Joints)
-        {
+        for (const int joint : rig.Parts[limb].Joints) {
             _lengths.push_back(_lengths.back() + glm::distance(_points.back(), rig.Parts[joint].Pivot));
             _points.push_back(rig.Parts[joint].Pivot);
         }
@@ -57,15 +51,13 @@ public:
         constexpr float Endless = std::numeric_limits<float>::max();
         float nearest = Endless;
         float along = 0;
-        for (size_t end = 1; end < _points.size(); ++end)
-        {
+        for (size_t end = 1; end < _points.size(); ++end) {
             const glm::vec2 start = _points[end - 1];
             const glm::vec2 direction = glm::normalize(_points[end] - start);
             const float length = end + 1 == _points.size() ? Endless : _lengths[end] - _lengths[end - 1];
             const float step = std::clamp(glm::dot(point - start, direction), 0.0f, length);
             const float distance = glm::distance(point, start + direction * step);
-            if (distance < nearest)
-            {
+            if (distance < nearest) {
                 nearest = distance;
                 along = _lengths[end - 1] + step;
             }
@@ -99,11 +91,9 @@ void MakeBendingMesh(engine::RigPiece& piece, const SvgBox& box, const engine::R
     for (const engine::RigVertex& vertex : piece.Vertices)
         stops.back() = std::max(stops.back(), line.Along(vertex.Position));
 
-    for (engine::RigVertex& vertex : piece.Vertices)
-    {
+    for (engine::RigVertex& vertex : piece.Vertices) {
         const float along = line.Along(vertex.Position);
-        for (size_t joint = 1; joint + 1 < stops.size(); ++joint)
-        {
+        for (size_t joint = 1; joint + 1 < stops.size(); ++joint) {
             const float reach = std::min(stops[joint] - stops[joint - 1], stops[joint + 1] - stops[joint]) / 2;
             if (along <= stops[joint] - reach)
                 break;

@@ -3,8 +3,7 @@
 #include "bake/pictures/svg.h"
 #include "engine/skeleton/rig_data.h"
 
-namespace bake
-{
+namespace bake {
 
 /// Four corners on one bone.
 void MakeRigidMesh(engine::RigPiece& piece, const SvgBox& box, int bone);

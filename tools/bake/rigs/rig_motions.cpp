@@ -8,18 +8,15 @@
 
 #include <fmt/core.h>
 
-namespace bake
-{
-namespace
-{
+namespace bake {
+namespace {
 
 using engine::Data;
 
 /// Empty for "step".
 using KeyEase = std::optional<engine::Ease>;
 
-struct PoseKey
-{
+struct PoseKey {
     float Time = 0;
     SparsePose Pose;
     KeyEase Ease;
@@ -71,8 +68,7 @@ float LastKeySeconds(const Data& animation)
     float last = 0;
     for (const Data& key : EntriesOf(animation.Find("keys")))
         last = std::max(last, SecondsOf(key));
-    for (const Data& curve : EntriesOf(animation.Find("curves")))
-    {
+    for (const Data& curve : EntriesOf(animation.Find("curves"))) {
         for (const Data& key : EntriesOf(curve.IsMap() ? &curve : nullptr))
             last = std::max(last, SecondsOf(key));
     }
@@ -97,15 +93,13 @@ float ValueWhenUnnamed(PartChannel target, const SparsePose& held)
 
 Motion::Formula FormulaThrough(const std::vector<PoseKey>& keys, PartChannel target, float unnamed)
 {
-    struct Point
-    {
+    struct Point {
         float Time;
         float Value;
         KeyEase Ease;
     };
     std::vector<Point> points;
-    for (const PoseKey& key : keys)
-    {
+    for (const PoseKey& key : keys) {
         const auto named = key.Pose.find(target);
         points.push_back({key.Time, named == key.Pose.end() ? unnamed : named->second,
                           engine::IsStepped(target.Channel) ? std::nullopt : key.Ease});
@@ -129,8 +123,7 @@ void SetFormulas(Motion& motion, std::vector<PoseKey> keys, const SparsePose& he
         keys.push_back({1, keys.front().Pose, closingEase});
 
     std::set<PartChannel> targets;
-    for (const PoseKey& key : keys)
-    {
+    for (const PoseKey& key : keys) {
         for (const auto& named : key.Pose)
             targets.insert(named.first);
     }
@@ -158,8 +151,7 @@ float SpinShape(float turn)
 void Motion::Add(PartChannel target, Formula formula)
 {
     Formula& known = Channels[target];
-    if (!known)
-    {
+    if (!known) {
         known = std::move(formula);
         return;
     }
@@ -212,10 +204,8 @@ Motion MotionReader::Read(const Data& animation)
 
     if (const Data* speed = animation.Find("speed"))
         motion.Seconds /= PositiveNumber(*speed);
-    if (const Data* amount = animation.Find("amount"))
-    {
-        for (auto& [target, formula] : motion.Channels)
-        {
+    if (const Data* amount = animation.Find("amount")) {
+        for (auto& [target, formula] : motion.Channels) {
             formula = [plain = formula, channel = target.Channel, factor = amount->AsFloat()](float time) {
                 return Amplified(channel, plain(time), factor);
             };
@@ -227,23 +217,20 @@ Motion MotionReader::Read(const Data& animation)
 void MotionReader::AddUnderneath(Motion& motion, const Motion& under, const Data* without) const
 {
     std::set<int> leftOut;
-    for (const Data& pattern : OneOrMany(without))
-    {
+    for (const Data& pattern : OneOrMany(without)) {
         for (const int part : _poses.Parts(pattern.AsText(), pattern))
             leftOut.insert(part);
     }
 
     const float repeats = std::max(std::round(motion.Seconds / under.Seconds), 1.0f);
-    for (const auto& [target, formula] : under.Channels)
-    {
+    for (const auto& [target, formula] : under.Channels) {
         if (leftOut.contains(target.Part))
             continue;
         motion.Add(target, [once = formula, repeats](float time) {
             return once(time < 1 ? engine::Repeat(time * repeats, 1) : 1);
         });
     }
-    for (float repeat = 0; repeat < repeats; ++repeat)
-    {
+    for (float repeat = 0; repeat < repeats; ++repeat) {
         for (const engine::AnimationEvent& event : under.Events)
             motion.Events.push_back({event.Name, (repeat + event.Time) / repeats});
     }
@@ -259,8 +246,7 @@ void MotionReader::AddKeyed(Motion& motion, const Data& animation)
         keyed.Channels[target] = [constant = value](float) { return constant; };
 
     std::vector<PoseKey> keys;
-    for (const Data& key : EntriesOf(animation.Find("keys")))
-    {
+    for (const Data& key : EntriesOf(animation.Find("keys"))) {
         KeyContext context{.Previous = keys.empty() ? SparsePose() : keys.back().Pose};
         const SparsePose pose = _poses.Read(key, &context);
         AppendKey(keys, {TimeOf(key, motion), pose, ReadKeyEase(context.Ease, ease)}, key);
@@ -269,12 +255,10 @@ void MotionReader::AddKeyed(Motion& motion, const Data& animation)
     }
     SetFormulas(keyed, keys, held, ease);
 
-    for (const Data& curve : EntriesOf(animation.Find("curves")))
-    {
+    for (const Data& curve : EntriesOf(animation.Find("curves"))) {
         const std::span<const Data> values = curve.IsMap() ? curve.AsMap() : curve.AsList();
         keys.clear();
-        for (const Data& value : values)
-        {
+        for (const Data& value : values) {
             const float evenTime = static_cast<float>(keys.size()) / static_cast<float>(values.size());
             AppendKey(keys, {curve.IsMap() ? TimeOf(value, motion) : evenTime, {}, ease}, value);
             _poses.ReadEntry(curve.Key(), value, keys.back().Pose);
@@ -288,8 +272,7 @@ void MotionReader::AddKeyed(Motion& motion, const Data& animation)
 
 void MotionReader::AddSways(Motion& motion, const Data* entries, float (*shape)(float)) const
 {
-    for (const Data& entry : EntriesOf(entries))
-    {
+    for (const Data& entry : EntriesOf(entries)) {
         const std::span<const Data> numbers = OneOrMany(&entry);
         if (numbers.empty() || numbers.size() > 4)
             entry.Fail("expected a size, or [size, delay, cycles, middle]");
@@ -300,12 +283,10 @@ void MotionReader::AddSways(Motion& motion, const Data* entries, float (*shape)(
         const float delay = number(1, 0);
         const float cycles = number(2, 1);
         const float middle = number(3, 0);
-        for (const PoseReader::Dial& dial : _poses.Dials(entry))
-        {
+        for (const PoseReader::Dial& dial : _poses.Dials(entry)) {
             const float rest = ValueWhenUnnamed(dial.Target, {});
-            motion.Add(dial.Target, [=](float time) {
-                return rest + dial.Unit * (middle + size * shape(cycles * time - delay));
-            });
+            motion.Add(dial.Target,
+                       [=](float time) { return rest + dial.Unit * (middle + size * shape(cycles * time - delay)); });
         }
     }
 }

@@ -2,12 +2,10 @@
 
 #include "bake/rigs/rig_poses.h"
 
-namespace bake
-{
+namespace bake {
 
 /// An animation as formulas, which can still be combined without loss. Its time runs from 0 to 1.
-struct Motion
-{
+struct Motion {
     /// A stepped channel gives NaN where it leaves the choice to what is underneath.
     using Formula = std::function<float(float time)>;
 
@@ -20,8 +18,7 @@ struct Motion
 };
 
 /// Reads the animations of one rig.
-class MotionReader
-{
+class MotionReader {
 public:
     MotionReader(const RigSource& source, PoseReader& poses);
 

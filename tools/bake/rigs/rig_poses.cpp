@@ -6,10 +6,8 @@
 
 #include <fmt/core.h>
 
-namespace bake
-{
-namespace
-{
+namespace bake {
+namespace {
 
 using engine::Channel;
 using engine::Data;
@@ -75,8 +73,7 @@ SparsePose PoseReader::ReadMap(const Data& map, KeyContext* key)
 {
     const Data* under = map.Find("pose");
     SparsePose pose = under ? Read(*under, key) : SparsePose();
-    for (const Data& entry : map.AsMap())
-    {
+    for (const Data& entry : map.AsMap()) {
         if (key && entry.Key() == "ease")
             key->Ease = &entry;
         else if (key && entry.Key() == "event")
@@ -90,17 +87,14 @@ SparsePose PoseReader::ReadMap(const Data& map, KeyContext* key)
 void PoseReader::ReadEntry(const std::string& key, const Data& value, SparsePose& pose) const
 {
     const auto [pattern, channel] = SplitChannel(key);
-    for (const int part : Parts(pattern, value))
-    {
+    for (const int part : Parts(pattern, value)) {
         if (!channel.empty())
             ReadChannel(part, channel, value, nullptr, pose);
         else if (value.IsScalar())
             ReadChannel(part, value.TryNumber() ? "r" : "show", value, nullptr, pose);
-        else
-        {
+        else {
             const Data* bend = value.IsMap() ? value.Find("bend") : nullptr;
-            for (const Data& entry : value.AsMap())
-            {
+            for (const Data& entry : value.AsMap()) {
                 if (&entry != bend)
                     ReadChannel(part, entry.Key(), entry, bend, pose);
             }
@@ -120,17 +114,14 @@ void PoseReader::ReadChannel(int part, const std::string& channel, const Data& v
         ReadReach(part, value, side, pose);
     else if (channel == "plant")
         ReadPlant(part, value, side, pose);
-    else if (channel == "tint")
-    {
+    else if (channel == "tint") {
         const std::optional<engine::Color> tint = engine::Color::Parse(value.AsText());
         if (!tint)
             value.Fail("expected a colour such as \"#ffd0d0\"");
         pose[{part, Channel::Red}] = tint->r;
         pose[{part, Channel::Green}] = tint->g;
         pose[{part, Channel::Blue}] = tint->b;
-    }
-    else
-    {
+    } else {
         for (const Dial& dial : DialsOf(part, channel, value))
             pose[dial.Target] = value.AsFloat() * dial.Unit;
     }
@@ -143,10 +134,8 @@ void PoseReader::ReadShow(int part, const Data& value, SparsePose& pose) const
     for (int option = 0; option < std::ssize(slot.Options); ++option)
         choices[slot.Options[option]] = option;
 
-    for (const std::string& name : SplitTrimmed(value.AsText(), '|'))
-    {
-        if (const auto choice = choices.find(name); choice != choices.end())
-        {
+    for (const std::string& name : SplitTrimmed(value.AsText(), '|')) {
+        if (const auto choice = choices.find(name); choice != choices.end()) {
             pose[{part, Channel::Show}] = static_cast<float>(choice->second);
             return;
         }
@@ -158,10 +147,8 @@ void PoseReader::ReadShow(int part, const Data& value, SparsePose& pose) const
 void PoseReader::ReadOrder(int part, bool isOver, const Data& value, SparsePose& pose) const
 {
     std::vector<float> places;
-    for (const int other : Parts(value.AsText(), value))
-    {
-        for (size_t piece = 0; piece < _rig.Pieces.size(); ++piece)
-        {
+    for (const int other : Parts(value.AsText(), value)) {
+        for (size_t piece = 0; piece < _rig.Pieces.size(); ++piece) {
             if (IsWithin(_rig, _rig.Pieces[piece].Part, other))
                 places.push_back(static_cast<float>(piece + 1));
         }
@@ -175,8 +162,7 @@ void PoseReader::ReadOrder(int part, bool isOver, const Data& value, SparsePose&
 void PoseReader::ReadReach(int part, const Data& value, float bend, SparsePose& pose) const
 {
     const std::vector<int>& joints = _rig.Parts[part].Joints;
-    if (joints.empty())
-    {
+    if (joints.empty()) {
         if (!_source.IsBorrowed(value))
             value.Fail(fmt::format("'{}' needs data-joints to reach", _rig.Parts[part].Name));
         return;
@@ -188,8 +174,7 @@ void PoseReader::ReadReach(int part, const Data& value, float bend, SparsePose& 
     pose[{part, Channel::Turn}] = posing(part, Channel::Turn);
     if (joints.size() > 1)
         pose[{joints.front(), Channel::Turn}] = posing(joints.front(), Channel::Turn);
-    for (const int joint : joints)
-    {
+    for (const int joint : joints) {
         pose[{joint, Channel::X}] = posing(joint, Channel::X);
         pose[{joint, Channel::Y}] = posing(joint, Channel::Y);
     }
@@ -215,8 +200,7 @@ std::vector<PoseReader::Dial> PoseReader::Dials(const Data& entry) const
 {
     const auto [pattern, channel] = SplitChannel(entry.Key());
     std::vector<Dial> dials;
-    for (const int part : Parts(pattern, entry))
-    {
+    for (const int part : Parts(pattern, entry)) {
         for (const Dial& dial : DialsOf(part, channel.empty() ? "r" : channel, entry))
             dials.push_back(dial);
     }
@@ -240,8 +224,7 @@ std::vector<PoseReader::Dial> PoseReader::DialsOf(int part, const std::string& c
         {"plant_x", {{part, planting::X}, pixel.x}},
         {"plant_y", {{part, planting::Y}, pixel.y}},
     };
-    for (const auto& [name, dial] : dials)
-    {
+    for (const auto& [name, dial] : dials) {
         if (name == channel)
             return dial.Target.IsPlanting() && IsJoint(part) ? std::vector<Dial>() : std::vector{dial};
     }
@@ -251,8 +234,7 @@ std::vector<PoseReader::Dial> PoseReader::DialsOf(int part, const std::string& c
 std::vector<int> PoseReader::Parts(const std::string& pattern, const Data& namedAt) const
 {
     std::vector<int> parts;
-    for (int part = 0; part < std::ssize(_rig.Parts); ++part)
-    {
+    for (int part = 0; part < std::ssize(_rig.Parts); ++part) {
         if (MatchesPattern(pattern, _rig.Parts[part].Name))
             parts.push_back(part);
     }
@@ -264,8 +246,7 @@ std::vector<int> PoseReader::Parts(const std::string& pattern, const Data& named
 float PoseReader::DistanceScale(const Data& data) const
 {
     const Data* measure = std::ranges::find(_source.Files(), data.File(), &Data::File)->Find("measure");
-    for (const Data& height : measure ? measure->AsMap() : std::span<const Data>())
-    {
+    for (const Data& height : measure ? measure->AsMap() : std::span<const Data>()) {
         if (const int part = engine::IndexOfName(_rig.Parts, height.Key()); part != engine::NoIndex)
             return _rig.Parts[part].Pivot.y / (height.AsFloat() * UnitsPerPixel);
     }

@@ -3,12 +3,10 @@
 #include "bake/rigs/rig_source.h"
 #include "engine/skeleton/rig_data.h"
 
-namespace bake
-{
+namespace bake {
 
 /// Channels that exist only while baking, where they are worked into the turns of a limb's joints.
-namespace planting
-{
+namespace planting {
 inline constexpr auto On = static_cast<engine::Channel>(engine::ChannelsPerPart);
 inline constexpr auto Off = static_cast<engine::Channel>(engine::ChannelsPerPart + 1);
 inline constexpr auto X = static_cast<engine::Channel>(engine::ChannelsPerPart + 2);
@@ -16,8 +14,7 @@ inline constexpr auto Y = static_cast<engine::Channel>(engine::ChannelsPerPart +
 inline constexpr auto Flip = static_cast<engine::Channel>(engine::ChannelsPerPart + 4);
 } // namespace planting
 
-struct PartChannel
-{
+struct PartChannel {
     int Part = 0;
     engine::Channel Channel = engine::Channel::Turn;
 
@@ -32,20 +29,17 @@ using SparsePose = std::map<PartChannel, float>;
 float Amplified(engine::Channel channel, float value, float amount);
 
 /// What a key may hold besides its pose.
-struct KeyContext
-{
+struct KeyContext {
     SparsePose Previous;
     const engine::Data* Ease = nullptr;
     const engine::Data* Event = nullptr;
 };
 
 /// Reads the poses of one rig, and the names of its parts and channels.
-class PoseReader
-{
+class PoseReader {
 public:
     /// A channel that takes a plain number, and what one of the author's units is in the engine's.
-    struct Dial
-    {
+    struct Dial {
         PartChannel Target;
         float Unit = 1;
     };

@@ -3,10 +3,8 @@
 #include "engine/core/math.h"
 #include "engine/skeleton/posing.h"
 
-namespace bake
-{
-namespace
-{
+namespace bake {
+namespace {
 
 using engine::Channel;
 
@@ -54,18 +52,15 @@ void PlantLimb(engine::Posing& posing, const engine::RigData& rig, int part, con
 std::set<int> ChangedChannels(const Motion& motion, const std::set<int>& plantedLimbs, const engine::RigData& rig)
 {
     std::set<int> changed;
-    for (const auto& [target, formula] : motion.Channels)
-    {
+    for (const auto& [target, formula] : motion.Channels) {
         if (!target.IsPlanting())
             changed.insert(engine::ChannelIndex(target.Part, target.Channel));
     }
-    for (const int limb : plantedLimbs)
-    {
+    for (const int limb : plantedLimbs) {
         changed.insert(engine::ChannelIndex(limb, Channel::Turn));
         if (rig.Parts[limb].Joints.empty())
             changed.insert(engine::ChannelIndex(limb, Channel::ScaleY));
-        for (const int joint : rig.Parts[limb].Joints)
-        {
+        for (const int joint : rig.Parts[limb].Joints) {
             for (const Channel channel : {Channel::X, Channel::Y, Channel::Turn})
                 changed.insert(engine::ChannelIndex(joint, channel));
         }
@@ -83,8 +78,7 @@ engine::RigAnimation SampleMotion(const std::string& name, const Motion& motion,
     std::ranges::stable_sort(animation.Events, {}, &engine::AnimationEvent::Time);
 
     std::set<int> plantedLimbs;
-    for (const auto& [target, formula] : motion.Channels)
-    {
+    for (const auto& [target, formula] : motion.Channels) {
         if (target.IsPlanting())
             plantedLimbs.insert(target.Part);
     }
@@ -92,17 +86,14 @@ engine::RigAnimation SampleMotion(const std::string& name, const Motion& motion,
         animation.Curves.push_back({index, {}});
 
     const int steps = static_cast<int>(std::ceil(motion.Seconds * SamplesPerSecond));
-    for (int step = 0; step <= steps; ++step)
-    {
+    for (int step = 0; step <= steps; ++step) {
         const float time = static_cast<float>(step) / static_cast<float>(steps);
         engine::Posing posing(rig);
-        for (const auto& [target, formula] : motion.Channels)
-        {
+        for (const auto& [target, formula] : motion.Channels) {
             if (const float value = formula(time); !target.IsPlanting() && !std::isnan(value))
                 posing(target.Part, target.Channel) = value;
         }
-        for (const int limb : plantedLimbs)
-        {
+        for (const int limb : plantedLimbs) {
             posing.PlaceBones();
             PlantLimb(posing, rig, limb, motion, time);
         }
@@ -110,8 +101,7 @@ engine::RigAnimation SampleMotion(const std::string& name, const Motion& motion,
             curve.Samples.push_back(posing.Pose[curve.Index]);
     }
 
-    for (engine::AnimationCurve& curve : animation.Curves)
-    {
+    for (engine::AnimationCurve& curve : animation.Curves) {
         if (std::ranges::adjacent_find(curve.Samples, std::not_equal_to()) == curve.Samples.end())
             curve.Samples.resize(1);
     }

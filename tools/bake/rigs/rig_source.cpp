@@ -5,8 +5,7 @@
 
 #include <fmt/core.h>
 
-namespace bake
-{
+namespace bake {
 
 using engine::Data;
 
@@ -28,8 +27,7 @@ void RigSource::Add(const SourceFile& file, Work& work, int depth)
                     "skins", "poses", "animations"});
     _files.push_back(data);
 
-    if (!_drawing && file.FileName() == FileName)
-    {
+    if (!_drawing && file.FileName() == FileName) {
         const std::string folder = file.Folder();
         _drawing = work.Find(file.Sibling(folder.substr(folder.rfind('/') + 1) + ".svg"));
     }
@@ -42,8 +40,7 @@ void RigSource::Add(const SourceFile& file, Work& work, int depth)
 
 const Data* RigSource::Setting(std::string_view key) const
 {
-    for (const Data& file : _files)
-    {
+    for (const Data& file : _files) {
         if (const Data* setting = file.Find(key))
             return setting;
     }
@@ -61,10 +58,8 @@ float RigSource::Number(std::string_view key, float fallback) const
 std::vector<const Data*> RigSource::Entries(std::string_view section) const
 {
     std::vector<const Data*> entries;
-    for (const Data& file : _files)
-    {
-        if (const Data* found = file.Find(section))
-        {
+    for (const Data& file : _files) {
+        if (const Data* found = file.Find(section)) {
             for (const Data& entry : found->AsMap())
                 entries.push_back(&entry);
         }
@@ -88,8 +83,7 @@ Definitions::Definitions(const RigSource& source, std::string_view section, std:
 const Data& Definitions::Find(const std::string& name, const Data& namedAt) const
 {
     bool exists = false;
-    for (const Data* entry : _entries)
-    {
+    for (const Data* entry : _entries) {
         if (entry->Key() != name)
             continue;
         if (std::ranges::find(_open, entry) == _open.end())
@@ -129,8 +123,7 @@ std::vector<std::string> SplitTrimmed(std::string_view text, char separator)
 {
     constexpr std::string_view Blanks = " \t\n";
     std::vector<std::string> pieces;
-    while (!text.empty())
-    {
+    while (!text.empty()) {
         const std::string_view piece = text.substr(0, text.find(separator));
         text.remove_prefix(std::min(piece.size() + 1, text.size()));
         const size_t first = piece.find_first_not_of(Blanks);

@@ -6,12 +6,10 @@
 
 #include <glm/vec2.hpp>
 
-namespace bake
-{
+namespace bake {
 
 /// The text of one rig: its own file on top of the plans and rigs that it builds on.
-class RigSource
-{
+class RigSource {
 public:
     static constexpr std::string_view FileName = "rig.yaml";
 
@@ -40,12 +38,12 @@ private:
 };
 
 /// Looks up poses or animations by name. While one is being read, its name means the one it replaces.
-class Definitions
-{
+class Definitions {
 public:
     Definitions(const RigSource& source, std::string_view section, std::string_view noun);
 
-    template <class Reader> auto Read(const std::string& name, const engine::Data& namedAt, Reader reader)
+    template <class Reader>
+    auto Read(const std::string& name, const engine::Data& namedAt, Reader reader)
     {
         _open.push_back(&Find(name, namedAt));
         auto result = reader(*_open.back());
