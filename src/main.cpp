@@ -22,7 +22,7 @@ void Play()
 {
     const Runtime runtime({.Seed = std::random_device()(), .InlineBackgroundWork = false});
     CrashLog::CatchCrashes();
-    Bundles::MountFolder(Bundles::ProgramFolder());
+    Bundles::MountFolder(Bundles::ProgramFolder() + "/bundles");
 
     Window window(Product::Name);
     if (const Sprite* icon = Assets::Find<Sprite>(Icon))

@@ -1,0 +1,298 @@
+#include "engine/assets/bundles.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/engine_test.h"
+
+#include <source_location>
+
+namespace render_tests {
+
+using namespace engine;
+
+constexpr Pixel Red{255, 0, 0, 255};
+constexpr Pixel Green{0, 255, 0, 255};
+constexpr Pixel Blue{0, 0, 255, 255};
+constexpr Pixel White{255, 255, 255, 255};
+constexpr Pixel Black{0, 0, 0, 255};
+
+/// Red, green above it, blue to its right; the upper right quarter is transparent.
+Image Quarters(int side)
+{
+    const int half = side / 2;
+    Image image(side, side);
+    image.Paste(Image(half, half, Red), 0, 0);
+    image.Paste(Image(half, half, Green), 0, half);
+    image.Paste(Image(half, half, Blue), half, 0);
+    return image;
+}
+
+class Drawing : public tests::EngineTest {
+protected:
+    struct Sample {
+        Vec2 WorldPoint;
+        Pixel Expected;
+    };
+
+    Drawing()
+    {
+        Bundles::MountEntries(
+            "test", {{"white.sprite", SpriteFile::From(Image(8, 8, White), {.Size{2, 2}}).Encode()},
+                     {"quarters.sprite", SpriteFile::From(Quarters(450), {.Size{2, 2}}).Encode()},
+                     {"corner.sprite",
+                      SpriteFile::From(Quarters(64), {.Size{2, 2}, .Pivot{0, 0}, .Border{1, 1, 0, 0}}).Encode()}});
+    }
+
+    static void Show(const std::string& objects)
+    {
+        LoadScene("Camera: {at: [0, 0, -10], Camera: {background: '#000'}}\n" + objects);
+    }
+
+    template <class T = SpriteRenderer>
+    static T* The(std::string_view name)
+    {
+        return FindNode(name, Inactive::Include)->GetComponent<T>();
+    }
+
+    static void ExpectPixels(std::initializer_list<Sample> samples,
+                             std::source_location from = std::source_location::current())
+    {
+        const Image picture = Graphics::Capture(0.25f);
+        for (const auto& [point, expected] : samples) {
+            const Int2 at = Camera::Main()->WorldToViewport(point) * Vec2(picture.Width(), picture.Height());
+            const Pixel seen = picture.At(at.x, at.y);
+            const glm::ivec3 error =
+                glm::abs(glm::ivec3(seen.R - expected.R, seen.G - expected.G, seen.B - expected.B));
+            EXPECT_LE(std::max({error.r, error.g, error.b}), 3) << fmt::format(
+                "line {}: ({}, {}) shows {} {} {}", from.line(), point.x, point.y, seen.R, seen.G, seen.B);
+        }
+    }
+};
+
+TEST_F(Drawing, LayersOutrankOrdersWhichOutrankDepth)
+{
+    Show(R"(
+Over: {sprite: white, color: '#f00', layer: OverGame, order: -5, at: [-4, 0]}
+Under: {sprite: white, order: 100, at: [-4, 0]}
+FarButHigh: {sprite: white, color: '#0f0', order: 1, at: [0, 0, 500]}
+NearButLow: {sprite: white, order: -1, at: [0, 0, -50]}
+Near: {sprite: white, color: '#00f', at: [4, 0, -1]}
+Far: {sprite: white, at: [4, 0, 1]}
+Earlier: {sprite: white, at: [8, 0]}
+Later: {sprite: white, color: '#ff000080', at: [8, 0]}
+)");
+    ExpectPixels({{{-4, 0}, Red}, {{0, 0}, Green}, {{4, 0}, Blue}, {{8, 0}, {255, 127, 127}}});
+}
+
+TEST_F(Drawing, ASortingGroupSortsAsOneThing)
+{
+    Show(R"(
+Group:
+  SortingGroup: {order: 1}
+  children:
+    High: {sprite: white, color: '#f00', order: 50, scale: [3, 1]}
+    Low: {sprite: white, color: '#00f', order: -50, scale: [3, 1]}
+Rival: {sprite: white, color: '#0f0', order: 2}
+)");
+    ExpectPixels({{{0, 0}, Green}, {{2, 0}, Red}});
+    The<SortingGroup>("Group")->SetEnabled(false);
+    ExpectPixels({{{0, 0}, Red}});
+}
+
+TEST_F(Drawing, SpritesFollowPivotFlipScaleAndDrawMode)
+{
+    Show(R"(
+Plain: {sprite: quarters, at: [-8, 3], scale: [1, 1, 0]}
+Flipped: {sprite: corner, at: [-3, 2], flipX: true}
+Mirrored: {sprite: quarters, at: [0, 3], scale: [1, -1]}
+Vanished: {sprite: white, at: [3, 3], scale: 0}
+Sliced: {sprite: corner, at: [-9, -4], mode: Sliced, size: [6, 4]}
+Tiled: {sprite: corner, at: [0, -4], mode: Tiled, size: [5, 2]}
+)");
+    ExpectPixels({{{-8.5, 2.5}, Red}, {{-8.5, 3.5}, Green}, {{-7.5, 2.5}, Blue}, {{-7.5, 3.5}, Black}});
+    ExpectPixels({{{-3.5, 2.5}, Red}, {{-4.5, 2.5}, Blue}, {{-0.5, 3.5}, Red}, {{3, 3}, Black}});
+    ExpectPixels({{{-8.5, -3.5}, Red}, {{-7.5, -3.5}, Blue}, {{-3.5, -3.5}, Blue}, {{-8.5, -2.5}, Green}});
+    ExpectPixels({{{1.5, -3.5}, Blue}, {{2.5, -3.5}, Red}, {{4.8, -3.5}, Red}, {{5.5, -3.5}, Black}});
+
+    FindNode("Flipped")->SetActive(false);
+    EXPECT_EQ(The("Flipped")->GetBounds(), (Rect{{-5, 2}, {-3, 4}}));
+    ExpectPixels({{{-3.5, 2.5}, Black}});
+}
+
+TEST_F(Drawing, TheCameraMovesZoomsAndRollsAndItsRaysFollow)
+{
+    Show("Thing: {sprite: quarters, at: [30, 2]}");
+    Camera* camera = Camera::Main();
+    EXPECT_NEAR(camera->GetViewSize().x, 21.65f, 0.01f);
+    camera->GetNode()->SetPosition(Vec2(30, 1));
+    camera->GetNode()->SetAngle(90);
+    camera->SetSize(2);
+
+    const Ray ray = camera->RayThrough({Screen::Width() / 2, Screen::Height()});
+    EXPECT_LT(glm::distance(ray.Origin, Vec3(28, 1, -10)), 1e-4f);
+    ExpectPixels({{{29.5, 1.5}, Red}, {{29.5, 2.5}, Green}, {{30.1, 1.1}, Blue}, {{30.5, 2.5}, Black}});
+}
+
+TEST_F(Drawing, MasksCutByAlphaAndReachOnlyTheirRangeAndGroup)
+{
+    Show(R"(
+Mask: {SpriteMask: {sprite: quarters, backOrder: 0, frontOrder: 2}, scale: 4}
+Inside: {ColorRenderer: {size: [12, 1]}, at: [0, 3], order: 2, mask: VisibleInsideMask}
+Outside: {ColorRenderer: {size: [12, 1]}, at: [0, 1], order: 1, mask: VisibleOutsideMask}
+BehindTheRange: {ColorRenderer: {size: [12, 1]}, at: [0, -1], order: 0, mask: VisibleInsideMask}
+BeforeTheRange: {ColorRenderer: {size: [12, 1]}, at: [0, -3], order: 3, mask: VisibleOutsideMask}
+Group:
+  SortingGroup: {}
+  at: [5, 0]
+  children:
+    SeenMask: {ColorRenderer: {size: [1, 10]}, color: '#00f', mask: IsMask}
+    Stripe: {ColorRenderer: {size: [8, 0.4]}, color: '#f00', mask: VisibleInsideMask}
+)");
+    ExpectPixels({{{-2, 3}, White}, {{2, 3}, Black}, {{-5, 3}, Black}, {{-2, 1}, Black}, {{2, 1}, White}});
+    ExpectPixels(
+        {{{-2, -1}, Black}, {{-2, -3}, White}, {{5, 0}, Red}, {{7, 0}, Black}, {{5, 3}, Blue}, {{5, 1}, White}});
+}
+
+TEST_F(Drawing, MaterialsShadeTheirOwnRendererOnly)
+{
+    Show(R"(
+Fill: {sprite: quarters, at: [-8, 0], material: {shader: Fill, _FillColor: '#fff', _FillPhase: 0.5}}
+Band: {sprite: white, color: '#f00', at: [-4, 0], material: {shader: BandShine, _Width: 0.2, _TimeController: 0.5}}
+Ring: {sprite: white, color: '#f00', material: {shader: CircleShine, _CenterPosition: [-1, 0], _ExternalRadius: 1}}
+Outline: {sprite: white, color: '#00f', at: [4, 0], material: {shader: Outline, _GlowColor: '#0f0', _OutlineWidth: 0.5}}
+Two: {sprite: white, at: [8, 0], material: {shader: TwoColor, _Color: '#f00', _Color2: '#00f'}}
+Plain: {sprite: white, color: '#0f0', at: [8, 3]}
+)");
+    ExpectPixels({{{-8.5, -0.5}, {255, 128, 128}}, {{-7.5, 0.5}, Black}, {{-4, 0}, White}, {{-4.8, 0}, Red}});
+    ExpectPixels({{{0, 0}, White}, {{-0.8, 0}, Red}, {{0.8, 0}, Red}, {{4, 0}, Blue}, {{5.1, 0}, {0, 252, 0}}});
+    ExpectPixels({{{5.7, 0}, Black}, {{8, 0.9}, Red}, {{8, -0.9}, Blue}, {{8, 3}, Green}});
+    EXPECT_THROW(The("Fill")->GetMaterial().SetFloat("_Typo", 1), std::invalid_argument);
+}
+
+TEST_F(Drawing, ASharedMaterialIsResetWithTheScene)
+{
+    const std::string bells = "Bell: {sprite: white, sharedMaterial: Bell, each: [[-2, 0], [2, 0]]}";
+    Show(bells);
+    The("Bell1")->GetMaterial().SetColor({1, 0, 0});
+    ExpectPixels({{{2, 0}, Red}});
+    Show(bells);
+    ExpectPixels({{{2, 0}, White}});
+}
+
+TEST_F(Drawing, CameraPassesStack)
+{
+    Show("Wall: {ColorRenderer: {size: [30, 12]}}\nSpot: {ColorRenderer: {size: [1.4, 12]}, color: '#f00'}");
+    const auto addPass = [](Shader shader, float progress) {
+        auto* pass = Camera::Main()->GetNode()->AddComponent<CameraPass>();
+        pass->EffectMaterial = Material(shader);
+        pass->EffectMaterial.SetVector("_Center", {0.5, 0.5, 0, 0});
+        pass->EffectMaterial.SetFloat("_TimeFactor", progress);
+        return pass;
+    };
+    constexpr Pixel Shaded{113, 110, 130};
+    addPass(Shader::Spotlight, 1);
+    const Image still = Graphics::Capture(0.25f);
+
+    CameraPass* ripple = addPass(Shader::Ripple, 0.3f);
+    ExpectPixels({{{0, 0}, Red}, {{2, 0}, White}, {{3.3, 3.3}, Shaded}, {{8, 0}, Shaded}});
+    EXPECT_FALSE(Graphics::Capture(0.25f) == still);
+    ripple->SetEnabled(false);
+    EXPECT_TRUE(Graphics::Capture(0.25f) == still);
+}
+
+class ClippedPanel : public Renderer {
+    bool IsOverlay() const override { return true; }
+
+    void Draw(DrawList& list) override
+    {
+        list.PushClip({{0, 0}, {Screen::Width() / 2, Screen::Height()}});
+        list.PushClip({{0, 0}, {Screen::Width(), Screen::Height() / 2}});
+        list.AddRect({{0, 0}, Screen::Size()}, Matrix(1), {0, 1, 0});
+        list.PopClip();
+        list.PopClip();
+    }
+};
+
+TEST_F(Drawing, OverlaysLieOverTheWorldWithinTheirClipsAndBarsOverAll)
+{
+    Show("Wall: {ColorRenderer: {size: 100}, layer: Curtain}");
+    Node::Create("Panel")->AddComponent<ClippedPanel>();
+    ExpectPixels({{{-1, -1}, Green}, {{1, -1}, White}, {{-1, 1}, White}});
+
+    const Image tall = Graphics::Capture(Int2(400, 300));
+    EXPECT_EQ(tall.At(0, 140), Green);
+    EXPECT_EQ(tall.At(399, 235), White);
+    EXPECT_NE(tall.At(399, 250), White);
+    EXPECT_EQ(tall.At(0, 50), tall.At(399, 250));
+}
+
+TEST_F(Drawing, ALineHasWidthEndColoursAndCloses)
+{
+    Show("Line: {LineRenderer: {points: [[-4, 0], [-4, 0], [4, 0], [4, 4]], width: 1, startColor: '#f00', endColor: "
+         "'#00f'}}");
+    ExpectPixels({{{-4.3, 0}, Red}, {{4, 4.3}, Blue}, {{2, 0.3}, {128, 0, 128}}, {{2, 0.7}, Black}, {{0, 2}, Black}});
+    The<LineRenderer>("Line")->Loop = true;
+    The<LineRenderer>("Line")->EndColor = {1, 0, 0};
+    ExpectPixels({{{0, 2}, Red}});
+}
+
+TEST_F(Drawing, TexturesAreReadWrittenAndCutAtAHundredTexelsToTheUnit)
+{
+    Show("Canvas: {sprite: quarters}");
+    const Image& baked = The("Canvas")->GetSprite()->GetTexture().GetPixels();
+    ASSERT_EQ(baked.Width(), 200);
+    EXPECT_EQ(baked.At(10, 190), Green);
+
+    Texture* copy = Make<Texture>(baked);
+    The("Canvas")->SetSprite(Make<Sprite>(*copy, SpriteCut{.Texels = Rect{{100, 0}, {200, 200}}, .Pivot{0, 0}}));
+    ExpectPixels({{{0.5, 0.5}, Blue}, {{0.5, 1.5}, Black}, {{-0.5, 0.5}, Black}});
+    copy->EditPixels().Paste(Image(100, 100, {255, 255, 255, 128}), 100, 100);
+    copy->Apply();
+    ExpectPixels({{{0.5, 1.5}, {128, 128, 128}}});
+}
+
+TEST_F(Drawing, ALongWalkPastManyPicturesKeepsDrawCallsAndMemoryLow)
+{
+    Show("");
+    constexpr int Count = 600;
+    const auto colorOf = [](int index) { return Pixel{uint8_t(index % 256), uint8_t(index / 256 * 100), 0, 255}; };
+    const auto placeOf = [](int index) { return Vec2(index / 5 * 2, index % 5 * 2 - 4); };
+    for (int index = 0; index < Count; ++index) {
+        const int side = 90 + index * 37 % 90;
+        Texture* texture = Make<Texture>(Image(side, side, colorOf(index)));
+        texture->SetMipmapped(false);
+        Node* node = Node::Create("Picture");
+        node->SetPosition(placeOf(index));
+        node->AddComponent<SpriteRenderer>()->SetSprite(Make<Sprite>(*texture));
+    }
+
+    // Together they would fill three atlas pages. The first comes last again, after its place was given away.
+    for (int step = 0; step <= Count; step += 12) {
+        const int index = step % Count;
+        Camera::Main()->GetNode()->SetPosition(Vec2(placeOf(index).x, 0));
+        ExpectPixels({{placeOf(index), colorOf(index)}});
+        EXPECT_EQ(Graphics::Statistics().DrawCalls, 1u);
+        EXPECT_LE(Graphics::Statistics().Renderers, 65u);
+    }
+    EXPECT_LE(Graphics::Statistics().TextureBytes, 17u << 20);
+}
+
+TEST(ImageFile, SurvivesEncodingAndRefusesDamage)
+{
+    const Image image = Quarters(16);
+    for (const std::string& file : {image.EncodePng(), image.EncodeWebp()}) {
+        const std::optional<Image> read = Image::Decode(file);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->At(0, 0), Red);
+        EXPECT_EQ(read->At(0, 15), Green);
+        EXPECT_EQ(read->At(15, 15).A, 0);
+        EXPECT_FALSE(Image::Decode(file.substr(0, file.size() / 2)));
+    }
+    EXPECT_FALSE(Image::Decode("\xFF\xD8\xFF not a photograph"));
+    EXPECT_FALSE(Image::Decode("<html>"));
+    EXPECT_THROW(SpriteFile::Decode(image.EncodePng()), std::runtime_error);
+}
+
+} // namespace render_tests
