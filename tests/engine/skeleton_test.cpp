@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/sprite.h"
 #include "engine/skeleton/bone_links.h"
 #include "support/engine_test.h"
 
@@ -235,6 +236,15 @@ TEST_F(SkeletonTest, AnArmPointsAtItsDriverAndAFollowerRidesOnTheHandOfAMirrored
     EXPECT_THAT(paper->Position(), IsNear(10, 0));
 }
 
+TEST_F(SkeletonTest, CollidersAreSizedByTheSetupPoseInItsSkin)
+{
+    Puppet->PlayLooped("Left");
+    EXPECT_NEAR(Puppet->GetLocalBounds().Center().x, 0, 0.01f);
+    EXPECT_NEAR(Puppet->GetLocalBounds().Height(), 3, 0.1f);
+    Puppet->SetSkin("Small");
+    EXPECT_NEAR(Puppet->GetLocalBounds().Height(), 1.5f, 0.1f);
+}
+
 class SkeletonPictureTest : public SkeletonTest {
 protected:
     static constexpr Pixel Red{255, 0, 0, 255}, Blue{0, 0, 255, 255}, Green{0, 255, 0, 255}, Yellow{255, 255, 0, 255};
@@ -266,6 +276,10 @@ TEST_F(SkeletonPictureTest, SkinsAndSlotsDecideWhatIsDrawn)
     Puppet->SetEnabled(false);
     EXPECT_EQ(Seen(ball), Green);
     EXPECT_EQ(Seen({0, 2.5f}), Empty);
+    Puppet->GetSlot("item").SetSprite(Make<Sprite>(*Make<Texture>(Image(100, 100, Yellow))));
+    EXPECT_EQ(Seen(ball), Empty);
+    EXPECT_EQ(Seen({0.3f, 1.3f}), Yellow);
+    Puppet->GetSlot("item").SetAttachment("ball");
     Puppet->ResetSlots();
     EXPECT_EQ(Seen(ball), Empty);
 }

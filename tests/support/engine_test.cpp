@@ -69,6 +69,7 @@ Node* EngineTest::Build(std::string_view object)
 void EngineTest::MountBundles()
 {
     Bundles::MountFolder(Bundles::ProgramFolder() + "/bundles");
+    Bundles::MountFolder(Bundles::ProgramFolder() + "/test-bundles");
 }
 
 void EngineTest::Relaunch()

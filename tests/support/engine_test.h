@@ -36,7 +36,7 @@ protected:
     static void LoadScene(std::string_view objects);
     /// Builds one object, written as in a prefab file.
     static engine::Node* Build(std::string_view object);
-    /// Mounts the game's baked bundles.
+    /// Mounts the game's baked bundles, and that of tests/examples.
     static void MountBundles();
 
     /// Quits and launches again with the same home folder.

@@ -9,18 +9,33 @@ Figure::Figure(Rig& rig)
     : Bones(rig.Contents().Parts.size()), Slots(Bones.size()), Drawers(Bones.size()), _rig(rig), _data(rig.Contents()),
       _rest(_data.RestPose()), _posing(_data), _looks(Bones.size())
 {
+    if (_data.DefaultSkin != NoIndex)
+        Wear({&_data.DefaultSkin, 1});
 }
 
 void Figure::Wear(std::span<const int> skins)
 {
     _worn = 0;
     _palette = 0;
+    _setupBounds.reset();
     for (const int index : skins) {
         const RigSkin& skin = _data.Skins[index];
         _worn |= skin.Wears;
         if (skin.Palette != 0)
             _palette = skin.Palette;
     }
+}
+
+const Rect& Figure::SetupBounds()
+{
+    if (!_setupBounds) {
+        Figure still(_rig);
+        still._worn = _worn;
+        Tracks none;
+        still.Pose(none, false);
+        _setupBounds = still.Bounds(nullptr);
+    }
+    return *_setupBounds;
 }
 
 void Figure::Pose(Tracks& tracks, bool isBlinking)
@@ -110,8 +125,7 @@ void Figure::BuildPatches()
             AddSpritePatch(index, order);
             continue;
         }
-        const Sprite& picture = _rig.Picture(piece.Pictures[_palette]);
-        _patches.push_back({order, index, &picture, piece.Indices, _vertices.size(), piece.Vertices.size()});
+        _patches.push_back({order, index, piece.Indices, _vertices.size(), piece.Vertices.size()});
         for (const RigVertex& vertex : piece.Vertices)
             _vertices.push_back({_posing.Place(vertex), vertex.Uv});
     }
@@ -125,12 +139,18 @@ void Figure::AddSpritePatch(int piece, float order)
 
     const int part = _data.Pieces[piece].Part;
     const Sprite& sprite = *Slots[part].Picture;
-    _patches.push_back({order, piece, &sprite, TwoTriangles, _vertices.size(), std::size(corners)});
+    _patches.push_back({order, piece, TwoTriangles, _vertices.size(), std::size(corners)});
     const Rect area = sprite.Bounds();
     const Rect uv = sprite.Uv();
     for (const Vec2& corner : corners)
         _vertices.push_back(
             {Frame(part).Point(glm::mix(area.Min, area.Max, corner)), glm::mix(uv.Min, uv.Max, corner)});
+}
+
+const Sprite& Figure::PictureOf(const Patch& patch)
+{
+    const RigPiece& piece = _data.Pieces[patch.Piece];
+    return piece.Pictures.empty() ? *Slots[piece.Part].Picture : _rig.Picture(piece.Pictures[_palette]);
 }
 
 std::span<const Vertex> Figure::VerticesOf(const Patch& patch) const
@@ -158,7 +178,7 @@ void Figure::Prefetch(DrawList& list, const Matrix& transform)
 {
     BuildPatches();
     for (const Patch& patch : _patches)
-        list.Prefetch(*patch.Picture, patch.Picture->Size(), transform);
+        list.Prefetch(PictureOf(patch), PictureOf(patch).Size(), transform);
 }
 
 void Figure::Draw(DrawList& list, const Entity* drawer, const Matrix& transform, Color tint)
@@ -167,7 +187,7 @@ void Figure::Draw(DrawList& list, const Entity* drawer, const Matrix& transform,
     for (const Patch& patch : _patches) {
         const Look& look = LookOf(patch);
         if (look.Drawer == drawer)
-            list.AddMesh(&patch.Picture->GetTexture(), VerticesOf(patch), patch.Indices, transform, look.Tint * tint);
+            list.AddMesh(&PictureOf(patch).GetTexture(), VerticesOf(patch), patch.Indices, transform, look.Tint * tint);
     }
 }
 

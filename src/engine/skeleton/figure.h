@@ -23,6 +23,7 @@ public:
         const Sprite* Picture = nullptr;
     };
 
+    /// In the rig's own skin.
     explicit Figure(Rig& rig);
 
     // One of each for every part.
@@ -32,6 +33,8 @@ public:
     std::vector<Ref<Entity>> Drawers;
 
     void Wear(std::span<const int> skins);
+    /// Around the setup pose, in what it wears.
+    const Rect& SetupBounds();
     void Pose(Tracks& tracks, bool isBlinking);
 
     // These need a pose. A null drawer is the skeleton itself.
@@ -53,7 +56,6 @@ private:
     struct Patch {
         float Order;
         int Piece;
-        const Sprite* Picture;
         std::span<const std::uint16_t> Indices;
         size_t FirstVertex;
         size_t VertexCount;
@@ -63,6 +65,7 @@ private:
     void BuildPatches();
     void FindLooks();
     bool IsWorn(const RigPiece& piece) const;
+    const Sprite& PictureOf(const Patch& patch);
     void AddSpritePatch(int piece, float order);
     const Look& LookOf(const Patch& patch) const { return _looks[_data.Pieces[patch.Piece].Part]; }
     std::span<const Vertex> VerticesOf(const Patch& patch) const;
@@ -73,6 +76,7 @@ private:
     Posing _posing;
     SkinSet _worn = 0;
     int _palette = 0;
+    std::optional<Rect> _setupBounds;
 
     bool _hasPatches = false;
     std::vector<Look> _looks;

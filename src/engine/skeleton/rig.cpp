@@ -2,6 +2,7 @@
 
 #include "engine/assets/bundles.h"
 #include "engine/render/sprite.h"
+#include "engine/skeleton/figure.h"
 
 #include <fmt/core.h>
 
@@ -45,6 +46,13 @@ int Rig::OptionIndex(int part, const Name& option) const
 {
     const RigPart& slot = _data.Parts[part];
     return Expect(slot.IndexOfOption(option), slot.Name + " option", option);
+}
+
+const Rect& Rig::SetupBounds()
+{
+    if (!_setupBounds)
+        _setupBounds = Figure(*this).SetupBounds();
+    return *_setupBounds;
 }
 
 const Sprite& Rig::Picture(int index)

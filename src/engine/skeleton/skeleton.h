@@ -136,6 +136,8 @@ protected:
     void CheckStart() const;
     /// The skeleton's and the rig's scale.
     Matrix OwnScale() const;
+    /// Made on first use, from the scene fields.
+    Figure& GetFigure();
     Figure& PosedFigure();
 
     // Scene fields.
@@ -154,9 +156,7 @@ private:
     friend class SkeletonPiece;
     friend class RunningSkeletons;
 
-    /// Made on first use, from the scene fields.
-    Figure& GetFigure();
-    /// The same, for a caller that is about to change it.
+    /// For a caller that is about to change it.
     Figure& ChangedFigure();
     Rig& NeededRig() const;
 

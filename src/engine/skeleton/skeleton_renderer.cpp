@@ -24,13 +24,16 @@ SkeletonRenderer::SkeletonRenderer(Rig* rig)
     SkipFrameHooks();
 }
 
+Rect SkeletonRenderer::GetLocalBounds() const
+{
+    return _rig ? Lazily().GetFigure().SetupBounds().Transformed(OwnScale()) : Rect();
+}
+
 Rect SkeletonRenderer::GetBounds() const
 {
     if (!_rig)
         return Rect().Transformed(Placement());
-    // Posing on demand changes nothing that can be seen from outside.
-    Figure& figure = const_cast<SkeletonRenderer*>(this)->PosedFigure();
-    return figure.Bounds(nullptr).Transformed(Placement() * OwnScale());
+    return Lazily().PosedFigure().Bounds(nullptr).Transformed(Placement() * OwnScale());
 }
 
 void SkeletonRenderer::Draw(DrawList& list)

@@ -14,6 +14,8 @@ public:
     bool IsVisible() const { return _visible; }
     void SetVisible(bool visible) { _visible = visible; }
 
+    /// Around the setup pose.
+    Rect GetLocalBounds() const override;
     /// Around the pose that it has now.
     Rect GetBounds() const override;
     void CheckFields() const override { CheckStart(); }
@@ -28,6 +30,9 @@ protected:
     Matrix Placement() const override { return GetNode()->WorldMatrix(); }
 
 private:
+    /// Making and posing the figure on demand changes nothing that can be seen from outside.
+    SkeletonRenderer& Lazily() const { return const_cast<SkeletonRenderer&>(*this); }
+
     bool _visible = true;
 
     FIELDS(Renderer, _rig, _animation, _loop, _skin, _timeScale, _unscaledTime, _skeletonScale, _visible)
