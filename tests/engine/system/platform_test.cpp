@@ -1,0 +1,150 @@
+#include "engine/platform/crash_log.h"
+#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/gallery.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/system_volume.h"
+#include "support/engine_test.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+namespace platform_test {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Platform = tests::EngineTest;
+
+TEST_F(Platform, AWriterKilledAtAnyMomentLeavesOldOrNewContent)
+{
+    const std::string path = Home() + "/saves/profile";
+    const std::string contents[] = {std::string(300'000, 'a'), std::string(200'000, 'b')};
+    Files::Write(path, contents[0]);
+    for (int round = 0; round < 60; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        for (int turn = 0; writer == 0; ++turn)
+            Files::Write(path, contents[turn % 2]);
+        usleep(static_cast<useconds_t>(round * 150));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        const std::optional<std::string> left = Files::Read(path);
+        ASSERT_TRUE(left == contents[0] || left == contents[1]) << "in round " << round;
+    }
+    EXPECT_LE(Files::List(Home() + "/saves").size(), 2u);
+}
+
+TEST_F(Platform, PreferencesSurviveARelaunchAndClearingTheDataFolder)
+{
+    Preferences::SetInt("count", 3);
+    Preferences::SetFloat("level", 1);
+    Preferences::SetString("name", "Tumo");
+    Preferences::SetInt("gone", 1);
+    Step();
+    EXPECT_THAT(Files::Read(Home() + "/preferences.json").value(), HasSubstr("Tumo"));
+    Preferences::Remove("gone");
+    Files::Remove(Folders::Data());
+
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("count"), 3);
+    EXPECT_EQ(Preferences::GetFloat("level"), 1);
+    EXPECT_EQ(Preferences::GetString("name"), "Tumo");
+    EXPECT_FALSE(Preferences::Has("gone"));
+    EXPECT_EQ(Preferences::GetInt("level", -1), -1);
+    EXPECT_EQ(Preferences::GetString("count", "none"), "none");
+}
+
+TEST_F(Platform, DamagedPreferencesAreKeptAsideAndOpenEmpty)
+{
+    const std::string path = Home() + "/preferences.json";
+    const std::string damages[] = {"", R"({"count": 3)", std::string("\0\xff\x01", 3), "[3]"};
+    for (const std::string& damage : damages) {
+        Files::Write(path, damage);
+        Relaunch();
+        EXPECT_FALSE(Preferences::Has("count"));
+    }
+    EXPECT_EQ(Files::Read(path + ".damaged"), damages[0]);
+    EXPECT_EQ(Files::Read(path + ".damaged-4"), damages[3]);
+}
+
+TEST_F(Platform, AFullDiskIsLoggedAndLeavesTheOldPreferencesWhole)
+{
+    Preferences::SetString("name", "old");
+    Preferences::Save();
+
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{8, roomy.rlim_max};
+    signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    Preferences::SetString("name", "new");
+    Step(3);
+    setrlimit(RLIMIT_FSIZE, &roomy);
+
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences")));
+    EXPECT_THAT(Files::List(Home()), ElementsAre("preferences.json"));
+    Relaunch();
+    EXPECT_EQ(Preferences::GetString("name"), "old");
+}
+
+TEST_F(Platform, NamesAndLinksNeverLeadOutOfAFolder)
+{
+    for (const char* path : {"", "/etc/passwd", "..", "a/../../b", "a//b", "a/", "./a", "a\\b", "a\nb"})
+        EXPECT_THROW(Files::PathInside(Home(), path), FileError) << path;
+    EXPECT_EQ(Files::PathInside("home", "a..b/c d.png"), "home/a..b/c d.png");
+
+    Files::Write(Home() + "/outside/precious", "");
+    Files::MakeFolder(Folders::Data());
+    ASSERT_EQ(symlink((Home() + "/outside").c_str(), (Folders::Data() + "/link").c_str()), 0);
+    Files::Remove(Folders::Data());
+    EXPECT_TRUE(Files::Exists(Home() + "/outside/precious"));
+}
+
+TEST_F(Platform, TheGalleryNeverOverwritesAnotherPicture)
+{
+    for (const char* picture : {"plain", "plain", "coloured in"})
+        Gallery::SavePng("Album", "cat", picture);
+    EXPECT_THAT(Files::List(Gallery::AlbumFolder("Album")), ElementsAre("cat (2).png", "cat.png"));
+    EXPECT_THROW(Gallery::SavePng("Album", "../cat", "plain"), FileError);
+
+    Files::Write(Gallery::AlbumFolder("Blocked"), "a file is in the way");
+    EXPECT_FALSE(Gallery::RequestWriteAccess("Blocked"));
+}
+
+TEST_F(Platform, OnlyWebMailAndStoreLinksAreOpened)
+{
+    for (const char* link :
+         {"file:///bin/sh", "/bin/sh", "--help", "https://a\nfile:///b", "https://example.org/a?b=$(c)"})
+        Host::Current().OpenLink(link);
+    EXPECT_THAT(dynamic_cast<NullHost&>(Host::Current()).OpenedLinks, ElementsAre("https://example.org/a?b=$(c)"));
+}
+
+TEST_F(Platform, EachChangeOfTheSystemVolumeIsReportedOnce)
+{
+    EXPECT_FALSE(SystemVolume::IsSupported());
+    std::vector<VolumeLevel> reports;
+    SystemVolume::OnChanged().Add(Owner::Process(), [&](VolumeLevel level) { reports.push_back(level); });
+    dynamic_cast<NullHost&>(Host::Current()).Volume = {.Volume = 0.5f, .IsMuted = true};
+    RunFor(2);
+    EXPECT_THAT(reports, ElementsAre(VolumeLevel{0.5f, true}));
+}
+
+TEST_F(Platform, ACrashEndsUpInTheLog)
+{
+    const auto crash = [] {
+        CrashLog::CatchCrashes();
+        try {
+            throw std::runtime_error("the roof fell in");
+        } catch (...) {
+            std::terminate();
+        }
+    };
+    EXPECT_EXIT(crash(), testing::KilledBySignal(SIGABRT), "the roof fell in");
+    EXPECT_THAT(Files::Read(CrashLog::Path()).value(),
+                testing::ContainsRegex("the roof fell in\n.*crashed: Aborted\n.*engine-tests"));
+}
+
+} // namespace platform_test
