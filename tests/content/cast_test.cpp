@@ -1,0 +1,26 @@
+#include "content/cast/cat.h"
+#include "engine/skeleton/rig.h"
+#include "support/engine_test.h"
+
+namespace cast_test {
+
+using namespace engine;
+
+class CastTest : public tests::EngineTest {
+protected:
+    CastTest() { MountBundles(); }
+
+    template <NamedEnum Animation>
+    static void ExpectAllIn(std::string_view rig)
+    {
+        for (const Animation animation : ValuesOf<Animation>())
+            EXPECT_TRUE(Assets::Load<Rig>(rig)->HasAnimation(animation)) << rig << " lacks " << NameOf(animation);
+    }
+};
+
+TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
+{
+    ExpectAllIn<content::AnimationCat>("characters/cat");
+}
+
+} // namespace cast_test
