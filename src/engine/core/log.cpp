@@ -30,6 +30,13 @@ void Log::Write(LogLevel level, std::string_view message)
     if (outputs.Printing && level == LogLevel::Error) {
         fmt::print(stderr, "error: {}\n", message);
     }
+    TellListeners(level, message);
+}
+
+void Log::TellListeners(LogLevel level, std::string_view message)
+{
+    LogOutputs& outputs = Outputs();
+    const std::scoped_lock lock(outputs.Lock);
     if (outputs.Delivering) // A listener that logs must not hear itself.
         return;
     outputs.Delivering = true;

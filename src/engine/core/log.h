@@ -18,6 +18,8 @@ public:
     using Listener = std::function<void(LogLevel, std::string_view message)>;
 
     static void Write(LogLevel level, std::string_view message);
+    /// The same without printing.
+    static void TellListeners(LogLevel level, std::string_view message);
 
     template <class... Args>
     static void Info(fmt::format_string<Args...> format, Args&&... args)
