@@ -1,0 +1,104 @@
+#include "foundation/platform/screen_utils.h"
+
+#include "foundation/log_format.h"
+#include "foundation/routines.h"
+
+namespace foundation {
+namespace {
+
+void LogTurn(std::string tag, Orientation from, Orientation to)
+{
+    DevLog::Log(FormatExtension::Color(std::move(tag), LogColor::Brown),
+                fmt::format("Orientation changed from {} to {}", NameOf(from), NameOf(to)));
+}
+
+struct OrientationWatcher {
+    static constexpr float CheckingPeriod = 0.1f;
+
+    Orientation LastSeen = Screen::GetOrientation();
+    Event<> OnChanged;
+    std::vector<Owner> Listeners;
+    RoutineHandle Polling;
+
+    Routine Poll()
+    {
+        while (!OnChanged.IsEmpty()) {
+            if (LastSeen != Screen::GetOrientation()) {
+                LogTurn("ScreenOrientation", LastSeen, Screen::GetOrientation());
+                LastSeen = Screen::GetOrientation();
+                OnChanged.Raise();
+            }
+            co_await RealSeconds(CheckingPeriod);
+        }
+    }
+};
+
+struct OrientationTurns {
+    Event<> OnTurned;
+    RoutineHandle Latest;
+};
+
+Routine TurnAfter(RoutineHandle earlier, Orientation wanted)
+{
+    co_await earlier;
+    const Orientation old = Screen::GetOrientation();
+    if (old == wanted)
+        co_return;
+    Screen::SetOrientation(wanted);
+    // The screen reads back at once; the window and the layout follow within this time.
+    constexpr float SettlingTime = 0.05f;
+    co_await RealSeconds(SettlingTime);
+    LogTurn("ScreenUtils", old, wanted);
+    State<OrientationTurns>().OnTurned.Raise();
+}
+
+} // namespace
+
+Orientation ScreenOrientationUtils::LastOrientation()
+{
+    OrientationWatcher& watcher = State<OrientationWatcher>();
+    // Turns made while nobody listened must not leave a stale answer.
+    if (watcher.OnChanged.IsEmpty())
+        watcher.LastSeen = Screen::GetOrientation();
+    return watcher.LastSeen;
+}
+
+void ScreenOrientationUtils::AddOnScreenOrientationChanged(Owner owner, Action handler)
+{
+    OrientationWatcher& watcher = State<OrientationWatcher>();
+    std::erase_if(watcher.Listeners, [](Owner listener) { return !listener.IsAlive(); });
+    if (!handler || std::ranges::count(watcher.Listeners, owner) > 0)
+        return;
+
+    watcher.LastSeen = LastOrientation();
+    watcher.Listeners.push_back(owner);
+    watcher.OnChanged.Add(owner, std::move(handler));
+    if (!watcher.Polling.IsRunning())
+        watcher.Polling = StartRoutine(ApplicationQuitCancellationToken::Token(), watcher.Poll());
+}
+
+void ScreenOrientationUtils::RemoveOnScreenOrientationChanged(Owner owner)
+{
+    OrientationWatcher& watcher = State<OrientationWatcher>();
+    std::erase(watcher.Listeners, owner);
+    watcher.OnChanged.RemoveAll(owner);
+}
+
+void ScreenUtils::SetOrientation(Orientation orientation, Action onComplete)
+{
+    TaskExtensions::Run(SetAsync(orientation), std::move(onComplete));
+}
+
+Routine ScreenUtils::SetAsync(Orientation orientation)
+{
+    RoutineHandle& latest = State<OrientationTurns>().Latest;
+    latest = StartRoutine(ApplicationQuitCancellationToken::Token(), TurnAfter(latest, orientation));
+    co_await latest;
+}
+
+Event<>& ScreenUtils::OnScreenOrientationChanged()
+{
+    return State<OrientationTurns>().OnTurned;
+}
+
+} // namespace foundation

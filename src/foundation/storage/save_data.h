@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/fields.h"
+
+#include <optional>
+#include <string>
+
+namespace foundation {
+
+using namespace engine;
+
+/// Keeps one record per type as XML, in "<type name>.xml" in the data folder. The record declares its
+/// `RECORD_FIELDS`: numbers, flags, texts and enumerations, and lists, maps and records of them.
+/// Everything here throws FileError when the system refuses.
+class SaveData {
+public:
+    /// None when nothing was saved. A file that does not hold a `T` is logged, kept aside and counts as none.
+    template <class T>
+    static std::optional<T> Load()
+    {
+        T record{};
+        return LoadInto(AsField(record)) ? std::optional(std::move(record)) : std::nullopt;
+    }
+
+    template <class T>
+    static void Save(T record)
+    {
+        SaveFrom(AsField(record));
+    }
+
+    template <class T>
+    static void Delete()
+    {
+        DeleteFileOf(typeid(T));
+    }
+
+    /// Ends the text with a line break.
+    static void WriteToFile(std::string_view text, const std::string& path);
+    static std::string ReadFromFile(const std::string& path);
+
+private:
+    static bool LoadInto(const Field& record);
+    static void SaveFrom(const Field& record);
+    static void DeleteFileOf(const std::type_info& type);
+};
+
+} // namespace foundation
