@@ -22,7 +22,8 @@ public:
 
     template <std::invocable Builder>
     LogMessage(const Builder& builder)
-        : _builder(&builder), _build([](const void* erased) { return std::string((*static_cast<const Builder*>(erased))()); })
+        : _builder(&builder),
+          _build([](const void* erased) { return std::string((*static_cast<const Builder*>(erased))()); })
     {
     }
 

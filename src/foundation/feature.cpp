@@ -158,7 +158,8 @@ void Feature::Normolize(AnyNode node, Vec3 angles, float speed)
 void Feature::WaitFor(AnyNode node, std::function<bool(Node*)> predicate, Action action)
 {
     if (predicate)
-        StartStepping(node, [predicate](Node& watched) { return !predicate(&watched); }, std::move(action));
+        StartStepping(
+            node, [predicate](Node& watched) { return !predicate(&watched); }, std::move(action));
 }
 
 } // namespace foundation

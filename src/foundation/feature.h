@@ -66,7 +66,8 @@ public:
 
     /// An empty action does nothing.
     template <std::ranges::range Collection>
-    static void ToAll(Collection&& collection, const std::function<void(std::ranges::range_reference_t<Collection>)>& action)
+    static void ToAll(Collection&& collection,
+                      const std::function<void(std::ranges::range_reference_t<Collection>)>& action)
     {
         if (action)
             std::ranges::for_each(collection, action);

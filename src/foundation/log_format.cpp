@@ -72,7 +72,10 @@ bool StyleTextFormatter::TryGetStyled(std::string& text, LogStyle style)
 
 StatusTextFormatter::StatusTextFormatter(LogColor color, LogStyle style) : _logColor(color), _logStyle(style) {}
 
-StatusTextFormatter::StatusTextFormatter(std::string hex, LogStyle style) : _logStyle(style), _logColorHex(std::move(hex)) {}
+StatusTextFormatter::StatusTextFormatter(std::string hex, LogStyle style)
+    : _logStyle(style), _logColorHex(std::move(hex))
+{
+}
 
 StatusTextFormatter::StatusTextFormatter(LogStyle style) : _logStyle(style) {}
 

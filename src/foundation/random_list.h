@@ -20,7 +20,8 @@ public:
 };
 
 enum class DrawOrder {
-    /// A draw steps past the element drawn last, across a refill too, so that a child never gets the same twice running.
+    /// A draw steps past the element drawn last, across a refill too, so that a child never gets the same twice
+    /// running.
     AvoidRepeats,
     /// A shuffled stack, full from the start: what was added last comes next, and a new cycle may open with a repeat.
     Stack,

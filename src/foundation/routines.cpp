@@ -4,7 +4,6 @@
 
 namespace foundation {
 
-
 namespace {
 
 void CallLoggingErrors(const Action& action)

@@ -52,9 +52,9 @@ public:
     static void Run(Routine task, Action onComplete = {}, TaskRunOptions options = {});
 
     template <class T>
-        requires(!std::is_void_v<T>)
-    static void Run(Task<T> task, std::type_identity_t<std::function<void(T)>> onComplete = {},
-                    TaskRunOptions options = {})
+    requires(!std::is_void_v<T>) static void Run(Task<T> task,
+                                                 std::type_identity_t<std::function<void(T)>> onComplete = {},
+                                                 TaskRunOptions options = {})
     {
         const auto result = std::make_shared<std::optional<T>>();
         const auto handOver = [result, onComplete] {

@@ -54,7 +54,8 @@ public:
     T* AddService(std::type_identity_t<std::shared_ptr<T>> service)
     {
         if (service)
-            Register(typeid(T), [kept = service.get()] { return kept; }, service);
+            Register(
+                typeid(T), [kept = service.get()] { return kept; }, service);
         return service.get();
     }
 
@@ -69,7 +70,8 @@ public:
         } else if constexpr (std::derived_from<T, Component>) {
             TryToBuild([&] { service = Node::Create("TService")->AddComponent<T>(); });
             if (service)
-                Register(typeid(T), [component = Ref<T>(service)] { return component.Get(); }, nullptr);
+                Register(
+                    typeid(T), [component = Ref<T>(service)] { return component.Get(); }, nullptr);
         } else {
             std::shared_ptr<T> built;
             TryToBuild([&] { built = std::make_shared<T>(); });

@@ -60,7 +60,8 @@ struct DictionaryExtension {
     }
 };
 
-/// Random numbers from a generator of their own each. Its seed comes from the game's source, so a play stays repeatable.
+/// Random numbers from a generator of their own each. Its seed comes from the game's source, so a play stays
+/// repeatable.
 struct LumboRandom {
     static RandomSource CreateRandom() { return RandomSource(engine::Random::Source().Next()); }
 

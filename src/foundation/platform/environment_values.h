@@ -24,7 +24,10 @@ template <class T>
 class EnvironmentData {
 public:
     EnvironmentData() = default;
-    EnvironmentData(T development, T production) : _development(std::move(development)), _production(std::move(production)) {}
+    EnvironmentData(T development, T production)
+        : _development(std::move(development)), _production(std::move(production))
+    {
+    }
 
     /// The production form is the running platform's, or the default.
     EnvironmentData(T defaultValue, const std::map<PlatformKind, T>& byPlatform, T development)
@@ -65,10 +68,7 @@ struct PlatformValue {
 
     operator T() const { return Value.value_or(T{}); }
 
-    Json ToJson() const
-    {
-        return Json::Object({{"Platform", NameOf(Platform)}, {"Value", foundation::ToJson(Value)}});
-    }
+    Json ToJson() const { return Json::Object({{"Platform", NameOf(Platform)}, {"Value", foundation::ToJson(Value)}}); }
     static PlatformValue FromJson(const Json& json)
     {
         PlatformValue entry{.Platform = foundation::FromJson<PlatformKind>(RequiredMember(json, "Platform"))};

@@ -8,7 +8,6 @@
 
 namespace foundation {
 
-
 std::string EnumUtility::TextOf(const EnumInfo& info, int value)
 {
     const std::string& name = info.NameOf(value);

@@ -8,11 +8,11 @@
 #include <vector>
 
 /// Follows the `ENUM` of an enumeration whose members are bits: marks it as such and lets them be combined.
-#define FLAGS_ENUM(Name) \
-    constexpr Name operator|(Name left, Name right) \
-    { \
-        return static_cast<Name>(static_cast<int>(left) | static_cast<int>(right)); \
-    } \
+#define FLAGS_ENUM(Name)                                                                                               \
+    constexpr Name operator|(Name left, Name right)                                                                    \
+    {                                                                                                                  \
+        return static_cast<Name>(static_cast<int>(left) | static_cast<int>(right));                                    \
+    }                                                                                                                  \
     void MarkedAsFlags(Name)
 
 namespace foundation {
@@ -21,7 +21,7 @@ using namespace engine;
 
 /// Whether every bit of `flag` is set in `flags`.
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 constexpr bool HasFlag(E flags, E flag)
 {
     return (static_cast<int>(flags) & static_cast<int>(flag)) == static_cast<int>(flag);
@@ -58,7 +58,10 @@ public:
     template <class E>
     static constexpr bool IsFlaggedValue(E)
     {
-        return requires(E value) { MarkedAsFlags(value); };
+        return requires(E value)
+        {
+            MarkedAsFlags(value);
+        };
     }
 
     /// The members that `flags` holds, lowest first; a member of value zero is always among them. None for an

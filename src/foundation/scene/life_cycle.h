@@ -15,7 +15,8 @@ class DontDestroyOnLoad : public Component {
 /// `foundation::OnEventAction: {event: [Activated], action: [{on: Door, call: Open}]}`
 class OnEventAction : public Component {
 public:
-    NESTED_ENUM(Events, Created = 1, Activated = 2, BeforeFirstFrame = 4, Deactivated = 8, Destroyed = 16, Quitting = 32);
+    NESTED_ENUM(Events, Created = 1, Activated = 2, BeforeFirstFrame = 4, Deactivated = 8, Destroyed = 16,
+                Quitting = 32);
 
     /// Makes the calls if this moment is among the chosen.
     void Invoke(Events moment) const;

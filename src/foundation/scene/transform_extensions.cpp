@@ -37,8 +37,11 @@ Node* TransformExtensions::FindOrCreateChild(AnyNode node, std::string_view name
 
 Tween TransformExtensions::DORotateZ(AnyNode node, float endValue, float duration)
 {
-    const auto setAngle = [node](float angle) { node->SetRotation(FromEuler(WithZ(ToEuler(node->Rotation()), angle))); };
-    return TweenValue(node.Get(), [node] { return node->Angle(); }, setAngle, endValue, duration);
+    const auto setAngle = [node](float angle) {
+        node->SetRotation(FromEuler(WithZ(ToEuler(node->Rotation()), angle)));
+    };
+    return TweenValue(
+        node.Get(), [node] { return node->Angle(); }, setAngle, endValue, duration);
 }
 
 } // namespace foundation

@@ -4,7 +4,6 @@
 
 namespace foundation {
 
-
 DateTime json_detail::ReadDate(const Json& json)
 {
     if (const auto date = DateTime::TryParse(json.AsText()))

@@ -22,7 +22,10 @@ template <class T>
 concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
 
 template <class T>
-concept Map = requires { typename T::mapped_type; };
+concept Map = requires
+{
+    typename T::mapped_type;
+};
 
 DateTime ReadDate(const Json& json);
 int ReadEnum(const Json& json, const EnumInfo& info);

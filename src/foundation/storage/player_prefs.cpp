@@ -5,7 +5,6 @@
 
 namespace foundation::prefs_detail {
 
-
 bool Has(const std::string& key)
 {
     return Preferences::Has(key);

@@ -8,7 +8,6 @@
 
 namespace foundation {
 
-
 SavableBase::SavableBase(std::string_view fileName) : _savePath(Files::PathInside(Folders::Data(), fileName))
 {
     const Json saved = Files::ReadSavedObject(_savePath);

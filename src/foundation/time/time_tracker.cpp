@@ -7,7 +7,6 @@
 
 namespace foundation {
 
-
 namespace {
 
 struct NamedTimeTrackers {

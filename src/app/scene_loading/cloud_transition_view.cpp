@@ -1,0 +1,64 @@
+#include "app/scene_loading/transition_view.h"
+#include "engine/tween/tweens.h"
+
+namespace app {
+
+/// Clouds that slide in from the right and on out to the left, with a sun that turns while the child waits.
+class CloudTransitionView final : public TransitionView {
+public:
+    void FadeIn(Action onComplete) override
+    {
+        _slide.Kill();
+        EnableBlocker(true);
+        _background->SetLocalPosition(Vec2(_backgroundOffset, 0));
+        _background->SetActive(true);
+        Slide(true, std::move(onComplete));
+    }
+
+    void FadeOut(Action onComplete) override
+    {
+        _slide.Kill();
+        Slide(false, [this, onComplete = std::move(onComplete)] {
+            EnableBlocker(false);
+            _background->SetActive(false);
+            if (onComplete)
+                onComplete();
+        });
+    }
+
+private:
+    void OnFrame() override
+    {
+        constexpr float DegreesPerSecond = -20;
+        if (_sunRays && _sunRays->IsActive())
+            _sunRays->Rotate(DegreesPerSecond * Time::UnscaledDelta());
+    }
+
+    void Slide(bool closing, Action onEnd)
+    {
+        const float targetX = closing ? 0 : -_backgroundOffset;
+        _slide = Sequence(this)
+                     .Append(TweenLocalMoveX(_background, targetX, _fadeDuration))
+                     .Join(DoFadeSound(closing, _fadeDuration));
+
+        // A scene that kills all tweens must not leave the curtain half closed or the game silent.
+        _slide.Unscaled().OnKill([this, closing, targetX, onEnd = std::move(onEnd)] {
+            _background->SetLocalPosition(Vec2(targetX, 0));
+            DoFadeSound(closing, 0).Complete();
+            if (onEnd)
+                onEnd();
+        });
+    }
+
+    Node* _background = nullptr;
+    Node* _sunRays = nullptr;
+    float _backgroundOffset = 4200;
+    float _fadeDuration = 1;
+
+    Tween _slide;
+
+    FIELDS(TransitionView, Required(_background), _sunRays, _backgroundOffset, _fadeDuration)
+};
+REGISTER_TYPE(CloudTransitionView);
+
+} // namespace app
