@@ -1,6 +1,8 @@
 #include "engine/animator/animator_track.h"
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_image.h"
 
 namespace engine {
 namespace {
@@ -56,12 +58,23 @@ void ApplyKeyedLook(const AnimatorTrack& track, Node& node, float time)
 {
     if (track.Colors.empty() && !IsKeyed(track.Alpha) && track.Sprites.empty())
         return;
-    if (Renderer* renderer = node.GetComponent<Renderer>()) {
-        const Color color = track.Colors.empty() ? renderer->GetColor() : BlendedColor(track.Colors, time);
-        renderer->SetColor(color.WithAlpha(KeyedOr(track.Alpha, time, color.a)));
-    }
-    if (SpriteRenderer* renderer = track.Sprites.empty() ? nullptr : node.GetComponent<SpriteRenderer>())
+    const auto tint = [&](auto* shown) {
+        const Color color = track.Colors.empty() ? shown->GetColor() : BlendedColor(track.Colors, time);
+        shown->SetColor(color.WithAlpha(KeyedOr(track.Alpha, time, color.a)));
+    };
+    if (auto* renderer = node.GetComponent<Renderer>())
+        tint(renderer);
+    else if (auto* group = node.GetComponent<CanvasGroup>(); group && IsKeyed(track.Alpha))
+        group->SetAlpha(track.Alpha.Evaluate(time));
+    else if (auto* graphic = node.GetComponent<Graphic>())
+        tint(graphic);
+
+    if (track.Sprites.empty())
+        return;
+    if (auto* renderer = node.GetComponent<SpriteRenderer>())
         renderer->SetSprite(KeyInForce(track.Sprites, time)->Value);
+    else if (auto* image = node.GetComponent<UiImage>())
+        image->SetSprite(KeyInForce(track.Sprites, time)->Value);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ struct AnimatorTrack {
     Node* Target = nullptr;
     /// The local pose; `Scale` sets x and y alike, and `Angle` is about z.
     Curve X, Y, Scale, ScaleX, ScaleY, Angle, AngleX, AngleY;
-    /// Of the node's renderer.
+    /// Of the node's renderer, canvas group or graphic.
     Curve Alpha;
     std::vector<TimedValue<Color>> Colors;
     std::vector<TimedValue<Sprite*>> Sprites;

@@ -57,7 +57,7 @@ void ReadRecord(const Field& record, const Data& data, Resolver& resolver, std::
 void ReadList(const Field& list, const Data& data, Resolver& resolver)
 {
     std::vector<Data> items;
-    for (const Data& item : data.IsScalar() ? std::span(&data, 1) : data.AsList()) {
+    for (const Data& item : data.IsScalar() || data.IsMap() ? std::span(&data, 1) : data.AsList()) {
         if (item.IsScalar() && item.AsText().ends_with("*") && list.Type.Element().Shape != FieldKind::Value)
             std::ranges::move(resolver.Expand(item), std::back_inserter(items));
         else

@@ -52,6 +52,9 @@ public:
     /// While set, colours are added to what lies behind, like light.
     void SetAdditive(bool additive) { _isAdditive = additive; }
 
+    /// Fades all that is added from here on. Set it outside `AddWithMaterial`.
+    void SetOpacity(float opacity) { _materialTint = Color::White.WithAlpha(opacity); }
+
     /// Nothing is drawn outside the rectangle until the matching `PopClip`. Clips nest.
     void PushClip(const Rect& area);
     void PopClip();
@@ -60,6 +63,8 @@ public:
 
     /// How many of the window's pixels lie along one unit of the space being drawn.
     float PixelsPerUnit() const { return _space.LongerAxis(); }
+    /// The same for the space that `transform` leads from.
+    float PixelsPerUnit(const Matrix& transform) const { return _space.After(transform).LongerAxis(); }
 
     /// Gets a sprite ready that `AddSprite` will soon draw at this size and with this transform, so that no frame waits
     /// for it.

@@ -40,6 +40,8 @@ const DeviceFrame& Painter::Paint(Int2 windowSize, bool exact)
 
     _masks.clear();
     _list.SetSpace(ViewportOver({{0, 0}, Screen::Size()}), view);
+    if (Overlay* ui = Overlay::Current())
+        ui->Draw(_list);
     DrawInOrder(_overlays);
     DrawBars(windowSize, view);
     _textures.EndFrame();
@@ -62,13 +64,16 @@ void Painter::Collect(const Rect& view)
     _stencilMasks.clear();
     _stencilValue = 0;
 
+    Overlay* ui = Overlay::Current();
+    if (ui)
+        ui->Prepare();
     for (const Ref<Renderer>& entry : Renderer::All()) {
         Renderer& renderer = *entry.Get();
         if (!renderer.GetNode() || !renderer.GetNode()->IsActive() || !renderer.IsDrawn())
             continue;
         if (renderer.IsOverlay())
             _overlays.push_back({&renderer, {{0, 0}, Screen::Size()}, renderer.GetDrawOrder()});
-        else
+        else if (!ui || !ui->Holds(*renderer.GetNode()))
             Guarded("drawing", &renderer, [&] { CollectInWorld(renderer, view); });
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/core/runtime.h"
+#include "engine/render/draw_list.h"
 
 namespace engine {
 namespace {
@@ -9,6 +10,7 @@ struct DrawnThings {
     std::vector<Ref<Renderer>> Renderers;
     std::unordered_multimap<const Node*, const SortingGroup*> Groups;
     std::uint32_t LastSerial = 0;
+    Overlay* Ui = nullptr;
 
     void ForgetTheDead()
     {
@@ -106,6 +108,21 @@ std::optional<MaskRule> Renderer::GetMaskRule() const
     if (_mask != MaskInteraction::IsMask)
         return std::nullopt;
     return MaskRule{};
+}
+
+Overlay*& Overlay::Current()
+{
+    return State<DrawnThings>().Ui;
+}
+
+void Overlay::DrawHeld(Renderer& renderer, DrawList& list)
+{
+    if (!renderer.IsDrawn() || renderer.GetAlpha() <= 0)
+        return;
+    const Rect bounds = renderer.GetCullingBounds();
+    if (list.IsVisible(bounds))
+        list.AddWithMaterial(renderer.GetMaterial(), bounds, [&] { renderer.Draw(list); });
+    list.SetAdditive(false);
 }
 
 } // namespace engine

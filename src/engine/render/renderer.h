@@ -98,6 +98,7 @@ protected:
     virtual std::optional<MaskRule> GetMaskRule() const;
 
 private:
+    friend class Overlay;
     friend class Painter;
 
     /// The living ones, in the order of making.
@@ -109,6 +110,23 @@ private:
     std::string _sharedMaterial;
 
     FIELDS(Sortable, _color, _mask, _material, _sharedMaterial)
+};
+
+/// What lies over the world, in pixels of the game's screen: the UI. It draws the renderers in its own trees itself.
+class Overlay {
+public:
+    /// Null until there is one.
+    static Overlay*& Current();
+
+    /// Called first for each picture.
+    virtual void Prepare() = 0;
+    virtual bool Holds(const Node& node) const = 0;
+    virtual void Draw(DrawList& list) = 0;
+
+protected:
+    ~Overlay() = default;
+
+    static void DrawHeld(Renderer& renderer, DrawList& list);
 };
 
 } // namespace engine

@@ -59,7 +59,7 @@ private:
     int _part;
 };
 
-/// One animated character: what `SkeletonRenderer` is in the world and `SkeletonImage` in the UI. It can be told
+/// One animated character: the heart of a `SkeletonRenderer`. It can be told
 /// anything while its node is inactive. A name that the rig lacks throws a `ContentError` that says which.
 class Skeleton {
 public:

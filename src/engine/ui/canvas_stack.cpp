@@ -1,0 +1,143 @@
+#include "engine/ui/canvas_stack.h"
+
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/control.h"
+#include "engine/ui/pointer_router.h"
+
+namespace engine {
+namespace {
+
+/// The walk asks this of every component in view, so it avoids a dynamic cast where the class is final.
+template <class Final>
+const Final* AsExactly(const Component& component)
+{
+    return typeid(component) == typeid(Final) ? static_cast<const Final*>(&component) : nullptr;
+}
+
+void DrawGraphic(Graphic& graphic, DrawList& list)
+{
+    if (graphic.GetAlpha() <= 0)
+        return;
+    const Rect local = graphic.DrawnRect();
+    const Rect bounds = local.Transformed(graphic.GetNode()->WorldMatrix());
+    if (bounds.Width() > 0 && bounds.Height() > 0 && list.IsVisible(bounds))
+        list.AddWithMaterial(graphic.GetMaterial(), bounds, [&] { graphic.Draw(list); });
+}
+
+} // namespace
+
+bool CanvasStack::Item::IsHitAt(Vec2 point) const
+{
+    if (!Own || !TakesHits || !Own->TakesHits() || !Clip.Contains(point))
+        return false;
+    const Rect area = Own->HitRect();
+    const Node& node = *Own->GetNode();
+    const Vec3 scale = node.WorldScale();
+    return scale.x * scale.y != 0 && area.Contains(node.ToLocal(point));
+}
+
+CanvasStack::CanvasStack()
+{
+    Overlay::Current() = this;
+    Input::SetUiHitTest([this](Vec2 point) { return HitAt(point) != nullptr; });
+    State<PointerRouter>();
+}
+
+CanvasStack::~CanvasStack()
+{
+    Overlay::Current() = nullptr;
+}
+
+const std::vector<CanvasStack::Item>& CanvasStack::Collect()
+{
+    Prepare();
+    _items.clear();
+    for (const Canvas* canvas : _outermost) {
+        if (canvas->GetNode()->IsActive())
+            CollectTree(*canvas->GetNode(), {.Clip = {{0, 0}, Screen::Size()}});
+    }
+    return _items;
+}
+
+Node* CanvasStack::HitAt(Vec2 point)
+{
+    const std::vector<Item>& items = Collect();
+    const auto hit = std::find_if(items.rbegin(), items.rend(), [&](const Item& item) { return item.IsHitAt(point); });
+    return hit != items.rend() ? hit->Own->GetNode() : nullptr;
+}
+
+void CanvasStack::Prepare()
+{
+    std::erase_if(_canvases, [](const Ref<Canvas>& canvas) { return !canvas; });
+    _outermost.clear();
+    for (const Ref<Canvas>& canvas : _canvases) {
+        if (canvas->IsOutermost())
+            _outermost.insert(std::ranges::upper_bound(_outermost, canvas->Order(), {}, &Canvas::Order), canvas.Get());
+    }
+}
+
+bool CanvasStack::Holds(const Node& node) const
+{
+    return std::ranges::any_of(_outermost, [&](const Canvas* canvas) { return node.IsWithin(canvas->GetNode()); });
+}
+
+void CanvasStack::Draw(DrawList& list)
+{
+    for (const Item& item : Collect()) {
+        list.PushClip(item.Clip);
+        list.SetOpacity(item.Opacity);
+        if (item.Own)
+            Guarded("drawing", item.Own, [&] { DrawGraphic(*item.Own, list); });
+        else
+            Guarded("drawing", item.Guest, [&] { DrawHeld(*item.Guest, list); });
+        list.PopClip();
+    }
+    list.SetOpacity(1);
+}
+
+void CanvasStack::CollectTree(const Node& node, Item inherited)
+{
+    const ClipArea* clip = nullptr;
+    for (const auto& component : node.Components()) {
+        if (!component->IsAlive() || AsExactly<RectTransform>(*component))
+            continue;
+        if (!component->IsEnabled()) {
+            if (AsExactly<Canvas>(*component))
+                return;
+        } else if (const auto* group = AsExactly<CanvasGroup>(*component)) {
+            inherited.Opacity *= group->GetAlpha();
+            inherited.TakesHits &= group->TakesHits();
+        } else if (const auto* area = AsExactly<ClipArea>(*component)) {
+            clip = area;
+        } else if (const auto* control = dynamic_cast<const Control*>(component.get())) {
+            inherited.Opacity *= control->Opacity();
+        }
+    }
+    if (inherited.Opacity <= 0)
+        return;
+
+    for (const auto& component : node.Components()) {
+        if (!component->IsAlive() || AsExactly<RectTransform>(*component))
+            continue;
+        Item item = inherited;
+        item.Own = component->IsEnabled() ? dynamic_cast<Graphic*>(component.get()) : nullptr;
+        item.Guest = item.Own ? nullptr : dynamic_cast<Renderer*>(component.get());
+        if (item.Own || item.Guest)
+            _items.push_back(item);
+    }
+
+    if (clip) {
+        const Rect area = clip->GetRect()->WorldRect();
+        inherited.Clip = {glm::max(inherited.Clip.Min, area.Min), glm::min(inherited.Clip.Max, area.Max)};
+        if (inherited.Clip.Width() <= 0 || inherited.Clip.Height() <= 0)
+            return;
+    }
+    for (const Node* child : node.Children()) {
+        if (child->IsActive())
+            CollectTree(*child, inherited);
+    }
+}
+
+} // namespace engine
