@@ -1,0 +1,94 @@
+#include "scenario/companion/skins.h"
+
+#include "scenario/companion/slot_setters.h"
+
+namespace scenario {
+namespace {
+
+void ChangeSkins(const Node& node, Skeleton& skeleton, std::vector<std::string> skins)
+{
+    skeleton.SetSkins(std::move(skins));
+    skeleton.ResetSlots();
+    for (ISkeletonSlotSetter* setter : node.GetComponents<ISkeletonSlotSetter>())
+        Guarded("setting a slot after a change of skins", &node, [setter] { setter->SetSlot(); });
+}
+
+} // namespace
+
+REGISTER_TYPE(TumoSkinSetter);
+
+SkinControl::SkinControl(SkeletonRenderer* skeleton, const Name& skin)
+    : _defaultSkin(skeleton->Skins()), _additiveSkin(skin.Text()), _skeletonAnimation(skeleton)
+{
+}
+
+SkinControl::SkinControl(SkeletonRenderer* skeleton, const Name& skin, const Name& defaultSkin)
+    : SkinControl(skeleton, skin)
+{
+    _defaultSkin = {defaultSkin.Text()};
+}
+
+void SkinControl::CombineSkins() const
+{
+    std::vector<std::string> skins = _defaultSkin;
+    std::erase(skins, _additiveSkin);
+    skins.push_back(_additiveSkin);
+    ChangeSkins(*_skeletonAnimation->GetNode(), *_skeletonAnimation, std::move(skins));
+}
+
+void SkinControl::RestoreToDefault() const
+{
+    ChangeSkins(*_skeletonAnimation->GetNode(), *_skeletonAnimation, _defaultSkin);
+}
+
+void TumoSkinSetter::OnCreate()
+{
+    if (_isAutoInit)
+        Dress();
+}
+
+void TumoSkinSetter::OnEnable()
+{
+    if (_isAutoInit && _isResetOnEnable)
+        Dress();
+}
+
+std::string TumoSkinSetter::BaseSkin() const
+{
+    return _baseSkinOverride.empty() ? _playerSkins->Default() : _baseSkinOverride;
+}
+
+void TumoSkinSetter::OverrideBaseSkin(const Name& skin)
+{
+    _baseSkinOverride = skin.Text();
+    if (_isDressed)
+        Dress();
+}
+
+void TumoSkinSetter::AppendSkin(TumoSkinType skin)
+{
+    if (std::ranges::count(_additiveSkins, skin) > 0)
+        return;
+    _additiveSkins.push_back(skin);
+    Dress();
+}
+
+void TumoSkinSetter::RemoveSkin(TumoSkinType skin)
+{
+    if (std::erase(_additiveSkins, skin) > 0)
+        Dress();
+}
+
+void TumoSkinSetter::Dress()
+{
+    Skeleton* skeleton = GetComponent<Skeleton>();
+    if (!skeleton)
+        return;
+    std::vector<std::string> skins{BaseSkin()};
+    if (GetComponent<SkeletonRenderer>())
+        std::ranges::transform(_additiveSkins, std::back_inserter(skins), TumoSkeletonExtensions::GetSkinName);
+    ChangeSkins(*GetNode(), *skeleton, std::move(skins));
+    _isDressed = true;
+}
+
+} // namespace scenario

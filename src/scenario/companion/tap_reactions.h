@@ -1,0 +1,187 @@
+#pragma once
+
+#include "engine/skeleton/skeleton_renderer.h"
+#include "scenario/companion/animation_tumo.h"
+
+namespace scenario {
+
+using namespace engine;
+
+/// What comes with a click. Each kind of clicked object has a subclass of its own, and ignores the others.
+struct ClickArgs {
+    virtual ~ClickArgs() = default;
+};
+
+class IClickedObject {
+public:
+    virtual void OnClick(Entity* sender, const ClickArgs& args = {}) = 0;
+
+protected:
+    ~IClickedObject() = default;
+};
+
+/// Lets taps on a skeleton through, but not so often that a quick child keeps restarting its reaction.
+class AnimatedObjectClickBehaviour final : public IClickedObject {
+public:
+    struct AnimatedObjectClickArgs : ClickArgs {
+        /// With a handler that plays `ClickKey` and then loops `TransitionKey`.
+        static AnimatedObjectClickArgs DefaultClickEvent();
+
+        void OnClick(AnimatedObjectClickBehaviour& behaviour) const { ClickEvent.Raise(behaviour); }
+
+        /// Raised for a tap that is let through.
+        Event<AnimatedObjectClickBehaviour&> ClickEvent;
+    };
+
+    AnimatedObjectClickBehaviour(SkeletonRenderer* skeleton, Name clickKey, Name transitionKey, bool isLooped,
+                                 CharacterWithMixer characterType, float minTimeBetweenActions);
+
+    void OnClick(Entity* sender, const ClickArgs& args = {}) override;
+
+    SkeletonRenderer* SkeletonAnimation;
+    Name ClickKey;
+    Name TransitionKey;
+    /// For handlers other than the default one.
+    bool IsLooped;
+    CharacterWithMixer CharacterType;
+
+private:
+    float _minTimeBetweenActions;
+    double _lastActionTime = 0;
+};
+
+/// A component that answers taps with an animation of a skeleton: the nearest one, unless it names another.
+class SkeletonReactionSource : public Component {
+public:
+    SkeletonRenderer* SkeletonAnimation = nullptr;
+    bool IsLooped = false;
+
+    virtual Name ReactionKey() const = 0;
+    virtual Name TransitionKey() const = 0;
+    virtual CharacterWithMixer CharacterType() const { return CharacterWithMixer::None; }
+    SkeletonRenderer* SkeletonComponent() { return &SkeletonFor(*this, SkeletonAnimation); }
+
+protected:
+    SkeletonReactionSource() { SkipFrameHooks(); }
+
+    void MakeBehaviour(float minTimeBetweenActions);
+    void Click(Entity* sender, const ClickArgs& args);
+
+private:
+    std::optional<AnimatedObjectClickBehaviour> _clickedBehaviour;
+
+    FIELDS(Component, SkeletonAnimation, IsLooped)
+};
+
+/// A reaction that a game plays when it sees fit. An object may have several, told apart by their description.
+class BaseReactionComponent : public SkeletonReactionSource {
+public:
+    std::string Description;
+    float MinTimeBetweenActions = 2;
+
+    void PlayReaction();
+
+protected:
+    void OnCreate() override { MakeBehaviour(MinTimeBetweenActions); }
+
+    FIELDS(SkeletonReactionSource, Description, MinTimeBetweenActions)
+};
+
+class Reaction : public BaseReactionComponent {
+public:
+    Name ReactionKey() const override { return _reactionKey; }
+    Name TransitionKey() const override { return _transitionKey; }
+
+private:
+    Name _reactionKey;
+    Name _transitionKey;
+
+    FIELDS(BaseReactionComponent, _reactionKey, _transitionKey)
+};
+
+class TumoReaction : public BaseReactionComponent {
+public:
+    Name ReactionKey() const override { return _reactionKey; }
+    Name TransitionKey() const override { return _transitionKey; }
+    CharacterWithMixer CharacterType() const override { return CharacterWithMixer::Tumo; }
+
+private:
+    AnimationTumo _reactionKey = AnimationTumo::Idle;
+    AnimationTumo _transitionKey = AnimationTumo::Idle;
+
+    FIELDS(BaseReactionComponent, _reactionKey, _transitionKey)
+};
+
+/// The reaction that games find on whatever was tapped.
+class BaseAnimatedObjectClick : public SkeletonReactionSource, public IClickedObject {
+public:
+    void OnClick(Entity* sender, const ClickArgs& args = {}) override { Click(sender, args); }
+    Rig* SkeletonDataAsset() const { return SkeletonAnimation ? SkeletonAnimation->GetRig() : nullptr; }
+
+protected:
+    void OnCreate() override;
+};
+
+class AnimatedObjectClick : public BaseAnimatedObjectClick {
+public:
+    Name ReactionKey() const override { return _clickKey; }
+    Name TransitionKey() const override { return _transitionKey; }
+
+private:
+    Name _clickKey;
+    Name _transitionKey;
+
+    FIELDS(BaseAnimatedObjectClick, _clickKey, _transitionKey)
+};
+
+class TumoAnimatedObjectClick : public BaseAnimatedObjectClick {
+public:
+    Name ReactionKey() const override { return _reactionKey; }
+    Name TransitionKey() const override { return _transitionKey; }
+    CharacterWithMixer CharacterType() const override { return CharacterWithMixer::Tumo; }
+
+private:
+    AnimationTumo _reactionKey = AnimationTumo::Idle;
+    AnimationTumo _transitionKey = AnimationTumo::Idle;
+
+    FIELDS(BaseAnimatedObjectClick, _reactionKey, _transitionKey)
+};
+
+/// Starts Tumo's first composite animation.
+class TumoInitialAnimation : public Component {
+    void OnFirstFrame() override;
+
+    AnimationTumo _animationName = AnimationTumo::Idle;
+
+    FIELDS(Component, _animationName)
+};
+
+/// Says which of a skeleton's animations stand for the moods that games ask of any character.
+class AnimationDescriptor : public Component {
+public:
+    NESTED_ENUM(DefaultAnimationType, Idle, Sad, Dance);
+
+    struct DefaultAnimationReactionItem {
+        DefaultAnimationType AnimationType = DefaultAnimationType::Idle;
+        Name AnimationKey;
+
+        RECORD_FIELDS(AnimationType, AnimationKey)
+    };
+
+    AnimationDescriptor() { SkipFrameHooks(); }
+
+    virtual SkeletonRenderer* SkeletonComponent() { return _skeletonAnimation; }
+    /// Loops the mood's animation, unless it is playing already or there is none.
+    void PlayReaction(DefaultAnimationType type);
+
+private:
+    void OnCreate() override;
+
+    SkeletonRenderer* _skeletonAnimation = nullptr;
+    std::vector<DefaultAnimationReactionItem> _animationStates;
+    std::map<DefaultAnimationType, Name> _animationStateToAnimationName;
+
+    FIELDS(Component, _skeletonAnimation, _animationStates)
+};
+
+} // namespace scenario
