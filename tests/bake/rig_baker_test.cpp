@@ -105,6 +105,7 @@ animations:
   Squat: {pose: {body: {y: 40, r: 20}, leg.plant: [-20, 30]}}
   Near: {pose: {leg: {reach: [0, -40], bend: -1}}}
   Far: {pose: {leg.reach: [-130, -100]}}
+  Nudged: {like: Near, pose: {leg.reach_y: -10}}
 )");
     const auto missOf = [this](const char* animation, glm::vec2 wanted) {
         return glm::distance(PosedAt(animation, 0).Frame(Part("leg_3")).Origin, wanted);
@@ -114,6 +115,8 @@ animations:
     EXPECT_LT(missOf("Near", {0, 0.4f}), 1e-3f);
     EXPECT_LT(PosedAt("Near", 0).Frame(Part("leg_2")).Origin.x, -0.3f);
     EXPECT_LT(missOf("Far", {-1.3f, 1}), 1e-3f);
+    EXPECT_LT(missOf("Nudged", {0, 0.5f}), 1e-3f);
+    EXPECT_LT(PosedAt("Nudged", 0).Frame(Part("leg_2")).Origin.x, -0.3f);
 }
 
 TEST_F(RigBakerTest, SkinsShareUnchangedPicturesAndMotionDoesNotRedrawThem)

@@ -11,8 +11,6 @@ public:
 
     const std::string& BoneName() const { return _bone.Text(); }
     void CheckFields() const override { GetSkeleton().GetBone(_bone); }
-
-protected:
     SkeletonRenderer& GetSkeleton() const { return SkeletonFor(*this, _skeleton); }
 
 private:

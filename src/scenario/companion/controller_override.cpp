@@ -27,7 +27,8 @@ Vec2 ParentPivotOf(const Rig& rig, const Name& bone)
 REGISTER_TYPE(SpineControllerOverride);
 
 BoneControl::BoneControl(SkeletonRenderer* skeleton, const Name& bone)
-    : ControlBone(DriverOfBone(skeleton, bone)), _skeleton(skeleton), _localOrigin(ParentPivotOf(*skeleton->GetRig(), bone))
+    : ControlBone(DriverOfBone(skeleton, bone)), _skeleton(skeleton),
+      _localOrigin(ParentPivotOf(*skeleton->GetRig(), bone))
 {
     SetAlpha(0);
 }
@@ -38,15 +39,18 @@ Tween BoneControl::Fade(float alpha, float duration)
         SetAlpha(alpha);
         return {};
     }
-    return TweenValue(ControlBone, Alpha(), alpha, duration, [driver = ControlBone](float weight) { driver->Weight = weight; });
+    return TweenValue(ControlBone, Alpha(), alpha, duration,
+                      [driver = ControlBone](float weight) { driver->Weight = weight; });
 }
 
 void BoneControl::MoveTo(Vec2 point, BoneOverrideSpace space)
 {
-    BoneTransform()->SetPosition(space == BoneOverrideSpace::World ? point : _skeleton->RigToWorld(_localOrigin + point));
+    BoneTransform()->SetPosition(space == BoneOverrideSpace::World ? point
+                                                                   : _skeleton->RigToWorld(_localOrigin + point));
 }
 
-void SpineControllerOverride::StartOverride(SkeletonControllerType type, const ControlOverrideData& data, bool globalOverride)
+void SpineControllerOverride::StartOverride(SkeletonControllerType type, const ControlOverrideData& data,
+                                            bool globalOverride)
 {
     const auto [entry, isNew] = _controllerOverrides.try_emplace(type, GetComponent<SkeletonRenderer>(), type);
     entry->second.StartOverride(data, globalOverride);
@@ -70,12 +74,14 @@ void SpineControllerOverride::OnFrame()
         descriptor.UpdateOverride();
 }
 
-SpineControllerOverride::ControllerOverrideDescriptor::ControllerOverrideDescriptor(SkeletonRenderer* skeleton, SkeletonControllerType type)
+SpineControllerOverride::ControllerOverrideDescriptor::ControllerOverrideDescriptor(SkeletonRenderer* skeleton,
+                                                                                    SkeletonControllerType type)
     : _boneControl(skeleton, TumoSkeletonExtensions::GetSkeletonControllerName(type))
 {
 }
 
-void SpineControllerOverride::ControllerOverrideDescriptor::StartOverride(const ControlOverrideData& data, bool globalOverride)
+void SpineControllerOverride::ControllerOverrideDescriptor::StartOverride(const ControlOverrideData& data,
+                                                                          bool globalOverride)
 {
     if (!CanProceedOperation(globalOverride))
         return;

@@ -61,11 +61,13 @@ void MixedSkeletonAnimationScenario::PlayLayer(int track, float mixDuration)
     const float trackTime = TrackTimeToKeep(track, mixDuration);
     const Name previous = SkeletonAnimation()->CurrentAnimation(track);
 
-    Playback& playback = SkeletonAnimation()->Play(layer.AnimationName, {.Track = track, .Loop = loops, .Mix = mixDuration});
+    Playback& playback =
+        SkeletonAnimation()->Play(layer.AnimationName, {.Track = track, .Loop = loops, .Mix = mixDuration});
     playback.Alpha = layer.Alpha;
     playback.Blend = layer.MixBlend;
     playback.TrackTime = trackTime;
-    playback.HoldPrevious = _data.HoldPreviousAnimation && std::ranges::count(AnimationsToAvoidHoldPrevious(), previous) == 0;
+    playback.HoldPrevious =
+        _data.HoldPreviousAnimation && std::ranges::count(AnimationsToAvoidHoldPrevious(), previous) == 0;
     if (isPrimary)
         _primary = &playback;
 }

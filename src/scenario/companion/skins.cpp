@@ -1,16 +1,17 @@
 #include "scenario/companion/skins.h"
 
+#include "app/profile/player_skins.h"
 #include "scenario/companion/slot_setters.h"
 
 namespace scenario {
 namespace {
 
-void ChangeSkins(const Node& node, Skeleton& skeleton, std::vector<std::string> skins)
+void ChangeSkins(SkeletonRenderer& skeleton, std::vector<std::string> skins)
 {
     skeleton.SetSkins(std::move(skins));
     skeleton.ResetSlots();
-    for (ISkeletonSlotSetter* setter : node.GetComponents<ISkeletonSlotSetter>())
-        Guarded("setting a slot after a change of skins", &node, [setter] { setter->SetSlot(); });
+    for (ISkeletonSlotSetter* setter : skeleton.GetNode()->GetComponents<ISkeletonSlotSetter>())
+        Guarded("setting a slot after a change of skins", &skeleton, [setter] { setter->SetSlot(); });
 }
 
 } // namespace
@@ -33,12 +34,12 @@ void SkinControl::CombineSkins() const
     std::vector<std::string> skins = _defaultSkin;
     std::erase(skins, _additiveSkin);
     skins.push_back(_additiveSkin);
-    ChangeSkins(*_skeletonAnimation->GetNode(), *_skeletonAnimation, std::move(skins));
+    ChangeSkins(*_skeletonAnimation, std::move(skins));
 }
 
 void SkinControl::RestoreToDefault() const
 {
-    ChangeSkins(*_skeletonAnimation->GetNode(), *_skeletonAnimation, _defaultSkin);
+    ChangeSkins(*_skeletonAnimation, _defaultSkin);
 }
 
 void TumoSkinSetter::OnCreate()
@@ -55,7 +56,7 @@ void TumoSkinSetter::OnEnable()
 
 std::string TumoSkinSetter::BaseSkin() const
 {
-    return _baseSkinOverride.empty() ? _playerSkins->Default() : _baseSkinOverride;
+    return _baseSkinOverride.empty() ? app::PlayerSkins::Default() : _baseSkinOverride;
 }
 
 void TumoSkinSetter::OverrideBaseSkin(const Name& skin)
@@ -81,13 +82,9 @@ void TumoSkinSetter::RemoveSkin(TumoSkinType skin)
 
 void TumoSkinSetter::Dress()
 {
-    Skeleton* skeleton = GetComponent<Skeleton>();
-    if (!skeleton)
-        return;
     std::vector<std::string> skins{BaseSkin()};
-    if (GetComponent<SkeletonRenderer>())
-        std::ranges::transform(_additiveSkins, std::back_inserter(skins), TumoSkeletonExtensions::GetSkinName);
-    ChangeSkins(*GetNode(), *skeleton, std::move(skins));
+    std::ranges::transform(_additiveSkins, std::back_inserter(skins), TumoSkeletonExtensions::GetSkinName);
+    ChangeSkins(SkeletonFor(*this, _skeleton), std::move(skins));
     _isDressed = true;
 }
 

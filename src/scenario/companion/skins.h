@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/player_skins.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "scenario/companion/tumo_skeleton_extensions.h"
 
@@ -24,7 +23,7 @@ private:
     SkeletonRenderer* _skeletonAnimation;
 };
 
-/// Dresses Tumo: the skin that the child chose, and outfits over it. In the UI he wears no outfits.
+/// Dresses Tumo: the skin that the child chose, and outfits over it.
 class TumoSkinSetter : public Component {
 public:
     std::string BaseSkin() const;
@@ -41,11 +40,11 @@ private:
     bool _isAutoInit = true;
     bool _isResetOnEnable = false;
     std::vector<TumoSkinType> _additiveSkins;
-    app::PlayerSkins* _playerSkins = nullptr;
     std::string _baseSkinOverride;
     bool _isDressed = false;
+    SkeletonRenderer* _skeleton = nullptr;
 
-    FIELDS(Component, _isAutoInit, _isResetOnEnable, _additiveSkins, Required(_playerSkins), _baseSkinOverride)
+    FIELDS(Component, _isAutoInit, _isResetOnEnable, _additiveSkins, _baseSkinOverride)
 };
 
 } // namespace scenario

@@ -57,7 +57,8 @@ void SlotVisibility::Fade(float alpha, float duration)
     if (_slotNames.empty())
         return;
     const auto current = [this] { return SlotNamed(_slotNames.back()).Alpha(); };
-    TweenValue(this, current, [this](float value) { Fade(value); }, alpha, duration);
+    TweenValue(
+        this, current, [this](float value) { Fade(value); }, alpha, duration);
 }
 
 void ShadowAttachmen::OnCreate()

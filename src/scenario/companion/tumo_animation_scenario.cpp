@@ -51,7 +51,8 @@ void TumoAnimationScenario::Complete(const Name& nextAnimation)
     // Completing may start this very step again, or another composite: the transition must not replace either.
     const unsigned start = StartNumber();
     MixedSkeletonAnimationScenario::Complete(nextAnimation);
-    if (nextAnimation.IsEmpty() || SpineExtensions::GetMixAnimationDataContainer(SkeletonAnimation())->StartCount != start)
+    if (nextAnimation.IsEmpty() ||
+        SpineExtensions::GetMixAnimationDataContainer(SkeletonAnimation())->StartCount != start)
         return;
     TumoAnimationScenarioData next{.SkeletonAnimation = SkeletonAnimation(), .AnimationName = nextAnimation};
     Make<TumoAnimationScenario>(std::move(next))->StartScenario({});

@@ -7,15 +7,40 @@ namespace {
 
 // These three are in the order of their enumerations.
 constexpr std::array ItemAttachmentTypesMap{
-    "ITEMS/bean", "ITEMS/red ball", "ITEMS/bean2", "ITEMS/cookie part", "ITEMS/spoon", "ITEMS/snowball",
-    "ITEMS/basket 1", "ITEMS/basket 2", "ITEMS/bean 1", "ITEMS/blueberries", "ITEMS/basket_halloween", "ITEMS/Malina",
-    "ITEMS/Mango", "ITEMS/Pandle", "ITEMS/kiwi", "ITEMS/umbrella 1", "ITEMS/umbrella 2", "ITEMS/umbrella 3",
-    "ITEMS/umbrella 4", "ITEMS/pear", "ITEMS/tubule", "ITEMS/glass", "ITEMS/ring", "ITEMS/lamp", "ITEMS/watering can",
-    "ITEMS/feather", "ITEMS/stick", "ITEMS/CakeBox",
+    "ITEMS/bean",
+    "ITEMS/red ball",
+    "ITEMS/bean2",
+    "ITEMS/cookie part",
+    "ITEMS/spoon",
+    "ITEMS/snowball",
+    "ITEMS/basket 1",
+    "ITEMS/basket 2",
+    "ITEMS/bean 1",
+    "ITEMS/blueberries",
+    "ITEMS/basket_halloween",
+    "ITEMS/Malina",
+    "ITEMS/Mango",
+    "ITEMS/Pandle",
+    "ITEMS/kiwi",
+    "ITEMS/umbrella 1",
+    "ITEMS/umbrella 2",
+    "ITEMS/umbrella 3",
+    "ITEMS/umbrella 4",
+    "ITEMS/pear",
+    "ITEMS/tubule",
+    "ITEMS/glass",
+    "ITEMS/ring",
+    "ITEMS/lamp",
+    "ITEMS/watering can",
+    "ITEMS/feather",
+    "ITEMS/stick",
+    "ITEMS/CakeBox",
 };
 constexpr std::array SkinTypesMap{
-    "_Beach", "_Bicycle", "_Coat", "_Cook", "_Cosmos", "_Diving", "_Green_Foots", "_Headphones", "_Sunglasses(ON_Slot)",
-    "_Sweater", "_Winter",
+    "_Beach",       "_Bicycle",    "_Coat",
+    "_Cook",        "_Cosmos",     "_Diving",
+    "_Green_Foots", "_Headphones", "_Sunglasses(ON_Slot)",
+    "_Sweater",     "_Winter",
 };
 constexpr std::array SkeletonControllerTypesMap{"EYES_CONTROLLER", "HEAD_EYES_CONTROLLER", "HAND_CONTROLLER"};
 

@@ -223,10 +223,17 @@ std::vector<PoseReader::Dial> PoseReader::DialsOf(int part, const std::string& c
         {"aim", {{part, Channel::Aim}}},
         {"plant_x", {{part, planting::X}, pixel.x}},
         {"plant_y", {{part, planting::Y}, pixel.y}},
+        {"reach_x", {{part, planting::NudgeX}, pixel.x}},
+        {"reach_y", {{part, planting::NudgeY}, pixel.y}},
     };
     for (const auto& [name, dial] : dials) {
-        if (name == channel)
-            return dial.Target.IsPlanting() && IsJoint(part) ? std::vector<Dial>() : std::vector{dial};
+        if (name != channel)
+            continue;
+        if (dial.Target.IsPlanting() && IsJoint(part))
+            return {};
+        if (dial.Target.IsNudge() && _rig.Parts[part].Joints.empty())
+            namedAt.Fail(fmt::format("'{}' needs data-joints to reach", _rig.Parts[part].Name));
+        return {dial};
     }
     namedAt.Fail(fmt::format("there is no channel '{}' that takes a number", channel));
 }

@@ -12,6 +12,9 @@ inline constexpr auto Off = static_cast<engine::Channel>(engine::ChannelsPerPart
 inline constexpr auto X = static_cast<engine::Channel>(engine::ChannelsPerPart + 2);
 inline constexpr auto Y = static_cast<engine::Channel>(engine::ChannelsPerPart + 3);
 inline constexpr auto Flip = static_cast<engine::Channel>(engine::ChannelsPerPart + 4);
+/// A limb's end moved from wherever the rest of the pose puts it.
+inline constexpr auto NudgeX = static_cast<engine::Channel>(engine::ChannelsPerPart + 5);
+inline constexpr auto NudgeY = static_cast<engine::Channel>(engine::ChannelsPerPart + 6);
 } // namespace planting
 
 struct PartChannel {
@@ -19,6 +22,7 @@ struct PartChannel {
     engine::Channel Channel = engine::Channel::Turn;
 
     bool IsPlanting() const { return Channel >= planting::On; }
+    bool IsNudge() const { return Channel >= planting::NudgeX; }
     auto operator<=>(const PartChannel&) const = default;
 };
 

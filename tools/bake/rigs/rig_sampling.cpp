@@ -22,11 +22,36 @@ void PlantStiffLimb(engine::Posing& posing, const engine::RigPart& limb, int par
     posing.Approach(part, Channel::ScaleY, glm::length(*wanted) / glm::length(drawn), weight);
 }
 
+float ValueAt(const Motion& motion, PartChannel target, float time, float fallback)
+{
+    const auto formula = motion.Channels.find(target);
+    return formula == motion.Channels.end() ? fallback : formula->second(time);
+}
+
+/// The limb stays bent to the side it is bent to.
+void NudgeLimb(engine::Posing& posing, const engine::RigData& rig, int part, const Motion& motion, float time)
+{
+    constexpr float Straight = 0.02f;
+    const engine::RigPart& limb = rig.Parts[part];
+    const int middle = limb.Joints.front();
+    const int end = limb.Joints.back();
+    const float drawnBend =
+        engine::TurnBetween(rig.Parts[middle].Pivot - limb.Pivot, rig.Parts[end].Pivot - rig.Parts[middle].Pivot);
+    const bool isFlipped = (drawnBend + posing(middle, Channel::Turn)) * engine::Sign(drawnBend) < -Straight;
+
+    const glm::vec2 nudge(ValueAt(motion, {part, planting::NudgeX}, time, 0),
+                          ValueAt(motion, {part, planting::NudgeY}, time, 0));
+    const glm::vec2 place = posing.Frame(end).Origin + posing.Frame(limb.Parent).Direction(nudge);
+    const float turn = posing(part, Channel::Turn);
+    posing.Reach(part, place, {.Bend = isFlipped ? -1.0f : 1.0f});
+    // A whole turn more or less looks the same, but would spin between two samples.
+    posing(part, Channel::Turn) = turn + std::remainder(posing(part, Channel::Turn) - turn, 2 * engine::Pi);
+}
+
 void PlantLimb(engine::Posing& posing, const engine::RigData& rig, int part, const Motion& motion, float time)
 {
     const auto value = [&](Channel channel, float fallback) {
-        const auto formula = motion.Channels.find({part, channel});
-        return formula == motion.Channels.end() ? fallback : formula->second(time);
+        return ValueAt(motion, {part, channel}, time, fallback);
     };
     const bool isMoved = motion.Channels.contains({part, planting::X}) || motion.Channels.contains({part, planting::Y});
     const float on = engine::Clamp01(value(planting::On, isMoved ? 1 : 0));
@@ -49,11 +74,14 @@ void PlantLimb(engine::Posing& posing, const engine::RigData& rig, int part, con
 }
 
 /// All that the motion changes, by itself or through planting.
-std::set<int> ChangedChannels(const Motion& motion, const std::set<int>& plantedLimbs, const engine::RigData& rig)
+std::set<int> ChangedChannels(const Motion& motion, const engine::RigData& rig)
 {
     std::set<int> changed;
+    std::set<int> plantedLimbs;
     for (const auto& [target, formula] : motion.Channels) {
-        if (!target.IsPlanting())
+        if (target.IsPlanting())
+            plantedLimbs.insert(target.Part);
+        else
             changed.insert(engine::ChannelIndex(target.Part, target.Channel));
     }
     for (const int limb : plantedLimbs) {
@@ -78,11 +106,12 @@ engine::RigAnimation SampleMotion(const std::string& name, const Motion& motion,
     std::ranges::stable_sort(animation.Events, {}, &engine::AnimationEvent::Time);
 
     std::set<int> plantedLimbs;
+    std::set<int> nudgedLimbs;
     for (const auto& [target, formula] : motion.Channels) {
         if (target.IsPlanting())
-            plantedLimbs.insert(target.Part);
+            (target.IsNudge() ? nudgedLimbs : plantedLimbs).insert(target.Part);
     }
-    for (const int index : ChangedChannels(motion, plantedLimbs, rig))
+    for (const int index : ChangedChannels(motion, rig))
         animation.Curves.push_back({index, {}});
 
     const int steps = static_cast<int>(std::ceil(motion.Seconds * SamplesPerSecond));
@@ -96,6 +125,10 @@ engine::RigAnimation SampleMotion(const std::string& name, const Motion& motion,
         for (const int limb : plantedLimbs) {
             posing.PlaceBones();
             PlantLimb(posing, rig, limb, motion, time);
+        }
+        for (const int limb : nudgedLimbs) {
+            posing.PlaceBones();
+            NudgeLimb(posing, rig, limb, motion, time);
         }
         for (engine::AnimationCurve& curve : animation.Curves)
             curve.Samples.push_back(posing.Pose[curve.Index]);
