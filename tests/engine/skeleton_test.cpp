@@ -319,4 +319,14 @@ TEST_F(SkeletonPictureTest, OneSkeletonMasksAnother)
     EXPECT_EQ(Seen({0.75f, 0.5f}), Empty);
 }
 
+TEST_F(SkeletonPictureTest, ItCanStandOnACanvas)
+{
+    Puppet->SetVisible(false);
+    Build("{Canvas: {}, children: {Figure: {rig: examples/puppet, RectTransform: {size: 10}, scale: 112.5}}}");
+    Step();
+    Camera::Main()->GetNode()->SetPosition(Vec2(50, 0));
+    EXPECT_EQ(Seen({50.3f, 0.5f}), Red);
+    EXPECT_EQ(Seen({50.7f, 0.5f}), Empty);
+}
+
 } // namespace skeleton_test

@@ -9,8 +9,6 @@ Figure::Figure(Rig& rig)
     : Bones(rig.Contents().Parts.size()), Slots(Bones.size()), Drawers(Bones.size()), _rig(rig), _data(rig.Contents()),
       _rest(_data.RestPose()), _posing(_data), _looks(Bones.size())
 {
-    if (_data.DefaultSkin != NoIndex)
-        Wear({&_data.DefaultSkin, 1});
 }
 
 void Figure::Wear(std::span<const int> skins)

@@ -23,7 +23,6 @@ public:
         const Sprite* Picture = nullptr;
     };
 
-    /// In the rig's own skin.
     explicit Figure(Rig& rig);
 
     // One of each for every part.

@@ -2,7 +2,6 @@
 
 #include "engine/assets/bundles.h"
 #include "engine/render/sprite.h"
-#include "engine/skeleton/figure.h"
 
 #include <fmt/core.h>
 
@@ -46,13 +45,6 @@ int Rig::OptionIndex(int part, const Name& option) const
 {
     const RigPart& slot = _data.Parts[part];
     return Expect(slot.IndexOfOption(option), slot.Name + " option", option);
-}
-
-const Rect& Rig::SetupBounds()
-{
-    if (!_setupBounds)
-        _setupBounds = Figure(*this).SetupBounds();
-    return *_setupBounds;
 }
 
 const Sprite& Rig::Picture(int index)

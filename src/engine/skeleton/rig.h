@@ -28,8 +28,6 @@ public:
     int PartIndex(const Name& name) const;
     int OptionIndex(int part, const Name& option) const;
 
-    /// Around the setup pose in the rig's own skin, before its scale.
-    const Rect& SetupBounds();
     /// Loaded on first use.
     const Sprite& Picture(int index);
 
@@ -38,7 +36,6 @@ private:
 
     RigData _data;
     std::vector<Sprite*> _pictures;
-    std::optional<Rect> _setupBounds;
 };
 
 } // namespace engine

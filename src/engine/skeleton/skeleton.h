@@ -59,7 +59,7 @@ private:
     int _part;
 };
 
-/// One animated character: the heart of a `SkeletonRenderer`. It can be told
+/// One animated character: all of a `SkeletonRenderer` that is not about its place in the scene. It can be told
 /// anything while its node is inactive. A name that the rig lacks throws a `ContentError` that says which.
 class Skeleton {
 public:

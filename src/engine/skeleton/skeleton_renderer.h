@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// A character in the world: `Cat: {rig: characters/cat, animation: Idle, skin: Kitten}`.
+/// A character in the world or on a canvas: `Cat: {rig: characters/cat, animation: Idle, skin: Kitten}`.
 /// Disabled, it stays drawn and stands still; `SetVisible` hides it.
 class SkeletonRenderer : public Renderer, public Skeleton {
 public:
