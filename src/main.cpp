@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 
 #include <cstdlib>
+#include <malloc.h>
 #include <random>
 
 using namespace engine;
@@ -18,8 +19,18 @@ namespace {
 constexpr std::string_view FirstScene = "StartScene";
 constexpr std::string_view Icon = "icon";
 
+/// Left to itself, the C library would keep the memory of every decoded picture, in a heap for each thread.
+void ReturnLargeBlocksToTheSystem()
+{
+    constexpr int LargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 4 * LargeBlock);
+    mallopt(M_ARENA_MAX, 2);
+}
+
 void Play()
 {
+    ReturnLargeBlocksToTheSystem();
     const Runtime runtime({.Seed = std::random_device()(), .InlineBackgroundWork = false});
     CrashLog::CatchCrashes();
     Bundles::MountFolder(Bundles::ProgramFolder() + "/bundles");

@@ -1,4 +1,5 @@
 #include "engine/render/particle_system.h"
+#include "engine/scene/calls.h"
 #include "support/engine_test.h"
 
 namespace particle_tests {
@@ -15,7 +16,7 @@ TEST_F(Particles, ABurstPlaysWithItsChildrenUntilItsLastParticleIsGone)
     ParticleSystem* burst = System(R"(
 ParticleSystem: {burst: 10, life: 1, delay: 0.5, duration: 0.1}
 children: {Child: {ParticleSystem: {burst: 3}}})");
-    burst->Play();
+    Call{burst->GetNode(), "Play"}.Invoke();
     EXPECT_TRUE(burst->IsPlaying());
     RunFor(0.4f);
     EXPECT_EQ(burst->GetParticleCount(), 0u);

@@ -5,8 +5,23 @@
 
 #include <stb/stb_image_resize.h>
 
-namespace engine
+namespace engine {
+namespace {
+
+/// A pixel's colour counts for as much as it is opaque.
+Pixel MeanOf(Pixel a, Pixel b, Pixel c, Pixel d)
 {
+    const int alpha = a.A + b.A + c.A + d.A;
+    if (alpha == 0)
+        return {};
+    const auto mean = [&](std::uint8_t Pixel::*channel) {
+        const int sum = a.*channel * a.A + b.*channel * b.A + c.*channel * c.A + d.*channel * d.A;
+        return static_cast<std::uint8_t>((sum + alpha / 2) / alpha);
+    };
+    return {mean(&Pixel::R), mean(&Pixel::G), mean(&Pixel::B), static_cast<std::uint8_t>((alpha + 2) / 4)};
+}
+
+} // namespace
 
 Image::Image(int width, int height, Pixel fill) : _width(width), _height(height)
 {
@@ -31,8 +46,7 @@ Image Image::Resized(int width, int height, Filter filter) const
     if (IsEmpty() || result.IsEmpty())
         return result;
 
-    if (filter == Filter::Nearest)
-    {
+    if (filter == Filter::Nearest) {
         const auto nearest = [](std::int64_t index, int from, int to) {
             return static_cast<int>((2 * index + 1) * from / (2 * to));
         };
@@ -49,6 +63,19 @@ Image Image::Resized(int width, int height, Filter filter) const
                                Channels, AlphaChannel, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_TRIANGLE,
                                STBIR_COLORSPACE_LINEAR, nullptr);
     return result;
+}
+
+Image Image::Halved() const
+{
+    Image half((_width + 1) / 2, (_height + 1) / 2);
+    for (int y = 0; y < half._height; ++y) {
+        const int upper = std::min(2 * y + 1, _height - 1);
+        for (int x = 0; x < half._width; ++x) {
+            const int right = std::min(2 * x + 1, _width - 1);
+            half.At(x, y) = MeanOf(At(2 * x, 2 * y), At(right, 2 * y), At(2 * x, upper), At(right, upper));
+        }
+    }
+    return half;
 }
 
 void Image::Paste(const Image& source, int x, int y)

@@ -7,12 +7,10 @@
 #include <string_view>
 #include <vector>
 
-namespace engine
-{
+namespace engine {
 
 /// A colour of four bytes, as pictures store it.
-struct Pixel
-{
+struct Pixel {
     std::uint8_t R = 0;
     std::uint8_t G = 0;
     std::uint8_t B = 0;
@@ -21,15 +19,13 @@ struct Pixel
     bool operator==(const Pixel&) const = default;
 };
 
-enum class Filter
-{
+enum class Filter {
     Nearest,
     Smooth,
 };
 
 /// A picture in ordinary memory. Pixel (0, 0) is the lower left one, and alpha is straight (not premultiplied).
-class Image
-{
+class Image {
 public:
     Image() = default;
     Image(int width, int height, Pixel fill = {});
@@ -59,6 +55,8 @@ public:
     /// The block with its lower left corner at (x, y); transparent where it reaches beyond the picture.
     Image Cropped(int x, int y, int width, int height) const;
     Image Resized(int width, int height, Filter filter = Filter::Smooth) const;
+    /// The next mip level: every four pixels become one. Odd sides round up.
+    Image Halved() const;
     /// Copies `source` in with its lower left corner at (x, y), without blending. What does not fit is left out.
     void Paste(const Image& source, int x, int y);
     void FlipVertically();

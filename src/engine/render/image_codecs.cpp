@@ -10,10 +10,8 @@
 #include <webp/decode.h>
 #include <webp/encode.h>
 
-namespace engine
-{
-namespace
-{
+namespace engine {
+namespace {
 
 /// Pictures also come from the network, and a few bytes of header can claim any size.
 bool IsSaneImageSize(std::uint64_t width, std::uint64_t height)
@@ -39,8 +37,7 @@ std::optional<Image> DecodePng(std::string_view file)
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, file.data(), file.size()))
         return std::nullopt;
-    if (!IsSaneImageSize(png.width, png.height))
-    {
+    if (!IsSaneImageSize(png.width, png.height)) {
         png_image_free(&png);
         return std::nullopt;
     }
@@ -89,8 +86,7 @@ bool ReadJpeg(jpeg_decompress_struct& jpeg, std::string_view file, Image& image)
     jpeg.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&jpeg);
     image = Image(static_cast<int>(jpeg.output_width), static_cast<int>(jpeg.output_height));
-    for (int y = image.Height() - 1; y >= 0; --y)
-    {
+    for (int y = image.Height() - 1; y >= 0; --y) {
         JSAMPROW row = &image.At(0, y).R;
         jpeg_read_scanlines(&jpeg, &row, 1);
     }
@@ -152,8 +148,8 @@ std::string Image::EncodeWebp() const
     WebPConfig config;
     WebPPicture picture;
     bool isEncoded = false;
-    if (!IsEmpty() && WebPConfigInit(&config) && WebPConfigLosslessPreset(&config, Effort) && WebPPictureInit(&picture))
-    {
+    if (!IsEmpty() && WebPConfigInit(&config) && WebPConfigLosslessPreset(&config, Effort) &&
+        WebPPictureInit(&picture)) {
         picture.use_argb = 1;
         picture.width = _width;
         picture.height = _height;

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/calls.h"
 
 namespace engine {
 namespace {
@@ -60,6 +61,19 @@ void ParticleSystem::VisitFields(FieldVisitor& visitor)
     Renderer::VisitFields(visitor);
     VISIT_FIELDS(visitor, Sprites, Colors, Burst, Rate, IsEmissionOn, Delay, _duration, Loop, Autoplay, Unscaled, Area,
                  Radius, Direction, Spread, Speed, Gravity, Drag, Sway, Local, Life, Size, Growth, Spin, Fade, Glow);
+}
+
+void ParticleSystem::ListMethods(std::vector<Method>& methods) const
+{
+    const auto withChildren = [](void (ParticleSystem::*method)(ParticleReach)) {
+        return [method](Component& target, const Call&) -> Action {
+            return std::bind_front(method, &dynamic_cast<ParticleSystem&>(target), ParticleReach::WithChildren);
+        };
+    };
+    Renderer::ListMethods(methods);
+    methods.push_back({"Play", withChildren(&ParticleSystem::Play)});
+    methods.push_back({"Stop", withChildren(&ParticleSystem::Stop)});
+    AddMethods(methods, "Emit", &ParticleSystem::Emit);
 }
 
 void ParticleSystem::ForEach(ParticleReach reach, const std::function<void(ParticleSystem&)>& action)

@@ -126,6 +126,8 @@ private:
 
 public:
     void VisitFields(FieldVisitor& visitor) override;
+    /// A scene's calls may name `Play`, `Stop` and `Emit`.
+    void ListMethods(std::vector<Method>& methods) const override;
 };
 
 } // namespace engine

@@ -9,7 +9,10 @@ std::unique_ptr<Sprite> Sprite::Load(const std::string& entry)
     const Bundles::Reader read = Bundles::Open(entry);
     SpriteFile file = SpriteFile::Decode(read());
     const Int2 texels = glm::max(glm::round(file.Shape.Size * SpriteCut().TexelsPerUnit), 1.0f);
-    const auto readPicture = [read] { return SpriteFile::Decode(read()).Webp; };
+    const auto readPicture = [read](bool halved) {
+        SpriteFile stored = SpriteFile::Decode(read());
+        return std::move(halved ? stored.HalvedWebp : stored.Webp);
+    };
 
     std::unique_ptr<Texture> texture(new Texture(texels, file.Resolution, readPicture));
     auto sprite = std::make_unique<Sprite>(*texture);

@@ -4,12 +4,10 @@
 
 #include <glm/vec2.hpp>
 
-namespace engine
-{
+namespace engine {
 
 /// The margins of a picture that keep their size when it is drawn sliced, in units.
-struct SliceBorder
-{
+struct SliceBorder {
     float Left = 0;
     float Bottom = 0;
     float Right = 0;
@@ -17,8 +15,7 @@ struct SliceBorder
 };
 
 /// How a picture sits in the world, whatever resolution it was baked at.
-struct SpriteShape
-{
+struct SpriteShape {
     /// In units. Game code sees 100 texels to the unit.
     glm::vec2 Size{1, 1};
     /// The point that lies on the node: (0, 0) is the lower left corner, (1, 1) the upper right. May lie outside.
@@ -27,14 +24,15 @@ struct SpriteShape
 };
 
 /// A baked picture as it lies in a bundle, in the file "<asset path>.sprite".
-struct SpriteFile
-{
+struct SpriteFile {
     SpriteShape Shape;
     /// The size of the stored picture in pixels.
     glm::ivec2 Resolution{};
     /// A convex outline around all that is not transparent: counter-clockwise, measured like the pivot.
     std::vector<glm::vec2> Hull;
     std::string Webp;
+    /// The same at half the size, which is all that a small window needs: a quarter of the time and memory to decode.
+    std::string HalvedWebp;
 
     /// Compresses the picture and finds its hull. Safe on any thread.
     ///

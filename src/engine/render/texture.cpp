@@ -7,7 +7,7 @@ Texture::Texture(Image pixels)
     SetPixels(std::move(pixels));
 }
 
-Texture::Texture(Int2 size, Int2 resolution, std::function<std::string()> readFile) : _size(size)
+Texture::Texture(Int2 size, Int2 resolution, TextureSource::FileReader readFile) : _size(size)
 {
     Renew(resolution);
     _source.ReadFile = std::move(readFile);
@@ -25,7 +25,7 @@ void Texture::Renew(Int2 resolution)
 const Image& Texture::GetPixels() const
 {
     if (_source.Pixels.IsEmpty())
-        _source.Pixels = Image::Decode(_source.ReadFile()).value().Resized(_size.x, _size.y);
+        _source.Pixels = Image::Decode(_source.ReadFile(false)).value().Resized(_size.x, _size.y);
     return _source.Pixels;
 }
 

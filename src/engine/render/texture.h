@@ -38,7 +38,7 @@ public:
 private:
     friend class Sprite;
 
-    Texture(Int2 size, Int2 resolution, std::function<std::string()> readFile);
+    Texture(Int2 size, Int2 resolution, TextureSource::FileReader readFile);
     void Renew(Int2 resolution);
 
     Int2 _size;

@@ -84,8 +84,8 @@ class RigBaker : public Baker {
 public:
     std::vector<std::string> Code() const override
     {
-        return {"tools/bake/rigs/", "tools/bake/pictures/", "src/engine/skeleton/rig_data",
-                "src/engine/skeleton/posing", "src/engine/render/sprite_file"};
+        return {"tools/bake/rigs/",           "tools/bake/pictures/",          "src/engine/skeleton/rig_data",
+                "src/engine/skeleton/posing", "src/engine/render/sprite_file", "src/engine/render/image"};
     }
 
     Claim Claims(const SourceFile& file, const Sources& sources) const override

@@ -2,6 +2,7 @@
 #include "engine/render/backend/graphics_device.h"
 
 #include <stdexcept>
+#include <unordered_map>
 
 #include <GLES3/gl3.h>
 
@@ -97,7 +98,7 @@ public:
         GLuint texture = 0;
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        _unwritten[texture] = size;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -108,6 +109,10 @@ public:
     void WriteTexture(DeviceTexture texture, glm::ivec2 origin, const Image& pixels) override
     {
         glBindTexture(GL_TEXTURE_2D, texture);
+        if (const auto unwritten = _unwritten.extract(texture)) {
+            const glm::ivec2 size = unwritten.mapped();
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        }
         glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, pixels.Width(), pixels.Height(), GL_RGBA,
                         GL_UNSIGNED_BYTE, pixels.Pixels().data());
     }
@@ -208,6 +213,8 @@ private:
     }
 
     std::array<Program, static_cast<std::size_t>(DeviceProgram::Count)> _programs{};
+    /// The sizes of textures that take no memory yet.
+    std::unordered_map<GLuint, glm::ivec2> _unwritten;
     GLuint _buffers[2] = {};
     GLuint _backdrop = 0;
     GLint _maxTextureSide = 0;

@@ -21,13 +21,15 @@ constexpr int CoarsestLevel = 4;
 /// Beyond this much shrinking, edges begin to crawl and the next level looks better.
 constexpr float MostShrink = 1.8f;
 
-/// Frames for which an unused picture stays: when there is room, and when there is not.
+/// Frames for which an unused picture stays: when there is room, and when the atlas is full.
 constexpr std::uint64_t LongGrace = 600;
 constexpr std::uint64_t ShortGrace = 2;
 /// Room for pictures outside the atlas, in targets' worth of pixels.
 constexpr std::size_t OwnTextureBudget = 4;
+/// Pictures that are not needed yet go to the device over several frames, about this much in each.
+constexpr std::size_t UnhurriedUploadBytes = 1 << 20;
 
-/// Each running decoder holds a picture at its full size, twice.
+/// Each running decoder holds a picture twice over.
 std::counting_semaphore<> freeDecoders(3);
 
 std::size_t BytesOf(glm::ivec2 size)
@@ -45,70 +47,49 @@ glm::ivec2 SizeAtLevel(glm::ivec2 size, int level)
     return (size + (1 << level) - 1) >> level;
 }
 
-void Premultiply(Image& image)
+Pixel PremultipliedPixel(Pixel pixel)
 {
-    for (Pixel& pixel : image.Pixels()) {
-        if (pixel.A == UINT8_MAX)
-            continue;
-        for (std::uint8_t* channel : {&pixel.R, &pixel.G, &pixel.B})
-            *channel = static_cast<std::uint8_t>((*channel * pixel.A + UINT8_MAX / 2) / UINT8_MAX);
+    if (pixel.A == UINT8_MAX)
+        return pixel;
+    const auto weighted = [&](int value) {
+        return static_cast<std::uint8_t>((value * pixel.A + UINT8_MAX / 2) / UINT8_MAX);
+    };
+    return {weighted(pixel.R), weighted(pixel.G), weighted(pixel.B), pixel.A};
+}
+
+/// Shrinks, premultiplies and adds the rim. The memory of `ready` is kept when it has the right size.
+void ReadyForDevice(const Image& image, int halvings, int rim, Image& ready)
+{
+    if (halvings > 0)
+        return ReadyForDevice(image.Halved(), halvings - 1, rim, ready);
+
+    if (ready.Width() != image.Width() + 2 * rim || ready.Height() != image.Height() + 2 * rim)
+        ready = Image(image.Width() + 2 * rim, image.Height() + 2 * rim);
+    for (int y = 0; y < ready.Height(); ++y) {
+        const Pixel* from = &image.At(0, std::clamp(y - rim, 0, image.Height() - 1));
+        Pixel* first = &ready.At(rim, y);
+        Pixel* end = std::transform(from, from + image.Width(), first, PremultipliedPixel);
+        std::fill_n(first - rim, rim, *first);
+        std::fill_n(end, rim, end[-1]);
     }
 }
 
-Image Halved(const Image& image)
-{
-    Image half((image.Width() + 1) / 2, (image.Height() + 1) / 2);
-    for (int y = 0; y < half.Height(); ++y) {
-        const Pixel* lower = &image.At(0, 2 * y);
-        const Pixel* upper = &image.At(0, std::min(2 * y + 1, image.Height() - 1));
-        for (int x = 0; x < half.Width(); ++x) {
-            const int left = 2 * x;
-            const int right = std::min(left + 1, image.Width() - 1);
-            const auto mean = [&](std::uint8_t Pixel::*channel) {
-                const int sum =
-                    lower[left].*channel + lower[right].*channel + upper[left].*channel + upper[right].*channel;
-                return static_cast<std::uint8_t>((sum + 2) / 4);
-            };
-            half.At(x, y) = {mean(&Pixel::R), mean(&Pixel::G), mean(&Pixel::B), mean(&Pixel::A)};
-        }
-    }
-    return half;
-}
-
-Image WithRim(const Image& image)
-{
-    Image framed(image.Width() + 2 * AtlasRim, image.Height() + 2 * AtlasRim);
-    for (int y = 0; y < framed.Height(); ++y) {
-        const Pixel* row = &image.At(0, std::clamp(y - AtlasRim, 0, image.Height() - 1));
-        Pixel* next = std::fill_n(&framed.At(0, y), AtlasRim, row[0]);
-        next = std::copy_n(row, image.Width(), next);
-        std::fill_n(next, AtlasRim, row[image.Width() - 1]);
-    }
-    return framed;
-}
-
-Image ReadyForDevice(Image image, int level, bool withRim)
-{
-    Premultiply(image);
-    for (; level > 0; --level)
-        image = Halved(image);
-    if (withRim)
-        return WithRim(image);
-    return image;
-}
-
-Image DecodeForDevice(const std::function<std::string()>& readFile, glm::ivec2 resolution, int level, bool withRim)
+Image DecodeForDevice(const TextureSource::FileReader& readFile, glm::ivec2 resolution, int level, int rim)
 {
     const auto release = [](auto* decoders) { decoders->release(); };
     freeDecoders.acquire();
     const std::unique_ptr<decltype(freeDecoders), decltype(release)> turn(&freeDecoders);
 
     // A picture that cannot be read any more is simply not seen.
+    const int storedLevel = std::min(level, 1);
+    const glm::ivec2 size = SizeAtLevel(resolution, storedLevel);
     std::optional<Image> image;
-    Guarded("reading a picture", {}, [&] { image = Image::Decode(readFile()); });
-    if (!image || glm::ivec2(image->Width(), image->Height()) != resolution)
-        image = Image(resolution.x, resolution.y);
-    return ReadyForDevice(std::move(*image), level, withRim);
+    Guarded("reading a picture", {}, [&] { image = Image::Decode(readFile(storedLevel == 1)); });
+    if (!image || glm::ivec2(image->Width(), image->Height()) != size)
+        image = Image(size.x, size.y);
+    Image ready;
+    ReadyForDevice(*image, level - storedLevel, rim, ready);
+    return ready;
 }
 
 } // namespace
@@ -136,16 +117,20 @@ void TextureCache::BeginFrame(glm::ivec2 targetSize, bool exact)
 
 void TextureCache::EndFrame()
 {
-    std::erase_if(_decoding, [this](Entry* entry) {
-        if (!entry->IsAwaited && entry->Decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    // The old go before the new come, so that a cut to another view does not hold both.
+    const bool isOverBudget = _ownTextureBytes > OwnTextureBudget * _targetBytes;
+    DropUnwantedFor(isOverBudget ? 1 : LongGrace, false);
+    DropUnwantedFor(LongGrace, true);
+
+    size_t uploaded = 0;
+    std::erase_if(_decoding, [&](Entry* entry) {
+        const bool isReady = entry->Decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (!entry->IsAwaited && (!isReady || uploaded >= UnhurriedUploadBytes))
             return false;
         _device.WriteTexture(entry->Place.Texture, entry->Slot.Origin, entry->Decoding.get());
+        uploaded += BytesOf(entry->Slot.Size);
         return true;
     });
-
-    const bool isOverBudget = _ownTextureBytes > OwnTextureBudget * _targetBytes;
-    DropUnwantedFor(isOverBudget ? ShortGrace : LongGrace, false);
-    DropUnwantedFor(LongGrace, true);
 }
 
 TexturePlace TextureCache::Place(const TextureSource& source, float shrink)
@@ -210,13 +195,14 @@ TextureCache::Entry& TextureCache::Want(const TextureSource& source, int level)
     }
 
     entry.Revision = source.Revision;
-    const bool withRim = entry.Page.has_value();
+    const int rim = entry.Page ? AtlasRim : 0;
     if (source.ReadFile) {
         entry.Decoding =
-            std::async(std::launch::async, DecodeForDevice, source.ReadFile, source.Resolution, level, withRim);
+            std::async(std::launch::async, DecodeForDevice, source.ReadFile, source.Resolution, level, rim);
         _decoding.push_back(&entry);
     } else {
-        _device.WriteTexture(entry.Place.Texture, entry.Slot.Origin, ReadyForDevice(source.Pixels, level, withRim));
+        ReadyForDevice(source.Pixels, level, rim, _staging);
+        _device.WriteTexture(entry.Place.Texture, entry.Slot.Origin, _staging);
     }
     return entry;
 }

@@ -70,6 +70,8 @@ private:
     std::unordered_map<std::uint64_t, Entry> _entries;
     std::vector<Entry*> _decoding;
     std::vector<Page> _pages;
+    /// Kept, because a painting or a film is uploaded anew in every frame.
+    Image _staging;
     std::size_t _ownTextureBytes = 0;
     std::size_t _targetBytes = 0;
     std::uint64_t _frame = 0;

@@ -10,6 +10,8 @@ namespace engine {
 
 /// Where a texture's pixels come from whenever the device needs them.
 struct TextureSource {
+    using FileReader = std::function<std::string(bool halved)>;
+
     /// Unique in the process, and never used again.
     std::uint64_t Id = 0;
     /// Changes when the pixels do.
@@ -17,7 +19,7 @@ struct TextureSource {
     glm::ivec2 Resolution{};
     bool IsMipmapped = true;
     /// Gives a picture file, on any thread. Without it, `Pixels` is the picture.
-    std::function<std::string()> ReadFile;
+    FileReader ReadFile;
     Image Pixels;
 };
 
