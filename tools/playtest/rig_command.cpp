@@ -6,6 +6,8 @@
 #include "engine/skeleton/skeleton_renderer.h"
 #include "playtest/command.h"
 #include "playtest/contact_sheets.h"
+#include "scenario/companion/tumo_animation_scenario.h"
+#include "scenario/companion/tumo_mixing_table.h"
 
 #include <CLI/CLI.hpp>
 #include <fnmatch.h>
@@ -17,6 +19,9 @@ using namespace engine;
 
 constexpr int RigPageWidth = 1600;
 constexpr int SkinsAcross = 5;
+constexpr int CompositesAcross = 3;
+/// The moments of a composite that are shown, as shares of its primary layer.
+constexpr std::array CompositeMoments{0.25f, 0.5f, 0.8f};
 constexpr float RigViewMargin = 1.06f;
 constexpr Pixel GroundLine{150, 175, 150, 255};
 
@@ -26,6 +31,7 @@ struct RigRequest {
     std::vector<std::string> Only{"*"};
     std::vector<std::string> Skins;
     int Frames = 8;
+    bool Composites = false;
 };
 
 /// A character alone in front of a camera.
@@ -68,6 +74,34 @@ public:
         return sheets.Finish();
     }
 
+    /// Played as a story plays them, with their items, outfits and looks.
+    std::vector<std::string> ShootComposites()
+    {
+        using namespace scenario;
+        constexpr int Columns = CompositesAcross * CompositeMoments.size();
+        ContactSheets sheets = Sheets("composites", Columns);
+        const Rect atRest = _skeleton->GetBounds();
+        const auto& rows = TumoMixingTable::Get().Rows;
+        for (const EnumInfo::Member& composite : Wanted(DescribeEnum(AnimationTumo{}).Members())) {
+            const auto row = rows.find(static_cast<AnimationTumo>(composite.Value));
+            if (row == rows.end())
+                continue;
+            auto* step = Make<TumoAnimationScenario>(TumoAnimationScenarioData{_skeleton, composite.Name});
+            step->StartScenario({});
+            const Playback& primary = *_skeleton->Current(row->second.Primary);
+            for (const float moment : CompositeMoments) {
+                while (primary.TrackTime < moment * primary.Duration())
+                    Runtime::Step();
+                const Image picture = Shoot(atRest.Including(_skeleton->GetBounds()), RigPageWidth / Columns);
+                sheets.Add(picture, moment == CompositeMoments.front() ? composite.Name : "");
+            }
+            step->TerminateScenario();
+            while (IsLookingOrPointing())
+                Runtime::Step();
+        }
+        return sheets.Finish();
+    }
+
     /// Each over what the character wears anyway.
     std::vector<std::string> ShootSkins()
     {
@@ -84,6 +118,12 @@ public:
     }
 
 private:
+    bool IsLookingOrPointing() const
+    {
+        const auto holds = [](const BoneDriver* driver) { return driver->Weight > 0; };
+        return std::ranges::any_of(_skeleton->GetNode()->GetComponentsInChildren<BoneDriver>(), holds);
+    }
+
     template <class Named>
     std::vector<Named> Wanted(std::vector<Named> all) const
     {
@@ -129,8 +169,9 @@ int ShootRig(const RigRequest& request)
     const bool isPath = request.Character.find('/') != std::string::npos;
     RigStudio studio(Assets::Load<Rig>(isPath ? request.Character : "characters/" + request.Character), request);
 
-    std::vector<std::string> pages = studio.ShootAnimations();
-    std::ranges::copy(studio.ShootSkins(), std::back_inserter(pages));
+    std::vector<std::string> pages = request.Composites ? studio.ShootComposites() : studio.ShootAnimations();
+    if (!request.Composites)
+        std::ranges::copy(studio.ShootSkins(), std::back_inserter(pages));
     if (pages.empty())
         throw std::runtime_error("no animation or skin has such a name");
     for (const std::string& page : pages)
@@ -147,6 +188,7 @@ CommandBody DeclareRigCommand(CLI::App& command)
     command.add_option("--skin", request->Skins, "Skins to wear throughout")->delimiter(',');
     command.add_option("--frames", request->Frames, "Pictures of each animation; fewer are larger")
         ->check(CLI::Range(2, 16));
+    command.add_flag("--composites", request->Composites, "For Tumo: the layered animations that stories play");
     return [request] { return ShootRig(*request); };
 }
 

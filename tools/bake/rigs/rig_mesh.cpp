@@ -10,7 +10,7 @@
 namespace bake {
 namespace {
 
-constexpr double BendingCellPixels = 9;
+constexpr double BendingCellPixels = 6;
 constexpr int MostCellsAcross = 24;
 
 void MakeGrid(engine::RigPiece& piece, const SvgBox& box, int bone, int columns, int rows)
