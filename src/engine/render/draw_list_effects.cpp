@@ -31,7 +31,7 @@ void DrawList::AddWithMaterial(const Material& material, const Rect& bounds, con
 
     const DrawState outerState = _state;
     const Color outerTint = _materialTint;
-    if (material.GetShader() == Shader::Outline)
+    if (material.GetShader() == Shader::Outline || material.IsSet("_GlowColor"))
         AddOutline(material, draw);
     if (material.GetShader() != Shader::TwoColor)
         _materialTint = outerTint * material.GetColor();

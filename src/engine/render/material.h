@@ -14,7 +14,8 @@ class Data;
 ///   the picture as `_TimeController` goes from 0 to 1.
 /// - CircleShine: a ring of `_ShininessColor` around the world point `_CenterPosition`, of radius `_ExternalRadius`,
 ///   fading over `_Radius` to each side, `_Intensity` strong.
-/// - Outline: a glow of `_GlowColor`, whose alpha is its strength, `_OutlineWidth` units wide.
+/// - Outline: a glow of `_GlowColor`, whose alpha is its strength, `_OutlineWidth` units wide. Any other shader
+///   glows too once that colour is set.
 /// - TwoColor: tints with `_Color` at the top and `_Color2` at the bottom.
 /// - Spotlight: as `_TimeFactor` goes from 0 to 1, a shade closes in on a circle of `_Radius` view heights around
 ///   `_Center`: a world point on a renderer, a viewport point on a camera pass.
@@ -42,6 +43,8 @@ public:
     void SetColor(Color value) { SetColor("_Color", value); }
     Vec4 GetVector(std::string_view property) const;
     void SetVector(std::string_view property, Vec4 value);
+
+    bool IsSet(std::string_view property) const { return std::ranges::count(_values, property, &Value::Property) > 0; }
 
     /// Nothing has been set, so drawing can skip it.
     bool IsUntouched() const { return _shader == Shader::Plain && _values.empty(); }

@@ -30,6 +30,14 @@ void SpriteRenderer::Prefetch(DrawList& list)
     list.Prefetch(*_sprite, _mode == DrawMode::Simple ? GetSize() : _sprite->Size(), GetNode()->WorldMatrix());
 }
 
+void SpriteMask::ShiftRange(int orders)
+{
+    if (_backOrder)
+        *_backOrder += orders;
+    if (_frontOrder)
+        *_frontOrder += orders;
+}
+
 std::optional<MaskRule> SpriteMask::GetMaskRule() const
 {
     MaskRule rule{.AlphaCutoff = _alphaCutoff, .IsSeen = false};

@@ -55,6 +55,8 @@ public:
     void SetBackOrder(int order) { _backOrder = order; }
     int GetFrontOrder() const { return _frontOrder.value_or(0); }
     void SetFrontOrder(int order) { _frontOrder = order; }
+    /// Moves both ends of the range; an open end stays open.
+    void ShiftRange(int orders);
 
 protected:
     std::optional<MaskRule> GetMaskRule() const override;
