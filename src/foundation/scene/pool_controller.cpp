@@ -74,7 +74,11 @@ void PoolController::AddGroupToPool(const IPoolTask& task)
     const std::string key = task.ItemKey().Text();
     if (_pool.contains(key))
         throw std::invalid_argument(fmt::format("A pool group with the key {} has already been added", key));
-    _pool.try_emplace(key, prefab, task.DefaultPoolCapacity(), Node::Create(key, _poolContainer));
+
+    Node* container = _containerPrefab ? Clone(_containerPrefab, _poolContainer) : Node::Create(key, _poolContainer);
+    container->SetName(key);
+    container->SetLocalPosition(Vec3(0));
+    _pool.try_emplace(key, prefab, task.DefaultPoolCapacity(), container);
 }
 
 IPoolable* PoolController::GetObjectFromPool(const Name& key)

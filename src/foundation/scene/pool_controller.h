@@ -17,7 +17,9 @@ public:
     /// The item raises this, with itself, to go back to its group.
     Event<IPoolable*> OnReturnToPool;
 
-    virtual Node* Transform() const = 0;
+    void ReturnToPool() { OnReturnToPool.Raise(this); }
+
+    virtual Node* Transform() const { return dynamic_cast<const Component&>(*this).GetNode(); }
     /// Once, when the item has been made.
     virtual void InitializeItem() = 0;
     /// Each time it has been returned.
@@ -69,13 +71,19 @@ public:
     virtual int DefaultPoolCapacity() const = 0;
 };
 
-/// Asks for a group that is keyed by its template's path. A subclass may key it by a member of an enumeration.
+/// The key of a group that is known by its template.
+inline Name PoolKeyOf(AnyNode prefab)
+{
+    return prefab->Path();
+}
+
+/// Asks for a group that is keyed by its template. A subclass may key it by a member of an enumeration.
 class BasePoolTask : public IPoolTask {
 public:
     BasePoolTask() = default;
-    BasePoolTask(Node* prefab, int capacity) : _prefab(prefab), _defaultPoolCapacity(capacity) {}
+    BasePoolTask(AnyNode prefab, int capacity) : _prefab(prefab), _defaultPoolCapacity(capacity) {}
 
-    Name ItemKey() const override { return _prefab->Path(); }
+    Name ItemKey() const override { return PoolKeyOf(_prefab); }
     const Node* ItemPrefab() const override { return _prefab; }
     int DefaultPoolCapacity() const override { return _defaultPoolCapacity; }
 
@@ -86,22 +94,30 @@ private:
     RECORD_FIELDS(Required(_prefab), _defaultPoolCapacity)
 };
 
-/// Pool groups by key, each under a node of its own.
+/// Pool groups by key, each under a node of its own. A copy is as active as its template is itself, so templates are
+/// best kept under an inactive node.
 class PoolController : public Component {
 public:
     /// Makes the task's copies at once. Throws std::invalid_argument when its key has a group already.
     void AddGroupToPool(const IPoolTask& task);
     /// Logs an error and gives null for a key without a group.
     IPoolable* GetObjectFromPool(const Name& key);
+    template <class T>
+    T* GetObjectFromPool(const Name& key)
+    {
+        return dynamic_cast<T*>(GetObjectFromPool(key));
+    }
     PoolFactory* GetPoolItemGroup(const Name& key);
     /// Destroys every group, with the items that are still under its node.
     void ClearAllGroups();
 
 private:
+    /// What a group's node is copied from; without it, that is a bare node.
+    Node* _containerPrefab = nullptr;
     Node* _poolContainer = nullptr;
     std::map<std::string, PoolFactory> _pool;
 
-    FIELDS(Component, _poolContainer)
+    FIELDS(Component, _containerPrefab, _poolContainer)
 };
 
 } // namespace foundation
