@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+/// A rectangle of scenery around its node. The `StripRenderer`s below it fill its width, and are cut off at its edges.
+class Backdrop : public Component {
+public:
+    Backdrop() { SkipFrameHooks(); }
+
+    float Width = 22;
+    float Height = 14;
+    /// Tints its strips, for dusk or rain.
+    Color Light;
+
+    Rect GetBounds() const { return Rect::Around({0, 0}, {Width, Height}).Transformed(GetNode()->WorldMatrix()); }
+
+    FIELDS(Component, Width, Height, Light)
+};
+
+/// Which edge of a strip's picture is drawn out to the edge of the backdrop, as the sky and the ground are.
+ENUM(StripFill, None, Up, Down);
+
+/// A picture repeated from side to side of the `Backdrop` above it: hills, a fence, a wall, clouds. One copy has its
+/// pivot on the node. In a scene file, `strip: scenery/land/grass` is short for it.
+class StripRenderer : public Renderer {
+public:
+    Rect GetBounds() const override { return _backdrop ? _backdrop->GetBounds() : Rect{}; }
+
+protected:
+    void OnCreate() override;
+    void Draw(DrawList& list) override;
+    void Prefetch(DrawList& list) override;
+
+private:
+    void DrawFill(DrawList& list, const Matrix& place, Color tint) const;
+
+    Sprite* _picture = nullptr;
+    /// From one copy to the next, in the world. Without it they touch.
+    std::optional<float> _every;
+    /// The share of a camera move that it goes along with: 0 on the ground, near 1 on the horizon, below 0 in front.
+    float _depth = 0;
+    /// In units a second.
+    float _drift = 0;
+    StripFill _fill = StripFill::None;
+    /// Whether the backdrop's light tints it. A sky has its own.
+    bool _lit = true;
+    Backdrop* _backdrop = nullptr;
+
+    FIELDS(Renderer, Required(_picture), _every, _depth, _drift, _fill, _lit)
+};
+
+} // namespace engine
