@@ -40,7 +40,11 @@ struct OrientationTurns {
 
 Routine TurnAfter(RoutineHandle earlier, Orientation wanted)
 {
-    co_await earlier;
+    if (earlier.IsRunning()) {
+        co_await earlier;
+        // Whoever asked for the earlier turn hears of it while it still holds.
+        co_await NextFrame();
+    }
     const Orientation old = Screen::GetOrientation();
     if (old == wanted)
         co_return;

@@ -1,0 +1,238 @@
+#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/wall_clock.h"
+#include "foundation/platform/environment_values.h"
+#include "foundation/storage/savable_base.h"
+#include "foundation/storage/save_data.h"
+#include "foundation/storage/serializable_vector.h"
+#include "foundation/storage/serialized_dictionary.h"
+#include "foundation/storage/session_storage.h"
+#include "support/engine_test.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace storage_test {
+
+using namespace foundation;
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+ENUM(Pet, Cat, Dog = 5);
+
+struct Shelf {
+    int Count = 0;
+    float Weight = 0;
+    std::string Label;
+    Pet Owner = Pet::Cat;
+    std::vector<SerializableVector2Int> Places;
+    std::map<std::string, bool> Seen;
+
+    RECORD_FIELDS(Count, Weight, Label, Owner, Places, Seen)
+};
+
+class Storage : public tests::EngineTest {
+protected:
+    static std::string PathOf(const std::string& name) { return Folders::Data() + "/" + name; }
+    static std::string Content(const std::string& name) { return Files::Read(PathOf(name)).value_or("no file"); }
+};
+
+TEST_F(Storage, WritesOneCompactObjectAndReadsItBack)
+{
+    const DateTime date({2020, 5, 1, 10, 0, 0});
+    SavableBase store("Save");
+    EXPECT_FALSE(store.HasFile());
+    store.SetObject("b", 1.0f);
+    store.SetObject("a", std::vector{1, 2});
+    store.SetObject("when", date);
+    store.SetObject("b", 2.0f);
+    EXPECT_EQ(Content("Save"), R"({"b":2.0,"a":[1,2],"when":"2020-05-01T10:00:00"})");
+
+    const SavableBase reopened("Save");
+    EXPECT_EQ(reopened.GetObject<float>("b"), 2);
+    EXPECT_THAT(reopened.GetObject<std::vector<int>>("a"), ElementsAre(1, 2));
+    EXPECT_EQ(reopened.GetObject<DateTime>("when"), date);
+    EXPECT_EQ(reopened.GetObject<int>("absent"), 0);
+}
+
+TEST_F(Storage, RemovalsAndChangedRecordsWaitForTheNextSave)
+{
+    Files::Write(PathOf("Save"), R"({"old":1,"place":{"X":1,"Y":2}})");
+    SavableBase store("Save");
+    const auto place = store.GetRecord<SerializableVector2Int>("place");
+    EXPECT_EQ(place, store.GetRecord<SerializableVector2Int>("place"));
+    place->X = 7;
+    EXPECT_TRUE(store.RemoveObject("old"));
+
+    std::string contentSeenByListener;
+    store.OnObjectSet.Add(Owner::Process(), [&] { contentSeenByListener = Content("Save"); });
+    store.SetObject("new", true);
+    EXPECT_EQ(contentSeenByListener, R"({"old":1,"place":{"X":1,"Y":2}})");
+    EXPECT_EQ(Content("Save"), R"({"place":{"X":7,"Y":2},"new":true})");
+}
+
+TEST_F(Storage, ACopySharesItsValuesButNotItsFile)
+{
+    SavableBase original("First");
+    original.SetObject("a", 1);
+    SavableBase copy = original.CopyStorageWithNewFileName("Second");
+    copy.SetObject("b", 2);
+    EXPECT_EQ(original.GetObject<int>("b"), 2);
+    EXPECT_EQ(Content("First"), R"({"a":1})");
+    EXPECT_EQ(Content("Second"), R"({"a":1,"b":2})");
+
+    copy.DeleteFile();
+    EXPECT_FALSE(copy.HasFile());
+    EXPECT_FALSE(copy.HasObject("a"));
+    EXPECT_THROW(SavableBase("../outside"), FileError);
+}
+
+TEST_F(Storage, ADamagedFileIsKeptAsideAndOpensEmpty)
+{
+    for (const std::string& damaged : {""s, R"({"a":1,"b)"s, "\0\xff\x89PNG"s, "[1,2]"s, "null"s}) {
+        Files::Write(PathOf("Save"), damaged);
+        SavableBase store("Save");
+        EXPECT_FALSE(store.HasObject("a"));
+        EXPECT_TRUE(store.SetObject("a", 2));
+        EXPECT_EQ(Content("Save.damaged"), damaged);
+        Files::Remove(PathOf("Save.damaged"));
+    }
+}
+
+TEST_F(Storage, AValueOfTheWrongTypeReadsAsAbsentAndIsKept)
+{
+    const std::string content = R"({"text":"many","huge":99999999999,"list":[1,"x"],"quoted":"[3]"})";
+    Files::Write(PathOf("Save"), content);
+    SavableBase store("Save");
+    EXPECT_FALSE(store.TryGetObject<int>("text"));
+    EXPECT_FALSE(store.TryGetObject<int>("huge"));
+    EXPECT_FALSE(store.TryGetObject<std::vector<int>>("list"));
+    EXPECT_FALSE(store.GetRecord<SerializableVector2>("text"));
+    EXPECT_THAT(store.GetObject<std::vector<int>>("quoted"), ElementsAre(3));
+    store.SaveProgress();
+    EXPECT_EQ(Content("Save"), content);
+}
+
+TEST_F(Storage, AFullDiskIsLoggedAndLeavesTheOldFile)
+{
+    SavableBase store("Save");
+    store.SetObject("a", 1);
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{16, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool saved = store.SetObject("b", std::string(100, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    EXPECT_EQ(Content("Save"), R"({"a":1})");
+}
+
+TEST_F(Storage, AKilledProcessLeavesTheOldContentOrTheNew)
+{
+    const std::string versions[] = {std::string(50'000, 'a'), std::string(70'000, 'b')};
+    SavableBase("Save").SetObject("text", versions[0]);
+
+    for (int round = 0; round < 60; ++round) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            SavableBase store("Save");
+            for (unsigned i = 0;; ++i)
+                store.SetObject("text", versions[i % 2]);
+        }
+        usleep(static_cast<useconds_t>(Random::Range(500, 8000)));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        const auto text = SavableBase("Save").GetObject<std::string>("text");
+        ASSERT_TRUE(text == versions[0] || text == versions[1]) << "round " << round;
+    }
+}
+
+TEST_F(Storage, ARecordComesBackFromXml)
+{
+    EXPECT_FALSE(SaveData::Load<Shelf>());
+    SaveData::Save(Shelf{3, 0.1f, "<jam> & tea", Pet::Dog, {{1, 2}, {3, 4}}, {{"cat", true}}});
+
+    const Shelf shelf = SaveData::Load<Shelf>().value();
+    EXPECT_EQ(std::tie(shelf.Count, shelf.Weight, shelf.Label, shelf.Owner), std::tuple(3, 0.1f, "<jam> & tea", Pet::Dog));
+    EXPECT_EQ(shelf.Places.at(1).ToString(), "[3, 4");
+    EXPECT_TRUE(shelf.Seen.at("cat"));
+
+    for (const char* damaged : {"<Shelf><Count>", "<Other/>", "<Shelf><Count>many</Count></Shelf>"}) {
+        Files::Write(PathOf("Shelf.xml"), damaged);
+        EXPECT_FALSE(SaveData::Load<Shelf>()) << damaged;
+        EXPECT_FALSE(Files::Exists(PathOf("Shelf.xml")));
+    }
+}
+
+TEST_F(Storage, PreferenceValuesKeepTheirStoredForms)
+{
+    EXPECT_TRUE(PlayerPrefsBool("lazy", true, WhenAbsent::LeaveAbsent).Value());
+    EXPECT_FALSE(Preferences::Has("lazy"));
+    PlayerPrefsBool("flag", true);
+    EXPECT_TRUE(PlayerPrefsBool("flag", false).Value());
+    Preferences::SetInt("flag", 2);
+    EXPECT_FALSE(PlayerPrefsBool("flag", true).Value());
+
+    PlayerPrefsEnum<Pet>("pet", Pet::Cat).SetValue(Pet::Dog);
+    EXPECT_EQ(Preferences::GetString("pet"), "Dog");
+    EXPECT_EQ(PlayerPrefsEnum<Pet>("nameless", Pet{3}).Value(), Pet{3});
+    Preferences::SetString("pet", "dog");
+    EXPECT_THROW(PlayerPrefsEnum<Pet>("pet", Pet::Cat), std::invalid_argument);
+
+    const DateTime date({2020, 5, 1, 10, 0, 7});
+    EXPECT_EQ(PlayerPrefsDateTime("date", date + TimeSpan::FromSeconds(0.5)).Value(), date);
+    EXPECT_EQ(PlayerPrefsDateTime("pet", date).Value(), DateTime());
+}
+
+TEST_F(Storage, LaunchesAreCountedAndTheFirstIsDated)
+{
+    const DateTime firstLaunch({2020, 5, 1, 10, 0, 0}, TimeZone::Local);
+    WallClock::Simulate(firstLaunch);
+    SessionStorage().SetFirstLaunch(false);
+    EXPECT_EQ(LocalSession::Number(), 1);
+    EXPECT_EQ(LocalSession::Number(), 1);
+    EXPECT_EQ(IdFactory::NextId(), 1);
+
+    Relaunch();
+    WallClock::Simulate(firstLaunch + TimeSpan::FromDays(2.9));
+    EXPECT_FALSE(SessionStorage().IsFirstLaunch());
+    EXPECT_EQ(SessionStorage().DaysSinceFirstLaunch(), 2);
+    EXPECT_EQ(LocalSession::Number(), 2);
+    EXPECT_EQ(IdFactory::NextId(), 2);
+}
+
+TEST_F(Storage, ParallelListsBecomeADictionary)
+{
+    const auto read = Read<IntDictionary>(Data::ParseYaml("{keyData: [a, b, a, c], valueData: [1, 2, 3]}", "test"));
+    EXPECT_EQ(read, IntDictionary({{"a", 3}, {"b", 2}}));
+}
+
+TEST(EnvironmentValues, PickProductionAndTheRunningPlatform)
+{
+    const auto environment = Json::Parse(R"({"Development":"dev","Production":"prod"})");
+    EXPECT_EQ(FromJson<EnvironmentString>(environment).Data(), "prod");
+    EXPECT_EQ(EnvironmentInt(1, {{PlatformKind::Android, 2}}, 3).Data(), 1);
+    EXPECT_EQ(EnvironmentInt(1, {{Device::Platform, 2}}, 3).Data(), 2);
+
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([{"Platform":"Android","Value":"phone"}])", "default"},
+        {R"([{"Platform":"Android","Value":"phone"},{"Platform":"Linux","Value":"desk"}])", "desk"},
+        {R"([{"Platform":"Linux"},{"Platform":"Linux","Value":"later"}])", "default"},
+    };
+    for (const auto& [entries, expected] : cases) {
+        const Json json = Json::Object({{"PlatformValues", Json::Parse(entries)}, {"Default", "default"}});
+        EXPECT_EQ(FromJson<PlatformString>(ToJson(FromJson<PlatformString>(json))).Data(), expected) << entries;
+    }
+}
+
+} // namespace storage_test
