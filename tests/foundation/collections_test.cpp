@@ -136,7 +136,8 @@ TEST_F(Collections, ArgumentsAreFoundByTypeOrByName)
 
 TEST(DictionaryParametersParser, NarrowsButNeverChangesKind)
 {
-    const DictionaryParametersParser parser({{"wide", int64_t{3}}, {"huge", int64_t{1} << 40}, {"real", 5.0}, {"two", 2}});
+    const DictionaryParametersParser parser(
+        {{"wide", int64_t{3}}, {"huge", int64_t{1} << 40}, {"real", 5.0}, {"two", 2}});
     EXPECT_EQ(parser.TryGetEnum<Size>("wide"), Size::Big);
     EXPECT_FALSE(parser.TryGetEnum<Size>("two"));
     EXPECT_EQ(parser.TryGetFloat("real"), 5.0f);

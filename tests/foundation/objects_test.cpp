@@ -122,7 +122,8 @@ TEST_F(Objects, ATypedPoolDoesTheSame)
 TEST_F(Objects, ANarrowScreenWidensTheCameraUpToItsLimit)
 {
     const auto sizeAfter = [](const char* limit) {
-        const std::string camera = fmt::format("{{Camera: {{size: 3}}, foundation::CameraHeightAspect: {{{}}}}}", limit);
+        const std::string camera =
+            fmt::format("{{Camera: {{size: 3}}, foundation::CameraHeightAspect: {{{}}}}}", limit);
         return Build(camera)->GetComponent<Camera>()->GetSize();
     };
     EXPECT_EQ(sizeAfter(""), 3);
@@ -133,8 +134,10 @@ TEST_F(Objects, ANarrowScreenWidensTheCameraUpToItsLimit)
 
 TEST_F(Objects, ARectangleIsMeasuredFromTheTopOfTheScreen)
 {
-    Node* canvas = Build("{Canvas: {}, children: {Card: {RectTransform: {anchor: TopLeft, size: [100, 50]}, at: [200, -300]}}}");
-    const Rect area = RectTransformUtility::RectTransformToScreenSpace(*canvas->Find("Card")->GetComponent<RectTransform>());
+    Node* canvas =
+        Build("{Canvas: {}, children: {Card: {RectTransform: {anchor: TopLeft, size: [100, 50]}, at: [200, -300]}}}");
+    const Rect area =
+        RectTransformUtility::RectTransformToScreenSpace(*canvas->Find("Card")->GetComponent<RectTransform>());
     EXPECT_EQ(area, (Rect{{150, 275}, {250, 325}}));
 }
 
@@ -179,7 +182,8 @@ TEST_F(Objects, TreesAreWalkedScaledAndCleared)
 
     TransformExtensions::SetLossyScaleScale(tree->Find("A"), Vec3(1));
     EXPECT_EQ(tree->Find("A")->LocalScale(), Vec3(0.5f, 0.25f, 1));
-    EXPECT_THAT(TransformExtensions::Clear(tree)->Children(), ElementsAre(TransformExtensions::FindOrCreateChild(tree, "B")));
+    EXPECT_THAT(TransformExtensions::Clear(tree)->Children(),
+                ElementsAre(TransformExtensions::FindOrCreateChild(tree, "B")));
 }
 
 TEST_F(Objects, OnlyAPlayingTweenIsKilled)
@@ -201,7 +205,8 @@ TEST_F(Objects, TypesAndTheirMembersAreFoundByName)
     EXPECT_TRUE(ReflectionUtility::MethodExist("Bubble", "Reset"));
     EXPECT_FALSE(ReflectionUtility::MethodExist("Bubble", "Pop"));
     EXPECT_TRUE(ReflectionUtility::PropertyExist("Bubble", "Resets"));
-    EXPECT_THAT(TypeExtensions::GetSubclasses(typeid(PoolableObject), true), ElementsAre(&typeid(PoolableObject), &typeid(Bubble)));
+    EXPECT_THAT(TypeExtensions::GetSubclasses(typeid(PoolableObject), true),
+                ElementsAre(&typeid(PoolableObject), &typeid(Bubble)));
 
     const std::unique_ptr<Entity> bubble = ReflectionUtility::CreateInstance("objects_test::Bubble");
     ReflectionExtensions::SetPrivateField(*bubble, "_resets", 4);

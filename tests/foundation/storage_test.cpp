@@ -163,7 +163,8 @@ TEST_F(Storage, ARecordComesBackFromXml)
     SaveData::Save(Shelf{3, 0.1f, "<jam> & tea", Pet::Dog, {{1, 2}, {3, 4}}, {{"cat", true}}});
 
     const Shelf shelf = SaveData::Load<Shelf>().value();
-    EXPECT_EQ(std::tie(shelf.Count, shelf.Weight, shelf.Label, shelf.Owner), std::tuple(3, 0.1f, "<jam> & tea", Pet::Dog));
+    EXPECT_EQ(std::tie(shelf.Count, shelf.Weight, shelf.Label, shelf.Owner),
+              std::tuple(3, 0.1f, "<jam> & tea", Pet::Dog));
     EXPECT_EQ(shelf.Places.at(1).ToString(), "[3, 4");
     EXPECT_TRUE(shelf.Seen.at("cat"));
 

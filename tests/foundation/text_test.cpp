@@ -40,7 +40,8 @@ TEST(ParagraphTextSplitter, KeepsEveryLineInItsOrder)
         {"\n\n", "\nbbbbbbbbbbbb", "\n"},
     };
     for (const std::vector<std::string>& parts : cases)
-        EXPECT_EQ(ParagraphTextSplitter(10).SplitText(std::accumulate(parts.begin(), parts.end(), std::string())), parts);
+        EXPECT_EQ(ParagraphTextSplitter(10).SplitText(std::accumulate(parts.begin(), parts.end(), std::string())),
+                  parts);
 }
 
 TEST(EmailValidator, SaysWhatIsWrong)
@@ -63,7 +64,7 @@ TEST(EmailValidator, SaysWhatIsWrong)
 TEST(Cryptographer, ReadsARecordMadeByAnotherImplementation)
 {
     const std::string record = "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJygpKissLS4vMDEyMzQ1Njc4OTo7PD0+P9"
-"r1rlkJ4q4hdgwn+pB4f4ri5UQFEdtFaXS+bzo4ZTO6DENJizq3ua1+bNVrD5qVXT5TiY8lVjvGjzbGQmJSj7Y=";
+                               "r1rlkJ4q4hdgwn+pB4f4ri5UQFEdtFaXS+bzo4ZTO6DENJizq3ua1+bNVrD5qVXT5TiY8lVjvGjzbGQmJSj7Y=";
     EXPECT_EQ(StringEncryptor::Decrypt(record, "pässword"), "The cat says meow, and the dog says woof.");
 }
 

@@ -47,8 +47,10 @@ TEST_F(Textures, RotationIsATrueRotation)
 
 TEST_F(Textures, ScalingStaysInsideTheSource)
 {
-    EXPECT_THAT(Reds(Texture2DUtility::ScaleTexture(Numbered(2, 1), 2, Mode::Nearest)), ElementsAre(0, 0, 10, 10, 0, 0, 10, 10));
-    EXPECT_THAT(Reds(Texture2DUtility::ScaleTexture(Numbered(2, 1), 2, Mode::Bilinear)), ElementsAre(0, 5, 10, 10, 0, 5, 10, 10));
+    EXPECT_THAT(Reds(Texture2DUtility::ScaleTexture(Numbered(2, 1), 2, Mode::Nearest)),
+                ElementsAre(0, 0, 10, 10, 0, 0, 10, 10));
+    EXPECT_THAT(Reds(Texture2DUtility::ScaleTexture(Numbered(2, 1), 2, Mode::Bilinear)),
+                ElementsAre(0, 5, 10, 10, 0, 5, 10, 10));
     EXPECT_THAT(Reds(Texture2DUtility::ScaleTexture(Numbered(4, 4), 0.5f, Mode::Average)), ElementsAre(0, 15, 60, 75));
 }
 

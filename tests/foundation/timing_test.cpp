@@ -109,7 +109,8 @@ TEST_F(Timing, MovesArriveOrEndWithTheirNode)
     Feature::LocalyMoveTowardsTo(doomed, {1, 0, 0}, 2, Note("doomed arrived"));
     Feature::LerpTo(glider, {1, 0, 0}, 3, 0.01f, Note("glided"));
     Feature::Normolize(glider, {0, 0, 90}, 180);
-    Feature::WaitFor(glider, [](Node* node) { return node->Angle() > 44; }, Note("half turned"));
+    Feature::WaitFor(
+        glider, [](Node* node) { return node->Angle() > 44; }, Note("half turned"));
     Destroy(doomed, 0.2f);
 
     RunFor(0.55f);

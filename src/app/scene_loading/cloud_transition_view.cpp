@@ -1,5 +1,6 @@
 #include "app/scene_loading/transition_view.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_text.h"
 
 namespace app {
 
@@ -37,13 +38,17 @@ private:
     void Slide(bool closing, Action onEnd)
     {
         const float targetX = closing ? 0 : -_backgroundOffset;
+        const float captionAlpha = closing ? _targetLoadingTextAlpha : 0;
+        const float half = _fadeDuration / 2;
         _slide = Sequence(this)
                      .Append(TweenLocalMoveX(_background, targetX, _fadeDuration))
-                     .Join(DoFadeSound(closing, _fadeDuration));
+                     .Join(DoFadeSound(closing, _fadeDuration))
+                     .Insert(closing ? half : 0, TweenFade(_loadingText, captionAlpha, half));
 
-        // A scene that kills all tweens must not leave the curtain half closed or the game silent.
-        _slide.Unscaled().OnKill([this, closing, targetX, onEnd = std::move(onEnd)] {
+        // Neither a pause nor a scene that kills all tweens may leave the curtain half closed or the game silent.
+        _slide.Unscaled().OnKill([this, closing, targetX, captionAlpha, onEnd = std::move(onEnd)] {
             _background->SetLocalPosition(Vec2(targetX, 0));
+            _loadingText->SetAlpha(captionAlpha);
             DoFadeSound(closing, 0).Complete();
             if (onEnd)
                 onEnd();
@@ -51,13 +56,16 @@ private:
     }
 
     Node* _background = nullptr;
+    UiText* _loadingText = nullptr;
     Node* _sunRays = nullptr;
     float _backgroundOffset = 4200;
     float _fadeDuration = 1;
+    float _targetLoadingTextAlpha = 0.5f;
 
     Tween _slide;
 
-    FIELDS(TransitionView, Required(_background), _sunRays, _backgroundOffset, _fadeDuration)
+    FIELDS(TransitionView, Required(_background), Required(_loadingText), _sunRays, _backgroundOffset, _fadeDuration,
+           _targetLoadingTextAlpha)
 };
 REGISTER_TYPE(CloudTransitionView);
 

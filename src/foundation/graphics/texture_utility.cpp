@@ -9,10 +9,10 @@ namespace {
 using ScaleMode = Texture2DUtility::TextureScaleMode;
 
 constexpr std::pair<std::string_view, std::string_view> HtmlColorNames[] = {
-    {"aqua", "#00ffff"},  {"black", "#000000"},   {"blue", "#0000ff"},   {"brown", "#a52a2a"},  {"cyan", "#00ffff"},
-    {"gray", "#808080"},  {"fuchsia", "#ff00ff"}, {"green", "#008000"},  {"grey", "#808080"},   {"lime", "#00ff00"},
-    {"navy", "#000080"},  {"magenta", "#ff00ff"}, {"maroon", "#800000"}, {"olive", "#808000"},  {"orange", "#ffa500"},
-    {"red", "#ff0000"},   {"purple", "#800080"},  {"teal", "#008080"},   {"silver", "#c0c0c0"}, {"white", "#ffffff"},
+    {"aqua", "#00ffff"},   {"black", "#000000"},   {"blue", "#0000ff"},   {"brown", "#a52a2a"},  {"cyan", "#00ffff"},
+    {"gray", "#808080"},   {"fuchsia", "#ff00ff"}, {"green", "#008000"},  {"grey", "#808080"},   {"lime", "#00ff00"},
+    {"navy", "#000080"},   {"magenta", "#ff00ff"}, {"maroon", "#800000"}, {"olive", "#808000"},  {"orange", "#ffa500"},
+    {"red", "#ff0000"},    {"purple", "#800080"},  {"teal", "#008080"},   {"silver", "#c0c0c0"}, {"white", "#ffffff"},
     {"yellow", "#ffff00"},
 };
 

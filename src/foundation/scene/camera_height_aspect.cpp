@@ -14,7 +14,8 @@ class CameraHeightAspect final : public Component {
         if (Screen::Aspect() > _targetAspectRatio)
             return;
         auto* camera = GetComponent<Camera>();
-        camera->SetSize(std::clamp(camera->GetSize() * _targetAspectRatio / Screen::Aspect(), 0.0f, _maxOrthographicSize));
+        camera->SetSize(
+            std::clamp(camera->GetSize() * _targetAspectRatio / Screen::Aspect(), 0.0f, _maxOrthographicSize));
     }
 
     float _targetAspectRatio = 2;
