@@ -155,4 +155,20 @@ bool AudioSource::Advance(Playback& playback) const
     return playback.Position + ClipEndSlack < playback.Length || playback.StartFrame == Time::FrameCount();
 }
 
+void PlayDetached(AudioClip* clip)
+{
+    struct Detached {
+        Ref<AudioSource> Source;
+    };
+
+    if (!clip)
+        return;
+    Ref<AudioSource>& source = State<Detached>().Source;
+    if (!source) {
+        source = Node::Create("DetachedSounds")->AddComponent<AudioSource>();
+        source->GetNode()->MakePersistent();
+    }
+    source->PlayOneShot(clip);
+}
+
 } // namespace engine

@@ -90,4 +90,7 @@ private:
     METHODS(Component, &AudioSource::Play, &AudioSource::Stop, &AudioSource::Pause, &AudioSource::UnPause)
 };
 
+/// Plays a clip once, to its end, whatever becomes of the caller or the scene. Null plays nothing.
+void PlayDetached(AudioClip* clip);
+
 } // namespace engine

@@ -23,8 +23,10 @@ void Toggle::SetOn(bool on)
 
 void Toggle::OnPointerClick(const PointerEvent&)
 {
-    if (IsInteractable())
-        SetOn(!_isOn);
+    if (!IsInteractable())
+        return;
+    SetOn(!_isOn);
+    OnClick.Raise();
 }
 
 void Toggle::ShowMark() const

@@ -31,6 +31,8 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
 
     Event<bool> OnValueChanged;
+    /// Only when the user has switched it.
+    Event<> OnClick;
 
 private:
     void OnCreate() override { ShowMark(); }
