@@ -31,12 +31,14 @@ Action StoryStep::DoneCallback()
     };
 }
 
-void StoryStep::DoneWith(Tween tween, bool waitForEnd)
+void StoryStep::DoneWith(Tween tween, bool waitForEnd, Action atEnd)
 {
-    _tween = tween;
-    if (waitForEnd)
-        tween.OnComplete(DoneCallback());
-    else
+    _tween = tween.OnComplete([atEnd = std::move(atEnd), done = DoneCallback()] {
+        if (atEnd)
+            atEnd();
+        done();
+    });
+    if (!waitForEnd)
         ReportDone();
 }
 

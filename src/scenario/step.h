@@ -34,8 +34,8 @@ protected:
     void ReportDone();
     /// The same as a callback that holds only for the current start.
     Action DoneCallback();
-    /// Done when the tween completes, or else at once. Termination kills the tween.
-    void DoneWith(Tween tween, bool waitForEnd);
+    /// Done when the tween completes, after `atEnd`, or else at once. Termination kills the tween.
+    void DoneWith(Tween tween, bool waitForEnd, Action atEnd = {});
 
 private:
     Action _completeAction;

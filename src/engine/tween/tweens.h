@@ -115,7 +115,7 @@ template <class T>
 Tween TweenVolume(T* target, float to, float seconds)
 {
     return TweenValue(
-        target, [target] { return target->GetVolume(); }, [target](float volume) { target->SetVolume(volume); }, to,
+        target, [target] { return target->Volume(); }, [target](float volume) { target->SetVolume(volume); }, to,
         seconds);
 }
 

@@ -79,7 +79,8 @@ void Sources::AddFolder(const std::string& repository, const std::string& folder
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         const std::string fileName = entry.path().filename();
         const bool isEditorLitter = fileName.starts_with('.') || fileName.ends_with('~');
-        if (!entry.is_regular_file() || isEditorLitter)
+        const bool isCode = fileName.ends_with(".cpp") || fileName.ends_with(".h");
+        if (!entry.is_regular_file() || isEditorLitter || isCode)
             continue;
         const std::string relative = entry.path().lexically_relative(root);
         std::string text = ReadFile(entry.path());

@@ -1,0 +1,87 @@
+#include "minigame/base_input.h"
+
+namespace minigame {
+
+void BaseInput::Update()
+{
+    if (IsLock)
+        return;
+    if (std::exchange(_mayHaveLostTouch, false))
+        LiftLostTouch();
+    const Touch* touch = FollowTouch();
+    if (!touch)
+        return;
+
+    FingerHit hit = GetHits(GetCamera()->RayThrough(touch->Position));
+    if (touch->Phase == TouchPhase::Began) {
+        _pressTime = Time::Now();
+        _isHold = true;
+        _ray = hit.Ray;
+        OnFingerDown.Raise(hit);
+    } else if (touch->IsLifted()) {
+        _isHold = false;
+        if (Time::Now() - _pressTime < ClickDelay)
+            OnClick.Raise(hit);
+        OnFingerUp.Raise(hit);
+        ClearSelection();
+    } else {
+        constexpr float leastDrag = 1e-5f;
+        hit.Distance = glm::distance(hit.Point(), Vec2(_ray.Origin));
+        if (hit.Distance >= leastDrag)
+            OnDrag.Raise(hit);
+        _ray = hit.Ray;
+    }
+}
+
+const Touch* BaseInput::FollowTouch()
+{
+    if (_touchId == NoTouch && !Input::Touches().empty())
+        _touchId = Input::Touches().front().FingerId;
+    const Touch* touch = Input::FindTouch(_touchId);
+    if (!touch) {
+        _touchId = NoTouch;
+        ClearSelection();
+    }
+    return touch;
+}
+
+void BaseInput::LiftLostTouch()
+{
+    const Touch* touch = Input::FindTouch(_touchId);
+    if (!_isHold || (touch && touch->Phase != TouchPhase::Began))
+        return;
+    _isHold = false;
+    OnFingerUp.Raise(GetHits(_ray));
+}
+
+FingerHit BaseInput::GetHits(const Ray& ray)
+{
+    const FingerHit hit{Collision::Cast3D(ray), Collision::Cast2D(ray.Origin, ray.Direction), ray};
+    if (hit.Hit3D)
+        _selectedObject = hit.Hit3D.GetNode();
+    if (hit.Hit2D)
+        _selected2DObject = hit.Hit2D.GetNode();
+    return hit;
+}
+
+void BaseInput::ClearSelection()
+{
+    _selectedObject = _selected2DObject = nullptr;
+}
+
+Camera* BaseInput::GetCamera()
+{
+    if (!IsAlive(_camera))
+        _camera = Camera::Main();
+    if (!_camera)
+        throw std::logic_error("Touches need a camera");
+    return _camera;
+}
+
+void BaseInput::SetCamera(Camera* camera)
+{
+    if (IsAlive(camera))
+        _camera = camera;
+}
+
+} // namespace minigame

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/collision/collision.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "scenario/step.h"
+
+namespace minigame {
+
+using namespace scenario;
+
+/// What lies under the finger.
+struct FingerHit {
+    Hit Hit3D;
+    Hit Hit2D;
+    engine::Ray Ray;
+    /// For a drag: how far the finger has moved in the world since the last frame.
+    float Distance = 0;
+
+    Vec2 Point() const { return Ray.Origin; }
+    /// The node that was hit, the 3D one first. May be null.
+    Node* GetFirstTransform() const { return Hit3D ? Hit3D.GetNode() : Hit2D.GetNode(); }
+
+    /// Of that node.
+    template <class T>
+    T* Get() const
+    {
+        const Node* node = GetFirstTransform();
+        return node ? node->GetComponent<T>() : nullptr;
+    }
+};
+
+/// Follows the first finger on the screen, and turns it into events. Its owner calls `Update` once a frame.
+class BaseInput {
+public:
+    static constexpr int NoTouch = -1;
+
+    Event<const FingerHit&> OnFingerDown;
+    /// Also when the camera moves under a resting finger.
+    Event<const FingerHit&> OnDrag;
+    /// Before `OnFingerUp`, when the touch was short.
+    Event<const FingerHit&> OnClick;
+    Event<const FingerHit&> OnFingerUp;
+
+    /// While set, `Update` does nothing at all.
+    bool IsLock = false;
+    float ClickDelay = 0.2f;
+
+    void Update();
+    /// Says that frames were missed, as in a pause: a finger that has gone meanwhile is reported as lifted.
+    void ExpectLostTouch() { _mayHaveLostTouch = true; }
+
+    /// The main camera unless another was set.
+    Camera* GetCamera();
+    /// Null and dead cameras are ignored.
+    void SetCamera(Camera* camera);
+
+    bool IsHold() const { return _isHold; }
+    int TouchId() const { return _touchId; }
+    // The last nodes that the current touch has hit.
+    Node* SelectedObject() const { return _selectedObject; }
+    Node* Selected2DObject() const { return _selected2DObject; }
+
+private:
+    const Touch* FollowTouch();
+    void LiftLostTouch();
+    FingerHit GetHits(const Ray& ray);
+    void ClearSelection();
+
+    Camera* _camera = nullptr;
+    float _pressTime = 0;
+    Ray _ray;
+    int _touchId = NoTouch;
+    bool _isHold = false;
+    bool _mayHaveLostTouch = false;
+    Node* _selectedObject = nullptr;
+    Node* _selected2DObject = nullptr;
+};
+
+} // namespace minigame

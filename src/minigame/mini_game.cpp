@@ -1,0 +1,187 @@
+#include "minigame/mini_game.h"
+
+namespace minigame {
+namespace {
+
+constexpr float SecondsBetweenComments = 5;
+constexpr float SecondsBetweenWrongSounds = 3;
+constexpr int CommentsBeforeTask = 3;
+constexpr float FingerLingerSeconds = 2;
+
+} // namespace
+
+IGameScenario* MiniGameBase::Bind(std::optional<IMiniGameData> commonData)
+{
+    CommonData = commonData;
+    OnInitialize();
+    OnInitializeHelpers();
+    return this;
+}
+
+void MiniGameBase::StartScenario(Action completeAction)
+{
+    _completeAction = std::move(completeAction);
+    _hasEnded = false;
+    OnStartScenario();
+    if (_hasEnded)
+        return;
+    SubscribeOnPauseEvents();
+    UnPause();
+}
+
+void MiniGameBase::TerminateScenario()
+{
+    _completeAction = nullptr;
+    GameOver();
+}
+
+void MiniGameBase::UnPause()
+{
+    if (_hasEnded)
+        return;
+    BaseInput.ExpectLostTouch();
+    PauseDependentObject::UnPause();
+}
+
+void MiniGameBase::OnFrame()
+{
+    BaseInput.Update();
+    if (!IsInputLocked && !_hasEnded)
+        TimeHelpInvoker.Update();
+}
+
+void MiniGameBase::EndPlay()
+{
+    _hasEnded = true;
+    Pause();
+    UnsubscribeFromPauseEvents();
+}
+
+void MiniGameBase::GameOver()
+{
+    TerminateTaskSound();
+    EndPlay();
+    AllowInput(false);
+    HideFinger();
+    if (const Action completeAction = std::exchange(_completeAction, nullptr))
+        completeAction();
+}
+
+void MiniGameBase::InitializeGameScore(const app::MiniGameData& data)
+{
+    Scored = Make<MiniGameScore>(data.MaxScore, MisTapHelpInvoker, TimeHelpInvoker);
+}
+
+PlaySoundScenario* MiniGameBase::Speak(AudioClip* clip, Action onEnd)
+{
+    if (!CommonData) {
+        Delay(
+            this, 0, onEnd ? std::move(onEnd) : [] {});
+        return nullptr;
+    }
+    auto* sound = Make<PlaySoundScenario>(
+        PlaySoundScenarioData{.Clip = clip, .Source = VoiceSource(), .ParentComponent = this, .WaitForEnd = true});
+    sound->StartScenario(std::move(onEnd));
+    return sound;
+}
+
+bool MiniGameBase::PlayTaskSound(bool forcePlay, Action onComplete)
+{
+    if (Time::Now() < _nextSoundTime && !forcePlay)
+        return false;
+    _taskSoundPlaying = Speak(CurrentTaskSound, std::move(onComplete));
+    _nextSoundTime = Time::Now() + LengthOf(CurrentTaskSound);
+    return true;
+}
+
+void MiniGameBase::TerminateTaskSound()
+{
+    if (_taskSoundPlaying)
+        _taskSoundPlaying->Kill();
+}
+
+void MiniGameBase::PlayIncorrectSound()
+{
+    if (CurrentTaskSound && _motherCommentsCount > 0 && _motherCommentsCount % CommentsBeforeTask == 0) {
+        if (PlayTaskSound())
+            _motherCommentsCount = 0;
+    } else if (!PlayMotherComment()) {
+        PlayWrongActionSound();
+    }
+}
+
+bool MiniGameBase::PlayMotherComment()
+{
+    const float now = Time::Now();
+    if (now < _nextSoundTime || now < _nextMotherCommentSoundTime || !AudioList || !CommonData)
+        return false;
+    ++_motherCommentsCount;
+    _nextSoundTime = now + AudioList->PlayIncorrectAudio(VoiceSource());
+    _nextMotherCommentSoundTime = now + SecondsBetweenComments;
+    return true;
+}
+
+bool MiniGameBase::PlayWrongActionSound()
+{
+    const float now = Time::Now();
+    if (now < _nextSoundTime || now < _nextWrongActionSoundTime)
+        return false;
+    _nextSoundTime = now + PlayActionSound(ActionSound::WrongAction, true);
+    _nextWrongActionSoundTime = now + SecondsBetweenWrongSounds;
+    return true;
+}
+
+void MiniGameBase::PlayCustomSound(AudioClip* sound, bool waitForEnd, Action onCompleted)
+{
+    Speak(sound, waitForEnd ? onCompleted : nullptr);
+    if (!waitForEnd && onCompleted)
+        onCompleted();
+}
+
+float MiniGameBase::PlayActionSound(ActionSound sound, bool waitForEnd) const
+{
+    return CommonData ? CommonData->Audio->ActionSoundsPlayer()->PlaySound(sound, waitForEnd) : 0;
+}
+
+float MiniGameBase::PlayPraise() const
+{
+    return AudioList && CommonData ? AudioList->PlayCorrectAudio(VoiceSource()) : 0;
+}
+
+void MiniGameBase::ShowFingerAtPoint(Vec2 point, bool loop) const
+{
+    if (!CommonData)
+        return;
+    CommonData->Finger->InitInPoint(point).OnComplete([finger = CommonData->Finger, loop] {
+        if (loop)
+            return finger->LoopTapAnimation();
+        finger->TapAnimation();
+        finger->Hide().SetDelay(FingerLingerSeconds);
+    });
+}
+
+void MiniGameBase::HideFinger() const
+{
+    if (CommonData)
+        CommonData->Finger->Hide();
+}
+
+void MiniGameBase::PlayShortParticlesAtPoint(Vec2 point) const
+{
+    if (CommonData)
+        CommonData->ParticlePlayer->PlayShort(point);
+}
+
+void MiniGameBase::PlayHighlightParticlesAtPoint(Vec2 point) const
+{
+    if (CommonData)
+        CommonData->ParticlePlayer->ParticleHighlighter()->InitInPoint(point);
+}
+
+void MiniGameBase::PlayWinParticles() const
+{
+    if (CommonData)
+        CommonData->ParticlePlayer->PlayWinParticles(CommonData->Camera);
+}
+
+} // namespace minigame

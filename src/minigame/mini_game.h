@@ -1,0 +1,168 @@
+#pragma once
+
+#include "engine/tween/tweens.h"
+#include "minigame/base_input.h"
+#include "minigame/help_invoker.h"
+#include "minigame/mini_game_data.h"
+#include "minigame/pause_dependent_object.h"
+#include "minigame/score.h"
+#include "scenario/audio/audio_list.h"
+#include "scenario/steps/sound_steps.h"
+
+namespace minigame {
+
+/// All of a mini-game but its data record. The game lies disabled in its scene until the story starts it as a step,
+/// plays, and ends with `GameOver`.
+class MiniGameBase : public PauseDependentObject, public IGameScenario, public IScored, public IGameScoreInitialise {
+public:
+    /// Leaves the input lock as it is.
+    void StartScenario(Action completeAction) final;
+    /// Runs `GameOver` without reporting it.
+    void TerminateScenario() final;
+    /// Does not wake a game that has ended.
+    void UnPause() override;
+
+    // 0 until there is a score source.
+    float Score() const final { return Scored ? Scored->Score() : 0; }
+    float MaxScore() const final { return Scored ? Scored->MaxScore() : 0; }
+    void InitializeGameScore(const app::MiniGameData& data) final;
+
+protected:
+    void OnCreate() override { Pause(); }
+    /// Reads the touches, and counts idle time while input is allowed.
+    void OnFrame() override;
+
+    /// These two run while the story is being built, before its first step.
+    virtual void OnInitialize() {}
+    virtual void OnInitializeHelpers() {}
+    virtual void OnStartScenario() = 0;
+
+    /// Stops play for good and reports it, once for each start. An override cleans up, then calls this.
+    virtual void GameOver();
+    /// Stops play for good, for a game that has a closing line to say before its `GameOver`: no resume wakes it.
+    void EndPlay();
+    bool HasEnded() const { return _hasEnded; }
+    virtual void AllowInput(bool allow) { IsInputLocked = !allow; }
+
+    /// False when another voice has the floor and `forcePlay` is off. `onComplete` runs even if the line is cut short.
+    bool PlayTaskSound(bool forcePlay = false, Action onComplete = {});
+    void TerminateTaskSound();
+    /// Answers a wrong action: a try-again phrase or else a soft sound, and after every third phrase the task again.
+    void PlayIncorrectSound();
+    bool PlayMotherComment();
+    bool PlayWrongActionSound();
+    /// On the voice's source, whoever is speaking.
+    void PlayCustomSound(AudioClip* sound, bool waitForEnd = false, Action onCompleted = {});
+    // Each gives the length of what it started.
+    float PlayActionSound(ActionSound sound, bool waitForEnd = false) const;
+    float PlayPraise() const;
+
+    /// Without `loop` it taps once and goes away.
+    void ShowFingerAtPoint(Vec2 point, bool loop = false) const;
+    void HideFinger() const;
+    void PlayShortParticlesAtPoint(Vec2 point) const;
+    void PlayHighlightParticlesAtPoint(Vec2 point) const;
+    void PlayWinParticles() const;
+
+    AudioSource* VoiceSource() const { return CommonData->Audio->VoicesSource(); }
+    IGameScenario* Bind(std::optional<IMiniGameData> commonData);
+
+    std::optional<IMiniGameData> CommonData;
+    minigame::TimeHelpInvoker TimeHelpInvoker;
+    minigame::MisTapHelpInvoker MisTapHelpInvoker;
+    minigame::BaseInput BaseInput;
+    IAudioList* AudioList = nullptr;
+    AudioClip* CurrentTaskSound = nullptr;
+    /// For the game's own handlers; unlike `BaseInput.IsLock` it does not stop the events.
+    bool IsInputLocked = false;
+    IScored* Scored = nullptr;
+
+private:
+    PlaySoundScenario* Speak(AudioClip* clip, Action onEnd);
+
+    PlaySoundScenario* _taskSoundPlaying = nullptr;
+    Action _completeAction;
+    bool _hasEnded = false;
+    /// The task, the mother's phrases and the wrong-action sound share this gate.
+    float _nextSoundTime = 0;
+    float _nextWrongActionSoundTime = 0;
+    float _nextMotherCommentSoundTime = 0;
+    int _motherCommentsCount = 0;
+};
+
+/// The record of a game that needs nothing from its story.
+struct NoGameData {};
+
+/// A mini-game with the record that its story hands it. `Base` is `MiniGameBase`, or a template game built on that.
+template <class TData = NoGameData, class Base = MiniGameBase>
+class MiniGame : public Base {
+public:
+    using GameData = TData;
+
+    /// Gives the game itself, as a step.
+    IGameScenario* Initialize(TData data, const IMiniGameData& commonData)
+    {
+        Data = std::move(data);
+        return this->Bind(commonData);
+    }
+
+    IGameScenario* Initialize(TData data, const IMiniGameData& commonData, IAudioList* audioList, AudioClip* taskClip)
+    {
+        this->AudioList = audioList;
+        this->CurrentTaskSound = taskClip;
+        return Initialize(std::move(data), commonData);
+    }
+
+    /// For a record that carries the shared services itself.
+    IGameScenario* Initialize(TData data, IAudioList* audioList = nullptr, AudioClip* taskClip = nullptr)
+    {
+        if constexpr (std::derived_from<TData, IMiniGameDataContainer>) {
+            return Initialize(data, data.GetMiniGameData(), audioList, taskClip);
+        } else {
+            static_assert(std::derived_from<TData, IMiniGameData>,
+                          "Wrong TData type or use Initialize(TData data, IMiniGameData commonData) instead");
+            return Initialize(data, data, audioList, taskClip);
+        }
+    }
+
+protected:
+    TData Data{};
+};
+
+/// A game that works through a queue of steps. It calls the three step operations itself, when it sees fit.
+template <class TData, class TStep, class Base = MiniGameBase>
+class SteppedMiniGame : public MiniGame<TData, Base> {
+protected:
+    /// Fills `GameSteps`, in the order of play.
+    virtual void InitializeSteps() = 0;
+    /// Sets the scene up for `CurrentStep`.
+    virtual void InitializeStep() = 0;
+    /// Leaves the finished step for the next one, or ends the game.
+    virtual void ToNextStep() = 0;
+
+    /// Null or all zero once the queue is empty. Steps that change during play are queued as pointers.
+    TStep CurrentStep() const { return GameSteps.empty() ? TStep{} : GameSteps.front(); }
+
+    std::deque<TStep> GameSteps;
+};
+
+/// A game that draws its steps one at a time, without end.
+template <class TData, class TStep>
+class EndlessMinGame : public MiniGame<TData> {
+public:
+    const TStep& Current() const { return _current; }
+    virtual bool MoveNext() = 0;
+    virtual void Reset() {}
+    virtual void Dispose() {}
+
+protected:
+    void GameOver() override
+    {
+        MiniGame<TData>::GameOver();
+        Dispose();
+    }
+
+    TStep _current{};
+};
+
+} // namespace minigame

@@ -1,0 +1,303 @@
+#include "minigame/story/game_scenario.h"
+
+namespace minigame {
+namespace {
+
+Vec3 AtDepthOf(AnyNode thing, Vec2 point)
+{
+    return {point, thing->Position().z};
+}
+
+} // namespace
+
+Script::Script(std::initializer_list<Script> parts)
+{
+    for (const Script& part : parts)
+        _steps.insert(_steps.end(), part._steps.begin(), part._steps.end());
+}
+
+void StoryVocabulary::OnFirstFrame()
+{
+    Stage().Validate();
+    Initialize([screen = Stage().GameOverController] {
+        if (screen)
+            screen->ShowGameOverMenu();
+    });
+}
+
+void StoryVocabulary::Add(const Script& passage)
+{
+    Scenario.insert(Scenario.end(), passage.Steps().begin(), passage.Steps().end());
+}
+
+Step StoryVocabulary::Checkpoint(std::string key, bool isStart)
+{
+    return Make<SkipScenario>(SkipScenarioData{std::move(key), isStart});
+}
+
+Step StoryVocabulary::Wait(float seconds)
+{
+    return Make<WaitScenario>(WaitScenarioData{seconds});
+}
+
+Step StoryVocabulary::InTurn(const Script& steps)
+{
+    SequenceScenarioData sequence;
+    for (Step step : steps.Steps())
+        sequence.Append(step);
+    return Make<SequenceScenario>(std::move(sequence));
+}
+
+Step StoryVocabulary::Together(const Script& steps)
+{
+    SequenceScenarioData sequence;
+    for (Step step : steps.Steps()) {
+        if (sequence.Groups().empty())
+            sequence.Append(step);
+        else
+            sequence.Join(step);
+    }
+    return Make<SequenceScenario>(std::move(sequence));
+}
+
+Step StoryVocabulary::Do(Action action)
+{
+    return CustomScenario::Immediate(std::move(action));
+}
+
+Step StoryVocabulary::Custom(std::function<void(Action next)> action)
+{
+    return Make<CustomScenario>(CustomScenarioData{std::move(action)});
+}
+
+Script StoryVocabulary::Level(const std::string& id, const Script& steps)
+{
+    return {LevelStart(id), steps, LevelEnd(id)};
+}
+
+Script StoryVocabulary::GameLevel(const std::string& id, const Script& leadIn, Step game)
+{
+    return {LevelStart(id),
+            leadIn,
+            StartNewTimerPeriodAsScenario(),
+            game,
+            SendLevelCompletedEventAsScenario(id, &LevelTimer()),
+            StopAndResetTimerAsScenario()};
+}
+
+AudioClip* StoryVocabulary::ClipOf(const Line& line)
+{
+    return line.Id.IsEmpty() ? line.Clip : Lines()[line.Id];
+}
+
+float StoryVocabulary::SecondsOf(std::initializer_list<Line> lines)
+{
+    float seconds = 0;
+    for (const Line& line : lines)
+        seconds += LengthOf(ClipOf(line));
+    return seconds;
+}
+
+PlaySoundScenario* StoryVocabulary::Voice(const Line& line, SoundOptions options)
+{
+    return Make<PlaySoundScenario>(
+        PlaySoundScenarioData{.Clip = ClipOf(line),
+                              .Source = options.Source ? options.Source : Stage().VoiceSource(),
+                              .ParentComponent = this,
+                              .WaitForEnd = options.WaitForEnd,
+                              .IsLoop = options.Loop});
+}
+
+Step StoryVocabulary::StopSound(PlaySoundScenario* sound)
+{
+    return Make<PlaySoundScenario::KillSoundScenario>(sound);
+}
+
+Step StoryVocabulary::Music(AudioClip* tune, float fadeSeconds)
+{
+    return Make<BackgroundSoundScenario>(BackgroundSoundScenarioData{.BackgroundPlayer = Stage().BackgroundMusic(),
+                                                                     .TransitionPeriod = fadeSeconds,
+                                                                     .UseDefaultMusic = !tune,
+                                                                     .CustomBackgroundMusic = tune});
+}
+
+Step StoryVocabulary::Ambience(EnvironmentSoundType type, float fadeSeconds)
+{
+    return Make<EnvironmentSoundScenario>(
+        EnvironmentSoundScenarioData{.EnvironmentSoundsPlayer = Stage().Audio->EnvironmentSoundsPlayer(),
+                                     .EnvironmentSoundType = type,
+                                     .TransitionPeriod = fadeSeconds});
+}
+
+Step StoryVocabulary::Ambience(const Line& sound, float fadeSeconds, bool loop)
+{
+    return Make<EnvironmentSoundScenario>(
+        EnvironmentSoundScenarioData{.EnvironmentSoundsPlayer = Stage().Audio->EnvironmentSoundsPlayer(),
+                                     .CustomSound = ClipOf(sound),
+                                     .TransitionPeriod = fadeSeconds,
+                                     .Loop = loop});
+}
+
+Step StoryVocabulary::Talk(SkeletonRenderer* who, const Line& line, AnimationId talk, TalkOptions options)
+{
+    return Make<SkeletonAnimationTalkScenario>(SkeletonAnimationTalkScenarioData{
+        .Character = who,
+        .TalkAnimation = std::move(talk),
+        .IdleAnimation = options.Idle.IsEmpty() ? Defaults.IdleAnimation : options.Idle,
+        .Source = options.Source ? options.Source : Stage().VoiceSource(),
+        .Clip = ClipOf(line),
+        .ParentComponent = this,
+        .WaitForEnd = options.WaitForEnd,
+        .HoldPreviousAnimation = options.HoldPrevious});
+}
+
+Step StoryVocabulary::Animate(SkeletonRenderer* who, AnimationId animation, AnimateOptions options)
+{
+    return Make<SkeletonAnimationScenario>(
+        SkeletonAnimationScenarioData{.SkeletonAnimation = who,
+                                      .Animation = std::move(animation),
+                                      .IsLoop = options.Loop,
+                                      .WaitForEnd = options.WaitForEnd,
+                                      .TrackIndex = options.Track,
+                                      .TransitionAnimationName = std::move(options.Then),
+                                      .ImmediateTransition = options.Immediate,
+                                      .HoldPreviousAnimation = options.HoldPrevious});
+}
+
+Step StoryVocabulary::AnimateOnce(SkeletonRenderer* who, AnimationId animation, Name then)
+{
+    return Animate(who, std::move(animation), {.Loop = false, .WaitForEnd = true, .Then = std::move(then)});
+}
+
+Step StoryVocabulary::WalkTo(SkeletonRenderer* who, Vec2 point, AnimationId walk, Name then, WalkOptions options)
+{
+    return Make<SkeletonMoveScenario>(
+        SkeletonMoveScenarioData{.Target = who,
+                                 .Point = AtDepthOf(who, point),
+                                 .StartAnimation = std::move(walk),
+                                 .EndAnimation = then.IsEmpty() ? Defaults.IdleAnimation : std::move(then),
+                                 .Speed = options.Speed.value_or(Defaults.WalkSpeed),
+                                 .NormalSpeed = options.NormalSpeed.value_or(Defaults.NormalWalkSpeed),
+                                 .Duration = options.Time,
+                                 .WaitForEnd = options.WaitForEnd,
+                                 .HoldPreviousAnimation = options.HoldPrevious});
+}
+
+Step StoryVocabulary::ScaleSkeleton(SkeletonRenderer* who, float x, float y)
+{
+    return Make<SkeletonScaleScenario>(SkeletonScaleScenarioData{who, x, y});
+}
+
+Step StoryVocabulary::SortAt(SkeletonRenderer* who, int order, SortingLayer layer)
+{
+    return Make<SkeletonOrderInLayerScenario>(SkeletonOrderInLayerScenarioData{who, layer, order});
+}
+
+Step StoryVocabulary::LookAt(SkeletonRenderer* who, Vec2 point, GazeOptions options)
+{
+    return Gaze(who, {.TargetPoint = WithZ(point), .OverrideSpace = options.Space}, options);
+}
+
+Step StoryVocabulary::LookAt(SkeletonRenderer* who, AnyNode target, GazeOptions options)
+{
+    return Gaze(who, {.Target = target, .OverrideSpace = BoneOverrideSpace::World}, options);
+}
+
+Step StoryVocabulary::Gaze(SkeletonRenderer* who, ControlOverrideData gaze, const GazeOptions& options) const
+{
+    gaze.FadeInDuration = options.FadeIn.value_or(Defaults.GazeFadeSeconds);
+    gaze.FadeOutDuration = options.FadeOut.value_or(Defaults.GazeFadeSeconds);
+    gaze.FadeInEase = gaze.FadeOutEase = Ease::InOutSine;
+    return Make<StartControlOverrideScenario>(StartControlOverrideScenarioData{who, options.With, gaze});
+}
+
+Step StoryVocabulary::LookAway(SkeletonRenderer* who, SkeletonControllerType with)
+{
+    return Make<HideControlOverrideScenario>(HideControlOverrideScenarioData{who, with});
+}
+
+Step StoryVocabulary::Move(AnyNode thing, Vec2 to, TweenOptions options)
+{
+    return Make<MoveObjectScenario>(
+        MoveObjectScenarioData{thing, AtDepthOf(thing, to), options.Time, options.Ease, options.WaitForEnd});
+}
+
+Step StoryVocabulary::Throw(AnyNode thing, Vec2 to, float seconds, float curvature)
+{
+    return Make<ThrowObjectScenario>(ThrowObjectScenarioData{.Transform = thing,
+                                                             .TargetPosition = AtDepthOf(thing, to),
+                                                             .Duration = seconds,
+                                                             .WaitForEnd = true,
+                                                             .TrajectoryCurvature = curvature});
+}
+
+Step StoryVocabulary::Scale(AnyNode thing, float to, TweenOptions options)
+{
+    return Make<ScaleScenario>(ScaleScenarioData{thing, Vec3(to), options.Time, options.Ease, options.WaitForEnd});
+}
+
+Step StoryVocabulary::Fade(FadeTarget thing, float alpha, TweenOptions options)
+{
+    return Make<FadeScenario>(
+        FadeScenarioData{std::move(thing), alpha, options.Time, options.Ease, options.WaitForEnd});
+}
+
+Step StoryVocabulary::Show(AnyNode thing, float afterSeconds)
+{
+    return Make<ShowObjectScenario>(
+        ShowObjectScenarioData{.Object = thing, .Show = true, .Duration = afterSeconds, .WaitForEnd = true});
+}
+
+Step StoryVocabulary::Hide(AnyNode thing, float afterSeconds)
+{
+    return Make<ShowObjectScenario>(
+        ShowObjectScenarioData{.Object = thing, .Show = false, .Duration = afterSeconds, .WaitForEnd = true});
+}
+
+Step StoryVocabulary::ZoomCamera(float size, TweenOptions options)
+{
+    return Make<ScaleCameraScenario>(
+        ScaleCameraScenarioData{Stage().MainCamera, size, options.Time, options.Ease, options.WaitForEnd});
+}
+
+Step StoryVocabulary::FadeOut(CutOptions options)
+{
+    return Cut(1, {}, options.Time.value_or(Defaults.CutSeconds), options.WaitForEnd.value_or(true));
+}
+
+Step StoryVocabulary::FadeIn(Action setUp, CutOptions options)
+{
+    return Cut(0, std::move(setUp), options.Time.value_or(Defaults.CutSeconds),
+               options.WaitForEnd.value_or(Defaults.WaitForFadeIn));
+}
+
+Step StoryVocabulary::FadeInAt(Vec2 camera, Action setUp, CutOptions options)
+{
+    const Action placeAll = [this, camera, setUp = std::move(setUp)] {
+        PlaceCamera(camera);
+        if (setUp)
+            setUp();
+    };
+    return FadeIn(placeAll, options);
+}
+
+Step StoryVocabulary::Cut(float alpha, Action setUp, float seconds, bool waitForEnd)
+{
+    return Custom([=, this, setUp = std::move(setUp)](const Action& next) {
+        if (setUp)
+            setUp();
+        Renderer* cover = Stage().FadeScreen;
+        Place(cover, Stage().MainCamera->GetNode()->Position());
+        TweenFade(cover, alpha, seconds).OnComplete(next);
+        if (!waitForEnd)
+            next();
+    });
+}
+
+void StoryVocabulary::Place(AnyNode thing, Vec2 point, float scale)
+{
+    Place(thing, point);
+    thing->SetLocalScale(scale);
+}
+
+} // namespace minigame

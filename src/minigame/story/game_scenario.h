@@ -1,0 +1,207 @@
+#pragma once
+
+#include "minigame/story/base_context.h"
+#include "scenario/abstract_game_scenario.h"
+#include "scenario/audio/audio_list.h"
+#include "scenario/steps/object_steps.h"
+#include "scenario/steps/skeleton_steps.h"
+#include "scenario/steps/sound_steps.h"
+
+namespace minigame {
+
+using Step = IGameScenario*;
+
+/// A step or several. Lists of these are flattened, so a word of the vocabulary may stand for more than one step.
+class Script {
+public:
+    Script(IGameScenario* step) : _steps{step} {}
+    Script(std::vector<Step> steps) : _steps(std::move(steps)) {}
+    Script(std::initializer_list<Script> parts);
+
+    const std::vector<Step>& Steps() const { return _steps; }
+
+private:
+    std::vector<Step> _steps;
+};
+
+/// A member of the episode's `AudioNames`, a clip, or nothing.
+struct Line {
+    Name Id;
+    AudioClip* Clip = nullptr;
+
+    Line() = default;
+    Line(AudioClip* clip) : Clip(clip) {}
+    template <NamedEnum Names>
+    Line(Names id) : Id(id)
+    {
+    }
+};
+
+/// What an episode's steps do unless one of them says otherwise.
+struct StoryDefaults {
+    float WalkSpeed = 4;
+    float NormalWalkSpeed = 3;
+    float CutSeconds = 1;
+    /// Whether the story goes on only when the new view is fully there.
+    bool WaitForFadeIn = true;
+    float GazeFadeSeconds = 0.3f;
+    Name IdleAnimation = "Idle";
+};
+
+struct SoundOptions {
+    /// The voice's source unless given.
+    AudioSource* Source = nullptr;
+    bool WaitForEnd = true;
+    bool Loop = false;
+};
+
+struct TalkOptions {
+    Name Idle;
+    AudioSource* Source = nullptr;
+    bool WaitForEnd = true;
+    bool HoldPrevious = false;
+};
+
+struct AnimateOptions {
+    bool Loop = true;
+    bool WaitForEnd = false;
+    int Track = 0;
+    Name Then;
+    bool Immediate = false;
+    bool HoldPrevious = false;
+};
+
+struct WalkOptions {
+    std::optional<float> Speed;
+    std::optional<float> NormalSpeed;
+    /// In place of the speeds; measured from where the character stands when the story is built.
+    std::optional<float> Time;
+    bool WaitForEnd = true;
+    bool HoldPrevious = false;
+};
+
+struct TweenOptions {
+    /// For a move, 0 takes the time from the distance.
+    float Time = 0;
+    engine::Ease Ease = engine::Ease::Linear;
+    bool WaitForEnd = true;
+};
+
+struct CutOptions {
+    std::optional<float> Time;
+    std::optional<bool> WaitForEnd;
+};
+
+struct GazeOptions {
+    SkeletonControllerType With = SkeletonControllerType::Eyes;
+    /// For a point; a node is always followed in the world.
+    BoneOverrideSpace Space = BoneOverrideSpace::Local;
+    std::optional<float> FadeIn;
+    std::optional<float> FadeOut;
+};
+
+/// The words in which stories are written. Each builds ordinary steps, and waits for its end unless it says otherwise.
+class StoryVocabulary : public AbstractGameScenario {
+protected:
+    void OnFirstFrame() override;
+    virtual BaseContext& Stage() = 0;
+    virtual VoiceLines& Lines() = 0;
+
+    /// Appends a passage to the story.
+    void Add(const Script& passage);
+
+    // Flow
+    static Step Checkpoint(std::string key, bool isStart = false);
+    static Step Wait(float seconds);
+    static Step InTurn(const Script& steps);
+    static Step Together(const Script& steps);
+    /// Does something, such as setting up a view, and goes on at once.
+    static Step Do(Action action);
+    static Step Custom(std::function<void(Action next)> action);
+
+    // Levels
+    Step LevelStart(std::string id) { return SendLevelStartedEventAsScenario(std::move(id)); }
+    Step LevelEnd(std::string id) { return SendLevelCompletedEventAsScenario(std::move(id)); }
+    /// A stretch of story between its two level events.
+    Script Level(const std::string& id, const Script& steps);
+    /// A mini-game between its level events, timed. What leads in to it comes after the first event, untimed.
+    Script GameLevel(const std::string& id, Step game) { return GameLevel(id, std::vector<Step>{}, game); }
+    Script GameLevel(const std::string& id, const Script& leadIn, Step game);
+
+    /// A mini-game as a step, with the episode's lines and the one that states its task.
+    template <class Game>
+    Step Play(Game* game, typename Game::GameData data = {}, const Line& task = {})
+    {
+        return game->Initialize(std::move(data), Stage().GetMiniGameData(), &Lines(), ClipOf(task));
+    }
+
+    // Sound
+    AudioClip* ClipOf(const Line& line);
+    float SecondsOf(std::initializer_list<Line> lines);
+    PlaySoundScenario* Voice(const Line& line, SoundOptions options = {});
+    static Step StopSound(PlaySoundScenario* sound);
+    // These three go on at once. Music without a clip is the scene's own.
+    Step Music(AudioClip* tune = nullptr, float fadeSeconds = 2);
+    Step Ambience(EnvironmentSoundType type, float fadeSeconds = 0);
+    Step Ambience(const Line& sound, float fadeSeconds = 0, bool loop = true);
+
+    // Characters
+    Step Talk(SkeletonRenderer* who, const Line& line, AnimationId talk, TalkOptions options = {});
+    /// Loops it and goes on at once.
+    static Step Animate(SkeletonRenderer* who, AnimationId animation, AnimateOptions options = {});
+    static Step AnimateOnce(SkeletonRenderer* who, AnimationId animation, Name then = {});
+    Step WalkTo(SkeletonRenderer* who, Vec2 point, AnimationId walk, Name then = {}, WalkOptions options = {});
+    static Step ScaleSkeleton(SkeletonRenderer* who, float x, float y = 1);
+    static Step FaceLeft(SkeletonRenderer* who) { return ScaleSkeleton(who, 1); }
+    static Step FaceRight(SkeletonRenderer* who) { return ScaleSkeleton(who, -1); }
+    static Step SortAt(SkeletonRenderer* who, int order, SortingLayer layer = SortingLayer::Game);
+    Step LookAt(SkeletonRenderer* who, Vec2 point, GazeOptions options = {});
+    Step LookAt(SkeletonRenderer* who, AnyNode target, GazeOptions options = {});
+    static Step LookAway(SkeletonRenderer* who, SkeletonControllerType with = SkeletonControllerType::Eyes);
+
+    // Things and the camera. Depth stays as it is.
+    static Step Move(AnyNode thing, Vec2 to, TweenOptions options = {});
+    static Step Throw(AnyNode thing, Vec2 to, float seconds, float curvature = 0.1f);
+    static Step Scale(AnyNode thing, float to, TweenOptions options);
+    static Step Fade(FadeTarget thing, float alpha, TweenOptions options);
+    static Step Show(AnyNode thing, float afterSeconds = 0);
+    static Step Hide(AnyNode thing, float afterSeconds = 0);
+    Step MoveCamera(Vec2 to, TweenOptions options) { return Move(Stage().MainCamera, to, options); }
+    Step ZoomCamera(float size, TweenOptions options);
+
+    // Cuts. The set-up happens while the view is covered.
+    Step FadeOut(CutOptions options = {});
+    Step FadeIn(Action setUp = {}, CutOptions options = {});
+    Step FadeInAt(Vec2 camera, Action setUp = {}, CutOptions options = {});
+
+    // Not steps: for use inside a set-up.
+    void PlaceCamera(Vec2 point) { Place(Stage().MainCamera, point); }
+    static void Place(AnyNode thing, Vec2 point) { thing->SetPosition(point); }
+    static void Place(AnyNode thing, Vec2 point, float scale);
+
+    StoryDefaults Defaults;
+
+private:
+    Step Cut(float alpha, Action setUp, float seconds, bool waitForEnd);
+    Step Gaze(SkeletonRenderer* who, ControlOverrideData gaze, const GazeOptions& options) const;
+};
+
+/// An episode's story. `TContext` derives from `BaseContext` and has the episode's lines as `GameAudio`; the scene
+/// gives its fields as if they were the story's own.
+template <class TContext>
+class GameScenario : public StoryVocabulary {
+public:
+    TContext Context;
+
+    void VisitFields(FieldVisitor& visitor) override
+    {
+        StoryVocabulary::VisitFields(visitor);
+        Context.VisitFields(visitor);
+    }
+
+private:
+    BaseContext& Stage() final { return Context; }
+    VoiceLines& Lines() final { return Context.GameAudio; }
+};
+
+} // namespace minigame

@@ -1,0 +1,134 @@
+#include "minigame/mini_game.h"
+#include "minigame/story/base_context.h"
+#include "support/engine_test.h"
+
+namespace mini_game_test {
+
+using namespace minigame;
+using testing::ElementsAre;
+
+class OpenGame : public MiniGame<> {
+public:
+    using MiniGame::BaseInput;
+    using MiniGame::EndPlay;
+    using MiniGame::GameOver;
+    using MiniGame::MisTapHelpInvoker;
+    using MiniGame::PlayIncorrectSound;
+    using MiniGame::PlayTaskSound;
+    using MiniGame::TimeHelpInvoker;
+
+private:
+    void OnStartScenario() override {}
+};
+
+class MiniGameTest : public tests::EngineTest {
+protected:
+    MiniGameTest()
+    {
+        MountBundles();
+        LoadScene("{Stage: {prefab: prefabs/stage}, Ball: {CircleCollider2D: {radius: 1}}}");
+        BaseContext context;
+        context.Validate();
+        Game = Node::Create("Game")->AddComponent<OpenGame>();
+        Game->Initialize({}, context.GetMiniGameData(), &_lines, _lines["MOTHER_CA_01"]);
+        Start();
+        Step();
+    }
+
+    void Start()
+    {
+        Game->StartScenario([this] { ++Completions; });
+    }
+
+    Action Note(std::string what)
+    {
+        return [this, what = std::move(what)] { Notes.push_back(what); };
+    }
+
+    OpenGame* Game = nullptr;
+    int Completions = 0;
+    std::vector<std::string> Notes;
+
+private:
+    VoiceLines _lines;
+};
+
+TEST_F(MiniGameTest, AGameCompletesOncePerStartAndAResumeDoesNotWakeItsEnding)
+{
+    Game->EndPlay();
+    Game->Pause();
+    Game->UnPause();
+    EXPECT_FALSE(Game->IsEnabled());
+    Game->GameOver();
+    Game->GameOver();
+    EXPECT_EQ(Completions, 1);
+
+    Start();
+    EXPECT_TRUE(Game->IsEnabled());
+    Game->PlayTaskSound(true, Note("task over"));
+    Game->TerminateScenario();
+    Step(2);
+    EXPECT_EQ(Completions, 1);
+    EXPECT_THAT(Notes, ElementsAre("task over"));
+}
+
+TEST_F(MiniGameTest, WrongActionsAreAnsweredAtAGentlePace)
+{
+    Audio::OnClipStarted().Add(
+        Game, [this](const AudioClip& clip, const AudioSource&) { Notes.emplace_back(clip.FileName().substr(0, 9)); });
+    for (const float pause : {0.1f, 4.0f, 0.9f, 10.0f, 10.0f, 10.0f, 10.0f, 0.0f}) {
+        Game->PlayIncorrectSound();
+        RunFor(pause - 0.05f);
+    }
+    EXPECT_THAT(Notes, ElementsAre("MOTHER_IA", "WrongActi", "MOTHER_IA", "MOTHER_IA", "MOTHER_CA", "MOTHER_IA"));
+}
+
+TEST_F(MiniGameTest, HintsFireAtTheirKeysAndCostScore)
+{
+    Game->TimeHelpInvoker.ActionRegistration(2, Note("loop"), HintRepeat::Looped);
+    Game->TimeHelpInvoker.ActionRegistration(5, Note("once"));
+    EXPECT_EQ(Game->Score(), 0);
+    Game->InitializeGameScore({.MaxScore = 10});
+    RunFor(6.1f);
+    Game->TimeHelpInvoker.Reset();
+    RunFor(1.9f);
+    EXPECT_THAT(std::exchange(Notes, {}), ElementsAre("loop", "loop", "once", "loop"));
+
+    Game->MisTapHelpInvoker.ActionRegistration(2, Note("every second"), HintRepeat::Looped);
+    Game->MisTapHelpInvoker.ActionRegistration(3, [this] { Game->MisTapHelpInvoker.Clear(); });
+    EXPECT_THROW(Game->MisTapHelpInvoker.ActionRegistration(3, Note("again")), std::invalid_argument);
+    for (int tap = 0; tap < 6; ++tap)
+        Game->MisTapHelpInvoker.MisTap();
+    EXPECT_THAT(Notes, ElementsAre("every second"));
+    EXPECT_FLOAT_EQ(Game->Score(), 10 - 3 * 0.4f - 1);
+}
+
+TEST_F(MiniGameTest, OneFingerIsFollowedAndOneLostInAPauseIsLifted)
+{
+    Game->BaseInput.OnFingerDown.Add(Game,
+                                     [this](const FingerHit& hit) { Note(hit.Get<Collider>() ? "ball" : "air")(); });
+    Game->BaseInput.OnDrag.Add(Game,
+                               [this](const FingerHit& hit) { Note(fmt::format("drag {:.1f}", hit.Distance))(); });
+    Game->BaseInput.OnClick.Add(Game, Note("click"));
+    Game->BaseInput.OnFingerUp.Add(Game, Note("up"));
+    const auto at = [](float x) { return Camera::Main()->WorldToScreen({x, 0}); };
+
+    InputFeed::Press(at(0));
+    InputFeed::Lift();
+    Step(3);
+    InputFeed::Press(at(3), 1);
+    Step();
+    InputFeed::Press(at(0), 2);
+    InputFeed::Move(at(5), 1);
+    RunFor(1);
+    EXPECT_THAT(std::exchange(Notes, {}), ElementsAre("ball", "click", "up", "air", "drag 2.0"));
+
+    Game->Pause();
+    InputFeed::CancelAll();
+    Step(3);
+    Game->UnPause();
+    Step(3);
+    EXPECT_THAT(Notes, ElementsAre("up"));
+}
+
+} // namespace mini_game_test

@@ -1,0 +1,224 @@
+#include "app/analytics/statistic.h"
+#include "app/profile/profile_manager.h"
+#include "minigame/story/game_scenario.h"
+#include "scenario/steps/animator_step.h"
+#include "support/engine_test.h"
+
+namespace story_test {
+
+using namespace minigame;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Tale : BaseContext {
+    VoiceLines GameAudio;
+};
+
+/// A second of story, a checkpoint, and a "game" of two seconds.
+class ShortStory : public GameScenario<Tale> {
+    void Initialize() override
+    {
+        Add({Level("intro", Wait(1)), Checkpoint("middle"), GameLevel("game", Wait(1), Wait(2))});
+    }
+};
+REGISTER_TYPE(ShortStory);
+
+class StoryTest : public tests::EngineTest, app::IAnalyticService {
+protected:
+    StoryTest()
+    {
+        MountBundles();
+        app::Statistic::AddService(this);
+    }
+    ~StoryTest() override { app::Statistic::RemoveService(this); }
+
+    static ShortStory* LoadStory()
+    {
+        LoadScene("{Stage: {prefab: prefabs/stage}, Story: {story_test::ShortStory: }}");
+        return FindComponent<ShortStory>();
+    }
+
+    void SendEvent(std::string_view name, const Json& parameters) override
+    {
+        std::string line(name);
+        for (const char* key : {"level_name", "is_first", "is_completed"}) {
+            if (const Json* value = parameters.Find(key))
+                line += " " + value->Write();
+        }
+        if (const Json* time = parameters.Find("time"))
+            line += fmt::format(" {}s", RoundToInt(time->AsFloat() - 0.1f));
+        _events.push_back(line);
+    }
+
+    std::vector<std::string> TakeEvents() { return std::exchange(_events, {}); }
+
+    /// Starts a step, and counts its completions in `Completions`.
+    template <class StepType, class StepData>
+    StepType* Start(StepData data)
+    {
+        auto* step = Make<StepType>(std::move(data));
+        step->StartScenario([this] { ++Completions; });
+        return step;
+    }
+
+    int Completions = 0;
+
+private:
+    std::vector<std::string> _events;
+};
+
+TEST_F(StoryTest, APlayReportsItsLevelsAndTimes)
+{
+    ShortStory* story = LoadStory();
+    ASSERT_TRUE(RunUntil([&] { return story->IsCompleted(); }));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("game_started true", "level_started \"intro\"", "level_completed \"intro\"",
+                            "level_started \"game\"", "level_completed \"game\" 2s", "game_played true 4s"));
+}
+
+TEST_F(StoryTest, ARestartIsOnePlayButAStoryLeftEarlyKeepsItsTimeToItself)
+{
+    LoadStory();
+    RunFor(1);
+    AbstractGameScenario::MarkRestartState();
+    LoadStory();
+    RunFor(1);
+    LoadStory();
+    RunFor(1);
+    LoadScene("{}");
+    std::vector<std::string> games = TakeEvents();
+    std::erase_if(games, [](const std::string& event) { return event.starts_with("level"); });
+    EXPECT_THAT(games,
+                ElementsAre("game_started true", "game_played false 2s", "game_started false", "game_played false 1s"));
+}
+
+TEST_F(StoryTest, ASavedCheckpointIsResumedAtOnceAndClearedAtTheEnd)
+{
+    app::ProfileManager::CurrentProfile()->SetCheckpointKey("Test", "middle");
+    ShortStory* story = LoadStory();
+    Step();
+    EXPECT_THAT(TakeEvents(), ElementsAre("game_started true", "level_started \"game\""));
+    ASSERT_TRUE(RunUntil([&] { return story->IsCompleted(); }));
+    EXPECT_EQ(app::ProfileManager::CurrentProfile()->GetCheckpointKey("Test"), "");
+}
+
+TEST_F(StoryTest, SkippingToAMarkerSilencesTheRunningStep)
+{
+    ShortStory* story = LoadStory();
+    RunFor(1);
+    const ISkipMarker* marker = story->GetNextSkipMarker();
+    EXPECT_TRUE(story->SkipToMarker(marker));
+    RunFor(2.5f);
+    EXPECT_FALSE(story->IsCompleted());
+    EXPECT_FALSE(story->SkipToMarker(marker));
+    EXPECT_EQ(story->GetNextSkipMarker(), nullptr);
+}
+
+TEST_F(StoryTest, AGroupWaitsForAllItsStepsAndAContinuationCountsOncePerStart)
+{
+    std::vector<Action> continuations;
+    const auto held = [&] {
+        return Make<CustomScenario>(CustomScenarioData{[&](Action next) { continuations.push_back(std::move(next)); }});
+    };
+    CustomScenario* reused = held();
+    Start<SequenceScenario>(SequenceScenarioData().Append(reused).Join(held()).Append(reused));
+    continuations[0]();
+    continuations[0]();
+    ASSERT_EQ(continuations.size(), 2u);
+    const Action second = continuations[1]; // A copy: calling it grows the list.
+    second();
+    ASSERT_EQ(continuations.size(), 3u);
+    continuations[0]();
+    EXPECT_EQ(Completions, 0);
+    continuations[2]();
+    EXPECT_EQ(Completions, 1);
+}
+
+TEST_F(StoryTest, ATerminatedStepNeverCompletes)
+{
+    auto* cat = Build("{rig: characters/cat}")->GetComponent<SkeletonRenderer>();
+    auto* tumo = Build("{rig: characters/tumo}")->GetComponent<SkeletonRenderer>();
+    const std::vector<IGameScenario*> steps = {
+        Start<SkipScenario>(SkipScenarioData{"key"}),
+        Start<FadeScenario>(FadeScenarioData{.Target = cat, .Duration = 1, .WaitForEnd = true}),
+        Start<SkeletonMoveScenario>(SkeletonMoveScenarioData{.Target = cat, .Point = {1, 0, 0}, .WaitForEnd = true}),
+        Start<SkeletonAnimationScenario>(SkeletonAnimationScenarioData{
+            .SkeletonAnimation = tumo, .Animation = AnimationTumo::Idle, .WaitForEnd = true}),
+    };
+    for (IGameScenario* step : steps)
+        step->TerminateScenario();
+    RunFor(10);
+    EXPECT_EQ(Completions, 0);
+    EXPECT_EQ(cat->GetNode()->Position().x, 1) << "a walk goes on";
+}
+
+TEST_F(StoryTest, StepsThatCouldHangOrRepeatCompleteOnce)
+{
+    auto* cat = Build("{rig: characters/cat, animation: Idle}")->GetComponent<SkeletonRenderer>();
+    auto* other = Build("{rig: characters/cat}")->GetComponent<SkeletonRenderer>();
+    auto* door = Build(R"(
+        Animator:
+          bools: {Open: false}
+          states:
+            Idle: {transitions: [[Open, Swing]]}
+            Swing: {length: 0.2, next: Idle, behaviours: [{type: scenario::AnimCallback, animName: Open}]})")
+                     ->GetComponent<Animator>();
+
+    Start<SkeletonAnimationScenario>(SkeletonAnimationScenarioData{cat, "Idle", false, true});
+    Start<SkeletonMoveScenario>(SkeletonMoveScenarioData{.Target = other, .Duration = 2, .WaitForEnd = true});
+    Start<AnimationScenario>(AnimationScenarioData{door, "Open", EnumAnimState::Exit, true});
+    Start<AnimationScenario>(AnimationScenarioData{door, "Open", EnumAnimState::Move, true});
+    Start<FadeScenario>(FadeScenarioData{.WaitForEnd = true});
+    RunFor(15);
+    EXPECT_EQ(Completions, 5);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Move"), HasSubstr("no target")));
+}
+
+TEST_F(StoryTest, ALineThatEndsInAPauseCompletesOnResumingAndTheTalkerIdles)
+{
+    auto* cat = Build("{rig: characters/cat, AudioSource: }")->GetComponent<SkeletonRenderer>();
+    Start<SkeletonAnimationTalkScenario>(SkeletonAnimationTalkScenarioData{.Character = cat,
+                                                                           .TalkAnimation = "Walk",
+                                                                           .IdleAnimation = "Idle",
+                                                                           .Source = cat->GetComponent<AudioSource>(),
+                                                                           .Clip = VoiceLines()["MOTHER_CA_01"],
+                                                                           .WaitForEnd = true});
+    Time::SetScale(0);
+    RunFor(10);
+    EXPECT_EQ(cat->CurrentAnimation(), "Walk");
+    Time::SetScale(1);
+    Step();
+    EXPECT_EQ(Completions, 1);
+    EXPECT_EQ(cat->CurrentAnimation(), "Idle");
+}
+
+TEST_F(StoryTest, MusicCrossFadesFollowsTheProfileAndPlaysOnInAPause)
+{
+    LoadScene("{Hub: {prefab: prefabs/audio_hub, startEnvironmentSound: Farm}}");
+    auto* hub = FindComponent<CartoonAudioController>();
+    BackgroundMusic* music = hub->BackgroundMusic();
+    Step();
+    EXPECT_EQ(music->PrimarySource()->Clip()->FileName(), "farm");
+
+    app::AudioSettings& settings = app::ProfileManager::CurrentProfile()->GetAudioSettings();
+    settings.SetMusicVolume(0.4f);
+    settings.SetVoiceVolume(0.5f);
+    music->ChangeBackgroundMusic(1, false, Assets::Load<AudioClip>("BACKGROUND MUSIC/sea"));
+    hub->Pause();
+    RunFor(1.1f);
+    EXPECT_EQ(music->PrimarySource()->Clip()->FileName(), "sea");
+    EXPECT_FLOAT_EQ(music->PrimarySource()->Volume(), 0.4f);
+    EXPECT_TRUE(music->PrimarySource()->IsPlaying());
+    EXPECT_FALSE(music->SecondarySource()->IsPlaying());
+    EXPECT_TRUE(hub->EnvironmentSoundsPlayer()->PrimarySource()->IsPaused());
+    EXPECT_EQ(AudioMixer::Level(MixerGroup::Sound), -30);
+}
+
+TEST_F(StoryTest, AMissingLineIsLoggedAndSilent)
+{
+    auto* source = Build("AudioSource: ")->GetComponent<AudioSource>();
+    EXPECT_EQ(VoiceLines().PlayAudio(source, "NOBODY"), 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NOBODY")));
+}
+
+} // namespace story_test
