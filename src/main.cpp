@@ -1,4 +1,4 @@
-#include "engine/assets/bundles.h"
+#include "delivery/bundles/usage_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/crash_log.h"
@@ -33,7 +33,7 @@ void Play()
     ReturnLargeBlocksToTheSystem();
     const Runtime runtime({.Seed = std::random_device()(), .InlineBackgroundWork = false});
     CrashLog::CatchCrashes();
-    Bundles::MountFolder(Bundles::ProgramFolder() + "/bundles");
+    delivery::AssetBundleUsageManager::MountShippedBundles();
 
     Window window(Product::Name);
     if (const Sprite* icon = Assets::Find<Sprite>(Icon))

@@ -1,0 +1,191 @@
+#include "delivery/bundles/loader.h"
+
+#include "delivery/settings.h"
+#include "delivery/web/internet_checker.h"
+#include "engine/assets/bundles.h"
+#include "engine/net/bundle_cache.h"
+#include "engine/net/url.h"
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "foundation/dev_log.h"
+#include "foundation/storage/json_form.h"
+
+namespace delivery {
+namespace {
+
+using engine::Task;
+using foundation::DevLog;
+using ServerConfig = std::map<std::string, std::string>;
+
+constexpr char BundleLoaderTag[] = "AssetBundleManager";
+
+std::string BundleVersionKey(const std::string& bundle)
+{
+    return fmt::format("asset_bundle_version_{0}", bundle);
+}
+
+template <class Manifest>
+Manifest ReadShippedManifest(const std::string& path)
+{
+    try {
+        return Manifest::FromJson(engine::Json::Parse(engine::Files::Read(path).value_or("")));
+    } catch (const std::exception& error) {
+        DevLog::Error(BundleLoaderTag, fmt::format("Unable to read {}: {}", path, error.what()));
+        return {};
+    }
+}
+
+/// The bundle's bytes, or none.
+Task<std::optional<std::string>> DownloadBundle(std::string address)
+{
+    for (int attempt = 1; attempt <= AssetBundleManager::SendRequestRepeatCount; ++attempt) {
+        if (attempt > 1)
+            DevLog::Warning("Trying to load " + address + " again...");
+        DevLog::Log(BundleLoaderTag, fmt::format("Try to load asset bundle [attempt {0}]: {1}", attempt, address));
+        engine::HttpResponse answer = co_await FetchShippedAddress(address, AssetBundleManager::WaitingForResponseTime);
+        if (answer.Error.empty())
+            co_return std::move(answer.Body);
+        if (!answer.HasTimedOut) {
+            DevLog::Warning(BundleLoaderTag, "Unable to load asset bundle from server: " + answer.Error);
+            co_return std::nullopt;
+        }
+        DevLog::Warning("Unable to get response for " + address);
+    }
+    DevLog::Warning(BundleLoaderTag, "Unable to get response for request: " + address);
+    co_return std::nullopt;
+}
+
+Task<bool> DownloadIntoCache(std::string address, std::string bundle, int version)
+{
+    std::optional<std::string> bytes = co_await DownloadBundle(address);
+    if (!bytes)
+        co_return false;
+    try {
+        const engine::Future<std::string> stored = engine::BundleCache::Store(bundle, version, std::move(*bytes));
+        co_await stored;
+        co_return true;
+    } catch (const std::exception& error) {
+        DevLog::Warning(BundleLoaderTag, fmt::format("Unable to load asset bundle from server: {}", error.what()));
+        co_return false;
+    }
+}
+
+void KeepOnlyVersion(const std::string& bundle, int kept)
+{
+    std::vector<int> others = engine::BundleCache::Versions(bundle);
+    std::erase(others, kept);
+    if (!others.empty())
+        DevLog::Warning(BundleLoaderTag,
+                        "asset bundle '" + bundle + "' has few cached versions. Remove older versions");
+    for (const int version : others)
+        engine::BundleCache::Remove(bundle, version);
+}
+
+} // namespace
+
+void AssetBundleManager::LoadManifest()
+{
+    _manifest = ReadShippedManifest<AssetBundleManifest>(_streamingAssets + "/" + BundlePaths::Manifest());
+}
+
+void AssetBundleManager::LoadVersionManifest()
+{
+    _versionManifest = ReadShippedManifest<VersionManifest>(_streamingAssets + "/" + BundlePaths::VersionManifest());
+}
+
+void AssetBundleManager::SetBaseUri(const std::string& address)
+{
+    if (_baseUri.empty())
+        DevLog::Log(BundleLoaderTag, "Setting base uri to [" + address + "].");
+    else if (_baseUri != address)
+        DevLog::Log(BundleLoaderTag, "Overriding base uri from [" + _baseUri + "] to [" + address + "].");
+    _baseUri = address;
+}
+
+std::string AssetBundleManager::GetBundlePath(const std::string& bundle) const
+{
+    return _baseUri + "/" + engine::Url::Escape(bundle);
+}
+
+std::string AssetBundleManager::GetLocalBundlePath(const std::string& bundle) const
+{
+    return engine::Files::PathInside(_streamingAssets, bundle + ".bundle");
+}
+
+bool AssetBundleManager::LoadAssetBundleFromLocal(const std::string& bundle) const
+{
+    try {
+        // Mounting it again would make second copies of the assets that are in use.
+        if (!engine::Bundles::IsMounted(bundle))
+            engine::Bundles::Mount(bundle, GetLocalBundlePath(bundle));
+        return true;
+    } catch (const std::exception& error) {
+        DevLog::Warning(BundleLoaderTag,
+                        fmt::format("Unable to load bundle {0} from StreamingAssets: {1}", bundle, error.what()));
+        return false;
+    }
+}
+
+bool AssetBundleManager::LoadAssetBundleFromCache(const std::string& bundle) const
+{
+    const int version = NeededVersion(bundle);
+    const std::optional<std::string> file = engine::BundleCache::Find(bundle, version);
+    if (!file)
+        return false;
+    try {
+        engine::Bundles::Mount(bundle, *file);
+        SaveBundleVersion(bundle, version);
+        KeepOnlyVersion(bundle, version);
+    } catch (const engine::ContentError& error) {
+        DevLog::Warning(BundleLoaderTag, error);
+        return false;
+    } catch (const engine::FileError& error) {
+        // An old version that cannot be deleted only takes up room.
+        DevLog::Warning(BundleLoaderTag, error);
+    }
+    return true;
+}
+
+Task<bool> AssetBundleManager::LoadAssetBundle(std::string bundle) const
+{
+    if (LoadAssetBundleFromCache(bundle))
+        co_return true;
+    const bool isCached = co_await DownloadIntoCache(GetBundlePath(bundle), bundle, NeededVersion(bundle));
+    if (isCached && LoadAssetBundleFromCache(bundle))
+        co_return true;
+    // The checker's next good probe is what brings another attempt.
+    InternetChecker::Game().SetInternetReachable(false);
+    co_return false;
+}
+
+Task<std::optional<ServerConfig>> AssetBundleManager::LoadConfigFile() const
+{
+    const std::string address = _baseUri;
+    const engine::HttpResponse answer = co_await FetchShippedAddress(address, WaitingForResponseTime);
+    auto config = foundation::TryFromJson<ServerConfig>(engine::Json::TryParse(answer.Body).value_or(engine::Json()));
+    if (answer.Error.empty() && config)
+        co_return config;
+
+    const std::string reason = answer.Error.empty() ? "it is not a JSON object of texts" : answer.Error;
+    DevLog::Warning(BundleLoaderTag, "Unable to load config file " + address + " from server: " + reason);
+    if (!answer.Error.empty())
+        InternetChecker::Game().SetInternetReachable(false);
+    co_return std::nullopt;
+}
+
+int AssetBundleManager::GetBundleVersion(const std::string& bundle)
+{
+    return engine::Preferences::GetInt(BundleVersionKey(bundle));
+}
+
+void AssetBundleManager::SaveBundleVersion(const std::string& bundle, int version)
+{
+    engine::Preferences::SetInt(BundleVersionKey(bundle), version);
+}
+
+int AssetBundleManager::NeededVersion(const std::string& bundle) const
+{
+    return std::max(_versionManifest.GetBundleVersion(bundle), 0);
+}
+
+} // namespace delivery

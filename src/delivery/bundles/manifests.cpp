@@ -1,0 +1,139 @@
+#include "delivery/bundles/manifests.h"
+
+#include "engine/assets/bundles.h"
+#include "engine/core/log.h"
+#include "engine/platform/files.h"
+#include "foundation/storage/json_form.h"
+
+namespace delivery {
+namespace {
+
+using engine::Json;
+
+const std::string& CheckedBundleName(const std::string& name)
+{
+    if (!engine::Files::IsSafeName(name))
+        throw engine::JsonError(fmt::format("'{}' cannot be the name of a bundle", name));
+    return name;
+}
+
+const BundleInfo* BundleListing(const std::vector<BundleInfo>& bundles, std::vector<std::string> BundleInfo::*list,
+                                std::string_view item)
+{
+    for (const BundleInfo& bundle : bundles) {
+        if (std::ranges::find(bundle.*list, item) != (bundle.*list).end())
+            return &bundle;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int VersionManifest::GetBundleVersion(std::string_view bundle) const
+{
+    const auto entry = std::ranges::find(_bundleVersions, bundle, &Versions::value_type::first);
+    return entry == _bundleVersions.end() ? -1 : entry->second;
+}
+
+std::vector<std::string> VersionManifest::GetAllBundles() const
+{
+    std::vector<std::string> names;
+    for (const auto& [name, version] : _bundleVersions)
+        names.push_back(name);
+    return names;
+}
+
+Json VersionManifest::ToJson() const
+{
+    Json json = Json::Object();
+    for (const auto& [name, version] : _bundleVersions)
+        json.Set(name, version);
+    return json;
+}
+
+VersionManifest VersionManifest::FromJson(const Json& json)
+{
+    Versions versions;
+    for (const auto& [name, version] : json.Members())
+        versions.emplace_back(CheckedBundleName(name), version.AsInt());
+    return VersionManifest(std::move(versions));
+}
+
+Json BundleInfo::ToJson() const
+{
+    return Json::Object({
+        {"Name", Name},
+        {"BuiltIn", BuiltIn},
+        {"Dependencies", foundation::ToJson(Dependencies)},
+        {"Scenes", foundation::ToJson(Scenes)},
+        {"Assets", foundation::ToJson(Assets)},
+    });
+}
+
+BundleInfo BundleInfo::FromJson(const Json& json)
+{
+    BundleInfo bundle{.Name = CheckedBundleName(json["Name"].AsText())};
+    foundation::ReadMember(json, "BuiltIn", bundle.BuiltIn);
+    foundation::ReadMember(json, "Dependencies", bundle.Dependencies);
+    foundation::ReadMember(json, "Scenes", bundle.Scenes);
+    foundation::ReadMember(json, "Assets", bundle.Assets);
+    return bundle;
+}
+
+const BundleInfo* AssetBundleManifest::Find(std::string_view name) const
+{
+    const auto bundle = std::ranges::find(Bundles, name, &BundleInfo::Name);
+    return bundle == Bundles.end() ? nullptr : &*bundle;
+}
+
+const BundleInfo* AssetBundleManifest::FindByScene(std::string_view sceneName) const
+{
+    return BundleListing(Bundles, &BundleInfo::Scenes, sceneName);
+}
+
+const BundleInfo* AssetBundleManifest::FindByAsset(std::string_view assetPath) const
+{
+    return BundleListing(Bundles, &BundleInfo::Assets, assetPath);
+}
+
+Json AssetBundleManifest::ToJson() const
+{
+    return foundation::ToJson(Bundles);
+}
+
+AssetBundleManifest AssetBundleManifest::FromJson(const Json& json)
+{
+    return {foundation::FromJson<std::vector<BundleInfo>>(json)};
+}
+
+std::string BundlePaths::GetPlatformForAssetBundles(engine::PlatformKind platform)
+{
+    using enum engine::PlatformKind;
+    switch (platform) {
+    case MacOS: return "StandaloneOSX";
+    case Windows: return "StandaloneWindows";
+    case Linux: return "StandaloneLinux";
+    case IOS: return "iOS";
+    case TvOS: return "tvOS";
+    case Android:
+    case WebGL: break;
+    }
+    return engine::NameOf(platform);
+}
+
+std::string BundlePaths::StreamingAssets()
+{
+    return engine::Bundles::ProgramFolder() + "/bundles";
+}
+
+std::string BundlePaths::GetAssetBundlesCdnProdPath(std::string_view directory)
+{
+    return fmt::format("{}/{}/{}", AssetBundlesOutputPath, directory, GetPlatformName());
+}
+
+std::string BundlePaths::GetAssetBundlesCdnDevPath(std::string_view directory)
+{
+    return fmt::format("{}/{}/DEV_{}", AssetBundlesOutputPath, directory, GetPlatformName());
+}
+
+} // namespace delivery

@@ -1,0 +1,265 @@
+#include "bake/framework/bake.h"
+#include "delivery/bundles/usage_manager.h"
+#include "delivery/delivery_test.h"
+#include "engine/assets/bundles.h"
+#include "engine/net/bundle_cache.h"
+#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/preferences.h"
+
+namespace bundles_test {
+
+using namespace delivery;
+using namespace engine;
+using namespace tests;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using enum SceneLoadingStatus;
+
+const std::string ConfigPath = "/AssetBundles/AssetBundlesConfig.txt";
+const std::string ServerFolder = "/AssetBundles/1.0.0/StandaloneLinux/";
+
+/// A small game, really baked, whose episode "home" is built in. Its site is on the server.
+class Downloads : public DeliveryTest {
+protected:
+    Downloads()
+    {
+        Server.ServeFolder(Out("/site"));
+        WriteEpisode("home", "Hut");
+    }
+
+    std::string Out(const std::string& path) const { return _project.Path() + "/build" + path; }
+
+    void WriteEpisode(const std::string& name, const std::string& object) const
+    {
+        Files::Write(fmt::format("{}/assets/episodes/{}/scene.yaml", _project.Path(), name),
+                     fmt::format("{{scene: {}, objects: {{{}: [0, 0]}}}}", name, object));
+    }
+
+    std::vector<std::string> Bake(const std::string& downloaded, const std::string& server) const
+    {
+        Files::Write(
+            _project.Path() + "/assets/settings/delivery.yaml",
+            fmt::format("{{type: 'delivery::DeliverySettings', downloadedEpisodes: [{0}], pingUrl: '{1}/probe.txt', "
+                        "bundlesServerUrl: '{1}'}}",
+                        downloaded, server));
+        bake::Bakers bakers = bake::MakeRegisteredBakers();
+        std::erase_if(bakers,
+                      [](const auto& baker) { return baker.first != "SceneBaker" && baker.first != "SiteBaker"; });
+        return bake::Bake({.Repository = _project.Path(), .OutFolder = Out(""), .CacheFolder = Out("/cache")}, bakers)
+            .Errors;
+    }
+
+    /// Bakes with "farm" as an episode to download.
+    void Release(const std::string& farmObject)
+    {
+        WriteEpisode("farm", farmObject);
+        ASSERT_THAT(Bake("farm", Server.Address()), testing::IsEmpty());
+    }
+
+    void Launch()
+    {
+        Relaunch();
+        foundation::DevLog::SetEnabled(true);
+        Logged.clear();
+        Network::SetLocalSiteFolder(Out("/site"));
+        AssetBundleUsageManager::MountShippedBundles(Out("/bundles"));
+        Manager().Initialize(Out("/bundles"));
+    }
+
+    static AssetBundleUsageManager& Manager() { return AssetBundleUsageManager::Instance(); }
+    static bool WaitUntilDone()
+    {
+        return WaitFor([] { return Manager().CurrentState() == AssetBundleUsageState::None; });
+    }
+
+    /// The name of the scene's one object.
+    static std::string Play(const std::string& scene)
+    {
+        Scenes::LoadNow(scene);
+        return Scenes::Roots().back()->GetName();
+    }
+
+private:
+    TemporaryFolder _project;
+};
+
+TEST_F(Downloads, AnEpisodeIsDownloadedReplacedByItsNewVersionAndPlayedWithoutTheServer)
+{
+    Release("Cow");
+    Launch();
+    std::vector<SceneLoadingStatus> statuses{Manager().GetSceneLoadingStatus("farm")};
+    Manager().SceneLoadingStatusChanged.Add(Owner::Process(), [&](const std::string& scene, SceneLoadingStatus status) {
+        if (scene == "farm")
+            statuses.push_back(status);
+    });
+    EXPECT_FALSE(Scenes::Exists("farm"));
+    EXPECT_EQ(Manager().GetSceneLoadingStatus("home"), Loaded);
+    ASSERT_TRUE(WaitUntilDone());
+    EXPECT_THAT(statuses, ElementsAre(InternetUnreachable, Loading, Loaded));
+    EXPECT_EQ(Play("farm"), "Cow");
+
+    // A higher number in the cache must not be taken for the better one.
+    Files::Write(Folders::BundleCache() + "/farm/2000000000.bundle", "stale");
+    Release("Pig");
+    Launch();
+    ASSERT_TRUE(WaitUntilDone());
+    EXPECT_EQ(Play("farm"), "Pig");
+    EXPECT_THAT(BundleCache::Versions("farm"), ElementsAre(AssetBundleManager::GetBundleVersion("farm")));
+    EXPECT_EQ(Server.CountOf(ConfigPath), 1);
+    EXPECT_EQ(Server.CountOf(ServerFolder + "home"), 0);
+
+    Server.Stop();
+    Launch();
+    EXPECT_EQ(Manager().GetSceneLoadingStatus("farm"), Loaded);
+    EXPECT_EQ(Play("farm"), "Pig");
+}
+
+TEST_F(Downloads, TheBakedSiteNeedsNoServer)
+{
+    WriteEpisode("farm", "Cow");
+    EXPECT_THAT(Bake("form", Network::LocalSite),
+                ElementsAre(HasSubstr("delivery.yaml:1: there is no episode 'form'")));
+    ASSERT_THAT(Bake("farm", Network::LocalSite), testing::IsEmpty());
+    Launch();
+    RunFor(0.2f);
+    EXPECT_EQ(Manager().CurrentState(), AssetBundleUsageState::None);
+    EXPECT_TRUE(Manager().IsAssetsAvailable());
+    EXPECT_EQ(Play("farm"), "Cow");
+}
+
+TEST_F(Downloads, ABadDownloadIsReportedKeepsTheOldVersionAndIsTriedAgainOnce)
+{
+    Release("Cow");
+    Launch();
+    ASSERT_TRUE(WaitUntilDone());
+    const std::vector<std::string> cached = Files::List(Folders::BundleCache() + "/farm");
+
+    Release("Pig");
+    const std::string bundle = Files::Read(Out("/bundles/farm.bundle")).value();
+    const auto replaced = [&bundle](const std::string& old, const std::string& with) {
+        std::string bytes = bundle;
+        for (size_t at = bytes.find(old); at != bytes.npos; at = bytes.find(old))
+            bytes.replace(at, old.size(), with);
+        return bytes;
+    };
+    const HttpReply failures[] = {
+        {.Body = bundle, .Delivery = HttpReply::Manner::CutOff},
+        {replaced("Pig", "Fig")},
+        {replaced("scenes/", "../../x")},
+        {"<html>Welcome to the hotel's network</html>"},
+        {""},
+        {.Status = 404},
+    };
+    for (const HttpReply& failure : failures) {
+        Server.Answer(ServerFolder + "farm", failure);
+        Launch();
+        ASSERT_TRUE(WaitForLog("Unable to load asset bundle: farm"));
+        EXPECT_EQ(Manager().GetSceneLoadingStatus("farm"), InternetUnreachable);
+        EXPECT_EQ(Files::List(Folders::BundleCache() + "/farm"), cached);
+    }
+
+    Server.Answer(ServerFolder + "farm", {bundle});
+    SkipToNextProbe();
+    ASSERT_TRUE(WaitUntilDone());
+    EXPECT_EQ(TimesLogged("AssetBundle farm has been loaded"), 1);
+    EXPECT_EQ(Play("farm"), "Pig");
+}
+
+TEST_F(Downloads, ABundleThatLeftTheCacheOrRottedThereIsFetchedAgain)
+{
+    Release("Cow");
+    Launch();
+    ASSERT_TRUE(WaitUntilDone());
+    const std::string file = BundleCache::Find("farm", AssetBundleManager::GetBundleVersion("farm")).value();
+    for (const Action& harm : {Action(BundleCache::Clear), Action([&] { Files::Write(file, "rot"); })}) {
+        harm();
+        Launch();
+        ASSERT_TRUE(WaitUntilDone());
+        EXPECT_EQ(Play("farm"), "Cow");
+    }
+}
+
+TEST_F(Downloads, ThreeRunAtOnceAndAFlickeringInternetNeitherDoublesNorFinishesThem)
+{
+    const std::string episodes[] = {"a", "b", "c", "d"};
+    for (const std::string& episode : episodes) {
+        WriteEpisode(episode, "Thing");
+        Server.Answer(ServerFolder + episode, Silence);
+    }
+    Bake("a, b, c, d", Server.Address());
+    const auto let = [this](const std::string& episode) {
+        Server.Answer(ServerFolder + episode, {Files::Read(Out("/site" + ServerFolder + episode)).value()});
+    };
+    Launch();
+    ASSERT_TRUE(WaitForLog("Try to load asset bundle"));
+    EXPECT_EQ(TimesLogged("Try to load asset bundle"), 3);
+    let("a");
+    ASSERT_TRUE(WaitForLog("StandaloneLinux/d"));
+
+    InternetChecker::Game().SetInternetReachable(false);
+    InternetChecker::Game().SetInternetReachable(true);
+    EXPECT_EQ(Manager().CurrentState(), AssetBundleUsageState::BundlesLoading);
+    std::ranges::for_each(episodes, let);
+    ASSERT_TRUE(WaitUntilDone());
+    EXPECT_EQ(TimesLogged("Try to load asset bundle"), 4);
+}
+
+TEST_F(Downloads, ASilentServerIsGivenUpOn)
+{
+    Release("Cow");
+    Server.Answer(ConfigPath, Silence);
+    Launch();
+    ASSERT_TRUE(WaitFor([&] { return Server.CountOf(ConfigPath) == 1; }));
+    RunFor(30.1f);
+    EXPECT_EQ(TimesLogged("Unable to load global config"), 1);
+
+    Server.Answer(ConfigPath, {R"({"1.0.0": "1.0.0"})"});
+    Server.Answer(ServerFolder + "farm", Silence);
+    Launch();
+    ASSERT_TRUE(WaitForLog("[attempt 1]"));
+    RunFor(59.9f);
+    EXPECT_EQ(TimesLogged("[attempt 2]"), 1);
+    EXPECT_EQ(TimesLogged("Unable to load asset bundle: farm"), 0);
+    RunFor(0.3f);
+    EXPECT_EQ(TimesLogged("Unable to load asset bundle: farm"), 1);
+}
+
+TEST_F(Downloads, AServerThatLacksThisVersionRejectsItEvenWhenAnOlderOneWasServed)
+{
+    Release("Cow");
+    Preferences::SetString("app_version_launched", "0.9.0");
+    Preferences::SetString("remote_server_bundles_directory", "1.0.0");
+    Server.Answer(ConfigPath, {R"({"0.9.0": "1.0.0"})"});
+    Launch();
+    int rejections = 0;
+    Manager().AssetsAvailabilityRejected.Add(Owner::Process(), [&] { ++rejections; });
+    ASSERT_TRUE(WaitUntilDone());
+    Manager().Initialize(Out("/bundles"));
+    EXPECT_EQ(rejections, 1);
+    EXPECT_FALSE(Manager().IsAssetsAvailable());
+    EXPECT_EQ(Play("home"), "Hut");
+}
+
+TEST_F(Downloads, GarbageInAnyManifestIsLoggedAndLeavesWhatIsBuiltInPlayable)
+{
+    Release("Cow");
+    for (const char* config :
+         {"<html>", "null", R"({"1.0.0": 7})", R"({"1.0.0": "../../etc"})", R"({"1.0.0": "a?b"})"}) {
+        Server.Answer(ConfigPath, {config});
+        Launch();
+        ASSERT_TRUE(WaitForLog("Unable to load global config")) << config;
+        EXPECT_TRUE(Manager().IsAssetsAvailable());
+    }
+    for (const std::string& manifest : {BundlePaths::VersionManifest(), BundlePaths::Manifest()}) {
+        for (const char* garbage : {"", R"({"../farm": 1})", "[1]"}) {
+            Files::Write(Out("/bundles/" + manifest), garbage);
+            Launch();
+            EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(manifest))) << garbage;
+            EXPECT_EQ(Manager().GetSceneLoadingStatus("home"), Loaded);
+            EXPECT_EQ(Play("home"), "Hut");
+        }
+    }
+}
+
+} // namespace bundles_test
