@@ -66,7 +66,8 @@ TEST_F(CompanionTest, TheRigHasAllThatCompositesAndSkinsName)
     EXPECT_TRUE(rig.HasAnimation(Sit_Glasses));
     for (const TumoItemSlotType slot : ValuesOf<TumoItemSlotType>()) {
         for (const TumoItemAttachmentType item : ValuesOf<TumoItemAttachmentType>())
-            EXPECT_TRUE(rig.HasOption(Names::GetItemSlotName(slot), Names::GetItemAttachmentName(item))) << NameOf(item);
+            EXPECT_TRUE(rig.HasOption(Names::GetItemSlotName(slot), Names::GetItemAttachmentName(item)))
+                << NameOf(item);
     }
     for (const TumoSkinType outfit : ValuesOf<TumoSkinType>())
         EXPECT_TRUE(rig.HasSkin(Names::GetSkinName(outfit))) << NameOf(outfit);
@@ -96,6 +97,15 @@ TEST_F(CompanionTest, EveryCompositeEndsAndLeavesNothingBehind)
     Start({.AnimationName = "Moonwalk", .WaitForEnd = true});
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Moonwalk")));
     EXPECT_EQ(Completions, 2);
+}
+
+TEST_F(CompanionTest, TheFirstAnimationYieldsToOneBegunOnActivation)
+{
+    Enter("active: false");
+    Tumo->GetNode()->SetActive(true);
+    Play(Win);
+    Step(2);
+    EXPECT_THAT(Layers(), ElementsAre("Win", "Head_Happy"));
 }
 
 TEST_F(CompanionTest, LayersKeepTheirTimeAndMixByPair)
@@ -196,7 +206,8 @@ TEST_F(CompanionTest, HePointsAheadWhicheverWayHeFacesUnlessTheStoryHoldsHisHand
 
     Node* bird = Build("at: [22, 30]");
     SpineControllerOverride* controllers = SpineExtensions::GetSpineControllerOverride(Tumo);
-    controllers->StartOverride(SkeletonControllerType::Hand, {.Target = bird, .OverrideSpace = BoneOverrideSpace::World}, true);
+    controllers->StartOverride(SkeletonControllerType::Hand,
+                               {.Target = bird, .OverrideSpace = BoneOverrideSpace::World}, true);
     Play(Hail_Show_Bottom);
     Play(Idle);
     RunFor(1);
@@ -262,7 +273,8 @@ TEST_F(CompanionTest, TapsPlayAReactionButNotTooOften)
 
 TEST_F(CompanionTest, AMoodDoesNotRestartAndATintWaitsForTheNextSwitch)
 {
-    Enter("scenario::AnimationDescriptor: {animationStates: [[Sad, Cry], [Sad, Sad]]}\nscenario::SpineColorChanger: {}");
+    Enter(
+        "scenario::AnimationDescriptor: {animationStates: [[Sad, Cry], [Sad, Sad]]}\nscenario::SpineColorChanger: {}");
     auto* moods = Tumo->GetComponent<AnimationDescriptor>();
     moods->PlayReaction(AnimationDescriptor::DefaultAnimationType::Sad);
     const Playback* sad = Tumo->Current();

@@ -1,5 +1,6 @@
 #include "scenario/companion/tap_reactions.h"
 
+#include "scenario/companion/skeleton_extensions.h"
 #include "scenario/steps/skeleton_steps.h"
 
 namespace scenario {
@@ -11,7 +12,8 @@ constexpr double ClickClockSlack = 1e-4;
 
 void PlayDefaultReaction(AnimatedObjectClickBehaviour& behaviour)
 {
-    PlayAnimationOnce(behaviour.SkeletonAnimation, {behaviour.ClickKey, behaviour.CharacterType}, behaviour.TransitionKey);
+    PlayAnimationOnce(behaviour.SkeletonAnimation, {behaviour.ClickKey, behaviour.CharacterType},
+                      behaviour.TransitionKey);
 }
 
 } // namespace
@@ -30,8 +32,10 @@ auto AnimatedObjectClickBehaviour::AnimatedObjectClickArgs::DefaultClickEvent() 
     return args;
 }
 
-AnimatedObjectClickBehaviour::AnimatedObjectClickBehaviour(SkeletonRenderer* skeleton, Name clickKey, Name transitionKey,
-    bool isLooped, CharacterWithMixer characterType, float minTimeBetweenActions)
+AnimatedObjectClickBehaviour::AnimatedObjectClickBehaviour(SkeletonRenderer* skeleton, Name clickKey,
+                                                           Name transitionKey, bool isLooped,
+                                                           CharacterWithMixer characterType,
+                                                           float minTimeBetweenActions)
     : SkeletonAnimation(skeleton), ClickKey(std::move(clickKey)), TransitionKey(std::move(transitionKey)),
       IsLooped(isLooped), CharacterType(characterType), _minTimeBetweenActions(minTimeBetweenActions)
 {
@@ -49,7 +53,8 @@ void AnimatedObjectClickBehaviour::OnClick(Entity* sender, const ClickArgs& args
 
 void SkeletonReactionSource::MakeBehaviour(float minTimeBetweenActions)
 {
-    _clickedBehaviour.emplace(SkeletonComponent(), ReactionKey(), TransitionKey(), IsLooped, CharacterType(), minTimeBetweenActions);
+    _clickedBehaviour.emplace(SkeletonComponent(), ReactionKey(), TransitionKey(), IsLooped, CharacterType(),
+                              minTimeBetweenActions);
 }
 
 void SkeletonReactionSource::Click(Entity* sender, const ClickArgs& args)
@@ -70,7 +75,9 @@ void BaseAnimatedObjectClick::OnCreate()
 
 void TumoInitialAnimation::OnFirstFrame()
 {
-    LoopAnimation(GetComponent<SkeletonRenderer>(), _animationName);
+    auto* skeleton = GetComponent<SkeletonRenderer>();
+    if (SpineExtensions::GetCurrentMixAnimation(skeleton).empty())
+        LoopAnimation(skeleton, _animationName);
 }
 
 void AnimationDescriptor::OnCreate()

@@ -147,7 +147,7 @@ private:
     FIELDS(BaseAnimatedObjectClick, _reactionKey, _transitionKey)
 };
 
-/// Starts Tumo's first composite animation.
+/// Starts Tumo's first composite animation, unless whoever activated him has begun one already.
 class TumoInitialAnimation : public Component {
     void OnFirstFrame() override;
 
