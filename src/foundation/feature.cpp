@@ -25,16 +25,18 @@ void StartStepping(Node* node, NodeStep step, Action action)
     StartRoutine(node, StepUntilDone(node, std::move(step), std::move(action)));
 }
 
-/// False when `position` is there already.
-bool StepTowards(Vec3& position, Vec3 target, float speed)
+/// Moves whichever position the two methods read and write.
+NodeStep MovingTowards(Vec3 (Node::*get)() const, void (Node::*set)(Vec3), Vec3 target, float speed)
 {
-    constexpr float ArrivalDistance = 1e-5f;
     // Under a scaled or turned parent a world position reads back a few roundings off what was set.
-    const float rounding = glm::length(target) * 1e-6f;
-    if (glm::distance(position, target) < ArrivalDistance + rounding)
-        return false;
-    position = MoveTowards(position, target, speed * Time::Delta());
-    return true;
+    const float arrivalDistance = 1e-5f + glm::length(target) * 1e-6f;
+    return [=](Node& node) {
+        const Vec3 position = (node.*get)();
+        if (glm::distance(position, target) < arrivalDistance)
+            return false;
+        (node.*set)(MoveTowards(position, target, speed * Time::Delta()));
+        return true;
+    };
 }
 
 } // namespace
@@ -111,24 +113,12 @@ RoutineHandle Feature::Invoke(RoutineWait wait, Action action, Owner owner)
 
 void Feature::MoveTowardsTo(AnyNode node, Vec3 target, float speed, Action action)
 {
-    const auto step = [target, speed](Node& moved) {
-        Vec3 position = moved.Position();
-        const bool onItsWay = StepTowards(position, target, speed);
-        moved.SetPosition(position);
-        return onItsWay;
-    };
-    StartStepping(node, step, std::move(action));
+    StartStepping(node, MovingTowards(&Node::Position, &Node::SetPosition, target, speed), std::move(action));
 }
 
 void Feature::LocalyMoveTowardsTo(AnyNode node, Vec3 target, float speed, Action action)
 {
-    const auto step = [target, speed](Node& moved) {
-        Vec3 position = moved.LocalPosition();
-        const bool onItsWay = StepTowards(position, target, speed);
-        moved.SetLocalPosition(position);
-        return onItsWay;
-    };
-    StartStepping(node, step, std::move(action));
+    StartStepping(node, MovingTowards(&Node::LocalPosition, &Node::SetLocalPosition, target, speed), std::move(action));
 }
 
 void Feature::LerpTo(AnyNode node, Vec3 target, float speed, float delta, Action action)
