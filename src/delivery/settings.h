@@ -48,7 +48,7 @@ public:
     std::string AppStoreHost;
     std::string PlayStoreHost;
 
-    void CheckFields() const;
+    void CheckFields() const override;
 
     FIELDS(DataAsset, PingUrl, BundlesServerUrl, DownloadedEpisodes, Printables, OlderPrintablesServerUrl, AppStoreHost,
            PlayStoreHost)

@@ -1,7 +1,6 @@
 #include "delivery/bundles/manifests.h"
 
 #include "engine/assets/bundles.h"
-#include "engine/core/log.h"
 #include "engine/platform/files.h"
 #include "foundation/storage/json_form.h"
 

@@ -65,7 +65,7 @@ public:
     /// Three groups of digits, such as "1.0.2". The server keeps a folder for each version.
     const std::string& Version() const { return _version; }
 
-    void CheckFields() const;
+    void CheckFields() const override;
 
 private:
     std::string _version = "0.0.0";
