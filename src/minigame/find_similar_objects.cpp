@@ -36,21 +36,13 @@ void MatchTask::ResetTask()
 
 void FindSimilarObjectsRules::OnStartScenario()
 {
-    BaseInput.OnFingerDown.Add(this, &FindSimilarObjectsRules::OnFingerDown);
-}
-
-void FindSimilarObjectsRules::OnFrame()
-{
-    BaseInput.Update();
-    if (!BaseInput.IsLock && !HasEnded())
-        TimeHelpInvoker.Update();
+    ListenTo(&FindSimilarObjectsRules::OnFingerDown);
 }
 
 void FindSimilarObjectsRules::GameOver()
 {
-    BaseInput.OnFingerDown.Remove(this, &FindSimilarObjectsRules::OnFingerDown);
     std::ranges::for_each(Tasks(), &MatchTask::ResetTask);
-    MiniGameBase::GameOver();
+    HintedGame::GameOver();
 }
 
 void FindSimilarObjectsRules::InitializeTasks()
@@ -124,12 +116,6 @@ void FindSimilarObjectsRules::ClearSelectionStack(bool resetObjectsSelection)
     const std::vector<SimilarMinigameObject*> picks = std::exchange(SelectionStack, {});
     if (resetObjectsSelection)
         std::for_each(picks.rbegin(), picks.rend(), std::mem_fn(&SimilarMinigameObject::ResetSelection));
-}
-
-void FindSimilarObjectsRules::MisTap()
-{
-    PlayIncorrectSound();
-    MisTapHelpInvoker.MisTap();
 }
 
 void FindSimilarObjectsRules::ResetHelpers()

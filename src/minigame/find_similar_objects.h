@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/feature.h"
-#include "minigame/mini_game.h"
+#include "minigame/hinted_game.h"
 
 namespace minigame {
 
@@ -52,19 +52,18 @@ private:
 };
 
 /// The rules of `FindSimilarObjectsMinigame`, which do not depend on its record types.
-class FindSimilarObjectsRules : public MiniGameBase {
+class FindSimilarObjectsRules : public HintedGame {
 public:
     void TryToSelectObject(SimilarMinigameObject* objectToSelect, Vec2 touchPosition);
 
 protected:
     void OnStartScenario() override;
-    void OnFrame() override;
     void GameOver() override;
+    /// The wrong taps stay counted.
+    void ResetHelpers() override;
 
     virtual void InitializeTasks();
     virtual void OnAllTasksComplete() { GameOver(); }
-    virtual void MisTap();
-    virtual void ResetHelpers();
     virtual void OnFingerDown(const FingerHit& hit);
 
     void ClearSelectionStack(bool resetObjectsSelection);

@@ -71,12 +71,30 @@ void Finger::ShowDrag(Vec2 from, Vec2 extends, Action onMoved)
     KillTweens(GetNode());
     InitInPoint(from).OnComplete([this, extends, onMoved = std::move(onMoved)] {
         TapAnimation();
-        MoveTo(extends).SetDelay(_animation->DurationOf(Tap) / 2).OnComplete([this, onMoved] {
-            UnTapAnimation();
-            Hide();
-            if (onMoved)
-                onMoved();
-        });
+        LetGoAfter(MoveTo(extends).SetDelay(_animation->DurationOf(Tap) / 2), onMoved);
+    });
+}
+
+void Finger::ShowStroke(const std::vector<Vec2>& route, float seconds, Action onMoved)
+{
+    std::vector<Vec3> waypoints;
+    for (size_t i = 1; i < route.size(); ++i)
+        waypoints.push_back(WithZ(route[i], GetNode()->Position().z));
+
+    KillTweens(GetNode());
+    TapAnimation();
+    InitInPoint(route.at(0)).OnComplete([this, waypoints, seconds, onMoved = std::move(onMoved)] {
+        LetGoAfter(TweenPath(this, waypoints, seconds).SetEase(Ease::Linear), onMoved);
+    });
+}
+
+void Finger::LetGoAfter(Tween move, Action onMoved)
+{
+    move.OnComplete([this, onMoved = std::move(onMoved)] {
+        UnTapAnimation();
+        Hide();
+        if (onMoved)
+            onMoved();
     });
 }
 

@@ -37,6 +37,8 @@ public:
 
     /// The whole hint for a drag: fades in, presses, moves by the offset, lets go and fades out.
     void ShowDrag(Vec2 from, Vec2 extends, Action onMoved = {});
+    /// The same along a route of at least one point, evenly in the time given, and pressed from the start.
+    void ShowStroke(const std::vector<Vec2>& route, float seconds, Action onMoved = {});
 
 protected:
     Tween Fade(float target, float seconds);
@@ -45,6 +47,8 @@ protected:
     SkeletonRenderer* _animation = nullptr;
 
 private:
+    void LetGoAfter(Tween move, Action onMoved);
+
     float _speed = 1;
     Tween _fadeTweener;
 

@@ -130,8 +130,8 @@ protected:
 };
 
 /// A game that works through a queue of steps. It calls the three step operations itself, when it sees fit.
-template <class TData, class TStep, class Base = MiniGameBase>
-class SteppedMiniGame : public MiniGame<TData, Base> {
+template <class TStep, class Base = MiniGameBase>
+class SteppedRules : public Base {
 protected:
     /// Fills `GameSteps`, in the order of play.
     virtual void InitializeSteps() = 0;
@@ -145,6 +145,9 @@ protected:
 
     std::deque<TStep> GameSteps;
 };
+
+template <class TData, class TStep, class Base = MiniGameBase>
+class SteppedMiniGame : public MiniGame<TData, SteppedRules<TStep, Base>> {};
 
 /// A game that draws its steps one at a time, without end.
 template <class TData, class TStep>

@@ -43,6 +43,13 @@ void DraggableObject::ReturnToStartPosition(Action onComplete, float movingSpeed
     });
 }
 
+void DraggableObject::ShakeAndReturn(float duration, float value, Action onReturned)
+{
+    constexpr float returnSpeed = 20;
+    ShakeScale(duration, value, [this, onReturned] { ReturnToStartPosition(onReturned, returnSpeed); },
+               {.BlockInteractive = true, .ForcePlay = true});
+}
+
 void DraggableObject::SetSortingOrder(int orderToSet)
 {
     if (!_pieces.empty())

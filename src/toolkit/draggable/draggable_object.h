@@ -34,6 +34,9 @@ public:
     virtual void ResetObject();
     /// Cannot be picked up on the way, and is reset on arrival.
     virtual void ReturnToStartPosition(Action onComplete, float movingSpeed);
+    bool HasLeftStartPosition() const { return !Approximately(GetNode()->Position(), _startPosition); }
+    /// The answer to a drop in the wrong place. It cannot be picked up until it is back.
+    void ShakeAndReturn(float duration, float value, Action onReturned = {});
 
     /// The first of its pieces gets the order; the others keep their distance to it.
     virtual void SetSortingOrder(int orderToSet);

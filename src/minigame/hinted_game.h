@@ -1,0 +1,56 @@
+#pragma once
+
+#include "minigame/mini_game.h"
+
+namespace minigame {
+
+/// When each of the three usual hints comes. 0 leaves it out.
+template <class TKey>
+struct HintLadder {
+    TKey Pulse = 0;
+    TKey Finger = 0;
+    TKey TaskSound = 0;
+    /// The count starts again here, after any hint with the same key.
+    TKey Restart = 0;
+};
+
+/// What most tap, drag and draw games share: the answer to a wrong move, the usual hints, and idle time that is looked
+/// at only while the touch input is open.
+class HintedGame : public MiniGameBase {
+protected:
+    template <class Game>
+    using TouchHandler = void (Game::*)(const FingerHit&);
+
+    void OnFrame() override;
+    void GameOver() override;
+
+    virtual void MisTap();
+    /// After a right move: the finger goes, and both ladders start again.
+    virtual void ResetHelpers();
+    virtual void PulseHelp() {}
+    virtual void FingerHelp() {}
+
+    void RegisterHints(const HintLadder<float>& idleSeconds, const HintLadder<int>& wrongMoves);
+
+    /// Hands the touches to these, in place of any named before, until `StopListening` or the end of the game.
+    template <class Game>
+    void ListenTo(TouchHandler<Game> down, TouchHandler<Game> drag = nullptr, TouchHandler<Game> up = nullptr)
+    {
+        StopListening();
+        Game* game = static_cast<Game*>(this);
+        _down = BaseInput.OnFingerDown.Add(game, down);
+        _drag = drag ? BaseInput.OnDrag.Add(game, drag) : Subscription::None;
+        _up = up ? BaseInput.OnFingerUp.Add(game, up) : Subscription::None;
+    }
+    void StopListening();
+
+private:
+    template <class TKey>
+    void RegisterLadder(HelpInvoker<TKey>& invoker, const HintLadder<TKey>& ladder);
+
+    Subscription _down = Subscription::None;
+    Subscription _drag = Subscription::None;
+    Subscription _up = Subscription::None;
+};
+
+} // namespace minigame

@@ -1,0 +1,19 @@
+#include "toolkit/selection_rect.h"
+
+namespace toolkit {
+
+void SelectionRect::PrepareSelectionArea()
+{
+    const Vec2 scale = glm::abs(Vec2(GetNode()->LocalScale()));
+    const Vec2 center = Vec2(GetNode()->Position()) + _selectionAreaOffset * scale;
+    _selectionRect = Rect::Around(center, _selectionAreaSize * scale);
+}
+
+bool SelectionRect::IsPointInSelectionArea(Vec2 point) const
+{
+    return _selectionRect.Contains(point) && point.x < _selectionRect.Max.x && point.y < _selectionRect.Max.y;
+}
+
+REGISTER_TYPE(SelectionRect);
+
+} // namespace toolkit

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/render/sorting.h"
+#include "engine/scene/component.h"
+
+namespace toolkit {
+
+using namespace engine;
+
+/// A rectangle of the world to tap or to drop things in. It stays where it was last prepared, however its node moves.
+class SelectionRect : public Component {
+public:
+    SelectionRect() { SkipFrameHooks(); }
+
+    /// Lays the area around the node as it stands now, scaled by its local scale.
+    void PrepareSelectionArea();
+    /// The right and the top edge are outside.
+    bool IsPointInSelectionArea(Vec2 point) const;
+    Vec3 Position() const { return WithZ(_selectionRect.Center()); }
+    const Rect& Area() const { return _selectionRect; }
+
+private:
+    Vec2 _selectionAreaOffset{0};
+    Vec2 _selectionAreaSize{0};
+    Rect _selectionRect;
+
+    FIELDS(Component, _selectionAreaOffset, _selectionAreaSize)
+};
+
+/// A place where something is shown, with the sorting that it takes there.
+class RendererObjectPoint {
+public:
+    Node* Transform() const { return _transform; }
+    int SortingOrder() const { return _sortingOrder; }
+    engine::SortingLayer SortingLayer() const { return _sortingLayer; }
+
+    Vec3 Position() const { return _transform->Position(); }
+    void SetPosition(Vec3 position) const { _transform->SetPosition(position); }
+    Quat Rotation() const { return _transform->Rotation(); }
+    void SetRotation(Quat rotation) const { _transform->SetRotation(rotation); }
+    Vec3 Scale() const { return _transform->LocalScale(); }
+    void SetScale(Vec3 scale) const { _transform->SetLocalScale(scale); }
+
+private:
+    Node* _transform = nullptr;
+    int _sortingOrder = 0;
+    engine::SortingLayer _sortingLayer = engine::SortingLayer::Game;
+
+    RECORD_FIELDS(Required(_transform), _sortingOrder, _sortingLayer)
+};
+
+} // namespace toolkit
