@@ -147,7 +147,8 @@ protected:
 };
 
 template <class TData, class TStep, class Base = MiniGameBase>
-class SteppedMiniGame : public MiniGame<TData, SteppedRules<TStep, Base>> {};
+class SteppedMiniGame : public MiniGame<TData, SteppedRules<TStep, Base>> {
+};
 
 /// A game that draws its steps one at a time, without end.
 template <class TData, class TStep>

@@ -1,0 +1,197 @@
+#include "templates/puzzle_tap/puzzle_tap_game.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "foundation/feature.h"
+
+namespace templates {
+namespace {
+
+constexpr float RepeatTaskAfterSeconds = 7;
+constexpr float PieceFlightSeconds = 1.5f;
+constexpr float WrongPieceShakeSeconds = 1;
+constexpr float WrongPieceShakeStrength = 0.3f;
+constexpr float ShuffleDelay = 0.5f;
+constexpr float ShuffleSeconds = 1;
+constexpr float HintedPieceScale = 1.5f;
+constexpr float HintedPieceGrowSeconds = 0.5f;
+constexpr float FingerFollowSeconds = 2;
+
+} // namespace
+
+std::optional<int> PuzzleTapGameStep::CompletedPieceLayoutOrder() const
+{
+    return _changePieceLayoutAfterCompleteion ? std::optional(_completedPieceLayoutOrder) : std::nullopt;
+}
+
+void PuzzleTapGame::OnInitialize()
+{
+    for (const PuzzleTapGameStep& step : Steps)
+        _pieceStartPositions.push_back(step.Piece()->Position());
+
+    RegisterHints({.Pulse = 5, .Finger = 9, .Restart = 9}, {.Pulse = 5, .Finger = 8, .Restart = 8});
+    TimeHelpInvoker.ActionRegistration(RepeatTaskAfterSeconds, [this] { RepeatTaskSound({}); });
+}
+
+void PuzzleTapGame::OnStartScenario()
+{
+    ListenTo(&PuzzleTapGame::OnFingerDown);
+    InitializeStep();
+    if (_showFingerOnStart)
+        FingerHelp();
+}
+
+void PuzzleTapGame::GameOver()
+{
+    _fingerFollowing.Kill();
+    MiniGame::GameOver();
+}
+
+void PuzzleTapGame::ToNextStep(const PuzzleTapGameStep& completedPiece)
+{
+    std::erase_if(Steps, [piece = completedPiece.Piece()](const auto& step) { return step.Piece() == piece; });
+    if (Steps.empty())
+        GameOver();
+    else
+        BaseInput.IsLock = false;
+}
+
+Node* PuzzleTapGame::GetItemPosition() const
+{
+    return foundation::Feature::Some(Steps).Piece();
+}
+
+void PuzzleTapGame::RepeatTaskSound(Action onCompleted)
+{
+    PlayTaskSound(true, std::move(onCompleted));
+}
+
+void PuzzleTapGame::OnFingerDown(const FingerHit& hit)
+{
+    if (IsInputLocked)
+        return;
+    TimeHelpInvoker.Reset();
+    const auto step = std::ranges::find(Steps, hit.Hit2D.GetNode(), &PuzzleTapGameStep::Piece);
+    if (step == Steps.end())
+        return MisTap();
+    if (!CheckCorrectItem(*step))
+        return WrongDecision();
+    RightDecision(*step);
+    PlayShortParticlesAtPoint(hit.Point());
+}
+
+void PuzzleTapGame::RightDecision(const PuzzleTapGameStep& step)
+{
+    ResetHelpers();
+    MisTapHelpInvoker.Reset();
+    BaseInput.IsLock = true;
+    PlayActionSound(ActionSound::RightAction, true);
+    if (Steps.size() % 2 == 0)
+        PlayPraise();
+
+    Node* piece = step.Piece();
+    Node* target = step.PieceTargetPoint();
+    const auto fly = [this, piece, target, start = piece->Position()](float progress) {
+        piece->SetPosition(Lerp(start, target->Position(), progress));
+        CommonData->ParticlePlayer->PlayLong(piece->Position());
+    };
+    const Sequence flight(this);
+    flight.Append(TweenValue(this, 0, 1, PieceFlightSeconds, fly))
+        .Join(TweenRotate(piece, Vec3(0), PieceFlightSeconds))
+        .Join(TweenScale(piece, target->LocalScale(), PieceFlightSeconds));
+    if (auto* outline = target->GetComponent<SpriteRenderer>())
+        flight.Join(TweenFade(outline, 0, PieceFlightSeconds).SetEase(Ease::OutQuad));
+    flight.OnComplete([this, step] { OnPieceArrived(step); });
+}
+
+void PuzzleTapGame::OnPieceArrived(const PuzzleTapGameStep& step)
+{
+    CommonData->ParticlePlayer->StopLong();
+    auto* picture = step.Piece()->GetComponent<SpriteRenderer>();
+    if (const std::optional<int> order = step.CompletedPieceLayoutOrder(); order && picture)
+        picture->SetSortingOrder(*order);
+    if (HasEnded())
+        return;
+    if (step.CompleteSound())
+        PlayCustomSound(step.CompleteSound(), true, [this, step] { ToNextStep(step); });
+    else
+        ToNextStep(step);
+}
+
+void PuzzleTapGame::WrongDecision()
+{
+    ResetHelpers();
+    BaseInput.IsLock = true;
+    MisTap();
+    for (const PuzzleTapGameStep& step : Steps) {
+        // A shake that began in the middle of a hint's pulse would leave the piece enlarged.
+        CompleteTweens(step.Piece());
+        ShakeScale(step.Piece(), Vec3(WrongPieceShakeStrength), WrongPieceShakeSeconds);
+    }
+    if (_allowItemsShuffling)
+        ShufflePieces();
+    const float lockSeconds = _allowItemsShuffling ? ShuffleDelay + ShuffleSeconds : WrongPieceShakeSeconds;
+    Delay(this, lockSeconds, [this] { BaseInput.IsLock = false; });
+}
+
+void PuzzleTapGame::ShufflePieces()
+{
+    foundation::Feature::Shuffle(_pieceStartPositions);
+    for (size_t i = 0; i < Steps.size(); ++i)
+        TweenMove(Steps[i].Piece(), _pieceStartPositions[i], ShuffleSeconds).SetDelay(ShuffleDelay);
+}
+
+void PuzzleTapGame::ResetHelpers()
+{
+    _fingerFollowing.Kill();
+    HideFinger();
+    TerminateTaskSound();
+}
+
+void PuzzleTapGame::FingerHelp()
+{
+    Node* piece = GetItemPosition();
+    if (!_allowItemsShuffling)
+        return ShowFingerAtPoint(piece->Position());
+
+    Finger* finger = CommonData->Finger;
+    finger->InitInPoint(piece->Position()).OnComplete([finger] { finger->TapAnimation(); });
+    const auto follow = [finger, piece](float) { finger->GetNode()->SetPosition(Vec2(piece->Position())); };
+    _fingerFollowing.Kill();
+    _fingerFollowing = TweenValue(this, 0, 1, FingerFollowSeconds, follow).OnComplete([finger] { finger->Hide(); });
+}
+
+void PuzzleTapGame::PulseHelp()
+{
+    Node* piece = GetItemPosition();
+    if (!IsTweening(piece))
+        TweenScale(piece, piece->LocalScale() * HintedPieceScale, HintedPieceGrowSeconds).SetLoops(2, Loop::Yoyo);
+}
+
+void PuzzleTapSteppedGame::InitializeStep()
+{
+    BaseInput.IsLock = true;
+    CurrentTaskSound = CurrentStep().TaskSound();
+    RepeatTaskSound([this] { BaseInput.IsLock = false; });
+}
+
+void PuzzleTapSteppedGame::ToNextStep(const PuzzleTapGameStep& completedPiece)
+{
+    PuzzleTapGame::ToNextStep(completedPiece);
+    if (!HasEnded())
+        InitializeStep();
+}
+
+bool PuzzleTapSteppedGame::CheckCorrectItem(const PuzzleTapGameStep& piece) const
+{
+    return piece.Piece() == CurrentStep().Piece();
+}
+
+void PuzzleTapSteppedGame::RepeatTaskSound(Action onCompleted)
+{
+    PlayCustomSound(CurrentStep().TaskSound(), true, std::move(onCompleted));
+}
+
+REGISTER_TYPE(PuzzleTapGame);
+REGISTER_TYPE(PuzzleTapSteppedGame);
+
+} // namespace templates
