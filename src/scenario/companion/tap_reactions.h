@@ -99,7 +99,9 @@ private:
     FIELDS(BaseReactionComponent, _reactionKey, _transitionKey)
 };
 
-class TumoReaction : public BaseReactionComponent {
+/// Gives a kind of reaction two of Tumo's composites as its keys.
+template <class Base>
+class WithTumoKeys : public Base {
 public:
     Name ReactionKey() const override { return _reactionKey; }
     Name TransitionKey() const override { return _transitionKey; }
@@ -109,8 +111,10 @@ private:
     AnimationTumo _reactionKey = AnimationTumo::Idle;
     AnimationTumo _transitionKey = AnimationTumo::Idle;
 
-    FIELDS(BaseReactionComponent, _reactionKey, _transitionKey)
+    FIELDS(Base, _reactionKey, _transitionKey)
 };
+
+class TumoReaction : public WithTumoKeys<BaseReactionComponent> {};
 
 /// The reaction that games find on whatever was tapped.
 class BaseAnimatedObjectClick : public SkeletonReactionSource, public IClickedObject {
@@ -134,18 +138,7 @@ private:
     FIELDS(BaseAnimatedObjectClick, _clickKey, _transitionKey)
 };
 
-class TumoAnimatedObjectClick : public BaseAnimatedObjectClick {
-public:
-    Name ReactionKey() const override { return _reactionKey; }
-    Name TransitionKey() const override { return _transitionKey; }
-    CharacterWithMixer CharacterType() const override { return CharacterWithMixer::Tumo; }
-
-private:
-    AnimationTumo _reactionKey = AnimationTumo::Idle;
-    AnimationTumo _transitionKey = AnimationTumo::Idle;
-
-    FIELDS(BaseAnimatedObjectClick, _reactionKey, _transitionKey)
-};
+class TumoAnimatedObjectClick : public WithTumoKeys<BaseAnimatedObjectClick> {};
 
 /// Starts Tumo's first composite animation, unless whoever activated him has begun one already.
 class TumoInitialAnimation : public Component {
