@@ -236,6 +236,8 @@ void AbstractGameScenario::GoToCheckpoint(const std::string& key)
 
 void AbstractGameScenario::OfferStartOver()
 {
+    if (const Node* usual = _startOverButton ? nullptr : FindNode("StartOverButton", Inactive::Include))
+        _startOverButton = usual->GetComponent<Button>();
     if (!_startOverButton)
         return;
     _startOverButton->GetNode()->SetActive(true);

@@ -85,6 +85,7 @@ private:
     void OfferStartOver();
     void StartOverCartoon();
 
+    /// The scene's "StartOverButton" unless given.
     Button* _startOverButton = nullptr;
     int _currentIndex = -1;
     bool _isCompleted = false;
