@@ -111,7 +111,9 @@ void BasePauseMenuController::SlideRestartButton(float distance, float seconds)
 Tween BasePauseMenuController::PopRestartButton(float fromScale, float toScale)
 {
     RestartButton->GetNode()->SetLocalScale(fromScale);
-    return TweenScale(RestartButton->GetNode(), toScale, RestartButtonPopSeconds).SetEase(Ease::OutBack).SetTarget(RestartButton);
+    return TweenScale(RestartButton->GetNode(), toScale, RestartButtonPopSeconds)
+        .SetEase(Ease::OutBack)
+        .SetTarget(RestartButton);
 }
 
 void PauseMenuController::ShowPauseMenu()

@@ -54,7 +54,8 @@ private:
 
     FIELDS(Component, _objectsToHide, RestartButton)
     METHODS(Component, &BasePauseMenuController::ShowPauseMenu, &BasePauseMenuController::HidePauseMenu,
-            &BasePauseMenuController::Restart, &BasePauseMenuController::BackToMenu, &BasePauseMenuController::ActivateBack)
+            &BasePauseMenuController::Restart, &BasePauseMenuController::BackToMenu,
+            &BasePauseMenuController::ActivateBack)
 };
 
 /// The pause menu of a story, which pauses its sounds too.

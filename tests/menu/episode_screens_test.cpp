@@ -27,7 +27,8 @@ protected:
             const std::string text = fmt::format("{{scene: {}, objects: {{{}}}}}", name, objects);
             return std::pair(Scenes::EntryOf(name), Data::ParseYaml(text, name).Serialize());
         };
-        Bundles::MountEntries("test scenes", {scene("Episode", "Frame: {prefab: prefabs/episode_frame}"), scene("MenuScene", "")});
+        Bundles::MountEntries("test scenes",
+                              {scene("Episode", "Frame: {prefab: prefabs/episode_frame}"), scene("MenuScene", "")});
         Scenes::LoadNow("Episode");
         Scenes::OnLoaded().Add(Owner::Process(), [this](const std::string& name) { Loaded.push_back(name); });
         Step();
@@ -53,7 +54,8 @@ protected:
     static std::vector<Ui::Pressable> Bubbles()
     {
         std::vector<Ui::Pressable> bubbles = Ui::Pressables();
-        std::erase_if(bubbles, [](const Ui::Pressable& one) { return !one.Target->GetComponent<templates::BlownBubble>(); });
+        std::erase_if(bubbles,
+                      [](const Ui::Pressable& one) { return !one.Target->GetComponent<templates::BlownBubble>(); });
         return bubbles;
     }
 
@@ -135,7 +137,9 @@ TEST_F(EpisodeScreens, StarsGoByTheTimePlayedOutsidePausesAndAreNeverTakenAway)
         LetMinutesPass(minutes);
         GameOver()->ShowGameOverMenu();
         RunFor(3);
-        EXPECT_EQ(std::ranges::count(Ui::ShownGraphics(), "EndStar", [](Graphic* one) { return one->GetNode()->GetName(); }), shown);
+        EXPECT_EQ(
+            std::ranges::count(Ui::ShownGraphics(), "EndStar", [](Graphic* one) { return one->GetNode()->GetName(); }),
+            shown);
         EXPECT_EQ(StoredStars(), stored);
     }
     EXPECT_TRUE(app::ProfileManager::CurrentProfile()->GetCartoonPartCondition("Episode"));
@@ -162,7 +166,8 @@ TEST_F(EpisodeScreens, GameOverReturnsToTheMenuOnceByItselfOrByItsButton)
 TEST_F(EpisodeScreens, ABubbleBurstsOnceAlsoAfterAnEarlierFlightThatNobodyEnded)
 {
     const auto bursts = [] {
-        return std::ranges::count_if(FindNode("BubblePool")->GetComponentsInChildren<ParticleSystem>(), &ParticleSystem::IsPlaying);
+        return std::ranges::count_if(FindNode("BubblePool")->GetComponentsInChildren<ParticleSystem>(),
+                                     &ParticleSystem::IsPlaying);
     };
     Find<Canvas>("GameOver")->SetEnabled(true);
     Find<templates::BlowBubblesEndGame>("EndBubbles")->StarGame();

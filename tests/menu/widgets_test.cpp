@@ -295,7 +295,7 @@ TEST_F(Widgets, ASelectedTabLocksAndItsEffectsTakeTheirOwnTime)
           Button: {}
           menu::StateButton: {button: .}
           menu::ButtonStateScaleEffect: {target: ., scaleCoefficient: 2}
-          menu::ButtonStateColorChangingEffect: {colorChangingTasks: [[., "#f00", "#000", true, 0.1]]})");
+          menu::ButtonStateColorChangingEffect: {tasks: [[., "#f00", "#000", true, 0.1]]})");
     Find<StateButton>("Tab")->SetState(true, 0.4f);
     RunFor(0.2f);
     EXPECT_EQ(Find<UiImage>("Tab")->GetColor(), (Color{1, 0, 0}));
@@ -410,6 +410,26 @@ TEST_F(Widgets, TheEndsOfARangePushEachOtherAndDriveTheirLabel)
     EXPECT_EQ(Find<RectTransform>("Band")->WorldRect().Min.x, Middle.x - 300);
     EXPECT_EQ(Find<RectTransform>("Band")->Width(), 100);
     EXPECT_EQ(Find<UiText>("Percent")->GetText(), "12%");
+}
+
+TEST_F(Widgets, ASpinnerTurnsEitherWayAndAGraphicFadesInEachTimeItIsShown)
+{
+    for (const auto& [speed, largest] : {std::pair(90, "Dot4"), {-90, "Dot2"}}) {
+        LoadCanvas(fmt::format(R"(
+            Veil: {{panel: "#fff", menu::FadeOnEnable: {{fade: 0.5}}}}
+            Wheel:
+              menu::Spinner: {{segments: Dot*, rotationSpeed: {}}}
+              children: {{Dot: {{panel: "#fff", size: 9, repeat: {{count: 4, step: 0}}}}}})",
+                               speed));
+        RunFor(1.2f);
+        EXPECT_NEAR(HeightOf("Dot2"), 90, 0.01f);
+        EXPECT_NEAR(ScaleOf(largest), 1.95f, 0.02f);
+    }
+    auto* veil = Find<UiImage>("Veil");
+    EXPECT_EQ(veil->GetAlpha(), 0.5f);
+    veil->GetNode()->SetActive(false);
+    veil->GetNode()->SetActive(true);
+    EXPECT_EQ(veil->GetAlpha(), 0);
 }
 
 } // namespace tests::widgets

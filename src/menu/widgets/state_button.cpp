@@ -44,14 +44,6 @@ public:
     }
 
 protected:
-    /// One of several things that an effect changes, which may take its own time.
-    struct Task {
-        bool OverrideSpeed = false;
-        float OverridenSpeed = 0;
-
-        float Duration(float speed) const { return speed > 0 && OverrideSpeed ? OverridenSpeed : speed; }
-    };
-
     virtual void Show(bool state, float speed) = 0;
 
     template <class Value, class Setter>
@@ -87,49 +79,53 @@ class ButtonStateScaleEffect final : public ButtonStateEffect {
     FIELDS(ButtonStateEffect, Required(_target), _separatedScale, _scaleVector, _scaleCoefficient)
 };
 
-class ButtonStateColorChangingEffect final : public ButtonStateEffect {
-    struct ColorChangingTask : Task {
-        Graphic* Image = nullptr;
-        Color ActiveColor;
-        Color InactiveColor;
+/// One of several things that an effect changes, which may take its own time.
+struct ButtonStateTask {
+    bool OverrideSpeed = false;
+    float OverridenSpeed = 0;
 
-        RECORD_FIELDS(Required(Image), ActiveColor, InactiveColor, OverrideSpeed, OverridenSpeed)
-    };
-
-    void Show(bool state, float speed) override
-    {
-        for (const ColorChangingTask& task : _colorChangingTasks) {
-            Change(task.Image->GetColor(), state ? task.ActiveColor : task.InactiveColor, task.Duration(speed),
-                   [image = task.Image](Color color) { image->SetColor(color); });
-        }
-    }
-
-    std::vector<ColorChangingTask> _colorChangingTasks;
-
-    FIELDS(ButtonStateEffect, _colorChangingTasks)
+    float Duration(float speed) const { return speed > 0 && OverrideSpeed ? OverridenSpeed : speed; }
 };
 
-class ButtonStateAnchoredSizeEffect final : public ButtonStateEffect {
-    struct SizeChangingTask : Task {
-        RectTransform* Target = nullptr;
-        Vec2 ActiveSize{};
-        Vec2 InactiveSize{};
+struct ColorChangingTask : ButtonStateTask {
+    Graphic* Image = nullptr;
+    Color ActiveColor;
+    Color InactiveColor;
 
-        RECORD_FIELDS(Required(Target), ActiveSize, InactiveSize, OverrideSpeed, OverridenSpeed)
-    };
+    Color Current() const { return Image->GetColor(); }
+    Color Wanted(bool state) const { return state ? ActiveColor : InactiveColor; }
+    void Set(Color color) const { Image->SetColor(color); }
 
+    RECORD_FIELDS(Required(Image), ActiveColor, InactiveColor, OverrideSpeed, OverridenSpeed)
+};
+
+struct SizeChangingTask : ButtonStateTask {
+    RectTransform* Target = nullptr;
+    Vec2 ActiveSize{};
+    Vec2 InactiveSize{};
+
+    Vec2 Current() const { return Target->SizeDelta(); }
+    Vec2 Wanted(bool state) const { return state ? ActiveSize : InactiveSize; }
+    void Set(Vec2 size) const { Target->SetSizeDelta(size); }
+
+    RECORD_FIELDS(Required(Target), ActiveSize, InactiveSize, OverrideSpeed, OverridenSpeed)
+};
+
+template <class Task>
+class ButtonStateTasksEffect : public ButtonStateEffect {
     void Show(bool state, float speed) override
     {
-        for (const SizeChangingTask& task : _sizeChangingTasks) {
-            Change(task.Target->SizeDelta(), state ? task.ActiveSize : task.InactiveSize, task.Duration(speed),
-                   [rect = task.Target](Vec2 size) { rect->SetSizeDelta(size); });
-        }
+        for (const Task& task : _tasks)
+            Change(task.Current(), task.Wanted(state), task.Duration(speed), [&task](auto value) { task.Set(value); });
     }
 
-    std::vector<SizeChangingTask> _sizeChangingTasks;
+    std::vector<Task> _tasks;
 
-    FIELDS(ButtonStateEffect, _sizeChangingTasks)
+    FIELDS(ButtonStateEffect, _tasks)
 };
+
+class ButtonStateColorChangingEffect final : public ButtonStateTasksEffect<ColorChangingTask> {};
+class ButtonStateAnchoredSizeEffect final : public ButtonStateTasksEffect<SizeChangingTask> {};
 
 REGISTER_TYPE(StateButton);
 REGISTER_TYPE(AnchoredSizeState);

@@ -100,7 +100,9 @@ void BlowBubblesEndGame::Fly(BlownBubble* bubble, Vec3 target) const
     const float top = _bubblesDestroyPoint->Position().y;
     const float riseSeconds = std::abs(top - target.y) / _idleBubblesSpeed;
     TweenMove(node, target, glm::distance(node->Position(), target) / _startBubblesSpeed).Unscaled().OnComplete([=] {
-        TweenMoveY(node, top, riseSeconds).SetEase(Ease::Linear).Unscaled().OnComplete([bubble] { bubble->ReturnToPool(); });
+        TweenMoveY(node, top, riseSeconds).SetEase(Ease::Linear).Unscaled().OnComplete([bubble] {
+            bubble->ReturnToPool();
+        });
     });
 }
 

@@ -93,7 +93,8 @@ private:
     double _nextSpawnTime = 0;
 
     FIELDS(Component, Required(_poolContainer), Required(_bubblePrefab), Required(_bubbleParticle), _startBubblesSpeed,
-           _idleBubblesSpeed, _spawnDelta, Required(_bubblesDestroyPoint), Required(_spawnAreas), _minBubbleSize, _colors)
+           _idleBubblesSpeed, _spawnDelta, Required(_bubblesDestroyPoint), Required(_spawnAreas), _minBubbleSize,
+           _colors)
 };
 
 } // namespace templates
