@@ -1,19 +1,17 @@
 #include "playtest/contact_sheets.h"
 
-#include <algorithm>
+#include "engine/ui/label.h"
+
 #include <filesystem>
 #include <fmt/core.h>
-#include <stb/stb_easy_font.h>
 
 namespace playtest {
 namespace {
 
 constexpr int CaptionHeight = 26;
 constexpr int CaptionInset = 5;
-constexpr float CaptionZoom = 2;
 constexpr int CellGap = 2;
 constexpr engine::Pixel Paper{255, 255, 255, 255};
-constexpr engine::Pixel Ink{40, 40, 60, 255};
 
 } // namespace
 
@@ -33,31 +31,9 @@ void ContactSheets::Add(const engine::Image& picture, std::string_view caption)
     const int left = _picturesOnPage % _layout.Columns * cellWidth;
     const int bottom = _page.Height() - (_picturesOnPage / _layout.Columns + 1) * cellHeight;
     _page.Paste(picture, left, bottom);
-    Write(std::string(caption), left + CaptionInset, bottom + cellHeight - CaptionInset);
+    engine::DrawLabel(_page, caption, {left + CaptionInset, bottom + picture.Height()});
     if (++_picturesOnPage == _layout.Columns * _layout.Rows)
         SavePage();
-}
-
-void ContactSheets::Write(std::string caption, int left, int top)
-{
-    // The font comes as strokes, each an upright rectangle of four corners with y down.
-    struct Corner {
-        float X, Y, Z;
-        engine::Pixel Color;
-    };
-    constexpr size_t MostCornersOfALetter = 64;
-    std::vector<Corner> corners(caption.size() * MostCornersOfALetter);
-    std::ranges::replace_if(
-        caption, [](char letter) { return letter < ' ' || letter > '~'; }, '?');
-    const int strokes = stb_easy_font_print(0, 0, caption.data(), nullptr, corners.data(),
-                                            static_cast<int>(corners.size() * sizeof(Corner)));
-    const auto scaled = [](float length) { return static_cast<int>(length * CaptionZoom); };
-    for (int stroke = 0; stroke < strokes; ++stroke) {
-        const Corner& from = corners[stroke * 4];
-        const Corner& to = corners[stroke * 4 + 2];
-        const engine::Image bar(scaled(to.X - from.X), scaled(to.Y - from.Y), Ink);
-        _page.Paste(bar, left + scaled(from.X), top - scaled(to.Y));
-    }
 }
 
 void ContactSheets::SavePage()

@@ -10,6 +10,7 @@ struct SheetLayout {
 };
 
 /// Lays pictures of one size out in rows, each under its caption, on as many pages as they need.
+/// The bundles must be mounted, for the font.
 class ContactSheets {
 public:
     /// The pages are "<folder>/<name>-01.png" and so on. The folder is made if need be.
@@ -21,7 +22,6 @@ public:
     std::vector<std::string> Finish();
 
 private:
-    void Write(std::string caption, int left, int top);
     void SavePage();
 
     std::string _pathStart;
