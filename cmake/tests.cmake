@@ -43,3 +43,6 @@ foreach(folder IN LISTS test_folders)
     add_test(NAME ${folder} COMMAND ${folder}-tests --gtest_brief=1)
     set_tests_properties(${folder} PROPERTIES TIMEOUT 1200)
 endforeach()
+
+configure_file(cmake/play_every_scene.cmake.in play_every_scene.cmake @ONLY)
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${PROJECT_BINARY_DIR}/play_every_scene.cmake)

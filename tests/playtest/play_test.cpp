@@ -1,0 +1,137 @@
+#include "engine/input/input.h"
+#include "engine/platform/files.h"
+#include "engine/tween/tweens.h"
+#include "playtest/play.h"
+#include "playtest/processes.h"
+#include "playtest/sandbox.h"
+#include "scenario/abstract_game_scenario.h"
+#include "support/engine_test.h"
+
+#include <csignal>
+
+namespace play_test {
+
+using namespace playtest;
+using namespace scenario;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+ENUM(Flaw, None, Stall, CompletesTwice, LogsError, Throws, MissingAsset, LateError);
+
+/// Waits for a touch, as a mini-game does, and then shows its flaw.
+class FlawedStep final : public Component, public IGameScenario {
+    void StartScenario(Action completeAction) override { _complete = std::move(completeAction); }
+    void TerminateScenario() override {}
+
+    void OnFrame() override
+    {
+        if (!_complete || !Input::WasPointerPressed() || _flaw == Flaw::Stall)
+            return;
+        const Action complete = std::exchange(_complete, nullptr);
+        complete();
+        switch (_flaw) {
+        case Flaw::CompletesTwice: return complete();
+        case Flaw::LogsError: return Log::Error("The ball is lost");
+        case Flaw::Throws: throw std::out_of_range("No such ball");
+        case Flaw::MissingAsset: Assets::Load<Prefab>("prefabs/ball"); return;
+        case Flaw::LateError: Delay(this, 3, [] { Log::Error("Too late"); }); return;
+        default: return;
+        }
+    }
+
+    Action _complete;
+    Flaw _flaw = Flaw::None;
+
+    FIELDS(Component, _flaw)
+};
+
+class FlawedStory final : public AbstractGameScenario {
+    void OnFirstFrame() override { AbstractGameScenario::Initialize(nullptr); }
+
+    void Initialize() override
+    {
+        Scenario = {Make<SkipScenario>(SkipScenarioData{"start"}), SendLevelStartedEventAsScenario("ball"),
+                    GetComponent<FlawedStep>(), Make<SkipScenario>(SkipScenarioData{"afterwards"}),
+                    Make<WaitScenario>(WaitScenarioData{1})};
+    }
+};
+
+REGISTER_TYPE(FlawedStep);
+REGISTER_TYPE(FlawedStory);
+
+PlayResult PlayFlawed(Flaw flaw, PlayRequest request = {})
+{
+    const Sandbox sandbox;
+    Log::SetPrinting(false);
+    request.Scene = "ExampleFlaw";
+    request.StallSeconds = 60;
+    request.LoadScene = [flaw] {
+        const std::string story =
+            fmt::format("play_test::FlawedStory: , play_test::FlawedStep: {{flaw: {}}}", NameOf(flaw));
+        Scenes::LoadNow(
+            Data::ParseYaml("{scene: ExampleFlaw, objects: {Story: {Camera: , " + story + "}}}", "test.yaml"));
+    };
+    return Play(request);
+}
+
+TEST(Referee, FailsOnEachKindOfFlawAndOnlyThen)
+{
+    const std::pair<Flaw, std::string> cases[] = {
+        {Flaw::Stall, "step 2 play_test::FlawedStep (level ball): stalled"},
+        {Flaw::CompletesTwice, "Step 2 (play_test::FlawedStep) completed a second time"},
+        {Flaw::LogsError, "The ball is lost"},
+        {Flaw::Throws, "No such ball"},
+        {Flaw::MissingAsset, "prefabs/ball"},
+        {Flaw::LateError, "Too late"},
+    };
+    for (const auto& [flaw, complaint] : cases)
+        EXPECT_THAT(PlayFlawed(flaw).Failure, HasSubstr(complaint));
+    EXPECT_EQ(PlayFlawed(Flaw::None).Failure, "");
+}
+
+TEST(Referee, PhotographsAStall)
+{
+    const tests::TemporaryFolder folder;
+    const PlayResult result = PlayFlawed(Flaw::Stall, {.Seed = 7, .FailureFolder = folder.Path()});
+    ASSERT_THAT(result.Pictures, ElementsAre(folder.Path() + "/ExampleFlaw-patient-7-failure.png"));
+    EXPECT_TRUE(Files::Exists(result.Pictures.front()));
+}
+
+TEST(Referee, StartsAtACheckpointButNotAtAnUnknownOne)
+{
+    EXPECT_EQ(PlayFlawed(Flaw::Stall, {.Checkpoint = "afterwards"}).Failure, "");
+    EXPECT_THAT(PlayFlawed(Flaw::None, {.Checkpoint = "nowhere"}).Failure, HasSubstr("no checkpoint 'nowhere'"));
+}
+
+TEST(PlayLog, DependsOnTheSeedAndNotOnPictures)
+{
+    const auto logOf = [](uint64_t seed, std::string shotsFolder = "") {
+        const Sandbox sandbox(seed);
+        return Play({.Scene = "ExampleFindSimilar",
+                     .Player = Temper::restless,
+                     .Seed = seed,
+                     .ShotsFolder = shotsFolder})
+            .Log;
+    };
+    const tests::TemporaryFolder folder;
+    const std::string log = logOf(1);
+    EXPECT_THAT(log, HasSubstr(R"("speaker":"mother","words":"Find two)"));
+    EXPECT_THAT(log, HasSubstr(R"("event":"level_completed")"));
+    EXPECT_EQ(log, logOf(1, folder.Path()));
+    EXPECT_NE(log, logOf(2));
+    EXPECT_THAT(Files::List(folder.Path()), testing::Contains("ExampleFindSimilar-restless-1-sheet-01.png"));
+}
+
+TEST(Processes, CountFailuresAndReportOnlyCrashes)
+{
+    std::vector<size_t> crashed;
+    const auto job = [](size_t index) {
+        if (index == 2)
+            raise(SIGKILL);
+        return index != 1;
+    };
+    EXPECT_EQ(RunInProcesses(4, 2, job, [&](size_t index, std::string_view) { crashed.push_back(index); }), 2u);
+    EXPECT_THAT(crashed, ElementsAre(2));
+}
+
+} // namespace play_test

@@ -1,0 +1,203 @@
+#include "playtest/player/eyes.h"
+
+#include "app/scene_loading/scene_loader.h"
+#include "engine/collision/collision.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/skeleton_renderer.h"
+#include "engine/ui/ui.h"
+#include "scenario/episode_screens.h"
+
+namespace playtest {
+namespace {
+
+constexpr float LeastVisibleAlpha = 0.02f;
+constexpr float BrightAlpha = 0.9f;
+/// Of the view's width; anything wider is backdrop.
+constexpr float WidestPicture = 0.45f;
+constexpr size_t FewestDots = 4;
+constexpr float LargestDot = 1.5f;
+constexpr float WidestGapBetweenDots = 2.5f;
+
+bool IsShownInWorld(const Renderer* renderer)
+{
+    return renderer->IsActiveAndEnabled() && renderer->GetAlpha() > LeastVisibleAlpha &&
+           !renderer->GetNode()->GetComponentInParent<Canvas>();
+}
+
+template <class T>
+std::vector<T*> RenderersInView()
+{
+    const Rect view = Eyes::View();
+    std::vector<T*> found = FindComponents<T>();
+    std::erase_if(found, [&](const T* each) { return !IsShownInWorld(each) || !each->GetBounds().Overlaps(view); });
+    return found;
+}
+
+/// Dots are small neighbours in the tree that show the same picture and lie close together.
+void FindDottedLines(const Node* parent, std::vector<Route>& lines)
+{
+    Route dots;
+    const Sprite* dotPicture = nullptr;
+    const auto endLine = [&] {
+        if (dots.size() >= FewestDots)
+            lines.push_back(dots);
+        dots.clear();
+    };
+    for (const Node* child : parent->Children()) {
+        if (!child->IsActive())
+            continue;
+        FindDottedLines(child, lines);
+        const auto* dot = child->GetComponent<SpriteRenderer>();
+        if (!dot || !IsShownInWorld(dot) || dot->GetBounds().Width() > LargestDot)
+            continue;
+        const Vec2 point = child->Position();
+        if (!dots.empty() &&
+            (dot->GetSprite() != dotPicture || glm::distance(point, dots.back()) > WidestGapBetweenDots))
+            endLine();
+        dotPicture = dot->GetSprite();
+        dots.push_back(point);
+    }
+    endLine();
+}
+
+bool IsPartOfFrame(const Node* node)
+{
+    return std::ranges::any_of(node->GetComponentsInParent<Canvas>(), [](const Canvas* canvas) {
+        return canvas->GetNode()->GetComponentInChildren<scenario::IPauseMenu>(Inactive::Include) ||
+               canvas->GetNode()->GetComponentInChildren<scenario::IGameOverScreen>(Inactive::Include);
+    });
+}
+
+} // namespace
+
+Rect Thing::Bounds() const
+{
+    if (const auto* collider = dynamic_cast<const Collider*>(_component.Get()))
+        return collider->GetBounds();
+    return static_cast<const Renderer*>(_component.Get())->GetBounds();
+}
+
+bool Thing::Contains(Vec2 point) const
+{
+    const auto* collider = dynamic_cast<const Collider*>(_component.Get());
+    return collider ? collider->Contains(point) : Bounds().Contains(point);
+}
+
+Vec2 Thing::Middle() const
+{
+    const Rect view = Eyes::View();
+    const Rect whole = Bounds();
+    const Rect seen{glm::max(whole.Min, view.Min), glm::min(whole.Max, view.Max)};
+    for (const float y : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f}) {
+        for (const float x : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f}) {
+            if (const Vec2 point = seen.Min + seen.Size() * Vec2(x, y); Contains(point))
+                return point;
+        }
+    }
+    return seen.Center();
+}
+
+Rect Eyes::View()
+{
+    return Camera::Main() ? Camera::Main()->GetViewBounds() : Rect{Vec2(0), Screen::Size()};
+}
+
+Vec2 Eyes::ToScreen(Vec2 worldPoint)
+{
+    const Vec2 point = Camera::Main() ? Camera::Main()->WorldToScreen(worldPoint) : worldPoint;
+    return glm::clamp(point, Vec2(0), Screen::Size());
+}
+
+Vec2 Eyes::ToWorld(Vec2 screenPoint)
+{
+    return Camera::Main() ? Camera::Main()->ScreenToWorld(screenPoint) : screenPoint;
+}
+
+std::vector<Thing> Eyes::Touchables()
+{
+    const Rect view = View();
+    std::vector<Thing> things;
+    for (Collider* collider : Collision::EnabledColliders()) {
+        if (!collider->IsIgnored() && !collider->GetWorldShape().Corners.empty() &&
+            collider->GetBounds().Overlaps(view))
+            things.emplace_back(collider);
+    }
+    return things;
+}
+
+std::vector<Thing> Eyes::Pictures()
+{
+    std::vector<Thing> things;
+    for (Renderer* renderer : RenderersInView<Renderer>()) {
+        const bool isPicture = dynamic_cast<SpriteRenderer*>(renderer) || dynamic_cast<SkeletonRenderer*>(renderer);
+        if (isPicture && renderer->GetBounds().Width() < View().Width() * WidestPicture)
+            things.emplace_back(renderer);
+    }
+    return things;
+}
+
+std::vector<Route> Eyes::GuideLines()
+{
+    std::vector<Route> lines;
+    for (const LineRenderer* line : RenderersInView<LineRenderer>()) {
+        Route& route = lines.emplace_back();
+        for (const Vec2& point : line->Points)
+            route.push_back(line->Local ? line->GetNode()->ToWorld(point) : point);
+    }
+    for (const Node* root : Scenes::Roots())
+        FindDottedLines(root, lines);
+    std::erase_if(lines,
+                  [view = View()](const Route& line) { return line.size() < 2 || !view.Contains(line.front()); });
+    return lines;
+}
+
+Preview Eyes::ShownPreview()
+{
+    Preview preview = Preview::None;
+    for (const LineRenderer* line : RenderersInView<LineRenderer>()) {
+        if (line->Points.size() < 2)
+            continue;
+        if (line->StartColor.a < BrightAlpha)
+            return Preview::Faint;
+        preview = Preview::Bright;
+    }
+    return preview;
+}
+
+std::vector<Vec2> Eyes::GameButtons()
+{
+    std::vector<Vec2> points;
+    for (const Ui::Pressable& button : Ui::Pressables()) {
+        if (!IsPartOfFrame(button.Target))
+            points.push_back(button.Point);
+    }
+    return points;
+}
+
+bool Eyes::IsOnFrameButton(Vec2 screenPoint)
+{
+    const Node* hit = Ui::HitAt(screenPoint);
+    return hit && hit->GetComponentInParent<Control>() && IsPartOfFrame(hit);
+}
+
+Node* Eyes::FindButton(std::string_view name)
+{
+    for (const Ui::Pressable& button : Ui::Pressables()) {
+        if (button.Target->GetName() == name)
+            return button.Target;
+    }
+    return nullptr;
+}
+
+bool Eyes::IsViewFading()
+{
+    const auto isCover = [view = View()](const Renderer* renderer) {
+        return renderer->GetSortingLayer() == SortingLayer::Curtain && renderer->GetBounds().Width() >= view.Width();
+    };
+    return app::SceneLoader::IsLoading() || std::ranges::any_of(RenderersInView<Renderer>(), isCover);
+}
+
+} // namespace playtest

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/collision/collider.h"
+#include "engine/render/renderer.h"
+
+// All that a player knows: what is on the screen. Nothing here asks a game or a story anything.
+
+namespace playtest {
+
+using namespace engine;
+
+/// Points of the world, in order.
+using Route = std::vector<Vec2>;
+
+/// Something in view that a child might touch, or bring another thing to. It may move, and go away.
+class Thing {
+public:
+    explicit Thing(Collider* collider) : _component(collider) {}
+    explicit Thing(Renderer* picture) : _component(picture) {}
+
+    bool IsThere() const { return _component && _component->IsActiveAndEnabled(); }
+    bool operator==(const Thing&) const = default;
+
+    // In the world, and only while it is there.
+    Vec2 Pivot() const { return _component->GetNode()->Position(); }
+    Rect Bounds() const;
+    bool Contains(Vec2 point) const;
+    /// The middle of what is in view of it, or for a hollow shape a point of its rim.
+    Vec2 Middle() const;
+
+private:
+    Ref<Component> _component;
+};
+
+/// A line that shows what a gesture would do: faint while it would fail.
+enum class Preview { None, Faint, Bright };
+
+namespace Eyes {
+
+/// The part of the world that is on the screen.
+Rect View();
+Vec2 ToScreen(Vec2 worldPoint);
+Vec2 ToWorld(Vec2 screenPoint);
+
+/// The enabled colliders in view.
+std::vector<Thing> Touchables();
+/// The sprites and characters in view, without the backdrop. A tap area or a place to drop things is marked by one.
+std::vector<Thing> Pictures();
+/// Lines in view, drawn or dotted.
+std::vector<Route> GuideLines();
+Preview ShownPreview();
+
+/// Where to tap the buttons that a game shows, on the screen.
+std::vector<Vec2> GameButtons();
+/// Whether a touch there would reach a button meant for grown-ups: one that pauses, restarts or leaves the episode.
+bool IsOnFrameButton(Vec2 screenPoint);
+/// A button of that name that would answer a tap, or null.
+Node* FindButton(std::string_view name);
+
+/// During a cut, and behind the curtain between scenes.
+bool IsViewFading();
+
+} // namespace Eyes
+
+} // namespace playtest

@@ -1,0 +1,291 @@
+#include "playtest/player/repertoire.h"
+
+namespace playtest {
+namespace {
+
+// In units a second.
+constexpr float TracingSpeed = 5;
+constexpr float CarefulSpeed = 1.5f;
+constexpr float CarryingSpeed = 12;
+constexpr float ScrubbingSpeed = 30;
+
+constexpr float SameHintDistance = 0.5f;
+constexpr float CornerDegrees = 30;
+constexpr float RestSeconds = 0.4f;
+constexpr float PullLength = 2.5f;
+
+} // namespace
+
+void Repertoire::Imitate(const Hint& hint)
+{
+    const bool isSame =
+        glm::distance(std::exchange(_lastHintStart, hint.Path.front()), hint.Path.front()) < SameHintDistance;
+    _triesAtHint = isSame ? _triesAtHint + 1 : 0;
+    if (hint.IsStroke())
+        ImitateStroke(hint, _triesAtHint);
+    else
+        ImitatePointing(hint, _triesAtHint);
+}
+
+void Repertoire::ImitateStroke(const Hint& hint, int tries)
+{
+    const Route& path = hint.Path;
+    const auto isHeld = [&] { return hint.Nearest && hint.Nearest->IsThere(); };
+    if (tries % 3 == 2 && isHeld())
+        return Carry(*hint.Nearest, path.back());
+
+    // A finger that keeps to a moving thing means that thing, not its way.
+    if (isHeld() && !hint.Nearest->Contains(path.front()))
+        Tap(hint.Nearest->Middle());
+
+    const Vec2 pivotBefore = isHeld() ? hint.Nearest->Pivot() : Vec2();
+    Trace(path, tries % 3 == 0 ? TracingSpeed : CarefulSpeed);
+
+    // The finger often shows only how a long walk begins.
+    if (isHeld() && glm::distance(hint.Nearest->Pivot(), pivotBefore) > SameHintDistance) {
+        const Vec2 stoppedAt = hint.Nearest->Pivot();
+        _hands.Wait(2);
+        if (isHeld() && glm::distance(hint.Nearest->Pivot(), stoppedAt) < SameHintDistance / 2)
+            Lead(*hint.Nearest, Normalized(path.back() - path.front()));
+    }
+}
+
+void Repertoire::ImitatePointing(const Hint& hint, int tries)
+{
+    const Vec2 point = hint.Path.back();
+    const bool hasThing = hint.Nearest && hint.Nearest->IsThere();
+    if (tries < 2 || Chance(0.4f))
+        Tap(hasThing && tries % 2 == 1 ? hint.Nearest->Middle() : point);
+    else if (hasThing)
+        TryOn(*hint.Nearest);
+    else
+        Trace({point, AnyDestination()}, CarryingSpeed);
+}
+
+void Repertoire::TrySomething()
+{
+    if (Chance(0.15f)) {
+        if (const std::vector<Vec2> buttons = Eyes::GameButtons(); !buttons.empty())
+            return _hands.Tap(OneOf(buttons));
+    }
+    if (Chance(0.2f)) {
+        if (const std::vector<Route> lines = Eyes::GuideLines(); !lines.empty())
+            return Trace(OneOf(lines), TracingSpeed);
+    }
+
+    const std::optional<Thing> thing = Chance(0.8f) ? NextTouchable() : std::nullopt;
+    if (thing && Chance(0.6f))
+        Tap(AnyPointOn(*thing));
+    else if (thing)
+        TryOn(*thing);
+    else if (Chance(0.8f))
+        Tap(AnyPoint());
+    else if (Chance(0.7f))
+        Trace({AnyPoint(), AnyDestination()}, CarryingSpeed);
+    else
+        Sweep(AnyPoint());
+}
+
+void Repertoire::TryOn(const Thing& thing)
+{
+    const float choice = _random.Value();
+    if (choice < 0.45f)
+        Carry(thing, AnyDestination());
+    else if (choice < 0.65f)
+        Scrub(thing);
+    else if (choice < 0.8f)
+        Lead(thing, AnyDirection());
+    else if (choice < 0.9f)
+        Sweep(thing.Middle());
+    else
+        Trace({thing.Middle(), thing.Middle() + AnyDirection() * PullLength}, TracingSpeed);
+}
+
+void Repertoire::Tap(Vec2 point)
+{
+    if (const Vec2 onScreen = Eyes::ToScreen(point); !Eyes::IsOnFrameButton(onScreen))
+        _hands.Tap(onScreen);
+}
+
+void Repertoire::Trace(const Route& route, float speed)
+{
+    if (!Press(route.front()))
+        return;
+    _hands.WaitFrames(2);
+
+    // A recorded path has a point for each frame, so the finger keeps its own pace through several of them.
+    const float stride = speed * Time::FrameLength;
+    Vec2 heading{};
+    for (size_t index = 1; index < route.size(); ++index) {
+        const Vec2 next = Normalized(route[index] - route[index - 1]);
+        const bool isCorner = index > 1 && std::abs(SignedAngle(heading, next)) > CornerDegrees;
+        if (isCorner) {
+            SlideTo(route[index - 1], speed);
+            _hands.Wait(RestSeconds);
+        }
+        heading = next;
+        if (glm::distance(_fingertip, route[index]) >= stride)
+            SlideTo(route[index], speed);
+    }
+    SlideTo(route.back(), speed);
+    _hands.Wait(RestSeconds);
+
+    if (Eyes::ShownPreview() == Preview::Faint)
+        Aim(route.front(), route.back() - route.front());
+    LetGo();
+}
+
+void Repertoire::Carry(const Thing& thing, Vec2 to)
+{
+    const Vec2 grip = thing.Contains(thing.Pivot()) ? thing.Pivot() : thing.Middle();
+    Trace({grip, to + grip - thing.Pivot()}, CarryingSpeed);
+}
+
+void Repertoire::Scrub(const Thing& thing)
+{
+    const Rect view = Eyes::View();
+    const Rect area{glm::max(thing.Bounds().Min, view.Min), glm::min(thing.Bounds().Max, view.Max)};
+    if (!Press(thing.Middle()))
+        return;
+    _hands.WaitFrames(2);
+    const float rowHeight = _random.Range(0.2f, 0.4f);
+    for (float y = area.Max.y - rowHeight / 2; y > area.Min.y && thing.IsThere(); y -= rowHeight) {
+        SlideTo({area.Min.x, y}, ScrubbingSpeed);
+        SlideTo({area.Max.x, y}, ScrubbingSpeed);
+    }
+    LetGo();
+}
+
+void Repertoire::Sweep(Vec2 from)
+{
+    if (!Press(from))
+        return;
+    _hands.WaitFrames(2);
+    for (int legs = _random.Range(3, 9); legs > 0; --legs)
+        SlideTo(AnyDestination(), CarryingSpeed);
+    LetGo();
+}
+
+void Repertoire::Lead(const Thing& thing, Vec2 heading)
+{
+    constexpr float LongestWalkSeconds = 40;
+    constexpr float GlanceSeconds = 0.25f;
+    constexpr float LeadLength = 1;
+    constexpr float LeastProgress = 0.05f;
+    // Going back comes last, or a maze would never be left.
+    constexpr std::array Turns{0.0f, 90.0f, -90.0f, 45.0f, -45.0f, 135.0f, -135.0f, 180.0f};
+
+    if (!Press(thing.Middle()))
+        return;
+    _hands.WaitFrames(2);
+    float side = 1;
+    size_t turn = 0;
+    for (float walked = 0; walked < LongestWalkSeconds && turn < Turns.size(); walked += GlanceSeconds) {
+        if (!thing.IsThere() || !_hands.IsDown())
+            break;
+        const Vec2 before = thing.Pivot();
+        for (int frame = Hands::FramesIn(GlanceSeconds); frame > 0 && thing.IsThere(); --frame)
+            SlideTo(thing.Pivot() + Rotated(heading, Turns[turn] * side) * LeadLength, ScrubbingSpeed);
+
+        const Vec2 moved = thing.IsThere() ? thing.Pivot() - before : Vec2();
+        if (glm::length(moved) > CarryingSpeed * GlanceSeconds)
+            break; // It sticks to the finger, and would be led about for ever.
+        if (glm::length(moved) < LeastProgress) {
+            ++turn;
+            continue;
+        }
+        heading = Normalized(moved);
+        side = Chance(0.5f) ? 1 : -1;
+        turn = 0;
+    }
+    LetGo();
+}
+
+void Repertoire::Aim(Vec2 origin, Vec2 pull)
+{
+    constexpr int MostShifts = 120;
+    constexpr float WidestTurn = 80;
+    for (int shift = 0; shift < MostShifts && _hands.IsDown(); ++shift) {
+        const Preview preview = Eyes::ShownPreview();
+        if (preview == Preview::Bright)
+            return;
+        if (preview == Preview::None) { // The pull went the wrong way, and the grip is lost.
+            LetGo();
+            Press(origin);
+            _hands.WaitFrames(2);
+        }
+        const Vec2 direction = Rotated(Normalized(pull), _random.Range(-WidestTurn, WidestTurn));
+        _fingertip = origin + direction * _random.Range(0.3f, 2 * PullLength);
+        _hands.MoveTo(Eyes::ToScreen(_fingertip));
+        _hands.WaitFrames(2);
+    }
+}
+
+bool Repertoire::Press(Vec2 point, Digit digit)
+{
+    const Vec2 onScreen = Eyes::ToScreen(point);
+    if (Eyes::IsOnFrameButton(onScreen))
+        return false;
+    _fingertip = point;
+    _hands.Press(onScreen, digit);
+    return true;
+}
+
+void Repertoire::SlideTo(Vec2 point, float speed)
+{
+    do {
+        _fingertip = MoveTowards(_fingertip, point, speed * Time::FrameLength);
+        _hands.MoveTo(Eyes::ToScreen(_fingertip));
+        _hands.WaitFrames();
+    } while (_fingertip != point && _hands.IsDown());
+}
+
+void Repertoire::LetGo()
+{
+    _hands.Lift();
+    _hands.WaitFrames(3);
+}
+
+std::optional<Thing> Repertoire::NextTouchable()
+{
+    const std::vector<Thing> all = Eyes::Touchables();
+    if (all.empty())
+        return std::nullopt;
+    std::vector<Thing> fresh = all;
+    std::erase_if(fresh, [&](const Thing& thing) { return std::ranges::find(_touched, thing) != _touched.end(); });
+    if (fresh.empty())
+        _touched.clear();
+    return _touched.emplace_back(OneOf(fresh.empty() ? all : fresh));
+}
+
+Vec2 Repertoire::AnyPoint()
+{
+    const float choice = _random.Value();
+    const std::vector<Thing> things = choice < 0.4f   ? Eyes::Touchables()
+                                      : choice < 0.7f ? Eyes::Pictures()
+                                                      : std::vector<Thing>();
+    return things.empty() ? AnyPointIn(Eyes::View()) : AnyPointOn(OneOf(things));
+}
+
+Vec2 Repertoire::AnyPointOn(const Thing& thing)
+{
+    // Its middle may lie under something else.
+    const Vec2 point = AnyPointIn(thing.Bounds());
+    return Chance(0.3f) && thing.Contains(point) && Eyes::View().Contains(point) ? point : thing.Middle();
+}
+
+Vec2 Repertoire::AnyPointIn(const Rect& area)
+{
+    return Vec2{_random.Range(area.Min.x, area.Max.x), _random.Range(area.Min.y, area.Max.y)};
+}
+
+Vec2 Repertoire::AnyDestination()
+{
+    const std::vector<Thing> things = Chance(0.5f) ? Eyes::Touchables() : Eyes::Pictures();
+    if (things.empty() || Chance(0.15f))
+        return AnyPointIn(Eyes::View());
+    const Thing thing = OneOf(things);
+    return Chance(0.5f) && Eyes::View().Contains(thing.Pivot()) ? thing.Pivot() : thing.Middle();
+}
+
+} // namespace playtest

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core/random.h"
+#include "playtest/player/attention.h"
+#include "playtest/player/hands.h"
+
+namespace playtest {
+
+/// The gestures with which every game is played. None is written for a particular game: a player copies the hint finger
+/// where there is one, and otherwise tries what a child would, until something works. Points are of the world.
+class Repertoire {
+public:
+    Repertoire(Hands& hands, RandomSource& random) : _hands(hands), _random(random) {}
+
+    /// Does as the finger showed. When it shows the same again, the plain reading has failed, and others are tried.
+    void Imitate(const Hint& hint);
+    /// One gesture, on whatever is in view.
+    void TrySomething();
+
+    /// A thing, a picture or an empty spot.
+    Vec2 AnyPoint();
+    /// False, and nothing done, over a button that is meant for grown-ups.
+    bool Press(Vec2 point, Digit digit = Digit::First);
+
+private:
+    void Tap(Vec2 point);
+    /// At an even speed, resting at the corners for whatever follows more slowly.
+    void Trace(const Route& route, float speed);
+    /// So that the thing's pivot lands on the point.
+    void Carry(const Thing& thing, Vec2 to);
+    void Scrub(const Thing& thing);
+    /// Holds on and wanders over the whole view.
+    void Sweep(Vec2 from);
+    /// Holds on and stays just ahead of the thing for as long as it comes along, turning where it stops.
+    void Lead(const Thing& thing, Vec2 heading);
+    /// With the finger down at the end of a pull: shifts it until the preview is bright.
+    void Aim(Vec2 origin, Vec2 pull);
+
+    void ImitateStroke(const Hint& hint, int tries);
+    void ImitatePointing(const Hint& hint, int tries);
+    void TryOn(const Thing& thing);
+
+    void SlideTo(Vec2 point, float speed);
+    void LetGo();
+
+    /// Each has its turn before any has another.
+    std::optional<Thing> NextTouchable();
+    Vec2 AnyPointOn(const Thing& thing);
+    Vec2 AnyPointIn(const Rect& area);
+    Vec2 AnyDestination();
+    Vec2 AnyDirection() { return Rotated({1, 0}, _random.Range(0.0f, 360.0f)); }
+    bool Chance(float probability) { return _random.Value() < probability; }
+
+    template <class T>
+    T OneOf(const std::vector<T>& choices)
+    {
+        return choices[_random.Range(0, static_cast<int>(choices.size()))];
+    }
+
+    Hands& _hands;
+    RandomSource& _random;
+    Vec2 _fingertip{};
+    std::vector<Thing> _touched;
+    Vec2 _lastHintStart{};
+    int _triesAtHint = 0;
+};
+
+} // namespace playtest
