@@ -3,13 +3,13 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/crash_log.h"
 #include "engine/platform/host.h"
+#include "engine/platform/memory.h"
 #include "engine/platform/product.h"
 #include "engine/platform/window.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 
 #include <cstdlib>
-#include <malloc.h>
 #include <random>
 
 using namespace engine;
@@ -19,18 +19,9 @@ namespace {
 constexpr std::string_view FirstScene = "StartScene";
 constexpr std::string_view Icon = "icon";
 
-/// Left to itself, the C library would keep the memory of every decoded picture, in a heap for each thread.
-void ReturnLargeBlocksToTheSystem()
-{
-    constexpr int LargeBlock = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, LargeBlock);
-    mallopt(M_TRIM_THRESHOLD, 4 * LargeBlock);
-    mallopt(M_ARENA_MAX, 2);
-}
-
 void Play()
 {
-    ReturnLargeBlocksToTheSystem();
+    Memory::ReturnLargeBlocksToTheSystem();
     const Runtime runtime({.Seed = std::random_device()(), .InlineBackgroundWork = false});
     CrashLog::CatchCrashes();
     delivery::AssetBundleUsageManager::MountShippedBundles();

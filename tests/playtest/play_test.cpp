@@ -122,6 +122,23 @@ TEST(PlayLog, DependsOnTheSeedAndNotOnPictures)
     EXPECT_THAT(Files::List(folder.Path()), testing::Contains("ExampleFindSimilar-restless-1-sheet-01.png"));
 }
 
+TEST(Players, OnlyTheMasherUsesTwoFingersAndOnlyTheRestlessOnePauses)
+{
+    for (const Temper temper : ValuesOf<Temper>()) {
+        const Sandbox sandbox;
+        bool usedTwoFingers = false;
+        bool paused = false;
+        const Action runFrame = [&] {
+            Runtime::Step();
+            paused |= Time::Scale() == 0;
+            usedTwoFingers |= Input::Touches().size() == 2 && temper != Temper::restless; // That one pauses with it.
+        };
+        EXPECT_EQ(Play({.Scene = "ExampleFindSimilar", .Player = temper, .RunFrame = runFrame}).Failure, "");
+        EXPECT_EQ(usedTwoFingers, temper == Temper::masher);
+        EXPECT_EQ(paused, temper == Temper::restless);
+    }
+}
+
 TEST(Processes, CountFailuresAndReportOnlyCrashes)
 {
     std::vector<size_t> crashed;

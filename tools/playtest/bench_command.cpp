@@ -1,4 +1,5 @@
 #include "engine/formats/json.h"
+#include "engine/platform/memory.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
@@ -9,7 +10,6 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <numeric>
-#include <sys/resource.h>
 
 namespace playtest {
 namespace {
@@ -60,14 +60,6 @@ private:
     std::vector<double> _values;
 };
 
-/// Of the whole process so far.
-long PeakMemoryMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
-}
-
 void DrawWindow()
 {
     Graphics::Draw(BenchWindow);
@@ -95,7 +87,7 @@ Json MeasureLogic(const BenchOptions& options)
     return Json::Object({{"game_seconds", Rounded(result.GameSeconds)},
                          {"load_ms", Rounded(load)},
                          {"frame_ms", frames.Summary()},
-                         {"peak_memory_mb", PeakMemoryMegabytes()}});
+                         {"peak_memory_mb", Memory::PeakMegabytes()}});
 }
 
 /// All the work of a frame but the graphics driver's.
@@ -155,11 +147,12 @@ Json MeasureDrawing(const BenchOptions& options)
                          {"frame_ms", frames.Summary()},
                          {"full_screen_quad_ms", Rounded(quad)},
                          {"frame_in_quads", quads.Summary()},
-                         {"peak_memory_mb", PeakMemoryMegabytes()}});
+                         {"peak_memory_mb", Memory::PeakMegabytes()}});
 }
 
 int RunBench(const BenchOptions& options)
 {
+    Memory::ReturnLargeBlocksToTheSystem();
     // In this order, since the peak of memory only grows and the graphics driver never leaves.
     Json report = Json::Object({{"scene", options.Scene}});
     report.Set("without_drawing", MeasureLogic(options));

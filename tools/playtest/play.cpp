@@ -11,7 +11,7 @@ namespace {
 
 using scenario::AbstractGameScenario;
 
-/// Time for a late callback to do its harm, and for the closing screen to appear.
+/// Played on after the story: time for a late touch or callback to do its harm, and for the closing screen.
 constexpr float AftermathSeconds = 6;
 constexpr int FramesToBuildStory = 2;
 
@@ -86,22 +86,14 @@ private:
             photographer.emplace(*_album, _log);
         const auto runWatchedFrame = [&] {
             RunFrame();
-            if (!_story)
-                throw std::runtime_error(fmt::format("the story was left for {}", Scenes::CurrentName()));
             if (photographer)
                 photographer->Update();
+            _endTime ? CheckAftermath() : CheckProgress();
         };
-
         try {
-            Player(_request.Player, _request.Seed, [&] {
-                runWatchedFrame();
-                CheckProgress();
-            }).Play();
+            Player(_request.Player, _request.Seed, runWatchedFrame).Play();
         } catch (const StoryEnded&) {
-            InputFeed::CancelAll();
         }
-        for (int frame = Hands::FramesIn(AftermathSeconds); frame > 0 && _story; --frame)
-            runWatchedFrame();
         if (_album && !Eyes::IsViewFading())
             _album->TakePicture("the end");
     }
@@ -123,8 +115,17 @@ private:
             throw std::runtime_error("error: " + _error);
     }
 
+    void CheckAftermath() const
+    {
+        if (Time::UnscaledNow() - *_endTime > AftermathSeconds)
+            throw StoryEnded();
+    }
+
     void CheckProgress()
     {
+        if (!_story)
+            throw std::runtime_error(fmt::format("the story was left for {}", Scenes::CurrentName()));
+
         const float stepSeconds = Time::UnscaledNow() - _stepStart;
         if (_story->CurrentIndex() != _step) {
             if (stepSeconds > _result.LongestStepSeconds) {
@@ -138,7 +139,7 @@ private:
                 fmt::format("stalled for {:.0f} s; the last words were \"{}\"", stepSeconds, _log.LastWords()));
         }
         if (_story->IsCompleted())
-            throw StoryEnded();
+            _endTime = Time::UnscaledNow();
     }
 
     std::string NameOfStep(int index) const
@@ -178,6 +179,7 @@ private:
     Ref<AbstractGameScenario> _story;
     int _step = -1;
     float _stepStart = 0;
+    std::optional<float> _endTime;
 };
 
 } // namespace

@@ -77,7 +77,8 @@ void Attention::Update()
         // A finger that fades away after its hint was followed says nothing new.
         const bool isLeaving = wasShown && AlphaOf(finger) < _fingerAlpha;
         if (!isLeaving) {
-            _hint = Hint{{tip}, ThingPointedAt(tip)};
+            const std::optional<Thing> thing = ThingPointedAt(tip);
+            _hint = Hint{{tip}, thing, thing ? thing->Pivot() : tip};
             _hintStart = _lastMoved = Time::Now();
         }
     } else if (glm::distance(tip, _hint->Path.back()) > LeastFingerStep) {

@@ -13,9 +13,11 @@ struct Hint {
     Route Path;
     /// What it came to point at, if anything; that may have moved since.
     std::optional<Thing> Nearest;
+    Vec2 NearestWasAt{};
 
     /// False for a finger that stayed in one place.
     bool IsStroke() const;
+    bool HasThing() const { return Nearest && Nearest->IsThere(); }
 };
 
 /// What a player takes in over time, whatever its hands are doing: the voice, and the hint finger.

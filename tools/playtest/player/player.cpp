@@ -54,7 +54,7 @@ void Player::TakeTurn()
 {
     const bool waitsLong = ++_turns % TurnsBetweenLongWaits == 0;
     if (!WatchForHint(waitsLong ? LongHintWaitSeconds : HintWaitSeconds))
-        return Explore(_random.Range(8, 20));
+        return Explore(_random.Range(8, 20) * (waitsLong ? 3 : 1));
 
     _repertoire.Imitate(*_attention.TakeHint());
     if (_random.Value() < 0.3f)

@@ -9,18 +9,21 @@ constexpr float CarefulSpeed = 1.5f;
 constexpr float CarryingSpeed = 12;
 constexpr float ScrubbingSpeed = 30;
 
-constexpr float SameHintDistance = 0.5f;
 constexpr float CornerDegrees = 30;
 constexpr float RestSeconds = 0.4f;
 constexpr float PullLength = 2.5f;
+
+bool IsSamePlace(Vec2 a, Vec2 b)
+{
+    return glm::distance(a, b) < 0.5f;
+}
 
 } // namespace
 
 void Repertoire::Imitate(const Hint& hint)
 {
-    const bool isSame =
-        glm::distance(std::exchange(_lastHintStart, hint.Path.front()), hint.Path.front()) < SameHintDistance;
-    _triesAtHint = isSame ? _triesAtHint + 1 : 0;
+    _triesAtHint = IsSamePlace(_lastHintStart, hint.Path.front()) ? _triesAtHint + 1 : 0;
+    _lastHintStart = hint.Path.front();
     if (hint.IsStroke())
         ImitateStroke(hint, _triesAtHint);
     else
@@ -29,35 +32,29 @@ void Repertoire::Imitate(const Hint& hint)
 
 void Repertoire::ImitateStroke(const Hint& hint, int tries)
 {
-    const Route& path = hint.Path;
-    const auto isHeld = [&] { return hint.Nearest && hint.Nearest->IsThere(); };
-    if (tries % 3 == 2 && isHeld())
-        return Carry(*hint.Nearest, path.back());
-
+    const auto hasLeft = [&](Vec2 place) { return hint.HasThing() && !IsSamePlace(hint.Nearest->Pivot(), place); };
     // A finger that keeps to a moving thing means that thing, not its way.
-    if (isHeld() && !hint.Nearest->Contains(path.front()))
-        Tap(hint.Nearest->Middle());
+    if (hasLeft(hint.NearestWasAt) && Chance(0.7f))
+        return Tap(hint.Nearest->Middle());
+    if (tries % 3 == 2 && hint.HasThing())
+        return Carry(*hint.Nearest, hint.Path.back());
+    Trace(hint.Path, tries % 3 == 0 ? TracingSpeed : CarefulSpeed);
 
-    const Vec2 pivotBefore = isHeld() ? hint.Nearest->Pivot() : Vec2();
-    Trace(path, tries % 3 == 0 ? TracingSpeed : CarefulSpeed);
-
-    // The finger often shows only how a long walk begins.
-    if (isHeld() && glm::distance(hint.Nearest->Pivot(), pivotBefore) > SameHintDistance) {
-        const Vec2 stoppedAt = hint.Nearest->Pivot();
-        _hands.Wait(2);
-        if (isHeld() && glm::distance(hint.Nearest->Pivot(), stoppedAt) < SameHintDistance / 2)
-            Lead(*hint.Nearest, Normalized(path.back() - path.front()));
-    }
+    // The finger often shows only how a long walk begins. What was dropped in the wrong place goes back meanwhile.
+    constexpr float ReturnSeconds = 2;
+    if (hasLeft(hint.NearestWasAt))
+        _hands.Wait(ReturnSeconds);
+    if (hasLeft(hint.NearestWasAt))
+        Lead(*hint.Nearest, Normalized(hint.Path.back() - hint.Path.front()));
 }
 
 void Repertoire::ImitatePointing(const Hint& hint, int tries)
 {
     const Vec2 point = hint.Path.back();
-    const bool hasThing = hint.Nearest && hint.Nearest->IsThere();
     if (tries < 2 || Chance(0.4f))
-        Tap(hasThing && tries % 2 == 1 ? hint.Nearest->Middle() : point);
-    else if (hasThing)
-        TryOn(*hint.Nearest);
+        Tap(hint.HasThing() && tries % 2 == 1 ? hint.Nearest->Middle() : point);
+    else if (hint.HasThing())
+        TryOn(*hint.Nearest, tries);
     else
         Trace({point, AnyDestination()}, CarryingSpeed);
 }
@@ -73,11 +70,8 @@ void Repertoire::TrySomething()
             return Trace(OneOf(lines), TracingSpeed);
     }
 
-    const std::optional<Thing> thing = Chance(0.8f) ? NextTouchable() : std::nullopt;
-    if (thing && Chance(0.6f))
-        Tap(AnyPointOn(*thing));
-    else if (thing)
-        TryOn(*thing);
+    if (const std::optional<Thing> thing = Chance(0.8f) ? NextTouchable() : std::nullopt)
+        Chance(0.55f) ? Tap(AnyPointOn(*thing)) : TryOn(*thing, _roundsOfThings);
     else if (Chance(0.8f))
         Tap(AnyPoint());
     else if (Chance(0.7f))
@@ -86,19 +80,17 @@ void Repertoire::TrySomething()
         Sweep(AnyPoint());
 }
 
-void Repertoire::TryOn(const Thing& thing)
+void Repertoire::TryOn(const Thing& thing, int turn)
 {
-    const float choice = _random.Value();
-    if (choice < 0.45f)
-        Carry(thing, AnyDestination());
-    else if (choice < 0.65f)
-        Scrub(thing);
-    else if (choice < 0.8f)
-        Lead(thing, AnyDirection());
-    else if (choice < 0.9f)
-        Sweep(thing.Middle());
-    else
-        Trace({thing.Middle(), thing.Middle() + AnyDirection() * PullLength}, TracingSpeed);
+    // In turn and not by chance, so that no gesture goes untried for long.
+    switch (turn % 8) {
+    case 0:
+    case 4: return Lead(thing, AnyDirection());
+    case 2:
+    case 6: return Chance(0.7f) ? Scrub(thing) : Sweep(thing.Middle());
+    case 7: return Trace({thing.Middle(), thing.Middle() + AnyDirection() * PullLength}, TracingSpeed);
+    default: return Carry(thing, AnyDestination());
+    }
 }
 
 void Repertoire::Tap(Vec2 point)
@@ -168,7 +160,7 @@ void Repertoire::Sweep(Vec2 from)
 
 void Repertoire::Lead(const Thing& thing, Vec2 heading)
 {
-    constexpr float LongestWalkSeconds = 40;
+    constexpr float LongestWalkSeconds = 90;
     constexpr float GlanceSeconds = 0.25f;
     constexpr float LeadLength = 1;
     constexpr float LeastProgress = 0.05f;
@@ -253,8 +245,10 @@ std::optional<Thing> Repertoire::NextTouchable()
         return std::nullopt;
     std::vector<Thing> fresh = all;
     std::erase_if(fresh, [&](const Thing& thing) { return std::ranges::find(_touched, thing) != _touched.end(); });
-    if (fresh.empty())
+    if (fresh.empty()) {
         _touched.clear();
+        ++_roundsOfThings;
+    }
     return _touched.emplace_back(OneOf(fresh.empty() ? all : fresh));
 }
 

@@ -38,7 +38,8 @@ private:
 
     void ImitateStroke(const Hint& hint, int tries);
     void ImitatePointing(const Hint& hint, int tries);
-    void TryOn(const Thing& thing);
+    /// Anything but a tap.
+    void TryOn(const Thing& thing, int turn);
 
     void SlideTo(Vec2 point, float speed);
     void LetGo();
@@ -61,6 +62,7 @@ private:
     RandomSource& _random;
     Vec2 _fingertip{};
     std::vector<Thing> _touched;
+    int _roundsOfThings = 0;
     Vec2 _lastHintStart{};
     int _triesAtHint = 0;
 };
