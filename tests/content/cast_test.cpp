@@ -1,4 +1,5 @@
 #include "content/cast/cat.h"
+#include "content/cast/dog.h"
 #include "engine/skeleton/rig.h"
 #include "support/engine_test.h"
 
@@ -21,6 +22,9 @@ protected:
 TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
 {
     ExpectAllIn<content::AnimationCat>("characters/cat");
+    ExpectAllIn<content::AnimationDog>("characters/dog");
+    ExpectAllIn<content::AnimationDogBig>("characters/dog_big");
+    ExpectAllIn<content::AnimationDogSmall>("characters/dog_small");
 }
 
 } // namespace cast_test
