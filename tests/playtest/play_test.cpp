@@ -130,7 +130,7 @@ TEST(Players, OnlyTheMasherUsesTwoFingersAndOnlyTheRestlessOnePauses)
         bool paused = false;
         const Action runFrame = [&] {
             Runtime::Step();
-            paused |= Time::Scale() == 0;
+            paused |= FindNode("ResumeButton") != nullptr;
             usedTwoFingers |= Input::Touches().size() == 2 && temper != Temper::restless; // That one pauses with it.
         };
         EXPECT_EQ(Play({.Scene = "ExampleFindSimilar", .Player = temper, .RunFrame = runFrame}).Failure, "");

@@ -1,4 +1,3 @@
-#include "engine/assets/bundles.h"
 #include "engine/core/runtime.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
@@ -6,6 +5,7 @@
 #include "engine/skeleton/skeleton_renderer.h"
 #include "playtest/command.h"
 #include "playtest/contact_sheets.h"
+#include "playtest/sandbox.h"
 #include "scenario/companion/tumo_animation_scenario.h"
 #include "scenario/companion/tumo_mixing_table.h"
 
@@ -164,8 +164,7 @@ private:
 
 int ShootRig(const RigRequest& request)
 {
-    const Runtime runtime;
-    Bundles::MountFolder(Bundles::ProgramFolder() + "/bundles");
+    const Sandbox sandbox;
     const bool isPath = request.Character.find('/') != std::string::npos;
     RigStudio studio(Assets::Load<Rig>(isPath ? request.Character : "characters/" + request.Character), request);
 

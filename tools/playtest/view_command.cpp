@@ -1,9 +1,9 @@
-#include "engine/assets/bundles.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "playtest/command.h"
+#include "playtest/sandbox.h"
 
 #include <CLI/CLI.hpp>
 
@@ -22,8 +22,7 @@ struct ViewRequest {
 
 int ShootViews(const ViewRequest& request)
 {
-    const Runtime runtime;
-    Bundles::MountFolder(Bundles::ProgramFolder() + "/bundles");
+    const Sandbox sandbox;
     if (Scenes::Exists(request.Subject))
         Scenes::LoadNow(request.Subject);
     else

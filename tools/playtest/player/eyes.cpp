@@ -9,6 +9,7 @@
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/ui.h"
 #include "scenario/episode_screens.h"
+#include "toolkit/selection_rect.h"
 
 namespace playtest {
 namespace {
@@ -77,6 +78,8 @@ Rect Thing::Bounds() const
 {
     if (const auto* collider = dynamic_cast<const Collider*>(_component.Get()))
         return collider->GetBounds();
+    if (const auto* area = dynamic_cast<const toolkit::SelectionRect*>(_component.Get()))
+        return area->Area();
     return static_cast<const Renderer*>(_component.Get())->GetBounds();
 }
 
@@ -124,6 +127,10 @@ std::vector<Thing> Eyes::Touchables()
         if (!collider->IsIgnored() && !collider->GetWorldShape().Corners.empty() &&
             collider->GetBounds().Overlaps(view))
             things.emplace_back(collider);
+    }
+    for (toolkit::SelectionRect* area : FindComponents<toolkit::SelectionRect>()) {
+        if (area->IsEnabled() && area->Area().Width() > 0 && area->Area().Overlaps(view))
+            things.emplace_back(area);
     }
     return things;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/collision/collider.h"
-#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
 
 // All that a player knows: what is on the screen. Nothing here asks a game or a story anything.
 
@@ -15,8 +14,8 @@ using Route = std::vector<Vec2>;
 /// Something in view that a child might touch, or bring another thing to. It may move, and go away.
 class Thing {
 public:
-    explicit Thing(Collider* collider) : _component(collider) {}
-    explicit Thing(Renderer* picture) : _component(picture) {}
+    /// A collider, a tap area or a renderer.
+    explicit Thing(Component* component) : _component(component) {}
 
     bool IsThere() const { return _component && _component->IsActiveAndEnabled(); }
     bool operator==(const Thing&) const = default;
@@ -42,9 +41,9 @@ Rect View();
 Vec2 ToScreen(Vec2 worldPoint);
 Vec2 ToWorld(Vec2 screenPoint);
 
-/// The enabled colliders in view.
+/// The enabled colliders and the tap areas in view.
 std::vector<Thing> Touchables();
-/// The sprites and characters in view, without the backdrop. A tap area or a place to drop things is marked by one.
+/// The sprites and characters in view, without the backdrop. One often marks a place to drop things.
 std::vector<Thing> Pictures();
 /// Lines in view, drawn or dotted.
 std::vector<Route> GuideLines();

@@ -140,11 +140,10 @@ void Player::PauseAndResume()
     _hands.TapOn(pause, Digit::Second);
     _hands.Lift();
     _hands.Wait(_random.Range(0.1f, 4.0f));
-    if (Time::Scale() > 0)
-        return;
-    constexpr float MenuSeconds = 3;
-    _hands.WaitUntil([] { return Eyes::FindButton(ResumeButton) != nullptr; }, MenuSeconds);
-    _hands.TapOn(Eyes::FindButton(ResumeButton));
+    // There is no menu when the story ended just then.
+    constexpr float MenuSeconds = 1;
+    if (_hands.WaitUntil([] { return Eyes::FindButton(ResumeButton) != nullptr; }, MenuSeconds))
+        _hands.TapOn(Eyes::FindButton(ResumeButton));
 }
 
 } // namespace playtest
