@@ -1,5 +1,6 @@
 #include "content/cast/cat.h"
 #include "content/cast/dog.h"
+#include "content/cast/mouse.h"
 #include "engine/skeleton/rig.h"
 #include "support/engine_test.h"
 
@@ -22,6 +23,8 @@ protected:
 TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
 {
     ExpectAllIn<content::AnimationCat>("characters/cat");
+    ExpectAllIn<content::AnimationMouse>("characters/mouse");
+    ExpectAllIn<content::AnimationMousekin>("characters/mousekin");
     ExpectAllIn<content::AnimationDog>("characters/dog");
     ExpectAllIn<content::AnimationDogBig>("characters/dog_big");
     ExpectAllIn<content::AnimationDogSmall>("characters/dog_small");
