@@ -4,6 +4,13 @@
 
 namespace minigame {
 
+void Pulse(AnyNode thing, float factor)
+{
+    constexpr float swellSeconds = 0.5f;
+    if (!IsTweening(thing))
+        TweenScale(thing, thing->LocalScale() * factor, swellSeconds).SetLoops(2, Loop::Yoyo);
+}
+
 void HintedGame::OnFrame()
 {
     BaseInput.Update();
@@ -42,7 +49,7 @@ void HintedGame::RegisterLadder(HelpInvoker<TKey>& invoker, const HintLadder<TKe
             if (key == ladder.Finger)
                 FingerHelp();
             if (key == ladder.TaskSound)
-                PlayTaskSound();
+                TaskHelp();
             if (key == ladder.Restart)
                 invoker.Reset();
         });

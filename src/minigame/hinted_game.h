@@ -14,6 +14,9 @@ struct HintLadder {
     TKey Restart = 0;
 };
 
+/// Swells a thing and shrinks it back within a second, unless it is being tweened already.
+void Pulse(AnyNode thing, float factor);
+
 /// What most tap, drag and draw games share: the answer to a wrong move, the usual hints, and idle time that is looked
 /// at only while the touch input is open.
 class HintedGame : public MiniGameBase {
@@ -29,6 +32,7 @@ protected:
     virtual void ResetHelpers();
     virtual void PulseHelp() {}
     virtual void FingerHelp() {}
+    virtual void TaskHelp() { PlayTaskSound(); }
 
     void RegisterHints(const HintLadder<float>& idleSeconds, const HintLadder<int>& wrongMoves);
 

@@ -11,17 +11,31 @@ constexpr float WidgetFadeSeconds = 0.5f;
 
 Tween MiniGameWidget::Appear() const
 {
-    return TweenFade(_canvasGroup, 1, WidgetFadeSeconds);
+    return FadeTo(1);
 }
 
 Tween MiniGameWidget::Hide() const
 {
-    return TweenFade(_canvasGroup, 0, WidgetFadeSeconds);
+    return FadeTo(0);
+}
+
+Tween MiniGameWidget::FadeTo(float alpha) const
+{
+    CanvasGroup* group = _canvasGroup ? _canvasGroup : _canvas->GetNode()->GetOrAddComponent<CanvasGroup>();
+    return TweenFade(group, alpha, WidgetFadeSeconds);
+}
+
+void MiniGameCounterUI::Show(int currentValue, int totalValue) const
+{
+    Enable(true);
+    Appear();
+    UpdateView(currentValue, totalValue);
 }
 
 void MiniGameCounterUI::UpdateView(int currentValue, int totalValue) const
 {
-    _text->SetText(fmt::format(fmt::runtime(_textTemplate), currentValue, totalValue));
+    UiText* text = _text ? _text : _canvas->GetNode()->GetComponentInChildren<UiText>(Inactive::Include);
+    text->SetText(fmt::format(fmt::runtime(_textTemplate), currentValue, totalValue));
 }
 
 void MiniGameProgressSlider::UpdateView(float valueToSet, bool useTween, Action onComplete, Ease changingEase) const

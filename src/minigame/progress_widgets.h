@@ -16,23 +16,31 @@ public:
     Tween Appear() const;
     Tween Hide() const;
 
-private:
+protected:
     Canvas* _canvas = nullptr;
+
+private:
+    Tween FadeTo(float alpha) const;
+
+    /// The canvas's own unless named.
     CanvasGroup* _canvasGroup = nullptr;
 
-    RECORD_FIELDS(Required(_canvas), Required(_canvasGroup))
+    RECORD_FIELDS(Required(_canvas), _canvasGroup)
 };
 
-/// A count such as 2/5.
+/// A count such as 2/5. See `prefabs/counter`.
 class MiniGameCounterUI : public MiniGameWidget {
 public:
+    /// Switches it on and fades it in.
+    void Show(int currentValue, int totalValue) const;
     void UpdateView(int currentValue, int totalValue) const;
 
 private:
+    /// The first one on the canvas unless named.
     UiText* _text = nullptr;
     std::string _textTemplate = "{0}/{1}";
 
-    FIELDS(MiniGameWidget, Required(_text), _textTemplate)
+    FIELDS(MiniGameWidget, _text, _textTemplate)
 };
 
 class MiniGameProgressSlider : public MiniGameWidget {

@@ -68,6 +68,16 @@ void BaseReactionComponent::PlayReaction()
     Click(this, AnimatedObjectClickBehaviour::AnimatedObjectClickArgs::DefaultClickEvent());
 }
 
+void PlayReactionOf(const Node* node, std::string_view description)
+{
+    if (!node)
+        return;
+    for (BaseReactionComponent* reaction : node->GetComponents<BaseReactionComponent>()) {
+        if (reaction->Description == description)
+            return reaction->PlayReaction();
+    }
+}
+
 void BaseAnimatedObjectClick::OnCreate()
 {
     MakeBehaviour(SecondsBetweenClicks);

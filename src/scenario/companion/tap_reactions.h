@@ -87,6 +87,9 @@ protected:
     FIELDS(SkeletonReactionSource, Description, MinTimeBetweenActions)
 };
 
+/// Plays the node's first reaction with this description, if there is a node and it has one.
+void PlayReactionOf(const Node* node, std::string_view description);
+
 class Reaction : public BaseReactionComponent {
 public:
     Name ReactionKey() const override { return _reactionKey; }

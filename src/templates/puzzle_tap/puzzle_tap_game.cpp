@@ -13,7 +13,6 @@ constexpr float WrongPieceShakeStrength = 0.3f;
 constexpr float ShuffleDelay = 0.5f;
 constexpr float ShuffleSeconds = 1;
 constexpr float HintedPieceScale = 1.5f;
-constexpr float HintedPieceGrowSeconds = 0.5f;
 constexpr float FingerFollowSeconds = 2;
 
 } // namespace
@@ -162,9 +161,7 @@ void PuzzleTapGame::FingerHelp()
 
 void PuzzleTapGame::PulseHelp()
 {
-    Node* piece = GetItemPosition();
-    if (!IsTweening(piece))
-        TweenScale(piece, piece->LocalScale() * HintedPieceScale, HintedPieceGrowSeconds).SetLoops(2, Loop::Yoyo);
+    Pulse(GetItemPosition(), HintedPieceScale);
 }
 
 void PuzzleTapSteppedGame::InitializeStep()

@@ -46,6 +46,19 @@ std::string HrefOf(pugi::xml_node element)
     return element.attribute("href").as_string(element.attribute("xlink:href").value());
 }
 
+/// Of a rig's drawing that is used as a picture: what it shows with no animation and no skin.
+bool IsShownAtRest(pugi::xml_node element)
+{
+    if (element.attribute("data-skin") || std::string_view(element.attribute("data-show").value()) == "none")
+        return false;
+    const pugi::xml_attribute option = element.attribute("data-option");
+    if (!option)
+        return true;
+    if (const pugi::xml_attribute shown = element.parent().attribute("data-show"))
+        return std::string_view(shown.value()) == option.value();
+    return element == element.parent().find_child([](pugi::xml_node child) { return child.attribute("data-option"); });
+}
+
 class Cutter {
 public:
     explicit Cutter(Work& work) : _work(work), _definitions(_cut.append_child("defs")) {}
@@ -161,7 +174,7 @@ private:
         if (const std::optional<SvgBox> frame = file->FrameOf(picture))
             ClipToFrame(group, *frame);
         CopyScope scope{*file, imported.Id + "-"};
-        CopyWithSurroundings(scope, picture, group, {});
+        CopyWithSurroundings(scope, picture, group, {.Keep = IsShownAtRest});
         imported.IsFinished = true;
         return imported;
     }
