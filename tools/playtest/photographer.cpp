@@ -45,27 +45,40 @@ void Photographer::Update()
     if (!_game)
         WatchStory();
 
-    if (!_plannedTime || Time::Now() < *_plannedTime || Eyes::IsViewFading())
+    if (_plannedTime && Time::Now() >= *_plannedTime)
+        TakePicture(_plannedCaption);
+}
+
+void Photographer::TakePicture(std::string_view caption)
+{
+    if (Eyes::IsViewFading())
         return;
-    _album.TakePicture(fmt::format("{:.0f}s {}", Time::Now(), _plannedCaption));
+    _album.TakePicture(fmt::format("{:.0f}s {}", Time::Now(), caption));
     _plannedTime.reset();
     _lastPictureTime = Time::Now();
     _lastView = Eyes::View();
+    _hasHintPicture |= IsFingerShown();
+}
+
+bool Photographer::IsFingerShown() const
+{
+    return std::ranges::any_of(
+        _fingers, [](const Ref<Finger>& finger) { return finger && finger->SkeletonComponent()->GetAlpha() == 1; });
 }
 
 void Photographer::WatchStory()
 {
     const bool isNewLine = std::exchange(_words, _log.LastWords()) != _words;
+    if (std::exchange(_level, _log.Level()) != _level)
+        return Plan(_level, SettleSeconds);
     if (_plannedTime)
         return;
     const float sinceLast = Time::Now() - _lastPictureTime;
     const bool isNewView = glm::distance(Eyes::View().Center(), _lastView.Center()) > _lastView.Width() / 2;
-    if (std::exchange(_level, _log.Level()) != _level)
-        Plan(_level, SettleSeconds);
-    else if (isNewLine && sinceLast > SecondsBetweenLinePictures)
+    if (isNewLine && sinceLast > SecondsBetweenLinePictures)
         Plan('"' + _words + '"', SettleSeconds);
     else if (isNewView && sinceLast > SecondsBetweenViewPictures)
-        Plan("new view", 0);
+        Plan("new view", 2 * SettleSeconds);
 }
 
 void Photographer::WatchGame()
@@ -77,17 +90,14 @@ void Photographer::WatchGame()
         _playPictures = 0;
         _hasHintPicture = false;
         _level = _log.Level();
-        return game ? Plan(ShortNameOf(game) + " begins", SettleSeconds) : Plan(ShortNameOf(before) + " ends", 0);
+        return game ? Plan(ShortNameOf(game) + " begins", SettleSeconds) : TakePicture(ShortNameOf(before) + " ends");
     }
     if (!game || _plannedTime)
         return;
 
-    const auto isShown = [](const Ref<Finger>& finger) {
-        return finger && finger->SkeletonComponent()->GetAlpha() == 1;
-    };
     // The gaps grow, so that the pictures spread over a long game too.
     const float gap = SecondsBetweenPlayPictures * static_cast<float>(1 + _playPictures * _playPictures * 3);
-    if (!_hasHintPicture && std::ranges::any_of(_fingers, isShown)) {
+    if (!_hasHintPicture && IsFingerShown()) {
         _hasHintPicture = true;
         Plan(ShortNameOf(game) + " hints", 0.2f);
     } else if (Input::WasPointerPressed() && _playPictures < MostPlayPictures &&

@@ -18,6 +18,9 @@ public:
 private:
     void WatchStory();
     void WatchGame();
+    /// Does nothing during a fade.
+    void TakePicture(std::string_view caption);
+    bool IsFingerShown() const;
     /// Replaces a picture that was planned and not yet taken.
     void Plan(std::string caption, float delay);
 

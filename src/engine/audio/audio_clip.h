@@ -26,7 +26,8 @@ public:
     int Channels() const { return _channels; }
     int SampleRate() const { return _sampleRate; }
 
-    bool IsVoice() const { return !_words.empty(); }
+    /// A line of a script that is only a sound has words that describe it, but no speaker.
+    bool IsVoice() const { return !_speaker.empty(); }
     const std::string& Speaker() const { return _speaker; }
     const std::string& Words() const { return _words; }
 

@@ -164,15 +164,20 @@ void Repertoire::Lead(const Thing& thing, Vec2 heading)
     constexpr float GlanceSeconds = 0.25f;
     constexpr float LeadLength = 1;
     constexpr float LeastProgress = 0.05f;
+    constexpr float LongestChaseSeconds = 3;
     // Going back comes last, or a maze would never be left.
     constexpr std::array Turns{0.0f, 90.0f, -90.0f, 45.0f, -45.0f, 135.0f, -135.0f, 180.0f};
 
-    if (!Press(thing.Middle()))
+    const Vec2 start = thing.Pivot();
+    _hands.Wait(GlanceSeconds);
+    if (!thing.IsThere() || !Press(thing.Middle()))
         return;
+    const bool movesByItself = glm::distance(thing.Pivot(), start) > LeastProgress / 4;
+    const float seconds = movesByItself ? LongestChaseSeconds : LongestWalkSeconds;
     _hands.WaitFrames(2);
     float side = 1;
     size_t turn = 0;
-    for (float walked = 0; walked < LongestWalkSeconds && turn < Turns.size(); walked += GlanceSeconds) {
+    for (float walked = 0; walked < seconds && turn < Turns.size(); walked += GlanceSeconds) {
         if (!thing.IsThere() || !_hands.IsDown())
             break;
         const Vec2 before = thing.Pivot();
