@@ -295,4 +295,20 @@ TEST(ImageFile, SurvivesEncodingAndRefusesDamage)
     EXPECT_THROW(SpriteFile::Decode(image.EncodePng()), std::runtime_error);
 }
 
+TEST_F(Drawing, StripsRepeatAcrossTheirBackdropAndLagBehindTheCamera)
+{
+    Show(R"(
+Lane:
+  Backdrop: {width: 15, height: 8, light: "#f00"}
+  children:
+    Ground: {strip: white, at: [0, -2], fill: Down}
+    Trees: {strip: white, at: [0, 2], every: 5, depth: 0.5, lit: false}
+)");
+    ExpectPixels({{{-7, -2}, Red}, {{7, -3.5f}, Red}, {{7.8f, -2}, Black}, {{0, -4.5f}, Black}});
+    ExpectPixels({{{-5, 2}, White}, {{2.5f, 2}, Black}, {{5, 2}, White}, {{10, 2}, Black}});
+
+    Camera::Main()->GetNode()->SetPosition(Vec2(5, 0));
+    ExpectPixels({{{2.5f, 2}, White}, {{5, 2}, Black}, {{7, -2}, Red}, {{7.8f, 2}, Black}});
+}
+
 } // namespace render_tests

@@ -1,0 +1,68 @@
+#include "content/episode_test.h"
+
+#include "app/profile/profile_manager.h"
+#include "engine/formats/json.h"
+#include "minigame/mini_game.h"
+#include "playtest/play.h"
+#include "playtest/sandbox.h"
+
+#include <sstream>
+
+namespace tests {
+
+using namespace engine;
+
+std::vector<std::string> LevelsOfAPlay(const std::string& scene, const std::string& checkpoint)
+{
+    const playtest::Sandbox sandbox;
+    const playtest::PlayResult play = playtest::Play({.Scene = scene, .Checkpoint = checkpoint});
+    EXPECT_EQ(play.Failure, "");
+
+    std::vector<std::string> levels;
+    std::string open;
+    std::istringstream log(play.Log);
+    for (std::string line; std::getline(log, line);) {
+        const Json entry = Json::Parse(line);
+        const Json& parameters = entry["parameters"];
+        if (entry["event"] == "level_started") {
+            EXPECT_EQ(open, "") << "was never completed";
+            open = parameters["level_name"].AsText();
+        } else if (entry["event"] == "level_completed") {
+            EXPECT_EQ(parameters["level_name"].AsText(), open);
+            levels.push_back(std::exchange(open, "") + (parameters.Find("time") ? " (timed)" : ""));
+        }
+    }
+    EXPECT_EQ(open, "") << "was never completed";
+    return levels;
+}
+
+std::vector<std::string> CheckpointsOfEpisode(const std::string& scene)
+{
+    const playtest::Sandbox sandbox;
+    return playtest::CheckpointsOf(scene);
+}
+
+void EpisodeTest::RunToGame(const std::string& scene, const std::string& checkpoint, std::string_view gamePath)
+{
+    MountBundles();
+    app::ProfileManager::CurrentProfile()->SetCheckpointKey(scene, checkpoint);
+    Scenes::LoadNow(scene);
+    ASSERT_TRUE(RunUntil([&] { return IsGameRunning(gamePath); }));
+}
+
+bool EpisodeTest::IsGameRunning(std::string_view gamePath)
+{
+    return FindNode(gamePath, Inactive::Include)->GetComponent<minigame::MiniGameBase>()->IsEnabled();
+}
+
+Vec2 EpisodeTest::PlaceOf(std::string_view path)
+{
+    return FindNode(path, Inactive::Include)->Position();
+}
+
+void EpisodeTest::TapAt(Vec2 worldPoint)
+{
+    _hands.Tap(Camera::Main()->WorldToScreen(worldPoint));
+}
+
+} // namespace tests

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "playtest/player/hands.h"
+#include "support/engine_test.h"
+
+namespace tests {
+
+/// Has the patient player play an episode, or its end from a checkpoint, and gives the levels that it reported, in
+/// order. A level that came with its time, as a mini-game does, is followed by " (timed)". The test fails unless the
+/// play is clean and each level is completed before the next one starts.
+std::vector<std::string> LevelsOfAPlay(const std::string& scene, const std::string& checkpoint = {});
+
+/// In the order of the story.
+std::vector<std::string> CheckpointsOfEpisode(const std::string& scene);
+
+/// For playing a passage of a real episode by hand.
+class EpisodeTest : public EngineTest {
+protected:
+    /// Resumes the episode at a checkpoint, and lets the story run until it has started the game on that node.
+    static void RunToGame(const std::string& scene, const std::string& checkpoint, std::string_view gamePath);
+    static bool IsGameRunning(std::string_view gamePath);
+
+    static engine::Vec2 PlaceOf(std::string_view path);
+    void TapAt(engine::Vec2 worldPoint);
+    void Tap(std::string_view path) { TapAt(PlaceOf(path)); }
+
+private:
+    playtest::Hands _hands;
+};
+
+} // namespace tests
