@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/collections/pointers.h"
 #include "foundation/feature.h"
 #include "minigame/hinted_game.h"
 
@@ -87,23 +88,14 @@ protected:
     virtual void SetObjectsPoints()
     {
         foundation::Feature::Shuffle(ObjectPoints);
-        this->PlaceObjects(AddressesOf<const SimilarObjectPoint>(ObjectPoints));
+        this->PlaceObjects(foundation::AddressesOf<const SimilarObjectPoint>(ObjectPoints));
     }
 
     std::vector<TMatchData> MatchTasks;
     std::vector<TObjectPoint> ObjectPoints;
 
 private:
-    std::vector<MatchTask*> Tasks() final { return AddressesOf<MatchTask>(MatchTasks); }
-
-    template <class Base, class Record>
-    static std::vector<Base*> AddressesOf(std::vector<Record>& records)
-    {
-        std::vector<Base*> addresses;
-        for (Record& record : records)
-            addresses.push_back(&record);
-        return addresses;
-    }
+    std::vector<MatchTask*> Tasks() final { return foundation::AddressesOf<MatchTask>(MatchTasks); }
 
     FIELDS(FindSimilarObjectsRules, Required(MatchTasks), ObjectPoints)
 };

@@ -143,6 +143,17 @@ protected:
     /// Null or all zero once the queue is empty. Steps that change during play are queued as pointers.
     TStep CurrentStep() const { return GameSteps.empty() ? TStep{} : GameSteps.front(); }
 
+    /// The usual `ToNextStep`.
+    void AdvanceSteps()
+    {
+        if (!GameSteps.empty())
+            GameSteps.pop_front();
+        if (GameSteps.empty())
+            this->GameOver();
+        else
+            InitializeStep();
+    }
+
     std::deque<TStep> GameSteps;
 };
 

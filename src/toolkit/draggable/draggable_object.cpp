@@ -43,6 +43,13 @@ void DraggableObject::ReturnToStartPosition(Action onComplete, float movingSpeed
     });
 }
 
+bool DraggableObject::HasLeftStartPosition() const
+{
+    // Far along a scene, being put back under a scaled parent is not exact.
+    constexpr float rounding = 1e-3f;
+    return glm::distance(GetNode()->Position(), _startPosition) > rounding;
+}
+
 void DraggableObject::ShakeAndReturn(float duration, float value, Action onReturned)
 {
     constexpr float returnSpeed = 20;

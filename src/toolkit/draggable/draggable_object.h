@@ -34,7 +34,7 @@ public:
     virtual void ResetObject();
     /// Cannot be picked up on the way, and is reset on arrival.
     virtual void ReturnToStartPosition(Action onComplete, float movingSpeed);
-    bool HasLeftStartPosition() const { return !Approximately(GetNode()->Position(), _startPosition); }
+    bool HasLeftStartPosition() const;
     /// The answer to a drop in the wrong place. It cannot be picked up until it is back.
     void ShakeAndReturn(float duration, float value, Action onReturned = {});
 
