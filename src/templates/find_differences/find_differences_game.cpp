@@ -1,0 +1,7 @@
+#include "templates/find_differences/find_differences_game.h"
+
+namespace templates {
+
+REGISTER_TYPE(DifferencesObject);
+
+} // namespace templates

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "minigame/hinted_game.h"
+#include "toolkit/simple_line_helper.h"
+
+namespace templates {
+
+using namespace minigame;
+
+class IPuzzleDragablePart {
+public:
+    /// Its node is what moves.
+    virtual Collider2D* DraggedPart() const = 0;
+    virtual Node* Target() const = 0;
+    virtual bool IsPartInstalled() const = 0;
+    virtual void InstallPart() = 0;
+
+protected:
+    ~IPuzzleDragablePart() = default;
+};
+
+/// The usual part, as a record of the scene. Once installed it is turned like its place and takes no more touches.
+class PuzzleDragablePart : public IPuzzleDragablePart {
+public:
+    Collider2D* DraggedPart() const override { return _draggedPart; }
+    Node* Target() const override { return _target; }
+    bool IsPartInstalled() const override { return _isPartInstalled; }
+    void InstallPart() override;
+
+private:
+    Collider2D* _draggedPart = nullptr;
+    Node* _target = nullptr;
+    bool _isPartInstalled = false;
+
+    RECORD_FIELDS(Required(_draggedPart), Required(_target))
+};
+
+/// The rules of `PuzzleDragGame`, which do not depend on its record types.
+class PuzzleDragRules : public SteppedRules<IPuzzleDragablePart*, HintedGame> {
+public:
+    void CheckFields() const override;
+
+protected:
+    /// Fills `PuzzleParts`.
+    void OnInitialize() override = 0;
+    void OnStartScenario() override;
+    /// Idle time counts while a part glides too.
+    void OnFrame() override { MiniGameBase::OnFrame(); }
+    void ResetHelpers() override { TimeHelpInvoker.Reset(); }
+
+    void InitializeSteps() override {}
+    void InitializeStep() override { BaseInput.IsLock = false; }
+    void ToNextStep() override;
+
+    /// Lays the parts out, then calls back.
+    virtual void SetUpPuzzles(Action onSetUp) = 0;
+    virtual void OnFingerDown(const FingerHit& hit);
+    virtual void OnFingerUp(const FingerHit& hit);
+    virtual void OnFingerDrag(const FingerHit& hit);
+    virtual void ReturnPieceToStartPosition(IPuzzleDragablePart* part);
+
+    /// What an `InstallPiece` begins with: locks the input, glides the part home and installs it.
+    void MovePieceToTarget(IPuzzleDragablePart* part, Action onInstalled);
+    bool CheckPiecePosition(AnyNode dragged, AnyNode target) const;
+    float GetMovingDuration(Vec3 from, Vec3 to) const { return glm::distance(from, to) / MovingSpeed; }
+    IPuzzleDragablePart* GetPuzzleStepByDraggedObject(const Collider* collider) const;
+
+    /// Units a second.
+    float MovingSpeed = 20;
+    /// A squared distance.
+    float MinInstallDelta = 5;
+    /// For a derived game's hints.
+    toolkit::SimpleLineHelper* LineHelper = nullptr;
+    /// The installed ones too.
+    std::vector<IPuzzleDragablePart*> PuzzleParts;
+    IPuzzleDragablePart* CurrentPart = nullptr;
+    /// The first part that is not installed.
+    IPuzzleDragablePart* HelpedPiece = nullptr;
+    Vec3 DraggedPieceStartPos{0};
+
+private:
+    virtual void OnPartNearTarget(IPuzzleDragablePart* part) = 0;
+
+    FIELDS(HintedGame, MovingSpeed, MinInstallDelta, LineHelper)
+};
+
+/// The child drags loose parts to their places. A derived game lays them out, installs them and brings the hints.
+template <class TData, class TStep = PuzzleDragablePart>
+class PuzzleDragGame : public MiniGame<TData, PuzzleDragRules> {
+protected:
+    /// Must lock the input and clear `CurrentPart`, as `MovePieceToTarget` does, and end with `ToNextStep`.
+    virtual void InstallPiece(TStep* part) = 0;
+
+private:
+    void OnPartNearTarget(IPuzzleDragablePart* part) final { InstallPiece(static_cast<TStep*>(part)); }
+};
+
+} // namespace templates

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "minigame/hinted_game.h"
+
+#include <any>
+
+namespace templates {
+
+using namespace minigame;
+
+/// One turn of the select game, with the scene's shared services.
+struct SelectGameData final : IMiniGameData, IMiniGameDataContainer {
+    SelectGameData() = default;
+    SelectGameData(const IMiniGameData& services, AnyNode target, IGameScenario* startVoice, std::any data = {});
+    SelectGameData(AnyNode target, minigame::Finger* finger, IGameScenario* startVoice, engine::Camera* camera,
+                   CartoonAudioController* audio, minigame::ParticlePlayer* particlePlayer, std::any data = {});
+
+    IMiniGameData GetMiniGameData() const override { return *this; }
+
+    /// It needs a 3D collider of its own.
+    Node* Target = nullptr;
+    /// The request, which the game repeats as a hint.
+    IGameScenario* StartVoiceScenario = nullptr;
+    /// For a derived game.
+    std::any Data;
+};
+
+/// The child is asked to tap one thing. Each `Initialize` queues a turn, and each start plays the next.
+class SelectGame : public SteppedMiniGame<SelectGameData, SelectGameData, HintedGame> {
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnInitialize() override;
+    void OnStartScenario() override;
+    void GameOver() override;
+
+    void InitializeSteps() override {}
+    void InitializeStep() override { Data = CurrentStep(); }
+    void ToNextStep() override;
+
+    /// Only counts: this game does not comment on a wrong tap.
+    void MisTap() override { MisTapHelpInvoker.MisTap(); }
+    void FingerHelp() override;
+    void RepeatQuestHelp() const { Data.StartVoiceScenario->StartScenario({}); }
+
+    /// Runs once, when the component is created.
+    virtual void HelpActionRegistration();
+    virtual void BaseInputOnFingerDown(const FingerHit& hit);
+
+private:
+    void AnswerOtherTap(const Node& tapped);
+    void RestartHints();
+
+    bool _isTurnOpen = false;
+};
+
+} // namespace templates

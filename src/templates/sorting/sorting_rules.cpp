@@ -1,0 +1,173 @@
+#include "templates/sorting/sorting_rules.h"
+
+#include "foundation/collections/pointers.h"
+
+namespace templates {
+namespace {
+
+constexpr int DraggedSortableRaise = 50;
+
+} // namespace
+
+void SortableObject::OnTargetReached(Action onComplete)
+{
+    GetNode()->SetActive(false);
+    if (onComplete)
+        onComplete();
+}
+
+void SortingTaskBase::Initialize()
+{
+    for (SortableObject* object : Objects()) {
+        object->Initialize();
+        object->SetInteractive(true);
+        object->PrepareToSorting();
+    }
+    if (_sortingArea)
+        _sortingArea->PrepareSelectionArea();
+}
+
+SortingTaskBase* SortingStepBase::FirstOpenTask()
+{
+    return foundation::FirstOrNull(Tasks(), std::not_fn(&SortingTaskBase::IsCompleted));
+}
+
+SortingTaskBase* SortingStepBase::TaskWith(const SortableObject* object)
+{
+    return foundation::FirstOrNull(Tasks(), [object](const SortingTaskBase* task) { return task->HasObject(object); });
+}
+
+void SortingRules::OnInitializeHelpers()
+{
+    RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 14, .Restart = 14},
+                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
+}
+
+void SortingRules::OnStartScenario()
+{
+    BaseInput.IsLock = true;
+    ListenTo(&SortingRules::OnFingerDown, &SortingRules::OnDrag, &SortingRules::OnFingerUp);
+}
+
+void SortingRules::InitializeSteps()
+{
+    for (SortingStepBase* step : AllSteps()) {
+        GameSteps.push_back(step);
+        step->Initialize();
+    }
+}
+
+SortingTaskBase* SortingRules::GetHelpedSortingTask()
+{
+    SortingStepBase* step = foundation::FirstOrNull(AllSteps(), std::not_fn(&SortingStepBase::IsCompleted));
+    return step ? step->FirstOpenTask() : nullptr;
+}
+
+SortingStepBase* SortingRules::GetSortingStep(SortableObject* object)
+{
+    return foundation::FirstOrNull(AllSteps(),
+                                   [object](auto* step) { return !step->IsCompleted() && step->TaskWith(object); });
+}
+
+void SortingRules::OnFingerDown(const FingerHit& hit)
+{
+    TimeHelpInvoker.Reset();
+    SortableObject* object = SortableAt(hit.Hit2D);
+    if (object && !object->IsSorted)
+        return StartDrag(object, hit.Point());
+    if (object)
+        object->Tap();
+    MisTap();
+}
+
+void SortingRules::StartDrag(SortableObject* object, Vec2 startPoint)
+{
+    // The last drag may have lost its end to a lock.
+    StopDrag();
+    DraggedObject = object;
+    object->ChangeSortingOrder(DraggedSortableRaise);
+    _previousDragPosition = startPoint;
+    IsDrag = true;
+}
+
+void SortingRules::StopDrag()
+{
+    IsDrag = false;
+    if (const SortableObject* object = std::exchange(DraggedObject, nullptr))
+        object->ChangeSortingOrder(-DraggedSortableRaise);
+}
+
+void SortingRules::OnDrag(const FingerHit& hit)
+{
+    if (!IsDrag)
+        return;
+    TimeHelpInvoker.Reset();
+    DraggedObject->GetNode()->Translate(hit.Point() - std::exchange(_previousDragPosition, hit.Point()));
+}
+
+void SortingRules::OnFingerUp(const FingerHit& hit)
+{
+    if (!IsDrag)
+        return;
+    SortableObject* object = DraggedObject;
+    StopDrag();
+    SortingStepBase* step = GetSortingStep(object);
+    SortingTaskBase* task = step ? step->TaskWith(object) : nullptr;
+    if (!task || task->IsCompleted() || !task->IsPointInSortingArea(object->GetNode()->Position()))
+        return OnDroppedWrong(object);
+    ResetHelpers();
+    OnDroppedRight(object, step, task, hit.Point());
+}
+
+void SortingRules::AcceptObject(SortableObject* object, SortingStepBase* step, Vec2 touchPosition)
+{
+    object->IsSorted = true;
+    object->GetNode()->SetActive(false);
+    PlayShortParticlesAtPoint(touchPosition);
+    PlayActionSound(ActionSound::RightAction, true);
+    if (step->IsCompleted())
+        ToNextStep();
+}
+
+void SortingRules::RefuseObject(SortableObject* object)
+{
+    constexpr float shakeSeconds = 0.3f;
+    constexpr float shakeStrength = 0.3f;
+
+    toolkit::DraggableObject* draggable = object->DraggableComponent();
+    if (draggable->HasLeftStartPosition())
+        draggable->ShakeAndReturn(shakeSeconds, shakeStrength);
+    else
+        object->Tap();
+    MisTap();
+}
+
+void SortingRules::PulseHelp()
+{
+    constexpr float strength = 0.4f;
+    constexpr float seconds = 0.4f;
+    constexpr int vibrato = 4;
+
+    const SortingTaskBase* task = GetHelpedSortingTask();
+    if (!task)
+        return;
+    for (const SortableObject* object : task->Objects()) {
+        if (!object->IsSorted)
+            object->Pulse(strength, seconds, vibrato);
+    }
+}
+
+void SortingRules::FingerHelp()
+{
+    constexpr float seconds = 2;
+
+    const SortingTaskBase* task = GetHelpedSortingTask();
+    if (!task)
+        return;
+    if (const SortableObject* object = foundation::FirstOrNull(task->Objects(), std::not_fn(&SortableObject::IsSorted)))
+        CommonData->Finger->ShowStroke({object->GetNode()->Position(), task->GetTargetPosition()}, seconds);
+}
+
+REGISTER_TYPE(SortableObject);
+
+} // namespace templates

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "minigame/hinted_game.h"
+#include "toolkit/draggable/draggable_item.h"
+#include "toolkit/selection_rect.h"
+
+namespace templates {
+
+using namespace minigame;
+
+class SortableObject : public toolkit::DraggableItem {
+public:
+    bool IsSorted = false;
+
+    /// Where it stands now is where it returns to.
+    virtual void PrepareToSorting() { DraggableComponent()->SaveDefaultData(); }
+    /// For derived games: it leaves the scene.
+    virtual void OnTargetReached(Action onComplete);
+};
+
+/// Objects, and the area where they belong; all of a `SortingTask` that does not depend on their class.
+class SortingTaskBase {
+public:
+    /// May be null in a task that is not solved by dragging.
+    toolkit::SelectionRect* SortingArea() const { return _sortingArea; }
+
+    virtual void Initialize();
+    /// Where the hint finger takes an object.
+    virtual Vec3 GetTargetPosition() const { return _sortingArea->Position(); }
+
+    bool IsCompleted() const { return std::ranges::all_of(Objects(), &SortableObject::IsSorted); }
+    bool HasObject(const SortableObject* object) const { return std::ranges::count(Objects(), object) > 0; }
+    bool IsPointInSortingArea(Vec2 point) const { return _sortingArea && _sortingArea->IsPointInSelectionArea(point); }
+    virtual std::vector<SortableObject*> Objects() const = 0;
+
+protected:
+    ~SortingTaskBase() = default;
+
+    toolkit::SelectionRect* _sortingArea = nullptr;
+};
+
+/// Tasks that are solved side by side; all of a `SortingStep` that does not depend on their class.
+class SortingStepBase {
+public:
+    virtual void Initialize() { InitializeTasks(); }
+
+    void InitializeTasks() { std::ranges::for_each(Tasks(), &SortingTaskBase::Initialize); }
+    bool IsCompleted() { return !FirstOpenTask(); }
+    // Each may be null.
+    SortingTaskBase* FirstOpenTask();
+    SortingTaskBase* TaskWith(const SortableObject* object);
+
+protected:
+    ~SortingStepBase() = default;
+
+private:
+    virtual std::vector<SortingTaskBase*> Tasks() = 0;
+};
+
+/// The rules of `SortingMiniGame`, which do not depend on its record types.
+class SortingRules : public SteppedRules<SortingStepBase*, HintedGame> {
+protected:
+    void OnInitialize() override { InitializeSteps(); }
+    void OnInitializeHelpers() override;
+    /// Leaves the input locked, for the derived game to open.
+    void OnStartScenario() override;
+    /// The objects of every step can be dragged from the start.
+    void InitializeSteps() override;
+    void InitializeStep() override { CurrentStep()->InitializeTasks(); }
+    void ToNextStep() override { AdvanceSteps(); }
+    void PulseHelp() override;
+    void FingerHelp() override;
+
+    // These two look through all steps, not only the current one, and may give null.
+    virtual SortingTaskBase* GetHelpedSortingTask();
+    virtual SortingStepBase* GetSortingStep(SortableObject* object);
+    virtual void OnFingerDown(const FingerHit& hit);
+    virtual void OnDrag(const FingerHit& hit);
+    virtual void OnFingerUp(const FingerHit& hit);
+
+    void StartDrag(SortableObject* object, Vec2 startPoint);
+    void StopDrag();
+    // What the two decisions do unless they are overridden.
+    void AcceptObject(SortableObject* object, SortingStepBase* step, Vec2 touchPosition);
+    void RefuseObject(SortableObject* object);
+
+    SortableObject* DraggedObject = nullptr;
+    bool IsDrag = false;
+
+private:
+    virtual std::vector<SortingStepBase*> AllSteps() = 0;
+    virtual SortableObject* SortableAt(const Hit& hit) const = 0;
+    virtual void OnDroppedRight(SortableObject* object, SortingStepBase* step, SortingTaskBase* task, Vec2 touch) = 0;
+    virtual void OnDroppedWrong(SortableObject* object) = 0;
+
+    Vec2 _previousDragPosition{0};
+};
+
+} // namespace templates
