@@ -11,6 +11,13 @@ void Pulse(AnyNode thing, float factor)
         TweenScale(thing, thing->LocalScale() * factor, swellSeconds).SetLoops(2, Loop::Yoyo);
 }
 
+void Punch(AnyNode thing, float amount)
+{
+    constexpr float punchSeconds = 0.4f;
+    if (!IsTweening(thing))
+        PunchScale(thing, Vec3(amount), punchSeconds, {.Vibrato = 4});
+}
+
 void HintedGame::OnFrame()
 {
     BaseInput.Update();

@@ -16,6 +16,8 @@ struct HintLadder {
 
 /// Swells a thing and shrinks it back within a second, unless it is being tweened already.
 void Pulse(AnyNode thing, float factor);
+/// The same as one quick bounce, by which its scale grows and then shrinks by `amount`.
+void Punch(AnyNode thing, float amount);
 
 /// What most tap, drag and draw games share: the answer to a wrong move, the usual hints, and idle time that is looked
 /// at only while the touch input is open.

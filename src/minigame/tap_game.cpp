@@ -1,5 +1,7 @@
 #include "minigame/tap_game.h"
 
+#include "scenario/steps/awaited_step.h"
+
 namespace minigame {
 
 void TapGame::OnFingerDown(const FingerHit& hit)
@@ -23,12 +25,12 @@ void TapGame::BeginAnswer()
     AllowInput(false);
 }
 
-void TapGame::CelebrateAndEnd(float afterSeconds)
+void TapGame::CelebrateAndEnd(std::optional<float> afterSeconds)
 {
     EndPlay();
     PlayWinParticles();
-    PlayPraise();
-    Delay(this, afterSeconds, [this] { GameOver(); });
+    const float praiseSeconds = PlayPraise();
+    Delay(this, afterSeconds.value_or(praiseSeconds), [this] { GameOver(); });
 }
 
 IGameScenario* TapGame::Say(SkeletonRenderer* who, AudioClip* line, AnimationId talk, Name idle, Action onEnd)
@@ -42,6 +44,20 @@ IGameScenario* TapGame::Say(SkeletonRenderer* who, AudioClip* line, AnimationId 
                                                                                        .WaitForEnd = true});
     step->StartScenario(std::move(onEnd));
     return step;
+}
+
+Routine TapGame::Narration(AudioClip* line)
+{
+    const Completion said;
+    PlayCustomSound(line, true, said.Callback());
+    co_await said.Wait();
+}
+
+Routine TapGame::Speech(SkeletonRenderer* who, AudioClip* line, AnimationId talk, Name idle)
+{
+    const Completion said;
+    Say(who, line, std::move(talk), std::move(idle), said.Callback());
+    co_await said.Wait();
 }
 
 } // namespace minigame

@@ -24,10 +24,14 @@ protected:
     void RewardTap(const FingerHit& hit, RightSound sound = RightSound::Restart) const;
     /// After a right tap: takes back the hints and the task, and locks the input.
     void BeginAnswer();
-    /// Confetti and praise, and then the end of the game.
-    void CelebrateAndEnd(float afterSeconds);
+    /// Confetti and praise, and then the end of the game: when the praise is over, unless a time is given.
+    void CelebrateAndEnd(std::optional<float> afterSeconds = {});
     /// Lets a character say a line on the voice's source. Gives the running step.
     IGameScenario* Say(SkeletonRenderer* who, AudioClip* line, AnimationId talk, Name idle, Action onEnd = {});
+
+    // For routines. Each ends with its line.
+    Routine Narration(AudioClip* line);
+    Routine Speech(SkeletonRenderer* who, AudioClip* line, AnimationId talk, Name idle = "Idle");
 
 private:
     void OnFingerDown(const FingerHit& hit);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "scenario/steps/skeleton_steps.h"
+
+namespace scenario {
+
+/// Lets a routine wait for something that reports its end through a callback. The callback may outlive the routine.
+class Completion {
+public:
+    Action Callback() const;
+    RoutineWait Wait() const;
+
+private:
+    std::shared_ptr<bool> _isDone = std::make_shared<bool>(false);
+};
+
+/// Plays a step to its end: `co_await Perform(walk);`
+Routine Perform(IGameScenario* step);
+/// Plays an animation once. It never ends if the animation is replaced.
+Routine PerformAnimation(SkeletonRenderer* character, AnimationId animation);
+
+} // namespace scenario
