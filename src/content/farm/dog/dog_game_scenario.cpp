@@ -1,0 +1,177 @@
+#include "content/cast/cat.h"
+#include "content/farm/dog/dog_game_context.h"
+#include "minigame/story/game_scenario.h"
+
+namespace content::dog {
+
+/// Tumo and the cat find a dog in its house, meet its big and its small friend, play fetch, and go to the lake.
+class DogGameScenario : public GameScenario<DogGameContext> {
+    using enum AudioNames;
+    using enum AnimationTumo;
+
+    static constexpr Vec2 AtTheDog{-5.1f, -1};
+    static constexpr int BeforeTheDoghouse = 15;
+
+    void Initialize() override
+    {
+        Defaults.WalkSpeed = Defaults.NormalWalkSpeed = 3;
+        ComeToTheDoghouse();
+        MeetTheDog();
+        MeetItsFriends();
+        PlayFetch();
+        GoToTheLake();
+    }
+
+    void ComeToTheDoghouse()
+    {
+        const templates::SelectGameData findTheDog(Context.GetMiniGameData(), Context.Doghouse, Voice(MOM_02), &Context);
+        Add({
+            Checkpoint("t1_c1_a2_p2_dog_intro", true),
+            Level("t1_c1_a2_p1_dog_preview",
+                  {
+                      Animate(Context.Tumo, Idle),
+                      Do([this] {
+                          PlaceCamera({11, 0});
+                          PlaceClouds(Context.DogSearchCloudsPoint);
+                          Context.TrackCameraPart1->SetEnabled(true);
+                      }),
+                      Voice(MOM_01),
+                      Together({
+                          WalkTo(Context.Tumo, {2.72f, -4.41f}, Walk),
+                          WalkTo(Context.Cat, {5.94f, -3.94f}, AnimationCat::Walk),
+                          MoveCamera({0, 0}, {.Time = 4, .Ease = Ease::InOutSine}),
+                      }),
+                  }),
+            LookAt(Context.Tumo, AtTheDog),
+            GameLevel("t1_c1_a2_p2_dog_intro",
+                      InTurn({
+                          Voice(MOM_02),
+                          Voice(KNOCK, {.Source = Context.CustomSoundSource(), .WaitForEnd = false}),
+                          Context.FindDog->Initialize(findTheDog),
+                      })),
+        });
+    }
+
+    void MeetTheDog()
+    {
+        const Vec2 outsideTheDoor = Vec2(Context.Dog->GetNode()->Position()) - Vec2(2, 0);
+        Add({
+            Level("t1_c1_a2_p2_dog_intro_epilog",
+                  {
+                      Voice(DOG_03, {.WaitForEnd = false}),
+                      Wait(1),
+                      WalkTo(Context.Dog, outsideTheDoor, AnimationDog::Walk),
+                      FaceRight(Context.Dog),
+                      SortAt(Context.Dog, BeforeTheDoghouse),
+                      WalkTo(Context.Dog, {-7.46f, -3.88f}, AnimationDog::Walk),
+                      WalkTo(Context.Dog, {-3.71f, -4.6f}, AnimationDog::Walk_Budka),
+                      WalkTo(Context.Dog, {-0.22f, -4.33f}, AnimationDog::Walk),
+                      Voice(MOM_04),
+                      Talk(Context.Tumo, TUMO_01, Idle_Talk),
+                      Voice(MOM_16),
+                  }),
+            StopTracking(Context.TrackCameraPart1),
+            FadeOut(),
+        });
+    }
+
+    void MeetItsFriends()
+    {
+        using enum AnimationDogBig;
+        using enum AnimationDogSmall;
+        constexpr WalkOptions away{.Speed = 8, .NormalSpeed = 8};
+        constexpr WalkOptions back{.Speed = 10, .NormalSpeed = 10};
+
+        const Script romp{
+            Together({
+                WalkTo(Context.Dog, {38.13f, -4.35f}, AnimationDog::Run, AnimationDog::Idle, away),
+                WalkTo(Context.DogBig, {38.13f, -4.35f}, DOG_L_run, DOG_L_Idle, away),
+                FaceRight(Context.DogSmall),
+                WalkTo(Context.DogSmall, {64.23f, -4.13f}, DOG_small_run, DOG_small_idle, away),
+            }),
+            Together({
+                FaceRight(Context.Dog),
+                WalkTo(Context.Dog, {58.45f, -4.35f}, AnimationDog::Run, AnimationDog::Idle, back),
+                FaceRight(Context.DogBig),
+                WalkTo(Context.DogBig, {51.13f, -4.35f}, DOG_L_run, DOG_L_Idle, back),
+                FaceLeft(Context.DogSmall),
+                WalkTo(Context.DogSmall, {44.76f, -4.13f}, DOG_small_run, DOG_small_idle, back),
+            }),
+            FaceLeft(Context.DogBig),
+            FaceLeft(Context.Dog),
+        };
+        Add({
+            Checkpoint("t1_c1_a2_p3_dog_size"),
+            FaceLeft(Context.Dog),
+            FadeInAt({51.9f, 0},
+                     [this] {
+                         PlaceClouds(Context.DogSelectionCloudPoint);
+                         Place(Context.Dog, {53.28f, -4.31f}, 0.86f);
+                     }),
+            Level("t1_c1_a2_p3_dog_size_preview",
+                  {
+                      Together({WalkTo(Context.DogSmall, {59.28f, -4.13f}, DOG_small_walk, DOG_small_idle),
+                                Voice(MOM_17)}),
+                      Together({WalkTo(Context.DogBig, {45.1f, -4.35f}, DOG_L_walk, DOG_L_Idle), Voice(MOM_18)}),
+                      FaceLeft(Context.DogBig),
+                      Voice(MOM_19),
+                      romp,
+                  }),
+            GameLevel("t1_c1_a2_p3_dog_size", Play(Context.SelectDogBySize, {&Context.GameAudio})),
+            FadeOut(),
+        });
+    }
+
+    void PlayFetch()
+    {
+        const auto setUp = [this] {
+            Context.TrackCameraPart1->SetEnabled(false);
+            PlaceClouds(Context.StickSearchCloudsPoint);
+            PlaceCamera({82.52f, 0});
+            Context.TrackCameraPart2->SetEnabled(true);
+        };
+        Add({
+            Checkpoint("t1_c1_a2_p4_dog_stick"),
+            LookAt(Context.Tumo, AtTheDog),
+            FaceRight(Context.Tumo),
+            FadeIn(setUp, {.WaitForEnd = false}),
+            GameLevel("t1_c1_a2_p4_dog_stick",
+                      Play(Context.FindStick, {&Context.GameAudio, Context.Tumo, Context.Dog})),
+            StopTracking(Context.TrackCameraPart2),
+            FadeOut(),
+        });
+    }
+
+    void GoToTheLake()
+    {
+        const auto setUp = [this] {
+            constexpr float fromAfar = 0.6f;
+            PlaceClouds(Context.ReflectionSelectionCloudsPoint);
+            PlaceCamera({133.85f, -2.75f});
+            Context.TrackCameraPart3->SetEnabled(true);
+            Place(Context.Tumo, {131.26f, -4.57f}, fromAfar);
+            Place(Context.Dog, {126.24f, -5.07f}, fromAfar);
+            Place(Context.Cat, {135.31f, -4.61f}, fromAfar);
+        };
+        Add({
+            LookAway(Context.Tumo),
+            Checkpoint("t1_c1_a2_p5_dog_lake"),
+            FaceRight(Context.Tumo),
+            FaceRight(Context.Cat),
+            FaceRight(Context.Dog),
+            FadeIn(setUp, {.WaitForEnd = false}),
+            GameLevel("t1_c1_a2_p5_dog_lake", Play(Context.SelectReflection, {&Context.GameAudio})),
+        });
+    }
+
+    void PlaceClouds(const Node* anchor) const { Place(Context.Clouds, anchor->Position()); }
+
+    static minigame::Step StopTracking(toolkit::TrackingCameraParallax* region)
+    {
+        return Do([region] { region->SetEnabled(false); });
+    }
+};
+
+REGISTER_TYPE(DogGameScenario);
+
+} // namespace content::dog
