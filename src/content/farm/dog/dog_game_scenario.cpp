@@ -24,7 +24,8 @@ class DogGameScenario : public GameScenario<DogGameContext> {
 
     void ComeToTheDoghouse()
     {
-        const templates::SelectGameData findTheDog(Context.GetMiniGameData(), Context.Doghouse, Voice(MOM_02), &Context);
+        const templates::SelectGameData findTheDog(Context.GetMiniGameData(), Context.Doghouse, Voice(MOM_02),
+                                                   &Context);
         Add({
             Checkpoint("t1_c1_a2_p2_dog_intro", true),
             Level("t1_c1_a2_p1_dog_preview",
@@ -110,8 +111,8 @@ class DogGameScenario : public GameScenario<DogGameContext> {
                      }),
             Level("t1_c1_a2_p3_dog_size_preview",
                   {
-                      Together({WalkTo(Context.DogSmall, {59.28f, -4.13f}, DOG_small_walk, DOG_small_idle),
-                                Voice(MOM_17)}),
+                      Together(
+                          {WalkTo(Context.DogSmall, {59.28f, -4.13f}, DOG_small_walk, DOG_small_idle), Voice(MOM_17)}),
                       Together({WalkTo(Context.DogBig, {45.1f, -4.35f}, DOG_L_walk, DOG_L_Idle), Voice(MOM_18)}),
                       FaceLeft(Context.DogBig),
                       Voice(MOM_19),
