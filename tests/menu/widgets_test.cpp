@@ -27,18 +27,8 @@ protected:
 
     static void Configure(std::string_view json)
     {
-        struct Configs : app::IConfigsProvider {
-            Json Records;
-
-            void RegisterSource(std::shared_ptr<app::IConfigSource>, int) override {}
-            void OfferValues(const std::string& key, const std::function<bool(const Json&)>& accept) override
-            {
-                if (const Json* record = foundation::FindMember(Records, key))
-                    accept(*record);
-            }
-        };
-        const auto configs = std::make_shared<Configs>();
-        configs->Records = Json::Parse(json);
+        const auto configs = std::make_shared<app::ConfigsProvider>();
+        configs->RegisterSource(std::make_shared<app::DefaultConfigsSource>(Json::Parse(json), "Test"), 1);
         foundation::ServiceContainer::Instance().AddService<app::IConfigsProvider>(configs);
     }
 };

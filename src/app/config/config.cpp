@@ -10,7 +10,7 @@ namespace app {
 namespace {
 
 /// What depends on who runs the game's servers.
-class ConfigSettings : public DataAsset {
+class ServerSettings : public DataAsset {
 public:
     std::string AmazonSettingsUri;
     foundation::EnvironmentString SocketConnectionKey;
@@ -25,9 +25,9 @@ public:
     FIELDS(DataAsset, AmazonSettingsUri, SocketConnectionKey, ConversionDataApiUrl, UserPropertyUrl, UserPropertyKey,
            AppsFlyerShareAppLink, LandingShareAppLink, FeedbackUrlKey, FeedbackValidationKey)
 };
-REGISTER_TYPE(ConfigSettings);
+REGISTER_TYPE(ServerSettings);
 
-Json BuildConfigs(const ConfigSettings& settings)
+Json BuildConfigs(const ServerSettings& settings)
 {
     return Json::Object({
         {"AmazonSettingsUri", settings.AmazonSettingsUri},
@@ -64,8 +64,8 @@ struct BuiltInConfigs {
 
     BuiltInConfigs()
     {
-        const ConfigSettings* settings = Assets::Find<ConfigSettings>("settings/config");
-        Values = settings ? BuildConfigs(*settings) : BuildConfigs(ConfigSettings());
+        const ServerSettings* settings = Assets::Find<ServerSettings>("settings/config");
+        Values = settings ? BuildConfigs(*settings) : BuildConfigs(ServerSettings());
     }
 };
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "delivery/web/requests.h"
+#include "engine/core/enum.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace app {
@@ -27,6 +29,9 @@ public:
     virtual std::string DeviceModel() const = 0;
     virtual std::string DeviceManufacturer() const = 0;
     virtual std::string DeviceBrand() const = 0;
+
+    /// Whether the user id is forgotten, so that the next launch makes another. Only Android can.
+    virtual bool ClearUserIdentifier() { return false; }
 };
 
 /// What the device data of an Android device offers besides.
@@ -40,17 +45,11 @@ public:
     virtual std::string DeviceChangelistId() const = 0;
 };
 
-enum class TrackingStatus {
-    FuncNotSupport = -3,
-    BundleNotInclude,
-    PlatformNotSupport,
-    ATTrackingManagerAuthorizationStatusNotDetermined,
-    ATTrackingManagerAuthorizationStatusRestricted,
-    ATTrackingManagerAuthorizationStatusDenied,
-    ATTrackingManagerAuthorizationStatusAuthorized,
-};
+ENUM(TrackingStatus, FuncNotSupport = -3, BundleNotInclude, PlatformNotSupport,
+     ATTrackingManagerAuthorizationStatusNotDetermined, ATTrackingManagerAuthorizationStatusRestricted,
+     ATTrackingManagerAuthorizationStatusDenied, ATTrackingManagerAuthorizationStatusAuthorized);
 
-enum class UpdateConversionStatus { FuncNotSupport = -3, PartialFuncSupport, PlatformNotSupport, Ok };
+ENUM(UpdateConversionStatus, FuncNotSupport = -3, PartialFuncSupport, PlatformNotSupport, Ok);
 
 using TrackingStatusCallback = std::function<void(TrackingStatus)>;
 
@@ -63,6 +62,17 @@ public:
     virtual std::string VendorIdentifier() const = 0;
     virtual TrackingStatus RequestTracking(TrackingStatusCallback callback) = 0;
     virtual UpdateConversionStatus UpdateConversionValue(int value) = 0;
+};
+
+struct DeviceDataFactory {
+    /// The form for the running platform; always the same object.
+    static const std::shared_ptr<IDeviceData>& GetDeviceData();
+};
+
+struct DeviceDataFormatting {
+    /// Fills {0} to {13} with facts of the device, which may be null. Any other pair of braces becomes
+    /// "index_exception".
+    static std::string Format(const IDeviceData* deviceData, const std::string& text);
 };
 
 } // namespace app

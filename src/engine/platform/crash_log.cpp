@@ -1,5 +1,6 @@
 #include "engine/platform/crash_log.h"
 
+#include "engine/core/runtime.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/product.h"
 #include "engine/platform/wall_clock.h"
@@ -24,6 +25,7 @@ constexpr int MaxStackDepth = 64;
 
 // A signal handler may not allocate, so what it needs is set aside beforehand.
 char crashLogPath[PATH_MAX];
+char crashLogUser[64];
 char signalStack[1 << 16];
 
 int OpenCrashLog(const char* path)
@@ -51,7 +53,7 @@ void MakeRoomForCrashLog(const std::string& path)
 void OnFatalSignal(int signal)
 {
     const int file = OpenCrashLog(crashLogPath);
-    WriteToCrashLog(file, {"Version ", Product::Version, " crashed: ", sigdescr_np(signal), "\n"});
+    WriteToCrashLog(file, {"Version ", Product::Version, " crashed: ", sigdescr_np(signal), crashLogUser, "\n"});
     void* frames[MaxStackDepth];
     backtrace_symbols_fd(frames, backtrace(frames, MaxStackDepth), file);
     raise(signal);
@@ -98,6 +100,15 @@ void CrashLog::CatchCrashes()
     std::set_terminate(OnTerminate);
 }
 
+void CrashLog::SetUserId(std::string_view id)
+{
+    struct ForgetUser {
+        ~ForgetUser() { crashLogUser[0] = '\0'; }
+    };
+    State<ForgetUser>();
+    *fmt::format_to_n(crashLogUser, sizeof crashLogUser - 1, " (uid {})", id).out = '\0';
+}
+
 void CrashLog::Record(std::string_view text)
 {
     const std::string path = Path();
@@ -105,8 +116,8 @@ void CrashLog::Record(std::string_view text)
     const int file = OpenCrashLog(path.c_str());
     if (file < 0)
         return;
-    WriteToCrashLog(
-        file, {fmt::format("{} [{}] {}\n", WallClock::Now().Format("yyyy-MM-dd HH:mm:ss"), Product::Version, text)});
+    const std::string date = WallClock::Now().Format("yyyy-MM-dd HH:mm:ss");
+    WriteToCrashLog(file, {fmt::format("{} [{}] {}{}\n", date, Product::Version, text, crashLogUser)});
     close(file);
 }
 
