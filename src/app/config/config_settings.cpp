@@ -54,7 +54,8 @@ std::string ConfigsEncryptService::SafeFormat(const std::string& path, const std
     try {
         return fmt::format(fmt::runtime(path), argument);
     } catch (const fmt::format_error& error) {
-        foundation::DevLog::Warning(fmt::format("Formatting not found and will be skipped\nException:{}", error.what()));
+        foundation::DevLog::Warning(
+            fmt::format("Formatting not found and will be skipped\nException:{}", error.what()));
         return path;
     }
 }

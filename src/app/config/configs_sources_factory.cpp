@@ -15,7 +15,8 @@ std::unique_ptr<IConfigSource> ConfigsSourcesFactory::CreateDefaultConfigsSource
 
 std::unique_ptr<IFirebaseRemoteConfigsLoadingBridge> ConfigsSourcesFactory::CreateRemoteConfigsLoadingBridge()
 {
-    constexpr bool IsDevelopment = foundation::AppConfig::CurrentEnvironment == foundation::EnvironmentType::Development;
+    constexpr bool IsDevelopment =
+        foundation::AppConfig::CurrentEnvironment == foundation::EnvironmentType::Development;
     const ConfigSettings& settings = ConfigSettingsProvider::GetConfigSettings();
     return std::make_unique<FirebaseRemoteConfigsLoadingBridgeSDK>(
         settings.FirebaseConfigsEndpoint, IsDevelopment ? TimeSpan{} : TimeSpan::FromHours(1),

@@ -15,7 +15,8 @@ struct ConfigsSourcesFactory {
     static std::shared_ptr<FirebaseRemoteConfigsSource> CreateFirebaseConfigsSource(bool fetchRemoteValues);
 
     static std::unique_ptr<IEndpointConfigsLoadingBridge> CreateEndpointConfigsLoadingBridge();
-    static std::shared_ptr<RemoteConfigsFromEndpointSource> CreateRemoteConfigsFromEndpointSource(bool fetchRemoteValues);
+    static std::shared_ptr<RemoteConfigsFromEndpointSource>
+    CreateRemoteConfigsFromEndpointSource(bool fetchRemoteValues);
 };
 
 } // namespace app

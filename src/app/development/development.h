@@ -62,7 +62,8 @@ public:
 
 /// For code that only a development build runs.
 struct DevAction {
-    static void Invoke(const Action& action, const std::function<bool()>& condition = [] { return true; })
+    static void Invoke(
+        const Action& action, const std::function<bool()>& condition = [] { return true; })
     {
         if (Development::IsDevelopmentBuild && action && condition && condition())
             action();

@@ -18,7 +18,8 @@ std::shared_ptr<IDeviceData> MakeDeviceData()
     if (Device::Platform == PlatformKind::IOS)
         return std::make_shared<IOSDeviceData>();
     if (Device::Platform == PlatformKind::Android)
-        return std::make_shared<AndroidDeviceData>(foundation::ServiceContainer::Instance().GetService<AndroidNativeData>());
+        return std::make_shared<AndroidDeviceData>(
+            foundation::ServiceContainer::Instance().GetService<AndroidNativeData>());
     return std::make_shared<DefaultDeviceData>();
 }
 

@@ -42,15 +42,30 @@ std::string DefaultDeviceData::InstallDate() const
     });
 }
 
-std::string DefaultDeviceData::DeviceIdentifier() const { return Device::Identifier(); }
+std::string DefaultDeviceData::DeviceIdentifier() const
+{
+    return Device::Identifier();
+}
 
-std::string DefaultDeviceData::SystemLanguage() const { return Device::Locale(); }
+std::string DefaultDeviceData::SystemLanguage() const
+{
+    return Device::Locale();
+}
 
-std::string DefaultDeviceData::PackageName() const { return Product::Id; }
+std::string DefaultDeviceData::PackageName() const
+{
+    return Product::Id;
+}
 
-std::string DefaultDeviceData::ApplicationVersion() const { return Product::Version; }
+std::string DefaultDeviceData::ApplicationVersion() const
+{
+    return Product::Version;
+}
 
-std::int64_t DefaultDeviceData::TimeStamp() const { return WallClock::UnixMilliseconds(); }
+std::int64_t DefaultDeviceData::TimeStamp() const
+{
+    return WallClock::UnixMilliseconds();
+}
 
 std::string DefaultDeviceData::DevicePlatform() const
 {
@@ -65,11 +80,20 @@ std::string DefaultDeviceData::DeviceOSVersion() const
     return version;
 }
 
-std::string DefaultDeviceData::DeviceModel() const { return Device::Model(); }
+std::string DefaultDeviceData::DeviceModel() const
+{
+    return Device::Model();
+}
 
-std::string DefaultDeviceData::DeviceManufacturer() const { return NameOf(Device::Kind); }
+std::string DefaultDeviceData::DeviceManufacturer() const
+{
+    return NameOf(Device::Kind);
+}
 
-std::string DefaultDeviceData::DeviceBrand() const { return Device::Model(); }
+std::string DefaultDeviceData::DeviceBrand() const
+{
+    return Device::Model();
+}
 
 Json DefaultDeviceData::CommonJson(PackageNamePlace place) const
 {

@@ -51,11 +51,17 @@ public:
     std::string SystemLanguage() const override { return _native ? Ask("Locale") : Base::SystemLanguage(); }
     std::string BuildVersion() const override { return _native ? Ask("BuildVersion") : Base::BuildVersion(); }
     std::string InstallDate() const override { return _native ? Ask("InstallDate") : Base::InstallDate(); }
-    std::int64_t TimeStamp() const override { return _native ? _native->Call("TimeStamp").AsInt64() : Base::TimeStamp(); }
+    std::int64_t TimeStamp() const override
+    {
+        return _native ? _native->Call("TimeStamp").AsInt64() : Base::TimeStamp();
+    }
     std::string DevicePlatform() const override { return "Android"; }
     std::string DeviceOSVersion() const override { return _native ? Ask("OsVersion") : Base::DeviceOSVersion(); }
     std::string DeviceModel() const override { return _native ? Ask("ModelType") : Base::DeviceModel(); }
-    std::string DeviceManufacturer() const override { return _native ? Ask("Manufacturer") : Base::DeviceManufacturer(); }
+    std::string DeviceManufacturer() const override
+    {
+        return _native ? Ask("Manufacturer") : Base::DeviceManufacturer();
+    }
     std::string DeviceBrand() const override { return _native ? Ask("Brand") : Base::DeviceBrand(); }
     bool ClearUserIdentifier() override { return _native && _native->Call("ClearUid").AsBool(); }
 
@@ -70,7 +76,10 @@ public:
 private:
     using Base = DefaultDeviceData;
 
-    std::string Ask(std::string_view method) const { return _native ? _native->Call(method).PlainText() : "not_defined"; }
+    std::string Ask(std::string_view method) const
+    {
+        return _native ? _native->Call(method).PlainText() : "not_defined";
+    }
 
     AndroidNativeData* _native;
 };

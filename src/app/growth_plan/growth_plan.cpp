@@ -51,7 +51,8 @@ std::vector<GamePlayType> GrowthPlanSettings::GetGamePlayTypes(GamePlayCategoryT
 
 const std::string& GrowthPlanSettings::GetGamePlayTitle(GamePlayType type) const
 {
-    const auto found = std::ranges::find(_gamePlayTypeTitleDescriptors, type, &GamePlayTypeTitleDescriptor::GamePlayType);
+    const auto found =
+        std::ranges::find(_gamePlayTypeTitleDescriptors, type, &GamePlayTypeTitleDescriptor::GamePlayType);
     if (found == _gamePlayTypeTitleDescriptors.end())
         throw std::out_of_range("There is no title for " + NameOf(type));
     return found->Title;
@@ -77,7 +78,8 @@ void GrowthPlanNotificationManager::ScheduleNotifications() const
         const auto descriptor = Feature::Some(manager->Storage()->GrowthPlanReadyNotifications);
         const std::string title = StringExtensions::FormatOrOriginal(descriptor.Title, next - sessions.begin());
         const double hour = (manager->MinSendingHoursTime() + manager->MaxSendingHoursTime()) / 2.0;
-        manager->AddCustomNotification({title, BodyOf(descriptor, types)}, state.SessionDate + TimeSpan::FromHours(hour));
+        manager->AddCustomNotification({title, BodyOf(descriptor, types)},
+                                       state.SessionDate + TimeSpan::FromHours(hour));
     }
     manager->SetStandardNotificationsDelay(StandardNotificationsDelayDays);
 }

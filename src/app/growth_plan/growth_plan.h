@@ -122,7 +122,8 @@ public:
 
     virtual void Initialize(const GrowthPlanSettings& settings, delivery::AssetBundleUsageManager& bundles) = 0;
     virtual bool IsGrowthPlanExpired() const = 0;
-    virtual void GeneratePlan(const GrowthPlanQuizData& quiz, std::function<void(const GrowthPlanData&)> onComplete) = 0;
+    virtual void GeneratePlan(const GrowthPlanQuizData& quiz,
+                              std::function<void(const GrowthPlanData&)> onComplete) = 0;
     virtual void ClearGrowthPlanProgress(bool clearPreviousProgress) = 0;
     virtual std::map<GamePlayType, ProgressIntData> GetGrowthPlanProgress() const = 0;
     virtual std::string GetGamePlayTypeTitle(GamePlayType type) const = 0;

@@ -15,9 +15,9 @@ constexpr float WidgetScale = 3;
 constexpr float BuiltInFontSize = 13;
 
 constexpr std::pair<Key, ImGuiKey> WidgetKeys[] = {
-    {Key::Enter, ImGuiKey_Enter},    {Key::Backspace, ImGuiKey_Backspace}, {Key::Delete, ImGuiKey_Delete},
-    {Key::Tab, ImGuiKey_Tab},        {Key::Left, ImGuiKey_LeftArrow},      {Key::Right, ImGuiKey_RightArrow},
-    {Key::Up, ImGuiKey_UpArrow},     {Key::Down, ImGuiKey_DownArrow},      {Key::Home, ImGuiKey_Home},
+    {Key::Enter, ImGuiKey_Enter}, {Key::Backspace, ImGuiKey_Backspace}, {Key::Delete, ImGuiKey_Delete},
+    {Key::Tab, ImGuiKey_Tab},     {Key::Left, ImGuiKey_LeftArrow},      {Key::Right, ImGuiKey_RightArrow},
+    {Key::Up, ImGuiKey_UpArrow},  {Key::Down, ImGuiKey_DownArrow},      {Key::Home, ImGuiKey_Home},
     {Key::End, ImGuiKey_End},
 };
 
@@ -80,7 +80,8 @@ Vec2 FromWidgetPoint(float x, float y)
 Vertex FromWidgetVertex(const ImDrawVert& vertex)
 {
     const ImVec4 color = ImGui::ColorConvertU32ToFloat4(vertex.col);
-    return {FromWidgetPoint(vertex.pos.x, vertex.pos.y), {vertex.uv.x, vertex.uv.y}, {color.x, color.y, color.z, color.w}};
+    return {
+        FromWidgetPoint(vertex.pos.x, vertex.pos.y), {vertex.uv.x, vertex.uv.y}, {color.x, color.y, color.z, color.w}};
 }
 
 } // namespace
