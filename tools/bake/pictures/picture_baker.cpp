@@ -114,10 +114,13 @@ public:
             const std::string id = picture.attribute("id").value();
             if (!names.insert(id).second)
                 throw BakeError(svg->PlaceOf(picture), "this sheet has a picture '" + id + "' already");
-            jobs.push_back(
-                {.Source = &file, .Line = svg->PlaceOf(picture).Line, .Name = id, .Run = [svg, picture](Work& work) {
-                     BakePicture(*svg, picture, work);
-                 }});
+            // The menu shows an episode's picture before that episode has been downloaded.
+            const std::string bundle(svg->IsEpisodePicture() ? CommonBundle : "");
+            jobs.push_back({.Source = &file,
+                            .Line = svg->PlaceOf(picture).Line,
+                            .Name = id,
+                            .Bundle = bundle,
+                            .Run = [svg, picture](Work& work) { BakePicture(*svg, picture, work); }});
         }
     }
 

@@ -101,6 +101,8 @@ bool Svg::IsPictureOfSheet(pugi::xml_node element) const
 
 std::string Svg::AssetNameOf(pugi::xml_node picture) const
 {
+    if (IsEpisodePicture())
+        return fmt::format("{}/{}", EpisodePicturesFolder, Root().attribute("data-episode").value());
     if (picture == Root())
         return _file->AssetName();
     return fmt::format("{}/{}", _file->AssetName(), picture.attribute("id").value());

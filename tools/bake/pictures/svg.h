@@ -14,6 +14,8 @@
 
 namespace bake {
 
+inline constexpr std::string_view EpisodePicturesFolder = "GamePartsImages";
+
 struct CutOptions {
     /// Asked of every element inside the one that is cut; one that is refused is left out with all that it holds.
     std::function<bool(pugi::xml_node)> Keep{};
@@ -47,6 +49,8 @@ public:
     /// The pictures of a sheet, or else the root.
     std::vector<pugi::xml_node> Pictures() const;
     bool IsPictureOfSheet(pugi::xml_node element) const;
+    /// The picture on an episode's cell in the menu has `data-episode`, with the episode's name, on its root.
+    bool IsEpisodePicture() const { return !IsSheet() && Root().attribute("data-episode"); }
     std::string AssetNameOf(pugi::xml_node picture) const;
 
     /// The frame that the author gave a picture: the root's viewBox, or `data-box` in a sheet.
