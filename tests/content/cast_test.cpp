@@ -1,6 +1,8 @@
 #include "content/cast/cat.h"
 #include "content/cast/dog.h"
+#include "content/cast/horse.h"
 #include "content/cast/mouse.h"
+#include "content/cast/pig.h"
 #include "engine/skeleton/rig.h"
 #include "support/engine_test.h"
 
@@ -23,6 +25,9 @@ protected:
 TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
 {
     ExpectAllIn<content::AnimationCat>("characters/cat");
+    ExpectAllIn<content::AnimationPigPink>("characters/pig");
+    ExpectAllIn<content::AnimationPiglets>("characters/piglet");
+    ExpectAllIn<content::AnimationHorse>("characters/horse");
     ExpectAllIn<content::AnimationMouse>("characters/mouse");
     ExpectAllIn<content::AnimationMousekin>("characters/mousekin");
     ExpectAllIn<content::AnimationDog>("characters/dog");
