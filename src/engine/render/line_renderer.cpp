@@ -97,8 +97,13 @@ void LineRenderer::Draw(DrawList& list)
     const bool isClosed = Loop && _path.size() > 2;
     if (isClosed && _path.front() != _path.back())
         _path.push_back(_path.front());
-    if (_path.size() < 2 || Width <= 0)
+    if (Points.size() < 2 || Width <= 0)
         return;
+    if (_path.size() == 1) { // A stroke that goes nowhere is a dot.
+        Pen pen(list, Width, GetColor());
+        pen.Begin(_path.front(), 0, StartColor);
+        return pen.End(_path.front(), 0, EndColor);
+    }
 
     const size_t last = _path.size() - 1;
     const auto headingTo = [&](size_t index) { return AngleOf(_path[index] - _path[index - 1]); };
