@@ -14,7 +14,7 @@ constexpr float SettleSeconds = 0.7f;
 constexpr float SecondsBetweenLinePictures = 7;
 constexpr float SecondsBetweenViewPictures = 2;
 constexpr float SecondsBetweenPlayPictures = 2;
-constexpr int MostPlayPictures = 3;
+constexpr int MostPlayPictures = 4;
 
 std::string ShortNameOf(const Entity* entity)
 {
@@ -96,11 +96,11 @@ void Photographer::WatchGame()
         return;
 
     // The gaps grow, so that the pictures spread over a long game too.
-    const float gap = SecondsBetweenPlayPictures * static_cast<float>(1 + _playPictures * _playPictures * 3);
+    const float gap = SecondsBetweenPlayPictures * static_cast<float>(_playPictures * _playPictures);
     if (!_hasHintPicture && IsFingerShown()) {
         _hasHintPicture = true;
         Plan(ShortNameOf(game) + " hints", 0.2f);
-    } else if (Input::WasPointerPressed() && _playPictures < MostPlayPictures &&
+    } else if (Input::IsPointerHeld() && _playPictures < MostPlayPictures &&
                (_playPictures == 0 || Time::Now() - _lastPictureTime > gap)) {
         ++_playPictures;
         Plan(ShortNameOf(game) + " in play", SettleSeconds);

@@ -41,7 +41,7 @@ void Player::Play()
             CalmDown();
             break;
         case Temper::restless:
-            if (_random.Value() < 0.2f)
+            if (_random.Value() < 0.1f)
                 _hands.Wait(_random.Range(20.0f, 70.0f));
             Explore(_random.Range(0, 4));
             TakeTurn();

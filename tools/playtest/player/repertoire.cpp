@@ -22,12 +22,16 @@ bool IsSamePlace(Vec2 a, Vec2 b)
 
 void Repertoire::Imitate(const Hint& hint)
 {
-    _triesAtHint = IsSamePlace(_lastHintStart, hint.Path.front()) ? _triesAtHint + 1 : 0;
-    _lastHintStart = hint.Path.front();
+    const auto isSame = [&](const Hint& earlier) {
+        return hint.Nearest ? hint.Nearest == earlier.Nearest : IsSamePlace(hint.Path.front(), earlier.Path.front());
+    };
+    const auto tries = static_cast<int>(std::ranges::count_if(
+        _hintsFollowed, [&](const Hint& earlier) { return earlier.IsStroke() == hint.IsStroke() && isSame(earlier); }));
+    _hintsFollowed.push_back(hint);
     if (hint.IsStroke())
-        ImitateStroke(hint, _triesAtHint);
+        ImitateStroke(hint, tries);
     else
-        ImitatePointing(hint, _triesAtHint);
+        ImitatePointing(hint, tries);
 }
 
 void Repertoire::ImitateStroke(const Hint& hint, int tries)
@@ -36,9 +40,7 @@ void Repertoire::ImitateStroke(const Hint& hint, int tries)
     // A finger that keeps to a moving thing means that thing, not its way.
     if (hasLeft(hint.NearestWasAt) && Chance(0.7f))
         return Tap(hint.Nearest->Middle());
-    if (tries % 3 == 2 && hint.HasThing())
-        return Carry(*hint.Nearest, hint.Path.back());
-    Trace(hint.Path, tries % 3 == 0 ? TracingSpeed : CarefulSpeed);
+    FollowPath(hint, tries);
 
     // The finger often shows only how a long walk begins. What was dropped in the wrong place goes back meanwhile.
     constexpr float ReturnSeconds = 2;
@@ -48,12 +50,25 @@ void Repertoire::ImitateStroke(const Hint& hint, int tries)
         Lead(*hint.Nearest, Normalized(hint.Path.back() - hint.Path.front()));
 }
 
+void Repertoire::FollowPath(const Hint& hint, int tries)
+{
+    switch (tries % 6) {
+    case 1: return Trace(hint.Path, CarefulSpeed);
+    case 2: return hint.HasThing() ? Scrub(*hint.Nearest) : Trace(hint.Path, CarryingSpeed);
+    case 3: return hint.HasThing() ? Carry(*hint.Nearest, hint.Path.back()) : Trace(hint.Path, CarefulSpeed);
+    case 4: return TraceInPieces(hint.Path);
+    default: return Trace(hint.Path, TracingSpeed);
+    }
+}
+
 void Repertoire::ImitatePointing(const Hint& hint, int tries)
 {
     const Vec2 point = hint.Path.back();
-    if (tries < 2 || Chance(0.4f))
-        Tap(hint.HasThing() && tries % 2 == 1 ? hint.Nearest->Middle() : point);
-    else if (hint.HasThing())
+    Tap(hint.HasThing() && tries % 2 == 1 ? hint.Nearest->Middle() : point);
+    if (tries < 2)
+        return;
+    _hands.Wait(2 * RestSeconds);
+    if (hint.HasThing())
         TryOn(*hint.Nearest, tries);
     else
         Trace({point, AnyDestination()}, CarryingSpeed);
@@ -125,6 +140,22 @@ void Repertoire::Trace(const Route& route, float speed)
     if (Eyes::ShownPreview() == Preview::Faint)
         Aim(route.front(), route.back() - route.front());
     LetGo();
+}
+
+void Repertoire::TraceInPieces(const Route& route)
+{
+    constexpr float PieceLength = 0.7f;
+    constexpr size_t MostPieces = 40;
+    Route stops{route.front()};
+    for (const Vec2& point : route) {
+        if (glm::distance(point, stops.back()) > PieceLength && stops.size() < MostPieces)
+            stops.push_back(point);
+    }
+    stops.push_back(route.back());
+    for (size_t index = 1; index < stops.size(); ++index) {
+        Trace({stops[index - 1], stops[index]}, TracingSpeed);
+        Trace({stops[index], stops[index - 1]}, TracingSpeed);
+    }
 }
 
 void Repertoire::Carry(const Thing& thing, Vec2 to)

@@ -26,6 +26,8 @@ private:
     void Tap(Vec2 point);
     /// At an even speed, resting at the corners for whatever follows more slowly.
     void Trace(const Route& route, float speed);
+    /// To and fro with many lifts, which fills the gaps that earlier tries have left.
+    void TraceInPieces(const Route& route);
     /// So that the thing's pivot lands on the point.
     void Carry(const Thing& thing, Vec2 to);
     void Scrub(const Thing& thing);
@@ -37,6 +39,7 @@ private:
     void Aim(Vec2 origin, Vec2 pull);
 
     void ImitateStroke(const Hint& hint, int tries);
+    void FollowPath(const Hint& hint, int tries);
     void ImitatePointing(const Hint& hint, int tries);
     /// Anything but a tap.
     void TryOn(const Thing& thing, int turn);
@@ -63,8 +66,7 @@ private:
     Vec2 _fingertip{};
     std::vector<Thing> _touched;
     int _roundsOfThings = 0;
-    Vec2 _lastHintStart{};
-    int _triesAtHint = 0;
+    std::vector<Hint> _hintsFollowed;
 };
 
 } // namespace playtest
