@@ -1,0 +1,160 @@
+#include "content/farm/mouse/catch_mouse_game.h"
+
+#include "engine/core/random.h"
+
+namespace content::mouse {
+namespace {
+
+constexpr float SlowestTimeScale = 0.4f;
+constexpr float SlowDownPerMiss = 0.1f;
+constexpr float PaceChangeSeconds = 0.1f;
+constexpr float CaughtSeconds = 1.5f;
+/// The camera is close during this game.
+constexpr float CloseUpFingerScale = 0.4f;
+/// From the feet to where the finger points.
+constexpr Vec2 MouseMiddle{0, 0.6f};
+
+} // namespace
+
+REGISTER_TYPE(CatchMouseGame);
+
+void CatchMouseGame::CheckFields() const
+{
+    if (_mouseSpeed <= 0 || _moveRect.Width() <= 0 || _moveRect.Height() <= 0)
+        throw std::invalid_argument("the mouse needs a speed, and room to run in");
+}
+
+void CatchMouseGame::OnInitializeHelpers()
+{
+    _mouseEventArgs.ClickEvent.Add(this, &CatchMouseGame::OnAnimatedObjectClick);
+    BaseInput.OnFingerDown.Add(this, &CatchMouseGame::BaseInput_OnFingerDown);
+
+    TimeHelpInvoker.ActionRegistration(7, [this] { Say(AudioNames::CAT_13); });
+    TimeHelpInvoker.ActionRegistration(13, [this] { MouseHighlight(); });
+    TimeHelpInvoker.ActionRegistration(20, [this] { FingerHelp(); });
+    MisTapHelpInvoker.ActionRegistration(5, [this] { FingerHelp(); });
+}
+
+void CatchMouseGame::OnStartScenario()
+{
+    _mouseUi.Enable(true);
+    _mouseUi.UpdateView(_stepIndex, _stepCount);
+    _mouseUi.Appear();
+    SetupMouseMove();
+
+    Node* finger = CommonData->Finger->GetNode();
+    finger->SetLocalScale(finger->LocalScale() * CloseUpFingerScale);
+    FingerHelp();
+}
+
+void CatchMouseGame::OnFrame()
+{
+    if (!BaseInput.IsLock)
+        MouseGame::OnFrame();
+}
+
+void CatchMouseGame::GameOver()
+{
+    _mouseMoveTween.Kill();
+    _mouseUi.Hide().OnComplete([this] { _mouseUi.Enable(false); });
+    CommonData->Finger->GetNode()->SetLocalScale(1);
+    MouseGame::GameOver();
+}
+
+void CatchMouseGame::SetupMouseMove()
+{
+    SkeletonRenderer* mouse = Data.MouseAnimation;
+    const Vec2 target = GetNextPoint();
+    LoopAnimation(mouse, AnimationMouse::Run);
+    mouse->SetSkeletonScaleX(target.x >= MousePosition().x ? -1 : 1);
+    _mouseMoveTween = TweenMove(mouse, target, glm::distance(MousePosition(), target) / _mouseSpeed)
+                          .SetEase(Ease::Linear)
+                          .SetTimeScale(_mouseTimeScale)
+                          .OnComplete([this] { SetupMouseMove(); });
+}
+
+Vec2 CatchMouseGame::GetNextPoint() const
+{
+    // Less than half the diagonal, so there is always a point that far away.
+    const float shortestRun = std::sqrt(_moveRect.Width() * _moveRect.Height()) / 2;
+    Vec2 point;
+    do {
+        point.x = Random::Range(_moveRect.Min.x, _moveRect.Max.x);
+        point.y = Random::Range(_moveRect.Min.y, _moveRect.Max.y);
+    } while (glm::distance(MousePosition(), point) < shortestRun);
+    return point;
+}
+
+void CatchMouseGame::SetMouseTimeScale(float scale)
+{
+    _mouseTimeScale = std::clamp(scale, SlowestTimeScale, 1.0f);
+    TweenValue(this, _mouseMoveTween.GetTimeScale(), _mouseTimeScale, PaceChangeSeconds,
+               [this](float pace) { _mouseMoveTween.SetTimeScale(pace); });
+    Data.MouseAnimation->SetTimeScale(_mouseTimeScale);
+}
+
+void CatchMouseGame::BaseInput_OnFingerDown(const FingerHit& hit)
+{
+    TimeHelpInvoker.Reset();
+    if (!hit.Hit3D) {
+        PlayActionSound(ActionSound::WrongAction);
+        MisTapHelpInvoker.MisTap();
+        SetMouseTimeScale(_mouseTimeScale - SlowDownPerMiss);
+        return;
+    }
+    if (auto* reaction = hit.Get<IClickedObject>())
+        reaction->OnClick(this, _mouseEventArgs);
+    MisTapHelpInvoker.Reset();
+    PlayShortParticlesAtPoint(hit.Point());
+    PlayActionSound(ActionSound::RightAction);
+}
+
+void CatchMouseGame::OnAnimatedObjectClick(AnimatedObjectClickBehaviour& controller)
+{
+    if (controller.SkeletonAnimation == Data.MouseAnimation)
+        Catch(controller.IsLooped);
+    else
+        AnimatedObjectClickBehaviour::AnimatedObjectClickArgs::DefaultClickEvent().OnClick(controller);
+}
+
+void CatchMouseGame::Catch(bool loopIdle)
+{
+    SetMouseTimeScale(1);
+    Say(AudioNames::MOUSE_01);
+    _mouseMoveTween.Kill();
+    BaseInput.IsLock = true;
+    Data.MouseAnimation->Play(AnimationMouse::Tap);
+    Data.MouseAnimation->Queue(AnimationMouse::Idle, {.Loop = loopIdle});
+    _mouseUi.UpdateView(++_stepIndex, _stepCount);
+
+    const Action runOn = [this] {
+        BaseInput.IsLock = false;
+        if (_stepIndex < _stepCount)
+            SetupMouseMove();
+        else
+            GameOver();
+    };
+    Delay(this, CaughtSeconds, runOn).Unscaled();
+}
+
+void CatchMouseGame::MouseHighlight() const
+{
+    if (!_mouseHighlight)
+        return;
+    _mouseHighlight->SetData({.ShiningTime = 7, .Width = 0});
+    _mouseHighlight->StartAnimation();
+}
+
+void CatchMouseGame::FingerHelp()
+{
+    Finger* finger = CommonData->Finger;
+    finger->InitInPoint(MousePosition() + MouseMiddle)
+        .OnUpdate([this, finger] { finger->GetNode()->SetPosition(MousePosition() + MouseMiddle); })
+        .OnComplete([this] {
+            TapAndLeave();
+            TimeHelpInvoker.Reset();
+            MisTapHelpInvoker.Reset();
+        });
+}
+
+} // namespace content::mouse

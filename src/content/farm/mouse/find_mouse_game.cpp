@@ -1,0 +1,209 @@
+#include "content/farm/mouse/find_mouse_game.h"
+
+#include "engine/render/sprite_renderer.h"
+
+namespace content::mouse {
+namespace {
+
+constexpr float LiftHeight = 2;
+constexpr float LiftSeconds = 0.3f;
+constexpr Vec2 LiftSquash{0.3f, -0.3f};
+constexpr float CreatureShowSeconds = 3;
+constexpr float WiggleSeconds = 1;
+constexpr float WiggleDegrees = 5;
+
+constexpr float FirstFingerSeconds = 2;
+constexpr float FoundMouseSeconds = 2;
+constexpr int WrongObjectsPerPhrase = 4;
+
+} // namespace
+
+REGISTER_TYPE(GardenObject);
+REGISTER_TYPE(FindMouseGame);
+
+void GardenObject::OnClick(Entity*, const ClickArgs& args)
+{
+    const auto* click = dynamic_cast<const ClickObjectArgs*>(&args);
+    if (!click)
+        return;
+    if (std::exchange(_isLock, true))
+        return click->WrongReaction();
+
+    const bool isRight = _key == click->TargetObjectKey;
+    click->Response(isRight);
+    if (isRight)
+        RightSelection(click->RightReaction);
+    else
+        WrongSelection(*click);
+}
+
+void GardenObject::RightSelection(Action onLifted)
+{
+    _underObjectAnimation->GetNode()->SetActive(true);
+
+    const Vec2 scale = GetNode()->LocalScale();
+    const float beat = LiftSeconds / 2;
+    Sequence(this)
+        .Append(TweenMoveY(this, GetNode()->Position().y + LiftHeight, LiftSeconds).SetEase(Ease::InQuart))
+        .Join(TweenScale(this, scale + LiftSquash, beat))
+        .Insert(beat, TweenScale(this, scale - LiftSquash, beat))
+        .Append(TweenScale(this, scale, beat))
+        .OnComplete([this, onLifted = std::move(onLifted)] {
+            TweenFade(GetComponent<SpriteRenderer>(), 0, LiftSeconds).OnComplete([this] {
+                GetNode()->SetActive(false);
+            });
+            LetCreatureGo();
+            onLifted();
+        });
+}
+
+void GardenObject::LetCreatureGo()
+{
+    if (_isHideAfterMove)
+        TweenFade(_underObjectAnimation, 0, 1).SetDelay(CreatureShowSeconds);
+    TweenMove(_underObjectAnimation, _targetPosition, _moveTime).SetEase(Ease::Linear);
+}
+
+void GardenObject::WrongSelection(const ClickObjectArgs& args)
+{
+    args.WrongReaction();
+    PunchRotation(this, {0, 0, WiggleDegrees}, WiggleSeconds);
+    Delay(this, WiggleSeconds, [this] { _isLock = false; }).Unscaled();
+}
+
+template <class TKey>
+void FindMouseGame::RegisterHints(HelpInvoker<TKey>& invoker)
+{
+    invoker.ActionRegistration(4, [this] { ObjectHighlightHelp(); });
+    invoker.ActionRegistration(9, [this] { ObjectPulsingHelp(); });
+    invoker.ActionRegistration(15, [this] { ObjectFingerHelp(); });
+}
+
+void FindMouseGame::OnInitializeHelpers()
+{
+    RegisterHints(TimeHelpInvoker);
+    RegisterHints(MisTapHelpInvoker);
+    BaseInput.OnClick.Add(this, &FindMouseGame::BaseInput_OnClick);
+}
+
+void FindMouseGame::OnStartScenario()
+{
+    InitializeSteps();
+    InitializeStep();
+    Delay(this, FirstFingerSeconds, [this] { ObjectFingerHelp(); });
+}
+
+void FindMouseGame::InitializeSteps()
+{
+    using enum AudioNames;
+    GameSteps = {
+        {_bucket, "bucket", {CAT_05}},
+        {_gloves, "gloves", {CAT_06, CAT_07}},
+        {_grass, "grass", {CAT_08, CAT_09}},
+        {_firewood, "firewood", {CAT_10, CAT_11}},
+    };
+}
+
+void FindMouseGame::InitializeStep()
+{
+    ++_taskNumber;
+    LoopAnimation(Data.CatAnimation, AnimationCat::Idle_Talk);
+    SayTask(0);
+}
+
+void FindMouseGame::SayTask(size_t line)
+{
+    const std::vector<AudioNames>& lines = GameSteps.front().InitAudioNames;
+    if (line == lines.size())
+        return LoopAnimation(Data.CatAnimation, AnimationCat::Idle);
+    PlayCustomSound((*Data.GameAudio)[lines[line]], true, [this, line, task = _taskNumber] {
+        if (task == _taskNumber)
+            SayTask(line + 1);
+    });
+}
+
+void FindMouseGame::KillVisualInit()
+{
+    ++_taskNumber;
+    LoopAnimation(Data.CatAnimation, AnimationCat::Idle);
+}
+
+void FindMouseGame::BaseInput_OnClick(const FingerHit& hit)
+{
+    TimeHelpInvoker.Reset();
+    if (hit.Hit3D) {
+        PlayTapReaction(hit.Hit3D);
+    } else if (hit.Hit2D) {
+        KillVisualInit();
+        // Nothing else would unlock the input again.
+        if (auto* thing = hit.Hit2D.GetComponent<GardenObject>())
+            TapGardenObject(*thing, hit.Point());
+    } else if (!_glowIsLock) {
+        MisTapHelpInvoker.MisTap();
+        ShakeHeads();
+    }
+}
+
+void FindMouseGame::TapGardenObject(GardenObject& thing, Vec2 point)
+{
+    BaseInput.IsLock = true;
+    ClickObjectArgs args;
+    args.TargetObjectKey = GameSteps.front().Key;
+    args.RightReaction = [this] { ToNextStep(); };
+    args.WrongReaction = [this] { RestartStep(); };
+    args.Response = [this, point](bool isRight) {
+        if (!isRight)
+            return;
+        PlayShortParticlesAtPoint(point);
+        PlayActionSound(ActionSound::RightAction);
+    };
+    thing.OnClick(this, args);
+}
+
+void FindMouseGame::RestartStep()
+{
+    float lockSeconds = WiggleSeconds;
+    if (++_restartCount % WrongObjectsPerPhrase == 0)
+        lockSeconds = SayTryAgain();
+    else
+        PlayActionSound(ActionSound::WrongAction);
+    Delay(this, lockSeconds, [this] { BaseInput.IsLock = false; });
+}
+
+void FindMouseGame::ToNextStep()
+{
+    if (GameSteps.size() == 1) {
+        EndPlay();
+        Delay(this, FoundMouseSeconds, [this] { GameOver(); }).Unscaled();
+        return;
+    }
+    BaseInput.IsLock = false;
+    TimeHelpInvoker.Reset();
+    MisTapHelpInvoker.Reset();
+    GameSteps.pop_front();
+    // A thing that goes away in mid-glow never reports the end of it.
+    _glowIsLock = false;
+    InitializeStep();
+}
+
+void FindMouseGame::ObjectHighlightHelp()
+{
+    toolkit::IShineAnim* shine = GameSteps.front().ClickObject->Shine();
+    if (!shine || std::exchange(_glowIsLock, true))
+        return;
+    shine->SetData(toolkit::ShineAnimStruct::Default);
+    shine->StartAnimation([this] { _glowIsLock = false; });
+}
+
+void FindMouseGame::ObjectPulsingHelp()
+{
+    Node* thing = GameSteps.front().ClickObject->GetNode();
+    PunchScale(thing, thing->LocalScale(), 0.4f, {.Vibrato = 4});
+}
+
+void FindMouseGame::ObjectFingerHelp()
+{
+    ShowFingerAtPoint(GameSteps.front().ClickObject->GetNode()->Position());
+}
+
+} // namespace content::mouse
