@@ -37,9 +37,7 @@ void CatchMouseGame::OnInitializeHelpers()
 
 void CatchMouseGame::OnStartScenario()
 {
-    _mouseUi.Enable(true);
-    _mouseUi.UpdateView(_stepIndex, _stepCount);
-    _mouseUi.Appear();
+    _mouseUi.Show(_stepIndex, _stepCount);
     SetupMouseMove();
 
     Node* finger = CommonData->Finger->GetNode();
