@@ -15,12 +15,10 @@ using testing::IsEmpty;
 TEST(MouseStory, ReportsItsLevelsInOrder)
 {
     const std::vector<std::string> levels{
-        "t1_c1_a3_p2_mouse_intro",          "t1_c1_a3_p3_mouse_find_preview",
-        "t1_c1_a3_p3_mouse_find (timed)",   "t1_c1_a3_p4_mouse_catch_preview",
-        "t1_c1_a3_p4_mouse_catch (timed)",  "t1_c1_a3_p5_mouse_food_preview",
-        "t1_c1_a3_p5_mouse_food (timed)",   "t1_c1_a3_p6_mouse_grass_preview",
-        "t1_c1_a3_p6_mouse_grass (timed)",  "t1_c1_a3_p7_mouse_babies_preview",
-        "t1_c1_a3_p7_mouse_babies (timed)", "t1_c1_a3_p8_mouse_final",
+        "t1_c1_a3_p2_mouse_intro",          "t1_c1_a3_p3_mouse_find_preview",   "t1_c1_a3_p3_mouse_find (timed)",
+        "t1_c1_a3_p4_mouse_catch_preview",  "t1_c1_a3_p4_mouse_catch (timed)",  "t1_c1_a3_p5_mouse_food_preview",
+        "t1_c1_a3_p5_mouse_food (timed)",   "t1_c1_a3_p6_mouse_grass_preview",  "t1_c1_a3_p6_mouse_grass (timed)",
+        "t1_c1_a3_p7_mouse_babies_preview", "t1_c1_a3_p7_mouse_babies (timed)", "t1_c1_a3_p8_mouse_final",
     };
     EXPECT_EQ(LevelsOfAPlay("Mouse"), levels);
 }
@@ -37,7 +35,7 @@ protected:
     MouseGames()
     {
         Audio::OnClipStarted().Add(Owner::Process(), [this](const AudioClip& clip, const AudioSource&) {
-            if (!clip.Words().empty())
+            if (!clip.Speaker().empty())
                 _said.push_back(clip.Speaker() + ": " + clip.Words());
         });
     }
@@ -118,9 +116,9 @@ TEST_F(MouseGames, APauseDuringThePraiseDoesNotReopenTheHoleGame)
 {
     RunToGame("Mouse", "t1_c1_a3_p6_mouse_grass", "ClearHole");
     Tap("ClearHole/Grass");
-    auto* menu = FindComponent<menu::PauseMenuController>();
-    menu->Pause();
-    menu->UnPause();
+    auto* pause = FindComponent<menu::PauseMenuController>(Inactive::Include);
+    pause->ShowPauseMenu();
+    pause->HidePauseMenu();
     EXPECT_FALSE(IsGameRunning("ClearHole"));
 }
 
@@ -138,9 +136,12 @@ TEST_F(MouseGames, AWrongBabyBringsAClueAndTheRightOneTheNextParent)
 TEST_F(MouseGames, CloudsComeAlongWhenTheCameraCuts)
 {
     RunToGame("Mouse", "t1_c1_a3_p7_mouse_babies", "Babies");
+    FindNode("Frame/Camera")->SetPosition(Vec2(0));
+    Runtime::Step();
+    // Wrapping alone would leave them a whole view away.
     const float viewWidth = Camera::Main()->GetViewSize().x;
     for (const char* cloud : {"Clouds/High", "Clouds/Low"})
-        EXPECT_LT(std::abs(PlaceOf(cloud).x - PlaceOf("Frame/Camera").x), viewWidth - 0.01f) << cloud;
+        EXPECT_LT(std::abs(PlaceOf(cloud).x), viewWidth - 0.1f) << cloud;
 }
 
 } // namespace mouse_test

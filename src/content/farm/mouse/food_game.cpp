@@ -105,8 +105,8 @@ void FoodGame::ToNextStep()
     GameSteps.pop_front();
 
     SequenceScenarioData meal;
-    meal.Append(Make<SkeletonAnimationScenario>(SkeletonAnimationScenarioData{
-        .SkeletonAnimation = step.Character, .Animation = step.Eat, .WaitForEnd = true}));
+    meal.Append(Make<SkeletonAnimationScenario>(
+        SkeletonAnimationScenarioData{.SkeletonAnimation = step.Character, .Animation = step.Eat, .WaitForEnd = true}));
     // It loops until the closing line takes the source over.
     meal.Join(Make<PlaySoundScenario>(
         PlaySoundScenarioData{.Clip = (*Data.GameAudio)[AudioNames::Eat], .Source = VoiceSource(), .IsLoop = true}));
