@@ -215,9 +215,7 @@ void OrderedContourDrawer::ContinueDrawAttempt(DrawnLineSegment* segment)
 {
     if (segment->IsSelected())
         return TakeUp(segment);
-    if (IsBetweenTails(segment))
-        TakeUp(segment->DrawnNeighbour());
-    if (CurrentAttempt() && TryToFace(segment))
+    if (TakeUpLineTo(segment))
         Append(segment);
     else
         CurrentAttemptRenderer = nullptr;
@@ -225,7 +223,7 @@ void OrderedContourDrawer::ContinueDrawAttempt(DrawnLineSegment* segment)
 
 bool OrderedContourDrawer::DrawSegment(DrawnLineSegment* segment)
 {
-    if (!segment || segment->IsSelected() || !CurrentAttempt() || !TryToFace(segment))
+    if (!segment || segment->IsSelected() || !TakeUpLineTo(segment))
         return false;
     // The second dot shows which way round the child draws, and the hint's route follows suit.
     const bool isSecondDot = CurrentAttempt()->Dots.size() == 1;
@@ -236,15 +234,22 @@ bool OrderedContourDrawer::DrawSegment(DrawnLineSegment* segment)
     return true;
 }
 
-/// Whether the current attempt can go on with this dot. It turns round for one that no head could reach.
-bool OrderedContourDrawer::TryToFace(const DrawnLineSegment* segment)
+bool OrderedContourDrawer::TakeUpLineTo(const DrawnLineSegment* segment)
 {
-    Segments& dots = CurrentAttempt()->Dots;
-    if (dots.empty() || segment->IsNextTo(dots.back()))
+    const auto reaches = [segment](const DrawAttempt& attempt) {
+        return attempt.Dots.empty() || segment->IsNextTo(attempt.Dots.back());
+    };
+    if (CurrentAttempt() && reaches(*CurrentAttempt()))
         return true;
-    if (!segment->IsNextTo(dots.front()) || !IsBetweenTails(segment))
+    // A finger that goes round the whole ring, as the hint does, must get on with whichever line it passes.
+    if (const auto other = std::ranges::find_if(DrawAttempts, reaches); other != DrawAttempts.end()) {
+        CurrentAttemptRenderer = other->Line;
+        return true;
+    }
+    if (!segment->DrawnNeighbour() || !IsBetweenTails(segment))
         return false;
-    std::ranges::reverse(dots);
+    TakeUp(segment->DrawnNeighbour());
+    std::ranges::reverse(CurrentAttempt()->Dots);
     return true;
 }
 

@@ -128,7 +128,9 @@ public:
     bool DrawSegment(DrawnLineSegment* segment) override;
 
 private:
-    bool TryToFace(const DrawnLineSegment* segment);
+    /// Makes a line whose head is next to this undrawn dot the current one, if there is any. A line turns round for a
+    /// dot between tails.
+    bool TakeUpLineTo(const DrawnLineSegment* segment);
     /// True for a dot in a gap that no head borders, and that no line could therefore reach.
     bool IsBetweenTails(const DrawnLineSegment* segment);
 };

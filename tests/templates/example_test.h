@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "minigame/mini_game.h"
+#include "support/engine_test.h"
+
+namespace tests {
+
+/// Plays an example scene by hand. Points are those of the world.
+class ExampleTest : public EngineTest {
+protected:
+    /// Runs the scene until its game has started.
+    static void Open(std::string_view scene)
+    {
+        MountBundles();
+        engine::Scenes::LoadNow(scene);
+        ASSERT_TRUE(RunUntil([] { return Game()->IsEnabled(); }));
+        Step();
+    }
+
+    static minigame::MiniGameBase* Game() { return engine::FindComponent<minigame::MiniGameBase>(); }
+
+    static void Press(engine::Vec2 point)
+    {
+        engine::InputFeed::Press(engine::Camera::Main()->WorldToScreen(point));
+        Step();
+    }
+
+    static void MoveTo(engine::Vec2 point)
+    {
+        engine::InputFeed::Move(engine::Camera::Main()->WorldToScreen(point));
+        Step();
+    }
+
+    static void Tap(engine::Vec2 point)
+    {
+        Press(point);
+        engine::InputFeed::Lift();
+        Step(2);
+    }
+};
+
+} // namespace tests

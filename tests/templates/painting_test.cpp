@@ -1,0 +1,81 @@
+#include "support/engine_test.h"
+#include "engine/render/sprite_renderer.h"
+#include "templates/paint_alpha/painting_alpha.h"
+
+namespace painting_test {
+
+using namespace templates;
+
+class PaintingTest : public tests::EngineTest {
+protected:
+    static constexpr int Side = 200;
+    static constexpr float Radius = 10;
+
+    /// Two units square around the origin, with a transparent margin along its left edge.
+    void MakeSurface(float angle = 0)
+    {
+        Image pixels(Side, Side);
+        pixels.Paste(Image(Side, Side, {255, 0, 0, 255}), 10, 0);
+        Node* node = Node::Create("Surface");
+        node->SetAngle(angle);
+        node->AddComponent<SpriteRenderer>()->SetSprite(Make<Sprite>(*Make<Texture>(pixels)));
+        node->AddComponent<BoxCollider2D>();
+        Surface = node->AddComponent<PaintingAlpha>();
+        *static_cast<int*>(FindField(AsField(*Surface), "paintingRadius")->Address) = static_cast<int>(Radius);
+        Surface->Initialize();
+    }
+
+    int AlphaAt(int x, int y) const
+    {
+        return Surface->GetComponent<SpriteRenderer>()->GetSprite()->GetTexture().GetPixels().At(x, y).A;
+    }
+
+    /// Texels well within the brush's way that are bare, and those well outside it that are painted.
+    int CountFlaws(Vec2 from, Vec2 to) const
+    {
+        int flaws = 0;
+        for (int y = 0; y < Side; ++y) {
+            for (int x = 0; x < Side; ++x) {
+                const float along = Clamp01(glm::dot(Vec2(x, y) - from, to - from) / glm::dot(to - from, to - from));
+                const float distance = glm::distance(Vec2(x, y), Lerp(from, to, along));
+                flaws += AlphaAt(x, y) == 0 ? distance < Radius - 2 : distance > Radius + 3;
+            }
+        }
+        return flaws;
+    }
+
+    PaintingAlpha* Surface = nullptr;
+};
+
+TEST_F(PaintingTest, AStrokeInAnyDirectionLeavesNoGapsAndFollowsATurnedSurface)
+{
+    for (const float surfaceAngle : {0.0f, 90.0f}) {
+        for (float heading = 0; heading < 360; heading += 22.5f) {
+            MakeSurface(surfaceAngle);
+            Surface->StarDraw({0, 0});
+            Surface->Draw(Rotated({0.7f, 0}, heading));
+            const Vec2 middle(99);
+            EXPECT_EQ(CountFlaws(middle, middle + Rotated({70, 0}, heading - surfaceAngle)), 0) << heading;
+        }
+    }
+}
+
+TEST_F(PaintingTest, OnlyAMovingStrokeFinishesAndThePictureKeepsItsShape)
+{
+    MakeSurface();
+    int finishes = 0;
+    Surface->OnPaintingFinishedEvent.Add(Surface, [&] { ++finishes; });
+    for (int dab = 0; dab < 50; ++dab)
+        Surface->StarDraw(Vec2(dab % 10, dab / 10) * 0.2f - 0.9f);
+    EXPECT_GT(Surface->Progress(), 0.2f);
+    EXPECT_FALSE(Surface->IsDrawn());
+
+    Surface->Draw({0, 0});
+    Surface->Draw({0.5f, 0});
+    EXPECT_TRUE(Surface->IsDrawn());
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(AlphaAt(199, 199), 255);
+    EXPECT_EQ(AlphaAt(5, 9), 0);
+}
+
+} // namespace painting_test

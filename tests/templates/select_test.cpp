@@ -1,0 +1,55 @@
+#include "templates/example_test.h"
+#include "minigame/story/base_context.h"
+#include "scenario/steps/flow_steps.h"
+#include "templates/select/select_game.h"
+#include "toolkit/selection_rect.h"
+
+namespace select_test {
+
+using namespace templates;
+
+class SelectTest : public tests::ExampleTest {};
+
+TEST_F(SelectTest, EachStartPlaysTheNextTurnAndALateTerminationUsesNoneUp)
+{
+    MountBundles();
+    LoadScene(R"(
+        Stage: {prefab: prefabs/stage}
+        Game: {templates::SelectGame: }
+        Toy: {CircleCollider3D: {radius: 1}, each: [[-3, 0], [3, 0]]}
+    )");
+    BaseContext context;
+    context.Validate();
+    int requests = 0;
+    int completions = 0;
+    auto* game = FindComponent<SelectGame>();
+    for (const char* toy : {"Toy1", "Toy2"})
+        game->Initialize({context.GetMiniGameData(), FindNode(toy), CustomScenario::Immediate([&] { ++requests; })});
+
+    for (const float x : {-3.0f, 3.0f}) {
+        completions = requests = 0;
+        game->StartScenario([&] { ++completions; });
+        Step();
+        Tap({-x, 0});
+        Tap({0, 0});
+        EXPECT_EQ(requests, 1);
+        EXPECT_EQ(completions, 0);
+        Tap({x, 0});
+        game->TerminateScenario();
+        EXPECT_EQ(completions, 1);
+    }
+}
+
+TEST_F(SelectTest, ASelectionAreaIgnoresMirroringAndLeavesOutItsUpperEdges)
+{
+    auto* area = Build("{at: [10, 0], scale: [-2, 1], toolkit::SelectionRect: {selectionAreaOffset: [1, 0], "
+                       "selectionAreaSize: [2, 2]}}")
+                     ->GetComponent<toolkit::SelectionRect>();
+    area->PrepareSelectionArea();
+    EXPECT_TRUE(area->IsPointInSelectionArea({10, -1}));
+    EXPECT_TRUE(area->IsPointInSelectionArea({13.9f, 0.9f}));
+    EXPECT_FALSE(area->IsPointInSelectionArea({14, 0}));
+    EXPECT_FALSE(area->IsPointInSelectionArea({12, 1}));
+}
+
+} // namespace select_test
