@@ -1,6 +1,6 @@
 #include "engine/render/particle_system.h"
-#include "templates/example_test.h"
 #include "templates/draw_contour/contour_drawer.h"
+#include "templates/example_test.h"
 
 namespace contour_test {
 

@@ -1,5 +1,5 @@
-#include "support/engine_test.h"
 #include "engine/render/sprite_renderer.h"
+#include "support/engine_test.h"
 #include "templates/paint_alpha/painting_alpha.h"
 
 namespace painting_test {

@@ -1,6 +1,6 @@
-#include "templates/example_test.h"
 #include "minigame/story/base_context.h"
 #include "scenario/steps/flow_steps.h"
+#include "templates/example_test.h"
 #include "templates/select/select_game.h"
 #include "toolkit/selection_rect.h"
 
