@@ -1,4 +1,5 @@
 #include "content/cast/cat.h"
+#include "content/cast/cow.h"
 #include "content/cast/dog.h"
 #include "content/cast/horse.h"
 #include "content/cast/mouse.h"
@@ -30,6 +31,8 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationHorse>("characters/horse");
     ExpectAllIn<content::AnimationMouse>("characters/mouse");
     ExpectAllIn<content::AnimationMousekin>("characters/mousekin");
+    ExpectAllIn<content::AnimationCow>("characters/cow");
+    ExpectAllIn<content::AnimationCow>("characters/calf");
     ExpectAllIn<content::AnimationDog>("characters/dog");
     ExpectAllIn<content::AnimationDogBig>("characters/dog_big");
     ExpectAllIn<content::AnimationDogSmall>("characters/dog_small");
