@@ -75,7 +75,7 @@ void Finger::ShowDrag(Vec2 from, Vec2 extends, Action onMoved)
     });
 }
 
-void Finger::ShowStroke(const std::vector<Vec2>& route, float seconds, Action onMoved)
+void Finger::ShowStroke(const std::vector<Vec2>& route, float seconds, Action onMoved, StrokeOptions options)
 {
     std::vector<Vec3> waypoints;
     for (size_t i = 1; i < route.size(); ++i)
@@ -83,8 +83,8 @@ void Finger::ShowStroke(const std::vector<Vec2>& route, float seconds, Action on
 
     KillTweens(GetNode());
     TapAnimation();
-    InitInPoint(route.at(0)).OnComplete([this, waypoints, seconds, onMoved = std::move(onMoved)] {
-        LetGoAfter(TweenPath(this, waypoints, seconds).SetEase(Ease::Linear), onMoved);
+    InitInPoint(route.at(0)).OnComplete([this, waypoints, seconds, options, onMoved = std::move(onMoved)] {
+        LetGoAfter(TweenPath(this, waypoints, seconds).SetEase(options.Ease).SetDelay(options.Delay), onMoved);
     });
 }
 

@@ -8,6 +8,12 @@ namespace minigame {
 
 using namespace scenario;
 
+struct StrokeOptions {
+    /// How long the finger rests on the first point.
+    float Delay = 0;
+    engine::Ease Ease = engine::Ease::Linear;
+};
+
 /// The hand that shows where to touch. Its tip is on its node. Each fade kills the one before it, callbacks and all.
 class Finger : public Component {
 public:
@@ -38,7 +44,7 @@ public:
     /// The whole hint for a drag: fades in, presses, moves by the offset, lets go and fades out.
     void ShowDrag(Vec2 from, Vec2 extends, Action onMoved = {});
     /// The same along a route of at least one point, evenly in the time given, and pressed from the start.
-    void ShowStroke(const std::vector<Vec2>& route, float seconds, Action onMoved = {});
+    void ShowStroke(const std::vector<Vec2>& route, float seconds, Action onMoved = {}, StrokeOptions options = {});
 
 protected:
     Tween Fade(float target, float seconds);

@@ -52,6 +52,8 @@ class TimeHelpInvoker final : public HelpInvoker<float> {
 public:
     /// Called once a frame while play is open. The time between two calls counts whole.
     void Update();
+    /// The time from now until the next `Update` does not count.
+    void Suspend() { _lastUpdateTime.reset(); }
     void Reset() override;
     /// Keeps the hints.
     void Clear() { Reset(); }

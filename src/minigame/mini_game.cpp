@@ -138,6 +138,27 @@ void MiniGameBase::PlayCustomSound(AudioClip* sound, bool waitForEnd, Action onC
         onCompleted();
 }
 
+void MiniGameBase::CelebrateAndEnd(std::optional<float> afterSeconds)
+{
+    EndPlay();
+    PlayWinParticles();
+    const float praiseSeconds = PlayPraise();
+    Delay(this, afterSeconds.value_or(praiseSeconds), [this] { GameOver(); });
+}
+
+IGameScenario* MiniGameBase::Say(SkeletonRenderer* who, AudioClip* line, AnimationId talk, Name idle, Action onEnd)
+{
+    auto* step = Make<SkeletonAnimationTalkScenario>(SkeletonAnimationTalkScenarioData{.Character = who,
+                                                                                       .TalkAnimation = std::move(talk),
+                                                                                       .IdleAnimation = std::move(idle),
+                                                                                       .Source = VoiceSource(),
+                                                                                       .Clip = line,
+                                                                                       .ParentComponent = this,
+                                                                                       .WaitForEnd = true});
+    step->StartScenario(std::move(onEnd));
+    return step;
+}
+
 float MiniGameBase::PlayActionSound(ActionSound sound, bool waitForEnd) const
 {
     return CommonData ? CommonData->Audio->ActionSoundsPlayer()->PlaySound(sound, waitForEnd) : 0;

@@ -7,6 +7,7 @@
 #include "minigame/pause_dependent_object.h"
 #include "minigame/score.h"
 #include "scenario/audio/audio_list.h"
+#include "scenario/steps/skeleton_steps.h"
 #include "scenario/steps/sound_steps.h"
 
 namespace minigame {
@@ -41,6 +42,8 @@ protected:
     virtual void GameOver();
     /// Stops play for good, for a game that has a closing line to say before its `GameOver`: no resume wakes it.
     void EndPlay();
+    /// Confetti and praise, and then the end of the game: when the praise is over, unless a time is given.
+    void CelebrateAndEnd(std::optional<float> afterSeconds = {});
     bool HasEnded() const { return _hasEnded; }
     virtual void AllowInput(bool allow) { IsInputLocked = !allow; }
 
@@ -53,6 +56,8 @@ protected:
     bool PlayWrongActionSound();
     /// On the voice's source, whoever is speaking.
     void PlayCustomSound(AudioClip* sound, bool waitForEnd = false, Action onCompleted = {});
+    /// Lets a character say a line on the voice's source. Gives the running step.
+    IGameScenario* Say(SkeletonRenderer* who, AudioClip* line, AnimationId talk, Name idle, Action onEnd = {});
     // Each gives the length of what it started.
     float PlayActionSound(ActionSound sound, bool waitForEnd = false) const;
     float PlayPraise() const;

@@ -25,27 +25,6 @@ void TapGame::BeginAnswer()
     AllowInput(false);
 }
 
-void TapGame::CelebrateAndEnd(std::optional<float> afterSeconds)
-{
-    EndPlay();
-    PlayWinParticles();
-    const float praiseSeconds = PlayPraise();
-    Delay(this, afterSeconds.value_or(praiseSeconds), [this] { GameOver(); });
-}
-
-IGameScenario* TapGame::Say(SkeletonRenderer* who, AudioClip* line, AnimationId talk, Name idle, Action onEnd)
-{
-    auto* step = Make<SkeletonAnimationTalkScenario>(SkeletonAnimationTalkScenarioData{.Character = who,
-                                                                                       .TalkAnimation = std::move(talk),
-                                                                                       .IdleAnimation = std::move(idle),
-                                                                                       .Source = VoiceSource(),
-                                                                                       .Clip = line,
-                                                                                       .ParentComponent = this,
-                                                                                       .WaitForEnd = true});
-    step->StartScenario(std::move(onEnd));
-    return step;
-}
-
 Routine TapGame::Narration(AudioClip* line)
 {
     const Completion said;

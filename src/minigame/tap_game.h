@@ -1,7 +1,6 @@
 #pragma once
 
 #include "minigame/hinted_game.h"
-#include "scenario/steps/skeleton_steps.h"
 
 namespace minigame {
 
@@ -24,10 +23,6 @@ protected:
     void RewardTap(const FingerHit& hit, RightSound sound = RightSound::Restart) const;
     /// After a right tap: takes back the hints and the task, and locks the input.
     void BeginAnswer();
-    /// Confetti and praise, and then the end of the game: when the praise is over, unless a time is given.
-    void CelebrateAndEnd(std::optional<float> afterSeconds = {});
-    /// Lets a character say a line on the voice's source. Gives the running step.
-    IGameScenario* Say(SkeletonRenderer* who, AudioClip* line, AnimationId talk, Name idle, Action onEnd = {});
 
     // For routines. Each ends with its line.
     Routine Narration(AudioClip* line);

@@ -9,12 +9,12 @@ float TurnTowards(const Node& node, Vec2 target, std::optional<Vec2> eye)
 }
 
 /// The exact step of a critically damped spring, stopped at its target.
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime)
+float SmoothDampAxis(float current, float target, float& velocity, float smoothTime)
 {
     constexpr float ShortestSmoothTime = 0.0001f;
     const float frequency = 2 / std::max(smoothTime, ShortestSmoothTime);
     const float decay = std::exp(-frequency * Time::Delta());
-    const float offset = -DeltaAngle(current, target);
+    const float offset = current - target;
     const float drift = (velocity + frequency * offset) * Time::Delta();
 
     float nextOffset = (offset + drift) * decay;
@@ -40,7 +40,14 @@ Vec3 VectorExtensions::NearestPointOnLine(Vec3 lineDirection, Vec3 point, Vec3 p
 Vec3 VectorExtensions::SmoothDampEuler(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime)
 {
     for (int axis = 0; axis < Vec3::length(); ++axis)
-        current[axis] = SmoothDampAngle(current[axis], target[axis], velocity[axis], smoothTime);
+        target[axis] = current[axis] + DeltaAngle(current[axis], target[axis]);
+    return SmoothDamp(current, target, velocity, smoothTime);
+}
+
+Vec3 VectorExtensions::SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime)
+{
+    for (int axis = 0; axis < Vec3::length(); ++axis)
+        current[axis] = SmoothDampAxis(current[axis], target[axis], velocity[axis], smoothTime);
     return current;
 }
 

@@ -36,6 +36,8 @@ struct VectorExtensions {
 
     /// One frame of a spring that takes each angle the short way to its target in about `smoothTime` seconds.
     static Vec3 SmoothDampEuler(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime);
+    /// The same for a point.
+    static Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime);
 
     /// Turns the node about z until `eye`, by default its own up, points at the target.
     static void LookAt2D(AnyNode node, Vec2 target, std::optional<Vec2> eye = {});

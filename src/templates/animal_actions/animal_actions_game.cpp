@@ -1,0 +1,151 @@
+#include "templates/animal_actions/animal_actions_game.h"
+
+#include "foundation/feature.h"
+#include "scenario/steps/flow_steps.h"
+
+namespace templates {
+namespace {
+
+constexpr float IdleSecondsBeforePointing = 5;
+constexpr float IdleSecondsBeforeAutoClick = 10;
+constexpr int MisTapsBeforePointing = 5;
+constexpr float AutoClickSeconds = 1;
+constexpr float FingerHeight = 1;
+
+} // namespace
+
+void AnimalActionsRules::OnInitialize()
+{
+    _timer = GameTime();
+    _voiceSources = _audioSourcesContainer->GetComponents<AudioSource>();
+}
+
+void AnimalActionsRules::OnInitializeHelpers()
+{
+    TimeHelpInvoker.ActionRegistration(IdleSecondsBeforePointing, [this] {
+        ShowFinger();
+        PlaySadAnimation();
+    });
+    TimeHelpInvoker.ActionRegistration(IdleSecondsBeforeAutoClick, [this] { AutoClickAnimal(); });
+    MisTapHelpInvoker.ActionRegistration(MisTapsBeforePointing, [this] { ShowFinger(); });
+}
+
+void AnimalActionsRules::OnStartScenario()
+{
+    _animationDescriptors.clear();
+    for (const CharacterAction& action : AnimalActions()) {
+        for (const Node* character : action.Characters) {
+            auto* descriptor = character->GetComponent<AnimationDescriptor>();
+            if (descriptor && std::ranges::count(_animationDescriptors, descriptor) == 0)
+                _animationDescriptors.push_back(descriptor);
+        }
+    }
+    TouchGame::OnStartScenario();
+}
+
+void AnimalActionsRules::OnFrame()
+{
+    BaseInput.Update();
+    _timer -= Time::Delta();
+    if (_timer <= 0)
+        GameOver();
+    else if (_activeActions.empty())
+        TimeHelpInvoker.Update();
+}
+
+void AnimalActionsRules::OnFingerDown(const FingerHit& hit)
+{
+    if (BaseInput.IsLock)
+        return;
+    if (_isSadAnimation)
+        PlayIdleAnimation();
+
+    const Hit& tapped = Use3dColliders() ? hit.Hit3D : hit.Hit2D;
+    if (tapped)
+        MisTapHelpInvoker.Reset();
+    const CharacterAction* action = FindIdleAction(tapped.GetNode());
+    if (!action)
+        return MisTap();
+    PlayShortParticlesAtPoint(tapped.Point);
+    PlayAnimalScenario(*action);
+}
+
+const AnimalActionsRules::CharacterAction* AnimalActionsRules::FindIdleAction(const Node* character) const
+{
+    for (const CharacterAction& action : AnimalActions()) {
+        if (action.ContainsCharacter(character))
+            return std::ranges::count(_activeActions, &action) == 0 ? &action : nullptr;
+    }
+    return nullptr;
+}
+
+void AnimalActionsRules::PlayAnimalScenario(const CharacterAction& action)
+{
+    HideFinger();
+    TimeHelpInvoker.Reset();
+    _activeActions.push_back(&action);
+
+    SequenceScenarioData run;
+    run.Append(action.ActionScenario()).Join(Make<WaitScenario>(WaitScenarioData{ActionDuration()}));
+    Make<SequenceScenario>(run)->StartScenario([this, &action] { std::erase(_activeActions, &action); });
+}
+
+void AnimalActionsRules::PlaySadAnimation()
+{
+    _isSadAnimation = true;
+    PlayMood(AnimationDescriptor::DefaultAnimationType::Sad);
+}
+
+void AnimalActionsRules::PlayIdleAnimation()
+{
+    _isSadAnimation = false;
+    PlayMood(AnimationDescriptor::DefaultAnimationType::Idle);
+}
+
+void AnimalActionsRules::PlayMood(AnimationDescriptor::DefaultAnimationType mood)
+{
+    for (AnimationDescriptor* descriptor : _animationDescriptors)
+        descriptor->PlayReaction(mood);
+}
+
+AudioSource* AnimalActionsRules::GetFreeAudioSource() const
+{
+    const auto free = std::ranges::find_if_not(_voiceSources, &AudioSource::IsPlaying);
+    return free != _voiceSources.end() ? *free : nullptr;
+}
+
+Tween AnimalActionsRules::PointAtAnimal()
+{
+    using foundation::Feature;
+    if (!_pointedCharacter)
+        _pointedCharacter = Feature::Random(Feature::Random(AnimalActions()).Characters);
+    return CommonData->Finger->InitInPoint(Vec2(_pointedCharacter->Position()) + Vec2(0, FingerHeight));
+}
+
+void AnimalActionsRules::ShowFinger()
+{
+    PointAtAnimal().OnComplete([this] { CommonData->Finger->LoopTapAnimation(); });
+}
+
+void AnimalActionsRules::AutoClickAnimal()
+{
+    const Tween fadeIn = PointAtAnimal();
+    fadeIn.OnComplete([this, character = _pointedCharacter] {
+        CommonData->Finger->TapAnimation();
+        Delay(this, AutoClickSeconds, [this, character] { FinishAutoClick(character); }).Unscaled();
+    });
+}
+
+void AnimalActionsRules::FinishAutoClick(const Node* character)
+{
+    _pointedCharacter = nullptr;
+    if (HasEnded())
+        return;
+    // Meanwhile the child may have paused the game, or tapped that very animal.
+    if (const CharacterAction* action = FindIdleAction(character); action && IsEnabled())
+        return PlayAnimalScenario(*action);
+    HideFinger();
+    TimeHelpInvoker.Reset();
+}
+
+} // namespace templates

@@ -1,0 +1,175 @@
+#include "templates/follow_line/follow_line_game.h"
+
+namespace templates {
+namespace {
+
+constexpr int MisTapsBeforeDemonstration = 8;
+constexpr float IdleSecondsBeforeDemonstration = 9;
+/// In radii: how far sideways of the start each queued point lets the next one lie.
+constexpr float WidestStride = 1.2f;
+
+} // namespace
+
+FollowLineGame::FollowLineGame()
+{
+    BaseInput.OnFingerDown.Add(this, &FollowLineGame::BaseInput_OnFingerDown);
+    BaseInput.OnDrag.Add(this, &FollowLineGame::BaseInput_OnDrag);
+    BaseInput.OnFingerUp.Add(this, &FollowLineGame::BaseInput_OnFingerUp);
+}
+
+void FollowLineGame::OnCreate()
+{
+    MiniGameBase::OnCreate();
+    RegisterHintsOnce();
+}
+
+void FollowLineGame::OnInitialize()
+{
+    // A game on an inactive node has not been created yet.
+    RegisterHintsOnce();
+    GameSteps.push_back(Data);
+}
+
+void FollowLineGame::RegisterHintsOnce()
+{
+    if (!std::exchange(_hasHints, true))
+        HelpActionRegistration();
+}
+
+void FollowLineGame::HelpActionRegistration()
+{
+    MisTapHelpInvoker.ActionRegistration(MisTapsBeforeDemonstration, [this] { FingerHelp(); });
+    TimeHelpInvoker.ActionRegistration(IdleSecondsBeforeDemonstration, [this] { FingerHelp(); });
+}
+
+void FollowLineGame::OnStartScenario()
+{
+    if (!GameSteps.empty())
+        Data = CurrentStep();
+    IsFollowingStarted = false;
+    Restart();
+    FingerHelp();
+}
+
+void FollowLineGame::OnFrame()
+{
+    TimeHelpInvoker.Update();
+    BaseInput.Update();
+}
+
+void FollowLineGame::Restart()
+{
+    WayPoints.clear();
+    InitializeStep();
+}
+
+void FollowLineGame::InitializeStep()
+{
+    const std::vector<Vec3>& line = Data.LineHelper->WayPoints();
+    const float startX = line.at(0).x;
+    for (const Vec3& point : line) {
+        if (std::abs(startX - point.x) <= WidestStride * Radius * static_cast<float>(WayPoints.size()))
+            WayPoints.push_back(point);
+    }
+    ToNextPoint();
+}
+
+void FollowLineGame::ToNextPoint()
+{
+    if (WayPoints.empty())
+        return GameOver();
+    CurrentPoint = WayPoints.front();
+    WayPoints.pop_front();
+    ProgressChanged.Raise(Progress());
+}
+
+float FollowLineGame::Progress() const
+{
+    if (WayPoints.empty())
+        return 1;
+    const auto all = static_cast<float>(Data.LineHelper->WayPoints().size());
+    return 1 - Clamp01(static_cast<float>(WayPoints.size() + 1) / all);
+}
+
+void FollowLineGame::BaseInput_OnFingerDown(const FingerHit& hit)
+{
+    if (!CheckDistanceToCurrentPoint(hit.Point()))
+        return MisTapHelpInvoker.MisTap();
+    IsFollowingStarted = true;
+    MisTapHelpInvoker.Reset();
+    Data.Audio->ActionSoundsPlayer()->PlaySound(ActionSound::LineDraw, true);
+    Data.ParticlePlayer->PlayLong(hit.Point());
+}
+
+void FollowLineGame::BaseInput_OnDrag(const FingerHit& hit)
+{
+    if (!IsFollowingStarted)
+        return;
+    Data.ParticlePlayer->PlayLong(hit.Point());
+    TimeHelpInvoker.Reset();
+    if (WayPoints.empty() || IsInReach(WayPoints.front(), hit.Point()))
+        ToNextPoint();
+    else if (!CheckDistanceToCurrentPoint(hit.Point()))
+        ResetInput();
+}
+
+void FollowLineGame::BaseInput_OnFingerUp(const FingerHit& hit)
+{
+    OnFollowStopped(hit.Ray.Origin);
+    ResetInput();
+}
+
+void FollowLineGame::ResetInput()
+{
+    if (!IsFollowingStarted)
+        return;
+    StopTrail();
+    Restart();
+    IsFollowingStarted = false;
+    MisTapHelpInvoker.MisTap();
+}
+
+void FollowLineGame::FingerHelp()
+{
+    const std::vector<Vec3>& line = Data.LineHelper->WayPoints();
+    Finger* finger = Data.Finger;
+    KillTweens(finger->GetNode());
+    finger->InitInPoint(line.at(0));
+    TweenPath(finger, line, FingerMoveDeltaPartTime * static_cast<float>(line.size()))
+        .SetEase(Ease::Linear)
+        .OnComplete([this, finger] {
+            finger->Hide();
+            MisTapHelpInvoker.Reset();
+        });
+}
+
+void FollowLineGame::ToNextStep()
+{
+    if (!GameSteps.empty())
+        GameSteps.pop_front();
+}
+
+void FollowLineGame::GameOver()
+{
+    StopTrail();
+    ToNextStep();
+    MiniGameBase::GameOver();
+}
+
+void FollowLineGame::Pause()
+{
+    MiniGameBase::Pause();
+    StopTrail();
+}
+
+void FollowLineGame::StopTrail() const
+{
+    if (Data.ParticlePlayer)
+        Data.ParticlePlayer->StopLong();
+    if (Data.Audio)
+        Data.Audio->ActionSoundsPlayer()->StopSound();
+}
+
+REGISTER_TYPE(FollowLineGame);
+
+} // namespace templates

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "minigame/mini_game.h"
+#include "templates/guide_line/line_helper.h"
+
+#include <any>
+
+namespace templates {
+
+using namespace minigame;
+
+struct FollowLineGameData : IMiniGameData {
+    FollowLineGameData() = default;
+    FollowLineGameData(const IMiniGameData& data, templates::LineHelper* lineHelper, std::any context = {})
+        : IMiniGameData(data), LineHelper(lineHelper), Context(std::move(context))
+    {
+    }
+
+    /// Built already.
+    templates::LineHelper* LineHelper = nullptr;
+    /// Whatever a derived game needs of its episode.
+    std::any Context;
+};
+
+/// The child traces a guide line from its first point to its last without lifting the finger.
+/// Each `Initialize` queues one more line, and each start plays the next.
+class FollowLineGame : public SteppedMiniGame<FollowLineGameData, FollowLineGameData> {
+public:
+    FollowLineGame();
+
+    /// Seconds that the demonstration takes for each of the line's waypoints.
+    float FingerMoveDeltaPartTime = 0.1f;
+    Event<float> ProgressChanged;
+
+    /// From 0 to 1.
+    float Progress() const;
+    minigame::MisTapHelpInvoker& MisTapHelp() { return MisTapHelpInvoker; }
+    minigame::TimeHelpInvoker& TimeHelp() { return TimeHelpInvoker; }
+
+    /// The finger traces the whole line.
+    virtual void FingerHelp();
+    void Pause() override;
+
+protected:
+    void OnCreate() override;
+    void OnInitialize() override;
+    void OnStartScenario() override;
+    void OnFrame() override;
+    void GameOver() override;
+
+    void InitializeSteps() override {}
+    void InitializeStep() override;
+    void ToNextStep() override;
+
+    /// Runs once, before the game's first use.
+    virtual void HelpActionRegistration();
+    /// Back to the first point.
+    virtual void Restart();
+    /// At every lift, before the trace is reset.
+    virtual void OnFollowStopped(Vec3 touchPosition) {}
+    virtual void BaseInput_OnFingerUp(const FingerHit& hit);
+    virtual void BaseInput_OnDrag(const FingerHit& hit);
+    virtual void BaseInput_OnFingerDown(const FingerHit& hit);
+
+    bool CheckDistanceToCurrentPoint(Vec2 tapPos) const { return IsInReach(CurrentPoint, tapPos); }
+
+    /// How far from a point the finger may be.
+    float Radius = 3;
+    /// Those still to reach after `CurrentPoint`.
+    std::deque<Vec3> WayPoints;
+    Vec3 CurrentPoint{0};
+    bool IsFollowingStarted = false;
+
+private:
+    bool IsInReach(Vec2 point, Vec2 tapPos) const { return glm::distance(point, tapPos) <= Radius; }
+    void RegisterHintsOnce();
+    void ToNextPoint();
+    void ResetInput();
+    void StopTrail() const;
+
+    bool _hasHints = false;
+
+    FIELDS(MiniGameBase, Radius, FingerMoveDeltaPartTime)
+};
+
+} // namespace templates

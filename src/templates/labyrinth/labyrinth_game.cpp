@@ -1,0 +1,175 @@
+#include "templates/labyrinth/labyrinth_game.h"
+
+namespace templates {
+namespace {
+
+using Direction = LabyrinthRules::Direction;
+
+/// Places nearer than this are the same; a node under a moved parent never lands on the very number.
+constexpr float SamePlace = 1e-3f;
+constexpr float HintDelay = 0.5f;
+constexpr float HintSecondsPerPoint = 0.5f;
+
+Direction DirectionOf(Vec2 drag)
+{
+    if (std::abs(drag.x) > std::abs(drag.y))
+        return drag.x > 0 ? Direction::Right : Direction::Left;
+    return drag.y > 0 ? Direction::Up : Direction::Down;
+}
+
+float ExtentOf(Vec2 offset, Direction direction)
+{
+    switch (direction) {
+    case Direction::Left: return -offset.x;
+    case Direction::Right: return offset.x;
+    case Direction::Up: return offset.y;
+    case Direction::Down: return -offset.y;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+void LabyrinthRules::CheckFields() const
+{
+    if (MovingSpeed <= 0)
+        throw std::invalid_argument("without a moving speed the runner never reaches the finish");
+}
+
+void LabyrinthRules::OnInitializeHelpers()
+{
+    RegisterHints({.Finger = 9, .TaskSound = 14, .Restart = 14}, {.Finger = 9, .TaskSound = 7, .Restart = 9});
+}
+
+void LabyrinthRules::OnStartScenario()
+{
+    TouchGame::OnStartScenario();
+    _currentRoutePoint = StartPoint;
+    Runner->GetNode()->SetPosition(StartPoint->WorldPosition());
+    EnterCorridor(StartPoint, StartPoint);
+    SetMovementTarget(_startDirection);
+}
+
+void LabyrinthRules::EnterCorridor(RoutePoint* from, RoutePoint* to)
+{
+    for (RoutePoint* point : _closestRoutePoints) {
+        point->RemoveNeighbor(Runner);
+        Runner->RemoveNeighbor(point);
+    }
+    _closestRoutePoints.assign(1, from);
+    if (to != from)
+        _closestRoutePoints.push_back(to);
+    for (RoutePoint* point : _closestRoutePoints) {
+        point->AddNeighbor(Runner);
+        Runner->AddNeighbor(point);
+    }
+    _movementBounds = Rect{from->WorldPosition(), from->WorldPosition()}.Including(to->WorldPosition());
+}
+
+bool LabyrinthRules::IsOnRunner(Vec2 touch) const
+{
+    const Vec2 offset = touch - Runner->WorldPosition();
+    return glm::dot(offset, offset) <= _validTouchDistance;
+}
+
+void LabyrinthRules::OnFingerDown(const FingerHit& hit)
+{
+    TimeHelpInvoker.Reset();
+    IsDrag = IsOnRunner(hit.Point());
+    if (!IsDrag)
+        return MisTap();
+    _startTouchPosition = hit.Point();
+    _targetPosition = Runner->WorldPosition();
+}
+
+void LabyrinthRules::OnDrag(const FingerHit& hit)
+{
+    if (!IsDrag)
+        return;
+    TimeHelpInvoker.Reset();
+    SetMovementTarget(DirectionOf(hit.Point() - Runner->WorldPosition()));
+    _targetPosition = glm::clamp(hit.Point(), _movementBounds.Min, _movementBounds.Max);
+}
+
+void LabyrinthRules::OnFingerUp(const FingerHit& hit)
+{
+    if (std::exchange(IsDrag, false) && IsOnRunner(hit.Point()) && hit.Point() == _startTouchPosition)
+        OnTapOnRunner();
+}
+
+void LabyrinthRules::SetMovementTarget(Direction direction)
+{
+    if (direction == MovementDirection && _currentRoutePoint != _targetRoutePoint)
+        return;
+    RoutePoint* next = FindNextPoint(direction);
+    if (!next)
+        return;
+    _targetRoutePoint = next;
+    if (std::ranges::count(_closestRoutePoints, next) == 0)
+        EnterCorridor(_currentRoutePoint, next);
+    if (direction != MovementDirection)
+        SetDirection(direction);
+}
+
+RoutePoint* LabyrinthRules::FindNextPoint(Direction direction) const
+{
+    // Between two points, the runner's own neighbours are the ends of its corridor.
+    const RoutePoint* from = PointUnderRunner() ? _currentRoutePoint : Runner;
+    return from->GetNeighborPoint([this, direction](const RoutePoint* point) {
+        return ExtentOf(point->WorldPosition() - Runner->WorldPosition(), direction) > SamePlace;
+    });
+}
+
+RoutePoint* LabyrinthRules::PointUnderRunner() const
+{
+    return Runner->GetNeighborPoint([this](const RoutePoint* point) {
+        return glm::distance(point->WorldPosition(), Runner->WorldPosition()) <= SamePlace;
+    });
+}
+
+void LabyrinthRules::OnFrame()
+{
+    if (!ReadTouches())
+        return;
+    if (IsDrag && _targetRoutePoint) {
+        ResetHelpers();
+        MoveRunner(_targetPosition);
+        // A finger beside the corridor can also pull the runner to the end that it was not heading for.
+        RoutePoint* point = PointUnderRunner();
+        if (point && (point == _targetRoutePoint || point != _currentRoutePoint))
+            CheckReachedPoint(_currentRoutePoint = _targetRoutePoint = point);
+    }
+    TimeHelpInvoker.Update();
+}
+
+void LabyrinthRules::MoveRunner(Vec2 targetPosition)
+{
+    Runner->GetNode()->SetPosition(MoveTowards(Runner->WorldPosition(), targetPosition, MovingSpeed * Time::Delta()));
+}
+
+void LabyrinthRules::CheckReachedPoint(RoutePoint* point)
+{
+    if (std::exchange(_lastCheckedPoint, point) == point)
+        return;
+    if (point == FinishPoint) {
+        IsDrag = false;
+        BaseInput.IsLock = true;
+        return GameOver();
+    }
+    OnRoutePointReached(point);
+    if (std::ranges::count(_deadlockPoints, point) > 0)
+        OnDeadlockReached();
+}
+
+void LabyrinthRules::FingerHelp()
+{
+    HideFinger();
+    std::vector<Vec2> way;
+    for (const RoutePoint* point : _pathFinder->FindPath(Runner->WorldPosition(), FinishPoint->WorldPosition()))
+        way.push_back(point->WorldPosition());
+    if (!way.empty())
+        CommonData->Finger->ShowStroke(way, HintSecondsPerPoint * static_cast<float>(way.size()), {},
+                                       {.Delay = HintDelay});
+}
+
+} // namespace templates

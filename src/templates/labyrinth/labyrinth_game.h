@@ -1,0 +1,73 @@
+#pragma once
+
+#include "templates/labyrinth/path_finder.h"
+#include "templates/touch_game.h"
+
+namespace templates {
+
+/// The child drags a runner through a maze of level and upright corridors, from its start to its finish.
+class LabyrinthRules : public TouchGame {
+public:
+    NESTED_ENUM(Direction, None, Left, Right, Up, Down);
+
+    void CheckFields() const override;
+
+protected:
+    void OnInitializeHelpers() override;
+    void OnStartScenario() override;
+    void OnFrame() override;
+    void OnFingerDown(const FingerHit& hit) override;
+    void OnDrag(const FingerHit& hit) override;
+    void OnFingerUp(const FingerHit& hit) override;
+
+    /// Not for the finish, nor for the same point twice running.
+    virtual void OnRoutePointReached(RoutePoint* reachedPoint) {}
+    virtual void OnDeadlockReached() {}
+    virtual void OnTapOnRunner() {}
+    virtual void SetDirection(Direction direction) { MovementDirection = direction; }
+    /// One frame's move.
+    virtual void MoveRunner(Vec2 targetPosition);
+
+    /// The finger shows the way from the runner to the finish.
+    void FingerHelp() override;
+
+    /// A point of the maze itself, joined to the ends of the corridor that it is in.
+    RoutePoint* Runner = nullptr;
+    RoutePoint* StartPoint = nullptr;
+    RoutePoint* FinishPoint = nullptr;
+    float MovingSpeed = 0;
+
+    Direction MovementDirection = Direction::None;
+    bool IsDrag = false;
+
+private:
+    void SetMovementTarget(Direction direction);
+    RoutePoint* FindNextPoint(Direction direction) const;
+    /// Joins the runner to these two points alone.
+    void EnterCorridor(RoutePoint* from, RoutePoint* to);
+    RoutePoint* PointUnderRunner() const;
+    void CheckReachedPoint(RoutePoint* point);
+    bool IsOnRunner(Vec2 touch) const;
+
+    std::vector<RoutePoint*> _deadlockPoints;
+    PathFinder* _pathFinder = nullptr;
+    /// The square of the distance from which a touch grabs the runner.
+    float _validTouchDistance = 2;
+    Direction _startDirection = Direction::None;
+
+    std::vector<RoutePoint*> _closestRoutePoints;
+    RoutePoint* _lastCheckedPoint = nullptr;
+    RoutePoint* _currentRoutePoint = nullptr;
+    RoutePoint* _targetRoutePoint = nullptr;
+    Rect _movementBounds;
+    Vec2 _targetPosition{0};
+    Vec2 _startTouchPosition{0};
+
+    FIELDS(TouchGame, Required(Runner), Required(StartPoint), Required(FinishPoint), _deadlockPoints,
+           Required(_pathFinder), MovingSpeed, _validTouchDistance, _startDirection)
+};
+
+template <class TData = NoGameData>
+using LabyrinthRunningMiniGame = MiniGame<TData, LabyrinthRules>;
+
+} // namespace templates

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/sprite_renderer.h"
+
+/// What the two running games have in common.
+namespace templates::lanes {
+
+using namespace engine;
+
+constexpr int None = -1;
+
+/// How near obstacles may come, in units of a lane's scale.
+struct Clearance {
+    /// On either side of the runner.
+    float Around = 0;
+    float Ahead = 0;
+
+    /// `distance` is from the runner to the obstacle.
+    bool IsBlockedBy(float distance) const { return std::abs(distance) < Around || (distance > 0 && distance < Ahead); }
+};
+
+/// The lane that the hints point to: the first that is not the runner's.
+int FirstOther(int current, size_t count);
+/// One lane on, or the same.
+int NextTowards(int current, int wanted);
+
+/// Throws unless a runner that has stopped always has a free lane beside it. `gap` is the least distance between two
+/// obstacles, and `stride` how far the runner moves between two looks ahead.
+void CheckForWayOut(const std::vector<float>& scales, Clearance clearance, float gap, float stride);
+
+void FadeArrowIn(SpriteRenderer* arrow);
+void FadeArrowOut(SpriteRenderer* arrow);
+void PulseArrow(AnyNode arrow, float power);
+
+} // namespace templates::lanes

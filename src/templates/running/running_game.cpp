@@ -1,0 +1,216 @@
+#include "templates/running/running_game.h"
+
+#include "engine/core/random.h"
+#include "foundation/dev_log.h"
+#include "scenario/companion/tap_reactions.h"
+
+namespace templates {
+
+void RunningRules::CheckFields() const
+{
+    std::vector<float> places;
+    for (size_t i = 0; i < _obstacles.size(); ++i)
+        places.push_back(Repeat(FirstX(i), ObstacleCycle()));
+    std::ranges::sort(places);
+    float gap = places.front() + ObstacleCycle() - places.back();
+    for (size_t i = 1; i < places.size(); ++i)
+        gap = std::min(gap, places[i] - places[i - 1]);
+
+    std::vector<float> scales;
+    for (int track = 0; track < std::ssize(_trackOrigins); ++track)
+        scales.push_back(TrackScale(track));
+    lanes::CheckForWayOut(scales, {_stopDistanceToObstacle, _minDistanceToObstacle}, gap,
+                          _moveSpeed * Time::FrameLength);
+}
+
+float RunningRules::FirstX(size_t obstacle) const
+{
+    return _obstacles[obstacle]->Position().x + _distanceBetweenObstacles * static_cast<float>(obstacle);
+}
+
+void RunningRules::OnInitialize()
+{
+    for (size_t i = 0; i < _obstacles.size(); ++i) {
+        InitializeObstacle(_obstacles[i]);
+        _placedObstacles.push_back(PlaceObstacle(_obstacles[i], FirstX(i)));
+    }
+
+    TimeHelpInvoker.ActionRegistration(5, [this] { ShowArrow(); });
+    RegisterHints({.Pulse = 9, .Finger = 14, .TaskSound = 7, .Restart = 14}, {});
+}
+
+RunningRules::PlacedObstacle RunningRules::PlaceObstacle(Node* obstacle, float x) const
+{
+    const int track = Random::Range(0, static_cast<int>(_trackOrigins.size()));
+    obstacle->SetPosition(Vec3(x, TrackY(track), 0));
+    obstacle->SetLocalScale(TrackScale(track));
+    return {obstacle, track};
+}
+
+void RunningRules::OnStartScenario()
+{
+    TouchGame::OnStartScenario();
+    CurrentTrackOrigin = 0;
+    SetIsMoving(true);
+}
+
+void RunningRules::SetIsMoving(bool isMoving)
+{
+    if (isMoving == _isMoving)
+        return;
+    if (isMoving)
+        OnRunnerMoving();
+    else
+        OnRunnerStopped();
+    _isMoving = isMoving;
+}
+
+void RunningRules::OnFrame()
+{
+    BaseInput.Update();
+    if (!_isMoving)
+        return TimeHelpInvoker.Update();
+    TimeHelpInvoker.Reset();
+    Run();
+}
+
+void RunningRules::Run()
+{
+    const Vec2 stride(_moveSpeed * Time::Delta(), 0);
+    CommonData->Camera->GetNode()->Translate(stride);
+    RunnerNode()->Translate(stride);
+    OnRunnerMoved(RunnerNode());
+
+    if (HasObstacleInDistance(CurrentTrackOrigin, _stopDistanceToObstacle)) {
+        GetTargetTrack();
+        return SetIsMoving(false);
+    }
+    RecycleParts();
+    PassObstacles();
+}
+
+bool RunningRules::IsFarBehind(const Node* thing) const
+{
+    return CommonData->Camera->GetNode()->Position().x - thing->Position().x > _partWidth;
+}
+
+void RunningRules::RecycleParts() const
+{
+    for (Node* part : _parts) {
+        if (IsFarBehind(part))
+            part->Translate(Vec2(_partWidth * static_cast<float>(_parts.size()), 0));
+    }
+}
+
+void RunningRules::PassObstacles()
+{
+    for (PlacedObstacle& obstacle : _placedObstacles) {
+        const float x = obstacle.Transform->Position().x;
+        if (obstacle.IsAhead && x < RunnerNode()->Position().x) {
+            obstacle.IsAhead = false;
+            ObstaclePassed.Raise();
+        }
+        if (IsFarBehind(obstacle.Transform))
+            obstacle = PlaceObstacle(obstacle.Transform, x + ObstacleCycle());
+    }
+}
+
+bool RunningRules::HasObstacleInDistance(int track, float distance) const
+{
+    const lanes::Clearance clearance{.Around = _stopDistanceToObstacle, .Ahead = distance};
+    return std::ranges::any_of(_placedObstacles, [&](const PlacedObstacle& obstacle) {
+        const float ahead = obstacle.Transform->Position().x - RunnerNode()->Position().x;
+        return obstacle.Track == track && clearance.IsBlockedBy(ahead / TrackScale(track));
+    });
+}
+
+void RunningRules::OnFingerDown(const FingerHit& hit)
+{
+    if (BaseInput.IsLock)
+        return;
+    if (hit.Hit2D) {
+        if (auto* reaction = hit.Hit2D.GetComponent<Reaction>(); reaction && reaction->Description == "Tap")
+            reaction->PlayReaction();
+        return;
+    }
+    const int tapped = GetNextTrack(hit.Point());
+    if (tapped == lanes::None) {
+        foundation::DevLog::Warning("RunningGame", "Unable to find correct track origin");
+        return MisTap();
+    }
+    const int next = lanes::NextTowards(CurrentTrackOrigin, tapped);
+    if (next == CurrentTrackOrigin || HasObstacleInDistance(next, _minDistanceToObstacle))
+        return;
+    PlayShortParticlesAtPoint(hit.Point());
+    ChangeTrack(next);
+}
+
+int RunningRules::GetNextTrack(Vec2 point) const
+{
+    for (int track = 0; track < std::ssize(_trackOrigins); ++track) {
+        if (std::abs(TrackY(track) - point.y) < _trackWidth / 2 * TrackScale(track))
+            return track;
+    }
+    return lanes::None;
+}
+
+void RunningRules::ChangeTrack(int track)
+{
+    ResetHelpers();
+    BaseInput.IsLock = true;
+    CurrentTrackOrigin = track;
+    PlayActionSound(ActionSound::RightAction);
+    const auto runOn = [this] {
+        if (HasEnded())
+            return;
+        BaseInput.IsLock = false;
+        SetIsMoving(true);
+    };
+    ChangeRunnerTrack(TrackY(track), runOn, TrackScale(track));
+}
+
+int RunningRules::GetTargetTrack()
+{
+    if (TargetTrackOrigin == lanes::None)
+        TargetTrackOrigin = lanes::FirstOther(CurrentTrackOrigin, _trackOrigins.size());
+    return TargetTrackOrigin;
+}
+
+void RunningRules::ShowArrow()
+{
+    constexpr float aboveRunner = 2;
+    const bool pointsDown = TrackY(GetTargetTrack()) < TrackY(CurrentTrackOrigin);
+    _arrow->SetFlipY(pointsDown);
+    _arrow->GetNode()->SetPosition(RunnerNode()->Position() + Vec3(0, pointsDown ? 0 : aboveRunner, 0));
+    lanes::FadeArrowIn(_arrow);
+}
+
+void RunningRules::PulseHelp()
+{
+    constexpr float highlightPower = 1.3f;
+    lanes::PulseArrow(_arrow, highlightPower);
+}
+
+void RunningRules::FingerHelp()
+{
+    ShowFingerAtPoint({RunnerNode()->Position().x, TrackY(GetTargetTrack())});
+}
+
+void RunningRules::ResetHelpers()
+{
+    CompleteTweens(_arrow);
+    lanes::FadeArrowOut(_arrow);
+    TargetTrackOrigin = lanes::None;
+    HideFinger();
+    TimeHelpInvoker.Reset();
+    TerminateTaskSound();
+}
+
+void RunningRules::GameOver()
+{
+    BaseInput.IsLock = true;
+    SetIsMoving(false);
+    TouchGame::GameOver();
+}
+
+} // namespace templates

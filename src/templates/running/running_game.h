@@ -1,0 +1,102 @@
+#pragma once
+
+#include "templates/running/lanes.h"
+#include "templates/touch_game.h"
+
+namespace templates {
+
+struct RunningGameData {
+    /// The scene puts it on lane 0.
+    Node* Runner = nullptr;
+};
+
+/// The runner and the camera move to the right. The runner waits before an obstacle until the child taps another lane.
+/// The derived game counts `ObstaclePassed`, and ends itself.
+class RunningRules : public TouchGame {
+public:
+    Event<> ObstaclePassed;
+
+    void CheckFields() const override;
+
+protected:
+    void OnInitialize() override;
+    void OnStartScenario() override;
+    void OnFrame() override;
+    void GameOver() override;
+    void OnFingerDown(const FingerHit& hit) override;
+    void ResetHelpers() override;
+    void PulseHelp() override;
+    void FingerHelp() override;
+
+    virtual void OnRunnerMoving() = 0;
+    /// Brings the runner to the lane whose line is at that y. Input is locked until it calls back.
+    virtual void ChangeRunnerTrack(float targetPosition, Action onComplete, float targetScale) = 0;
+    virtual void OnRunnerStopped() { PlayTaskSound(); }
+    /// Once for each, before it is first placed.
+    virtual void InitializeObstacle(Node* obstacle) {}
+    virtual void OnRunnerMoved(Node* runner) {}
+
+    bool IsMoving() const { return _isMoving; }
+    void SetIsMoving(bool isMoving);
+
+    int CurrentTrackOrigin = 0;
+    /// Where the hints point.
+    int TargetTrackOrigin = lanes::None;
+
+private:
+    struct PlacedObstacle {
+        Node* Transform = nullptr;
+        int Track = 0;
+        bool IsAhead = true;
+    };
+
+    virtual Node* RunnerNode() const = 0;
+
+    void Run();
+    void RecycleParts() const;
+    void PassObstacles();
+    PlacedObstacle PlaceObstacle(Node* obstacle, float x) const;
+    bool HasObstacleInDistance(int track, float distance) const;
+    int GetNextTrack(Vec2 point) const;
+    void ChangeTrack(int track);
+    void ShowArrow();
+
+    int GetTargetTrack();
+    float TrackY(int track) const { return _trackOrigins.at(track)->Position().y; }
+    float TrackScale(int track) const { return std::pow(_farTrackScaleFactor, static_cast<float>(track)); }
+    bool IsFarBehind(const Node* thing) const;
+    float FirstX(size_t obstacle) const;
+    float ObstacleCycle() const { return _distanceBetweenObstacles * static_cast<float>(_obstacles.size()); }
+
+    /// Background tiles, side by side.
+    std::vector<Node*> _parts;
+    std::vector<Node*> _obstacles;
+    std::vector<Node*> _trackOrigins;
+    /// Drawn pointing up.
+    SpriteRenderer* _arrow = nullptr;
+    /// Also how far behind the camera tiles and obstacles are used again.
+    float _partWidth = 25;
+    float _distanceBetweenObstacles = 25;
+    /// The height of a lane's tap zone.
+    float _trackWidth = 3;
+    float _moveSpeed = 3;
+    /// The room ahead that a lane needs to be entered.
+    float _minDistanceToObstacle = 5;
+    float _stopDistanceToObstacle = 2;
+    /// Each lane's scale, as a multiple of the one before.
+    float _farTrackScaleFactor = 1;
+
+    std::vector<PlacedObstacle> _placedObstacles;
+    bool _isMoving = false;
+
+    FIELDS(TouchGame, _parts, Required(_obstacles), Required(_trackOrigins), Required(_arrow), _partWidth,
+           _distanceBetweenObstacles, _trackWidth, _moveSpeed, _minDistanceToObstacle, _stopDistanceToObstacle,
+           _farTrackScaleFactor)
+};
+
+template <std::derived_from<RunningGameData> TData = RunningGameData>
+class RunningGame : public MiniGame<TData, RunningRules> {
+    Node* RunnerNode() const final { return this->Data.Runner; }
+};
+
+} // namespace templates

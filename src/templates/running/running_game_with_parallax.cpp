@@ -1,0 +1,358 @@
+#include "templates/running/running_game_with_parallax.h"
+
+#include "foundation/dev_log.h"
+
+namespace templates {
+
+void RunningGameTrack::InitializeTrack()
+{
+    const float centre = Position().y - _verticalOffset;
+    MinTrackY = centre - _height / 2;
+    MaxTrackY = centre + _height / 2;
+}
+
+void RunningGameTrack::AddObstacleToTrack(RunningGameObstacle* obstacle)
+{
+    if (obstacle)
+        _trackObstacles.push_back(obstacle);
+}
+
+bool RunningGameTrack::HasObstacle(const RunningGameObstacle* obstacle) const
+{
+    return std::ranges::count(_trackObstacles, obstacle) > 0;
+}
+
+bool RunningGameTrack::HasObstacleInDistance(Vec3 runnerPosition, float stopDistance, float distanceToCheck) const
+{
+    const lanes::Clearance clearance{.Around = stopDistance, .Ahead = distanceToCheck};
+    return std::ranges::any_of(_trackObstacles, [&](const RunningGameObstacle* obstacle) {
+        const float ahead = GetDistanceToRunner(runnerPosition, obstacle->GetNode()->Position());
+        return clearance.IsBlockedBy(ahead / _scaleFactor);
+    });
+}
+
+void ArrowHelper::Show(const Node* anchor, float direction)
+{
+    const bool isUp = direction > 0;
+    GetNode()->SetLocalScale(anchor->WorldScale());
+    GetNode()->SetPosition(anchor->Position() + Vec3(0, isUp ? _topDirectionOffset : _bottomDirectionOffset, 0));
+    _spriteRenderer->SetFlipY(!isUp);
+    _spriteRenderer->SetSortingOrder(isUp ? _topDirectionOrder : _bottomDirectionOrder);
+    _spriteRenderer->SetSortingLayer(isUp ? _topDirectionLayer : _bottomDirectionLayer);
+    lanes::FadeArrowIn(_spriteRenderer);
+}
+
+void ArrowHelper::Hide()
+{
+    KillTweens(_spriteRenderer);
+    CompleteTweens(GetNode());
+    lanes::FadeArrowOut(_spriteRenderer);
+}
+
+void ArrowHelper::HighlightArrow()
+{
+    CompleteTweens(_spriteRenderer);
+    lanes::PulseArrow(this, _highlightPower);
+}
+
+void ParallaxRunningRules::CheckFields() const
+{
+    if (StartTrack != ClampTrack(StartTrack))
+        throw std::invalid_argument(fmt::format("there is no lane {} to start on", StartTrack));
+    std::vector<float> scales;
+    for (const RunningGameTrack& track : _trackOrigins)
+        scales.push_back(track.ScaleFactor());
+    const float gap = _maxObstaclesCount > 1 ? _spawnDelta * MoveSpeed : std::numeric_limits<float>::infinity();
+    lanes::CheckForWayOut(scales, {StopDistanceToObstacle, MinDistanceToObstacle}, gap, MoveSpeed * Time::PhysicsStep);
+}
+
+void ParallaxRunningRules::OnInitialize()
+{
+    InitializeObstaclesPool();
+    _randomizedTrackIndexes = foundation::RandomList(std::views::iota(0, static_cast<int>(_trackOrigins.size())));
+    std::ranges::for_each(_trackOrigins, &RunningGameTrack::InitializeTrack);
+
+    TimeHelpInvoker.ActionRegistration(5, [this] { ShowArrow(); });
+    RegisterHints({.Pulse = 7, .Finger = 9, .TaskSound = 14, .Restart = 14}, {});
+
+    CurrentTrackIndex = StartTrack;
+    CurrentTrack = &_trackOrigins.at(StartTrack);
+}
+
+void ParallaxRunningRules::InitializeObstaclesPool()
+{
+    using foundation::PoolFactory;
+    if (Obstacles.empty())
+        return foundation::DevLog::Error("There are no available obstacles");
+    foundation::Feature::Shuffle(Obstacles);
+    _obstaclesPool = Make<PoolFactory>(Obstacles.front()->GetNode(), 0, _obstaclesContainer);
+    for (RunningGameObstacle* obstacle : Obstacles) {
+        obstacle->InitializeItem();
+        obstacle->OnReturnToPool.Add(_obstaclesPool, &PoolFactory::ReturnObject);
+        _obstaclesPool->AddObject(obstacle);
+    }
+}
+
+void ParallaxRunningRules::OnStartScenario()
+{
+    // The child gets twice the time before the first obstacle.
+    _spawnTimer -= _spawnDelta;
+    const Rect view = CommonData->Camera->GetViewBounds();
+    ObstaclesMover = std::make_unique<HorizontalObstaclesMover<RunningGameObstacle>>(
+        view.Max + _destroyObstaclesOffset, view.Min - _destroyObstaclesOffset);
+    _parallax->SetCameraSettings(CommonData->Camera);
+    TouchGame::OnStartScenario();
+    SetIsMoving(true);
+    IsSpawnAllowed = true;
+}
+
+void ParallaxRunningRules::SetIsMoving(bool isMoving)
+{
+    if (isMoving == _isMoving)
+        return;
+    if (isMoving)
+        OnRunnerStartMoving();
+    else
+        OnRunnerStopped();
+    _isMoving = isMoving;
+}
+
+void ParallaxRunningRules::OnPhysicsStep()
+{
+    if (_isMoving)
+        Run();
+    else if (!BaseInput.IsLock)
+        TimeHelpInvoker.Update();
+}
+
+void ParallaxRunningRules::Run()
+{
+    TimeHelpInvoker.Reset();
+    OnRunnerMoved();
+    if (CurrentTrack->HasObstacleInDistance(RunnerPosition(), StopDistanceToObstacle, StopDistanceToObstacle)) {
+        ChooseTargetTrack();
+        Runner->CollideWithObstacle();
+        return SetIsMoving(false);
+    }
+    _parallax->MoveParallax({-MoveSpeed * Time::Delta(), 0, 0});
+    ObstaclesMover->Update();
+    PassObstacles();
+    SpawnObstacle();
+}
+
+float ParallaxRunningRules::DistanceTo(const RunningGameObstacle* obstacle) const
+{
+    return RunningGameTrack::GetDistanceToRunner(RunnerPosition(), obstacle->GetNode()->Position());
+}
+
+void ParallaxRunningRules::PassObstacles()
+{
+    const auto isBehind = [this](const RunningGameObstacle* obstacle) { return DistanceTo(obstacle) < 0; };
+    for (size_t passed = std::erase_if(_obstaclesInFrontOfRunner, isBehind); passed > 0; --passed) {
+        PlayActionSound(ActionSound::RightAction);
+        PlayShortParticlesAtPoint(RunnerPosition());
+        ObstaclePassed.Raise();
+    }
+}
+
+void ParallaxRunningRules::SpawnObstacle()
+{
+    _spawnTimer += Time::Delta();
+    if (BaseInput.IsLock || !_isMoving || !IsSpawnAllowed || _spawnTimer < _spawnDelta)
+        return;
+    if (ObstaclesMover->GetMovedObjectsCount() < _maxObstaclesCount)
+        SpawnOnTrack(_randomizedTrackIndexes.Get());
+}
+
+void ParallaxRunningRules::ForceSpawnObstacle(int track)
+{
+    _randomizedTrackIndexes.RemoveLeft(ClampTrack(track));
+    SpawnOnTrack(ClampTrack(track));
+}
+
+void ParallaxRunningRules::SpawnOnTrack(int track)
+{
+    if (_obstaclesPool)
+        InitializeObstacle(static_cast<RunningGameObstacle*>(_obstaclesPool->GetFreeObject()), track);
+}
+
+void ParallaxRunningRules::InitializeObstacle(RunningGameObstacle* obstacle, int trackIndex)
+{
+    _spawnTimer = 0;
+    RemoveFromTracks(obstacle);
+
+    RunningGameTrack& track = _trackOrigins.at(trackIndex);
+    Node* node = obstacle->GetNode();
+    node->SetActive(true);
+    node->SetPosition(Vec2(node->Position().x, track.Position().y));
+    node->SetLocalScale(track.ScaleFactor());
+    ObstaclesMover->BindObject(obstacle, MoveSpeed, [this](RunningGameObstacle* gone) { ResetObstacle(gone); });
+
+    _obstaclesInFrontOfRunner.push_back(obstacle);
+    track.AddObstacleToTrack(obstacle);
+    obstacle->SetSortingOrder(track.TrackSoringOrder());
+    obstacle->PrepareObstacle();
+    OnObstacleSpawned(obstacle);
+}
+
+void ParallaxRunningRules::ResetObstacle(RunningGameObstacle* obstacle)
+{
+    RemoveFromTracks(obstacle);
+    obstacle->ReturnToPool();
+}
+
+void ParallaxRunningRules::RemoveFromTracks(RunningGameObstacle* obstacle)
+{
+    for (RunningGameTrack& track : _trackOrigins)
+        track.RemoveObstacleFromTrack(obstacle);
+}
+
+void ParallaxRunningRules::ShuffleObstacle(bool checkRunnerPosition)
+{
+    const auto& moved = ObstaclesMover->GetMovedObjects();
+    const auto obstacle =
+        std::ranges::find_if(moved, [&](auto* one) { return DistanceTo(one) > MinDistanceToObstacle; });
+    if (obstacle == moved.end())
+        return;
+    const auto track = std::ranges::find_if(_trackOrigins, [&](const auto& one) { return one.HasObstacle(*obstacle); });
+    if (track == _trackOrigins.end())
+        return;
+
+    int wanted = _randomizedTrackIndexes.Get();
+    while (checkRunnerPosition && wanted != CurrentTrackIndex)
+        wanted = _randomizedTrackIndexes.Get();
+    const int current = static_cast<int>(track - _trackOrigins.begin());
+    if (wanted != current)
+        MoveObstacleToTrack(*obstacle, current, lanes::NextTowards(current, wanted));
+}
+
+void ParallaxRunningRules::MoveObstacleToTrack(RunningGameObstacle* obstacle, int currentTrackIndex,
+                                               int trackToMoveIndex, Action onComplete)
+{
+    RunningGameTrack& track = _trackOrigins.at(trackToMoveIndex);
+    _trackOrigins.at(currentTrackIndex).RemoveObstacleFromTrack(obstacle);
+    track.AddObstacleToTrack(obstacle);
+    obstacle->SetSortingOrder(track.TrackSoringOrder());
+    Sequence(obstacle)
+        .Append(TweenMoveY(obstacle, track.Position().y, _obstaclesShuffleDuration).SetEase(Ease::OutSine))
+        .Join(TweenScale(obstacle, track.ScaleFactor(), _obstaclesShuffleDuration).SetEase(Ease::OutSine))
+        .OnComplete(std::move(onComplete));
+}
+
+void ParallaxRunningRules::OnFingerDown(const FingerHit& hit)
+{
+    if (!hit.Hit2D) {
+        if (!TryChangeTrack(hit.Point()))
+            MisTap();
+    } else if (auto* obstacle = hit.Hit2D.GetComponent<RunningGameObstacle>()) {
+        obstacle->Tap();
+        MisTap();
+    } else if (hit.Hit2D.GetNode() == Runner->GetNode()) {
+        IsDragging = true;
+        _previousDragPosition = hit.Point();
+    }
+}
+
+void ParallaxRunningRules::OnDrag(const FingerHit& hit)
+{
+    if (!IsDragging)
+        return;
+    TimeHelpInvoker.Reset();
+    if (std::abs(hit.Point().y - _previousDragPosition.y) < _minMovingDelta)
+        return;
+    _previousDragPosition = hit.Point();
+    TryChangeTrack(hit.Point());
+}
+
+bool ParallaxRunningRules::TryChangeTrack(Vec2 point)
+{
+    const int wanted = GetTrack(point);
+    if (wanted == lanes::None || wanted == CurrentTrackIndex)
+        return false;
+    const int next = lanes::NextTowards(CurrentTrackIndex, wanted);
+    if (TaskTrackIndex != lanes::None && TaskTrackIndex != next)
+        return false;
+    if (_trackOrigins[next].HasObstacleInDistance(RunnerPosition(), StopDistanceToObstacle, MinDistanceToObstacle))
+        return false;
+    ChangeTrack(next);
+    return true;
+}
+
+int ParallaxRunningRules::GetTrack(Vec2 point) const
+{
+    for (int track = 0; track < std::ssize(_trackOrigins); ++track) {
+        if (point.y > _trackOrigins[track].MinTrackY && point.y < _trackOrigins[track].MaxTrackY)
+            return track;
+    }
+    foundation::DevLog::Warning("Cartoon", "Unable to find correct track origin");
+    return lanes::None;
+}
+
+void ParallaxRunningRules::ChangeTrack(int trackOriginIndex)
+{
+    constexpr float changeSeconds = 0.5f;
+    if (!_isMoving) {
+        Runner->StartMoving();
+        PlayActionSound(ActionSound::RightAction);
+        PlayShortParticlesAtPoint(RunnerPosition());
+    }
+    BaseInput.IsLock = true;
+    OnTrackChangingStart();
+    ResetHelpers();
+
+    CurrentTrackIndex = trackOriginIndex;
+    CurrentTrack = &_trackOrigins.at(trackOriginIndex);
+    Runner->SetSortingOrder(CurrentTrack->TrackSoringOrder());
+    const auto finish = [this] { FinishTrackChange(); };
+    Runner->MoveTo(CurrentTrack->Position().y, CurrentTrack->TrackSoringOrder(), CurrentTrack->ScaleFactor(), finish,
+                   changeSeconds);
+}
+
+void ParallaxRunningRules::FinishTrackChange()
+{
+    if (HasEnded())
+        return;
+    BaseInput.IsLock = false;
+    // A drag whose finger was lifted during the lock ends now.
+    BaseInput.ExpectLostTouch();
+    SetIsMoving(true);
+    OnTrackChangingEnd();
+}
+
+void ParallaxRunningRules::ChooseTargetTrack()
+{
+    if (TargetTrackIndex == lanes::None || TargetTrackIndex == CurrentTrackIndex)
+        TargetTrackIndex = lanes::FirstOther(CurrentTrackIndex, _trackOrigins.size());
+}
+
+float ParallaxRunningRules::TargetTrackY()
+{
+    ChooseTargetTrack();
+    return _trackOrigins[ClampTrack(TargetTrackIndex)].Position().y;
+}
+
+void ParallaxRunningRules::ShowArrow()
+{
+    _arrow->Show(_arrowAnchor, TargetTrackY() - CurrentTrack->Position().y);
+}
+
+void ParallaxRunningRules::ResetHelpers()
+{
+    _arrow->Hide();
+    TargetTrackIndex = lanes::None;
+    HideFinger();
+    TimeHelpInvoker.Reset();
+    TerminateTaskSound();
+}
+
+void ParallaxRunningRules::GameOver()
+{
+    BaseInput.IsLock = true;
+    SetIsMoving(false);
+    std::ranges::for_each(Obstacles, &RunningGameObstacle::ResetObstacleParent);
+    TouchGame::GameOver();
+}
+
+REGISTER_TYPE(ArrowHelper);
+
+} // namespace templates

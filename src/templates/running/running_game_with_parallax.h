@@ -1,0 +1,171 @@
+#pragma once
+
+#include "foundation/random_list.h"
+#include "templates/movers/objects_mover.h"
+#include "templates/running/lanes.h"
+#include "templates/running/running_objects.h"
+#include "templates/touch_game.h"
+#include "toolkit/parallax/parallax.h"
+
+namespace templates {
+
+/// A lane, and the obstacles that are on it.
+class RunningGameTrack {
+public:
+    // The tap zone, without its edges.
+    float MinTrackY = 0;
+    float MaxTrackY = 0;
+
+    float ScaleFactor() const { return _scaleFactor; }
+    int TrackSoringOrder() const { return _trackSoringOrder; }
+    Vec3 Position() const { return _trackOrigin->Position(); }
+
+    void InitializeTrack();
+    void AddObstacleToTrack(RunningGameObstacle* obstacle);
+    void RemoveObstacleFromTrack(RunningGameObstacle* obstacle) { std::erase(_trackObstacles, obstacle); }
+    bool HasObstacle(const RunningGameObstacle* obstacle) const;
+    static float GetDistanceToRunner(Vec3 runner, Vec3 obstacle) { return obstacle.x - runner.x; }
+    bool HasObstacleInDistance(Vec3 runnerPosition, float stopDistance, float distanceToCheck) const;
+
+private:
+    /// Of the tap zone, whose centre lies `_verticalOffset` below the lane's line.
+    float _height = 0;
+    float _verticalOffset = 0;
+    float _scaleFactor = 1;
+    int _trackSoringOrder = 0;
+    Node* _trackOrigin = nullptr;
+    std::vector<RunningGameObstacle*> _trackObstacles;
+
+    RECORD_FIELDS(_height, _verticalOffset, _scaleFactor, _trackSoringOrder, Required(_trackOrigin))
+};
+
+/// The arrow that points to a free lane. Its picture points up.
+class ArrowHelper : public Component {
+public:
+    /// A direction above 0 is up.
+    void Show(const Node* anchor, float direction);
+    void Hide();
+    void HighlightArrow();
+
+private:
+    float _highlightPower = 1.3f;
+    SpriteRenderer* _spriteRenderer = nullptr;
+    float _topDirectionOffset = 0;
+    int _topDirectionOrder = 0;
+    SortingLayer _topDirectionLayer = SortingLayer::Game;
+    float _bottomDirectionOffset = 0;
+    int _bottomDirectionOrder = 0;
+    SortingLayer _bottomDirectionLayer = SortingLayer::Game;
+
+    FIELDS(Component, _highlightPower, Required(_spriteRenderer), _topDirectionOffset, _topDirectionOrder,
+           _topDirectionLayer, _bottomDirectionOffset, _bottomDirectionOrder, _bottomDirectionLayer)
+};
+
+/// The runner keeps its place while the scenery and the obstacles drift past. It waits before an obstacle until the
+/// child taps another lane, or drags it there. The derived game counts `ObstaclePassed`, and ends itself.
+class ParallaxRunningRules : public TouchGame {
+public:
+    Event<> ObstaclePassed;
+
+    void CheckFields() const override;
+
+protected:
+    void OnInitialize() override;
+    void OnStartScenario() override;
+    void OnFrame() override { BaseInput.Update(); }
+    void OnPhysicsStep() override;
+    void GameOver() override;
+    void OnFingerDown(const FingerHit& hit) override;
+    void OnDrag(const FingerHit& hit) override;
+    void OnFingerUp(const FingerHit& hit) override { IsDragging = false; }
+    void ResetHelpers() override;
+    void PulseHelp() override { _arrow->HighlightArrow(); }
+    void FingerHelp() override { ShowFingerAtPoint({_arrowAnchor->Position().x, TargetTrackY()}); }
+
+    virtual void OnObstacleSpawned(RunningGameObstacle* spawnedObstacle) {}
+    virtual void InitializeObstaclesPool();
+    /// In every physics step of running; spawns when it is time.
+    virtual void SpawnObstacle();
+    /// Whatever the timer, the cap and `IsSpawnAllowed` say.
+    virtual void ForceSpawnObstacle(int track);
+    virtual void InitializeObstacle(RunningGameObstacle* obstacle, int trackIndex);
+    virtual void ResetObstacle(RunningGameObstacle* obstacle);
+    virtual void OnRunnerStartMoving() {}
+    virtual void OnRunnerStopped() {}
+    virtual void OnTrackChangingStart() {}
+    virtual void OnTrackChangingEnd() {}
+    virtual void OnRunnerMoved() {}
+    virtual void ChangeTrack(int trackOriginIndex);
+
+    bool IsMoving() const { return _isMoving; }
+    void SetIsMoving(bool isMoving);
+    void ShowArrow();
+    float GetScaleForTrack(int track) const { return _trackOrigins[ClampTrack(track)].ScaleFactor(); }
+    /// Moves the nearest obstacle that is still far off by one lane: towards the runner's, or else a random one.
+    void ShuffleObstacle(bool checkRunnerPosition);
+    void MoveObstacleToTrack(RunningGameObstacle* obstacle, int currentTrackIndex, int trackToMoveIndex,
+                             Action onComplete = {});
+
+    RunningObject* Runner = nullptr;
+    int StartTrack = 0;
+    float MoveSpeed = 3;
+    std::vector<RunningGameObstacle*> Obstacles;
+    /// The room ahead that a lane needs to be entered.
+    float MinDistanceToObstacle = 5;
+    float StopDistanceToObstacle = 2;
+
+    int CurrentTrackIndex = 0;
+    /// Where the hints point.
+    int TargetTrackIndex = 0;
+    /// If any, the only lane that the child may change to.
+    int TaskTrackIndex = lanes::None;
+    RunningGameTrack* CurrentTrack = nullptr;
+    std::unique_ptr<IObjectsMover<RunningGameObstacle>> ObstaclesMover;
+    bool IsDragging = false;
+    bool IsSpawnAllowed = false;
+
+private:
+    void Run();
+    void PassObstacles();
+    void SpawnOnTrack(int track);
+    void RemoveFromTracks(RunningGameObstacle* obstacle);
+    void FinishTrackChange();
+    /// False when the point asks for no lane that may be entered.
+    bool TryChangeTrack(Vec2 point);
+    int GetTrack(Vec2 point) const;
+    int ClampTrack(int track) const { return std::clamp(track, 0, static_cast<int>(_trackOrigins.size()) - 1); }
+    void ChooseTargetTrack();
+    float TargetTrackY();
+    Vec3 RunnerPosition() const { return Runner->GetNode()->Position(); }
+    float DistanceTo(const RunningGameObstacle* obstacle) const;
+
+    toolkit::Parallax* _parallax = nullptr;
+    std::vector<RunningGameTrack> _trackOrigins;
+    /// The least vertical travel that a drag reacts to.
+    float _minMovingDelta = 0.5f;
+    Node* _arrowAnchor = nullptr;
+    ArrowHelper* _arrow = nullptr;
+    Node* _obstaclesContainer = nullptr;
+    float _obstaclesShuffleDuration = 0.5f;
+    /// How far outside the view obstacles come and go.
+    float _destroyObstaclesOffset = 1;
+    float _spawnDelta = 0;
+    int _maxObstaclesCount = 0;
+
+    foundation::RandomList<int> _randomizedTrackIndexes;
+    foundation::PoolFactory* _obstaclesPool = nullptr;
+    std::vector<RunningGameObstacle*> _obstaclesInFrontOfRunner;
+    Vec2 _previousDragPosition{0};
+    float _spawnTimer = 0;
+    bool _isMoving = false;
+
+    FIELDS(TouchGame, Required(Runner), StartTrack, Required(_parallax), Required(_trackOrigins), MoveSpeed,
+           _minMovingDelta, Required(_arrowAnchor), Required(_arrow), _obstaclesContainer, Obstacles,
+           _obstaclesShuffleDuration, _destroyObstaclesOffset, _spawnDelta, _maxObstaclesCount, MinDistanceToObstacle,
+           StopDistanceToObstacle)
+};
+
+template <class TData = NoGameData>
+using RunningGameWithParallax = MiniGame<TData, ParallaxRunningRules>;
+
+} // namespace templates

@@ -1,0 +1,39 @@
+#include "templates/stepped_character/stepped_character_game.h"
+
+namespace templates {
+
+void SteppedCharacterRules::OnUpdate()
+{
+    if (!IsInputLocked)
+        TimeHelpInvoker.Update();
+    if (!Input::WasPointerPressed())
+        return;
+    TimeHelpInvoker.Reset();
+
+    const Hit hit = Collision::Cast3D(CommonData->Camera->RayThrough(Input::GetPointerPosition()));
+    if (!IsInputLocked) {
+        if (!hit)
+            return HandleTapOnScreen();
+        HandleTapOnObject(hit);
+    }
+    if (auto* click = hit.GetComponent<AnimatedObjectClick>()) {
+        SkeletonRenderer* character = click->SkeletonComponent();
+        if (character != _talkingCharacter || !_busyCharacters.contains(character))
+            HandleTapOnAnimatedObject(click);
+    }
+}
+
+void SteppedCharacterRules::PlayTalkAnimation(SkeletonRenderer* character, Name talkAnimation, Name idleAnimation,
+                                              AudioClip* sound, bool waitForEnd, Action onCompleted)
+{
+    _talkingCharacter = character;
+    Say(character, sound, talkAnimation, idleAnimation, [this, afterTalk = waitForEnd ? onCompleted : nullptr] {
+        _talkingCharacter = nullptr;
+        if (afterTalk)
+            afterTalk();
+    });
+    if (!waitForEnd && onCompleted)
+        onCompleted();
+}
+
+} // namespace templates

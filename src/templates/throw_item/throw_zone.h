@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace templates {
+
+using namespace engine;
+
+/// A flight from the origin.
+struct ThrowArc {
+    static constexpr float G = 10;
+
+    float Speed = 0;
+    /// In radians.
+    float Angle = 0;
+
+    Vec2 PointAt(float time) const;
+};
+
+/// The stretch on which a throw must land, relative to the thrower.
+class ThrowZone {
+public:
+    /// The line y = K x + A.
+    struct ZoneLineProperties {
+        float K = 0;
+        float A = 0;
+    };
+
+    ThrowZone() = default;
+    /// In the world. Throws for an upright zone.
+    ThrowZone(Vec2 startZonePoint, Vec2 endZonePoint, Vec2 throwPoint);
+
+    /// The end with the smaller x.
+    Vec2 Start() const { return _start; }
+    /// The angle that a child's throw is blended towards, in radians.
+    float EtalonAngle() const;
+    /// Whether the finger, this far from the thrower, pulls away from the zone.
+    bool IsRightPull(Vec2 pull) const;
+    /// Nothing unless the arc comes down in the zone, and has not passed through it on the way up.
+    std::optional<float> LandingTime(const ThrowArc& arc) const;
+
+private:
+    Vec2 _start{0};
+    Vec2 _end{0};
+    ZoneLineProperties _line;
+};
+
+} // namespace templates

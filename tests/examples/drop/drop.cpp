@@ -1,0 +1,80 @@
+#include "examples/cheering.h"
+#include "templates/drop/drop_game.h"
+
+namespace examples::drop {
+
+using namespace templates;
+
+class Basket : public DropTarget {
+public:
+    float MinX() const override { return TargetPoint()->Position().x - HalfWidth; }
+    float MaxX() const override { return TargetPoint()->Position().x + HalfWidth; }
+    bool IsTouched(Vec2 touch) const override
+    {
+        return glm::distance(touch, Vec2(TargetPoint()->Position())) < 2 * HalfWidth;
+    }
+
+private:
+    static constexpr float HalfWidth = 1;
+};
+
+/// Crosses the view again and again.
+class Helicopter : public DroppingObject {
+public:
+    float MinDropBound() const override { return X() - Reach; }
+    float MaxDropBound() const override { return X() + Reach; }
+    Node* StartDropPoint() const override { return GetNode(); }
+
+    void DropObjectToTarget(DroppedObject* object, Node* target, Action onComplete) override
+    {
+        constexpr float fallSeconds = 0.8f;
+        SetIsDropping(true);
+        object->GetNode()->SetPosition(StartDropPoint()->Position());
+        object->GetNode()->SetActive(true);
+        TweenMoveX(object, target->Position().x, fallSeconds);
+        TweenMoveY(object, target->Position().y, fallSeconds)
+            .SetEase(Ease::InQuad)
+            .OnComplete([this, target, onComplete] {
+                SetIsDropping(false);
+                engine::PunchScale(target, Vec3(0.3f), 0.4f);
+                onComplete();
+            });
+    }
+
+private:
+    static constexpr float Reach = 1;
+    static constexpr float Speed = 1.8f;
+    static constexpr float Turnaround = 12.5f;
+
+    void OnFrame() override
+    {
+        const float x = X() > Turnaround ? -Turnaround : X() + Speed * Time::Delta();
+        GetNode()->SetPosition(Vec2(x, GetNode()->Position().y));
+    }
+
+    float X() const { return GetNode()->Position().x; }
+};
+
+class DeliveryGame : public Counting<DropMiniGame<NoGameData, Basket>> {
+    void OnInitialize() override { _pool->AddGroupToPool(_apples); }
+    DroppedObject* GetObjectToDrop() override { return _pool->GetObjectFromPool<DroppedObject>(_apples.ItemKey()); }
+
+    bool IsTargetReached() override
+    {
+        PlayActionSound(ActionSound::RightAction);
+        return Count();
+    }
+
+    foundation::PoolController* _pool = nullptr;
+    foundation::BasePoolTask _apples;
+
+    FIELDS(Counting, Required(_pool), _apples)
+};
+
+struct Story : ExampleStory<DeliveryGame> {};
+
+REGISTER_TYPE(Helicopter);
+REGISTER_TYPE(DeliveryGame);
+REGISTER_TYPE(Story);
+
+} // namespace examples::drop
