@@ -256,7 +256,7 @@ private:
         const std::string parent = slash == std::string::npos ? "." : text.substr(0, slash);
         const std::string stem = text.substr(slash + 1, text.size() - (slash + 1) - 1);
         std::vector<Data> paths;
-        for (const Node* child : FindObject(pattern, parent).Children()) {
+        for (const Node* child : (slash == 0 ? *_top : FindObject(pattern, parent)).Children()) {
             if (child->GetName().starts_with(stem))
                 paths.push_back(pattern.MakeScalar(child->Path()));
         }
