@@ -1,7 +1,9 @@
 #include "playtest/play.h"
 
 #include "app/profile/profile_manager.h"
+#include "app/start_up/services.h"
 #include "engine/platform/files.h"
+#include "foundation/routines.h"
 #include "playtest/photographer.h"
 #include "playtest/tour.h"
 #include "scenario/abstract_game_scenario.h"
@@ -69,6 +71,8 @@ private:
     {
         if (!_request.Checkpoint.empty())
             app::ProfileManager::CurrentProfile()->SetCheckpointKey(_request.Scene, _request.Checkpoint);
+        if (_request.Scene == "MenuScene")
+            foundation::CoroutineRunner::Invoke(app::StartServices());
         _request.LoadScene ? _request.LoadScene() : Scenes::LoadNow(_request.Scene);
         _story = FindComponent<AbstractGameScenario>();
         for (int frame = 0; frame < FramesToBuildStory; ++frame)
