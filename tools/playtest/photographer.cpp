@@ -90,7 +90,11 @@ void Photographer::WatchGame()
         _playPictures = 0;
         _hasHintPicture = false;
         _level = _log.Level();
-        return game ? Plan(ShortNameOf(game) + " begins", SettleSeconds) : TakePicture(ShortNameOf(before) + " ends");
+        if (game)
+            Plan(ShortNameOf(game) + " begins", SettleSeconds);
+        else
+            TakePicture(ShortNameOf(before) + " ends");
+        return;
     }
     if (!game || _plannedTime)
         return;

@@ -54,7 +54,10 @@ public:
     {
         try {
             Begin();
-            _story ? PlayStory() : TakeTour();
+            if (_story)
+                PlayStory();
+            else
+                TakeTour();
         } catch (const std::exception& error) {
             _result.Failure = _story ? fmt::format("{}: {}", DescribeStep(), error.what()) : error.what();
             PhotographFailure();
@@ -73,7 +76,10 @@ private:
             app::ProfileManager::CurrentProfile()->SetCheckpointKey(_request.Scene, _request.Checkpoint);
         if (_request.Scene == "MenuScene")
             foundation::CoroutineRunner::Invoke(app::StartServices());
-        _request.LoadScene ? _request.LoadScene() : Scenes::LoadNow(_request.Scene);
+        if (_request.LoadScene)
+            _request.LoadScene();
+        else
+            Scenes::LoadNow(_request.Scene);
         _story = FindComponent<AbstractGameScenario>();
         for (int frame = 0; frame < FramesToBuildStory; ++frame)
             RunFrame();
@@ -92,11 +98,15 @@ private:
             RunFrame();
             if (photographer)
                 photographer->Update();
-            _endTime ? CheckAftermath() : CheckProgress();
+            if (_endTime)
+                CheckAftermath();
+            else
+                CheckProgress();
         };
         try {
             Player(_request.Player, _request.Seed, runWatchedFrame).Play();
         } catch (const StoryEnded&) {
+            // The one way out of a play that went well.
         }
         if (_album && !Eyes::IsViewFading())
             _album->TakePicture("the end");

@@ -85,8 +85,11 @@ void Repertoire::TrySomething()
             return Trace(OneOf(lines), TracingSpeed);
     }
 
-    if (const std::optional<Thing> thing = Chance(0.8f) ? NextTouchable() : std::nullopt)
-        Chance(0.55f) ? Tap(AnyPointOn(*thing)) : TryOn(*thing, _roundsOfThings);
+    const std::optional<Thing> thing = Chance(0.8f) ? NextTouchable() : std::nullopt;
+    if (thing && Chance(0.55f))
+        Tap(AnyPointOn(*thing));
+    else if (thing)
+        TryOn(*thing, _roundsOfThings);
     else if (Chance(0.8f))
         Tap(AnyPoint());
     else if (Chance(0.7f))
