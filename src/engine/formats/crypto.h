@@ -23,8 +23,7 @@ std::optional<std::string> FromBase64(std::string_view text);
 std::string SecureRandomBytes(std::size_t count);
 
 /// PBKDF2 with HMAC-SHA1.
-std::string DeriveKey(std::string_view password, std::string_view salt,
-                      int iterations, std::size_t keySize);
+std::string DeriveKey(std::string_view password, std::string_view salt, int iterations, std::size_t keySize);
 
 /// Rijndael with a 256-bit block (which AES lacks), chained in CBC mode and
 /// padded as in PKCS #7. The key and the initial vector are one block each;
@@ -33,13 +32,10 @@ namespace Rijndael256 {
 
 inline constexpr std::size_t BlockSize = 32;
 
-std::string Encrypt(std::string_view plain, std::string_view key,
-                    std::string_view initialVector);
+std::string Encrypt(std::string_view plain, std::string_view key, std::string_view initialVector);
 /// None when the length or the padding is wrong, which is how a wrong key
 /// usually shows.
-std::optional<std::string> Decrypt(std::string_view cipher,
-                                   std::string_view key,
-                                   std::string_view initialVector);
+std::optional<std::string> Decrypt(std::string_view cipher, std::string_view key, std::string_view initialVector);
 
 } // namespace Rijndael256
 
