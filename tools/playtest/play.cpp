@@ -74,7 +74,8 @@ private:
     {
         if (!_request.Checkpoint.empty())
             app::ProfileManager::CurrentProfile()->SetCheckpointKey(_request.Scene, _request.Checkpoint);
-        if (_request.Scene == "MenuScene")
+        // A child reaches every other scene through the first, which starts the services.
+        if (_request.Scene != "StartScene")
             foundation::CoroutineRunner::Invoke(app::StartServices());
         if (_request.LoadScene)
             _request.LoadScene();
