@@ -36,6 +36,7 @@ public:
             .SetEase(Ease::InQuad)
             .OnComplete([this, target, onComplete] {
                 SetIsDropping(false);
+                target->Find("Load")->SetActive(true);
                 engine::PunchScale(target, Vec3(0.3f), 0.4f);
                 onComplete();
             });

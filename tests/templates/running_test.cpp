@@ -1,0 +1,149 @@
+#include "minigame/story/base_context.h"
+#include "templates/example_test.h"
+#include "templates/running/running_game.h"
+#include "templates/running/running_game_with_parallax.h"
+
+namespace running_test {
+
+using namespace templates;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Run : public RunningGame<> {
+public:
+    using RunningGame::BaseInput;
+    using RunningGame::IsMoving;
+
+private:
+    void OnRunnerMoving() override {}
+    void ChangeRunnerTrack(float, Action onComplete, float) override { Delay(this, 0.5f, std::move(onComplete)); }
+};
+REGISTER_TYPE(Run);
+
+class Ride : public RunningGameWithParallax<> {
+public:
+    using MiniGame::BaseInput;
+    using MiniGame::ForceSpawnObstacle;
+    using MiniGame::IsDragging;
+    using MiniGame::IsMoving;
+    using MiniGame::ShuffleObstacle;
+};
+REGISTER_TYPE(Ride);
+
+class RunningTest : public tests::ExampleTest {
+protected:
+    RunningTest() { MountBundles(); }
+
+    static void Load(const std::string& game)
+    {
+        LoadScene(R"({
+            Stage: {prefab: prefabs/stage}, Scenery: {toolkit::Parallax: },
+            Low: [0, -3], Middle: [0, 0], High: [0, 3],
+            Arrow: {SpriteRenderer: , templates::ArrowHelper: {spriteRenderer: .}},
+            Runner: {at: [-6, -3], BoxCollider2D: {size: 1}, templates::RunningObject: },
+            Rock: {BoxCollider2D: {size: 1}, templates::RunningGameObstacle: {collider: .}, each: [[15, 0], [15, 0]]},
+            Game: {)" +
+                  game + "}}");
+    }
+
+    static void LoadRun(const std::string& fields)
+    {
+        Load("running_test::Run: {obstacles: /Rock*, arrow: Arrow, " + fields + "}");
+    }
+
+    static void LoadRide(const std::string& fields)
+    {
+        Load(R"(running_test::Ride: {
+            runner: Runner, parallax: Scenery, obstacles: /Rock*, arrow: Arrow, arrowAnchor: Runner,
+            trackOrigins: [[3, 0, 1, 0, Low], [3, 0, 1, 0, Middle], [3, 0, 1, 0, High]], )" +
+             fields + "}");
+    }
+
+    template <class TGame>
+    static TGame* Start(typename TGame::GameData data = {})
+    {
+        BaseContext context;
+        context.Validate();
+        auto* game = FindComponent<TGame>();
+        game->Initialize(data, context.GetMiniGameData())->StartScenario({});
+        Step(2);
+        return game;
+    }
+
+    template <class TGame>
+    static void ExpectLateLaneChangeIsIgnored(TGame* game)
+    {
+        Tap({0, 0});
+        ASSERT_TRUE(game->BaseInput.IsLock);
+        game->TerminateScenario();
+        RunFor(1);
+        EXPECT_TRUE(game->BaseInput.IsLock);
+        EXPECT_FALSE(game->IsMoving());
+    }
+};
+
+TEST_F(RunningTest, LoadingRefusesLanesThatCanTrapTheRunner)
+{
+    const auto trapped = ThrowsMessage<std::exception>(HasSubstr("no free lane"));
+    EXPECT_THAT([] { LoadRun("trackOrigins: [Low, Middle], distanceBetweenObstacles: 3.9"); }, trapped);
+    EXPECT_THAT([] { LoadRun("trackOrigins: [Low, Middle], minDistanceToObstacle: 28"); }, trapped);
+    EXPECT_THAT([] { LoadRide("spawnDelta: 1.3, maxObstaclesCount: 2"); }, trapped);
+    EXPECT_THAT([] { LoadRun("trackOrigins: Low"); }, ThrowsMessage<std::exception>(HasSubstr("two lanes")));
+
+    LoadRun("trackOrigins: [Low, Middle], distanceBetweenObstacles: 4.1");
+    LoadRide("spawnDelta: 1.4, maxObstaclesCount: 2");
+    LoadRide("spawnDelta: 0, maxObstaclesCount: 1");
+}
+
+TEST_F(RunningTest, ALaneChangeThatEndsAfterTheGameDoesNotRunOn)
+{
+    LoadRun("trackOrigins: [Low, Middle]");
+    ExpectLateLaneChangeIsIgnored(Start<running_test::Run>({FindNode("Runner")}));
+    LoadRide("spawnDelta: 9");
+    ExpectLateLaneChangeIsIgnored(Start<Ride>());
+}
+
+TEST_F(RunningTest, TheFirstHintPointsAwayFromTheRunnersOwnLane)
+{
+    LoadRide("startTrack: 0");
+    auto* ride = Start<Ride>();
+    ride->ForceSpawnObstacle(0);
+    ASSERT_TRUE(RunUntil([&] { return !ride->IsMoving(); }));
+    RunFor(9.5f);
+
+    EXPECT_EQ(FindComponent<Finger>()->GetNode()->Position().y, 0);
+    EXPECT_FALSE(FindNode("Arrow")->GetComponent<SpriteRenderer>()->GetFlipY());
+}
+
+TEST_F(RunningTest, ADragStepsThroughTheLanesAndEndsWhenLiftedDuringAChange)
+{
+    LoadRide("startTrack: 0");
+    auto* ride = Start<Ride>();
+    Press({-6, -3});
+    MoveTo({-6, 2});
+    RunFor(0.6f);
+    EXPECT_EQ(FindNode("Runner")->Position().y, 0);
+
+    MoveTo({-6, 3});
+    InputFeed::Lift();
+    RunFor(0.6f);
+    EXPECT_EQ(FindNode("Runner")->Position().y, 3);
+    EXPECT_FALSE(ride->IsDragging);
+}
+
+TEST_F(RunningTest, AShuffledObstacleComesOneLaneNearerEachTimeAndThenBlocks)
+{
+    LoadRide("startTrack: 0");
+    auto* ride = Start<Ride>();
+    ride->ForceSpawnObstacle(5);
+    const Node* rock = FindComponent<RunningGameObstacle>()->GetNode();
+    for (const float y : {3.0f, 0.0f, -3.0f, -3.0f}) {
+        EXPECT_EQ(rock->Position().y, y);
+        ride->ShuffleObstacle(true);
+        RunFor(0.6f);
+    }
+    ASSERT_TRUE(RunUntil([&] { return !ride->IsMoving(); }, 10));
+    EXPECT_NEAR(rock->Position().x, -4, 0.1);
+}
+
+} // namespace running_test
