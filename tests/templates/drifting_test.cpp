@@ -41,11 +41,7 @@ TEST_F(DriftingTest, SpawnCellsFillTheViewAndThereIsAlwaysOne)
         float Cell, Top, Bottom;
         std::vector<float> Heights;
     } cases[] = {
-        {3, 1, 0.5f, {11.875f, 7.625f}},
-        {3, 4, 4, {10}},
-        {3, 9, 9, {10}},
-        {12, 1, 1, {10}},
-        {0, 0, 0, {10}},
+        {3, 1, 0.5f, {11.875f, 7.625f}}, {3, 4, 4, {10}}, {3, 9, 9, {10}}, {12, 1, 1, {10}}, {0, 0, 0, {10}},
     };
     for (const auto& [cell, top, bottom, heights] : cases) {
         const HorizontalSpawnPointsProvider provider(camera, cell, 7, top, bottom);

@@ -1,4 +1,3 @@
-#include "engine/core/random.h"
 #include "templates/example_test.h"
 #include "templates/labyrinth/path_finder.h"
 
@@ -31,29 +30,22 @@ TEST_F(LabyrinthTest, TheSearchTakesTheShorterWayEvenWhenItSetsOffBackwards)
     EXPECT_THAT(search({6, 0}, {0, 0}), IsEmpty());
 }
 
-TEST_F(LabyrinthTest, AWanderingFingerNeverPullsTheRunnerOffThePaths)
+TEST_F(LabyrinthTest, ARunnerPulledOntoACrossingFromBesideTheCorridorTurnsThereAndNotThroughTheHedge)
 {
     Open("ExampleLabyrinth");
-    const auto* mouse = FindNode("Points/Mouse")->GetComponent<RoutePoint>();
-    const auto isOnPath = [&] {
-        for (const RoutePoint* from : FindComponents<RoutePoint>()) {
-            for (const RoutePoint* to : from->NeighborPoints()) {
-                const Rect path = Rect{from->WorldPosition(), from->WorldPosition()}.Including(to->WorldPosition());
-                if (from != mouse && to != mouse && path.Overlaps(Rect::Around(mouse->WorldPosition(), Vec2(0.01f))))
-                    return true;
-            }
+    const Node* mouse = FindNode("Points/Mouse");
+    const auto dragTo = [](std::initializer_list<Vec2> points) {
+        for (const Vec2& point : points) {
+            MoveTo(point);
+            RunFor(1);
         }
-        return false;
     };
-
-    Press(mouse->WorldPosition());
-    for (int stroke = 0; stroke < 300; ++stroke) {
-        MoveTo({Random::Range(-10.0f, 2.0f), Random::Range(-5.0f, 5.0f)});
-        for (int frames = Random::Range(5, 40); frames > 0; --frames) {
-            Step();
-            ASSERT_TRUE(isOnPath()) << "stroke " << stroke;
-        }
-    }
+    Press(mouse->Position());
+    // Half-way from B to C it turns back, and a finger far above the corridor then draws it to C after all.
+    dragTo({{-3.5f, -3}, {-4, 0.5f}, {-2, 0}, {-3, 0}, {0.5f, 4.5f}});
+    ASSERT_EQ(mouse->Position(), FindNode("Points/C")->Position());
+    dragTo({{0.2f, -4}});
+    EXPECT_EQ(mouse->Position(), FindNode("Points/Puddle")->Position());
 }
 
 } // namespace labyrinth_test

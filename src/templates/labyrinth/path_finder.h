@@ -1,25 +1,16 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "toolkit/path_search.h"
 
 namespace templates {
 
 using namespace engine;
 
 /// A crossing, corner or end of a maze. A corridor that goes both ways is listed at both its ends.
-class RoutePoint : public Component {
+class RoutePoint : public Component, public toolkit::PathNode<RoutePoint> {
 public:
     RoutePoint() { SkipFrameHooks(); }
-
-    // The state of the last search.
-    int GCost = 0;
-    int HCost = 0;
-    RoutePoint* Parent = nullptr;
-    int HeapIndex = 0;
-
-    int FCost() const { return GCost + HCost; }
-    /// Positive when this one is to be tried first.
-    int CompareTo(const RoutePoint& other) const;
 
     Vec2 WorldPosition() const { return GetNode()->Position(); }
     const std::vector<RoutePoint*>& NeighborPoints() const { return _neighborPoints; }

@@ -27,11 +27,6 @@ void GridObstacle::SetTouchable(bool touchable)
         collider->SetEnabled(touchable);
 }
 
-int Cell::CompareTo(const Cell& other) const
-{
-    return FCost() != other.FCost() ? other.FCost() - FCost() : other.HCost - HCost;
-}
-
 void Cell::SetObstacle(GridObstacle* obstacle, bool setToPosition)
 {
     _obstacle = obstacle;

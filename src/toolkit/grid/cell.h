@@ -2,6 +2,7 @@
 
 #include "engine/collision/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "toolkit/path_search.h"
 
 namespace toolkit {
 
@@ -28,21 +29,11 @@ private:
 };
 
 /// One square of a `Grid`.
-class Cell : public Component {
+class Cell : public Component, public PathNode<Cell> {
 public:
     Cell() { SkipFrameHooks(); }
 
     toolkit::CellState CellState = CellState::Free;
-
-    // Left by the last search that reached the cell.
-    int GCost = 0;
-    int HCost = 0;
-    Cell* Parent = nullptr;
-    int HeapIndex = 0;
-
-    int FCost() const { return GCost + HCost; }
-    /// The cheaper cell compares greater.
-    int CompareTo(const Cell& other) const;
 
     /// The column from the left and the row from the top.
     Int2 GridCoordinates() const { return _gridCoordinates; }

@@ -1,9 +1,6 @@
 #include "toolkit/grid/grid.h"
 
 #include "engine/tween/tweens.h"
-#include "toolkit/heap.h"
-
-#include <unordered_set>
 
 namespace toolkit {
 namespace {
@@ -43,15 +40,6 @@ void StockPool(std::deque<T*>& pool, const Prefab* prefab, int count, Node* cont
         item->GetNode()->SetName(std::string(prefab->FileName()));
         Shelve(item, pool);
     }
-}
-
-std::vector<Cell*> RetracePath(Cell* target)
-{
-    std::vector<Cell*> path;
-    for (Cell* cell = target; cell; cell = cell->Parent)
-        path.push_back(cell);
-    std::ranges::reverse(path);
-    return path;
 }
 
 } // namespace
@@ -195,33 +183,12 @@ std::vector<Cell*> Grid::FindPath(Vec2 startPoint, Vec2 targetPoint) const
     if (!start)
         return {};
 
-    Heap<Cell> open(MaxSize());
-    std::unordered_set<const Cell*> closed;
-    start->GCost = 0;
-    start->Parent = nullptr;
-    open.Add(start);
-    while (open.Count() > 0) {
-        Cell* current = open.RemoveFirst();
-        if (current == target)
-            return RetracePath(current);
-        closed.insert(current);
-
-        for (Cell* neighbor : GetNeighbors(current)) {
-            const int cost = current->GCost + 1;
-            const bool isOpen = open.Contains(neighbor);
-            if (neighbor->CellState == CellState::Blocked || closed.contains(neighbor) ||
-                (isOpen && cost >= neighbor->GCost))
-                continue;
-            neighbor->GCost = cost;
-            neighbor->HCost = GetManhattanDistance(neighbor, target);
-            neighbor->Parent = current;
-            if (isOpen)
-                open.UpdateItem(neighbor);
-            else
-                open.Add(neighbor);
-        }
-    }
-    return {};
+    const auto openNeighbors = [this](const Cell* cell) {
+        std::vector<Cell*> neighbors = GetNeighbors(cell);
+        std::erase_if(neighbors, [](const Cell* neighbor) { return neighbor->CellState == CellState::Blocked; });
+        return neighbors;
+    };
+    return SearchPath(start, target, MaxSize(), openNeighbors, GetManhattanDistance);
 }
 
 void Grid::ShowHelpFader(Action onComplete, bool useTween, float duration)
