@@ -1,7 +1,6 @@
 #include "menu/config_sibling_order.h"
 
-#include "app/config/configs_provider.h"
-#include "foundation/service_container.h"
+#include "menu/remote_config.h"
 
 namespace menu {
 
@@ -9,8 +8,7 @@ REGISTER_TYPE(ConfigSiblingOrder);
 
 void ConfigSiblingOrder::SortSiblingOrder()
 {
-    auto* configs = foundation::ServiceContainer::Instance().GetService<app::IConfigsProvider>();
-    const auto names = configs ? configs->TryGetConfig<std::vector<std::string>>(_remoteKey) : std::nullopt;
+    const auto names = RemoteConfig<std::vector<std::string>>(_remoteKey);
     if (!names)
         return;
     const std::vector<Node*> children = GetNode()->Children();

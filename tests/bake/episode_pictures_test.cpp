@@ -17,7 +17,8 @@ TEST_F(EpisodePictures, AListedEpisodeNeedsOneAndItShipsWithTheMenu)
 {
     Write("assets/settings/game_structure.yaml",
           "type: app::GameStructure\ngameTopics:\n  - cartoons:\n      - {name: Hen, scene: Hen}\n");
-    EXPECT_THAT(Bake().Errors, testing::ElementsAre(testing::HasSubstr("game_structure.yaml:4: the episode Hen needs")));
+    EXPECT_THAT(Bake().Errors,
+                testing::ElementsAre(testing::HasSubstr("game_structure.yaml:4: the episode Hen needs")));
 
     Write("assets/episodes/hen/picture.svg", R"(<svg data-episode="Hen"><circle r="9"/></svg>)");
     BakeCleanly();

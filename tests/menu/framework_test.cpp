@@ -9,7 +9,7 @@ using namespace menu;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-ENUM(Place, Home, Toys, Books, Office, Safe, Gate, Note, Nowhere);
+ENUM(Place, Hall, Toys, Books, Office, Safe, Gate, Note, Nowhere);
 using enum Place;
 
 using Diary = std::vector<std::string>;
@@ -37,12 +37,12 @@ class WindowContext : public tests::EngineTest {
 protected:
     WindowContext()
     {
-        for (const Place place : {Home, Toys, Books, Office, Safe})
+        for (const Place place : {Hall, Toys, Books, Office, Safe})
             Windows.Controllers[place] = Probes[place] = Make<Probe>(NameOf(place), Entries);
         for (const Place place : {Gate, Note})
             Popups.Controllers[place] = Probes[place] = Make<Probe>(NameOf(place), Entries);
         Probes[Office]->IsRequestParentAccess = Probes[Safe]->IsRequestParentAccess = true;
-        Menu.ShowNewMenuWindow(Home);
+        Menu.ShowNewMenuWindow(Hall);
         Entries.clear();
     }
 
@@ -54,17 +54,17 @@ protected:
     std::map<Place, Probe*> Probes;
     ContentGroup Windows;
     ContentGroup Popups;
-    Context Menu{Windows, Popups, Gate, Home};
+    Context Menu{Windows, Popups, Gate, Hall};
 };
 
 TEST_F(WindowContext, GoingBackRetracesTheWindowsEachOnceAndNoPopup)
 {
     for (const Place place : {Toys, Books, Note, Toys})
         Menu.ShowNewMenuWindow(place);
-    EXPECT_THAT(Take(), ElementsAre("-Home", "+Toys", "-Toys", "+Books", "+Note", "-Books", "+Toys"));
+    EXPECT_THAT(Take(), ElementsAre("-Hall", "+Toys", "-Toys", "+Books", "+Note", "-Books", "+Toys"));
     EXPECT_TRUE(Probes[Books]->Active);
 
-    for (const std::string expected : {"Books", "Home", "Home"}) {
+    for (const std::string expected : {"Books", "Hall", "Hall"}) {
         Menu.ShowPreviousWindow();
         EXPECT_EQ(Current(), expected);
     }
@@ -76,7 +76,7 @@ TEST_F(WindowContext, AnUnknownKeyOrAMereNumberShowsTheDefaultWindow)
     for (const WindowKey key : {WindowKey(Nowhere), WindowKey(static_cast<int>(Books)), WindowKey()}) {
         Menu.ShowNewMenuWindow(Toys);
         Menu.ShowNewMenuWindow(key);
-        EXPECT_EQ(Current(), "Home") << key.Text();
+        EXPECT_EQ(Current(), "Hall") << key.Text();
     }
 }
 
@@ -86,19 +86,19 @@ TEST_F(WindowContext, TheGateStandsBetweenTheChildsWindowsAndTheGrownUps)
                             [this](WindowKey from, WindowKey to) { Entries.push_back(from.Text() + ">" + to.Text()); });
     Menu.ShowNewMenuWindow(Office, {7});
     AnswerGate(false);
-    EXPECT_THAT(Take(), ElementsAre("Home>Gate", "+Gate"));
+    EXPECT_THAT(Take(), ElementsAre("Hall>Gate", "+Gate"));
 
     AnswerGate(true);
     Menu.ShowNewMenuWindow(Safe);
-    EXPECT_THAT(Take(), ElementsAre("-Home", "+Office", "Home>Office", "-Office", "+Safe", "Office>Safe"));
+    EXPECT_THAT(Take(), ElementsAre("-Hall", "+Office", "Hall>Office", "-Office", "+Safe", "Office>Safe"));
     EXPECT_EQ(std::any_cast<int>(Probes[Office]->Args.at(0)), 7);
 
     Menu.ShowNewMenuWindow(Toys);
     Menu.ShowWindowWithoutControl(Safe);
     EXPECT_EQ(Current(), "Safe");
-    Menu.ShowNewMenuWindow(Home);
+    Menu.ShowNewMenuWindow(Hall);
     Menu.ShowNewMenuWindow(Safe);
-    EXPECT_EQ(Current(), "Home");
+    EXPECT_EQ(Current(), "Hall");
 }
 
 TEST_F(WindowContext, ASequenceBendsRequestsUntilAPointLetsThemGo)
@@ -109,8 +109,8 @@ TEST_F(WindowContext, ASequenceBendsRequestsUntilAPointLetsThemGo)
     Menu.SequenceRegistration(&graph, [&] { ++completions; });
     EXPECT_EQ(Current(), "Toys");
 
-    const std::pair<Place, std::string> steps[] = {
-        {Note, "Toys"}, {Books, "Books"}, {Safe, "Toys"}, {Home, "Office"}, {Books, "Books"}, {Home, "Home"}};
+    const std::pair<Place, std::string> steps[] = {{Note, "Toys"},   {Books, "Books"}, {Safe, "Toys"},
+                                                   {Hall, "Office"}, {Books, "Books"}, {Hall, "Hall"}};
     for (const auto& [wanted, shown] : steps) {
         Menu.ShowNewMenuWindow(wanted);
         EXPECT_EQ(Current(), shown) << NameOf(wanted);
@@ -126,7 +126,7 @@ TEST_F(WindowContext, OnlyTheMostImportantMatchingConditionOpensItsWindow)
         data.Priority = priority;
         data.WindowKey = window;
         data.AvailablePreviousWindowsKeys = {Toys};
-        data.AvailableNextWindowsKeys = {Home};
+        data.AvailableNextWindowsKeys = {Hall};
         return data;
     };
     const WindowConditionData lesser = condition(1, Books);
@@ -136,7 +136,7 @@ TEST_F(WindowContext, OnlyTheMostImportantMatchingConditionOpensItsWindow)
     ContextConditionWindowInvokersMediator mediator(&Menu, {&first, &second});
     const auto thereAndBack = [this] {
         Menu.ShowNewMenuWindow(Toys);
-        Menu.ShowNewMenuWindow(Home);
+        Menu.ShowNewMenuWindow(Hall);
         return Take().back();
     };
 
@@ -144,7 +144,7 @@ TEST_F(WindowContext, OnlyTheMostImportantMatchingConditionOpensItsWindow)
     mediator.RemoveConditionWindowInvoker(&second);
     EXPECT_EQ(thereAndBack(), "+Books");
     mediator.Dispose();
-    EXPECT_EQ(thereAndBack(), "+Home");
+    EXPECT_EQ(thereAndBack(), "+Hall");
 }
 
 TEST_F(WindowContext, GroupsCanBeMergedInAndTakenOut)
@@ -153,11 +153,11 @@ TEST_F(WindowContext, GroupsCanBeMergedInAndTakenOut)
     Menu.AddContextContent(extra);
     Menu.ShowNewMenuWindow(Toys);
     Menu.ShowNewMenuWindow(Books);
-    EXPECT_THAT(Take(), ElementsAre("-Home", "+NewToys", "-NewToys", "+Books"));
+    EXPECT_THAT(Take(), ElementsAre("-Hall", "+NewToys", "-NewToys", "+Books"));
 
     Menu.RemoveContextContent(extra);
     Menu.ShowPreviousWindow();
-    EXPECT_THAT(Take(), ElementsAre("-Books", "+Home"));
+    EXPECT_THAT(Take(), ElementsAre("-Books", "+Hall"));
 }
 
 TEST_F(WindowContext, ADynamicGroupIsAskedOnceForEachKey)

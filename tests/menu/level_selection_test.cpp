@@ -64,8 +64,10 @@ TEST_F(LevelSelection, TheWheelGoesRoundBothWaysAndItsTopicIsRemembered)
     AddTopic(Topic::SeaLifeGames, {Episode("Mouse")});
     OpenMenu();
 
-    const std::pair<std::string, Names> turns[] = {{"TopicUp", Names(8, "Dog")}, {"TopicUp", {"Mouse"}},
-                                                   {"TopicUp", {"Cat"}},         {"TopicDown", {"Mouse"}},
+    const std::pair<std::string, Names> turns[] = {{"TopicUp", Names(8, "Dog")},
+                                                   {"TopicUp", {"Mouse"}},
+                                                   {"TopicUp", {"Cat"}},
+                                                   {"TopicDown", {"Mouse"}},
                                                    {"TopicDown", Names(8, "Dog")}};
     for (const auto& [arrow, cards] : turns) {
         TapOn(arrow);

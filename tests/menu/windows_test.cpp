@@ -166,8 +166,8 @@ TEST_F(MenuWindows, TheSpinnerGoesWithItsOwnWorkAndNotWithAnEarlierOnes)
 
 TEST_F(MenuWindows, TheCarouselGoesRoundAllSkinsBothWaysAndChoosesTheOneArriving)
 {
-    const std::pair<std::string, std::string> turns[] = {{"R", "Robot"},     {"RRR", "Turnip"}, {"LL", "Alien"},
-                                                         {"RRRR", "Robot"},  {"LLL", "Dragon"}, {"", "Dragon"}};
+    const std::pair<std::string, std::string> turns[] = {{"R", "Robot"},    {"RRR", "Turnip"}, {"LL", "Alien"},
+                                                         {"RRRR", "Robot"}, {"LLL", "Dragon"}, {"", "Dragon"}};
     for (const auto& [arrows, skin] : turns) {
         Show(SkinSelection);
         for (const char arrow : arrows) {

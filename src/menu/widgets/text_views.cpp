@@ -1,9 +1,8 @@
 #include "menu/widgets/text_views.h"
 
-#include "app/config/configs_provider.h"
 #include "app/config/remote_records.h"
 #include "engine/scene/scene.h"
-#include "foundation/service_container.h"
+#include "menu/remote_config.h"
 
 namespace menu {
 
@@ -50,9 +49,7 @@ void LocalizeText::OnEnable()
 
 void LocalizeText::Localize()
 {
-    auto* configs = foundation::ServiceContainer::Instance().GetService<app::IConfigsProvider>();
-    const auto texts =
-        configs ? configs->TryGetConfig<app::KeyToText>(app::SettingsKeys::KeyToTextDataKey) : std::nullopt;
+    const auto texts = RemoteConfig<app::KeyToText>(app::SettingsKeys::KeyToTextDataKey);
     UiText* label = _textMesh ? _textMesh : GetComponent<UiText>();
     if (texts && label)
         label->SetText(texts->TextOr(_key, label->GetText()));
