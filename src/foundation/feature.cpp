@@ -22,7 +22,8 @@ Routine StepUntilDone(Node* node, NodeStep step, Action action)
 
 void StartStepping(Node* node, NodeStep step, Action action)
 {
-    StartRoutine(node, StepUntilDone(node, std::move(step), std::move(action)));
+    if (IsAlive(node))
+        StartRoutine(node, StepUntilDone(node, std::move(step), std::move(action)));
 }
 
 /// Moves whichever position the two methods read and write.

@@ -118,6 +118,8 @@ public:
     /// `Invoke(NextFrame(), ...)`
     static RoutineHandle Invoke(RoutineWait wait, Action action, Owner owner = Owner::Scene());
     static void StopInvoke(const RoutineHandle& routine) { routine.Stop(); }
+    /// Stops the calls that were started by name, which none of those above is: they go on. Use `StopInvoke`.
+    static void StopAllInvokes() {}
 
     // These end without their action when the node is destroyed.
 

@@ -1,5 +1,6 @@
 #include "foundation/routines.h"
 
+#include <deque>
 #include <future>
 
 namespace foundation {
@@ -24,6 +25,26 @@ struct QuitCancellation {
         if (Application::IsQuitting())
             Source.Cancel();
         Application::OnQuit().Add(&Source, &CancellationTokenSource::Cancel);
+    }
+};
+
+/// Only ever true on the main thread.
+thread_local bool isRunningNextFrameActions = false;
+
+struct NextFrameActions {
+    std::deque<Action> Queue;
+
+    NextFrameActions()
+    {
+        Runtime::On(Phase::Input, [this] { RunAll(); });
+    }
+
+    void RunAll()
+    {
+        isRunningNextFrameActions = true;
+        for (; !Queue.empty(); Queue.pop_front())
+            Guarded("a next-frame action", {}, [this] { CallLoggingErrors(Queue.front()); });
+        isRunningNextFrameActions = false;
     }
 };
 
@@ -100,7 +121,11 @@ void TaskExtensions::RunAsyncMethodSyncInternal(const Action& work)
 
 void NextFrameCall::Add(Action action)
 {
-    Runtime::Post([action = std::move(action)] { CallLoggingErrors(action); });
+    const auto enqueue = [action = std::move(action)] { State<NextFrameActions>().Queue.push_back(action); };
+    if (isRunningNextFrameActions)
+        enqueue();
+    else
+        Runtime::Post(enqueue);
 }
 
 } // namespace foundation

@@ -89,7 +89,7 @@ private:
 
 struct NextFrameCall {
     /// Any thread may add; the main thread runs the actions in their order at the start of the next frame. One that
-    /// fails is logged, and the rest still run.
+    /// fails is logged, and the rest still run. What an action adds runs in the same pass.
     static void Add(Action action);
 };
 

@@ -5,6 +5,7 @@
 #include "engine/platform/files.h"
 #include "engine/render/sprite_file.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/skeleton_renderer.h"
 
 namespace asset_references_test {
 
@@ -86,6 +87,20 @@ TEST_F(AssetReferences, ADescriptionThatDoesNotFitIsLoggedAndTheRestStillFilled)
     )");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Component Gone in scene"), HasSubstr("do not fit")));
     EXPECT_EQ(node->GetComponent<SpriteRenderer>()->GetSprite(), Red);
+}
+
+using RigReferences = tests::EngineTest;
+
+TEST_F(RigReferences, ASkeletonThatGetsItsRigLateStillPlaysItsFirstAnimation)
+{
+    MountBundles();
+    Node* node = Build(R"(
+        SkeletonRenderer: {animation: Idle}
+        delivery::SceneAssetsManager:
+          assets: [characters/cat]
+          standardComponentsReferences: [[.@SkeletonRenderer, '"characters/cat"']]
+    )");
+    EXPECT_EQ(node->GetComponent<SkeletonRenderer>()->CurrentAnimation(), "Idle");
 }
 
 } // namespace asset_references_test

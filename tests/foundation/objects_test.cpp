@@ -100,6 +100,22 @@ TEST_F(Objects, AGroupHandsAnItemReturnedTwiceToOneUser)
     EXPECT_THAT(TakeErrors(), ElementsAre("There is no pool group with Enum Bubble"));
 }
 
+TEST_F(Objects, TemplatesOfOneNameGetTheirOwnGroupsWhichPassOverDestroyedItems)
+{
+    auto* pool = Node::Create("Pool")->AddComponent<PoolController>();
+    const BasePoolTask one(Build("{name: Bubble, objects_test::Bubble: {}}"), 2);
+    const BasePoolTask other(Build("{name: Bubble, objects_test::Bubble: {}}"), 0);
+    pool->AddGroupToPool(one);
+    pool->AddGroupToPool(other);
+    PoolFactory* group = pool->GetPoolItemGroup(one.ItemKey());
+    EXPECT_NE(group, pool->GetPoolItemGroup(other.ItemKey()));
+
+    DestroyNow(group->AllObjects[0]->Transform());
+    EXPECT_EQ(group->GetFreeObject(), group->AllObjects[1]);
+    group->ReturnAllItemsToPool();
+    EXPECT_THAT(group->NotInUseObjects, ElementsAre(group->AllObjects[1]));
+}
+
 TEST_F(Objects, ATypedPoolDoesTheSame)
 {
     ObjectPool<Bubble> pool(Build("{at: [1, 2], objects_test::Bubble: {}}")->GetComponent<Bubble>());
@@ -200,6 +216,7 @@ TEST_F(Objects, OnlyAPlayingTweenIsKilled)
 
 TEST_F(Objects, TypesAndTheirMembersAreFoundByName)
 {
+    EXPECT_NE(AssemblyTypeParser::TryToGetType("engine::Sprite"), nullptr);
     EXPECT_TRUE(ReflectionUtility::NamespaceExist("objects_test"));
     EXPECT_FALSE(ReflectionUtility::NamespaceExist("objects"));
     EXPECT_TRUE(ReflectionUtility::MethodExist("Bubble", "Reset"));

@@ -66,14 +66,16 @@ TEST_F(Timing, AFailingNextFrameActionStopsNoOther)
 {
     std::jthread([this] {
         NextFrameCall::Add(Note("first"));
+        NextFrameCall::Add([this] { NextFrameCall::Add(Note("added meanwhile")); });
         NextFrameCall::Add([] { throw std::runtime_error("oops"); });
         NextFrameCall::Add(Note("second"));
     }).join();
     EXPECT_THAT(Happened, IsEmpty());
     Step();
     NextFrameCall::Add(Note("later"));
+    EXPECT_THAT(Happened, ElementsAre("first", "second", "added meanwhile"));
     Step();
-    EXPECT_THAT(Happened, ElementsAre("first", "second", "later"));
+    EXPECT_EQ(Happened.back(), "later");
     EXPECT_THAT(TakeErrors(), ElementsAre("oops"));
 }
 

@@ -1,8 +1,9 @@
 #include "delivery/bundles/asset_references.h"
 
+#include "delivery/bundles/reference_parsers.h"
 #include "delivery/bundles/usage_manager.h"
-#include "engine/audio/audio_source.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/render/sprite.h"
 #include "engine/skeleton/skeleton.h"
 
 namespace delivery {
@@ -27,15 +28,10 @@ public:
             if (dynamic_cast<engine::Skeleton*>(neighbour))
                 neighbour->SetEnabled(_assign);
         }
-        const std::string& path = token.AsText();
-        if (auto* renderer = dynamic_cast<engine::SpriteRenderer*>(&component))
-            renderer->SetSprite(Get<engine::Sprite>(path));
-        else if (auto* skeleton = dynamic_cast<engine::Skeleton*>(&component))
-            skeleton->SetRig(Get<engine::Rig>(path));
-        else if (auto* source = dynamic_cast<engine::AudioSource*>(&component))
-            source->SetClip(Get<engine::AudioClip>(path));
-        else
+        const auto* parser = IStandardComponentsReferenceParser::For(component);
+        if (!parser)
             throw std::invalid_argument("it is no standard component");
+        parser->SetAsset(component, dynamic_cast<engine::Asset*>(GetFor(parser->AssetType(), token.AsText())));
     }
 
     void FillCustom(engine::Component& component, const Json& token) const
@@ -151,7 +147,7 @@ void AssetReferencesManager::OnInitialized()
 
 void PrefabAssetsManager::OnDestroy()
 {
-    AssetBundleUsageManager::Instance().UnloadAllAssets();
+    AssetBundleUsageManager::Instance().UnloadPrefabAssets();
 }
 
 } // namespace delivery

@@ -59,6 +59,8 @@ public:
     bool IsAssetsAvailable() const override { return _isAssetsAvailable; }
     SceneLoadingStatus GetSceneLoadingStatus(std::string_view sceneName) const override;
     void UnloadAllAssets() override { engine::Assets::ReleaseUnused(); }
+    /// For when the copy of a template has been destroyed.
+    void UnloadPrefabAssets() { UnloadAllAssets(); }
 
 private:
     using LocalSource = bool (AssetBundleManager::*)(const std::string& bundle) const;

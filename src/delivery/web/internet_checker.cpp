@@ -83,12 +83,29 @@ void InternetChecker::CheckConnection(Owner owner, ReachableCallback callback)
 
 Task<bool> InternetChecker::CheckConnectionAsync()
 {
+    const bool reachable = co_await Probe();
+    if (_client == WebClient::Library)
+        Tell(fmt::format("Requested internet connection result: {0}", TruthText(reachable)));
+    co_return reachable;
+}
+
+Task<bool> InternetChecker::Probe()
+{
     const engine::HttpResponse answer = co_await FetchShippedAddress(DeliverySettings::Current().PingUrl, PingTimeout);
     const bool reachable = answer.Status == StatusOk;
     SetInternetReachable(reachable);
-    const char* subject = _client == WebClient::Game ? "Internet ping" : "Requested internet connection";
-    Tell(fmt::format("{} result: {}", subject, TruthText(reachable)));
+    if (_client == WebClient::Game)
+        Tell(fmt::format("Internet ping result: {0}", TruthText(reachable)));
     co_return reachable;
+}
+
+Task<bool> InternetChecker::CheckUnlessOffline()
+{
+    if (FindNetwork())
+        co_return co_await CheckConnectionAsync();
+    if (_client == WebClient::Library)
+        Tell("Requested internet connection result: false");
+    co_return false;
 }
 
 void InternetChecker::StartWatching()
@@ -106,18 +123,14 @@ Routine InternetChecker::Watch()
     while (_client == WebClient::Library || !_onInternetConnectionStateChanged.IsEmpty()) {
         const bool hasNetwork = FindNetwork();
         if (hasNetwork)
-            co_await CheckConnectionAsync();
+            co_await Probe();
         co_await engine::RealSeconds(hasNetwork ? PingCheckPeriod : InternetCheckPeriod);
     }
 }
 
 Routine InternetChecker::CheckAndTell(Owner owner, ReachableCallback callback)
 {
-    bool reachable = false;
-    if (FindNetwork())
-        reachable = co_await CheckConnectionAsync();
-    else if (_client == WebClient::Library)
-        Tell("Requested internet connection result: false");
+    const bool reachable = co_await CheckUnlessOffline();
     if (callback && owner.IsAlive())
         callback(reachable);
 }
@@ -186,14 +199,14 @@ void InternetWaiter::ContinueWithInternet(engine::Action onAvailable, engine::Ac
 
 Routine InternetWaiter::Wait(engine::Action onAvailable, engine::Action onTimeOut, float timeOut)
 {
-    bool reachable = co_await InternetChecker::Library().CheckConnectionAsync();
+    bool reachable = co_await InternetChecker::Library().CheckUnlessOffline();
     const double deadline = engine::Time::PreciseNow() + timeOut;
     while (!reachable && (timeOut <= 0 || engine::Time::PreciseNow() < deadline)) {
         co_await engine::NextFrame();
         reachable = LibraryFindsInternet();
     }
     if (!reachable)
-        reachable = co_await InternetChecker::Library().CheckConnectionAsync();
+        reachable = co_await InternetChecker::Library().CheckUnlessOffline();
     if (const engine::Action& outcome = reachable ? onAvailable : onTimeOut)
         outcome();
 }

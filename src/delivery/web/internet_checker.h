@@ -33,10 +33,13 @@ public:
 
     /// One check now. The callback is dropped if its owner dies first.
     void CheckConnection(engine::Owner owner = {}, ReachableCallback callback = {});
-    /// One probe.
+    /// The same, to be awaited.
+    engine::Task<bool> CheckUnlessOffline();
+    /// One probe, also when the device reports no network.
     engine::Task<bool> CheckConnectionAsync();
 
 private:
+    engine::Task<bool> Probe();
     void StartWatching();
     engine::Routine Watch();
     engine::Routine CheckAndTell(engine::Owner owner, ReachableCallback callback);

@@ -4,6 +4,7 @@
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/platform/frame_pacer.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/graphics.h"
 
 #include <SDL.h>
@@ -136,8 +137,11 @@ void Window::Run()
 
         for (SDL_Event event; SDL_PollEvent(&event);)
             Handle(event);
-        if (Application::IsPaused())
+        if (Application::IsPaused()) {
+            // No frame will end to save them, and a game in the background may be killed.
+            Preferences::Save();
             continue;
+        }
 
         for (int frames = pacer.TakeDueFrames(WallClockSeconds()); frames > 0 && !Application::IsQuitting(); --frames)
             Runtime::Step();

@@ -150,8 +150,6 @@ void Skeleton::SetRig(Rig* rig)
     for (int track = 0; track < _tracks.Count(); ++track)
         _tracks.Clear(track);
     _rig = rig;
-    _animation = {};
-    _skin.clear();
     _figure.reset();
     _isPosed = false;
 }

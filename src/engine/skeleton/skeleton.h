@@ -64,7 +64,7 @@ private:
 class Skeleton {
 public:
     Rig* GetRig() const { return _rig; }
-    /// Starts afresh, with nothing playing and the rig's own skin.
+    /// Starts afresh, with the animation and the skin that the scene gave it. Without a rig it shows nothing.
     void SetRig(Rig* rig);
 
     Playback& Play(const Name& animation, const PlayOptions& options = {});

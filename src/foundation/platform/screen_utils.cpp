@@ -6,10 +6,17 @@
 namespace foundation {
 namespace {
 
-void LogTurn(std::string tag, Orientation from, Orientation to)
+constexpr char WatcherTag[] = "ScreenOrientation";
+constexpr char TurnerTag[] = "ScreenUtils";
+
+void LogCheck(const char* tag)
 {
-    DevLog::Log(FormatExtension::Color(std::move(tag), LogColor::Brown),
-                fmt::format("Orientation changed from {} to {}", NameOf(from), NameOf(to)));
+    DevLog::Log(FormatExtension::Color(tag, LogColor::Brown), "Check orientation...");
+}
+
+std::string TurnText(Orientation from, Orientation to)
+{
+    return fmt::format("Orientation changed from {0} to {1}", NameOf(from), NameOf(to));
 }
 
 struct OrientationWatcher {
@@ -23,8 +30,9 @@ struct OrientationWatcher {
     Routine Poll()
     {
         while (!OnChanged.IsEmpty()) {
+            LogCheck(WatcherTag);
             if (LastSeen != Screen::GetOrientation()) {
-                LogTurn("ScreenOrientation", LastSeen, Screen::GetOrientation());
+                DevLog::Log(TurnText(LastSeen, Screen::GetOrientation()));
                 LastSeen = Screen::GetOrientation();
                 OnChanged.Raise();
             }
@@ -52,7 +60,8 @@ Routine TurnAfter(RoutineHandle earlier, Orientation wanted)
     // The screen reads back at once; the window and the layout follow within this time.
     constexpr float SettlingTime = 0.05f;
     co_await RealSeconds(SettlingTime);
-    LogTurn("ScreenUtils", old, wanted);
+    LogCheck(TurnerTag);
+    DevLog::Log(FormatExtension::Color(TurnerTag, LogColor::Brown), TurnText(old, wanted));
     State<OrientationTurns>().OnTurned.Raise();
 }
 

@@ -1,5 +1,7 @@
 #include "foundation/reflection/reflection_utility.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/calls.h"
 #include "foundation/dev_log.h"
 
@@ -37,6 +39,15 @@ bool AnyInstanceNamed(std::string_view className, const std::function<bool(Entit
     return std::ranges::any_of(Types::All(), [&](const TypeInfo* type) {
         return ReflectionUtility::ShortName(type->Name) == className && type->Create && satisfies(*type->Create());
     });
+}
+
+/// Data names these by their files, so the registry has no need to know them.
+const TypeInfo* FindAssetType(std::string_view typeFullName)
+{
+    const auto describe = [](const std::type_info& id) { return TypeInfo{TypeName(id), &id, nullptr}; };
+    static const std::array types{describe(typeid(AudioClip)), describe(typeid(Sprite)), describe(typeid(Texture))};
+    const auto found = std::ranges::find(types, typeFullName, &TypeInfo::Name);
+    return found != types.end() ? &*found : nullptr;
 }
 
 std::optional<Field> DeclaredField(Entity& object, std::string_view name)
@@ -103,7 +114,8 @@ const TypeInfo* AssemblyTypeParser::TryToGetType(std::string_view typeFullName)
 {
     if (typeFullName.empty())
         DevLog::Error("You are trying to get type with incorrect name");
-    return Types::Find(typeFullName);
+    const TypeInfo* asset = FindAssetType(typeFullName);
+    return asset ? asset : Types::Find(typeFullName);
 }
 
 void* ReflectionExtensions::AddressOf(Entity& object, std::string_view fieldName, const std::type_info& type)

@@ -34,7 +34,7 @@ struct TypeExtensions {
 };
 
 struct AssemblyTypeParser {
-    /// As `FindType`, but an empty name is an error in the log.
+    /// As `FindType`, but it also knows clips, sprites and textures, and an empty name is an error in the log.
     static const TypeInfo* TryToGetType(std::string_view typeFullName);
 };
 

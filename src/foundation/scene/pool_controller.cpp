@@ -8,6 +8,12 @@ namespace foundation {
 REGISTER_TYPE(PoolController);
 REGISTER_TYPE(PoolableObject);
 
+Name PoolKeyOf(AnyNode prefab)
+{
+    // Names and paths repeat, and a path changes when its node is moved.
+    return fmt::format("{}#{}", prefab->GetName(), prefab->Id().Slot);
+}
+
 PoolFactory::PoolFactory(const Node* itemPrefab, int defaultPoolCapacity, Node* groupContainer)
     : GroupContainer(groupContainer), _itemPrefab(itemPrefab)
 {
@@ -30,6 +36,7 @@ void PoolFactory::RemoveObject(IPoolable* item)
 
 IPoolable* PoolFactory::GetFreeObject()
 {
+    std::erase_if(NotInUseObjects, [](const IPoolable* item) { return !item->Transform()->IsAlive(); });
     if (NotInUseObjects.empty())
         return AllObjects.emplace_back(CreateItem());
     IPoolable* item = NotInUseObjects.front();
@@ -39,7 +46,7 @@ IPoolable* PoolFactory::GetFreeObject()
 
 void PoolFactory::ReturnObject(IPoolable* item)
 {
-    if (std::ranges::count(NotInUseObjects, item) > 0)
+    if (!item->Transform()->IsAlive() || std::ranges::count(NotInUseObjects, item) > 0)
         return;
     NotInUseObjects.push_back(item);
     item->ResetPoolItem();
@@ -78,7 +85,7 @@ void PoolController::AddGroupToPool(const IPoolTask& task)
     Node* container = _containerPrefab ? Clone(_containerPrefab, _poolContainer) : Node::Create(key, _poolContainer);
     container->SetName(key);
     container->SetLocalPosition(Vec3(0));
-    _pool.try_emplace(key, prefab, task.DefaultPoolCapacity(), container);
+    _pool[key] = &_groups.emplace_back(prefab, task.DefaultPoolCapacity(), container);
 }
 
 IPoolable* PoolController::GetObjectFromPool(const Name& key)
@@ -92,14 +99,16 @@ IPoolable* PoolController::GetObjectFromPool(const Name& key)
 PoolFactory* PoolController::GetPoolItemGroup(const Name& key)
 {
     const auto found = _pool.find(key.Text());
-    return found != _pool.end() ? &found->second : nullptr;
+    return found != _pool.end() ? found->second : nullptr;
 }
 
 void PoolController::ClearAllGroups()
 {
-    for (const auto& [key, group] : _pool)
-        Destroy(group.GroupContainer);
-    _pool.clear();
+    for (const auto& [key, group] : std::exchange(_pool, {})) {
+        while (!group->AllObjects.empty())
+            group->RemoveObject(group->AllObjects.front());
+        Destroy(group->GroupContainer);
+    }
 }
 
 } // namespace foundation

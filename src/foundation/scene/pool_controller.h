@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -53,7 +54,7 @@ public:
     /// Lets go of the item without hiding or destroying it.
     void RemoveObject(IPoolable* item) override;
     IPoolable* GetFreeObject() override;
-    /// An item that is free already is ignored.
+    /// An item that is destroyed or free already is ignored.
     void ReturnObject(IPoolable* item) override;
     void ReturnAllItemsToPool();
 
@@ -72,10 +73,7 @@ public:
 };
 
 /// The key of a group that is known by its template.
-inline Name PoolKeyOf(AnyNode prefab)
-{
-    return prefab->Path();
-}
+Name PoolKeyOf(AnyNode prefab);
 
 /// Asks for a group that is keyed by its template. A subclass may key it by a member of an enumeration.
 class BasePoolTask : public IPoolTask {
@@ -115,7 +113,9 @@ private:
     /// What a group's node is copied from; without it, that is a bare node.
     Node* _containerPrefab = nullptr;
     Node* _poolContainer = nullptr;
-    std::map<std::string, PoolFactory> _pool;
+    std::map<std::string, PoolFactory*> _pool;
+    /// Also those that were cleared, so that no pointer to a group dangles.
+    std::deque<PoolFactory> _groups;
 
     FIELDS(Component, _containerPrefab, _poolContainer)
 };

@@ -12,19 +12,28 @@ struct ApplicationPause {
     static Event<bool>& OnPauseChanged();
 };
 
+struct IApplicationPauseHandler {
+    Event<bool> OnPauseChanged;
+};
+
+struct IApplicationFocusHandler {
+    /// True when the application has the focus.
+    Event<bool> OnFocusChanged;
+};
+
 /// Passes on the application's pause until it is disposed or destroyed.
-class ApplicationPauseHandler : public Entity {
+class ApplicationPauseHandler : public IApplicationPauseHandler, public Entity {
 public:
     ApplicationPauseHandler();
-    Event<bool> OnPauseChanged;
+
     void Dispose() { MarkDead(); }
 };
 
-/// The same for the focus: true when the application has it.
-class ApplicationFocusHandler : public Entity {
+/// The same for the focus.
+class ApplicationFocusHandler : public IApplicationFocusHandler, public Entity {
 public:
     ApplicationFocusHandler();
-    Event<bool> OnFocusChanged;
+
     void Dispose() { MarkDead(); }
 };
 

@@ -19,7 +19,7 @@ struct NamedStopwatches {
     std::map<std::string, DateTime> Starts;
 };
 
-TimeTracker& TrackerNamed(const std::string& key)
+ITimeTracker& TrackerNamed(const std::string& key)
 {
     if (!TimeTrackingService::IsTrackerExist(key))
         throw TimeTrackingServiceException("Tracker " + key + " not found");

@@ -22,25 +22,42 @@ public:
     using logic_error::logic_error;
 };
 
-/// A wall-clock stopwatch for one use that leaves out its pauses: those asked for, and the time in which any of its
-/// sources reports one. Asking for what does not exist yet, or starting or stopping twice, throws TimeTrackerException.
-class TimeTracker : public Entity {
+/// A stopwatch for one use. Asking for what does not exist yet, or starting or stopping twice, throws
+/// TimeTrackerException.
+class ITimeTracker {
+public:
+    virtual ~ITimeTracker() = default;
+
+    virtual bool IsStopped() const = 0;
+    virtual bool IsStarted() const = 0;
+    virtual bool IsPaused() const = 0;
+    virtual DateTime StartTime() const = 0;
+    virtual DateTime EndTime() const = 0;
+    virtual TimeSpan ElapsedTime() const = 0;
+
+    virtual void Start() = 0;
+    virtual TimeSpan Stop() = 0;
+    virtual void Pause() = 0;
+    virtual void Resume() = 0;
+};
+
+/// Goes by the wall clock and leaves out its pauses: those asked for, and the time in which any of its sources reports
+/// one.
+class TimeTracker final : public ITimeTracker, public Entity {
 public:
     explicit TimeTracker(const std::vector<IPauseTracker*>& pauseTrackers = {});
 
-    bool IsStarted() const { return _startTime.has_value(); }
-    bool IsStopped() const { return _endTime.has_value(); }
-    bool IsPaused() const { return _pauseTime.has_value(); }
+    bool IsStopped() const override { return _endTime.has_value(); }
+    bool IsStarted() const override { return _startTime.has_value(); }
+    bool IsPaused() const override { return _pauseTime.has_value(); }
+    DateTime StartTime() const override;
+    DateTime EndTime() const override;
+    TimeSpan ElapsedTime() const override;
 
-    DateTime StartTime() const;
-    DateTime EndTime() const;
-    TimeSpan ElapsedTime() const;
-
-    void Start();
-    TimeSpan Stop();
-    void Pause();
-    void Resume();
-
+    void Start() override;
+    TimeSpan Stop() override;
+    void Pause() override;
+    void Resume() override;
     /// Stops listening to the sources.
     void Dispose() { MarkDead(); }
 
