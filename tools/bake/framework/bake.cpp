@@ -50,6 +50,8 @@ public:
         PlanJobs();
         InParallel(_jobs.size(), [this](size_t index) { _jobs[index].Outputs = _cache.Find(_jobs[index].Key); });
         RunMissingJobs();
+        if (_problems.Lines().empty())
+            RunDependentJobs();
         const BundleContents contents = GatherEntries();
         if (_problems.Lines().empty())
             Deliver(contents);
@@ -102,23 +104,66 @@ private:
     {
         std::vector<PlannedJob*> missing;
         for (PlannedJob& job : _jobs) {
-            if (!job.Outputs)
+            if (job.Outputs)
+                ++_report.JobsCached;
+            else if (job.Needs.empty())
                 missing.push_back(&job);
         }
-        _report.JobsCached = _jobs.size() - missing.size();
 
         std::mutex progressMutex;
         InParallel(missing.size(), [&](size_t index) {
             PlannedJob& job = *missing[index];
-            Guarded(job.Where(), [&] {
-                Work work(_sources);
-                job.Run(work);
-                job.Outputs = _cache.Store(job.Key, work);
-            });
+            RunJob(job, Work(_sources));
             const std::scoped_lock lock(progressMutex);
             ++_report.JobsRun;
             if (_options.OnProgress)
                 _options.OnProgress(_report.JobsRun, missing.size(), job);
+        });
+    }
+
+    void RunDependentJobs()
+    {
+        for (PlannedJob& job : _jobs) {
+            if (job.Needs.empty())
+                continue;
+            const std::vector<CachedOutput> needed = OutputsNeededBy(job);
+            for (const CachedOutput& output : needed)
+                job.Key = HashOf(job.Key + output.Name + output.Hash);
+            job.Outputs = _cache.Find(job.Key);
+            if (job.Outputs) {
+                ++_report.JobsCached;
+                continue;
+            }
+
+            Work::Entries entries;
+            for (const CachedOutput& output : needed)
+                entries[output.Name] = ReadFile(output.Path);
+            RunJob(job, Work(_sources, std::move(entries)));
+            ++_report.JobsRun;
+            if (_options.OnProgress)
+                _options.OnProgress(_report.JobsRun, _report.JobsRun, job);
+        }
+    }
+
+    std::vector<CachedOutput> OutputsNeededBy(const Job& dependent) const
+    {
+        std::vector<CachedOutput> needed;
+        const auto isNeeded = [&](const CachedOutput& output) {
+            return std::ranges::any_of(dependent.Needs,
+                                       [&](const auto& start) { return output.Name.starts_with(start); });
+        };
+        for (const PlannedJob& job : _jobs) {
+            if (job.Needs.empty())
+                std::ranges::copy_if(*job.Outputs, std::back_inserter(needed), isNeeded);
+        }
+        return needed;
+    }
+
+    void RunJob(PlannedJob& job, Work work)
+    {
+        Guarded(job.Where(), [&] {
+            job.Run(work);
+            job.Outputs = _cache.Store(job.Key, work);
         });
     }
 

@@ -22,7 +22,10 @@ public:
         bool IsLooseFile = false;
     };
 
-    explicit Work(const Sources& sources) : _sources(sources) {}
+    /// Bytes by the entry's name.
+    using Entries = std::map<std::string, std::string>;
+
+    explicit Work(const Sources& sources, Entries needed = {}) : _sources(sources), _needed(std::move(needed)) {}
 
     const SourceFile* Find(const std::string& name);
 
@@ -31,6 +34,9 @@ public:
 
     /// Notes a file of an installed package, by its absolute path, and returns that path. It must exist.
     std::string UseInstalled(const std::string& path);
+
+    /// What the job's `Needs` stand for.
+    const Entries& NeededEntries() const { return _needed; }
 
     /// Adds an entry to the job's bundle: an asset's name with the extension of its type.
     void Emit(std::string entry, std::string bytes);
@@ -43,6 +49,7 @@ public:
 
 private:
     const Sources& _sources;
+    Entries _needed;
     std::set<std::string> _inputs;
     std::vector<Output> _outputs;
 };
@@ -60,6 +67,10 @@ struct Job {
 
     /// If not the bundle of its source.
     std::string Bundle{};
+
+    /// For a job that works on what the others have made: the beginnings of those entries' names. It runs after them,
+    /// alone and on the main thread, and again when one of the entries changes.
+    std::vector<std::string> Needs{};
 
     /// Called on any thread, and only if the cache has no result.
     std::function<void(Work&)> Run;

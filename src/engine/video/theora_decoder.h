@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/render/image.h"
+
+#include <memory>
+
+namespace engine {
+
+/// Decodes the pictures of an Ogg Theora file. It touches nothing of the engine, so it can be made on any thread.
+class TheoraDecoder {
+public:
+    /// Throws a `ContentError` unless the bytes are such a file, with at least one picture.
+    explicit TheoraDecoder(std::string_view file);
+    ~TheoraDecoder();
+
+    Int2 Size() const;
+    int FrameCount() const;
+    double FramesPerSecond() const;
+    /// The file's comment "TAG=value"; empty when it has none.
+    std::string Comment(std::string tag) const;
+
+    /// Cheapest for the frame after the last. A damaged frame shows what came before it.
+    void Decode(int frame, Image& picture);
+
+private:
+    struct Stream;
+    std::unique_ptr<Stream> _stream;
+};
+
+} // namespace engine

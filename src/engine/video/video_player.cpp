@@ -1,0 +1,109 @@
+#include "engine/video/video_player.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/video/theora_decoder.h"
+
+namespace engine {
+
+REGISTER_TYPE(VideoPlayer);
+REGISTER_TYPE(VideoImage);
+
+std::unique_ptr<VideoClip> VideoClip::Load(const std::string& entry)
+{
+    auto clip = std::make_unique<VideoClip>();
+    clip->_read = Bundles::Open(entry);
+    return clip;
+}
+
+VideoPlayer::VideoPlayer()
+{
+    _picture.SetMipmapped(false);
+}
+
+void VideoPlayer::SetClip(const VideoClip* clip)
+{
+    Stop();
+    _preparing.Stop();
+    _decoder.reset();
+    _decodedFrame.reset();
+    if (clip)
+        _preparing = StartRoutine(Prepare(clip->Reader()));
+}
+
+Routine VideoPlayer::Prepare(Bundles::Reader read)
+{
+    const auto opening = InBackground([read] { return std::make_shared<TheoraDecoder>(read()); });
+    // Whoever has set the clip gets the time to listen.
+    co_await NextFrame();
+    try {
+        _decoder = co_await opening;
+    } catch (const std::exception&) {
+        Log::CurrentException("preparing a video", this);
+        OnFailed.Raise();
+        co_return;
+    }
+
+    if (_audioSource)
+        _audioSource->SetClip(Assets::Find<AudioClip>(_decoder->Comment(VideoClip::SoundTag)));
+    Play();
+    OnPrepared.Raise();
+}
+
+float VideoPlayer::Length() const
+{
+    return _decoder ? static_cast<float>(_decoder->FrameCount() / _decoder->FramesPerSecond()) : 0;
+}
+
+void VideoPlayer::Play()
+{
+    if (!_decoder || std::exchange(_isPlaying, true) || !_audioSource)
+        return;
+    if (_audioSource->IsPaused())
+        _audioSource->UnPause();
+    else if (_time == 0)
+        _audioSource->Play();
+}
+
+void VideoPlayer::Pause()
+{
+    _isPlaying = false;
+    if (_audioSource)
+        _audioSource->Pause();
+}
+
+void VideoPlayer::Stop()
+{
+    _isPlaying = false;
+    _time = 0;
+    if (_audioSource)
+        _audioSource->Stop();
+}
+
+void VideoPlayer::OnFrame()
+{
+    if (_isPlaying)
+        _time = std::min<double>(_time + Time::UnscaledDelta(), Length());
+}
+
+const Texture* VideoPlayer::CurrentPicture()
+{
+    if (!_decoder)
+        return nullptr;
+    // A quarter of a frame keeps the clock's rounding from showing pictures unevenly.
+    const int frame =
+        std::min(static_cast<int>(_time * _decoder->FramesPerSecond() + 0.25), _decoder->FrameCount() - 1);
+    if (std::exchange(_decodedFrame, frame) != frame) {
+        Image pixels = std::move(_picture.EditPixels());
+        _decoder->Decode(frame, pixels);
+        _picture.SetPixels(std::move(pixels));
+    }
+    return &_picture;
+}
+
+void VideoImage::Draw(DrawList& list)
+{
+    if (const Texture* picture = _player ? _player->CurrentPicture() : nullptr)
+        list.AddQuad(picture, GetRect()->LocalRect(), {{0, 0}, {1, 1}}, GetNode()->WorldMatrix(), GetColor());
+}
+
+} // namespace engine
