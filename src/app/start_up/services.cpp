@@ -1,6 +1,7 @@
 #include "app/start_up/services.h"
 
 #include "app/analytics/crashlytics_log_exception.h"
+#include "app/analytics/socket/socket_analytics.h"
 #include "app/analytics/split_tests.h"
 #include "app/analytics/statistic.h"
 #include "app/config/configs_sources_factory.h"
@@ -71,6 +72,14 @@ void InitializeDevelopmentMode(IConfigsProvider& configs)
     Development::SetBugReporterHandler(std::make_shared<EndpointBugReportService>(reports->Endpoint, ThisDevice()));
 }
 
+void InitializeSocketAnalytic(IConfigsProvider& configs)
+{
+    auto logException =
+        std::make_unique<CrashlyticsLogException>(foundation::ApplicationQuitCancellationToken::Token());
+    const auto analytics = std::make_shared<SocketAnalyticInitiators>(std::move(logException), ThisDevice(), configs);
+    Services().AddService<SocketAnalyticInitiators>(analytics)->Initialize();
+}
+
 void InitializeSplitTestsAnalytics(IConfigsProvider& configs)
 {
     const auto analytics = std::make_shared<SplitTestsAnalytics>(std::make_unique<DefaultTestEventManager>());
@@ -132,6 +141,7 @@ Routine StartServices(const delivery::PrintablesDataStorage* printables)
     }
 
     start("starting development mode", InitializeDevelopmentMode, *configs);
+    start("starting the socket analytics", InitializeSocketAnalytic, *configs);
     start("starting the split tests", InitializeSplitTestsAnalytics, *configs);
     start("reporting the launch", SendLaunchEvent);
     start("starting cross-promotion", InitializeCrossPromo, *configs);

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/analytics/socket/web_socket_client.h"
+#include "foundation/dev_log.h"
+
+#include <deque>
+
+namespace app {
+
+/// The long-lived connection to the analytics server. It connects, shakes hands, and sends the queued functions one at
+/// a time, each until the server confirms it; whatever goes wrong, it reports that and begins again.
+class SocketConnection final : public Entity {
+public:
+    // In seconds.
+    static constexpr float ReconnectPause = 1;
+    static constexpr float HandshakeRetryPause = 5;
+    static constexpr float ResendPause = 0.1f;
+
+    SocketConnection(std::string connection, std::string bundleId, foundation::ILogException& logException,
+                     const IDeviceData& deviceData)
+        : _connection(std::move(connection)), _bundleId(std::move(bundleId)), _logException(logException),
+          _deviceData(deviceData)
+    {
+    }
+
+    /// Sets it going, for as long as it exists.
+    void Initialize() { StartRoutine(this, Run()); }
+    /// From the first handshake on.
+    bool IsInitialized() const { return _isInitialized; }
+    /// What the last handshake said.
+    int SessionCounter() const { return _sessionCounter; }
+
+    /// Queues it. Each handshake drops what is queued, with a failure as its response.
+    void InvokeFunction(std::shared_ptr<WebFunction> function) { _functionsQueue.push_back(std::move(function)); }
+
+private:
+    Routine Run();
+    Routine ShakeHands(WebSocketClient& client);
+    bool TakeHandshakeReply(const delivery::TransporterResponse& response);
+    Routine FunctionProcessor(WebSocketClient& client);
+    void DropFirstFunction(std::string reason);
+    void Report(const std::exception& error);
+
+    std::string _connection;
+    std::string _bundleId;
+    foundation::ILogException& _logException;
+    const IDeviceData& _deviceData;
+
+    std::deque<std::shared_ptr<WebFunction>> _functionsQueue;
+    int _sessionCounter = 0;
+    bool _isInitialized = false;
+};
+
+/// Lets a caller wait for the reply to one function.
+class BaseWebFunctionExecutor {
+public:
+    /// It waits so many seconds for the first handshake; with 0, for ever.
+    BaseWebFunctionExecutor(SocketConnection& socketConnection, int waitingPeriod)
+        : _socketConnection(socketConnection), _waitingPeriod(waitingPeriod)
+    {
+    }
+
+    /// The first reply, or status 504 when the connection did not come.
+    Task<delivery::TransporterResponse> InvokeFunction(WebFunction function) const;
+
+private:
+    SocketConnection& _socketConnection;
+    int _waitingPeriod;
+};
+
+} // namespace app
