@@ -1,0 +1,138 @@
+#include "content/farm/pig/parent_game.h"
+
+#include "content/cast/pig.h"
+#include "scenario/companion/tap_reactions.h"
+#include "scenario/steps/awaited_step.h"
+
+namespace content::pig {
+namespace {
+
+constexpr AudioNames ReunionLines[]{AudioNames::Mother_16, AudioNames::Mother_17, AudioNames::Mother_18,
+                                    AudioNames::Mother_19};
+constexpr Vec2 OffStage{5, 0};
+constexpr int OrderBelowPiglets = 15;
+constexpr float PigletSpeed = 3;
+constexpr float MotherHintLingerSeconds = 1;
+
+IGameScenario* PigletWalk(SkeletonRenderer* piglet, const Node* to)
+{
+    return Make<SkeletonMoveScenario>(SkeletonMoveScenarioData{.Target = piglet,
+                                                               .Point = to->Position(),
+                                                               .StartAnimation = AnimationPiglets::Walk,
+                                                               .EndAnimation = AnimationPiglets::Idle,
+                                                               .Speed = PigletSpeed,
+                                                               .WaitForEnd = true});
+}
+
+} // namespace
+
+REGISTER_TYPE(ParentGame);
+
+void ParentGame::CheckFields() const
+{
+    if (_pigsMoms.size() < std::size(ReunionLines))
+        throw std::invalid_argument("the game needs four mothers");
+}
+
+void ParentGame::OnInitializeHelpers()
+{
+    RegisterHints({.Finger = 7}, {.Finger = 7});
+}
+
+void ParentGame::InitializeSteps()
+{
+    for (size_t i = 0; i < std::size(ReunionLines); ++i)
+        GameSteps.push_back({_pigsMoms[i], Data.Piglets.at(i), ReunionLines[i]});
+}
+
+void ParentGame::OnStartScenario()
+{
+    TapGame::OnStartScenario();
+    for (SkeletonRenderer* piglet : Data.Piglets)
+        piglet->GetNode()->SetPosition(Vec2(_startPoint->Position()) + OffStage);
+    InitializeStep();
+}
+
+void ParentGame::InitializeStep()
+{
+    BaseInput.IsLock = true;
+    SkeletonRenderer* piglet = CurrentStep().Piggy;
+    SkeletonOrderInLayerScenarioData{.SkeletonAnimation = piglet, .SortingOrder = OrderBelowPiglets + ++_stepIndex}.Apply();
+    PigletWalk(piglet, _startPoint)->StartScenario([this] {
+        PlayCustomSound((*Data.GameAudio)[AudioNames::Mother_15]);
+        BaseInput.IsLock = false;
+    });
+}
+
+void ParentGame::OnTap(const FingerHit& hit)
+{
+    const ParentGameStep step = CurrentStep();
+    const Node* tapped = hit.Hit3D.GetNode();
+    if (tapped == step.MomPig->GetNode()) {
+        MisTapHelpInvoker.Reset();
+        RewardTap(hit, RightSound::PlayOn);
+        return ToNextStep();
+    }
+    if (tapped == step.Piggy->GetNode()) {
+        if (step.Piggy->CurrentAnimation() == NameOf(AnimationPiglets::Idle))
+            PlayAnimationOnce(step.Piggy, AnimationPiglets::Jump, AnimationPiglets::Idle);
+        return;
+    }
+
+    MisTapHelpInvoker.MisTap();
+    if (tapped)
+        PlayActionSound(ActionSound::WrongAction, true);
+    if (auto* clicked = hit.Hit3D.GetComponent<IClickedObject>())
+        clicked->OnClick(this, AnimatedObjectClickBehaviour::AnimatedObjectClickArgs::DefaultClickEvent());
+}
+
+void ParentGame::ToNextStep()
+{
+    BaseInput.IsLock = true;
+    const ParentGameStep step = CurrentStep();
+    GameSteps.pop_front();
+    StartRoutine(Reunite(step));
+}
+
+Routine ParentGame::Reunite(ParentGameStep step)
+{
+    PigGameAudio& clips = *Data.GameAudio;
+    AudioSource* effects = CommonData->Audio->ActionSoundsPlayer()->DefaultAudioSource();
+    auto* patter = Make<PlaySoundScenario>(
+        PlaySoundScenarioData{.Clip = clips[AudioNames::Walk], .Source = effects, .IsLoop = true});
+    co_await Perform(patter);
+    co_await Perform(PigletWalk(step.Piggy, step.MomPig->GetNode()));
+    patter->Kill();
+
+    const AnimationId nuzzle = "Rubs on mumps";
+    co_await PerformAnimation(step.Piggy, nuzzle);
+    LoopAnimation(step.Piggy, AnimationPiglets::Idle);
+    auto* squeal = Make<PlaySoundScenario>(PlaySoundScenarioData{.Clip = clips[AudioNames::Happy], .Source = effects});
+    co_await Perform(squeal);
+    AudioClip* line = clips[step.Correct];
+    co_await Narration(line);
+
+    if (GameSteps.empty())
+        GameOver();
+    else
+        InitializeStep();
+}
+
+void ParentGame::FingerHelp()
+{
+    if (GameSteps.empty())
+        return;
+    Finger* finger = CommonData->Finger;
+    finger->InitInPoint(CurrentStep().MomPig->GetNode()->Position()).OnComplete([this, finger] {
+        finger->TapAnimation();
+        finger->Hide()
+            .SetDelay(MotherHintLingerSeconds)
+            .OnStart([finger] { finger->UnTapAnimation(); })
+            .OnComplete([this] {
+                TimeHelpInvoker.Reset();
+                MisTapHelpInvoker.Reset();
+            });
+    });
+}
+
+} // namespace content::pig
