@@ -11,10 +11,9 @@ using testing::ElementsAre;
 
 TEST(PigStory, ReportsItsLevelsInOrder)
 {
-    EXPECT_THAT(LevelsOfAPlay("Pig"),
-                ElementsAre("t1_c2_a3_p2_pig_intro", "t1_c2_a3_p3_pig_snout (timed)", "t1_c2_a3_p4_pig_tail (timed)",
-                            "t1_c2_a3_p5_pig_piglet_preview", "t1_c2_a3_p5_pig_piglet (timed)",
-                            "t1_c2_a3_pig_final_intro"));
+    EXPECT_THAT(LevelsOfAPlay("Pig"), ElementsAre("t1_c2_a3_p2_pig_intro", "t1_c2_a3_p3_pig_snout (timed)",
+                                                  "t1_c2_a3_p4_pig_tail (timed)", "t1_c2_a3_p5_pig_piglet_preview",
+                                                  "t1_c2_a3_p5_pig_piglet (timed)", "t1_c2_a3_pig_final_intro"));
 }
 
 TEST(PigStory, KeepsTheCheckpointsThatProfilesStore)
@@ -31,7 +30,10 @@ protected:
     {
         return source.Clip() && source.Clip()->Path().find(line) != std::string::npos;
     }
-    static SkeletonRenderer* SkeletonOf(std::string_view path) { return FindNode(path)->GetComponent<SkeletonRenderer>(); }
+    static SkeletonRenderer* SkeletonOf(std::string_view path)
+    {
+        return FindNode(path)->GetComponent<SkeletonRenderer>();
+    }
     static bool IsAt(std::string_view path, std::string_view place)
     {
         return glm::distance(PlaceOf(path), PlaceOf(place)) < 0.01f;

@@ -57,7 +57,8 @@ void ParentGame::InitializeStep()
 {
     BaseInput.IsLock = true;
     SkeletonRenderer* piglet = CurrentStep().Piggy;
-    SkeletonOrderInLayerScenarioData{.SkeletonAnimation = piglet, .SortingOrder = OrderBelowPiglets + ++_stepIndex}.Apply();
+    SkeletonOrderInLayerScenarioData{.SkeletonAnimation = piglet, .SortingOrder = OrderBelowPiglets + ++_stepIndex}
+        .Apply();
     PigletWalk(piglet, _startPoint)->StartScenario([this] {
         PlayCustomSound((*Data.GameAudio)[AudioNames::Mother_15]);
         BaseInput.IsLock = false;

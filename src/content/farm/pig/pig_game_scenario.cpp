@@ -92,7 +92,10 @@ class PigGameScenario : public GameScenario<PigGameContext> {
     {
         Add({
             Checkpoint("t1_c2_a3_p5_pig_piglet"),
-            FadeInAt({124.12f, 0}, [this] { Place(Context.PigPink, {126.16f, -1.11f}, 0.9f); }),
+            FadeInAt({124.12f, 0},
+                     [this] {
+                         Place(Context.PigPink, {126.16f, -1.11f}, 0.9f);
+                     }),
             Level("t1_c2_a3_p5_pig_piglet_preview",
                   {Voice(Mother_10), Voice(Mother_11), Voice(Mother_12), Voice(Mother_13), Voice(Mother_14)}),
             GameLevel("t1_c2_a3_p5_pig_piglet", Play(Context.ParentGame, {Context.Piglets, &Context.GameAudio})),
