@@ -220,4 +220,28 @@ TEST_F(Internet, AFailingOperationIsRepeatedUntilItsAttemptsRunOut)
     EXPECT_FALSE(attempts.IsRunning());
 }
 
+TEST_F(Internet, ACheckerObjectForwardsChangesOnlyWhileItLives)
+{
+    std::vector<bool> changes;
+    {
+        DefaultConnectionChecker checker;
+        for (int i = 0; i < 2; ++i)
+            checker.Subscribe(Owner::Process(), [&](bool reachable) { changes.push_back(reachable); });
+        EXPECT_TRUE(Finish(checker.CheckConnectionAsync()));
+    }
+    InternetChecker::Library().SetInternetReachable(false);
+    EXPECT_THAT(changes, ElementsAre(true));
+}
+
+TEST_F(WebCalls, TheNullTransporterAnswersARoutineInItsFirstStep)
+{
+    NullWebTransporter silent;
+    DebugWebTransporter logging(silent);
+    std::string outcome;
+    StartRoutine(Owner::Process(), logging.PostRoutine(Endpoint(Server.Address("/ok")), "{}",
+                                                       [&](const auto& response) { outcome = Outcome(response); }));
+    EXPECT_EQ(outcome, "0 [Null Web Response] ");
+    EXPECT_EQ(TimesLogged("Null Web Response"), 1);
+}
+
 } // namespace web_test

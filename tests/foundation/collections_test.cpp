@@ -145,4 +145,19 @@ TEST(DictionaryParametersParser, NarrowsButNeverChangesKind)
     EXPECT_THROW(parser.TryGetInt("huge"), std::overflow_error);
 }
 
+TEST_F(Collections, SlicesMergesAndRepeatsAreTakenWithinBounds)
+{
+    const std::vector numbers{1, 2, 3, 2, 2};
+    EXPECT_THAT(ArrayExtensions::SubArray(numbers, 1, 2), testing::ElementsAre(2, 3));
+    EXPECT_THROW(ArrayExtensions::SubArray(numbers, 4, 2), std::out_of_range);
+    EXPECT_THAT(CollectionExtensions::GetDuplicatedValues(numbers), testing::ElementsAre(2));
+
+    std::map<int, char> letters{{1, 'a'}, {2, 'b'}};
+    EXPECT_EQ(DictionaryExtension::Append(letters, {{2, 'c'}}), (std::map<int, char>{{1, 'a'}, {2, 'c'}}));
+
+    EXPECT_EQ(LumboRandom::Range(5, 5), 5);
+    EXPECT_EQ(LumboRandom::Range(1), 0);
+    EXPECT_THROW(LumboRandom::Range(2, 1), std::out_of_range);
+}
+
 } // namespace collections_test

@@ -248,4 +248,12 @@ TEST(EnumUtility, ParsesSplitsAndSteps)
     EXPECT_FALSE(EnumUtility::TryToGetFlaggedValues(Floor::First, floors));
 }
 
+TEST_F(Objects, AMarkedNodeOutlivesItsScene)
+{
+    LoadScene("{Kept: {foundation::DontDestroyOnLoad: {}}, Lost: {}}");
+    LoadScene("Other: {}");
+    EXPECT_NE(FindNode("Kept"), nullptr);
+    EXPECT_EQ(FindNode("Lost"), nullptr);
+}
+
 } // namespace objects_test

@@ -236,4 +236,11 @@ TEST(EnvironmentValues, PickProductionAndTheRunningPlatform)
     }
 }
 
+TEST_F(Storage, VectorsComeBackAsTheEnginesOwn)
+{
+    SavableBase("places").SetObject("home", SerializableVector2(Vec2(1.5f, -2)));
+    const Vec2 home = SavableBase("places").GetObject<SerializableVector2>("home");
+    EXPECT_EQ(home, Vec2(1.5f, -2));
+}
+
 } // namespace storage_test

@@ -190,4 +190,15 @@ TEST_F(Timing, TheWatcherTellsEachListenerOnceOfATurn)
     EXPECT_THAT(Happened, ElementsAre("turned"));
 }
 
+TEST_F(Timing, StopwatchesAndUnixTimeFollowTheWallClock)
+{
+    WallClock::Simulate(TimeUtility::FromUnixTime(-86'401));
+    EXPECT_EQ(TimeUtility::ToUnixTime(WallClock::Now()), -86'401);
+    TimeUtility::StartTimer("nap");
+    RunFor(2);
+    EXPECT_NEAR(TimeUtility::GetTime("nap"), 2, 0.05);
+    TimeUtility::RemoveTimer("nap");
+    EXPECT_EQ(TimeUtility::GetTime("nap"), 0);
+}
+
 } // namespace timing_test
