@@ -1,5 +1,6 @@
 #include "delivery/settings.h"
 #include "engine/core/screen.h"
+#include "menu/onboarding/pickers.h"
 #include "menu_test.h"
 #include "playtest/play.h"
 #include "support/http_server.h"
@@ -100,6 +101,27 @@ TEST_F(FirstLaunch, ALoadingPageWithoutSpeedEndsAndOneListedTwiceSkipsNothing)
     TapOn("Greeting/Sheet/Continue");
     EXPECT_TRUE(ReachesLevelSelection());
     EXPECT_THAT(TakeEvents(), Contains("on_boarding_completed"));
+}
+
+TEST_F(FirstLaunch, AgesFadeWithTheirDistanceFromTheChosenOne)
+{
+    LoadCanvas(R"(
+        Ages:
+          size: [600, 100]
+          ScrollView: {content: Row, vertical: false, movement: Unrestricted}
+          menu::AgeScroll: {scrollRect: ., content: Row, maskBound: Edge, ageViews: [Age1, Age2, Age3, Age4]}
+          children:
+            Edge: {RectTransform: {size: 0}, at: [200, 0]}
+            Row: {RectTransform: {size: 100}, children: {Age: {text: "", size: 100, repeat: {count: 4, step: 0}}}})");
+    auto* ages = Find<AgeScroll>("Ages");
+    ages->InitializeContent();
+    ages->SetAge(4);
+    ages->UpdateContent();
+
+    std::vector<float> alphas;
+    for (const UiText* label : FindComponents<UiText>())
+        alphas.push_back(label->GetAlpha());
+    EXPECT_THAT(alphas, ElementsAre(0, 0.5f, 1, 0.5f));
 }
 
 TEST_F(FirstLaunch, AnObsoleteVersionIsMentionedOnceLevelSelectionShowsAndAtEachLaterVisit)

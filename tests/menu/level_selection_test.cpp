@@ -142,6 +142,23 @@ TEST_F(LevelSelection, ANewMarkGoesForGoodAtTheFirstTap)
     EXPECT_THAT(marks(), ElementsAre(false, true, false));
 }
 
+TEST_F(LevelSelection, AMarkForSeveralThingsWaitsForAllOfThem)
+{
+    LoadScene(R"(
+        Both: {menu::NewFeatureContainer: {childFeatures: [Cat, Dog]}}
+        Cat: {menu::NewFeatureContainer: {featureKey: Cat}}
+        Dog: {menu::NewFeatureContainer: {featureKey: Dog}}
+        Farm: {menu::CategoryNewFeature: })");
+    app::NewScenesData newScenes;
+    newScenes.NewScenesInBuild = {"Dog"};
+    for (const std::string seen : {"Cat", "Dog"}) {
+        EXPECT_TRUE(FindNode("Both") && FindNode("Farm"));
+        Find<NewFeatureContainer>(seen)->SetOpen();
+        Find<CategoryNewFeature>("Farm")->Initialize(newScenes, {{Episode("Dog")}, {Episode("Mouse")}});
+    }
+    EXPECT_FALSE(FindNode("Both") || FindNode("Farm"));
+}
+
 TEST_F(LevelSelection, ACardFollowsTheDownloadOfItsEpisode)
 {
     AddTopic(Topic::Nature, {Episode("Cat"), Episode("Dog")});
