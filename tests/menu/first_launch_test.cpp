@@ -16,7 +16,7 @@ class Family : public tests::UiTest {};
 TEST_F(Family, WhatTheFirstVisitChangedIsThereAfterARelaunch)
 {
     playtest::PlayRequest request;
-    request.Scene = "MenuScene";
+    request.Scene = "StartScene";
     ASSERT_EQ(playtest::Play(request).Failure, "");
 
     Relaunch();

@@ -310,7 +310,17 @@ void TourMenu(Visit& visit)
     MenuVisit(visit).Run();
 }
 
+void TourFromLaunch(Visit& visit)
+{
+    constexpr float IntoTheIntroSeconds = 3;
+
+    visit.Hands.Wait(IntoTheIntroSeconds);
+    visit.TakePicture("intro");
+    TourMenu(visit);
+}
+
 REGISTER_TOUR("MenuScene", TourMenu);
+REGISTER_TOUR("StartScene", TourFromLaunch);
 
 } // namespace
 } // namespace playtest
