@@ -66,6 +66,14 @@ void Finger::TapAnimationWithDelayWhenActive(float delay)
     });
 }
 
+void Finger::TapOnceAt(Vec2 point, float lingerSeconds)
+{
+    InitInPoint(point).OnComplete([this, lingerSeconds] {
+        TapAnimation();
+        Hide().SetDelay(lingerSeconds);
+    });
+}
+
 void Finger::ShowDrag(Vec2 from, Vec2 extends, Action onMoved)
 {
     KillTweens(GetNode());

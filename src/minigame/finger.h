@@ -41,6 +41,8 @@ public:
     void TapAnimationWithDelay(float delay);
     void TapAnimationWithDelayWhenActive(float delay);
 
+    /// The whole hint for a tap: fades in, presses, and fades out after lingering.
+    void TapOnceAt(Vec2 point, float lingerSeconds);
     /// The whole hint for a drag: fades in, presses, moves by the offset, lets go and fades out.
     void ShowDrag(Vec2 from, Vec2 extends, Action onMoved = {});
     /// The same along a route of at least one point, evenly in the time given, and pressed from the start.

@@ -173,12 +173,11 @@ void MiniGameBase::ShowFingerAtPoint(Vec2 point, bool loop) const
 {
     if (!CommonData)
         return;
-    CommonData->Finger->InitInPoint(point).OnComplete([finger = CommonData->Finger, loop] {
-        if (loop)
-            return finger->LoopTapAnimation();
-        finger->TapAnimation();
-        finger->Hide().SetDelay(FingerLingerSeconds);
-    });
+    Finger* finger = CommonData->Finger;
+    if (loop)
+        finger->InitInPoint(point).OnComplete([finger] { finger->LoopTapAnimation(); });
+    else
+        finger->TapOnceAt(point, FingerLingerSeconds);
 }
 
 void MiniGameBase::HideFinger() const
