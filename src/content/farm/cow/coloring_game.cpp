@@ -1,0 +1,101 @@
+#include "content/farm/cow/coloring_game.h"
+
+namespace content::cow {
+namespace {
+
+/// So many different colours end the game, and so does one colour so many times.
+constexpr int ChoicesToEnd = 5;
+constexpr float PaintSeconds = 1;
+/// The paint runs down the bell.
+constexpr float BottomPaintDelay = 0.3f;
+constexpr float GuideFingerSeconds = 2;
+
+} // namespace
+
+REGISTER_TYPE(ColorItem);
+REGISTER_TYPE(Bell);
+REGISTER_TYPE(ColoringGame);
+
+void ColorItem::OnClick(Entity*, const ClickArgs& args)
+{
+    const auto* click = dynamic_cast<const ColorItemClickEventArgs*>(&args);
+    if (!click)
+        return;
+    _defaultClickAction.OnClick(this);
+    click->OnColorChange(_colorSettings);
+    click->OnTapAnimation();
+}
+
+void Bell::OnClick(Entity*, const ClickArgs& args)
+{
+    if (const auto* click = dynamic_cast<const ColorItemClickEventArgs*>(&args))
+        click->OnTapAnimation();
+}
+
+void ColoringGame::OnInitialize()
+{
+    _clickArgs.TapAnimation.Add(this, [this] { Ring(Data.ActionSounds->DefaultAudioSource()); });
+    _clickArgs.ColorChange.Add(this, &ColoringGame::Choose);
+    BaseInput.OnFingerDown.Add(this, &ColoringGame::OnFingerDown);
+}
+
+void ColoringGame::OnStartScenario()
+{
+    _finger->TapOnceAt(_guideColor->Position(), GuideFingerSeconds);
+    Ring(Data.AudioSource);
+}
+
+void ColoringGame::OnFingerDown(const FingerHit& hit)
+{
+    if (auto* clicked = hit.Hit2D.GetComponent<IClickedObject>()) {
+        clicked->OnClick(this, _clickArgs);
+        Data.ParticlePlayer->PlayShort(hit.Hit2D.Point);
+    }
+}
+
+void ColoringGame::Choose(const ColorSettings& settings)
+{
+    if (!std::exchange(_isFingerHide, true))
+        _finger->Hide();
+    Data.ActionSounds->PlaySound(ActionSound::RightAction, true);
+
+    _coloringTween.Kill();
+    _coloringTween = Sequence(this)
+                         .Append(Paint("_Color", settings.Color))
+                         .Join(Paint("_Color2", settings.Color).SetDelay(BottomPaintDelay));
+    _voiceTime = Data.Say(settings.AudioName);
+
+    const int timesChosen = CountChoice(settings);
+    if (timesChosen >= ChoicesToEnd || std::ssize(_colorTriggerCount) >= ChoicesToEnd)
+        GameOver();
+}
+
+int ColoringGame::CountChoice(const ColorSettings& settings)
+{
+    const auto found = std::ranges::find(_colorTriggerCount, settings, &Choice::Settings);
+    Choice& choice = found != _colorTriggerCount.end() ? *found : _colorTriggerCount.emplace_back(settings);
+    return ++choice.Count;
+}
+
+Tween ColoringGame::Paint(std::string_view property, Color color)
+{
+    Material* material = &_bellMaterial->GetMaterial();
+    const auto get = [=] { return material->GetColor(property); };
+    const auto set = [=](Color value) { material->SetColor(property, value); };
+    return TweenValue(this, get, set, color, PaintSeconds);
+}
+
+void ColoringGame::Ring(AudioSource* source)
+{
+    _animator->SetTrigger("Ring");
+    Make<PlaySoundScenario>(PlaySoundScenarioData{.Clip = Data.ClipOf(AudioNames::Bell), .Source = source})
+        ->StartScenario({});
+}
+
+void ColoringGame::GameOver()
+{
+    EndPlay();
+    Delay(this, _voiceTime, [this] { MiniGame::GameOver(); }).Unscaled();
+}
+
+} // namespace content::cow
