@@ -126,7 +126,10 @@ class CowGameScenario : public GameScenario<CowGameContext> {
             FaceRight(Context.Cow),
             Animate(Context.Cow, AnimationCow::Eat),
             munching,
-            FadeInAt({105, 0}, [this] { Place(Context.Cow, {104.61f, -3.44f}, 1.2f); }),
+            FadeInAt({105, 0},
+                     [this] {
+                         Place(Context.Cow, {104.61f, -3.44f}, 1.2f);
+                     }),
             Level("t1_c2_a1_p4_cow_home",
                   {Voice(Mother_14), StopSound(munching), Animate(Context.Cow, AnimationCow::Idle, {.Loop = false})}),
         });
@@ -183,7 +186,8 @@ class CowGameScenario : public GameScenario<CowGameContext> {
 
     PlaySoundScenario* LoopEffect(AudioNames sound)
     {
-        return Voice(sound, {.Source = Context.EffectSource()->DefaultAudioSource(), .WaitForEnd = false, .Loop = true});
+        return Voice(sound,
+                     {.Source = Context.EffectSource()->DefaultAudioSource(), .WaitForEnd = false, .Loop = true});
     }
 
     CowGameData GameData()
