@@ -1,0 +1,219 @@
+#include "app/analytics/split_tests.h"
+#include "app/cross_promo/cross_promo.h"
+#include "app/device/device_forms.h"
+#include "app/profile/profile_manager.h"
+#include "delivery/web/internet_checker.h"
+#include "engine/platform/host.h"
+#include "engine/ui/ui.h"
+#include "engine/video/video_player.h"
+#include "services_test.h"
+
+namespace start_up_test {
+
+using namespace app;
+using namespace tests;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class StartScene : public ServicesTest {
+protected:
+    static void Launch()
+    {
+        const Data menu = Data::ParseYaml("{scene: MenuScene, objects: {Menu: {}}}", "menu");
+        Bundles::MountEntries("empty menu", {{Scenes::EntryOf("MenuScene"), menu.Serialize()}});
+        Scenes::LoadNow("StartScene");
+    }
+
+    /// When, in seconds since the launch.
+    static float ReachMenu()
+    {
+        EXPECT_TRUE(RunUntil([] { return Scenes::CurrentName() == "MenuScene"; }));
+        return Time::Now();
+    }
+};
+
+TEST_F(StartScene, TheFirstLaunchIsUprightAndLaterOnesAreNot)
+{
+    for (const bool isFirst : {true, false}) {
+        Restart();
+        const HeardEvents events;
+        Launch();
+        RunFor(3);
+        const Texture* picture = FindComponent<VideoPlayer>()->CurrentPicture();
+        EXPECT_EQ(Screen::GetOrientation(), isFirst ? Orientation::Portrait : Orientation::Landscape);
+        EXPECT_NEAR(static_cast<float>(picture->Width()) / picture->Height(), Screen::Aspect(), 0.01f);
+        EXPECT_TRUE(Find<AudioSource>("StartUp")->IsPlaying());
+
+        EXPECT_NEAR(ReachMenu(), 8, 0.2f);
+        EXPECT_THAT(events.Names, ElementsAre(isFirst ? "app_first_launch" : "app_launch"));
+        EXPECT_TRUE(FindComponent<GameStructureContainer>());
+        ProfileManager::CurrentProfile()->SetLoggedIn(true);
+    }
+}
+
+TEST_F(StartScene, TheIntroCanBeSkippedOnceTheButtonHasAppeared)
+{
+    Launch();
+    RunFor(3.9f);
+    EXPECT_FALSE(Find<Button>("SkipIntro")->IsInteractable());
+    RunFor(0.3f);
+    TapOn("SkipIntro");
+    EXPECT_NEAR(ReachMenu(), 6.3f, 0.2f);
+}
+
+TEST_F(StartScene, TheIntroWaitsWhileTheGameIsInTheBackground)
+{
+    Launch();
+    RunFor(1);
+    Application::SetPaused(true);
+    RunFor(20);
+    EXPECT_NEAR(FindComponent<VideoPlayer>()->PlaybackTime(), 1, 0.1f);
+    Application::SetPaused(false);
+    EXPECT_NEAR(ReachMenu(), 28, 0.2f);
+}
+
+TEST_F(StartScene, NeitherADamagedIntroNorAFailingServiceKeepsTheChildFromTheMenu)
+{
+    Bundles::MountEntries("damage", {{"Intro/VerticalIntro.video", "no film"}});
+    UseDefaultConfigs(" ");
+    Launch();
+    EXPECT_NEAR(ReachMenu(), 2, 0.2f);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No data to init default"), HasSubstr("no Ogg Theora video")));
+    EXPECT_THAT(Service<ICrossPromoProvider>().GetCrossPromoItems(), testing::IsEmpty());
+}
+
+TEST_F(StartScene, TheSoundSignShowsInEpisodesWhileTheDeviceIsSilent)
+{
+    auto& host = dynamic_cast<NullHost&>(Host::Current());
+    host.Volume = VolumeLevel{.IsMuted = true};
+    const auto isSignShown = [] { return std::ranges::count(Ui::ShownGraphics(), Find<Graphic>("SoundIsOff")) > 0; };
+    Launch();
+    ReachMenu();
+    EXPECT_FALSE(isSignShown());
+    LoadScene("Episode: {}");
+    EXPECT_TRUE(isSignShown());
+    host.Volume = VolumeLevel{};
+    RunFor(1);
+    EXPECT_FALSE(isSignShown());
+}
+
+using DeviceData = ServicesTest;
+
+TEST_F(DeviceData, TheUserIdAndTheInstallDateAreMadeOnce)
+{
+    const auto identity = [] { return DeviceDataFormatting::Format(DeviceDataFactory::GetDeviceData().get(), "{0} {9}"); };
+    const std::string first = identity();
+    EXPECT_THAT(first, testing::MatchesRegex("[0-9]{13}-[0-9]{7} [0-9-]{10}_[0-9]{6}[+-][0-9]{4}"));
+    Restart();
+    Random::Value();
+    EXPECT_EQ(identity(), first);
+}
+
+TEST_F(DeviceData, TheAndroidFormAsksItsPlugIn)
+{
+    struct Echo : AndroidNativeData {
+        Json Call(std::string_view method) override { return method == "TimeStamp" ? Json(77) : Json(method); }
+    } plugIn;
+    const AndroidDeviceData device(&plugIn);
+
+    EXPECT_EQ(device.ToJson().Members().size(), 20u);
+    EXPECT_EQ(DeviceDataFormatting::Format(&device, "{0} {3} {4} {1,2} {13} {14} {a} {}"),
+              "Uid False platfor_not_support 77 AppStore index_exception index_exception index_exception");
+    EXPECT_EQ(DeviceDataFormatting::Format(nullptr, "id={0}"), "id=not_set");
+}
+
+using SplitTesting = EngineTest;
+
+TEST_F(SplitTesting, OnlyTestsWithAGroupAreReported)
+{
+    struct NamedTest : ISplitTest {
+        NamedTest(std::string name, std::string group) : Name(name), Group(group) {}
+        std::string SplitName() const override { return Name; }
+        std::string SplitGroup() const override { return Group; }
+        std::string Name, Group;
+    };
+    struct Properties : IUserPropertyService {
+        void Set(std::string_view name, const Json& value) override { Values.Set(name, value); }
+        void SetOnce(std::string_view, const Json&) override {}
+        void Append(std::string_view, const Json&) override {}
+        void Add(std::string_view, const Json&) override {}
+        void Unset(std::string_view name) override { Values.Set(name, nullptr); }
+        Json Values;
+    } properties;
+    Statistic::AddService(&properties);
+    const HeardEvents events;
+    const auto idle = std::make_shared<NamedTest>("Idle", " ");
+    const auto running = std::make_shared<NamedTest>("Pages", "B");
+
+    const SplitTestsAnalytics analytics(std::make_unique<DefaultTestEventManager>());
+    analytics.SendTestProperties({{"t1", idle}, {"t2", running}});
+    analytics.SendTestEvent({nullptr, idle.get()});
+    analytics.SendTestEvent({idle.get(), running.get()});
+    EXPECT_EQ(properties.Values.Write(), R"({"t1":null,"t2":"B","ab_test_name":["Pages"]})");
+    EXPECT_THAT(events.Names, ElementsAre("vokri_ab_tests"));
+}
+
+class CrossPromotion : public ServicesTest {
+protected:
+    struct Menu : Component, ICrossPromoWindows {
+        void ShowParentalGate(std::function<void(bool)> onResult) override { AnswerGate = std::move(onResult); }
+        void ShowNoInternet() override { IsNoInternetShown = true; }
+
+        std::function<void(bool)> AnswerGate;
+        bool IsNoInternetShown = false;
+    };
+
+    CrossPromotion()
+    {
+        UseDefaultConfigs(R"({"CrossPromoItems": {"CrossPromoItems": [
+            {"Topic": "Nature", "IconsNames": ["Icon"], "PopUpName": "PopUp", "PromotedAppId": "a.b&x=1"},
+            {"IconsNames": ["../icon"], "PopUpName": "../prefabs/tumo"}]}})");
+        StartUp();
+    }
+
+    static void Show(int index)
+    {
+        Service<ICrossPromoProvider>().ShowCrossPromo(Service<ICrossPromoProvider>().GetCrossPromoItems().at(index).get());
+        RunFor(0.5f);
+    }
+
+    static const std::vector<std::string>& OpenedLinks() { return dynamic_cast<NullHost&>(Host::Current()).OpenedLinks; }
+
+    Menu* _menu = Node::Create("Menu")->AddComponent<Menu>();
+};
+
+TEST_F(CrossPromotion, TheStoreOpensOnlyBehindTheGate)
+{
+    const HeardEvents events;
+    Show(0);
+    TapOn("Download");
+    _menu->AnswerGate(false);
+    Step();
+    EXPECT_THAT(OpenedLinks(), testing::IsEmpty());
+
+    TapOn("Download");
+    delivery::InternetChecker::Game().SetInternetReachable(true);
+    _menu->AnswerGate(true);
+    EXPECT_THAT(OpenedLinks(), ElementsAre("market://details?id=a.b%26x%3D1"));
+    EXPECT_THAT(events.Names, ElementsAre("cross_promo_popup_view", "cross_promo_download_click",
+                                          "cross_promo_download_click", "cross_promo_popup_close"));
+
+    Show(0);
+    TapOn("Download");
+    delivery::InternetChecker::Game().SetInternetReachable(false);
+    _menu->AnswerGate(true);
+    EXPECT_TRUE(_menu->IsNoInternetShown);
+    EXPECT_EQ(OpenedLinks().size(), 1u);
+}
+
+TEST_F(CrossPromotion, NamesThatLeaveTheirFolderAreRefused)
+{
+    const CrossPromoItems& items = Service<ICrossPromoProvider>().GetCrossPromoItems();
+    EXPECT_TRUE(dynamic_cast<CartoonCrossPromoItem&>(*items[0]).LoadCurrentIcon());
+    EXPECT_FALSE(dynamic_cast<CartoonCrossPromoItem&>(*items[1]).LoadCurrentIcon());
+    Show(1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'../icon' is no name"), HasSubstr("tumo' is no name"),
+                                          HasSubstr("cannot be shown")));
+}
+
+} // namespace start_up_test
