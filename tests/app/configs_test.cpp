@@ -122,7 +122,8 @@ TEST_F(Configs, TheWorkingBridgeAsksAgainOnlyAfterItsDelay)
 
 TEST_F(Configs, ConditionsCompareVersionsNumberByNumber)
 {
-    const ConditionFacts facts{.AppId = "game", .AppVersion = "1.2.0", .BuildVersion = "12", .DeviceLanguageCode = "en"};
+    const ConditionFacts facts{
+        .AppId = "game", .AppVersion = "1.2.0", .BuildVersion = "12", .DeviceLanguageCode = "en"};
     const auto fits = [&](const char* expression) {
         return RemoteConfigTemplatesConditionsParser::TryToFitCondition({"Test", expression}, facts);
     };

@@ -52,6 +52,9 @@ protected:
         _manager->Initialize(false);
     }
 
+    // The manager schedules once more when the runtime ends, which is after these members have gone.
+    ~Reminders() override { _manager->SetData(nullptr); }
+
     LocalPushNotificationsStorage _storage;
     NotificationTray* _tray = new NotificationTray;
     PushNotificationManager* _manager = PushNotificationManager::Instance();
@@ -61,7 +64,8 @@ protected:
 TEST_F(Reminders, EachTextIsUsedOnceAndFiresWithinTheSendingHours)
 {
     _storage.SchedulePeriods = {Hour, 10 * Hour, 11 * Hour, 50 * Hour};
-    _storage.Notifications = {{"Early", "a", {Hour, 50 * Hour}}, {"In time", "b", {10 * Hour}}, {"Late", "c", {11 * Hour}}};
+    _storage.Notifications = {
+        {"Early", "a", {Hour, 50 * Hour}}, {"In time", "b", {10 * Hour}}, {"Late", "c", {11 * Hour}}};
     Application::SetPaused(true);
     EXPECT_THAT(_tray->Scheduled, ElementsAre("01 11:00 Early: a", "01 18:40 In time: b", "02 11:00 Late: c"));
     Application::SetPaused(false);
@@ -85,7 +89,8 @@ TEST_F(Reminders, ThePlansSettingsAnswerForEveryAgeAndSkill)
     EXPECT_EQ(_settings.GetDifficultyRange(3), (DifficultyRange{2, 3}));
     EXPECT_EQ(_settings.GetDifficultyRange(9), (DifficultyRange{3, 5}));
     for (const GamePlayType skill : ValuesOf<GamePlayType>()) {
-        EXPECT_THAT(_settings.GetGamePlayTypes(GameCategoryView::ConvertToCategoryType(skill)), testing::Contains(skill));
+        EXPECT_THAT(_settings.GetGamePlayTypes(GameCategoryView::ConvertToCategoryType(skill)),
+                    testing::Contains(skill));
         EXPECT_NO_THROW(_settings.GetGamePlayTitle(skill));
     }
 }

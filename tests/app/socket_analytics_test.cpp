@@ -61,7 +61,8 @@ protected:
     {
         std::vector<std::string> events;
         for (const Json& event : Calls("sendEvent"))
-            events.push_back(fmt::format("{} {}/{}", event["event"].AsText(), event["counter"].AsInt(), event["event_id"].AsInt()));
+            events.push_back(
+                fmt::format("{} {}/{}", event["event"].AsText(), event["counter"].AsInt(), event["event_id"].AsInt()));
         return events;
     }
 
@@ -167,7 +168,8 @@ TEST_F(SocketAnalytics, AServerWhoseCertificateIsNotTrustedHearsNothing)
     const TestCertificate certificate;
     const WebSocketServer secure([](const std::string&) { return Confirmation; }, &certificate);
     StartWith(secure.Address());
-    ASSERT_TRUE(WaitFor([&] { return !TakeErrors().empty(); }));
+    bool isRefused = false;
+    ASSERT_TRUE(WaitFor([&] { return isRefused |= !TakeErrors().empty(); }));
     EXPECT_THAT(secure.Received(), IsEmpty());
 
     certificate.Trust();

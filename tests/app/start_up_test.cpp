@@ -101,7 +101,9 @@ using DeviceData = ServicesTest;
 
 TEST_F(DeviceData, TheUserIdAndTheInstallDateAreMadeOnce)
 {
-    const auto identity = [] { return DeviceDataFormatting::Format(DeviceDataFactory::GetDeviceData().get(), "{0} {9}"); };
+    const auto identity = [] {
+        return DeviceDataFormatting::Format(DeviceDataFactory::GetDeviceData().get(), "{0} {9}");
+    };
     const std::string first = identity();
     EXPECT_THAT(first, testing::MatchesRegex("[0-9]{13}-[0-9]{7} [0-9-]{10}_[0-9]{6}[+-][0-9]{4}"));
     Restart();
@@ -173,11 +175,15 @@ protected:
 
     static void Show(int index)
     {
-        Service<ICrossPromoProvider>().ShowCrossPromo(Service<ICrossPromoProvider>().GetCrossPromoItems().at(index).get());
+        Service<ICrossPromoProvider>().ShowCrossPromo(
+            Service<ICrossPromoProvider>().GetCrossPromoItems().at(index).get());
         RunFor(0.5f);
     }
 
-    static const std::vector<std::string>& OpenedLinks() { return dynamic_cast<NullHost&>(Host::Current()).OpenedLinks; }
+    static const std::vector<std::string>& OpenedLinks()
+    {
+        return dynamic_cast<NullHost&>(Host::Current()).OpenedLinks;
+    }
 
     Menu* _menu = Node::Create("Menu")->AddComponent<Menu>();
 };

@@ -44,11 +44,31 @@ private:
     std::string _code;
 };
 
+/// Bakes an "<name>.album" to "<name>.out": all that was baked under "pages/".
+class AlbumBaker : public Baker {
+    Claim Claims(const SourceFile& file, const Sources&) const override
+    {
+        return file.Extension() == ".album" ? Claim::ByExtension : Claim::None;
+    }
+
+    void Plan(const SourceFile& file, const Sources&, std::vector<Job>& jobs) override
+    {
+        const auto run = [&file](Work& work) {
+            std::string pages;
+            for (const auto& [name, bytes] : work.NeededEntries())
+                pages += bytes;
+            work.Emit(file.AssetName() + ".out", pages);
+        };
+        jobs.push_back({.Source = &file, .Needs = {"pages/"}, .Run = run});
+    }
+};
+
 class BakeFramework : public BakeTest {
 protected:
     Bakers MakeBakers() const override
     {
         Bakers bakers;
+        bakers["Albums"] = std::make_unique<AlbumBaker>();
         bakers["Letters"] = std::make_unique<LetterBaker>(Code);
         return bakers;
     }
@@ -70,6 +90,18 @@ TEST_F(BakeFramework, SortsEntriesIntoBundlesAndRemovesThoseThatAreGone)
     std::filesystem::remove_all(PathOf("assets/episodes"));
     BakeCleanly();
     EXPECT_FALSE(std::filesystem::exists(PathOf("build/bundles/cat.bundle")));
+}
+
+TEST_F(BakeFramework, AJobThatNeedsOthersResultsFollowsThoseAlone)
+{
+    Write("assets/all.album", "");
+    Write("assets/pages/a.txt", "A");
+    EXPECT_EQ(BakeCleanly(), 2);
+    Write("assets/loose.txt", "L");
+    EXPECT_EQ(BakeCleanly(), 1);
+    Write("assets/pages/b.txt", "B");
+    EXPECT_EQ(BakeCleanly(), 2);
+    EXPECT_EQ(Entries().at("all.out"), "AB");
 }
 
 TEST_F(BakeFramework, BakesAndWritesOnlyWhatAChangeTouches)
