@@ -1,9 +1,8 @@
 #include "engine/render/image.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
-
-#include <stb/stb_image_resize.h>
 
 namespace engine {
 namespace {
@@ -37,6 +36,55 @@ Image Image::Cropped(int x, int y, int width, int height) const
     return block;
 }
 
+namespace {
+
+struct Tap {
+    int Index;
+    float Weight;
+};
+
+/// For each of `to` pixels, those of `from` under a tent that is as wide as the coarser of the two grids asks.
+std::vector<std::vector<Tap>> TentTaps(int from, int to)
+{
+    const float step = static_cast<float>(from) / static_cast<float>(to);
+    const float radius = std::max(step, 1.0f);
+    std::vector<std::vector<Tap>> taps(to);
+    for (int index = 0; index < to; ++index) {
+        const float middle = (static_cast<float>(index) + 0.5f) * step - 0.5f;
+        for (auto at = static_cast<int>(std::ceil(middle - radius)); static_cast<float>(at) < middle + radius; ++at)
+            taps[index].push_back({std::clamp(at, 0, from - 1), radius - std::abs(static_cast<float>(at) - middle)});
+    }
+    return taps;
+}
+
+/// Weighing by alpha too keeps the colour of transparent pixels from bleeding into the edges.
+Pixel WeightedMean(const Image& image, const std::vector<Tap>& columns, const std::vector<Tap>& rows)
+{
+    float red = 0;
+    float green = 0;
+    float blue = 0;
+    float alpha = 0;
+    float total = 0;
+    for (const Tap& row : rows) {
+        for (const Tap& column : columns) {
+            const Pixel pixel = image.At(column.Index, row.Index);
+            const float weight = row.Weight * column.Weight;
+            const float coverage = weight * pixel.A;
+            red += coverage * pixel.R;
+            green += coverage * pixel.G;
+            blue += coverage * pixel.B;
+            alpha += coverage;
+            total += weight;
+        }
+    }
+    if (alpha <= 0)
+        return {};
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::lround(value)); };
+    return {byte(red / alpha), byte(green / alpha), byte(blue / alpha), byte(alpha / total)};
+}
+
+} // namespace
+
 Image Image::Resized(int width, int height, Filter filter) const
 {
     if (width == _width && height == _height)
@@ -56,12 +104,11 @@ Image Image::Resized(int width, int height, Filter filter) const
         return result;
     }
 
-    // Naming the alpha channel keeps the colour of transparent pixels from bleeding into the edges.
-    constexpr int Channels = 4;
-    constexpr int AlphaChannel = 3;
-    stbir_resize_uint8_generic(&_pixels.front().R, _width, _height, 0, &result._pixels.front().R, width, height, 0,
-                               Channels, AlphaChannel, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_TRIANGLE,
-                               STBIR_COLORSPACE_LINEAR, nullptr);
+    const std::vector<std::vector<Tap>> columns = TentTaps(_width, width);
+    const std::vector<std::vector<Tap>> rows = TentTaps(_height, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            result.At(x, y) = WeightedMean(*this, columns[x], rows[y]);
     return result;
 }
 
