@@ -46,10 +46,23 @@ std::string HrefOf(pugi::xml_node element)
     return element.attribute("href").as_string(element.attribute("xlink:href").value());
 }
 
-/// Of a rig's drawing that is used as a picture: what it shows with no animation and no skin.
-bool IsShownAtRest(pugi::xml_node element)
+bool ListsSkin(pugi::xml_attribute list, const std::string& skin)
 {
-    if (element.attribute("data-skin") || std::string_view(element.attribute("data-show").value()) == "none")
+    std::istringstream names(list.value());
+    for (std::string name; std::getline(names >> std::ws, name, ',');) {
+        if (name == skin)
+            return true;
+    }
+    return false;
+}
+
+/// Of a rig's drawing that is used as a picture: what it shows with no animation, in that skin or in none.
+bool IsShownAtRest(pugi::xml_node element, const std::string& skin)
+{
+    const pugi::xml_attribute onlyIn = element.attribute("data-skin");
+    if ((onlyIn && !ListsSkin(onlyIn, skin)) || ListsSkin(element.attribute("data-unless"), skin))
+        return false;
+    if (std::string_view(element.attribute("data-show").value()) == "none")
         return false;
     const pugi::xml_attribute option = element.attribute("data-option");
     if (!option)
@@ -161,7 +174,8 @@ private:
     const ImportedPicture& Import(const std::string& name, const Svg& user, pugi::xml_node use)
     {
         const auto [file, picture] = FindPicture(name, user, use);
-        const auto [found, isNew] = _imports.try_emplace(picture);
+        const std::string skin = use.attribute("data-wear").value();
+        const auto [found, isNew] = _imports.try_emplace({picture, skin});
         ImportedPicture& imported = found->second;
         if (!isNew && !imported.IsFinished)
             throw BakeError(user.PlaceOf(use), fmt::format("'{}' contains itself", name));
@@ -174,7 +188,7 @@ private:
         if (const std::optional<SvgBox> frame = file->FrameOf(picture))
             ClipToFrame(group, *frame);
         CopyScope scope{*file, imported.Id + "-"};
-        CopyWithSurroundings(scope, picture, group, {.Keep = IsShownAtRest});
+        CopyWithSurroundings(scope, picture, group, {.Keep = [&skin](pugi::xml_node part) { return IsShownAtRest(part, skin); }});
         imported.IsFinished = true;
         return imported;
     }
@@ -247,7 +261,7 @@ private:
     pugi::xml_document _cut;
     pugi::xml_node _definitions;
     std::map<const SourceFile*, Svg> _files;
-    std::map<pugi::xml_node, ImportedPicture> _imports;
+    std::map<std::pair<pugi::xml_node, std::string>, ImportedPicture> _imports;
     int _idCount = 0;
 };
 
