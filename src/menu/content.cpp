@@ -43,7 +43,7 @@ void Content::OnCreate()
 
 void Content::OnFrame()
 {
-    if (!Input::WasBackPressed() || _mainContext->DismissPopup())
+    if (!Input::WasBackPressed() || _mainContext->DismissPopup() || (_printables && _printables->DismissPopup()))
         return;
     // Neither onboarding nor level selection has anything to go back to.
     const WindowKey window = _context->CurrentWindowKey();
@@ -74,6 +74,10 @@ void Content::RegisterWindows()
     AddWindow<LevelSelectionController>(MenuWindowType::LevelSelection, _levelSelectionView, _gameStructure);
     AddWindow<SkinSelectionController>(MenuWindowType::SkinSelection, _skinSelectionView);
     AddWindow<SettingsController>(MenuWindowType::Setting, _settingsView);
+    if (auto* provider = foundation::ServiceContainer::Instance().GetService<delivery::IPrintablesVersionInfoProvider>()) {
+        _printables = AddWindow<PrintableSelectionController>(MenuWindowType::Printables, _printableSelectionView,
+                                                              _printablesDataStorage, provider);
+    }
 
     AddPopup<PopupController>(MenuWindowType::UniversalPopup, _popupView);
     AddPopup<ConfirmController>(MenuWindowType::Confirm, _popupView);

@@ -3,6 +3,7 @@
 #include "app/notifications/push_notifications.h"
 #include "menu/level_selection/level_selection.h"
 #include "menu/menu_root.h"
+#include "menu/printables/printable_selection.h"
 #include "menu/windows/feedback.h"
 #include "menu/windows/game_processing.h"
 #include "menu/windows/settings.h"
@@ -36,9 +37,11 @@ private:
     app::GameStructure* _gameStructure = nullptr;
     app::LocalPushNotificationsStorage* _localPushNotificationsStorage = nullptr;
     scenario::SoundSettingsStorage* _soundSettingsStorage = nullptr;
+    delivery::PrintablesDataStorage* _printablesDataStorage = nullptr;
     LevelSelectionView* _levelSelectionView = nullptr;
     SkinSelectionView* _skinSelectionView = nullptr;
     SettingsView* _settingsView = nullptr;
+    PrintableSelectionView* _printableSelectionView = nullptr;
     PopupView* _popupView = nullptr;
     SoundSettingsView* _soundSettingsView = nullptr;
     FeedbackView* _feedbackView = nullptr;
@@ -48,11 +51,12 @@ private:
     std::string _storeUrl;
 
     Context* _mainContext = nullptr;
+    PrintableSelectionController* _printables = nullptr;
     bool _isUpdateOfferDue = false;
 
     FIELDS(MenuRoot, Required(_gameStructure), Required(_localPushNotificationsStorage),
            Required(_soundSettingsStorage), Required(_levelSelectionView), Required(_skinSelectionView),
-           Required(_settingsView), Required(_popupView), Required(_soundSettingsView), Required(_feedbackView),
+           Required(_settingsView), Required(_printablesDataStorage), Required(_printableSelectionView), Required(_popupView), Required(_soundSettingsView), Required(_feedbackView),
            Required(_gameProcessingView), Required(_androidStoreUrl), Required(_storeUrl))
 };
 

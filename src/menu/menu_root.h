@@ -15,9 +15,11 @@ protected:
     void BuildContext(WindowKey defaultKey);
 
     template <class Controller, class View, class... Extras>
-    void AddWindow(WindowKey key, View* view, Extras... extras)
+    Controller* AddWindow(WindowKey key, View* view, Extras... extras)
     {
-        _windows->Controllers[key] = Make<Controller>(view, _menuUiView, _context, extras...);
+        auto* window = Make<Controller>(view, _menuUiView, _context, extras...);
+        _windows->Controllers[key] = window;
+        return window;
     }
 
     template <class Controller, class View, class... Extras>

@@ -71,6 +71,7 @@ public:
         Look("level selection");
         ChooseSkin();
         VisitSettings();
+        VisitPrintables();
         LookAtRarePopups();
         PlayEpisode();
     }
@@ -141,6 +142,28 @@ private:
         Close("Feedback/Panel/Close");
 
         Tap("Options/Rate/Button");
+        Close("TopBar/CloseButton");
+    }
+
+    void VisitPrintables()
+    {
+        Tap("TopBar/PrintablesButton");
+        AnswerGate(true);
+        WaitFor("the printables", [] { return MenuContext().CurrentWindowKey() == MenuWindowType::Printables; });
+        Look("printables");
+        Tap("Page_0/ItemView_0");
+        Look("a printable, saved");
+        Close("Printables/Saved/Panel/Close");
+        Tap("Items/Next");
+        Look("printables, turned");
+
+        Tap("List/CategoryView_2");
+        Look("printables of the farm");
+        Tap("Window/Panel/SaveAll");
+        WaitFor("the whole category", [] { return Ui::PointToPress(NodeAt("Printables/Saved/Panel/Close")).has_value(); });
+        Look("a category, saved");
+        Close("Printables/Saved/Panel/Close");
+        Look("printables, all saved");
         Close("TopBar/CloseButton");
     }
 

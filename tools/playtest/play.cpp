@@ -2,6 +2,7 @@
 
 #include "app/profile/profile_manager.h"
 #include "app/start_up/services.h"
+#include "delivery/printables/catalogue.h"
 #include "engine/platform/files.h"
 #include "foundation/routines.h"
 #include "playtest/photographer.h"
@@ -76,7 +77,7 @@ private:
             app::ProfileManager::CurrentProfile()->SetCheckpointKey(_request.Scene, _request.Checkpoint);
         // A child reaches every other scene through the first, which starts the services.
         if (_request.Scene != "StartScene")
-            foundation::CoroutineRunner::Invoke(app::StartServices());
+            foundation::CoroutineRunner::Invoke(app::StartServices(Assets::Load<delivery::PrintablesDataStorage>("printables/catalogue")));
         if (_request.LoadScene)
             _request.LoadScene();
         else

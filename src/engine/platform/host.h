@@ -27,6 +27,9 @@ public:
     /// Only web, mail and store addresses are opened; anything else is refused with a warning.
     bool OpenLink(const std::string& address);
 
+    /// Opens the game's page of the system's settings, and tells whether there is one. A desktop has none.
+    virtual bool OpenAppSettings() { return false; }
+
     virtual std::string ClipboardText() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
 
