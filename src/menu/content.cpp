@@ -74,7 +74,8 @@ void Content::RegisterWindows()
     AddWindow<LevelSelectionController>(MenuWindowType::LevelSelection, _levelSelectionView, _gameStructure);
     AddWindow<SkinSelectionController>(MenuWindowType::SkinSelection, _skinSelectionView);
     AddWindow<SettingsController>(MenuWindowType::Setting, _settingsView);
-    if (auto* provider = foundation::ServiceContainer::Instance().GetService<delivery::IPrintablesVersionInfoProvider>()) {
+    if (auto* provider =
+            foundation::ServiceContainer::Instance().GetService<delivery::IPrintablesVersionInfoProvider>()) {
         _printables = AddWindow<PrintableSelectionController>(MenuWindowType::Printables, _printableSelectionView,
                                                               _printablesDataStorage, provider);
     }

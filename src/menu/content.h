@@ -56,8 +56,9 @@ private:
 
     FIELDS(MenuRoot, Required(_gameStructure), Required(_localPushNotificationsStorage),
            Required(_soundSettingsStorage), Required(_levelSelectionView), Required(_skinSelectionView),
-           Required(_settingsView), Required(_printablesDataStorage), Required(_printableSelectionView), Required(_popupView), Required(_soundSettingsView), Required(_feedbackView),
-           Required(_gameProcessingView), Required(_androidStoreUrl), Required(_storeUrl))
+           Required(_settingsView), Required(_printablesDataStorage), Required(_printableSelectionView),
+           Required(_popupView), Required(_soundSettingsView), Required(_feedbackView), Required(_gameProcessingView),
+           Required(_androidStoreUrl), Required(_storeUrl))
 };
 
 } // namespace menu

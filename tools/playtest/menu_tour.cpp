@@ -160,7 +160,8 @@ private:
         Tap("List/CategoryView_2");
         Look("printables of the farm");
         Tap("Window/Panel/SaveAll");
-        WaitFor("the whole category", [] { return Ui::PointToPress(NodeAt("Printables/Saved/Panel/Close")).has_value(); });
+        WaitFor("the whole category",
+                [] { return Ui::PointToPress(NodeAt("Printables/Saved/Panel/Close")).has_value(); });
         Look("a category, saved");
         Close("Printables/Saved/Panel/Close");
         Look("printables, all saved");

@@ -76,8 +76,10 @@ private:
         if (!_request.Checkpoint.empty())
             app::ProfileManager::CurrentProfile()->SetCheckpointKey(_request.Scene, _request.Checkpoint);
         // A child reaches every other scene through the first, which starts the services.
-        if (_request.Scene != "StartScene")
-            foundation::CoroutineRunner::Invoke(app::StartServices(Assets::Load<delivery::PrintablesDataStorage>("printables/catalogue")));
+        if (_request.Scene != "StartScene") {
+            const auto* printables = Assets::Find<delivery::PrintablesDataStorage>("printables/catalogue");
+            foundation::CoroutineRunner::Invoke(app::StartServices(printables));
+        }
         if (_request.LoadScene)
             _request.LoadScene();
         else

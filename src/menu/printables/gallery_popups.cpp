@@ -2,7 +2,6 @@
 
 #include "delivery/printables/loader.h"
 #include "engine/platform/device.h"
-#include "engine/platform/folders.h"
 #include "engine/platform/gallery.h"
 #include "engine/platform/host.h"
 #include "engine/scene/scene.h"
@@ -13,12 +12,9 @@ namespace {
 
 constexpr char DownloadPopupEvent[] = "download_printables_popup_view";
 
-/// A path in the user's home begins with "~". Without a path, the album's folder.
-std::string PlaceToShow(const std::optional<std::string>& file = {})
+std::string PrintablesAlbumFolder()
 {
-    const std::string path = file ? *file : Gallery::AlbumFolder(delivery::PrintableLoader::Album);
-    const std::string home = Folders::Home() + "/";
-    return path.starts_with(home) ? "~/" + path.substr(home.size()) : path;
+    return Gallery::AlbumFolder(delivery::PrintableLoader::Album);
 }
 
 } // namespace
@@ -35,7 +31,7 @@ SavedToGalleryController::SavedToGalleryController(SavedToGalleryView* view, Men
 
 void SavedToGalleryController::Initialize(const Arguments& args)
 {
-    _view->SetPlace(PlaceToShow(FirstArgument<std::string>(args)));
+    _view->SetPlace(FirstArgument<std::string>(args).value_or(PrintablesAlbumFolder()));
     EnableView();
     _view->Show();
     // The reports know the result by this spelling.
@@ -58,7 +54,7 @@ GalleryPermissionRequestController::GalleryPermissionRequestController(GalleryPe
 
 void GalleryPermissionRequestController::Initialize(const Arguments&)
 {
-    _view->SetPlace(PlaceToShow());
+    _view->SetPlace(PrintablesAlbumFolder());
     EnableView();
     _view->Show();
     ShowEventSend(DownloadPopupEvent, Json::Object({{"download_result", "no_permission"}}));

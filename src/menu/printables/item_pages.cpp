@@ -14,7 +14,9 @@ void PrintableSaving::Download(const ItemSelectionModel& model, delivery::Printa
     const auto record = [&item, onDone = std::move(onDone)](const delivery::PrintableDownloadResponse& response) {
         switch (response.StatusCode) {
         case delivery::DownloadStatusCode::Error: foundation::DevLog::Error(response.Error); break;
-        case delivery::DownloadStatusCode::GalleryAccessDenied: foundation::DevLog::Error("Gallery access denied"); break;
+        case delivery::DownloadStatusCode::GalleryAccessDenied:
+            foundation::DevLog::Error("Gallery access denied");
+            break;
         case delivery::DownloadStatusCode::Success:
             foundation::DevLog::Log(item.Id() + " - loaded");
             item.SetLoaded(true);

@@ -188,7 +188,8 @@ private:
         if (const std::optional<SvgBox> frame = file->FrameOf(picture))
             ClipToFrame(group, *frame);
         CopyScope scope{*file, imported.Id + "-"};
-        CopyWithSurroundings(scope, picture, group, {.Keep = [&skin](pugi::xml_node part) { return IsShownAtRest(part, skin); }});
+        CopyWithSurroundings(scope, picture, group,
+                             {.Keep = [&skin](pugi::xml_node part) { return IsShownAtRest(part, skin); }});
         imported.IsFinished = true;
         return imported;
     }

@@ -120,7 +120,8 @@ LineArt::LineArt(const Cutout& drawing, const Place& place)
     _width = map.Width;
     _height = map.Height;
     _dots.resize(map.Dots.size());
-    std::ranges::transform(map.Dots, _dots.begin(), [&](RegionMap::Region region) { return map.Regions[region].IsBlack; });
+    std::ranges::transform(map.Dots, _dots.begin(),
+                           [&](RegionMap::Region region) { return map.Regions[region].IsBlack; });
     ForEachNeighbours(map, [&](int dot, int next) {
         const auto [low, high] = std::minmax(map.Dots[dot], map.Dots[next]);
         if (low == high || low == RegionMap::Ink || low == RegionMap::Blend)

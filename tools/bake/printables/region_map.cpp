@@ -140,9 +140,9 @@ private:
 
     static pugi::xml_node CopyGeometry(pugi::xml_node element, const char* name, pugi::xml_node into)
     {
-        static constexpr std::string_view OfPaint[] = {"id",      "href",   "fill", "stroke", "stroke-width",
-                                                       "opacity", "filter", "mask", "style",  "fill-opacity",
-                                                       "stroke-opacity"};
+        static constexpr std::string_view OfPaint[] = {"id",           "href",         "fill",          "stroke",
+                                                       "stroke-width", "opacity",      "filter",        "mask",
+                                                       "style",        "fill-opacity", "stroke-opacity"};
         pugi::xml_node copy = into.append_child(name);
         for (const pugi::xml_attribute attribute : element.attributes()) {
             if (std::ranges::find(OfPaint, attribute.name()) == std::end(OfPaint))
@@ -160,7 +160,8 @@ private:
         };
         const bool isFilled = IsSolid(brush.Fill, brush.Opacity * brush.FillOpacity);
         const bool isStroked = IsSolid(brush.Stroke, brush.Opacity * brush.StrokeOpacity);
-        const bool isWide = brush.StrokeWidth >= NarrowestLimb && brush.StrokeWidth * brush.DotsPerPixel >= NarrowestHollowStroke * _inkWidth;
+        const bool isWide = brush.StrokeWidth >= NarrowestLimb &&
+                            brush.StrokeWidth * brush.DotsPerPixel >= NarrowestHollowStroke * _inkWidth;
 
         // Lines that are drawn with a bare path inherit a black fill, which covers nothing.
         const bool isMereStroke = isStroked && (!isFilled || brush.Fill == Brush().Fill);
