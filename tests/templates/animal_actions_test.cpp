@@ -34,6 +34,16 @@ TEST_F(AutomaticTapTest, IsSkippedInAPauseAndComesAgainLater)
     EXPECT_TRUE(RunUntil([] { return RunningActions() == 1; }, 12));
 }
 
+TEST_F(AutomaticTapTest, StartsADanceThatGoesOnWhenATouchCheersTheOthersUp)
+{
+    ASSERT_TRUE(RunUntil([] { return RunningActions() == 1; }, 1));
+    Tap({0, 4});
+    std::vector<std::string> animations;
+    for (const char* animal : {"Cat", "Mouse", "Dog"})
+        animations.emplace_back(FindNode(animal)->GetComponent<SkeletonRenderer>()->CurrentAnimation());
+    EXPECT_THAT(animations, testing::UnorderedElementsAre("Dance", "Idle", "Idle"));
+}
+
 TEST_F(AutomaticTapTest, IsSkippedAfterTheEnd)
 {
     Game()->TerminateScenario();

@@ -72,6 +72,17 @@ TEST_F(LinesTest, AFollowerThatArrivesFirstWaitsAtTheGoal)
     EXPECT_NEAR(FindNode("Follower")->Position().x, 5, 0.05);
 }
 
+TEST_F(LinesTest, TheSparklesStopWhenTheStoryEndsAWalk)
+{
+    const auto* sparkles = FindNode("Particles/Long")->GetComponent<ParticleSystem>();
+    Walk* walk = StartWalk();
+    Press({0, 0});
+    EXPECT_TRUE(sparkles->IsPlaying());
+    walk->TerminateScenario();
+    RunFor(3);
+    EXPECT_FALSE(sparkles->IsPlaying());
+}
+
 TEST_F(LinesTest, AFingerLiftedDuringAPauseLeadsNoFurther)
 {
     Walk* walk = StartWalk();
@@ -141,6 +152,7 @@ TEST_F(LinesTest, EachStartTracesTheNextQueuedLineAndStrayingBeginsItAgain)
         Step();
 
         trace(y);
+        game->TerminateScenario(); // Too late, so it must not use up the next line.
         completions.push_back(Completions);
     }
     EXPECT_THAT(completions, ElementsAre(0, 1, 1, 2));

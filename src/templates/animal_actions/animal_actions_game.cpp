@@ -104,8 +104,12 @@ void AnimalActionsRules::PlayIdleAnimation()
 
 void AnimalActionsRules::PlayMood(AnimationDescriptor::DefaultAnimationType mood)
 {
-    for (AnimationDescriptor* descriptor : _animationDescriptors)
-        descriptor->PlayReaction(mood);
+    for (AnimationDescriptor* descriptor : _animationDescriptors) {
+        // An action that waits for its animation would never end if that were replaced.
+        const auto isItsAction = [&](const auto* action) { return action->ContainsCharacter(descriptor->GetNode()); };
+        if (std::ranges::none_of(_activeActions, isItsAction))
+            descriptor->PlayReaction(mood);
+    }
 }
 
 AudioSource* AnimalActionsRules::GetFreeAudioSource() const

@@ -17,7 +17,7 @@ public:
     float MinBoundY() const { return Collider->GetBounds().Min.y; }
     float MaxBoundY() const { return Collider->GetBounds().Max.y; }
 
-    bool Interactive() const { return Collider->IsEnabled(); }
+    bool IsInteractive() const { return Collider->IsEnabled(); }
     void SetInteractive(bool interactive) { Collider->SetEnabled(interactive); }
 
     void CheckFields() const override;

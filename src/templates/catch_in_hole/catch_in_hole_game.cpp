@@ -7,8 +7,15 @@ namespace {
 
 /// Seconds by which each catch shortens the show time, and each miss lengthens it.
 constexpr float ShowPeriodStep = 1;
+constexpr float IdleSecondsBeforeSlowingDown = 5;
 
 } // namespace
+
+void CatchInHoleRules::CheckFields() const
+{
+    if (_maxShownObjects < 1 || _correctObjectProbability <= 0)
+        throw std::invalid_argument("there is nothing to catch unless maxShownObjects and the probability are above 0");
+}
 
 void CatchInHoleRules::OnInitialize()
 {
@@ -16,7 +23,7 @@ void CatchInHoleRules::OnInitialize()
     std::ranges::for_each(_availableCorrectObjects, &HidingObject::Initialize);
     std::ranges::for_each(_availableWrongObjects, &HidingObject::Initialize);
 
-    TimeHelpInvoker.ActionRegistration(5, [this] { ChangeShowPeriod(ShowPeriodStep); });
+    TimeHelpInvoker.ActionRegistration(IdleSecondsBeforeSlowingDown, [this] { ChangeShowPeriod(ShowPeriodStep); });
     RegisterHints({.Finger = 9, .TaskSound = 12, .Restart = 12}, {.Finger = 8});
 }
 

@@ -8,6 +8,9 @@ namespace templates {
 /// Things pop out of hiding, and the child taps the right ones. They stay out longer for a child who misses them.
 /// The derived game allows spawning, counts the catches, and ends itself.
 class CatchInHoleRules : public TouchGame {
+public:
+    void CheckFields() const override;
+
 protected:
     void OnInitialize() override;
     void OnStartScenario() override;

@@ -54,7 +54,8 @@ void DecorationRules::InitializeStep()
 
 void DecorationRules::ToNextStep()
 {
-    GameSteps.pop_front();
+    if (!GameSteps.empty())
+        GameSteps.pop_front();
     if (!GameSteps.empty())
         return InitializeStep();
     PlayWinParticles();

@@ -53,6 +53,8 @@ protected:
     virtual void OnDragHandler(const FingerHit& hit);
     virtual void OnFingerUpHandler(const FingerHit& hit);
 
+    /// The finger has reached the dot: the hints start again, and the sparkles move there.
+    void DrawLine(DrawnLineSegment* segment);
     /// Closes the current contour and goes on, if it is complete.
     void FinishContourIfDrawn();
 
@@ -67,7 +69,6 @@ protected:
 
 private:
     float GetFingerHelpDuration(const std::vector<Vec2>& route) const;
-    void DrawLine(DrawnLineSegment* segment);
 
     int _defaultLinesCount = 5;
     ContourLineRenderer* _lineRendererPrefab = nullptr;

@@ -46,6 +46,7 @@ void FollowLineGame::OnStartScenario()
 {
     if (!GameSteps.empty())
         Data = CurrentStep();
+    _isTurnOpen = true;
     IsFollowingStarted = false;
     Restart();
     FingerHelp();
@@ -152,7 +153,9 @@ void FollowLineGame::ToNextStep()
 void FollowLineGame::GameOver()
 {
     StopTrail();
-    ToNextStep();
+    // Terminating a trace that is over must not use up the next line.
+    if (std::exchange(_isTurnOpen, false))
+        ToNextStep();
     MiniGameBase::GameOver();
 }
 

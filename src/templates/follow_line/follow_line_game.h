@@ -79,6 +79,7 @@ private:
     void StopTrail() const;
 
     bool _hasHints = false;
+    bool _isTurnOpen = false;
 
     FIELDS(MiniGameBase, Radius, FingerMoveDeltaPartTime)
 };

@@ -11,6 +11,12 @@ constexpr float SecondsBetweenDots = 0.1f;
 
 } // namespace
 
+void LeadCharacterRules::CheckFields() const
+{
+    if (_moveSpeed <= 0)
+        throw std::invalid_argument("without a move speed the leader never reaches the goal");
+}
+
 void LeadCharacterRules::OnInitialize()
 {
     _waypointIds.assign(_characterTransforms.size(), 0);
@@ -89,6 +95,7 @@ void LeadCharacterRules::Walk()
 
     if (glm::distance(LeaderPosition(), Vec2(Waypoints().back())) < GoalRadius) {
         AllowInput(false);
+        _isMoving = false;
         StopTrail();
         TerminateTaskSound();
         GameOver();
@@ -114,6 +121,14 @@ void LeadCharacterRules::StopMoving()
     PlayIdleAnimation();
     StopTrail();
     PlayIncorrectSound();
+}
+
+void LeadCharacterRules::GameOver()
+{
+    // The story may end the game in mid-walk.
+    if (std::exchange(_isMoving, false))
+        StopTrail();
+    MiniGameBase::GameOver();
 }
 
 void LeadCharacterRules::StopTrail() const

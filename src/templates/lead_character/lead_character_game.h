@@ -10,10 +10,14 @@ using namespace minigame;
 /// The child holds a finger on a group of characters, which walk along a path for as long as it stays near them.
 /// The characters need 3D colliders. `AllowInput` locks it.
 class LeadCharacterRules : public MiniGameBase {
+public:
+    void CheckFields() const override;
+
 protected:
     void OnInitialize() override;
     void OnStartScenario() override;
     void OnFrame() override;
+    void GameOver() override;
 
     /// In walking order; the last is the goal.
     virtual const std::vector<Vec3>& Waypoints() const = 0;

@@ -41,11 +41,11 @@ void PicturePuzzleRules::ToNextStep()
 
 void PicturePuzzleRules::OnImageAssembled()
 {
-    RevealPicture();
+    ShowAssembledPuzzle();
     ToNextStep();
 }
 
-void PicturePuzzleRules::RevealPicture()
+void PicturePuzzleRules::ShowAssembledPuzzle()
 {
     for (PuzzlePiece* piece : _puzzlePieces)
         piece->SetVisibility(false, _showDuration);

@@ -44,7 +44,7 @@ protected:
     virtual void OnImageAssembled();
 
     /// Fades the pieces into the whole picture.
-    void RevealPicture();
+    void ShowAssembledPuzzle();
     /// The piece is right: it is fixed and cheered, and the last one ends the puzzle.
     void AcceptPiece(PuzzlePiece* piece, Vec2 sparklePoint);
     /// Null when all are installed.

@@ -91,6 +91,9 @@ protected:
     /// Must lock the input and clear `CurrentPart`, as `MovePieceToTarget` does, and end with `ToNextStep`.
     virtual void InstallPiece(TStep* part) = 0;
 
+    /// For a game that queues its parts, to ask for them one by one.
+    TStep* CurrentStep() const { return static_cast<TStep*>(PuzzleDragRules::CurrentStep()); }
+
 private:
     void OnPartNearTarget(IPuzzleDragablePart* part) final { InstallPiece(static_cast<TStep*>(part)); }
 };

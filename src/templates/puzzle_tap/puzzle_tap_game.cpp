@@ -174,7 +174,7 @@ void PuzzleTapSteppedGame::InitializeStep()
 void PuzzleTapSteppedGame::ToNextStep(const PuzzleTapGameStep& completedPiece)
 {
     PuzzleTapGame::ToNextStep(completedPiece);
-    if (!HasEnded())
+    if (!Steps.empty() && !HasEnded())
         InitializeStep();
 }
 

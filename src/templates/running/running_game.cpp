@@ -8,6 +8,9 @@ namespace templates {
 
 void RunningRules::CheckFields() const
 {
+    if (_moveSpeed <= 0 || _distanceBetweenObstacles <= 0)
+        throw std::invalid_argument("moveSpeed and distanceBetweenObstacles must be above 0");
+
     std::vector<float> places;
     for (size_t i = 0; i < _obstacles.size(); ++i)
         places.push_back(Repeat(FirstX(i), ObstacleCycle()));
@@ -35,7 +38,7 @@ void RunningRules::OnInitialize()
         _placedObstacles.push_back(PlaceObstacle(_obstacles[i], FirstX(i)));
     }
 
-    TimeHelpInvoker.ActionRegistration(5, [this] { ShowArrow(); });
+    TimeHelpInvoker.ActionRegistration(lanes::IdleSecondsBeforeArrow, [this] { ShowArrow(); });
     RegisterHints({.Pulse = 9, .Finger = 14, .TaskSound = 7, .Restart = 14}, {});
 }
 

@@ -4,61 +4,13 @@
 
 namespace templates {
 
-void RunningGameTrack::InitializeTrack()
-{
-    const float centre = Position().y - _verticalOffset;
-    MinTrackY = centre - _height / 2;
-    MaxTrackY = centre + _height / 2;
-}
-
-void RunningGameTrack::AddObstacleToTrack(RunningGameObstacle* obstacle)
-{
-    if (obstacle)
-        _trackObstacles.push_back(obstacle);
-}
-
-bool RunningGameTrack::HasObstacle(const RunningGameObstacle* obstacle) const
-{
-    return std::ranges::count(_trackObstacles, obstacle) > 0;
-}
-
-bool RunningGameTrack::HasObstacleInDistance(Vec3 runnerPosition, float stopDistance, float distanceToCheck) const
-{
-    const lanes::Clearance clearance{.Around = stopDistance, .Ahead = distanceToCheck};
-    return std::ranges::any_of(_trackObstacles, [&](const RunningGameObstacle* obstacle) {
-        const float ahead = GetDistanceToRunner(runnerPosition, obstacle->GetNode()->Position());
-        return clearance.IsBlockedBy(ahead / _scaleFactor);
-    });
-}
-
-void ArrowHelper::Show(const Node* anchor, float direction)
-{
-    const bool isUp = direction > 0;
-    GetNode()->SetLocalScale(anchor->WorldScale());
-    GetNode()->SetPosition(anchor->Position() + Vec3(0, isUp ? _topDirectionOffset : _bottomDirectionOffset, 0));
-    _spriteRenderer->SetFlipY(!isUp);
-    _spriteRenderer->SetSortingOrder(isUp ? _topDirectionOrder : _bottomDirectionOrder);
-    _spriteRenderer->SetSortingLayer(isUp ? _topDirectionLayer : _bottomDirectionLayer);
-    lanes::FadeArrowIn(_spriteRenderer);
-}
-
-void ArrowHelper::Hide()
-{
-    KillTweens(_spriteRenderer);
-    CompleteTweens(GetNode());
-    lanes::FadeArrowOut(_spriteRenderer);
-}
-
-void ArrowHelper::HighlightArrow()
-{
-    CompleteTweens(_spriteRenderer);
-    lanes::PulseArrow(this, _highlightPower);
-}
-
 void ParallaxRunningRules::CheckFields() const
 {
     if (StartTrack != ClampTrack(StartTrack))
         throw std::invalid_argument(fmt::format("there is no lane {} to start on", StartTrack));
+    if (MoveSpeed <= 0)
+        throw std::invalid_argument("without a move speed the runner never passes an obstacle");
+
     std::vector<float> scales;
     for (const RunningGameTrack& track : _trackOrigins)
         scales.push_back(track.ScaleFactor());
@@ -72,7 +24,7 @@ void ParallaxRunningRules::OnInitialize()
     _randomizedTrackIndexes = foundation::RandomList(std::views::iota(0, static_cast<int>(_trackOrigins.size())));
     std::ranges::for_each(_trackOrigins, &RunningGameTrack::InitializeTrack);
 
-    TimeHelpInvoker.ActionRegistration(5, [this] { ShowArrow(); });
+    TimeHelpInvoker.ActionRegistration(lanes::IdleSecondsBeforeArrow, [this] { ShowArrow(); });
     RegisterHints({.Pulse = 7, .Finger = 9, .TaskSound = 14, .Restart = 14}, {});
 
     CurrentTrackIndex = StartTrack;
@@ -352,7 +304,5 @@ void ParallaxRunningRules::GameOver()
     std::ranges::for_each(Obstacles, &RunningGameObstacle::ResetObstacleParent);
     TouchGame::GameOver();
 }
-
-REGISTER_TYPE(ArrowHelper);
 
 } // namespace templates

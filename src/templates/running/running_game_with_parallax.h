@@ -2,64 +2,13 @@
 
 #include "foundation/random_list.h"
 #include "templates/movers/objects_mover.h"
+#include "templates/running/arrow_helper.h"
 #include "templates/running/lanes.h"
-#include "templates/running/running_objects.h"
+#include "templates/running/running_game_track.h"
 #include "templates/touch_game.h"
 #include "toolkit/parallax/parallax.h"
 
 namespace templates {
-
-/// A lane, and the obstacles that are on it.
-class RunningGameTrack {
-public:
-    // The tap zone, without its edges.
-    float MinTrackY = 0;
-    float MaxTrackY = 0;
-
-    float ScaleFactor() const { return _scaleFactor; }
-    int TrackSoringOrder() const { return _trackSoringOrder; }
-    Vec3 Position() const { return _trackOrigin->Position(); }
-
-    void InitializeTrack();
-    void AddObstacleToTrack(RunningGameObstacle* obstacle);
-    void RemoveObstacleFromTrack(RunningGameObstacle* obstacle) { std::erase(_trackObstacles, obstacle); }
-    bool HasObstacle(const RunningGameObstacle* obstacle) const;
-    static float GetDistanceToRunner(Vec3 runner, Vec3 obstacle) { return obstacle.x - runner.x; }
-    bool HasObstacleInDistance(Vec3 runnerPosition, float stopDistance, float distanceToCheck) const;
-
-private:
-    /// Of the tap zone, whose centre lies `_verticalOffset` below the lane's line.
-    float _height = 0;
-    float _verticalOffset = 0;
-    float _scaleFactor = 1;
-    int _trackSoringOrder = 0;
-    Node* _trackOrigin = nullptr;
-    std::vector<RunningGameObstacle*> _trackObstacles;
-
-    RECORD_FIELDS(_height, _verticalOffset, _scaleFactor, _trackSoringOrder, Required(_trackOrigin))
-};
-
-/// The arrow that points to a free lane. Its picture points up.
-class ArrowHelper : public Component {
-public:
-    /// A direction above 0 is up.
-    void Show(const Node* anchor, float direction);
-    void Hide();
-    void HighlightArrow();
-
-private:
-    float _highlightPower = 1.3f;
-    SpriteRenderer* _spriteRenderer = nullptr;
-    float _topDirectionOffset = 0;
-    int _topDirectionOrder = 0;
-    SortingLayer _topDirectionLayer = SortingLayer::Game;
-    float _bottomDirectionOffset = 0;
-    int _bottomDirectionOrder = 0;
-    SortingLayer _bottomDirectionLayer = SortingLayer::Game;
-
-    FIELDS(Component, _highlightPower, Required(_spriteRenderer), _topDirectionOffset, _topDirectionOrder,
-           _topDirectionLayer, _bottomDirectionOffset, _bottomDirectionOrder, _bottomDirectionLayer)
-};
 
 /// The runner keeps its place while the scenery and the obstacles drift past. It waits before an obstacle until the
 /// child taps another lane, or drags it there. The derived game counts `ObstaclePassed`, and ends itself.

@@ -27,7 +27,7 @@ public:
     virtual void MoveTo(float targetPosition, int targetSortingOrder, float targetScale, Action onComplete,
                         float duration);
 
-    bool Interactive() const { return Collider->IsEnabled(); }
+    bool IsInteractive() const { return Collider->IsEnabled(); }
     void SetInteractive(bool interactive) { Collider->SetEnabled(interactive); }
     void SetScale(float scaleCoefficient) { GetNode()->SetLocalScale(NormalScale * scaleCoefficient); }
 
@@ -61,7 +61,7 @@ public:
     /// At the end of the game.
     virtual void ResetObstacleParent() {}
 
-    bool Interactive() const { return _collider->IsEnabled(); }
+    bool IsInteractive() const { return _collider->IsEnabled(); }
     void SetInteractive(bool interactive) { _collider->SetEnabled(interactive); }
 
 private:

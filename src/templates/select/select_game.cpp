@@ -60,8 +60,11 @@ void SelectGame::ToNextStep()
 
 void SelectGame::HelpActionRegistration()
 {
-    MisTapHelpInvoker.ActionRegistration(2, [this] { RepeatQuestHelp(); });
-    TimeHelpInvoker.ActionRegistration(6, [this] { RepeatQuestHelp(); });
+    constexpr int misTapsBeforeRepeat = 2;
+    constexpr float idleSecondsBeforeRepeat = 6;
+
+    MisTapHelpInvoker.ActionRegistration(misTapsBeforeRepeat, [this] { RepeatQuestHelp(); });
+    TimeHelpInvoker.ActionRegistration(idleSecondsBeforeRepeat, [this] { RepeatQuestHelp(); });
     RegisterHints({.Finger = 13}, {.Finger = 5});
 }
 

@@ -8,6 +8,8 @@ namespace templates {
 template <class TSortableObject = SortableObject>
 class SortingTask : public SortingTaskBase {
 public:
+    /// A task that makes its objects in `Initialize` adds them here, and the scene lists none.
+    std::vector<TSortableObject*>& TaskObjects() { return _taskObjects; }
     const std::vector<TSortableObject*>& TaskObjects() const { return _taskObjects; }
 
     std::vector<TSortableObject*> GetUnsortedTaskObjects() const
@@ -22,7 +24,7 @@ public:
 private:
     std::vector<TSortableObject*> _taskObjects;
 
-    RECORD_FIELDS(Required(_taskObjects), _sortingArea)
+    RECORD_FIELDS(_taskObjects, _sortingArea)
 };
 
 template <class TSortingTask = SortingTask<>>

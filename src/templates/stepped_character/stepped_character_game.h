@@ -52,16 +52,7 @@ protected:
     }
 
     void InitializeStep() override { this->AllowInput(false); }
-
-    void ToNextStep() override
-    {
-        if (!this->GameSteps.empty())
-            this->GameSteps.pop_front();
-        if (this->GameSteps.empty())
-            this->GameOver();
-        else
-            InitializeStep();
-    }
+    void ToNextStep() override { this->AdvanceSteps(); }
 };
 
 } // namespace templates

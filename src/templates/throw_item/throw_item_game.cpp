@@ -16,6 +16,8 @@ constexpr int TriedPullLengths = 30;
 
 void ThrowItemRules::CheckThrowZone(Vec2 startZonePoint, Vec2 endZonePoint, Vec2 throwPoint) const
 {
+    if (_trajectoryRenderStep <= 0)
+        throw std::invalid_argument("trajectoryRenderStep must be above 0");
     const ThrowZone zone(startZonePoint, endZonePoint, throwPoint);
     for (int direction = 0; direction < TriedPullDirections; ++direction) {
         const Vec2 longest = Rotated({_maxTensionDistance, 0}, 360.0f * direction / TriedPullDirections);

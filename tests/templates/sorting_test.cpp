@@ -1,0 +1,97 @@
+#include "minigame/story/base_context.h"
+#include "templates/example_test.h"
+#include "templates/sorting/sorting_game.h"
+
+namespace sorting_test {
+
+using namespace templates;
+
+class Pencil : public SortableObject {};
+
+struct BoxTask : SortingTask<Pencil> {
+    std::string Colour;
+    Pencil* Model = nullptr;
+
+    void Initialize() override
+    {
+        if (TaskObjects().empty())
+            TaskObjects().push_back(Model);
+        SortingTask::Initialize();
+    }
+
+    FIELDS(SortingTask, Colour, Model)
+};
+
+struct Question : SortingStep<BoxTask> {
+    std::string Speech;
+    FIELDS(SortingStep, Speech)
+};
+
+/// Has records of its own at every level, and takes only the pencil that it has asked for.
+class PencilGame : public SortingMiniGame<NoGameData, Question, BoxTask, Pencil> {
+public:
+    std::vector<std::string> Sorted;
+
+private:
+    void OnStartScenario() override
+    {
+        SortingMiniGame::OnStartScenario();
+        BaseInput.IsLock = false;
+    }
+
+    Question* GetSortingStep(SortableObject* pencil) override
+    {
+        return CurrentStep()->TaskWith(pencil) ? CurrentStep() : nullptr;
+    }
+
+    void RightDecision(Pencil* pencil, Question* step, BoxTask* task, Vec2 touch) override
+    {
+        Sorted.push_back(step->Speech + " " + task->Colour);
+        SortingMiniGame::RightDecision(pencil, step, task, touch);
+    }
+};
+
+REGISTER_TYPE(Pencil);
+REGISTER_TYPE(PencilGame);
+
+class SortingTest : public tests::ExampleTest {
+protected:
+    static void Carry(Vec2 from, Vec2 to)
+    {
+        Press(from);
+        MoveTo(to);
+        InputFeed::Lift();
+        RunFor(1.5f);
+    }
+};
+
+TEST_F(SortingTest, ADerivedGameGetsItsOwnRecordsAndDecidesWhichStepIsOpen)
+{
+    MountBundles();
+    LoadScene(R"(
+        Stage: {prefab: prefabs/stage}
+        Box: {at: [5, 0], toolkit::SelectionRect: {selectionAreaSize: [2, 2]}}
+        Pencil: {BoxCollider2D: {size: 1}, toolkit::DraggableSpriteObject: , sorting_test::Pencil: , each: [[-3, 0], [0, 0]]}
+        Game:
+          sorting_test::PencilGame:
+            sortingSteps:
+              - {speech: first, stepTasks: [{colour: red, taskObjects: Pencil1, sortingArea: Box}]}
+              - {speech: then, stepTasks: [{colour: blue, model: Pencil2, sortingArea: Box}]}
+    )");
+    BaseContext context;
+    context.Validate();
+    auto* game = FindComponent<PencilGame>();
+    int completions = 0;
+    game->Initialize({}, context.GetMiniGameData())->StartScenario([&] { ++completions; });
+    Step();
+
+    Carry({0, 0}, {5, 0});
+    EXPECT_EQ(FindNode("Pencil2")->Position(), Vec3(0));
+    Carry({-3, 0}, {5, 0});
+    EXPECT_EQ(completions, 0);
+    Carry({0, 0}, {5, 0});
+    EXPECT_THAT(game->Sorted, testing::ElementsAre("first red", "then blue"));
+    EXPECT_EQ(completions, 1);
+}
+
+} // namespace sorting_test
