@@ -29,11 +29,12 @@ class FlightGame : public Counting<AvoidObstaclesMiniGame<>> {
 
     void SetSpawnPositions() override
     {
-        constexpr float groundHeight = 2.4f;
+        constexpr float counterHeight = 1.2f;
+        constexpr float groundHeight = 3;
         const Rect view = CommonData->Camera->GetViewBounds();
         const Vec2 start = view.Max + CloudSize;
-        PointsProvider =
-            std::make_unique<HorizontalSpawnPointsProvider>(CommonData->Camera, CloudSize, start.x, 0, groundHeight);
+        PointsProvider = std::make_unique<HorizontalSpawnPointsProvider>(CommonData->Camera, CloudSize, start.x,
+                                                                         counterHeight, groundHeight);
         ObstaclesMover = std::make_unique<HorizontalObstaclesMover<Obstacle>>(start, view.Min - CloudSize);
     }
 
@@ -42,7 +43,7 @@ class FlightGame : public Counting<AvoidObstaclesMiniGame<>> {
         MinAvoidingBoundX = -7;
         MaxAvoidingBoundX = 2;
         MinAvoidingBoundY = -2;
-        MaxAvoidingBoundY = 3.8f;
+        MaxAvoidingBoundY = 3.2f;
     }
 
     void OnFrame() override

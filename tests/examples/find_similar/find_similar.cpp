@@ -35,12 +35,7 @@ class PairsGame : public FindSimilarObjectsMinigame<NoGameData> {
         SetObjectsPoints();
     }
 
-    void OnAllTasksComplete() override
-    {
-        EndPlay();
-        PlayWinParticles();
-        Delay(this, PlayPraise(), [this] { GameOver(); });
-    }
+    void OnAllTasksComplete() override { CelebrateAndEnd(); }
 
     void PointAtNextFruit()
     {
