@@ -54,6 +54,27 @@ void AddBorder(RegionMap& map)
     }
 }
 
+/// Lets the regions on both sides of an ink stroke grow together beneath it, so that an outline along which the stroke
+/// runs has no gap.
+void DissolveInk(RegionMap& map)
+{
+    std::vector<std::pair<int, RegionMap::Region>> front;
+    ForEachNeighbours(map, [&](int dot, int next) {
+        if (map.Dots[dot] == RegionMap::Ink && map.Dots[next] != RegionMap::Ink)
+            front.emplace_back(dot, map.Dots[next]);
+        else if (map.Dots[next] == RegionMap::Ink && map.Dots[dot] != RegionMap::Ink)
+            front.emplace_back(next, map.Dots[dot]);
+    });
+    for (size_t index = 0; index < front.size(); ++index) {
+        const auto [dot, region] = front[index];
+        if (map.Dots[dot] != RegionMap::Ink)
+            continue;
+        map.Dots[dot] = region;
+        for (const int next : {dot - 1, dot + 1, dot - map.Width, dot + map.Width})
+            front.emplace_back(next, region);
+    }
+}
+
 /// Connected dots of one region.
 struct Patch {
     std::vector<int> Dots;
@@ -115,16 +136,17 @@ LineArt::LineArt(const Cutout& drawing, const Place& place)
     const double resolution = SheetMillimetres / MillimetresPerInch * DotsPerInch / Frame.Width;
     RegionMap map = MapRegions(drawing, Frame, resolution, 2 * DetailRadius + 1, place);
     AddBorder(map);
-    AbsorbSlivers(map);
 
     _width = map.Width;
     _height = map.Height;
     _dots.resize(map.Dots.size());
     std::ranges::transform(map.Dots, _dots.begin(),
                            [&](RegionMap::Region region) { return map.Regions[region].IsBlack; });
+
+    DissolveInk(map);
+    AbsorbSlivers(map);
     ForEachNeighbours(map, [&](int dot, int next) {
-        const auto [low, high] = std::minmax(map.Dots[dot], map.Dots[next]);
-        if (low == high || low == RegionMap::Ink || low == RegionMap::Blend)
+        if (map.Dots[dot] == map.Dots[next] || map.Dots[dot] == RegionMap::Blend || map.Dots[next] == RegionMap::Blend)
             return;
         if (map.At(dot).Figure != map.At(next).Figure)
             Dab(dot % _width, dot / _width, OutlineRadius);
