@@ -44,5 +44,8 @@ foreach(folder IN LISTS test_folders)
     set_tests_properties(${folder} PROPERTIES TIMEOUT 1200)
 endforeach()
 
+# The test of downloaded episodes bakes a copy of the game with other settings.
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${PROJECT_BINARY_DIR}/game-assets SYMBOLIC)
+
 configure_file(cmake/play_every_scene.cmake.in play_every_scene.cmake @ONLY)
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${PROJECT_BINARY_DIR}/play_every_scene.cmake)
