@@ -1,7 +1,7 @@
+#include "engine/assets/bundles.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/gallery.h"
-#include "engine/assets/bundles.h"
 #include "engine/render/image.h"
 #include "menu_test.h"
 #include "support/http_server.h"
