@@ -46,6 +46,11 @@ public:
     bool IsLock = false;
     float ClickDelay = 0.2f;
 
+    BaseInput() = default;
+    BaseInput(Camera* camera, float clickDelay, bool isLock) : IsLock(isLock), ClickDelay(clickDelay), _camera(camera)
+    {
+    }
+
     void Update();
     /// Says that frames were missed, as in a pause: a finger that has gone meanwhile is reported as lifted.
     void ExpectLostTouch() { _mayHaveLostTouch = true; }

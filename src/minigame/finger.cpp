@@ -68,10 +68,13 @@ void Finger::TapAnimationWithDelayWhenActive(float delay)
 
 void Finger::TapOnceAt(Vec2 point, float lingerSeconds)
 {
-    InitInPoint(point).OnComplete([this, lingerSeconds] {
-        TapAnimation();
-        Hide().SetDelay(lingerSeconds);
-    });
+    InitInPoint(point).OnComplete([this, lingerSeconds] { TapAndLeave(lingerSeconds); });
+}
+
+void Finger::TapAndLeave(float lingerSeconds)
+{
+    TapAnimation();
+    Hide().SetDelay(lingerSeconds);
 }
 
 void Finger::ShowDrag(Vec2 from, Vec2 extends, Action onMoved)

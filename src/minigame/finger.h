@@ -43,6 +43,8 @@ public:
 
     /// The whole hint for a tap: fades in, presses, and fades out after lingering.
     void TapOnceAt(Vec2 point, float lingerSeconds);
+    /// The same without the fade in.
+    void TapAndLeave(float lingerSeconds);
     /// The whole hint for a drag: fades in, presses, moves by the offset, lets go and fades out.
     void ShowDrag(Vec2 from, Vec2 extends, Action onMoved = {});
     /// The same along a route of at least one point, evenly in the time given, and pressed from the start.

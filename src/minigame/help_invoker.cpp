@@ -10,29 +10,38 @@ void HelpInvoker<TKey>::ActionRegistration(TKey invokeKey, Action action, HintRe
     if (invokeKey <= 0 || _hints.contains(invokeKey))
         throw std::invalid_argument(fmt::format("A hint needs a positive key of its own, not {}", invokeKey));
     _hints[invokeKey] = {std::move(action), repeat == HintRepeat::Looped};
-    ArmHints();
+    ResetUpdateList();
 }
 
 template <class TKey>
 void HelpInvoker<TKey>::ActionUnregistration(TKey invokeKey)
 {
     _hints.erase(invokeKey);
-    ArmHints();
+    ResetUpdateList();
 }
 
 template <class TKey>
 void HelpInvoker<TKey>::Reset()
 {
     _measure = 0;
-    ArmHints();
+    ResetUpdateList();
     OnReset.Raise();
 }
 
 template <class TKey>
-void HelpInvoker<TKey>::ArmHints()
+void HelpInvoker<TKey>::ResetUpdateList()
 {
     for (auto& [key, hint] : _hints)
         hint.Firings = 0;
+}
+
+template <class TKey>
+std::map<TKey, Action> HelpInvoker<TKey>::GetRegisteredActions() const
+{
+    std::map<TKey, Action> actions;
+    for (const auto& [key, hint] : _hints)
+        actions.emplace(key, hint.Help);
+    return actions;
 }
 
 template <class TKey>

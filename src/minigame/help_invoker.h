@@ -23,8 +23,10 @@ public:
     void ActionUnregistration(TKey invokeKey);
     /// Starts the measure from 0, and arms every hint.
     virtual void Reset();
-    /// 0 without hints.
-    TKey LargestKey() const { return _hints.empty() ? 0 : _hints.rbegin()->first; }
+    /// Arms every hint anew, and leaves the measure as it is.
+    void ResetUpdateList();
+    /// A copy, which later registrations do not change.
+    std::map<TKey, Action> GetRegisteredActions() const;
 
 protected:
     struct HelpAction {
@@ -42,9 +44,6 @@ protected:
 
     std::map<TKey, HelpAction> _hints;
     TKey _measure = 0;
-
-private:
-    void ArmHints();
 };
 
 /// Hints by the seconds for which the child has done nothing.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigame/mini_game.h"
+#include "toolkit/effects/pulse.h"
 
 namespace minigame {
 
@@ -14,19 +15,19 @@ struct HintLadder {
     TKey Restart = 0;
 };
 
-/// Swells a thing and shrinks it back within a second, unless it is being tweened already.
-void Pulse(AnyNode thing, float factor);
-/// The same as one quick bounce, by which its scale grows and then shrinks by `amount`.
-void Punch(AnyNode thing, float amount);
+/// A pulse after 5 seconds or wrong taps, the task again after 7, the finger after 9, and so on from the start.
+template <class TKey>
+inline constexpr HintLadder<TKey> UsualHints{.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9};
 
-/// What most tap, drag and draw games share: the answer to a wrong move, the usual hints, and idle time that is looked
-/// at only while the touch input is open.
+using toolkit::Pulse;
+using toolkit::Punch;
+
+/// What tap, drag, draw and steering games share: hearing the finger, the answer to a wrong move, and the usual hints.
 class HintedGame : public MiniGameBase {
 protected:
     template <class Game>
     using TouchHandler = void (Game::*)(const FingerHit&);
 
-    void OnFrame() override;
     void GameOver() override;
 
     virtual void MisTap();

@@ -1,5 +1,7 @@
 #include "minigame/mini_game.h"
 
+#include "scenario/steps/awaited_step.h"
+
 namespace minigame {
 namespace {
 
@@ -10,7 +12,7 @@ constexpr float FingerLingerSeconds = 2;
 
 } // namespace
 
-IGameScenario* MiniGameBase::Bind(std::optional<IMiniGameData> commonData)
+IGameScenario* MiniGameBase::Bind(const IMiniGameData& commonData)
 {
     CommonData = commonData;
     OnInitialize();
@@ -45,9 +47,14 @@ void MiniGameBase::UnPause()
 
 void MiniGameBase::OnFrame()
 {
-    BaseInput.Update();
-    if (!IsInputLocked && !_hasEnded)
+    if (ReadTouches() && !IsInputLocked)
         TimeHelpInvoker.Update();
+}
+
+bool MiniGameBase::ReadTouches()
+{
+    BaseInput.Update();
+    return !BaseInput.IsLock && !_hasEnded;
 }
 
 void MiniGameBase::EndPlay()
@@ -59,6 +66,7 @@ void MiniGameBase::EndPlay()
 
 void MiniGameBase::GameOver()
 {
+    _celebration.Kill();
     TerminateTaskSound();
     EndPlay();
     AllowInput(false);
@@ -75,8 +83,8 @@ void MiniGameBase::InitializeGameScore(const app::MiniGameData& data)
 PlaySoundScenario* MiniGameBase::Speak(AudioClip* clip, Action onEnd)
 {
     if (!CommonData) {
-        Delay(
-            this, 0, onEnd ? std::move(onEnd) : [] {});
+        if (onEnd)
+            Delay(this, 0, std::move(onEnd));
         return nullptr;
     }
     auto* sound = Make<PlaySoundScenario>(
@@ -116,7 +124,7 @@ bool MiniGameBase::PlayMotherComment()
     if (now < _nextSoundTime || now < _nextMotherCommentSoundTime || !AudioList || !CommonData)
         return false;
     ++_motherCommentsCount;
-    _nextSoundTime = now + AudioList->PlayIncorrectAudio(VoiceSource());
+    _nextSoundTime = now + PlayTryAgain();
     _nextMotherCommentSoundTime = now + SecondsBetweenComments;
     return true;
 }
@@ -140,23 +148,47 @@ void MiniGameBase::PlayCustomSound(AudioClip* sound, bool waitForEnd, Action onC
 
 void MiniGameBase::CelebrateAndEnd(std::optional<float> afterSeconds)
 {
+    if (_celebration.IsAlive())
+        return;
     EndPlay();
     PlayWinParticles();
     const float praiseSeconds = PlayPraise();
-    Delay(this, afterSeconds.value_or(praiseSeconds), [this] { GameOver(); });
+    _celebration = Delay(this, afterSeconds.value_or(praiseSeconds), [this] { GameOver(); });
 }
 
-IGameScenario* MiniGameBase::Say(SkeletonRenderer* who, AudioClip* line, AnimationId talk, Name idle, Action onEnd)
+float MiniGameBase::Say(const Line& line, Action onEnd)
 {
-    auto* step = Make<SkeletonAnimationTalkScenario>(SkeletonAnimationTalkScenarioData{.Character = who,
-                                                                                       .TalkAnimation = std::move(talk),
-                                                                                       .IdleAnimation = std::move(idle),
-                                                                                       .Source = VoiceSource(),
-                                                                                       .Clip = line,
-                                                                                       .ParentComponent = this,
-                                                                                       .WaitForEnd = true});
+    AudioClip* clip = ClipOf(line);
+    Speak(clip, std::move(onEnd));
+    return LengthOf(clip);
+}
+
+IGameScenario* MiniGameBase::Say(SkeletonRenderer* who, const Line& line, AnimationId talk, Name idle, Action onEnd)
+{
+    const SkeletonAnimationTalkScenarioData data{.Character = who,
+                                                 .TalkAnimation = std::move(talk),
+                                                 .IdleAnimation = std::move(idle),
+                                                 .Source = VoiceSource(),
+                                                 .Clip = ClipOf(line),
+                                                 .ParentComponent = this,
+                                                 .WaitForEnd = true};
+    auto* step = Make<SkeletonAnimationTalkScenario>(data);
     step->StartScenario(std::move(onEnd));
     return step;
+}
+
+Routine MiniGameBase::Saying(Line line)
+{
+    const Completion said;
+    Say(line, said.Callback());
+    co_await said.Wait();
+}
+
+Routine MiniGameBase::Saying(SkeletonRenderer* who, Line line, AnimationId talk, Name idle)
+{
+    const Completion said;
+    Say(who, line, std::move(talk), std::move(idle), said.Callback());
+    co_await said.Wait();
 }
 
 float MiniGameBase::PlayActionSound(ActionSound sound, bool waitForEnd) const
@@ -167,6 +199,11 @@ float MiniGameBase::PlayActionSound(ActionSound sound, bool waitForEnd) const
 float MiniGameBase::PlayPraise() const
 {
     return AudioList && CommonData ? AudioList->PlayCorrectAudio(VoiceSource()) : 0;
+}
+
+float MiniGameBase::PlayTryAgain() const
+{
+    return AudioList && CommonData ? AudioList->PlayIncorrectAudio(VoiceSource()) : 0;
 }
 
 void MiniGameBase::ShowFingerAtPoint(Vec2 point, bool loop) const

@@ -30,8 +30,10 @@ public:
 
 protected:
     void OnCreate() override { Pause(); }
-    /// Reads the touches, and counts idle time while input is allowed.
+    /// Reads the touches, and gives the idle hints while neither lock is set.
     void OnFrame() override;
+    /// For a game's own `OnFrame`. False when `BaseInput` is locked or the game is over after the touches.
+    bool ReadTouches();
 
     /// These two run while the story is being built, before its first step.
     virtual void OnInitialize() {}
@@ -56,11 +58,23 @@ protected:
     bool PlayWrongActionSound();
     /// On the voice's source, whoever is speaking.
     void PlayCustomSound(AudioClip* sound, bool waitForEnd = false, Action onCompleted = {});
-    /// Lets a character say a line on the voice's source. Gives the running step.
-    IGameScenario* Say(SkeletonRenderer* who, AudioClip* line, AnimationId talk, Name idle, Action onEnd = {});
+
+    /// Null for a name when the story gave the game no lines.
+    AudioClip* ClipOf(const Line& line) const { return AudioList ? AudioList->ClipOf(line) : line.Clip; }
+    /// Takes the voice from whoever has it. Gives the line's length; `onEnd` runs when the voice falls silent.
+    float Say(const Line& line, Action onEnd = {});
+    /// The same with a character's mouth. Gives the running step.
+    IGameScenario* Say(SkeletonRenderer* who, const Line& line, AnimationId talk, Name idle = "Idle",
+                       Action onEnd = {});
+    // The same two, for a routine to await.
+    Routine Saying(Line line);
+    Routine Saying(SkeletonRenderer* who, Line line, AnimationId talk, Name idle = "Idle");
+
     // Each gives the length of what it started.
     float PlayActionSound(ActionSound sound, bool waitForEnd = false) const;
     float PlayPraise() const;
+    /// At once, where `PlayIncorrectSound` would keep its pace.
+    float PlayTryAgain() const;
 
     /// Without `loop` it taps once and goes away.
     void ShowFingerAtPoint(Vec2 point, bool loop = false) const;
@@ -70,7 +84,10 @@ protected:
     void PlayWinParticles() const;
 
     AudioSource* VoiceSource() const { return CommonData->Audio->VoicesSource(); }
-    IGameScenario* Bind(std::optional<IMiniGameData> commonData);
+    /// For a sound that is to play beside the voice and the action sounds.
+    AudioSource* SpareSource() const { return CommonData->Audio->ActionSoundsPlayer()->DefaultAudioSource(); }
+
+    IGameScenario* Bind(const IMiniGameData& commonData);
 
     std::optional<IMiniGameData> CommonData;
     minigame::TimeHelpInvoker TimeHelpInvoker;
@@ -87,6 +104,7 @@ private:
 
     PlaySoundScenario* _taskSoundPlaying = nullptr;
     Action _completeAction;
+    Tween _celebration;
     bool _hasEnded = false;
     /// The task, the mother's phrases and the wrong-action sound share this gate.
     float _nextSoundTime = 0;
@@ -118,20 +136,27 @@ public:
         return Initialize(std::move(data), commonData);
     }
 
-    /// For a record that carries the shared services itself.
-    IGameScenario* Initialize(TData data, IAudioList* audioList = nullptr, AudioClip* taskClip = nullptr)
+    // For a record that carries the shared services itself.
+    IGameScenario* Initialize(const TData& data) { return Initialize(data, CommonDataIn(data)); }
+    IGameScenario* Initialize(const TData& data, IAudioList* audioList, AudioClip* taskClip)
     {
-        if constexpr (std::derived_from<TData, IMiniGameDataContainer>) {
-            return Initialize(data, data.GetMiniGameData(), audioList, taskClip);
-        } else {
-            static_assert(std::derived_from<TData, IMiniGameData>,
-                          "Wrong TData type or use Initialize(TData data, IMiniGameData commonData) instead");
-            return Initialize(data, data, audioList, taskClip);
-        }
+        return Initialize(data, CommonDataIn(data), audioList, taskClip);
     }
 
 protected:
     TData Data{};
+
+private:
+    static IMiniGameData CommonDataIn(const TData& data)
+    {
+        if constexpr (std::derived_from<TData, IMiniGameDataContainer>) {
+            return data.GetMiniGameData();
+        } else {
+            static_assert(std::derived_from<TData, IMiniGameData>,
+                          "Wrong TData type or use Initialize(TData data, IMiniGameData commonData) instead");
+            return data;
+        }
+    }
 };
 
 /// A game that works through a queue of steps. It calls the three step operations itself, when it sees fit.

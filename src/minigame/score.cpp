@@ -2,9 +2,21 @@
 
 namespace minigame {
 
+namespace {
+
+/// 0 without hints.
+template <class TKey>
+TKey LargestKeyOf(const HelpInvoker<TKey>& helper)
+{
+    const std::map<TKey, Action> hints = helper.GetRegisteredActions();
+    return hints.empty() ? 0 : hints.rbegin()->first;
+}
+
+} // namespace
+
 MiniGameScore::MiniGameScore(float maxScore, MisTapHelpInvoker& misTapHelper, TimeHelpInvoker& timeHelper)
-    : _score(maxScore), _maxScore(maxScore), LastTapIndex(misTapHelper.LargestKey()),
-      LastHelpTime(timeHelper.LargestKey())
+    : _score(maxScore), _maxScore(maxScore), LastTapIndex(LargestKeyOf(misTapHelper)),
+      LastHelpTime(LargestKeyOf(timeHelper))
 {
     misTapHelper.OnInvoke.Add(this, &MiniGameScore::MisTapHelper_OnInvoke);
     timeHelper.OnInvoke.Add(this, &MiniGameScore::TimeHelper_OnInvoke);

@@ -85,11 +85,6 @@ Script StoryVocabulary::GameLevel(const std::string& id, const Script& leadIn, S
             StopAndResetTimerAsScenario()};
 }
 
-AudioClip* StoryVocabulary::ClipOf(const Line& line)
-{
-    return line.Id.IsEmpty() ? line.Clip : Lines()[line.Id];
-}
-
 float StoryVocabulary::SecondsOf(std::initializer_list<Line> lines)
 {
     float seconds = 0;

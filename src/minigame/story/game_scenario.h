@@ -24,19 +24,6 @@ private:
     std::vector<Step> _steps;
 };
 
-/// A member of the episode's `AudioNames`, a clip, or nothing.
-struct Line {
-    Name Id;
-    AudioClip* Clip = nullptr;
-
-    Line() = default;
-    Line(AudioClip* clip) : Clip(clip) {}
-    template <NamedEnum Names>
-    Line(Names id) : Id(id)
-    {
-    }
-};
-
 /// What an episode's steps do unless one of them says otherwise.
 struct StoryDefaults {
     float WalkSpeed = 4;
@@ -136,7 +123,7 @@ protected:
     }
 
     // Sound
-    AudioClip* ClipOf(const Line& line);
+    AudioClip* ClipOf(const Line& line) { return Lines().ClipOf(line); }
     float SecondsOf(std::initializer_list<Line> lines);
     PlaySoundScenario* Voice(const Line& line, SoundOptions options = {});
     static Step StopSound(PlaySoundScenario* sound);

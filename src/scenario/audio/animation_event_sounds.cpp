@@ -51,12 +51,14 @@ void AnimationEventSoundsPlayer::RegisterAnimation(AnimatorControllerEventHandle
 
 void AnimationEventSoundsPlayer::UnregisterAnimation(SkeletonRenderer* animation)
 {
-    animation->GetTracks().EventFired.RemoveAll(this);
+    if (animation)
+        animation->GetTracks().EventFired.RemoveAll(this);
 }
 
 void AnimationEventSoundsPlayer::UnregisterAnimation(AnimatorControllerEventHandler* handler)
 {
-    handler->EventCatched.RemoveAll(this);
+    if (handler)
+        handler->EventCatched.RemoveAll(this);
 }
 
 void AnimationEventSoundsPlayer::OnEventRecieved(const std::string& eventKey)

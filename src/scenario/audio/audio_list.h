@@ -16,9 +16,25 @@ inline float LengthOf(const AudioClip* clip)
     return clip ? clip->Length() : 0;
 }
 
-/// What a mini-game needs of any episode's lines. Each gives the length of the phrase that it started.
+/// A member of the episode's `AudioNames`, a clip, or nothing.
+struct Line {
+    Name Id;
+    AudioClip* Clip = nullptr;
+
+    Line() = default;
+    Line(AudioClip* clip) : Clip(clip) {}
+    template <NamedEnum Names>
+    Line(Names id) : Id(id)
+    {
+    }
+};
+
+/// What a mini-game needs of any episode's lines.
 class IAudioList {
 public:
+    virtual AudioClip* ClipOf(const Line& line) const = 0;
+
+    // Each gives the length of the phrase that it started.
     virtual float PlayCorrectAudio(AudioSource* source) = 0;
     virtual float PlayIncorrectAudio(AudioSource* source) = 0;
 
@@ -42,6 +58,7 @@ public:
 
     /// A line that nobody wrote is an error in the log, and no clip.
     AudioClip* operator[](const Name& line) const;
+    AudioClip* ClipOf(const Line& line) const override { return line.Id.IsEmpty() ? line.Clip : (*this)[line.Id]; }
     void SetClip(const Name& line, AudioClip* clip);
 
     // Both give the seconds that they will take, and drop what an earlier `PlaySeveral` has not started yet.

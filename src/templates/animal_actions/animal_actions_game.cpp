@@ -40,7 +40,7 @@ void AnimalActionsRules::OnStartScenario()
                 _animationDescriptors.push_back(descriptor);
         }
     }
-    TouchGame::OnStartScenario();
+    ListenTo(&AnimalActionsRules::OnFingerDown);
 }
 
 void AnimalActionsRules::OnFrame()

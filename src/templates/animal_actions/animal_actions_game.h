@@ -1,12 +1,14 @@
 #pragma once
 
+#include "minigame/hinted_game.h"
 #include "scenario/companion/tap_reactions.h"
-#include "templates/touch_game.h"
 
 namespace templates {
 
+using namespace minigame;
+
 /// Free play for a fixed time: a tap on an animal starts its dance or song. Each animal has an `AnimationDescriptor`.
-class AnimalActionsRules : public TouchGame {
+class AnimalActionsRules : public HintedGame {
 public:
     struct CharacterAction {
         /// A tap on any of them starts it.
@@ -24,8 +26,9 @@ protected:
     void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
-    void OnFingerDown(const FingerHit& hit) override;
     void MisTap() override { MisTapHelpInvoker.MisTap(); }
+
+    virtual void OnFingerDown(const FingerHit& hit);
 
     virtual float GameTime() const { return 40; }
     /// The list stays as it is during play.
@@ -58,7 +61,7 @@ private:
     float _timer = 0;
     bool _isSadAnimation = false;
 
-    FIELDS(TouchGame, Required(_audioSourcesContainer))
+    FIELDS(HintedGame, Required(_audioSourcesContainer))
 };
 
 template <class TData = NoGameData>

@@ -15,7 +15,7 @@ void AvoidObstaclesRules::OnInitializeHelpers()
 
 void AvoidObstaclesRules::OnStartScenario()
 {
-    TouchGame::OnStartScenario();
+    ListenTo(&AvoidObstaclesRules::OnFingerDown, &AvoidObstaclesRules::OnDrag, &AvoidObstaclesRules::OnFingerUp);
     SetSpawnPositions();
     SetAvoidingBounds();
     if (!PointsProvider || !ObstaclesMover)
@@ -153,7 +153,7 @@ void AvoidObstaclesRules::ResetHelpers()
 void AvoidObstaclesRules::GameOver()
 {
     IsDragging = false;
-    TouchGame::GameOver();
+    HintedGame::GameOver();
 }
 
 } // namespace templates

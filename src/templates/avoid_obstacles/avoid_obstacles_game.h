@@ -1,27 +1,30 @@
 #pragma once
 
 #include "foundation/random_list.h"
+#include "minigame/hinted_game.h"
 #include "templates/avoid_obstacles/avoiding_object.h"
 #include "templates/movers/objects_mover.h"
 #include "templates/movers/spawn_points.h"
-#include "templates/touch_game.h"
 
 namespace templates {
 
+using namespace minigame;
+
 /// The child drags an object out of the way of drifting obstacles, or taps where it should go. The derived game allows
 /// spawning, decides what a collision costs, and ends itself.
-class AvoidObstaclesRules : public TouchGame {
+class AvoidObstaclesRules : public HintedGame {
 protected:
     void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
     void OnPhysicsStep() override;
     void GameOver() override;
-    void OnFingerDown(const FingerHit& hit) override;
-    void OnDrag(const FingerHit& hit) override;
-    void OnFingerUp(const FingerHit& hit) override;
     void ResetHelpers() override;
     void FingerHelp() override;
+
+    virtual void OnFingerDown(const FingerHit& hit);
+    virtual void OnDrag(const FingerHit& hit);
+    virtual void OnFingerUp(const FingerHit& hit);
 
     /// The nearest moving one to the right of the steered object, or null.
     virtual Obstacle* GetHelpedObstacle();
@@ -69,7 +72,7 @@ private:
     float _spawnTimer = 0;
     std::optional<Vec2> _targetMovingPosition;
 
-    FIELDS(TouchGame, _spawnDelta, _maxObstaclesCount, Required(ObstaclesPool), _minMovingDelta,
+    FIELDS(HintedGame, _spawnDelta, _maxObstaclesCount, Required(ObstaclesPool), _minMovingDelta,
            Required(AvoidingObject), Speed, _fingerHelperOffset)
 };
 

@@ -29,7 +29,7 @@ void CatchInHoleRules::OnInitialize()
 
 void CatchInHoleRules::OnStartScenario()
 {
-    TouchGame::OnStartScenario();
+    ListenTo(&CatchInHoleRules::OnFingerDown);
     SpawnObject();
     BaseInput.IsLock = false;
 }
@@ -152,7 +152,7 @@ void CatchInHoleRules::GameOver()
 {
     std::ranges::for_each(_availableCorrectObjects, &HidingObject::ResetObject);
     std::ranges::for_each(_availableWrongObjects, &HidingObject::ResetObject);
-    TouchGame::GameOver();
+    HintedGame::GameOver();
 }
 
 } // namespace templates

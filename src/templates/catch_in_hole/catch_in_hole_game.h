@@ -1,13 +1,15 @@
 #pragma once
 
+#include "minigame/hinted_game.h"
 #include "templates/catch_in_hole/hiding_object.h"
-#include "templates/touch_game.h"
 
 namespace templates {
 
+using namespace minigame;
+
 /// Things pop out of hiding, and the child taps the right ones. They stay out longer for a child who misses them.
 /// The derived game allows spawning, counts the catches, and ends itself.
-class CatchInHoleRules : public TouchGame {
+class CatchInHoleRules : public HintedGame {
 public:
     void CheckFields() const override;
 
@@ -16,7 +18,8 @@ protected:
     void OnStartScenario() override;
     void OnFrame() override;
     void GameOver() override;
-    void OnFingerDown(const FingerHit& hit) override;
+
+    virtual void OnFingerDown(const FingerHit& hit);
 
     /// After each right catch.
     virtual void OnFoundHidingObject() {}
@@ -55,7 +58,7 @@ private:
     std::map<const HidingObject*, float> _shownObjectsTimers;
     float _spawnObjectTimer = 0;
 
-    FIELDS(TouchGame, _correctObjectProbability, _spawnObjectDelta, _minShowAnimalPeriod, _maxShowAnimalPeriod,
+    FIELDS(HintedGame, _correctObjectProbability, _spawnObjectDelta, _minShowAnimalPeriod, _maxShowAnimalPeriod,
            _maxShownObjects, Required(_availableHidingPlaces), Required(_availableCorrectObjects),
            _availableWrongObjects)
 };

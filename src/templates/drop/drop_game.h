@@ -1,10 +1,12 @@
 #pragma once
 
 #include "foundation/scene/pool_controller.h"
-#include "templates/touch_game.h"
+#include "minigame/hinted_game.h"
 #include "templates/visuals.h"
 
 namespace templates {
+
+using namespace minigame;
 
 /// A chimney, a basket: a record of the game's, which says how wide the target is and where it can be tapped.
 class DropTarget {
@@ -81,13 +83,15 @@ private:
 };
 
 /// The child taps the dropper, or the target below it, at the right moment.
-class DropRules : public TouchGame {
+class DropRules : public HintedGame {
 protected:
+    void OnStartScenario() override { ListenTo(&DropRules::OnFingerDown); }
     void OnInitializeHelpers() override;
     void OnFrame() override;
-    void OnFingerDown(const FingerHit& hit) override;
     void PulseHelp() override;
     void FingerHelp() override;
+
+    virtual void OnFingerDown(const FingerHit& hit);
 
     virtual bool IsAreasOverrides(float minDrop, float maxDrop, float minTarget, float maxTarget) const;
     virtual void CheckLockedObject(DropTarget& target);
@@ -112,7 +116,7 @@ private:
     DropTarget* FindReadyTarget(std::optional<Vec2> touch);
     void DropInto(DropTarget* target);
 
-    FIELDS(TouchGame, Required(DroppingObject))
+    FIELDS(HintedGame, Required(DroppingObject))
 };
 
 template <class TData, std::derived_from<DropTarget> TDropTarget>

@@ -43,7 +43,7 @@ void LabyrinthRules::OnInitializeHelpers()
 
 void LabyrinthRules::OnStartScenario()
 {
-    TouchGame::OnStartScenario();
+    ListenTo(&LabyrinthRules::OnFingerDown, &LabyrinthRules::OnDrag, &LabyrinthRules::OnFingerUp);
     _currentRoutePoint = StartPoint;
     Runner->GetNode()->SetPosition(StartPoint->WorldPosition());
     EnterCorridor(StartPoint, StartPoint);

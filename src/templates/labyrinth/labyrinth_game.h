@@ -1,12 +1,14 @@
 #pragma once
 
+#include "minigame/hinted_game.h"
 #include "templates/labyrinth/path_finder.h"
-#include "templates/touch_game.h"
 
 namespace templates {
 
+using namespace minigame;
+
 /// The child drags a runner through a maze of level and upright corridors, from its start to its finish.
-class LabyrinthRules : public TouchGame {
+class LabyrinthRules : public HintedGame {
 public:
     NESTED_ENUM(Direction, None, Left, Right, Up, Down);
 
@@ -16,9 +18,10 @@ protected:
     void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
-    void OnFingerDown(const FingerHit& hit) override;
-    void OnDrag(const FingerHit& hit) override;
-    void OnFingerUp(const FingerHit& hit) override;
+
+    virtual void OnFingerDown(const FingerHit& hit);
+    virtual void OnDrag(const FingerHit& hit);
+    virtual void OnFingerUp(const FingerHit& hit);
 
     /// Not for the finish, nor for the same point twice running.
     virtual void OnRoutePointReached(RoutePoint* reachedPoint) {}
@@ -63,7 +66,7 @@ private:
     Vec2 _targetPosition{0};
     Vec2 _startTouchPosition{0};
 
-    FIELDS(TouchGame, Required(Runner), Required(StartPoint), Required(FinishPoint), _deadlockPoints,
+    FIELDS(HintedGame, Required(Runner), Required(StartPoint), Required(FinishPoint), _deadlockPoints,
            Required(_pathFinder), MovingSpeed, _validTouchDistance, _startDirection)
 };
 

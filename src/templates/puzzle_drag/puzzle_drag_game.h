@@ -45,7 +45,6 @@ protected:
     void OnInitialize() override = 0;
     void OnStartScenario() override;
     /// Idle time counts while a part glides too.
-    void OnFrame() override { MiniGameBase::OnFrame(); }
     void ResetHelpers() override { TimeHelpInvoker.Reset(); }
 
     void InitializeSteps() override {}

@@ -37,7 +37,6 @@ protected:
     void OnInitialize() override;
     void OnStartScenario() override;
     /// Idle time counts during a flight too.
-    void OnFrame() override { MiniGameBase::OnFrame(); }
     void GameOver() override;
     void ResetHelpers() override;
     void PulseHelp() override;

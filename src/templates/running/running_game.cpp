@@ -52,7 +52,7 @@ RunningRules::PlacedObstacle RunningRules::PlaceObstacle(Node* obstacle, float x
 
 void RunningRules::OnStartScenario()
 {
-    TouchGame::OnStartScenario();
+    ListenTo(&RunningRules::OnFingerDown);
     CurrentTrackOrigin = 0;
     SetIsMoving(true);
 }
@@ -213,7 +213,7 @@ void RunningRules::GameOver()
 {
     BaseInput.IsLock = true;
     SetIsMoving(false);
-    TouchGame::GameOver();
+    HintedGame::GameOver();
 }
 
 } // namespace templates

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "minigame/hinted_game.h"
 #include "templates/running/lanes.h"
-#include "templates/touch_game.h"
 
 namespace templates {
+
+using namespace minigame;
 
 struct RunningGameData {
     /// The scene puts it on lane 0.
@@ -12,7 +14,7 @@ struct RunningGameData {
 
 /// The runner and the camera move to the right. The runner waits before an obstacle until the child taps another lane.
 /// The derived game counts `ObstaclePassed`, and ends itself.
-class RunningRules : public TouchGame {
+class RunningRules : public HintedGame {
 public:
     Event<> ObstaclePassed;
 
@@ -23,10 +25,11 @@ protected:
     void OnStartScenario() override;
     void OnFrame() override;
     void GameOver() override;
-    void OnFingerDown(const FingerHit& hit) override;
     void ResetHelpers() override;
     void PulseHelp() override;
     void FingerHelp() override;
+
+    virtual void OnFingerDown(const FingerHit& hit);
 
     virtual void OnRunnerMoving() = 0;
     /// Brings the runner to the lane whose line is at that y. Input is locked until it calls back.
@@ -89,7 +92,7 @@ private:
     std::vector<PlacedObstacle> _placedObstacles;
     bool _isMoving = false;
 
-    FIELDS(TouchGame, _parts, Required(_obstacles), Required(_trackOrigins), Required(_arrow), _partWidth,
+    FIELDS(HintedGame, _parts, Required(_obstacles), Required(_trackOrigins), Required(_arrow), _partWidth,
            _distanceBetweenObstacles, _trackWidth, _moveSpeed, _minDistanceToObstacle, _stopDistanceToObstacle,
            _farTrackScaleFactor)
 };

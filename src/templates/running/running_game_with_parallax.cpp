@@ -53,7 +53,7 @@ void ParallaxRunningRules::OnStartScenario()
     ObstaclesMover = std::make_unique<HorizontalObstaclesMover<RunningGameObstacle>>(
         view.Max + _destroyObstaclesOffset, view.Min - _destroyObstaclesOffset);
     _parallax->SetCameraSettings(CommonData->Camera);
-    TouchGame::OnStartScenario();
+    ListenTo(&ParallaxRunningRules::OnFingerDown, &ParallaxRunningRules::OnDrag, &ParallaxRunningRules::OnFingerUp);
     SetIsMoving(true);
     IsSpawnAllowed = true;
 }
@@ -302,7 +302,7 @@ void ParallaxRunningRules::GameOver()
     BaseInput.IsLock = true;
     SetIsMoving(false);
     std::ranges::for_each(Obstacles, &RunningGameObstacle::ResetObstacleParent);
-    TouchGame::GameOver();
+    HintedGame::GameOver();
 }
 
 } // namespace templates

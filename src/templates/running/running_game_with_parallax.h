@@ -1,18 +1,20 @@
 #pragma once
 
 #include "foundation/random_list.h"
+#include "minigame/hinted_game.h"
 #include "templates/movers/objects_mover.h"
 #include "templates/running/arrow_helper.h"
 #include "templates/running/lanes.h"
 #include "templates/running/running_game_track.h"
-#include "templates/touch_game.h"
 #include "toolkit/parallax/parallax.h"
 
 namespace templates {
 
+using namespace minigame;
+
 /// The runner keeps its place while the scenery and the obstacles drift past. It waits before an obstacle until the
 /// child taps another lane, or drags it there. The derived game counts `ObstaclePassed`, and ends itself.
-class ParallaxRunningRules : public TouchGame {
+class ParallaxRunningRules : public HintedGame {
 public:
     Event<> ObstaclePassed;
 
@@ -24,12 +26,13 @@ protected:
     void OnFrame() override { BaseInput.Update(); }
     void OnPhysicsStep() override;
     void GameOver() override;
-    void OnFingerDown(const FingerHit& hit) override;
-    void OnDrag(const FingerHit& hit) override;
-    void OnFingerUp(const FingerHit& hit) override { IsDragging = false; }
     void ResetHelpers() override;
     void PulseHelp() override { _arrow->HighlightArrow(); }
     void FingerHelp() override { ShowFingerAtPoint({_arrowAnchor->Position().x, TargetTrackY()}); }
+
+    virtual void OnFingerDown(const FingerHit& hit);
+    virtual void OnDrag(const FingerHit& hit);
+    virtual void OnFingerUp(const FingerHit& hit) { IsDragging = false; }
 
     virtual void OnObstacleSpawned(RunningGameObstacle* spawnedObstacle) {}
     virtual void InitializeObstaclesPool();
@@ -108,7 +111,7 @@ private:
     float _spawnTimer = 0;
     bool _isMoving = false;
 
-    FIELDS(TouchGame, Required(Runner), StartTrack, Required(_parallax), Required(_trackOrigins), MoveSpeed,
+    FIELDS(HintedGame, Required(Runner), StartTrack, Required(_parallax), Required(_trackOrigins), MoveSpeed,
            _minMovingDelta, Required(_arrowAnchor), Required(_arrow), _obstaclesContainer, Obstacles,
            _obstaclesShuffleDuration, _destroyObstaclesOffset, _spawnDelta, _maxObstaclesCount, MinDistanceToObstacle,
            StopDistanceToObstacle)

@@ -1,19 +1,26 @@
 #pragma once
 
 #include "engine/render/line_renderer.h"
+#include "minigame/hinted_game.h"
 #include "templates/throw_item/throw_zone.h"
-#include "templates/touch_game.h"
 
 namespace templates {
 
+using namespace minigame;
+
 /// A slingshot: the child pulls the thrower back, sees the arc brighten, and lets go. The derived game sets a zone for
 /// each step, plays the jump, registers the hints, and ends itself.
-class ThrowItemRules : public TouchGame {
+class ThrowItemRules : public HintedGame {
 protected:
-    void OnFingerDown(const FingerHit& hit) override;
-    void OnDrag(const FingerHit& hit) override;
-    void OnFingerUp(const FingerHit& hit) override;
+    void OnStartScenario() override
+    {
+        ListenTo(&ThrowItemRules::OnFingerDown, &ThrowItemRules::OnDrag, &ThrowItemRules::OnFingerUp);
+    }
     void ResetHelpers() override;
+
+    virtual void OnFingerDown(const FingerHit& hit);
+    virtual void OnDrag(const FingerHit& hit);
+    virtual void OnFingerUp(const FingerHit& hit);
 
     /// Five points of the world along the arc, the landing last.
     virtual void OnJump(const std::vector<Vec3>& jumpPath) = 0;
@@ -58,7 +65,7 @@ private:
     /// Only while the throw would land in the zone.
     std::optional<float> _jumpTime;
 
-    FIELDS(TouchGame, _simplification, _etalonTension, _maxTensionDistance, _throwDistanceMultiplier, _touchTreshold,
+    FIELDS(HintedGame, _simplification, _etalonTension, _maxTensionDistance, _throwDistanceMultiplier, _touchTreshold,
            Required(_trajectoryRenderer), _trajectoryRenderStep, _defaultTrajectoryTime)
 };
 

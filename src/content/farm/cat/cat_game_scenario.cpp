@@ -106,8 +106,7 @@ class CatGameScenario : public GameScenario<CatGameContext> {
                          Context.RoomToysContainer->SetActive(true);
                          Place(Context.Tumo, {91.02f, -4.11f});
                      }),
-            GameLevel("t1_c1_a1_p4_cat_clean_room", seeTheMess,
-                      Play(Context.CleaningGame, {Context.Tumo, &Context.GameAudio})),
+            GameLevel("t1_c1_a1_p4_cat_clean_room", seeTheMess, Play(Context.CleaningGame, {Context.Tumo})),
         });
     }
 
@@ -136,7 +135,7 @@ class CatGameScenario : public GameScenario<CatGameContext> {
     {
         Add({
             Talk(Context.Tumo, CAT_TUMO_8, Idle_Talk),
-            GameLevel("t1_c1_a1_p5_cat_find_cat", Play(Context.FindCatGame, {Context.Tumo, &Context.GameAudio})),
+            GameLevel("t1_c1_a1_p5_cat_find_cat", Play(Context.FindCatGame, {Context.Tumo})),
             LookAt(Context.Tumo, AtTheFloor),
             WalkTo(Context.Cat, {49.87f, -3.49f}, AnimationCat::Run),
             Talk(Context.Cat, CAT_01, AnimationCat::Spine_Myau),
@@ -223,8 +222,7 @@ class CatGameScenario : public GameScenario<CatGameContext> {
                          Context.CatCollider->SetEnabled(true);
                      }),
             Voice(MOM_32),
-            GameLevel("t1_c1_a1_p10_cat_butterfiles",
-                      Play(Context.CatchButterfliesGame, {Context.Cat, &Context.GameAudio}, MOM_35)),
+            GameLevel("t1_c1_a1_p10_cat_butterfiles", Play(Context.CatchButterfliesGame, {Context.Cat}, MOM_35)),
             FadeOut(),
         });
     }
@@ -252,8 +250,7 @@ class CatGameScenario : public GameScenario<CatGameContext> {
                       Voice(CAT_RIDER_MOM_4),
                   }),
             StopSound(rain),
-            GameLevel("t1_c1_a1_cat_played",
-                      Play(Context.RainGame, {Context.Cat, &Context.GameAudio, RainView}, CAT_RIDER_MOM_4)),
+            GameLevel("t1_c1_a1_cat_played", Play(Context.RainGame, {Context.Cat, RainView}, CAT_RIDER_MOM_4)),
         });
     }
 };

@@ -90,7 +90,7 @@ void CatchButterfliesGame::OnInitializeHelpers()
 {
     RegisterHints(UsualHints<float>, {.Pulse = 5, .Finger = 9, .TaskSound = 7});
     MisTapHelpInvoker.ActionRegistration(10, [this] {
-        PlayCustomSound((*Data.Audio)[AudioNames::MOM_34]);
+        Say(AudioNames::MOM_34);
         MisTapHelpInvoker.Reset();
     });
 }
@@ -129,13 +129,12 @@ void CatchButterfliesGame::Catch(Butterfly* butterfly)
         _availableSpawnPoints.push_back(butterfly->SpawnPoint());
     butterfly->ChangePlace(spawnPoint);
 
-    Say(Data.Cat, (*Data.Audio)[AudioNames::CAT_01], AnimationCat::Tap_Butterfly_Talk, AnimationCat::Sit_Butterfly,
-        [this] {
-            if (_catches < MaxCatchCount)
-                return AllowInput(true);
-            _ui.Enable(false);
-            CelebrateAndEnd(ButterflyCheerSeconds);
-        });
+    Say(Data.Cat, AudioNames::CAT_01, AnimationCat::Tap_Butterfly_Talk, AnimationCat::Sit_Butterfly, [this] {
+        if (_catches < MaxCatchCount)
+            return AllowInput(true);
+        _ui.Enable(false);
+        CelebrateAndEnd(ButterflyCheerSeconds);
+    });
 }
 
 void CatchButterfliesGame::PulseHelp()

@@ -47,7 +47,6 @@ private:
 
 struct CatchButterfliesGameData {
     SkeletonRenderer* Cat = nullptr;
-    CatGameAudio* Audio = nullptr;
 };
 
 /// The cat paws at each butterfly that the child taps, and the butterfly turns up somewhere else.

@@ -134,8 +134,7 @@ void RainGame::SayGoodbye()
     _ui.Enable(false);
     _cloud->ZoneDestinated.RemoveAll(this);
     PlayWinParticles();
-    Say(Data.Cat, (*Data.Audio)[AudioNames::CAT_RIDER_CAT_5], AnimationCat::Idle_Talk, AnimationCat::Idle,
-        [this] { GameOver(); });
+    Say(Data.Cat, AudioNames::CAT_RIDER_CAT_5, AnimationCat::Idle_Talk, AnimationCat::Idle, [this] { GameOver(); });
 }
 
 void RainGame::FingerHelp()

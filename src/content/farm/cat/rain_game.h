@@ -33,7 +33,6 @@ private:
 
 struct RainGameData {
     SkeletonRenderer* Cat = nullptr;
-    CatGameAudio* Audio = nullptr;
     Vec2 CameraPosition{0};
 };
 

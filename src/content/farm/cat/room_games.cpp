@@ -17,7 +17,7 @@ REGISTER_TYPE(FindCatGame);
 
 void RoomGame::TaskHelp()
 {
-    _repeatTaskScenario = Say(Data.Tumo, (*Data.Audio)[TaskLine()], AnimationTumo::Idle_Talk, AnimationTumo::Idle,
+    _repeatTaskScenario = Say(Data.Tumo, TaskLine(), AnimationTumo::Idle_Talk, AnimationTumo::Idle,
                               [this] { _repeatTaskScenario = nullptr; });
 }
 
@@ -131,7 +131,7 @@ void FindCatGame::LookInto(Item& place)
     place.IsTapped = true;
     place.HighlightEffect->Stop();
     PlayAnimationOnce(place.ItemRenderer, "Open", "Idle");
-    Say(Data.Tumo, (*Data.Audio)[place.AudioClipName], AnimationTumo::Idle_Listen, AnimationTumo::Idle, [this] {
+    Say(Data.Tumo, place.AudioClipName, AnimationTumo::Idle_Listen, AnimationTumo::Idle, [this] {
         if (NextPlace())
             return AllowInput(true);
         PlayWinParticles();

@@ -9,7 +9,6 @@ using namespace minigame;
 
 struct RoomGameData {
     SkeletonRenderer* Tumo = nullptr;
-    CatGameAudio* Audio = nullptr;
 };
 
 /// A game in which Tumo stands by, and himself says the task again when the child needs it.

@@ -118,7 +118,7 @@ class DogGameScenario : public GameScenario<DogGameContext> {
                       Voice(MOM_19),
                       romp,
                   }),
-            GameLevel("t1_c1_a2_p3_dog_size", Play(Context.SelectDogBySize, {&Context.GameAudio})),
+            GameLevel("t1_c1_a2_p3_dog_size", Play(Context.SelectDogBySize)),
             FadeOut(),
         });
     }
@@ -136,8 +136,7 @@ class DogGameScenario : public GameScenario<DogGameContext> {
             LookAt(Context.Tumo, AtTheDog),
             FaceRight(Context.Tumo),
             FadeIn(setUp, {.WaitForEnd = false}),
-            GameLevel("t1_c1_a2_p4_dog_stick",
-                      Play(Context.FindStick, {&Context.GameAudio, Context.Tumo, Context.Dog})),
+            GameLevel("t1_c1_a2_p4_dog_stick", Play(Context.FindStick, {Context.Tumo, Context.Dog})),
             StopTracking(Context.TrackCameraPart2),
             FadeOut(),
         });
@@ -161,7 +160,7 @@ class DogGameScenario : public GameScenario<DogGameContext> {
             FaceRight(Context.Cat),
             FaceRight(Context.Dog),
             FadeIn(setUp, {.WaitForEnd = false}),
-            GameLevel("t1_c1_a2_p5_dog_lake", Play(Context.SelectReflection, {&Context.GameAudio})),
+            GameLevel("t1_c1_a2_p5_dog_lake", Play(Context.SelectReflection)),
         });
     }
 

@@ -83,9 +83,9 @@ void FindStick::OnStartScenario()
 Routine FindStick::Intro()
 {
     co_await Seconds(1);
-    co_await Speech(Data.Tumo, ClipOf(AudioNames::KID_25), AnimationTumo::Idle_Talk);
-    co_await Speech(Data.Dog, ClipOf(AudioNames::DOG_03), AnimationDog::Talk);
-    co_await Narration(ClipOf(AudioNames::MOM_26));
+    co_await Saying(Data.Tumo, AudioNames::KID_25, AnimationTumo::Idle_Talk);
+    co_await Saying(Data.Dog, AudioNames::DOG_03, AnimationDog::Talk);
+    co_await Saying(AudioNames::MOM_26);
     co_await ThrowStick();
 }
 
@@ -132,10 +132,10 @@ void FindStick::HideStick()
 
 Routine FindStick::Tutorial()
 {
-    co_await Narration(ClipOf(AudioNames::MOM_27));
+    co_await Saying(AudioNames::MOM_27);
     const Completion sniffed;
     PlayAnimationOnce(Data.Dog, AnimationDog::Snif, AnimationDog::Idle, sniffed.Callback());
-    co_await Narration(ClipOf(AudioNames::MOM_28));
+    co_await Saying(AudioNames::MOM_28);
     co_await sniffed.Wait();
 
     UpdateHelpedPlace();
@@ -208,7 +208,7 @@ Routine FindStick::CheckStick()
         co_return;
     }
     co_await Seconds(PlayPraise());
-    co_await Narration(ClipOf(AudioNames::MOM_29));
+    co_await Saying(AudioNames::MOM_29);
     co_await ThrowStick();
 }
 

@@ -11,7 +11,6 @@ namespace content::dog {
 using namespace minigame;
 
 struct FindStickGameData {
-    DogGameAudio* Audio = nullptr;
     SkeletonRenderer* Tumo = nullptr;
     SkeletonRenderer* Dog = nullptr;
 };
@@ -68,7 +67,6 @@ private:
     void UpdateHelpedPlace();
     StickHidingPlace* GetHidingPlaceByTransform(const Node* transform);
 
-    AudioClip* ClipOf(AudioNames line) const { return (*Data.Audio)[line]; }
     Routine RunTo(const Node* point, float speed, AnimationDog run, AnimationDog then);
     void MoveCameraTo(Vec2 point) const;
 

@@ -25,7 +25,7 @@ void SelectDogBySize::OnStartScenario()
 
 void SelectDogBySize::InitializeStep()
 {
-    CurrentTaskSound = (*Data.Audio)[CurrentStep().TaskSpeechName];
+    CurrentTaskSound = ClipOf(CurrentStep().TaskSpeechName);
     PlayTaskSound(true, [this] {
         if (!std::exchange(_isTutorialPlayed, true))
             FingerHelp();
@@ -44,7 +44,7 @@ void SelectDogBySize::OnTap(const FingerHit& hit)
     BeginAnswer();
     RewardTap(hit, RightSound::PlayOn);
     step.SelectionReaction->PlayReaction();
-    PlayCustomSound((*Data.Audio)[step.CompleteSpeechName], true, [this] { ToNextStep(); });
+    Say(step.CompleteSpeechName, [this] { ToNextStep(); });
 }
 
 void SelectDogBySize::ToNextStep()

@@ -8,10 +8,6 @@ namespace content::dog {
 
 using namespace minigame;
 
-struct SelectDogBySizeGameData {
-    DogGameAudio* Audio = nullptr;
-};
-
 struct DogSelectionStep {
     Node* Target = nullptr;
     Reaction* SelectionReaction = nullptr;
@@ -23,7 +19,7 @@ struct DogSelectionStep {
 };
 
 /// The mother asks for the dogs by their size, one at a time.
-class SelectDogBySize : public SteppedMiniGame<SelectDogBySizeGameData, DogSelectionStep, TapGame> {
+class SelectDogBySize : public SteppedMiniGame<NoGameData, DogSelectionStep, TapGame> {
 public:
     void CheckFields() const override;
 

@@ -60,11 +60,11 @@ Routine SelectReflection::Intro()
         const SelectReflectionTask& task = _selectReflectionTasks[i];
         task.ReflectingObject->Walk(task.ReflectingObjectPoint->Position())->StartScenario(arrivals[i].Callback());
     }
-    co_await Narration(ClipOf(AudioNames::MOM_30));
+    co_await Saying(AudioNames::MOM_30);
     for (const Completion& arrival : arrivals)
         co_await arrival.Wait();
-    co_await Narration(ClipOf(AudioNames::MOM_31));
-    co_await Narration(ClipOf(AudioNames::MOM_32));
+    co_await Saying(AudioNames::MOM_31);
+    co_await Saying(AudioNames::MOM_32);
 
     for (SelectReflectionTask& task : _selectReflectionTasks)
         task.PrepareToSelection();
@@ -124,7 +124,7 @@ Routine SelectReflection::Finale()
     for (const SelectReflectionTask& task : _selectReflectionTasks)
         task.ReflectingObject->Dance();
     AllowInput(true);
-    co_await Narration(ClipOf(AudioNames::MOM_36));
+    co_await Saying(AudioNames::MOM_36);
 
     PlayWinParticles();
     AllowInput(false);
@@ -153,7 +153,7 @@ void SelectReflection::TaskHelp()
 
 void SelectReflection::WaterSplash(Vec2 point)
 {
-    CommonData->Audio->ActionSoundsPlayer()->DefaultAudioSource()->PlayClip(ClipOf(AudioNames::WATER_SPLASH));
+    SpareSource()->PlayClip(ClipOf(AudioNames::WATER_SPLASH));
     SkeletonRenderer* splash = GetFreeObject();
     splash->GetNode()->SetPosition(point);
     splash->GetNode()->SetActive(true);

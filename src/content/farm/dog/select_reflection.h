@@ -9,10 +9,6 @@ namespace content::dog {
 
 using namespace minigame;
 
-struct SelectReflectionGameData {
-    DogGameAudio* Audio = nullptr;
-};
-
 struct SelectReflectionTask {
     dog::ReflectingObject* ReflectingObject = nullptr;
     /// Where the character stands on the shore.
@@ -31,7 +27,7 @@ struct SelectReflectionTask {
 };
 
 /// The friends walk to the lake, and the child finds each one's reflection. Any tap on the water splashes.
-class SelectReflection : public SteppedMiniGame<SelectReflectionGameData, SelectReflectionTask*, TapGame>,
+class SelectReflection : public SteppedMiniGame<NoGameData, SelectReflectionTask*, TapGame>,
                          public foundation::IObjectsPooller<SkeletonRenderer*> {
 public:
     void CheckFields() const override;
@@ -59,7 +55,6 @@ private:
     void WaterSplash(Vec2 point);
     void InitializePool();
     SkeletonRenderer* CreateItem() const;
-    AudioClip* ClipOf(AudioNames line) const { return (*Data.Audio)[line]; }
 
     Node* _water = nullptr;
     Node* _cameraSelectionPoint = nullptr;

@@ -148,8 +148,8 @@ void CatchMouseGame::FingerHelp()
     Finger* finger = CommonData->Finger;
     finger->InitInPoint(MousePosition() + MouseMiddle)
         .OnUpdate([this, finger] { finger->GetNode()->SetPosition(MousePosition() + MouseMiddle); })
-        .OnComplete([this] {
-            TapAndLeave();
+        .OnComplete([this, finger] {
+            finger->TapAndLeave(FingerLingerSeconds);
             TimeHelpInvoker.Reset();
             MisTapHelpInvoker.Reset();
         });

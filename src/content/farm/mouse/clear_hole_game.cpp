@@ -85,7 +85,7 @@ void ClearHoleGame::WrongTap()
     _mouseTalk.Kill();
     ShakeHeads();
     PlayAnimationOnce(Data.MouseAnimation, AnimationMouse::Idle_say_no, AnimationMouse::Idle);
-    SayTryAgain();
+    PlayTryAgain();
 }
 
 } // namespace content::mouse

@@ -116,7 +116,7 @@ void FindMouseGame::SayTask(size_t line)
     const std::vector<AudioNames>& lines = GameSteps.front().InitAudioNames;
     if (line == lines.size())
         return LoopAnimation(Data.CatAnimation, AnimationCat::Idle);
-    PlayCustomSound((*Data.GameAudio)[lines[line]], true, [this, line, task = _taskNumber] {
+    Say(lines[line], [this, line, task = _taskNumber] {
         if (task == _taskNumber)
             SayTask(line + 1);
     });
@@ -164,7 +164,7 @@ void FindMouseGame::RestartStep()
 {
     float lockSeconds = WiggleSeconds;
     if (++_restartCount % WrongObjectsPerPhrase == 0)
-        lockSeconds = SayTryAgain();
+        lockSeconds = PlayTryAgain();
     else
         PlayActionSound(ActionSound::WrongAction);
     Delay(this, lockSeconds, [this] { BaseInput.IsLock = false; });

@@ -109,7 +109,7 @@ void FoodGame::ToNextStep()
         SkeletonAnimationScenarioData{.SkeletonAnimation = step.Character, .Animation = step.Eat, .WaitForEnd = true}));
     // It loops until the closing line takes the source over.
     meal.Join(Make<PlaySoundScenario>(
-        PlaySoundScenarioData{.Clip = (*Data.GameAudio)[AudioNames::Eat], .Source = VoiceSource(), .IsLoop = true}));
+        PlaySoundScenarioData{.Clip = ClipOf(AudioNames::Eat), .Source = VoiceSource(), .IsLoop = true}));
     meal.Append(MakeTalk(step, step.EndAudioKey));
     Make<SequenceScenario>(std::move(meal))->StartScenario([this] { OnEaten(); });
 }
@@ -149,7 +149,7 @@ IGameScenario* FoodGame::MakeTalk(const FoodStep& step, AudioNames line)
                                                                                  .TalkAnimation = step.Talk,
                                                                                  .IdleAnimation = step.Idle.Name,
                                                                                  .Source = VoiceSource(),
-                                                                                 .Clip = (*Data.GameAudio)[line],
+                                                                                 .Clip = ClipOf(line),
                                                                                  .ParentComponent = this,
                                                                                  .WaitForEnd = true});
 }
@@ -165,7 +165,7 @@ Action FoodGame::WhileAsking(void (FoodGame::*hint)())
 void FoodGame::Wrong()
 {
     StopAsking();
-    _delayedRequest = Delay(this, SayTryAgain(), [this] { RepeatQuest(); });
+    _delayedRequest = Delay(this, PlayTryAgain(), [this] { RepeatQuest(); });
 }
 
 void FoodGame::Blink()
@@ -175,7 +175,7 @@ void FoodGame::Blink()
 
 void FoodGame::FingerHelp()
 {
-    CommonData->Finger->InitInPoint(CurrentStep().Group->GetNode()->Position()).OnComplete([this] { TapAndLeave(); });
+    CommonData->Finger->TapOnceAt(CurrentStep().Group->GetNode()->Position(), FingerLingerSeconds);
 }
 
 } // namespace content::mouse

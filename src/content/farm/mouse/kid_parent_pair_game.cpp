@@ -60,7 +60,7 @@ void KidParentPairGame::InitializeStep()
 void KidParentPairGame::OnFingerDown(const FingerHit& hit)
 {
     if (_isLockInput) {
-        SayTryAgain();
+        PlayTryAgain();
     } else if (auto* baby = hit.Hit3D.GetComponent<ChildObject>()) {
         ChildClickEventArgs args;
         args.OnClick = [this, baby](Childs tapped) { Judge(tapped, baby->Middle()); };
@@ -88,7 +88,7 @@ void KidParentPairGame::RestartStep()
     const KidParentPairStep& step = GameSteps.front();
     _lineEnd.Kill();
     LoopAnimation(step.Parent, step.Idle);
-    _lineEnd = Delay(this, SayTryAgain(), [this, step] { LetParentSay(step, step.SadLine); }).Unscaled();
+    _lineEnd = Delay(this, PlayTryAgain(), [this, step] { LetParentSay(step, step.SadLine); }).Unscaled();
 }
 
 void KidParentPairGame::ToNextStep()

@@ -27,10 +27,4 @@ void MouseGame::PlayTapReaction(const Hit& hit)
         reaction->OnClick(this, AnimatedObjectClickBehaviour::AnimatedObjectClickArgs::DefaultClickEvent());
 }
 
-void MouseGame::TapAndLeave() const
-{
-    CommonData->Finger->TapAnimation();
-    CommonData->Finger->Hide().SetDelay(1);
-}
-
 } // namespace content::mouse

@@ -24,22 +24,17 @@ struct MouseGameData {
     SkeletonRenderer* DogAnimation = nullptr;
     SkeletonRenderer* CatAnimation = nullptr;
     SkeletonRenderer* TumoAnimation = nullptr;
-    MouseGameAudio* GameAudio = nullptr;
 };
 
 /// What the episode's games share: the four friends stand by, talk, and answer taps.
 class MouseGame : public MiniGame<MouseGameData> {
 protected:
-    // These two take the voice from whoever has it, and give the length of the line.
-    float Say(AudioNames line) const { return Data.GameAudio->PlayAudio(VoiceSource(), line); }
-    float SayTryAgain() const { return Data.GameAudio->PlayIncorrectAudio(VoiceSource()); }
+    static constexpr float FingerLingerSeconds = 1;
 
     /// The cat, Tumo and the dog.
     void ShakeHeads() const;
     /// Lets a character that was hit answer in its own way.
     void PlayTapReaction(const Hit& hit);
-    /// Lets the finger tap once and leave a second later.
-    void TapAndLeave() const;
 };
 
 } // namespace content::mouse

@@ -284,7 +284,7 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
                   }));
     }
 
-    MouseGameData Friends() { return {Context.Mouse, Context.Dog, Context.Cat, Context.Tumo, &Context.GameAudio}; }
+    MouseGameData Friends() { return {Context.Mouse, Context.Dog, Context.Cat, Context.Tumo}; }
 
     /// Runs the steps together.
     Script WithFootsteps(const Script& walks)

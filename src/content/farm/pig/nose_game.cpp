@@ -122,13 +122,13 @@ void NoseGame::CloseRing()
     PlayActionSound(ActionSound::RightAction2);
     EndPlay();
     LoopAnimation(_pigHead, AnimationPigHead::Win);
-    PlayCustomSound((*Data.GameAudio)[AudioNames::PIG_08], true, [this] { GameOver(); });
+    Say(AudioNames::PIG_08, [this] { GameOver(); });
 }
 
 void NoseGame::SayTryAgain()
 {
     if (!_lastTryAgainTime || Time::Now() - *_lastTryAgainTime > SecondsBetweenTryAgains) {
-        Data.GameAudio->PlayIncorrectAudio(VoiceSource());
+        PlayTryAgain();
         _lastTryAgainTime = Time::Now();
     }
     MisTapHelpInvoker.Reset();

@@ -11,13 +11,9 @@ using namespace minigame;
 
 ENUM(AnimationPigHead, Idle, Sad, Win);
 
-struct NoseGameData {
-    PigGameAudio* GameAudio = nullptr;
-};
-
 /// The child draws the pig's snout: a finger that goes round the ring lays its parts, one after another.
 /// Angles are degrees clockwise from straight up.
-class NoseGame : public MiniGame<NoseGameData>, public foundation::IObjectsPooller<SpriteRenderer*> {
+class NoseGame : public MiniGame<>, public foundation::IObjectsPooller<SpriteRenderer*> {
 public:
     void CheckFields() const override;
     void Pause() override;

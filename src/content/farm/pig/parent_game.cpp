@@ -60,7 +60,7 @@ void ParentGame::InitializeStep()
     SkeletonOrderInLayerScenarioData{.SkeletonAnimation = piglet, .SortingOrder = OrderBelowPiglets + ++_stepIndex}
         .Apply();
     PigletWalk(piglet, _startPoint)->StartScenario([this] {
-        PlayCustomSound((*Data.GameAudio)[AudioNames::Mother_15]);
+        Say(AudioNames::Mother_15);
         BaseInput.IsLock = false;
     });
 }
@@ -97,10 +97,9 @@ void ParentGame::ToNextStep()
 
 Routine ParentGame::Reunite(ParentGameStep step)
 {
-    PigGameAudio& clips = *Data.GameAudio;
-    AudioSource* effects = CommonData->Audio->ActionSoundsPlayer()->DefaultAudioSource();
+    AudioSource* effects = SpareSource();
     auto* patter = Make<PlaySoundScenario>(
-        PlaySoundScenarioData{.Clip = clips[AudioNames::Walk], .Source = effects, .IsLoop = true});
+        PlaySoundScenarioData{.Clip = ClipOf(AudioNames::Walk), .Source = effects, .IsLoop = true});
     co_await Perform(patter);
     co_await Perform(PigletWalk(step.Piggy, step.MomPig->GetNode()));
     patter->Kill();
@@ -108,10 +107,9 @@ Routine ParentGame::Reunite(ParentGameStep step)
     const AnimationId nuzzle = "Rubs on mumps";
     co_await PerformAnimation(step.Piggy, nuzzle);
     LoopAnimation(step.Piggy, AnimationPiglets::Idle);
-    auto* squeal = Make<PlaySoundScenario>(PlaySoundScenarioData{.Clip = clips[AudioNames::Happy], .Source = effects});
+    auto* squeal = Make<PlaySoundScenario>(PlaySoundScenarioData{.Clip = ClipOf(AudioNames::Happy), .Source = effects});
     co_await Perform(squeal);
-    AudioClip* line = clips[step.Correct];
-    co_await Narration(line);
+    co_await Saying(step.Correct);
 
     if (GameSteps.empty())
         GameOver();

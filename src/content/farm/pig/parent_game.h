@@ -10,7 +10,6 @@ using namespace minigame;
 struct ParentGameData {
     /// In the order of their mothers.
     std::vector<SkeletonRenderer*> Piglets;
-    PigGameAudio* GameAudio = nullptr;
 };
 
 struct ParentGameStep {

@@ -68,7 +68,7 @@ class PigGameScenario : public GameScenario<PigGameContext> {
             Ambience(EnvironmentSoundType::None, AmbienceFadeSeconds),
             FadeInAt({42.7f, 0}),
             Voice(Mother_07),
-            GameLevel("t1_c2_a3_p3_pig_snout", Play(Context.NoseGame, {&Context.GameAudio})),
+            GameLevel("t1_c2_a3_p3_pig_snout", Play(Context.NoseGame)),
             FadeOut(),
         });
     }
@@ -83,7 +83,7 @@ class PigGameScenario : public GameScenario<PigGameContext> {
                          Place(Context.PigPink, {85.6f, -2.79f}, 1.1f);
                          Context.TailGame->HidePigTail();
                      }),
-            GameLevel("t1_c2_a3_p4_pig_tail", Play(Context.TailGame, {&Context.GameAudio})),
+            GameLevel("t1_c2_a3_p4_pig_tail", Play(Context.TailGame)),
             FadeOut(),
         });
     }
@@ -98,7 +98,7 @@ class PigGameScenario : public GameScenario<PigGameContext> {
                      }),
             Level("t1_c2_a3_p5_pig_piglet_preview",
                   {Voice(Mother_10), Voice(Mother_11), Voice(Mother_12), Voice(Mother_13), Voice(Mother_14)}),
-            GameLevel("t1_c2_a3_p5_pig_piglet", Play(Context.ParentGame, {Context.Piglets, &Context.GameAudio})),
+            GameLevel("t1_c2_a3_p5_pig_piglet", Play(Context.ParentGame, {Context.Piglets})),
             FadeOut(),
         });
     }

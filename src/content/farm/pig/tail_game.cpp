@@ -101,7 +101,7 @@ void TailGame::InitializeStep()
     animal->GetNode()->SetPosition(_startPosition->Position());
     animal->PlayLooped(step.TalkAnimation);
 
-    const float seconds = Data.GameAudio->PlayAudio(VoiceSource(), step.WhereMyTail);
+    const float seconds = Say(step.WhereMyTail);
     Delay(this, seconds, [animal, step] {
         // A reaction that has taken over ends in idling by itself.
         if (animal->CurrentAnimation() == step.TalkAnimation.Text())
@@ -140,10 +140,10 @@ void TailGame::TailClick(const TailDescriptor& descriptor)
 
 void TailGame::CheerRightTail()
 {
-    Data.GameAudio->PlayAudio(CommonData->Audio->ActionSoundsPlayer()->DefaultAudioSource(), AudioNames::Jump);
+    SpareSource()->PlayClip(ClipOf(AudioNames::Jump));
     PlayActionSound(ActionSound::RightAction, true);
     PlayShortParticlesAtPoint(CurrentStep().Character->GetNode()->Position());
-    Data.GameAudio->PlayCorrectAudio(VoiceSource());
+    PlayPraise();
     AllowInput(false);
     Delay(this, RightTailSeconds, [this] { ToNextStep(); }).Unscaled();
 }
@@ -153,7 +153,7 @@ void TailGame::AnswerWrongTail()
     if (VoiceSource()->IsPlaying() || CommonData->Audio->ActionSoundsPlayer()->MainAudioSource()->IsPlaying())
         return;
     if (++_wrongCount % WrongTailsPerTryAgain == 0)
-        Data.GameAudio->PlayIncorrectAudio(VoiceSource());
+        PlayTryAgain();
     else
         PlayActionSound(ActionSound::WrongAction);
 }

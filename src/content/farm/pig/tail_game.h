@@ -76,10 +76,6 @@ private:
            _defaultTail)
 };
 
-struct TailGameData {
-    PigGameAudio* GameAudio = nullptr;
-};
-
 struct TailGameStep {
     CharacterBehaviour* Character = nullptr;
     AudioNames WhereMyTail{};
@@ -88,7 +84,7 @@ struct TailGameStep {
 };
 
 /// Six animals ask for their tails in turn, and the child taps the one that fits.
-class TailGame : public SteppedMiniGame<TailGameData, TailGameStep> {
+class TailGame : public SteppedMiniGame<NoGameData, TailGameStep> {
 public:
     /// For the story, which shows the pig before the game starts.
     void HidePigTail() { CurrentStep().Character->Initialize(); }
