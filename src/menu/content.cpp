@@ -3,7 +3,8 @@
 #include "app/config/config.h"
 #include "app/profile/profile_manager.h"
 #include "engine/core/screen.h"
-#include "engine/input/input.h"
+#include "engine/ui/back_key.h"
+#include "menu/windows/app_rating.h"
 #include "engine/platform/host.h"
 #include "foundation/service_container.h"
 #include "menu/vertical_menu_content.h"
@@ -43,7 +44,7 @@ void Content::OnCreate()
 
 void Content::OnFrame()
 {
-    if (!Input::WasBackPressed() || _mainContext->DismissPopup() || (_printables && _printables->DismissPopup()))
+    if (!BackKey::WasLeftUnanswered())
         return;
     // Neither onboarding nor level selection has anything to go back to.
     const WindowKey window = _context->CurrentWindowKey();
@@ -76,7 +77,7 @@ void Content::RegisterWindows()
     AddWindow<SettingsController>(MenuWindowType::Setting, _settingsView);
     if (auto* provider =
             foundation::ServiceContainer::Instance().GetService<delivery::IPrintablesVersionInfoProvider>()) {
-        _printables = AddWindow<PrintableSelectionController>(MenuWindowType::Printables, _printableSelectionView,
+        AddWindow<PrintableSelectionController>(MenuWindowType::Printables, _printableSelectionView,
                                                               _printablesDataStorage, provider);
     }
 
@@ -94,10 +95,13 @@ void Content::WelcomeNewUser()
     if (auto* splitTests = foundation::ServiceContainer::Instance().GetService<app::SplitTestsAnalytics>())
         splitTests->SendTestEvent({&settings});
 
+    const auto showLevels = [this] { _context->ShowNewMenuWindow(MenuWindowType::LevelSelection); };
     if (settings.IsEnabled)
         StartOnBoarding();
+    else if (Screen::GetOrientation() == Orientation::Portrait)
+        TurnToLandscape(showLevels);
     else
-        TurnToLandscape([this] { _context->ShowNewMenuWindow(MenuWindowType::LevelSelection); });
+        showLevels();
 }
 
 void Content::StartOnBoarding()
@@ -134,7 +138,7 @@ void Content::OfferUpdateIfDue()
         return;
     const AnswerAction answer = [this](bool update) {
         if (update)
-            Host::Current().OpenLink(Device::Platform == PlatformKind::Android ? _androidStoreUrl : _storeUrl);
+            Host::Current().OpenLink(StoreSettings::Current().Page());
         else
             Application::Quit();
     };

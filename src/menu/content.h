@@ -46,19 +46,14 @@ private:
     SoundSettingsView* _soundSettingsView = nullptr;
     FeedbackView* _feedbackView = nullptr;
     GameProcessingView* _gameProcessingView = nullptr;
-    /// Where a newer version is to be had.
-    std::string _androidStoreUrl;
-    std::string _storeUrl;
 
     Context* _mainContext = nullptr;
-    PrintableSelectionController* _printables = nullptr;
     bool _isUpdateOfferDue = false;
 
     FIELDS(MenuRoot, Required(_gameStructure), Required(_localPushNotificationsStorage),
            Required(_soundSettingsStorage), Required(_levelSelectionView), Required(_skinSelectionView),
            Required(_settingsView), Required(_printablesDataStorage), Required(_printableSelectionView),
-           Required(_popupView), Required(_soundSettingsView), Required(_feedbackView), Required(_gameProcessingView),
-           Required(_androidStoreUrl), Required(_storeUrl))
+           Required(_popupView), Required(_soundSettingsView), Required(_feedbackView), Required(_gameProcessingView))
 };
 
 } // namespace menu

@@ -15,11 +15,9 @@ protected:
     void BuildContext(WindowKey defaultKey);
 
     template <class Controller, class View, class... Extras>
-    Controller* AddWindow(WindowKey key, View* view, Extras... extras)
+    void AddWindow(WindowKey key, View* view, Extras... extras)
     {
-        auto* window = Make<Controller>(view, _menuUiView, _context, extras...);
-        _windows->Controllers[key] = window;
-        return window;
+        _windows->Controllers[key] = Make<Controller>(view, _menuUiView, _context, extras...);
     }
 
     template <class Controller, class View, class... Extras>

@@ -145,6 +145,14 @@ TEST_F(EpisodeScreens, StarsGoByTheTimePlayedOutsidePausesAndAreNeverTakenAway)
     EXPECT_TRUE(app::ProfileManager::CurrentProfile()->GetCartoonPartCondition("Episode"));
 }
 
+TEST_F(EpisodeScreens, AGameOverScreenThatCouldNotTimeThePlayIsRefused)
+{
+    GameOverController* screen = GameOver();
+    EXPECT_NO_THROW(screen->CheckFields());
+    screen->GetNode()->Parent()->SetActive(false);
+    EXPECT_THROW(screen->CheckFields(), std::invalid_argument);
+}
+
 TEST_F(EpisodeScreens, GameOverReturnsToTheMenuOnceByItselfOrByItsButton)
 {
     for (const bool taps : {false, true}) {

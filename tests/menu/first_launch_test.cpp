@@ -49,10 +49,14 @@ protected:
 TEST_F(FirstLaunch, WithoutARecordThereIsNoOnboarding)
 {
     Configure("{}");
-    Screen::SetOrientation(Orientation::Portrait);
-    OpenMenu();
-    EXPECT_TRUE(ReachesLevelSelection());
-    EXPECT_EQ(FindNode("WhiteFader"), nullptr);
+    for (const Orientation orientation : {Orientation::Portrait, Orientation::Landscape}) {
+        Profile().SetLoggedIn(false);
+        Screen::SetOrientation(orientation);
+        Scenes::LoadNow("MenuScene");
+        EXPECT_EQ(FindNode("WhiteFader") != nullptr, orientation == Orientation::Portrait);
+        EXPECT_TRUE(ReachesLevelSelection());
+        EXPECT_EQ(FindNode("WhiteFader"), nullptr);
+    }
 }
 
 TEST_F(FirstLaunch, TheConfiguredPagesComeInTheirOrderAndReportTheChoices)
@@ -126,6 +130,7 @@ TEST_F(FirstLaunch, AgesFadeWithTheirDistanceFromTheChosenOne)
 
 TEST_F(FirstLaunch, AnObsoleteVersionIsMentionedOnceLevelSelectionShowsAndAtEachLaterVisit)
 {
+    PutIntoAStore();
     tests::HttpServer server;
     server.Answer("/AssetBundles/AssetBundlesConfig.txt", {R"({"0.1": "0.1"})"});
     delivery::DeliverySettings::Current().BundlesServerUrl = server.Address();

@@ -184,4 +184,19 @@ TEST_F(WindowContext, ADynamicGroupIsAskedOnceForEachKey)
     EXPECT_THAT(dynamic->ContentMap(), IsEmpty());
 }
 
+TEST_F(WindowContext, ADynamicContextMakesEvenItsGateWhenThatIsFirstNeeded)
+{
+    DynamicContentController::ContentContainerWrapper windows(Make<ContentController>(Windows));
+    DynamicContentController::ContentContainerWrapper popups(Make<ContentController>(Popups));
+    ContentGroup madeWindows;
+    ContentGroup madePopups;
+    DynamicContext context({&windows, &popups, &madeWindows, &madePopups, Gate, Hall});
+
+    context.ShowNewMenuWindow(Office);
+    AnswerGate(true);
+    context.ShowPreviousWindow();
+    EXPECT_THAT(Take(), ElementsAre("+Gate", "+Office", "-Office", "+Hall"));
+    EXPECT_FALSE(madeWindows.Controllers.contains(Toys));
+}
+
 } // namespace framework_test

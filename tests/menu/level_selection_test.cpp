@@ -34,7 +34,7 @@ protected:
         return names;
     }
 
-    static std::string TextOn(Node* card) { return card->Find("Name")->GetComponent<UiText>()->GetText(); }
+    static std::string TextOn(Node* card) { return card->Find("Tag/Name")->GetComponent<UiText>()->GetText(); }
     static Node* Card(int index) { return FindNode("Episodes/Cells")->Child(index + 1)->Find("Card"); }
 };
 
@@ -64,21 +64,21 @@ TEST_F(LevelSelection, TheWheelGoesRoundBothWaysAndItsTopicIsRemembered)
     AddTopic(Topic::SeaLifeGames, {Episode("Mouse")});
     OpenMenu();
 
-    const std::pair<std::string, Names> turns[] = {{"TopicUp", Names(8, "Dog")},
+    const std::pair<std::string, Names> turns[] = {{"TopicUp", Names(6, "Dog")},
                                                    {"TopicUp", {"Mouse"}},
                                                    {"TopicUp", {"Cat"}},
                                                    {"TopicDown", {"Mouse"}},
-                                                   {"TopicDown", Names(8, "Dog")}};
+                                                   {"TopicDown", Names(6, "Dog")}};
     for (const auto& [arrow, cards] : turns) {
         TapOn(arrow);
         RunFor(2);
         EXPECT_EQ(Cards(), cards);
-        EXPECT_EQ(FindNode("Episodes/Cells")->ChildCount(), cards.size() == 1 ? 9 : 13);
+        EXPECT_EQ(FindNode("Episodes/Cells")->ChildCount(), cards.size() == 1 ? 7 : 13);
         EXPECT_EQ(Find<CanvasGroup>("LevelSelection/Scrollbar")->GetAlpha(), cards.size() == 1 ? 0 : 1);
     }
 
     OpenMenu();
-    EXPECT_THAT(Cards(), SizeIs(8));
+    EXPECT_THAT(Cards(), SizeIs(6));
     const std::pair<std::any, std::string> arguments[] = {
         {"SeaLifeGames", "Mouse"}, {"nature", "Mouse"}, {"8", "Cat"}, {Topic::SeaLifeGames, "Mouse"}};
     for (const auto& [argument, card] : arguments) {

@@ -9,6 +9,7 @@
 #include "engine/platform/host.h"
 #include "foundation/service_container.h"
 #include "menu/content.h"
+#include "menu/windows/app_rating.h"
 #include "support/ui_test.h"
 
 namespace tests {
@@ -43,17 +44,12 @@ protected:
         return dynamic_cast<engine::NullHost&>(engine::Host::Current()).OpenedLinks;
     }
 
+    static void PutIntoAStore() { menu::StoreSettings::Current().OtherPage = "https://example.org/tumo"; }
+
     static void Show(menu::WindowKey window, const menu::Arguments& args = {})
     {
         Windows().ShowWindowWithoutControl(window, args);
         RunFor(0.5f);
-    }
-
-    static void PressBack()
-    {
-        engine::InputFeed::PressKey(engine::Key::Escape);
-        engine::InputFeed::ReleaseKey(engine::Key::Escape);
-        Step(3);
     }
 
     /// The analytics events since the last call, each with its parameters.

@@ -1,8 +1,7 @@
-#include "app/config/configs_provider.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/ui.h"
-#include "foundation/service_container.h"
 #include "menu/widgets/attention_effects.h"
 #include "menu/widgets/endless_scroll.h"
 #include "menu/widgets/endless_scroll_rect.h"
@@ -13,24 +12,18 @@
 #include "menu/widgets/state_button.h"
 #include "menu/widgets/step_pager.h"
 #include "menu/widgets/text_views.h"
-#include "support/ui_test.h"
+#include "menu/widgets/star_views.h"
+#include "menu_test.h"
 
 namespace tests::widgets {
 
 using namespace menu;
 using testing::ElementsAre;
 
-class Widgets : public UiTest {
+class Widgets : public MenuTest {
 protected:
     static float HeightOf(std::string_view node) { return FindNode(node)->Position().y - Middle.y; }
     static float ScaleOf(std::string_view node) { return FindNode(node)->LocalScale().x; }
-
-    static void Configure(std::string_view json)
-    {
-        const auto configs = std::make_shared<app::ConfigsProvider>();
-        configs->RegisterSource(std::make_shared<app::DefaultConfigsSource>(Json::Parse(json), "Test"), 1);
-        foundation::ServiceContainer::Instance().AddService<app::IConfigsProvider>(configs);
-    }
 };
 
 /// Five cells, A to E, 120 apart, behind a viewport 300 high.
@@ -133,7 +126,8 @@ TEST_F(EndlessColumns, FollowAFingerWithoutAJumpAndSnapWhenItLetsGo)
 TEST_F(EndlessColumns, OfTheOlderKindReportOnlyRealMovesAndTurnPages)
 {
     auto* list = Load<EndlessScroll>(
-        "menu::EndlessScroll: {content: Content, snapTarget: Anchor, autoScrollSpeed: 600, movement: Unrestricted}");
+        "menu::EndlessScroll: {content: Content, snapTarget: Anchor, autoScrollSpeed: 600, movement: Unrestricted}\n"
+        "              menu::LevelSelectionWindow: {levelScroll: .}");
     RunFor(2);
     EXPECT_NEAR(HeightOf("B"), 0, 0.1f);
     Swipe(Middle, {0, 75}, 3);
@@ -146,7 +140,7 @@ TEST_F(EndlessColumns, OfTheOlderKindReportOnlyRealMovesAndTurnPages)
     EXPECT_EQ(Reported, "CD");
     EXPECT_NEAR(Distance, 120, 0.1f);
 
-    list->ScrollViewDown();
+    Find<LevelSelectionWindow>("List")->OnGameTypeScrollScrolled({0, -1});
     RunFor(3);
     EXPECT_EQ(Reported, "CDA");
     EXPECT_TRUE(IsCovered(list));
@@ -277,6 +271,42 @@ TEST_F(Widgets, APulseRepeatsAfterItsPauseUntilItIsReset)
     EXPECT_FALSE(RunUntil([] { return ScaleOf("Go") != 1; }, 5));
 }
 
+TEST_F(Widgets, AShineSweepsAfterEachPauseAndStaysWhereItIsStopped)
+{
+    LoadCanvas(R"(
+        Shine:
+          RectTransform: {size: 10}
+          menu::ButtonShineEffect: {shineRectTransform: ., startAnchoredPosition: [0, -100], endAnchoredPosition: [0, 100],
+                                    duration: 1, period: 2})");
+    for (const auto& [wait, height] : {std::pair(1.9f, -100), {0.6f, 0}, {1, 100}, {2, 0}}) {
+        RunFor(wait);
+        EXPECT_NEAR(HeightOf("Shine"), height, 15);
+    }
+    Find<IUiElementEffect>("Shine")->Deactivate();
+    RunFor(3);
+    EXPECT_NEAR(HeightOf("Shine"), 0, 15);
+    Find<IUiElementEffect>("Shine")->ResetEffect();
+    EXPECT_EQ(HeightOf("Shine"), -100);
+}
+
+TEST_F(Widgets, AButtonSwitchesStatesAndAnImmediateSwitchEndsOneUnderWay)
+{
+    LoadCanvas(R"(
+        Box:
+          panel: "#000"
+          size: 100
+          menu::AnchoredSizeState: {rectTransform: ., enableState: 300, disableState: 100, duration: 1}
+          Button: {onClick: [{on: ., call: SetState, with: true}, {on: Lamp, call: SetStateEnabled}]}
+        Lamp: {panel: "#000", size: 9, at: [400, 0], menu::ColorState: {graphic: ., enableState: "#f00"}})");
+    TapOn("Box");
+    RunFor(0.5f);
+    EXPECT_EQ(Find<UiImage>("Lamp")->GetColor(), (Color{1, 0, 0}));
+    EXPECT_THAT(Find<RectTransform>("Box")->Width(), testing::AllOf(testing::Gt(200), testing::Lt(300)));
+    Find<AnchoredSizeState>("Box")->SetStateDisabled();
+    RunFor(1);
+    EXPECT_EQ(Find<RectTransform>("Box")->Width(), 100);
+}
+
 TEST_F(Widgets, ASelectedTabLocksAndItsEffectsTakeTheirOwnTime)
 {
     LoadCanvas(R"(
@@ -285,11 +315,13 @@ TEST_F(Widgets, ASelectedTabLocksAndItsEffectsTakeTheirOwnTime)
           Button: {}
           menu::StateButton: {button: .}
           menu::ButtonStateScaleEffect: {target: ., scaleCoefficient: 2}
+          menu::ButtonStateAnchoredSizeEffect: {tasks: [[., 200, 100, true, 0]]}
           menu::ButtonStateColorChangingEffect: {tasks: [[., "#f00", "#000", true, 0.1]]})");
     Find<StateButton>("Tab")->SetState(true, 0.4f);
     RunFor(0.2f);
     EXPECT_EQ(Find<UiImage>("Tab")->GetColor(), (Color{1, 0, 0}));
     EXPECT_NEAR(ScaleOf("Tab"), 1.5f, 0.05f);
+    EXPECT_EQ(Find<RectTransform>("Tab")->SizeDelta(), Vec2(200));
     EXPECT_TRUE(Ui::Pressables().empty());
 
     Find<StateButton>("Tab")->SetState(false);
@@ -420,6 +452,89 @@ TEST_F(Widgets, ASpinnerTurnsEitherWayAndAGraphicFadesInEachTimeItIsShown)
     veil->GetNode()->SetActive(false);
     veil->GetNode()->SetActive(true);
     EXPECT_EQ(veil->GetAlpha(), 0);
+}
+
+TEST_F(Widgets, ThingsAdaptToTheScreenTheirRoomAndTheScrollPosition)
+{
+    Screen::SetOrientation(Orientation::Portrait);
+    LoadCanvas(R"(
+        Logo: {scale: 2, menu::ScaleComponent: {scaleMin: 0.8}}
+        Grid: {GridLayout: {cellSize: 300, spacing: 20, rows: 5}, size: 700, menu::AdaptiveScrollView: {}}
+        List:
+          ScrollView: {content: Long, horizontal: false, onValueChanged: {on: ., call: SetProgress}}
+          menu::ScaleScrollElements: {axis: Vertical, elements: Long/*}
+          size: 400
+          children: {Long: {RectTransform: {size: [400, 800]}, children: {Row: {HitArea: {}, repeat: {count: 3, step: 0}}}}})");
+    Find<ScrollView>("List")->SetNormalizedPosition({0, 1});
+    Step(2);
+    EXPECT_FLOAT_EQ(ScaleOf("Logo"), 1.6f);
+    EXPECT_EQ(Find<GridLayout>("Grid")->ConstraintCount(), 2);
+    EXPECT_THAT((std::array{ScaleOf("Row1"), ScaleOf("Row2"), ScaleOf("Row3")}),
+                testing::Pointwise(testing::FloatEq(), {1.0f, 0.8f, 0.6f}));
+}
+
+TEST_F(Widgets, AReserveAppearsOnlyInANearlyEmptyContainer)
+{
+    LoadCanvas(R"(
+        Shelf:
+          menu::ConditionalContent: {reservedChild: ./Reserve}
+          children: {First: {}, Second: {}, Reserve: {active: false}}
+          each: {Full: {}, Bare: {children: {Second: {active: false}}}})");
+    Step(2);
+    EXPECT_FALSE(FindNode("Full/Reserve"));
+    EXPECT_TRUE(FindNode("Bare/Reserve"));
+}
+
+TEST_F(Widgets, ALinkSetsOffTheScenesCallsForItsId)
+{
+    LoadCanvas(R"(
+        Secret: {active: false}
+        Words: {text: "<link=open>Open</link>", menu::UiLinkHandler: {onLinkClick: {open: {on: Secret, call: SetActive, with: true}}}})");
+    Tap(Middle + Vec2(500, 0));
+    EXPECT_FALSE(FindNode("Secret"));
+    Tap(Middle);
+    EXPECT_TRUE(FindNode("Secret"));
+}
+
+TEST_F(Widgets, ATappedFigurePlaysItsAnswerThroughOnceAndThenIdles)
+{
+    LoadCanvas(R"(
+        Spot: {HitArea: {}, size: 100, Button: {onClick: {on: Dog, call: Tap}}}
+        Dog: {rig: characters/dog, menu::MenuAnimationSet: {playAnimation: Happy}, menu::UiCloudTap: {}})");
+    auto* dog = Find<SkeletonRenderer>("Dog");
+    RunFor(5);
+    EXPECT_EQ(dog->CurrentAnimation(), "Happy");
+    TapOn("Spot");
+    EXPECT_EQ(dog->CurrentAnimation(), "Tap");
+    for (int taps = 0; taps < 100 && dog->CurrentAnimation() == "Tap"; ++taps) {
+        TapOn("Spot");
+        RunUntil([dog] { return dog->CurrentAnimation() != "Tap"; }, 0.5f);
+    }
+    EXPECT_EQ(dog->CurrentAnimation(), "Idle");
+}
+
+TEST_F(Widgets, LabelsShowStarsFormatsAndACountdown)
+{
+    LoadCanvas(R"(
+        Count: {text: "", menu::TextStarView: {score: .}}
+        Range: {text: "", menu::RangeTextStarView: {score: ., maxValue: 3}}
+        Clock: {text: "", active: false})");
+    for (IStarView* stars : FindComponents<IStarView>())
+        stars->ViewStar(2);
+    EXPECT_EQ(TextOf("Count") + " " + TextOf("Range"), "2 2-3");
+    const FormatLabel label(Find<UiText>("Count"), "Level {0}!", "{4}");
+    EXPECT_EQ(TextOf("Count"), "Level {4}!");
+
+    auto* clock = Find<UiText>("Clock");
+    const CartoonPartView::OpenTimer timer{clock->GetNode(), clock};
+    float left = 65;
+    bool isOver = false;
+    StartRoutine(Owner::Scene(), timer.UpdateTime([&] { return left; }, [&] { isOver = true; }));
+    EXPECT_TRUE(FindNode("Clock"));
+    EXPECT_EQ(TextOf("Clock"), "01:05 m");
+    left = 0;
+    RunFor(1.1f);
+    EXPECT_TRUE(isOver && !FindNode("Clock"));
 }
 
 } // namespace tests::widgets

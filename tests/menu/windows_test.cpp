@@ -64,6 +64,38 @@ TEST_F(MenuWindows, TheSoundSliderStaysWhereItWasLeftFromVisitToVisit)
     EXPECT_FLOAT_EQ(Profile().GetAudioSettings().VoiceVolume(), 0.1f);
 }
 
+TEST_F(MenuWindows, TheSettingsOfferMessagesAndRatingsOnlyWhereTheyCanGo)
+{
+    Show(Setting);
+    EXPECT_FALSE(FindNode("Options/Write") || FindNode("Options/Rate"));
+
+    PutIntoAStore();
+    Configure(R"({"FeedbackSettings": {"Endpoint": {"Production": {"Url": "https://example.org/mail"}}}})");
+    Show(Setting);
+    TapOn("Options/Rate/Button");
+    EXPECT_THAT(OpenedLinks(), ElementsAre("https://example.org/tumo"));
+    TapOn("Options/Write/Button");
+    EXPECT_TRUE(IsShown("Feedback"));
+}
+
+TEST_F(MenuWindows, TheBackKeyClosesOneThingAtATimeFromTheTopEvenWhatTheContextDoesNotKnow)
+{
+    Show(Setting);
+    Show(SoundSettings);
+    app::CrossPromoController promotion;
+    promotion.Show(app::CartoonCrossPromoItem({app::Topic::Nature, false, 0, {"Icon"}, "PopUp", "org.example"}), {});
+    RunFor(1);
+
+    PressBack();
+    EXPECT_FALSE(IsShown("PopUp"));
+    EXPECT_TRUE(IsShown("SoundSettings"));
+    PressBack();
+    EXPECT_FALSE(IsShown("SoundSettings"));
+    EXPECT_EQ(Window(), "Setting");
+    PressBack();
+    EXPECT_EQ(Window(), "LevelSelection");
+}
+
 TEST_F(MenuWindows, TheLegalTextsFollowTheirLinksAndKeepTheDocumentAskedFor)
 {
     Show(Legals, {LegalType::TermsOfService});
@@ -114,6 +146,7 @@ TEST_F(MenuWindows, FeedbackIsSentOnceAndThankedForOnlyWhenItHasArrived)
 
 TEST_F(MenuWindows, RatingLeadsToTheStoreOnlyThroughTheGateUnlessItIsNative)
 {
+    PutIntoAStore();
     Show(RateMePopup);
     for (const bool right : {false, true}) {
         EXPECT_THAT(OpenedLinks(), IsEmpty());

@@ -211,7 +211,7 @@ TEST_F(StoryTest, MusicCrossFadesFollowsTheProfileAndPlaysOnInAPause)
     EXPECT_TRUE(music->PrimarySource()->IsPlaying());
     EXPECT_FALSE(music->SecondarySource()->IsPlaying());
     EXPECT_TRUE(hub->EnvironmentSoundsPlayer()->PrimarySource()->IsPaused());
-    EXPECT_EQ(AudioMixer::Level(MixerGroup::Sound), -30);
+    EXPECT_EQ(AudioMixer::Level(MixerGroup::Sound), -15);
 }
 
 TEST_F(StoryTest, AMissingLineIsLoggedAndSilent)

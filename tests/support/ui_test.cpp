@@ -26,6 +26,13 @@ void UiTest::TapOn(std::string_view path)
     Tap(*point);
 }
 
+void UiTest::PressBack()
+{
+    InputFeed::PressKey(Key::Escape);
+    InputFeed::ReleaseKey(Key::Escape);
+    Step(3);
+}
+
 void UiTest::Swipe(Vec2 from, Vec2 way, int frames)
 {
     InputFeed::Press(from);

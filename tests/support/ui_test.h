@@ -29,6 +29,7 @@ protected:
     static void Tap(engine::Vec2 point);
     /// Fails the test when the object cannot be pressed.
     static void TapOn(std::string_view path);
+    static void PressBack();
     /// Moves the same way in each frame, and lifts without stopping.
     static void Swipe(engine::Vec2 from, engine::Vec2 way, int frames = 10);
 };

@@ -133,15 +133,6 @@ private:
         Look("terms of use");
         Close("Legal/Panel/Close");
 
-        Tap("Options/Write/Button");
-        Look("feedback");
-        Tap("Form/Body");
-        InputFeed::TypeText("We love the cat. Will there be a horse?");
-        Tap("Form/Send");
-        Look("feedback, not sent");
-        Close("Feedback/Panel/Close");
-
-        Tap("Options/Rate/Button");
         Close("TopBar/CloseButton");
     }
 
@@ -168,10 +159,11 @@ private:
         Close("TopBar/CloseButton");
     }
 
-    /// No touch leads to these while the game has everything that it needs, so they are called up.
+    /// No touch leads to these while the game has all its episodes and no server, so they are called up.
     void LookAtRarePopups()
     {
         const menu::AnswerAction ignore = [](bool) {};
+        ShowAndClose(MenuWindowType::FeedbackPopup, {}, "Feedback");
         ShowAndClose(MenuWindowType::RateMePopup, {}, "RateMe");
         ShowAndClose(MenuWindowType::NoInternetPopUp, {}, "NoInternet");
         ShowAndClose(MenuWindowType::Confirm, {"A question for a grown-up.\nYes or no?", ignore}, "Message");
@@ -191,6 +183,8 @@ private:
         WaitFor("the episode", [] { return !FindComponent<menu::Content>() && !Eyes::IsViewFading(); });
         Tap("PauseButton");
         Look("pause");
+        Close("ResumeButton");
+        Tap("PauseButton");
         Tap("RestartButton");
         WaitFor("the new start", [] { return !app::SceneLoader::IsLoading() && !Eyes::IsViewFading(); });
         PlayToTheEnd();

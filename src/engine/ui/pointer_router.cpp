@@ -1,5 +1,6 @@
 #include "engine/ui/pointer_router.h"
 
+#include "engine/ui/back_key.h"
 #include "engine/ui/canvas_stack.h"
 
 namespace engine {
@@ -25,7 +26,10 @@ Node* UiNodeAt(Vec2 point)
 
 PointerRouter::PointerRouter()
 {
-    Runtime::On(Phase::UiInput, [this] { Route(); });
+    Runtime::On(Phase::UiInput, [this] {
+        Route();
+        BackKey::Route();
+    });
 }
 
 void PointerRouter::Route()

@@ -52,16 +52,6 @@ void Context::ShowPreviousWindow(Arguments args)
     ShowWindowWithoutControl(key == CurrentWindowKey() ? DefaultKey : key, std::move(args));
 }
 
-bool Context::DismissPopup()
-{
-    IController* last = PopupContentController->GetController(PopupContentController->CurrentContentKey);
-    auto* popup = dynamic_cast<IDismissible*>(last);
-    if (!popup || !popup->IsShown())
-        return false;
-    popup->Dismiss();
-    return true;
-}
-
 void Context::SequenceRegistration(Graph* graph, Action onComplete)
 {
     _sequence = graph;

@@ -20,8 +20,6 @@ public:
     void ShowNewMenuWindow(WindowKey key, Arguments args = {}) override;
     void ShowWindowWithoutControl(WindowKey key, Arguments args = {}) override;
     void ShowPreviousWindow(Arguments args = {}) override;
-    /// False when no popup is shown.
-    bool DismissPopup();
 
     /// Requests for windows follow the graph from now on, until it is left. The graph must last that long.
     void SequenceRegistration(Graph* graph, Action onComplete);

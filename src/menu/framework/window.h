@@ -36,15 +36,6 @@ public:
     bool IsRequestParentAccess = false;
 };
 
-/// A popup that the back key can close.
-class IDismissible {
-public:
-    virtual ~IDismissible() = default;
-    virtual bool IsShown() const = 0;
-    /// Does what its close button does.
-    virtual void Dismiss() = 0;
-};
-
 /// A controller that is told when its key enters or leaves a stack.
 class IActiveStateController {
 public:

@@ -10,8 +10,7 @@ class WindowControllerBase : public Entity,
                              public IMenuWindow,
                              public IController,
                              public IViewContainer,
-                             public IMenuContextContainer,
-                             public IDismissible {
+                             public IMenuContextContainer {
 public:
     WindowControllerBase(IView* view, MenuUiView* menuUiView, IMenuContext* menuContext)
         : _anyView(view ? view : &_nullView), _menuUiView(menuUiView), _menuContext(menuContext)
@@ -21,8 +20,7 @@ public:
     IView* View() const override { return _anyView; }
     IMenuContext* MenuContext() const override { return _menuContext; }
 
-    bool IsShown() const override;
-    void Dismiss() override { Complete(); }
+    bool IsShown() const;
 
 protected:
     MenuUiView* TopBar() const { return _menuUiView; }

@@ -6,15 +6,8 @@
 namespace menu {
 namespace {
 
-/// So many fit into the view. A shorter topic is filled up with invisible ones.
-constexpr size_t CellsInView = 8;
 constexpr float ScrollbarFadeSeconds = 0.3f;
 constexpr float OvershootInCells = 0.75f;
-
-bool NeedsScrollbar(const TopicModel* topic)
-{
-    return topic->CartoonsData.size() > CellsInView;
-}
 
 } // namespace
 
@@ -133,7 +126,7 @@ const TopicCartoonsScrollRect::Group& TopicCartoonsScrollRect::AddGroup(const To
         if (BaseGameView* cell = GetGameView(model))
             group.Cells.push_back(cell);
     }
-    while (group.Cells.size() < CellsInView || std::ssize(group.Cells) % _contentGrid->ConstraintCount() != 0)
+    while (group.Cells.size() < _cellsInView || std::ssize(group.Cells) % _contentGrid->ConstraintCount() != 0)
         group.Cells.push_back(GetEmptyView());
 
     int index = firstSiblingIndex;

@@ -47,6 +47,7 @@ private:
     void PrepareToTopicSwitching();
     void PrepareToSelection(const TopicModel* topic);
     Tween GlideTo(float y, float seconds) const;
+    bool NeedsScrollbar(const TopicModel* topic) const { return topic->CartoonsData.size() > _cellsInView; }
     void FadeScrollbar(float alpha, float seconds);
 
     const Group* FindGroup(const TopicModel* topic) const;
@@ -67,6 +68,8 @@ private:
 
     /// Units a second.
     float _autoScrollSpeed = 20;
+    /// A shorter topic is filled up with invisible cells, and a longer one gets the scrollbar.
+    size_t _cellsInView = 8;
     GridLayout* _contentGrid = nullptr;
     RectTransform* _splittersContainer = nullptr;
     /// The others take its width and its x.
@@ -81,7 +84,7 @@ private:
     Tween _scrollbarFadeTween;
     bool _isInitialized = false;
 
-    FIELDS(FixedHandlerSizeScrollRect, Required(GameStructure), _autoScrollSpeed, Required(_contentGrid),
+    FIELDS(FixedHandlerSizeScrollRect, Required(GameStructure), _autoScrollSpeed, _cellsInView, Required(_contentGrid),
            Required(_splittersContainer), Required(_topSplitter), Required(_levelSelectionElementsPool),
            Required(_levelSelectionElementsTask), Required(_scrollbarCanvasGroup))
 };

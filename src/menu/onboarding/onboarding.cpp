@@ -136,7 +136,7 @@ void OnBoardingView::CompletePage()
 
 void OnBoardingAnalytics::SendEvent_ShownScreenView(const OnBoardingPage& page) const
 {
-    app::Statistic::Send("onboarding_screen_view", GetScreenBaseData(page));
+    app::Statistic::Send(ShownScreenViewKey, GetScreenBaseData(page));
 }
 
 void OnBoardingAnalytics::SendEvent_ContinueClick(const OnBoardingPage& page, const OnBoardingModel& model) const
@@ -144,32 +144,32 @@ void OnBoardingAnalytics::SendEvent_ContinueClick(const OnBoardingPage& page, co
     Json data = GetScreenBaseData(page);
     if (const std::optional<JsonMember> choice = TryToGetScreenInteractionData(page, model))
         data.Set(choice->Key, choice->Value);
-    app::Statistic::Send("onboarding_continue_button_click", data);
+    app::Statistic::Send(ContinueClickKey, data);
 }
 
 void OnBoardingAnalytics::SendEvent_CloseClick(const OnBoardingPage& page) const
 {
-    app::Statistic::Send("onboarding_close_button_click", GetScreenBaseData(page));
+    app::Statistic::Send(CloseClickKey, GetScreenBaseData(page));
 }
 
 void OnBoardingAnalytics::SendEvent_OnBoardingComplete() const
 {
-    app::Statistic::Send("on_boarding_completed");
+    app::Statistic::Send(OnCompleteKey);
 }
 
 Json OnBoardingAnalytics::GetScreenBaseData(const OnBoardingPage& page) const
 {
-    return Json::Object({{"screen_number", &page - _onBoardingView->OnBoardingPages().data()},
-                         {"screen_name", NameOf(page.PageType())}});
+    return Json::Object({{ScreenNumberKey, &page - _onBoardingView->OnBoardingPages().data()},
+                         {ScreenNameKey, NameOf(page.PageType())}});
 }
 
 std::optional<JsonMember> OnBoardingAnalytics::TryToGetScreenInteractionData(const OnBoardingPage& page,
                                                                              const OnBoardingModel& model)
 {
     switch (page.PageType()) {
-    case OnBoardingPageType::Age: return JsonMember{"kid_age", NameOf(model.AgeCategory)};
-    case OnBoardingPageType::Mobile: return JsonMember{"mobile_used", NameOf(model.ExperienceType)};
-    case OnBoardingPageType::Language: return JsonMember{"primary_language", NameOf(model.SelectedLanguage)};
+    case OnBoardingPageType::Age: return JsonMember{AgeInteractionDataKey, NameOf(model.AgeCategory)};
+    case OnBoardingPageType::Mobile: return JsonMember{ExperienceInteractionDataKey, NameOf(model.ExperienceType)};
+    case OnBoardingPageType::Language: return JsonMember{LanguageInteractionDataKey, NameOf(model.SelectedLanguage)};
     default: return std::nullopt;
     }
 }

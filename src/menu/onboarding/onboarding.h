@@ -67,6 +67,8 @@ public:
     void Show() override;
     void Hide() override;
     void ShowNextPage();
+    /// Leaves the page that is shown, if any.
+    void CompletePage();
 
 private:
     struct RunEntry {
@@ -80,7 +82,6 @@ private:
 
     void Connect(OnBoardingVerticalScroll* picker, OnBoardingPageType page, int item, std::function<void(int)> choose);
     std::vector<RunEntry> PlanRun();
-    void CompletePage();
 
     Node* _skipButton = nullptr;
     OnBoardingVerticalScroll* _ageSelectionScroll = nullptr;
@@ -100,6 +101,16 @@ private:
 
 class OnBoardingAnalytics {
 public:
+    static constexpr char ShownScreenViewKey[] = "onboarding_screen_view";
+    static constexpr char ContinueClickKey[] = "onboarding_continue_button_click";
+    static constexpr char CloseClickKey[] = "onboarding_close_button_click";
+    static constexpr char OnCompleteKey[] = "on_boarding_completed";
+    static constexpr char ScreenNumberKey[] = "screen_number";
+    static constexpr char ScreenNameKey[] = "screen_name";
+    static constexpr char AgeInteractionDataKey[] = "kid_age";
+    static constexpr char ExperienceInteractionDataKey[] = "mobile_used";
+    static constexpr char LanguageInteractionDataKey[] = "primary_language";
+
     explicit OnBoardingAnalytics(const OnBoardingView* view) : _onBoardingView(view) {}
 
     void SendEvent_ShownScreenView(const OnBoardingPage& page) const;

@@ -31,10 +31,16 @@ PersonalPlanLoadingView::LoadingImitationSettings::FromJson(const Json& json)
     return settings;
 }
 
+void PersonalPlanLoadingView::LoadingPoint::SetCompleted(bool isCompleted)
+{
+    IsCompleted = isCompleted;
+    Toggle->SetOn(isCompleted);
+}
+
 void PersonalPlanLoadingView::LoadingPoint::CheckCompleted(float progress)
 {
-    IsCompleted = IsCompleted || progress >= CompleteProgress;
-    Toggle->SetOn(IsCompleted);
+    if (progress >= CompleteProgress)
+        SetCompleted(true);
 }
 
 void PersonalPlanLoadingView::Initialize(const Arguments& args)

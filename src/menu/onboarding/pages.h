@@ -62,6 +62,7 @@ private:
         float CompleteProgress = 0;
         bool IsCompleted = false;
 
+        void SetCompleted(bool isCompleted);
         /// A step that has been ticked stays so.
         void CheckCompleted(float progress);
 

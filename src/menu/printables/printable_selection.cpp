@@ -89,17 +89,6 @@ void PrintableSelectionController::Dispose()
     _saving.Loader->Dispose();
 }
 
-bool PrintableSelectionController::DismissPopup()
-{
-    for (IDismissible* popup : std::initializer_list<IDismissible*>{_saving.PermissionPopup, _saving.SavedPopup}) {
-        if (popup->IsShown()) {
-            popup->Dismiss();
-            return true;
-        }
-    }
-    return false;
-}
-
 void PrintableSelectionController::OnPrintableVersionInfoProviderInitialized()
 {
     _printablesVersionInfoProvider->OnInitialized().RemoveAll(this);

@@ -46,8 +46,6 @@ public:
     void Complete() override;
     void Dispose() override;
 
-    /// For the back key: closes the popup about a saved or refused picture, and tells whether one was shown.
-    bool DismissPopup();
 
 private:
     using ItemModels = std::vector<std::shared_ptr<ItemSelectionModel>>;

@@ -8,6 +8,18 @@
 #include "menu/remote_config.h"
 
 namespace menu {
+namespace {
+
+/// None while its address is empty.
+std::optional<delivery::Endpoint> FeedbackEndpoint()
+{
+    const auto settings = RemoteConfig<delivery::FeedbackSettings>(delivery::FeedbackSettings::ConfigKey);
+    if (!settings || settings->Endpoint().Url().empty())
+        return std::nullopt;
+    return settings->Endpoint();
+}
+
+} // namespace
 
 REGISTER_TYPE(FeedbackView);
 
@@ -56,6 +68,11 @@ FeedbackController::FeedbackController(FeedbackView* view, MenuUiView* menuUiVie
     view->OnClose.Add(this, &FeedbackController::Complete);
 }
 
+bool FeedbackController::HasAddress()
+{
+    return FeedbackEndpoint().has_value();
+}
+
 void FeedbackController::Initialize(const Arguments&)
 {
     EnableView();
@@ -90,14 +107,12 @@ void FeedbackController::OnConnectionChecked(bool isReachable, const std::string
 
 Routine FeedbackController::SendFeedback(std::string mail, std::string message)
 {
-    using delivery::FeedbackSettings;
-
-    const std::optional<FeedbackSettings> settings = RemoteConfig<FeedbackSettings>(FeedbackSettings::ConfigKey);
-    if (!settings || settings->Endpoint().Url().empty()) {
+    const std::optional<delivery::Endpoint> endpoint = FeedbackEndpoint();
+    if (!endpoint) {
         EndSending("Not sent: this copy of Tumo has no address for messages.");
         co_return;
     }
-    delivery::Feedback feedback(*app::DeviceDataFactory::GetDeviceData(), settings->Endpoint());
+    delivery::Feedback feedback(*app::DeviceDataFactory::GetDeviceData(), *endpoint);
     const delivery::TransporterResponse response = co_await feedback.SendMailAsync(mail, message);
     if (response.StatusCode != delivery::StatusOk) {
         EndSending("Sorry, that did not get through. Please try again later.");

@@ -52,12 +52,14 @@ void ParentalGateView::Show()
     KillTweens(WrongVariant);
     WrongVariant->SetFillAmount(0);
     Answer->SetText("");
+    _askForHelp->Play();
     WindowView::Show();
 }
 
 void ParentalGateView::Hide()
 {
     _pendingAnswer.Stop();
+    _askForHelp->Stop();
     WindowView::Hide();
 }
 

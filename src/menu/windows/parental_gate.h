@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_source.h"
 #include "menu/framework/window_controller.h"
 
 namespace menu {
@@ -38,9 +39,11 @@ private:
     /// Each is the label of a button.
     std::vector<UiText*> Variants;
     UiImage* WrongVariant = nullptr;
+    /// Tells a child who cannot read why the way is barred.
+    AudioSource* _askForHelp = nullptr;
     RoutineHandle _pendingAnswer;
 
-    FIELDS(WindowView, Required(Question), Required(Answer), Required(Variants), Required(WrongVariant))
+    FIELDS(WindowView, Required(Question), Required(Answer), Required(Variants), Required(WrongVariant), Required(_askForHelp))
     METHODS(WindowView, &ParentalGateView::OnClose_BtnClick)
 };
 
@@ -50,7 +53,6 @@ public:
     ParentalGateController(ParentalGateView* view, MenuUiView* menuUiView, IMenuContext* menuContext);
 
     void Initialize(const Arguments& args) override;
-    void Dismiss() override { OnPlayerAction(false); }
 
 private:
     void OnPlayerAction(bool passed);

@@ -28,8 +28,6 @@ public:
     PopupModel Model;
 
     void Show() override;
-    /// Hides the popup, then runs the button's action.
-    void Press(PopupModel::ButtonType type);
 
 private:
     struct Button {
@@ -40,6 +38,8 @@ private:
     };
 
     void OnCreate() override;
+    /// Hides the popup, then runs the button's action.
+    void Press(PopupModel::ButtonType type);
 
     UiText* _header = nullptr;
     UiImage* _headerWarning = nullptr;
@@ -55,7 +55,6 @@ public:
     using WindowController::WindowController;
 
     void Initialize(const Arguments& args) override;
-    void Dismiss() override { _view->Press(PopupModel::ButtonType::Close); }
 };
 
 /// Asks its text, and tells its `AnswerAction` yes or no. Closing it gives no answer.

@@ -3,7 +3,7 @@
 #include "app/analytics/statistic.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
-#include "foundation/platform/platform_helpers.h"
+#include "menu/windows/app_rating.h"
 #include "foundation/storage/json_form.h"
 
 namespace menu {
@@ -44,11 +44,6 @@ std::vector<WindowKey> ReadWindowKeys(const Json& record, std::string_view name)
 } // namespace
 
 REGISTER_TYPE(RateMeView);
-
-void AppRating::ShowRate()
-{
-    foundation::DefaultStoreReviewInvoker().RequestStoreReview();
-}
 
 RatingPopupConditionData RatingPopupConditionData::FromJson(const Json& json)
 {
@@ -96,7 +91,7 @@ RateMeController::RateMeController(RateMeView* view, MenuUiView* menuUiView, IMe
     : WindowController(view, menuUiView, menuContext)
 {
     view->OnReviewBtnClick.Add(this, &RateMeController::Review);
-    view->OnCloseBtnClick.Add(this, &RateMeController::Dismiss);
+    view->OnCloseBtnClick.Add(this, &RateMeController::Close);
 }
 
 int RateMeController::RateCount()
@@ -116,7 +111,7 @@ void RateMeController::Initialize(const Arguments& args)
     _view->Show();
 }
 
-void RateMeController::Dismiss()
+void RateMeController::Close()
 {
     app::Statistic::Send(CloseEventKey);
     Complete();

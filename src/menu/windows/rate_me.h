@@ -6,11 +6,6 @@
 
 namespace menu {
 
-struct AppRating {
-    /// Opens the game's page in the store.
-    static void ShowRate();
-};
-
 /// When to offer the rating, as a remote configuration gives it. The menu itself registers no such condition.
 struct RatingPopupConditionData : IWindowConditionData {
     int MaxShownCount = 0;
@@ -90,12 +85,12 @@ public:
     static int RateCount();
 
     void Initialize(const Arguments& args) override;
-    void Dismiss() override;
 
 private:
     WindowKey CameFrom() const override { return MenuContext()->CurrentWindowKey(); }
     PopupType ReadParameters(const Arguments& args);
     void Review();
+    void Close();
     void OnGateAnswered(bool passed);
     Json GetRateTapEventData() const;
     Routine OpenStore();

@@ -2,7 +2,8 @@
 
 #include "app/analytics/statistic.h"
 #include "app/notifications/push_notifications.h"
-#include "menu/windows/rate_me.h"
+#include "menu/windows/app_rating.h"
+#include "menu/windows/feedback.h"
 
 namespace menu {
 
@@ -11,6 +12,8 @@ REGISTER_TYPE(SettingsView);
 void SettingsView::Show()
 {
     _restoreNotification->SetActive(Model.CanRestoreNotification);
+    _feedback->SetActive(Model.CanSendFeedback);
+    _rateUs->SetActive(Model.CanRate);
     WindowView::Show();
 }
 
@@ -47,7 +50,7 @@ void SettingsController::Initialize(const Arguments&)
     EnableView();
     ShowTopBar(MenuUiElements::Close);
     _view->Model = {.CanRestoreNotification = !app::PushNotificationManager::Instance()->GetPermission(),
-                    .MenuContext = MenuContext()};
+                    .CanSendFeedback = FeedbackController::HasAddress(), .CanRate = AppRating::HasStore(), .MenuContext = MenuContext()};
     _view->Show();
 }
 

@@ -4,8 +4,11 @@
 
 namespace menu {
 
+/// An option that would lead nowhere is not offered.
 struct SettingsModel {
     bool CanRestoreNotification = false;
+    bool CanSendFeedback = false;
+    bool CanRate = false;
     IMenuContext* MenuContext = nullptr;
 };
 
@@ -24,8 +27,10 @@ private:
     void Open(std::string_view eventName, MenuWindowType window) const;
 
     Node* _restoreNotification = nullptr;
+    Node* _feedback = nullptr;
+    Node* _rateUs = nullptr;
 
-    FIELDS(WindowView, Required(_restoreNotification))
+    FIELDS(WindowView, Required(_restoreNotification), Required(_feedback), Required(_rateUs))
     METHODS(WindowView, &SettingsView::OnSound_BtnClick, &SettingsView::OnLegal_BtnClick,
             &SettingsView::OnFeedback_BtnClick, &SettingsView::OnRateUs_BtnClick,
             &SettingsView::OnRestoreNotification_BtnClick)
