@@ -3,11 +3,11 @@
 #include "app/config/config.h"
 #include "app/profile/profile_manager.h"
 #include "engine/core/screen.h"
-#include "engine/ui/back_key.h"
-#include "menu/windows/app_rating.h"
 #include "engine/platform/host.h"
+#include "engine/ui/back_key.h"
 #include "foundation/service_container.h"
 #include "menu/vertical_menu_content.h"
+#include "menu/windows/app_rating.h"
 
 namespace menu {
 namespace {
@@ -78,7 +78,7 @@ void Content::RegisterWindows()
     if (auto* provider =
             foundation::ServiceContainer::Instance().GetService<delivery::IPrintablesVersionInfoProvider>()) {
         AddWindow<PrintableSelectionController>(MenuWindowType::Printables, _printableSelectionView,
-                                                              _printablesDataStorage, provider);
+                                                _printablesDataStorage, provider);
     }
 
     AddPopup<PopupController>(MenuWindowType::UniversalPopup, _popupView);

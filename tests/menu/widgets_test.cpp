@@ -9,10 +9,10 @@
 #include "menu/widgets/scroll_add_ons.h"
 #include "menu/widgets/slider_widgets.h"
 #include "menu/widgets/snap_scrolls.h"
+#include "menu/widgets/star_views.h"
 #include "menu/widgets/state_button.h"
 #include "menu/widgets/step_pager.h"
 #include "menu/widgets/text_views.h"
-#include "menu/widgets/star_views.h"
 #include "menu_test.h"
 
 namespace tests::widgets {

@@ -46,7 +46,6 @@ public:
     void Complete() override;
     void Dispose() override;
 
-
 private:
     using ItemModels = std::vector<std::shared_ptr<ItemSelectionModel>>;
 

@@ -43,7 +43,8 @@ private:
     AudioSource* _askForHelp = nullptr;
     RoutineHandle _pendingAnswer;
 
-    FIELDS(WindowView, Required(Question), Required(Answer), Required(Variants), Required(WrongVariant), Required(_askForHelp))
+    FIELDS(WindowView, Required(Question), Required(Answer), Required(Variants), Required(WrongVariant),
+           Required(_askForHelp))
     METHODS(WindowView, &ParentalGateView::OnClose_BtnClick)
 };
 

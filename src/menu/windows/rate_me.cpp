@@ -3,8 +3,8 @@
 #include "app/analytics/statistic.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
-#include "menu/windows/app_rating.h"
 #include "foundation/storage/json_form.h"
+#include "menu/windows/app_rating.h"
 
 namespace menu {
 namespace {

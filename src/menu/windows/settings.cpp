@@ -50,7 +50,9 @@ void SettingsController::Initialize(const Arguments&)
     EnableView();
     ShowTopBar(MenuUiElements::Close);
     _view->Model = {.CanRestoreNotification = !app::PushNotificationManager::Instance()->GetPermission(),
-                    .CanSendFeedback = FeedbackController::HasAddress(), .CanRate = AppRating::HasStore(), .MenuContext = MenuContext()};
+                    .CanSendFeedback = FeedbackController::HasAddress(),
+                    .CanRate = AppRating::HasStore(),
+                    .MenuContext = MenuContext()};
     _view->Show();
 }
 
