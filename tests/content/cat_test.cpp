@@ -91,14 +91,14 @@ TEST_P(CatInTheRain, TakesNoTapUntilItHasGotOverItsLastSoaking)
     RunFor(12);
     TapAt(right);
     RunFor(6.6f + GetParam().CloudsHeadStart);
-    ASSERT_NEAR(PlaceOf("Cat").x, right.x, 0.1f);
+    ASSERT_NEAR(PlaceOf("Pet/Cat").x, right.x, 0.1f);
 
     // Towards the far cloud: they meet in the middle, which the cat reaches in 1.8 s and the cloud in 3.6.
     TapAt(left);
     RunFor(GetParam().SecondsUntilTheNextTap);
     TapAt(left);
     RunFor(3);
-    EXPECT_NEAR(PlaceOf("Cat").x, middle.x, 0.1f);
+    EXPECT_NEAR(PlaceOf("Pet/Cat").x, middle.x, 0.1f);
 }
 
 INSTANTIATE_TEST_SUITE_P(CloudFirstOrCatFirst, CatInTheRain, testing::Values(Soaking{3.2f, 1.5f}, Soaking{1.2f, 2.9f}));
