@@ -1,4 +1,5 @@
 #include "content/episode_test.h"
+#include "engine/core/random.h"
 
 namespace cat_test {
 
@@ -75,6 +76,33 @@ TEST_F(CatGames, TheSearchEndsOnlyWhenEveryPlaceHasBeenOpenedAndHeard)
     RunFor(5);
     EXPECT_FALSE(IsGameRunning("LivingRoom"));
 }
+
+TEST_F(CatGames, ACaughtButterflyComesBackElsewhereAndTheThirdCatchEndsTheGame)
+{
+    RunToGame("Cat", "t1_c1_a1_p10_cat_butterfiles", "Garden");
+    Node* butterfly = FindNode("Garden/Butterflies")->Children().front();
+    for (int catches = 0; catches < 3; ++catches) {
+        ASSERT_TRUE(IsGameRunning("Garden"));
+        const Vec2 caughtAt = butterfly->Position();
+        TapAt(caughtAt);
+        RunFor(2);
+        EXPECT_GT(glm::distance(Vec2(butterfly->Position()), caughtAt), 1.5f);
+        EXPECT_FLOAT_EQ(butterfly->Find("Body")->LocalScale().x, 1);
+    }
+    EXPECT_FALSE(IsGameRunning("Garden"));
+}
+
+class FirstFingerInTheRain : public EpisodeTest, public testing::WithParamInterface<uint64_t> {};
+
+TEST_P(FirstFingerInTheRain, PointsAwayFromTheCloud)
+{
+    Random::Source() = RandomSource(GetParam());
+    RunToGame("Cat", "cat_clouds_game", "Rain");
+    EXPECT_LT(PlaceOf("Frame/Finger").x, PlaceOf("Pet/Cat").x);
+    EXPECT_GT(PlaceOf("Rain/Cloud").x, PlaceOf("Pet/Cat").x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FirstFingerInTheRain, testing::Range<uint64_t>(1, 5));
 
 struct Soaking {
     float CloudsHeadStart;

@@ -133,6 +133,13 @@ TEST_F(MouseGames, AWrongBabyBringsAClueAndTheRightOneTheNextParent)
     EXPECT_THAT(Said(), ElementsAre(HasSubstr("Here is my puppy"), HasSubstr("Tap the kitten")));
 }
 
+TEST_F(MouseGames, AQuickAnswerDoesNotTakeTheNextFingerAway)
+{
+    RunToGame("Mouse", "t1_c1_a3_p7_mouse_babies", "Babies");
+    TapInTurn({"Babies/Puppy"}, 4);
+    EXPECT_EQ(FindNode("Frame/Finger")->GetComponent<SkeletonRenderer>()->GetAlpha(), 1);
+}
+
 TEST_F(MouseGames, CloudsComeAlongWhenTheCameraCuts)
 {
     RunToGame("Mouse", "t1_c1_a3_p7_mouse_babies", "Babies");

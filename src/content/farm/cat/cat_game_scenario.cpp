@@ -42,6 +42,8 @@ class CatGameScenario : public GameScenario<CatGameContext> {
     static constexpr Vec2 TumoInPlayroom{77.52f, -4.11f};
     static constexpr Vec2 TumoInLivingRoom{52.22f, -3.72f};
     static constexpr Vec2 RainView{60, -22};
+    /// From her nap on. Each later view sets it again, for a story that is resumed there.
+    static constexpr float RestedCatScale = 0.7f;
 
     void Initialize() override
     {
@@ -182,7 +184,7 @@ class CatGameScenario : public GameScenario<CatGameContext> {
             FadeInAt({52.65f, 0},
                      [this] {
                          Place(Context.Tumo, TumoInLivingRoom);
-                         Place(Context.Cat, {44.83f, -0.31f}, 0.7f);
+                         Place(Context.Cat, {44.83f, -0.31f}, RestedCatScale);
                      }),
             Level("t1_c1_a1_p8_cat_intro_3",
                   {
@@ -218,7 +220,7 @@ class CatGameScenario : public GameScenario<CatGameContext> {
             FaceLeft(Context.Cat),
             FadeInAt({28, -22},
                      [this] {
-                         Place(Context.Cat, {29.17f, -25.72f});
+                         Place(Context.Cat, {29.17f, -25.72f}, RestedCatScale);
                          Context.CatCollider->SetEnabled(true);
                      }),
             Voice(MOM_32),
@@ -237,7 +239,7 @@ class CatGameScenario : public GameScenario<CatGameContext> {
             rain,
             FadeInAt(RainView,
                      [this] {
-                         Place(Context.Cat, {60.03f, -25.72f});
+                         Place(Context.Cat, {60.03f, -25.72f}, RestedCatScale);
                          Context.Clouds->SetPosition(Vec3(46.9f, -17.1f, -10));
                          Context.CatCollider->SetEnabled(false);
                      }),

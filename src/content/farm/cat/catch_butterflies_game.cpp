@@ -14,6 +14,7 @@ constexpr float GlowLeadSeconds = 0.3f;
 constexpr float VanishSeconds = 0.25f;
 constexpr float ReappearSeconds = 0.5f;
 constexpr float ArrivalDistance = 0.1f;
+constexpr float ButterflySwell = 1.3f;
 constexpr float ButterflyCheerSeconds = 2;
 
 } // namespace
@@ -55,7 +56,7 @@ void Butterfly::PickDestination()
     _skeletonAnimation->SetSkeletonScaleX(Sign(GetNode()->Position().x - _destination->x));
 }
 
-void Butterfly::ChangePlace(Node* spawnPoint)
+void Butterfly::ChangePlace(Node* spawnPoint, Action onComplete)
 {
     // A quick child can catch it again while it is still growing back.
     _placeChange.Kill();
@@ -68,16 +69,20 @@ void Butterfly::ChangePlace(Node* spawnPoint)
     _placeChange = Sequence(this)
                        .Append(TweenScale(_highlighter, 0.0f, GlowChangeSeconds).SetEase(Ease::InBack))
                        .Insert(GlowLeadSeconds, TweenScale(Transform(), 0.0f, VanishSeconds))
-                       .OnComplete([this] { Reappear(); });
+                       .OnComplete([this, onComplete = std::move(onComplete)] { Reappear(onComplete); });
 }
 
-void Butterfly::Reappear()
+void Butterfly::Reappear(Action onComplete)
 {
     GetNode()->SetPosition(_spawnPoint->Position());
     _placeChange = Sequence(this)
                        .Append(TweenScale(_highlighter, _startHighlighterScale, GlowChangeSeconds))
                        .Insert(GlowLeadSeconds, TweenScale(Transform(), _startAnimationScale, ReappearSeconds))
-                       .OnComplete([this] { TakeOff(); });
+                       .OnComplete([this, onComplete = std::move(onComplete)] {
+ TakeOff();
+ if (onComplete)
+ onComplete();
+ });
 }
 
 void CatchButterfliesGame::CheckFields() const
@@ -140,7 +145,7 @@ void CatchButterfliesGame::Catch(Butterfly* butterfly)
 void CatchButterfliesGame::PulseHelp()
 {
     for (const Butterfly* butterfly : _butterflies)
-        Pulse(butterfly->Transform(), 1.3f);
+        Pulse(butterfly->Transform(), ButterflySwell);
 }
 
 void CatchButterfliesGame::FingerHelp()

@@ -15,7 +15,7 @@ public:
     Node* Transform() const { return _skeletonAnimation->GetNode(); }
     Node* SpawnPoint() const { return _spawnPoint; }
     /// Vanishes, and appears again at the point.
-    void ChangePlace(Node* spawnPoint);
+    void ChangePlace(Node* spawnPoint, Action onComplete = {});
 
 private:
     void OnCreate() override;
@@ -23,7 +23,7 @@ private:
 
     void TakeOff();
     void PickDestination();
-    void Reappear();
+    void Reappear(Action onComplete);
 
     SkeletonRenderer* _skeletonAnimation = nullptr;
     Node* _highlighter = nullptr;

@@ -13,6 +13,8 @@ constexpr float CatRunSpeed = 4;
 constexpr float CatNormalSpeed = 3;
 constexpr float DryRestSeconds = 3;
 constexpr float SoakedSeconds = 1;
+/// The hand hangs below its tip, and the cat's feet are near the edge of the view.
+constexpr Vec2 FingerAboveFeet{0, 1.1f};
 
 } // namespace
 
@@ -139,8 +141,12 @@ void RainGame::SayGoodbye()
 
 void RainGame::FingerHelp()
 {
-    if (const std::vector<int> zones = SafeZones(); !zones.empty())
-        ShowFingerAtPoint(CatPlaceIn(foundation::Feature::Some(zones)));
+    std::vector<int> zones = SafeZones();
+    // The zone that the cloud is leaving is safe too, but it does not look so.
+    if (zones.size() > 1)
+        std::erase(zones, ZoneOf(_cloud->GetX()));
+    if (!zones.empty())
+        ShowFingerAtPoint(CatPlaceIn(foundation::Feature::Some(zones)) + FingerAboveFeet);
 }
 
 std::vector<int> RainGame::SafeZones() const

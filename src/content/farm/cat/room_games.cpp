@@ -9,6 +9,7 @@ namespace {
 constexpr float SecondsUntilTumoWonders = 4;
 constexpr float ToyJumpSeconds = 1;
 constexpr float ToyJumpHeight = 4;
+constexpr float BoxSwell = 1.3f;
 
 } // namespace
 
@@ -76,7 +77,7 @@ void CleaningGame::PutAway(Node* toy)
 void CleaningGame::OnToyLanded(Node* toy)
 {
     _boxParticles->Play();
-    Pulse(_box, 1.3f);
+    Pulse(_box, BoxSwell);
     toy->GetComponent<Collider2D>()->SetEnabled(false);
     if (!_toys.empty())
         return AllowInput(true);
@@ -90,7 +91,7 @@ void CleaningGame::OnToyLanded(Node* toy)
 void CleaningGame::PulseHelp()
 {
     for (Node* toy : _toys)
-        Pulse(toy, 1.5f);
+        Pulse(toy, HintSwell);
 }
 
 void CleaningGame::FingerHelp()

@@ -14,6 +14,8 @@ struct RoomGameData {
 /// A game in which Tumo stands by, and himself says the task again when the child needs it.
 class RoomGame : public MiniGame<RoomGameData, TapGame> {
 protected:
+    static constexpr float HintSwell = 1.5f;
+
     /// Deals with a tap if it is on something that the game asks for.
     virtual bool TryTake(const FingerHit& hit) = 0;
     virtual AudioNames TaskLine() const = 0;
@@ -68,7 +70,7 @@ class FindCatGame : public RoomGame {
     void OnStartScenario() override;
     bool TryTake(const FingerHit& hit) override;
     AudioNames TaskLine() const override { return AudioNames::CAT_TUMO_8; }
-    void PulseHelp() override { Pulse(NextPlace(), 1.5f); }
+    void PulseHelp() override { Pulse(NextPlace(), HintSwell); }
     void FingerHelp() override { ShowFingerAtPoint(NextPlace()->Position()); }
 
     void LookInto(Item& place);

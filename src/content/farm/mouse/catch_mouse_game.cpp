@@ -29,7 +29,7 @@ void CatchMouseGame::OnInitializeHelpers()
     _mouseEventArgs.ClickEvent.Add(this, &CatchMouseGame::OnAnimatedObjectClick);
     BaseInput.OnFingerDown.Add(this, &CatchMouseGame::BaseInput_OnFingerDown);
 
-    TimeHelpInvoker.ActionRegistration(7, [this] { Say(AudioNames::CAT_13); });
+    TimeHelpInvoker.ActionRegistration(7, [this] { TaskRepeat(); });
     TimeHelpInvoker.ActionRegistration(13, [this] { MouseHighlight(); });
     TimeHelpInvoker.ActionRegistration(20, [this] { FingerHelp(); });
     MisTapHelpInvoker.ActionRegistration(5, [this] { FingerHelp(); });

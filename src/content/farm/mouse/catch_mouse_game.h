@@ -26,6 +26,7 @@ private:
     void OnAnimatedObjectClick(AnimatedObjectClickBehaviour& controller);
     void Catch(bool loopIdle);
 
+    void TaskRepeat() { Say(AudioNames::CAT_13); }
     void MouseHighlight() const;
     void FingerHelp();
 

@@ -1,7 +1,5 @@
 #include "content/farm/mouse/clear_hole_game.h"
 
-#include "toolkit/effects/shine.h"
-
 namespace content::mouse {
 namespace {
 
@@ -15,20 +13,28 @@ constexpr float GrassFadeSeconds = 0.3f;
 REGISTER_TYPE(GrassObject);
 REGISTER_TYPE(ClearHoleGame);
 
+ClearHoleGame::Grass::Grass(SpriteRenderer* renderer)
+    : _spriteRenderer(renderer),
+      _shiningItemAnimation(renderer->GetNode()->GetOrAddComponent<toolkit::ShiningItemAnimation>()),
+      _outlineAnimation(renderer->GetNode()->GetOrAddComponent<toolkit::OutlineAnimation>())
+{
+}
+
+void ClearHoleGame::Grass::FadeOut() const
+{
+    TweenFade(_spriteRenderer, 0, GrassFadeSeconds);
+}
+
 void ClearHoleGame::OnInitializeHelpers()
 {
-    Node* grass = _grassRenderer->GetNode();
-    auto* glint = grass->GetOrAddComponent<toolkit::ShiningItemAnimation>();
-    auto* outline = grass->GetOrAddComponent<toolkit::OutlineAnimation>();
-
     MisTapHelpInvoker.ActionRegistration(2, [this] { WrongTap(); });
     MisTapHelpInvoker.ActionRegistration(5, [this] { Restart(); });
     MisTapHelpInvoker.ActionRegistration(10, [this] { FingerHelp(); });
     MisTapHelpInvoker.OnReset.Add(this, [this] { HideFinger(); });
 
     TimeHelpInvoker.ActionRegistration(4, [this] { Restart(); });
-    TimeHelpInvoker.ActionRegistration(10, [glint] { glint->StartAnimation(); });
-    TimeHelpInvoker.ActionRegistration(25, [outline] { outline->StartAnimation(); });
+    TimeHelpInvoker.ActionRegistration(10, [this] { _grass->Blink(); });
+    TimeHelpInvoker.ActionRegistration(25, [this] { _grass->Highlight(); });
     TimeHelpInvoker.ActionRegistration(35, [this] { FingerHelp(); });
     TimeHelpInvoker.OnReset.Add(this, [this] { HideFinger(); });
 
@@ -66,7 +72,7 @@ void ClearHoleGame::PullAside(GrassObject& grass)
 
     EndPlay();
     const Action close = [this] {
-        TweenFade(_grassRenderer, 0, GrassFadeSeconds);
+        _grass->FadeOut();
         GameOver();
     };
     Delay(this, PlayPraise(), close).Unscaled();
@@ -82,10 +88,15 @@ void ClearHoleGame::Restart()
 
 void ClearHoleGame::WrongTap()
 {
+    WrongAction();
+    PlayTryAgain();
+}
+
+void ClearHoleGame::WrongAction()
+{
     _mouseTalk.Kill();
     ShakeHeads();
     PlayAnimationOnce(Data.MouseAnimation, AnimationMouse::Idle_say_no, AnimationMouse::Idle);
-    PlayTryAgain();
 }
 
 } // namespace content::mouse

@@ -1,6 +1,7 @@
 #include "content/farm/mouse/find_mouse_game.h"
 
 #include "engine/render/sprite_renderer.h"
+#include "toolkit/effects/pulse.h"
 
 namespace content::mouse {
 namespace {
@@ -9,6 +10,7 @@ constexpr float LiftHeight = 2;
 constexpr float LiftSeconds = 0.3f;
 constexpr Vec2 LiftSquash{0.3f, -0.3f};
 constexpr float CreatureShowSeconds = 3;
+constexpr float CreatureFadeSeconds = 1;
 constexpr float WiggleSeconds = 1;
 constexpr float WiggleDegrees = 5;
 
@@ -60,7 +62,7 @@ void GardenObject::RightSelection(Action onLifted)
 void GardenObject::LetCreatureGo()
 {
     if (_isHideAfterMove)
-        TweenFade(_underObjectAnimation, 0, 1).SetDelay(CreatureShowSeconds);
+        TweenFade(_underObjectAnimation, 0, CreatureFadeSeconds).SetDelay(CreatureShowSeconds);
     TweenMove(_underObjectAnimation, _targetPosition, _moveTime).SetEase(Ease::Linear);
 }
 
@@ -104,7 +106,7 @@ void FindMouseGame::InitializeSteps()
     };
 }
 
-void FindMouseGame::InitializeStep()
+void FindMouseGame::VisualInit()
 {
     ++_taskNumber;
     LoopAnimation(Data.CatAnimation, AnimationCat::Idle_Talk);
@@ -186,9 +188,8 @@ void FindMouseGame::ToNextStep()
     InitializeStep();
 }
 
-void FindMouseGame::ObjectHighlightHelp()
+void FindMouseGame::PlayGlowAnimation(toolkit::IShineAnim* shine)
 {
-    toolkit::IShineAnim* shine = GameSteps.front().ClickObject->Shine();
     if (!shine || std::exchange(_glowIsLock, true))
         return;
     shine->SetData(toolkit::ShineAnimStruct::Default);
@@ -198,7 +199,7 @@ void FindMouseGame::ObjectHighlightHelp()
 void FindMouseGame::ObjectPulsingHelp()
 {
     Node* thing = GameSteps.front().ClickObject->GetNode();
-    PunchScale(thing, thing->LocalScale(), 0.4f, {.Vibrato = 4});
+    toolkit::Punch(thing, thing->LocalScale().x);
 }
 
 void FindMouseGame::ObjectFingerHelp()

@@ -49,19 +49,22 @@ class FindMouseGame : public SteppedRules<FindMouseStep, MouseGame> {
     void OnStartScenario() override;
 
     void InitializeSteps() override;
-    void InitializeStep() override;
+    void InitializeStep() override { VisualInit(); }
     void ToNextStep() override;
     void RestartStep();
 
     void BaseInput_OnClick(const FingerHit& hit);
     void TapGardenObject(GardenObject& thing, Vec2 point);
+    /// The cat says the step's lines.
+    void VisualInit();
     void SayTask(size_t line);
     /// The line that is playing is left to end.
     void KillVisualInit();
 
     template <class TKey>
     void RegisterHints(HelpInvoker<TKey>& invoker);
-    void ObjectHighlightHelp();
+    void PlayGlowAnimation(toolkit::IShineAnim* shine);
+    void ObjectHighlightHelp() { PlayGlowAnimation(GameSteps.front().ClickObject->Shine()); }
     void ObjectPulsingHelp();
     void ObjectFingerHelp();
 

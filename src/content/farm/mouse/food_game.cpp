@@ -8,6 +8,7 @@ namespace {
 
 constexpr float FoodFlightSeconds = 0.3f;
 constexpr float SecondsUntilSwallowed = 0.2f;
+constexpr float SecondsUntilPutBack = 0.1f;
 constexpr std::string_view MouthNode = "mouth BoneFollower";
 
 } // namespace
@@ -27,13 +28,74 @@ FoodItem* FoodGroup::GetFoodItem()
 void FoodGroup::Restore()
 {
     TweenMove(_foodItem, GetNode()->Position(), FoodFlightSeconds).OnComplete([this] { _isEmpty = false; });
-    _foodItem->FadeOut().SetDelay(0.1f);
+    _foodItem->FadeOut().SetDelay(SecondsUntilPutBack);
+}
+
+Vec3 FoodStep::MouthPosition() const
+{
+    return _wish.Character->GetNode()->Find(MouthNode)->Position();
+}
+
+void FoodStep::RepeatQuest()
+{
+    KillTweens();
+    _actionScenario = MakeTalk(_wish.StartAudioKey);
+    _actionScenario->StartScenario({});
+}
+
+void FoodStep::Wrong()
+{
+    KillTweens();
+    _delayedRequest = Delay(_game, _game->PlayTryAgain(), [this] { RepeatQuest(); });
+}
+
+void FoodStep::Right(Action onSuccess)
+{
+    KillTweens();
+    SequenceScenarioData meal;
+    meal.Append(Make<SkeletonAnimationScenario>(SkeletonAnimationScenarioData{
+        .SkeletonAnimation = _wish.Character, .Animation = _wish.Eat, .WaitForEnd = true}));
+    // It loops until the closing line takes the source over.
+    meal.Join(Make<PlaySoundScenario>(
+        PlaySoundScenarioData{.Clip = _game->ClipOf(AudioNames::Eat), .Source = _game->VoiceSource(), .IsLoop = true}));
+    meal.Append(MakeTalk(_wish.EndAudioKey));
+    _actionScenario = Make<SequenceScenario>(std::move(meal));
+    _actionScenario->StartScenario(std::move(onSuccess));
+}
+
+void FoodStep::Kill()
+{
+    KillTweens();
+    LoopAnimation(_wish.Character, _wish.Idle);
+}
+
+void FoodStep::Blink()
+{
+    _wish.Group->GetNode()->GetOrAddComponent<toolkit::ShiningItemAnimation>()->StartAnimation();
+}
+
+void FoodStep::KillTweens()
+{
+    if (IGameScenario* running = std::exchange(_actionScenario, nullptr))
+        running->TerminateScenario();
+    _delayedRequest.Kill();
+}
+
+IGameScenario* FoodStep::MakeTalk(AudioNames line) const
+{
+    return Make<SkeletonAnimationTalkScenario>(SkeletonAnimationTalkScenarioData{.Character = _wish.Character,
+                                                                                 .TalkAnimation = _wish.Talk,
+                                                                                 .IdleAnimation = _wish.Idle.Name,
+                                                                                 .Source = _game->VoiceSource(),
+                                                                                 .Clip = _game->ClipOf(line),
+                                                                                 .ParentComponent = _game,
+                                                                                 .WaitForEnd = true});
 }
 
 void FoodGame::InitializeSteps()
 {
     using enum AudioNames;
-    GameSteps = {
+    const FoodWish wishes[] = {
         {_bones, Data.DogAnimation, Foods::Bone, DOG_15, DOG_16, //
          AnimationDog::Eat_Bone, AnimationDog::Talk, AnimationDog::Idle},
         {_fish, Data.CatAnimation, Foods::Fish, CAT_17, CAT_18, //
@@ -43,15 +105,17 @@ void FoodGame::InitializeSteps()
         {_corn, Data.MouseAnimation, Foods::Corn, MOUSE_17, MOUSE_18, //
          AnimationMouse::Idle_eat, AnimationMouse::Idle_talk, AnimationMouse::Idle},
     };
+    for (const FoodWish& wish : wishes)
+        GameSteps.push_back(&_steps.emplace_back(*this, wish));
 }
 
 void FoodGame::OnInitializeHelpers()
 {
-    MisTapHelpInvoker.ActionRegistration(4, WhileAsking(&FoodGame::Wrong));
-    MisTapHelpInvoker.ActionRegistration(9, WhileAsking(&FoodGame::Blink));
-    MisTapHelpInvoker.ActionRegistration(15, WhileAsking(&FoodGame::FingerHelp));
-    TimeHelpInvoker.ActionRegistration(10, WhileAsking(&FoodGame::RepeatQuest));
-    TimeHelpInvoker.ActionRegistration(15, WhileAsking(&FoodGame::FingerHelp));
+    MisTapHelpInvoker.ActionRegistration(4, WhileAsking(&FoodStep::Wrong));
+    MisTapHelpInvoker.ActionRegistration(9, WhileAsking(&FoodStep::Blink));
+    MisTapHelpInvoker.ActionRegistration(15, [this] { FingerHelp(); });
+    TimeHelpInvoker.ActionRegistration(10, WhileAsking(&FoodStep::RepeatQuest));
+    TimeHelpInvoker.ActionRegistration(15, [this] { FingerHelp(); });
     BaseInput.OnFingerDown.Add(this, &FoodGame::OnFingerDown);
 }
 
@@ -75,7 +139,7 @@ void FoodGame::OnFingerDown(const FingerHit& hit)
         return;
 
     group->OnClick(this);
-    if (group->FoodId == CurrentStep().Food)
+    if (group->FoodId == CurrentStep()->Food())
         return Serve(*group, hit.Point());
     PlayActionSound(ActionSound::WrongAction);
     // In this order, or it would silence the hint that the wrong tap brings.
@@ -93,89 +157,35 @@ void FoodGame::Serve(FoodGroup& group, Vec2 tapPoint)
         return;
 
     _inputLock = true;
-    const Node* mouth = CurrentStep().Character->GetNode()->Find(MouthNode);
-    TweenMove(item, mouth->Position(), FoodFlightSeconds).OnComplete([this] { ToNextStep(); });
+    TweenMove(item, CurrentStep()->MouthPosition(), FoodFlightSeconds).OnComplete([this] { ToNextStep(); });
     item->FadeOut().SetDelay(SecondsUntilSwallowed);
 }
 
 void FoodGame::ToNextStep()
 {
-    StopAsking();
-    const FoodStep step = CurrentStep();
+    FoodStep* served = CurrentStep();
     GameSteps.pop_front();
-
-    SequenceScenarioData meal;
-    meal.Append(Make<SkeletonAnimationScenario>(
-        SkeletonAnimationScenarioData{.SkeletonAnimation = step.Character, .Animation = step.Eat, .WaitForEnd = true}));
-    // It loops until the closing line takes the source over.
-    meal.Join(Make<PlaySoundScenario>(
-        PlaySoundScenarioData{.Clip = ClipOf(AudioNames::Eat), .Source = VoiceSource(), .IsLoop = true}));
-    meal.Append(MakeTalk(step, step.EndAudioKey));
-    Make<SequenceScenario>(std::move(meal))->StartScenario([this] { OnEaten(); });
+    served->Right([this] {
+        _inputLock = false;
+        if (GameSteps.empty())
+            GameOver();
+        else
+            InitializeStep();
+    });
 }
 
-void FoodGame::OnEaten()
-{
-    _inputLock = false;
-    if (GameSteps.empty())
-        GameOver();
-    else
-        InitializeStep();
-}
-
-void FoodGame::RestartStep()
-{
-    StopAsking();
-    LoopAnimation(CurrentStep().Character, CurrentStep().Idle);
-}
-
-void FoodGame::RepeatQuest()
-{
-    StopAsking();
-    _request = MakeTalk(CurrentStep(), CurrentStep().StartAudioKey);
-    _request->StartScenario({});
-}
-
-void FoodGame::StopAsking()
-{
-    if (IGameScenario* request = std::exchange(_request, nullptr))
-        request->TerminateScenario();
-    _delayedRequest.Kill();
-}
-
-IGameScenario* FoodGame::MakeTalk(const FoodStep& step, AudioNames line)
-{
-    return Make<SkeletonAnimationTalkScenario>(SkeletonAnimationTalkScenarioData{.Character = step.Character,
-                                                                                 .TalkAnimation = step.Talk,
-                                                                                 .IdleAnimation = step.Idle.Name,
-                                                                                 .Source = VoiceSource(),
-                                                                                 .Clip = ClipOf(line),
-                                                                                 .ParentComponent = this,
-                                                                                 .WaitForEnd = true});
-}
-
-Action FoodGame::WhileAsking(void (FoodGame::*hint)())
+Action FoodGame::WhileAsking(void (FoodStep::*hint)())
 {
     return [this, hint] {
-        if (!GameSteps.empty())
-            (this->*hint)();
+        if (FoodStep* step = CurrentStep())
+            (step->*hint)();
     };
-}
-
-void FoodGame::Wrong()
-{
-    StopAsking();
-    _delayedRequest = Delay(this, PlayTryAgain(), [this] { RepeatQuest(); });
-}
-
-void FoodGame::Blink()
-{
-    CurrentStep().Group->GetNode()->GetOrAddComponent<toolkit::ShiningItemAnimation>()->StartAnimation();
 }
 
 void FoodGame::FingerHelp()
 {
-    CommonData->Finger->TapOnceAt(CurrentStep().Group->GetNode()->Position(), FingerLingerSeconds);
+    if (const FoodStep* step = CurrentStep())
+        CommonData->Finger->TapOnceAt(step->GroupPosition(), FingerLingerSeconds);
 }
 
 } // namespace content::mouse

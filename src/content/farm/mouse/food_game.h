@@ -8,7 +8,7 @@ namespace content::mouse {
 
 ENUM(Foods, Bone, Fish, Corn, Cookie);
 
-/// The one piece that flies from a dish to a mouth. It is not seen before.
+/// What flies from a dish to a mouth.
 class FoodItem : public Component {
 public:
     Tween FadeIn() const { return TweenFade(_renderer, 1, FadeSeconds); }
@@ -41,7 +41,8 @@ private:
     FIELDS(Component, FoodId, Required(_foodItem))
 };
 
-struct FoodStep {
+/// Who wants which food, and how they ask and thank.
+struct FoodWish {
     FoodGroup* Group = nullptr;
     SkeletonRenderer* Character = nullptr;
     Foods Food = Foods::Bone;
@@ -52,30 +53,55 @@ struct FoodStep {
     AnimationId Idle;
 };
 
+class FoodGame;
+
+/// One friend's turn. Each thing that it does breaks off the one before.
+class FoodStep {
+public:
+    FoodStep(FoodGame& game, FoodWish wish) : _game(&game), _wish(std::move(wish)) {}
+
+    Foods Food() const { return _wish.Food; }
+    Vec2 GroupPosition() const { return _wish.Group->GetNode()->Position(); }
+    Vec3 MouthPosition() const;
+
+    void RepeatQuest();
+    /// A try-again phrase, and then the request.
+    void Wrong();
+    /// Eats and says thank you.
+    void Right(Action onSuccess);
+    /// Falls silent.
+    void Kill();
+    /// Lets the dish glint.
+    void Blink();
+
+private:
+    void KillTweens();
+    IGameScenario* MakeTalk(AudioNames line) const;
+
+    FoodGame* _game;
+    FoodWish _wish;
+    IGameScenario* _actionScenario = nullptr;
+    Tween _delayedRequest;
+};
+
 /// Each friend in turn asks for a food, and eats it when the child taps that dish.
-class FoodGame : public SteppedRules<FoodStep, MouseGame> {
+class FoodGame : public SteppedRules<FoodStep*, MouseGame> {
+    friend FoodStep;
+
     void OnInitialize() override { InitializeSteps(); }
     void OnInitializeHelpers() override;
     void OnStartScenario() override;
 
     void InitializeSteps() override;
-    void InitializeStep() override { RepeatQuest(); }
+    void InitializeStep() override { CurrentStep()->RepeatQuest(); }
     void ToNextStep() override;
-    /// The friend who asks falls silent.
-    void RestartStep();
+    void RestartStep() { CurrentStep()->Kill(); }
 
     void OnFingerDown(const FingerHit& hit);
     void Serve(FoodGroup& group, Vec2 tapPoint);
-    void OnEaten();
-
-    void RepeatQuest();
-    void StopAsking();
-    IGameScenario* MakeTalk(const FoodStep& step, AudioNames line);
 
     /// Hints go on while the last friend eats, when nobody is left to ask.
-    Action WhileAsking(void (FoodGame::*hint)());
-    void Wrong();
-    void Blink();
+    Action WhileAsking(void (FoodStep::*hint)());
     void FingerHelp();
 
     FoodGroup* _bones = nullptr;
@@ -83,8 +109,7 @@ class FoodGame : public SteppedRules<FoodStep, MouseGame> {
     FoodGroup* _fish = nullptr;
     FoodGroup* _corn = nullptr;
 
-    IGameScenario* _request = nullptr;
-    Tween _delayedRequest;
+    std::deque<FoodStep> _steps;
     /// While food flies and is eaten. Unlike `IsInputLocked`, it lets the idle time run.
     bool _inputLock = false;
 

@@ -26,6 +26,42 @@ void ChildObject::OnClick(Entity*, const ClickArgs& args)
     click->OnClick(ChildId);
 }
 
+void KidParentPairStep::Start()
+{
+    Say(_family.Request);
+    _game->PointAt(_family.Child);
+}
+
+void KidParentPairStep::Wrong()
+{
+    _lineEnd.Kill();
+    _lineEnd = Delay(_game, _game->PlayTryAgain(), [this] { Say(_family.SadLine); }).Unscaled();
+}
+
+void KidParentPairStep::Right(Action onSuccess)
+{
+    _game->HideFinger();
+    Say(_family.ClosingLine, std::move(onSuccess));
+}
+
+void KidParentPairStep::Kill()
+{
+    _lineEnd.Kill();
+    LoopAnimation(_family.Parent, _family.Idle);
+}
+
+void KidParentPairStep::Say(AudioNames line, Action onEnd)
+{
+    _lineEnd.Kill();
+    LoopAnimation(_family.Parent, _family.Talk);
+    const Action fallSilent = [this, onEnd = std::move(onEnd)] {
+        LoopAnimation(_family.Parent, _family.Idle);
+        if (onEnd)
+            onEnd();
+    };
+    _lineEnd = Delay(_game, _game->Say(line), fallSilent).Unscaled();
+}
+
 void KidParentPairGame::OnStartScenario()
 {
     BaseInput.OnFingerDown.Add(this, &KidParentPairGame::OnFingerDown);
@@ -36,44 +72,51 @@ void KidParentPairGame::OnStartScenario()
 void KidParentPairGame::InitializeSteps()
 {
     using enum AudioNames;
-    GameSteps = {
+    const Family families[] = {
         {Data.DogAnimation, Childs::Puppy, DOG_26, DOG_28, DOG_27, AnimationDog::Talk, AnimationDog::Idle},
         {Data.CatAnimation, Childs::Kitten, CAT_26, CAT_28, CAT_27, AnimationCat::Idle_Talk, AnimationCat::Idle},
         {Data.MouseAnimation, Childs::Mousekin, MOUSE_26, MOUSE_28, MOUSE_27, AnimationMouse::Idle_talk,
          AnimationMouse::Idle},
     };
+    for (const Family& family : families)
+        GameSteps.push_back(&_steps.emplace_back(*this, family));
 }
 
-void KidParentPairGame::InitializeStep()
+void KidParentPairGame::PointAt(Childs child)
 {
-    const KidParentPairStep& step = GameSteps.front();
-    LetParentSay(step, step.Request);
-
     const std::vector<ChildObject*> babies = GetNode()->GetComponentsInChildren<ChildObject>();
-    const auto baby = std::ranges::find(babies, step.Child, &ChildObject::ChildId);
+    const auto baby = std::ranges::find(babies, child, &ChildObject::ChildId);
     if (baby == babies.end())
-        throw std::logic_error(fmt::format("The scene has no {}", NameOf(step.Child)));
+        throw std::logic_error(fmt::format("The scene has no {}", NameOf(child)));
     ShowFingerAtPoint((*baby)->Middle(), true);
-    Delay(this, BabyFingerSeconds, [this] { HideFinger(); });
+    // A quick child brings the next parent's finger before the last one's time is up.
+    _fingerEnd.Kill();
+    _fingerEnd = Delay(this, BabyFingerSeconds, [this] { HideFinger(); });
 }
 
 void KidParentPairGame::OnFingerDown(const FingerHit& hit)
 {
-    if (_isLockInput) {
+    if (_isLockInput)
         PlayTryAgain();
-    } else if (auto* baby = hit.Hit3D.GetComponent<ChildObject>()) {
-        ChildClickEventArgs args;
-        args.OnClick = [this, baby](Childs tapped) { Judge(tapped, baby->Middle()); };
-        baby->OnClick(this, args);
-    } else if (hit.Hit3D) {
+    else if (hit.Hit3D)
+        Click(hit.Hit3D);
+}
+
+void KidParentPairGame::Click(const Hit& hit)
+{
+    auto* baby = hit.GetComponent<ChildObject>();
+    if (!baby) {
         WrongAction();
-        PlayTapReaction(hit.Hit3D);
+        return PlayTapReaction(hit);
     }
+    ChildClickEventArgs args;
+    args.OnClick = [this, baby](Childs tapped) { Judge(tapped, baby->Middle()); };
+    baby->OnClick(this, args);
 }
 
 void KidParentPairGame::Judge(Childs tapped, Vec2 point)
 {
-    if (tapped != GameSteps.front().Child) {
+    if (tapped != CurrentStep()->Child()) {
         PlayActionSound(ActionSound::WrongAction);
         return RestartStep();
     }
@@ -85,36 +128,21 @@ void KidParentPairGame::Judge(Childs tapped, Vec2 point)
 
 void KidParentPairGame::RestartStep()
 {
-    const KidParentPairStep& step = GameSteps.front();
-    _lineEnd.Kill();
-    LoopAnimation(step.Parent, step.Idle);
-    _lineEnd = Delay(this, PlayTryAgain(), [this, step] { LetParentSay(step, step.SadLine); }).Unscaled();
+    CurrentStep()->Kill();
+    CurrentStep()->Wrong();
 }
 
 void KidParentPairGame::ToNextStep()
 {
-    const KidParentPairStep step = CurrentStep();
+    KidParentPairStep* found = CurrentStep();
     GameSteps.pop_front();
-    HideFinger();
-    LetParentSay(step, step.ClosingLine, [this] {
+    found->Right([this] {
         _isLockInput = false;
         if (GameSteps.empty())
             GameOver();
         else
             InitializeStep();
     });
-}
-
-void KidParentPairGame::LetParentSay(const KidParentPairStep& step, AudioNames line, Action onEnd)
-{
-    _lineEnd.Kill();
-    LoopAnimation(step.Parent, step.Talk);
-    const Action fallSilent = [step, onEnd = std::move(onEnd)] {
-        LoopAnimation(step.Parent, step.Idle);
-        if (onEnd)
-            onEnd();
-    };
-    _lineEnd = Delay(this, Say(line), fallSilent).Unscaled();
 }
 
 void KidParentPairGame::WrongAction() const

@@ -38,6 +38,8 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
     static constexpr Vec2 AtTheGround{-4.82f, -0.46f};
     /// By how much the cat shrinks as it walks to the back.
     static constexpr float CatDistance = 0.05f;
+    /// By how much the camera's size shrinks for the game of tag.
+    static constexpr float CloseUpZoom = 3;
 
     static constexpr Vec2 GardenView{0, 0};
     static constexpr Vec2 DogInGarden{-5.6f, -1.09f};
@@ -127,7 +129,7 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
                       Wait(0.5f),
                       Voice(MOTHER_12),
                       MoveCamera({3, -3}, {.Time = 3, .WaitForEnd = false}),
-                      ZoomCamera(wideSize - 3, {.Time = 3, .WaitForEnd = false}),
+                      ZoomCamera(wideSize - CloseUpZoom, {.Time = 3, .WaitForEnd = false}),
                       Talk(Context.Cat, CAT_13, AnimationCat::Idle_Talk),
                   }),
             GameLevel("t1_c1_a3_p4_mouse_catch", Play(Context.CatchMouseGame, Friends())),
