@@ -79,10 +79,10 @@ void Butterfly::Reappear(Action onComplete)
                        .Append(TweenScale(_highlighter, _startHighlighterScale, GlowChangeSeconds))
                        .Insert(GlowLeadSeconds, TweenScale(Transform(), _startAnimationScale, ReappearSeconds))
                        .OnComplete([this, onComplete = std::move(onComplete)] {
- TakeOff();
- if (onComplete)
- onComplete();
- });
+                           TakeOff();
+                           if (onComplete)
+                               onComplete();
+                       });
 }
 
 void CatchButterfliesGame::CheckFields() const
