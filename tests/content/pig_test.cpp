@@ -54,7 +54,7 @@ TEST_F(PigGames, TheThreeGoodbyesSoundTogether)
 
 class PigSnout : public PigGames {
 protected:
-    static constexpr float Radius = 1.7f;
+    static constexpr float Radius = 1.5f;
 
     PigSnout() { RunToGame("Pig", "t1_c2_a3_p3_pig_snout", "Snout"); }
 
@@ -93,16 +93,16 @@ TEST_F(PigSnout, TheRingGrowsOnlyOnwardFromItsEnd)
 
     Trace(90, 180);
     Lift();
-    ASSERT_EQ(LaidParts(), 4u);
+    ASSERT_EQ(LaidParts(), 3u);
 
     Trace(160, 70);
     Lift();
-    EXPECT_EQ(LaidParts(), 4u) << "back over what is drawn";
+    EXPECT_EQ(LaidParts(), 3u) << "back over what is drawn";
     Trace(340, 360);
     Lift();
-    EXPECT_EQ(LaidParts(), 4u) << "far from the end";
-    Trace(170, 210);
-    EXPECT_EQ(LaidParts(), 5u);
+    EXPECT_EQ(LaidParts(), 3u) << "far from the end";
+    Trace(160, 200);
+    EXPECT_EQ(LaidParts(), 4u);
 }
 
 TEST_F(PigSnout, EveryThirdBrokenTraceIsAnswered)
