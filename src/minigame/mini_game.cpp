@@ -1,5 +1,7 @@
 #include "minigame/mini_game.h"
 
+#include "engine/input/input.h"
+
 #include "scenario/steps/awaited_step.h"
 
 namespace minigame {
@@ -55,6 +57,16 @@ bool MiniGameBase::ReadTouches()
 {
     BaseInput.Update();
     return !BaseInput.IsLock && !_hasEnded;
+}
+
+Vec2 MiniGameBase::PointerPoint() const
+{
+    return CommonData->Camera->ScreenToWorld(Input::GetPointerPosition());
+}
+
+Ray MiniGameBase::PointerRay() const
+{
+    return CommonData->Camera->RayThrough(Input::GetPointerPosition());
 }
 
 void MiniGameBase::EndPlay()

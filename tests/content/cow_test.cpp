@@ -1,6 +1,7 @@
 #include "content/episode_test.h"
 #include "engine/audio/audio_source.h"
 #include "engine/skeleton/skeleton_renderer.h"
+#include "menu/pause_menu_controller.h"
 #include "playtest/player/eyes.h"
 
 namespace cow_test {
@@ -46,6 +47,13 @@ protected:
     }
 
     void TapAnimal(const std::string& animal) { TapAt(PlaceOf(animal) + Vec2(0, 1)); }
+
+    void TapTheSky(int times)
+    {
+        while (times-- > 0)
+            TapAt({168, 4});
+        RunFor(0.1f);
+    }
 
     void AnswerRightly(const std::string& animal, const std::string& answer)
     {
@@ -128,22 +136,39 @@ TEST_F(CowGames, AWrongAnswerBringsItsCallBackAtTheEnd)
     EXPECT_FALSE(IsGameRunning("Yard"));
 }
 
+TEST_F(CowGames, ATurnWaitsUnderThePauseMenu)
+{
+    RunToGame("Cow", "t1_c2_a1_p6_cow_sound", "Yard");
+    RunFor(5);
+    TapAnimal("Cat");
+    auto* pause = FindComponent<menu::PauseMenuController>(Inactive::Include);
+    pause->ShowPauseMenu();
+    Finger.Wait(10);
+    pause->HidePauseMenu();
+    EXPECT_TRUE(RunUntil([] { return IsSaying("Mother_44"); })) << "the answer is still to come";
+}
+
+TEST_F(CowGames, ARepeatedCallDoesNotReachIntoTheNextTurn)
+{
+    RunToGame("Cow", "t1_c2_a1_p6_cow_sound", "Yard");
+    RunFor(5);
+    TapAnimal("Cat");
+    ASSERT_TRUE(RunUntil([] { return IsSaying("С_1_CAT_1"); }));
+    TapTheSky(3);
+    ASSERT_TRUE(RunUntil([] { return IsSaying("Mother_40"); }));
+    EXPECT_FALSE(RunUntil([] { return IsSaying("С_1_CAT_1"); }, 6));
+}
+
 TEST_F(CowGames, TapsOnNothingAskAgainThenFlashTheAnimalThenPointAtIt)
 {
     RunToGame("Cow", "t1_c2_a1_p6_cow_sound", "Yard");
     RunFor(5);
-    const auto tapTheSky = [this](int times) {
-        while (times-- > 0)
-            TapAt({168, 4});
-        RunFor(0.1f);
-    };
-
-    tapTheSky(3);
+    TapTheSky(3);
     EXPECT_TRUE(IsSaying("Mother_45"));
-    tapTheSky(2);
+    TapTheSky(2);
     const Material& fur = FindNode("Cat")->GetComponent<Renderer>()->GetMaterial();
     EXPECT_GT(fur.GetFloat("_FillPhase"), 0);
-    tapTheSky(2);
+    TapTheSky(2);
     EXPECT_EQ(PlaceOf("Frame/Finger"), PlaceOf("Cat") + Vec2(0, 1));
     RunFor(4);
     EXPECT_EQ(fur.GetFloat("_FillPhase"), 0);

@@ -162,6 +162,17 @@ TEST_F(PigGames, AWrongTailHangsForAWhileAndTheRightOneBringsTheNextAnimal)
     EXPECT_TRUE(IsSaying("CAT_09"));
 }
 
+TEST_F(PigGames, TheNextAnimalDoesNotAskUnderThePauseMenu)
+{
+    RunToGame("Pig", "t1_c2_a3_p4_pig_tail", "Tails");
+    Tap("Tails/PigTail");
+    auto* pause = FindComponent<menu::PauseMenuController>(Inactive::Include);
+    pause->ShowPauseMenu();
+    playtest::Hands().Wait(10);
+    pause->HidePauseMenu();
+    EXPECT_TRUE(RunUntil([] { return IsSaying("CAT_09"); }));
+}
+
 TEST_F(PigGames, EveryFourthWrongTailInSilenceIsAnswered)
 {
     RunToGame("Pig", "t1_c2_a3_p4_pig_tail", "Tails");
@@ -190,6 +201,7 @@ TEST_F(PigGames, OnlyItsOwnMotherCallsAPigletOver)
     ASSERT_TRUE(RunUntil([] { return IsSaying("Mother_16"); }));
     EXPECT_TRUE(IsAt(piglet, "Pig"));
     ASSERT_TRUE(RunUntil([] { return IsSaying("Mother_15"); }));
+    EXPECT_FALSE(IsAt("Frame/Finger", "Pen/Black")) << "no hint before the question";
     EXPECT_TRUE(IsAt("Pen/Piglets/Piglet2", "Pen/Start"));
 }
 

@@ -39,7 +39,7 @@ void LeadCharacterRules::OnFrame()
         OnPress();
 
     if (_touchedCharacter)
-        return Lead(CommonData->Camera->ScreenToWorld(Input::GetPointerPosition()));
+        return Lead(PointerPoint());
     TimeHelpInvoker.Update();
     StopMoving();
 }
@@ -47,7 +47,7 @@ void LeadCharacterRules::OnFrame()
 void LeadCharacterRules::OnPress()
 {
     TimeHelpInvoker.Reset();
-    Node* pressed = Collision::Cast3D(CommonData->Camera->RayThrough(Input::GetPointerPosition())).GetNode();
+    Node* pressed = Collision::Cast3D(PointerRay()).GetNode();
     if (pressed)
         _inactiveTapTime = 0;
     if (std::ranges::count(_characterTransforms, pressed) > 0) {

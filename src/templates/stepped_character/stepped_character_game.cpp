@@ -10,7 +10,7 @@ void SteppedCharacterRules::OnUpdate()
         return;
     TimeHelpInvoker.Reset();
 
-    const Hit hit = Collision::Cast3D(CommonData->Camera->RayThrough(Input::GetPointerPosition()));
+    const Hit hit = Collision::Cast3D(PointerRay());
     if (!IsInputLocked) {
         if (!hit)
             return HandleTapOnScreen();

@@ -34,7 +34,7 @@ void Bell::OnClick(Entity*, const ClickArgs& args)
 
 void ColoringGame::OnInitialize()
 {
-    _clickArgs.TapAnimation.Add(this, [this] { Ring(Data.ActionSounds->DefaultAudioSource()); });
+    _clickArgs.TapAnimation.Add(this, [this] { Ring(SpareSource()); });
     _clickArgs.ColorChange.Add(this, &ColoringGame::Choose);
     BaseInput.OnFingerDown.Add(this, &ColoringGame::OnFingerDown);
 }
@@ -42,14 +42,14 @@ void ColoringGame::OnInitialize()
 void ColoringGame::OnStartScenario()
 {
     _finger->TapOnceAt(_guideColor->Position(), GuideFingerSeconds);
-    Ring(Data.AudioSource);
+    Ring(VoiceSource());
 }
 
 void ColoringGame::OnFingerDown(const FingerHit& hit)
 {
     if (auto* clicked = hit.Hit2D.GetComponent<IClickedObject>()) {
         clicked->OnClick(this, _clickArgs);
-        Data.ParticlePlayer->PlayShort(hit.Hit2D.Point);
+        PlayShortParticlesAtPoint(hit.Hit2D.Point);
     }
 }
 
@@ -57,13 +57,13 @@ void ColoringGame::Choose(const ColorSettings& settings)
 {
     if (!std::exchange(_isFingerHide, true))
         _finger->Hide();
-    Data.ActionSounds->PlaySound(ActionSound::RightAction, true);
+    PlayActionSound(ActionSound::RightAction, true);
 
     _coloringTween.Kill();
     _coloringTween = Sequence(this)
                          .Append(Paint("_Color", settings.Color))
                          .Join(Paint("_Color2", settings.Color).SetDelay(BottomPaintDelay));
-    _voiceTime = Data.Say(settings.AudioName);
+    _voiceTime = Say(settings.AudioName);
 
     const int timesChosen = CountChoice(settings);
     if (timesChosen >= ChoicesToEnd || std::ssize(_colorTriggerCount) >= ChoicesToEnd)
@@ -88,7 +88,7 @@ Tween ColoringGame::Paint(std::string_view property, Color color)
 void ColoringGame::Ring(AudioSource* source)
 {
     _animator->SetTrigger("Ring");
-    Make<PlaySoundScenario>(PlaySoundScenarioData{.Clip = Data.ClipOf(AudioNames::Bell), .Source = source})
+    Make<PlaySoundScenario>(PlaySoundScenarioData{.Clip = ClipOf(AudioNames::Bell), .Source = source})
         ->StartScenario({});
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "content/farm/cow/cow_game_data.h"
+#include "content/farm/cow/cow_game_audio.h"
+#include "minigame/mini_game.h"
 #include "toolkit/button_behaviours.h"
 
 namespace content::cow {
+
+using namespace minigame;
 
 struct ColorSettings {
     engine::Color Color;
@@ -41,10 +44,8 @@ public:
     void OnClick(Entity* sender, const ClickArgs& args = {}) override;
 };
 
-using ColoringGameData = CowGameData;
-
 /// The child paints the cow's bell, and hears each colour's name. Nothing can be done wrong.
-class ColoringGame : public MiniGame<ColoringGameData> {
+class ColoringGame : public MiniGame<> {
     struct Choice {
         ColorSettings Settings;
         int Count = 0;

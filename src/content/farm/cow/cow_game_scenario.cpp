@@ -113,7 +113,7 @@ class CowGameScenario : public GameScenario<CowGameContext> {
             FadeInAt({71, 0}),
             Level("t1_c2_a1_p3_cow_labyrinth_preview", {Voice(COW_11), Voice(Mother_12, {.WaitForEnd = false})}),
             GameLevel("t1_c2_a1_p3_cow_labyrinth",
-                      InTurn({Play(Context.LabyrinthGame, {GameData(), cowSpeed}), Voice(COW_13)})),
+                      InTurn({Play(Context.LabyrinthGame, {.Speed = cowSpeed}), Voice(COW_13)})),
         });
     }
 
@@ -140,7 +140,7 @@ class CowGameScenario : public GameScenario<CowGameContext> {
         Add({
             CutToCheckpoint("t1_c2_a1_p5_cow_bell"),
             FadeInAt({136.6f, 0}),
-            GameLevel("t1_c2_a1_p5_cow_bell", InTurn({Voice(Mother_15), Play(Context.ColoringGame, GameData())})),
+            GameLevel("t1_c2_a1_p5_cow_bell", InTurn({Voice(Mother_15), Play(Context.ColoringGame)})),
         });
     }
 
@@ -174,7 +174,7 @@ class CowGameScenario : public GameScenario<CowGameContext> {
                       Together({Voice(Mother_34), InTurn({FadeOut(), FadeIn(leaveTheFourAlone)})}),
                   }),
             GameLevel("t1_c2_a1_p6_cow_sound",
-                      Play(Context.VoiceGame, {GameData(), Context.Cat, Context.Mouse, Context.Cow, Context.Dog})),
+                      Play(Context.VoiceGame, {Context.Cat, Context.Mouse, Context.Cow, Context.Dog})),
         });
     }
 
@@ -188,12 +188,6 @@ class CowGameScenario : public GameScenario<CowGameContext> {
     {
         return Voice(sound,
                      {.Source = Context.EffectSource()->DefaultAudioSource(), .WaitForEnd = false, .Loop = true});
-    }
-
-    CowGameData GameData()
-    {
-        return {Context.MainCamera, &Context.GameAudio, Context.VoiceSource(), Context.EffectSource(),
-                Context.ParticlePlayer};
     }
 };
 

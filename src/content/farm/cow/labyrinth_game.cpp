@@ -30,7 +30,7 @@ void BarnClick::LockOpen()
 void LabyrinthGame::OnFrame()
 {
     if (Input::WasPointerPressed()) {
-        if (const Hit hit = Collision::FirstAt2D(Data.PointerPoint())) {
+        if (const Hit hit = Collision::FirstAt2D(PointerPoint())) {
             if (auto* clicked = hit.GetComponent<IClickedObject>())
                 clicked->OnClick(this);
             return;
@@ -48,17 +48,17 @@ void LabyrinthGame::OnFrame()
 void LabyrinthGame::Press()
 {
     _tapTime = Time::Now();
-    const Hit hit = Collision::Cast3D(Data.PointerRay());
+    const Hit hit = Collision::Cast3D(PointerRay());
     if (!hit)
         return MissClick();
     _cowClicked = hit.GetComponent<IClickedObject>();
-    Data.ActionSounds->PlaySound(ActionSound::RightAction, true);
-    Data.ParticlePlayer->PlayShort(hit.Point);
+    PlayActionSound(ActionSound::RightAction, true);
+    PlayShortParticlesAtPoint(hit.Point);
 }
 
 void LabyrinthGame::Release()
 {
-    Data.ParticlePlayer->StopLong();
+    CommonData->ParticlePlayer->StopLong();
     if (_cowClicked && !_isMove && Time::Now() - _tapTime <= LongestTapSeconds)
         CowTapAnim();
     else
@@ -69,11 +69,11 @@ void LabyrinthGame::Release()
 
 void LabyrinthGame::Lead()
 {
-    const Vec2 finger = Data.PointerPoint();
+    const Vec2 finger = PointerPoint();
     if (!IsAhead(finger))
         return Stand();
 
-    Data.ParticlePlayer->PlayLong(finger);
+    CommonData->ParticlePlayer->PlayLong(finger);
     CowAnimator(CowAnimation::Walk, true);
     _isMove = true;
     CheckNext();
@@ -83,7 +83,7 @@ void LabyrinthGame::Lead()
 
 void LabyrinthGame::Stand()
 {
-    Data.ParticlePlayer->StopLong();
+    CommonData->ParticlePlayer->StopLong();
     CowAnimator(CowAnimation::Idle, true);
 }
 
@@ -128,7 +128,7 @@ void LabyrinthGame::MissClick()
         return;
     // Later hints take one miss more.
     _missClickCount = -1;
-    Data.Say(AudioNames::Mother_12);
+    Say(AudioNames::Mother_12);
     const Node* cow = _cow->GetNode();
     _finger->ShowDrag(cow->Position(), cow->Right() * HintStrokeLength);
 }
@@ -139,8 +139,8 @@ Playback* LabyrinthGame::CowAnimator(CowAnimation animation, bool isLoop)
         return nullptr;
 
     if (animation == CowAnimation::Walk) {
-        _playSoundScenario = Make<PlaySoundScenario>(PlaySoundScenarioData{
-            .Clip = Data.ClipOf(AudioNames::Walk), .Source = Data.AudioSource, .ParentComponent = this});
+        _playSoundScenario = Make<PlaySoundScenario>(
+            PlaySoundScenarioData{.Clip = ClipOf(AudioNames::Walk), .Source = VoiceSource(), .ParentComponent = this});
         _playSoundScenario->StartScenario({});
     } else if (_playSoundScenario) {
         _playSoundScenario->Kill();
@@ -157,7 +157,7 @@ void LabyrinthGame::CowTapAnim()
 void LabyrinthGame::GameOver()
 {
     EndPlay();
-    Data.ActionSounds->PlaySound(ActionSound::EndAnimalPart, true);
+    PlayActionSound(ActionSound::EndAnimalPart, true);
     Stand();
     TweenMove(_cow, _barnClick->GetNode()->Position(), SecondsIntoTheBarn).SetEase(Ease::Linear).OnComplete([this] {
         MiniGame::GameOver();

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "content/farm/cow/cow_game_data.h"
+#include "content/farm/cow/cow_game_audio.h"
 #include "engine/animator/animator.h"
 #include "engine/render/sprite_renderer.h"
+#include "minigame/mini_game.h"
 #include "scenario/companion/tap_reactions.h"
 
 namespace content::cow {
+
+using namespace minigame;
 
 /// The animations of the cow as she is seen from above.
 ENUM(CowAnimation, Idle, Idle_Moo, Tap, Walk);
@@ -28,7 +31,7 @@ public:
     void OnClick(Entity*, const ClickArgs& = {}) override {}
 };
 
-struct LabyrinthGameData : CowGameData {
+struct LabyrinthGameData {
     /// Units a second.
     float Speed = 0;
 };

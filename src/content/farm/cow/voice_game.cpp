@@ -87,6 +87,8 @@ void VoiceGame::InitializeStep()
 
 void VoiceGame::ToNextStep()
 {
+    // A repeat that is still due would play this turn's call as the next one's question.
+    _voiceTween.Kill();
     HiderEnabled(false);
     AdvanceSteps();
 }
@@ -99,14 +101,14 @@ void VoiceGame::GameOver()
 
 void VoiceGame::PlayRecordedClip(const GameRecordingStep* turn)
 {
-    After(Data.Say(AudioNames::Mother_40), [this, turn] { Data.Say(turn->VoiceRecord); });
+    After(Say(AudioNames::Mother_40), [this, turn] { Say(turn->VoiceRecord); });
 }
 
 void VoiceGame::RepeatQuest(const GameRecordingStep* turn, float delay)
 {
     _voiceTween.Kill();
     _voiceTween = After(delay, [this, turn] {
-        _voiceTween = After(Data.Say(AudioNames::Mother_45), [this, turn] { Data.Say(turn->VoiceRecord); });
+        _voiceTween = After(Say(AudioNames::Mother_45), [this, turn] { Say(turn->VoiceRecord); });
     });
 }
 
@@ -125,9 +127,9 @@ void VoiceGame::OnFrame()
     if (!Input::WasPointerPressed())
         return;
 
-    Hit hit = Collision::FirstAt2D(Data.PointerPoint());
+    Hit hit = Collision::FirstAt2D(PointerPoint());
     if (!hit)
-        hit = Collision::Cast3D(Data.PointerRay());
+        hit = Collision::Cast3D(PointerRay());
     if (!hit) {
         ++_missTapCount;
         return MissTapReaction(CurrentStep());
@@ -141,8 +143,8 @@ void VoiceGame::OnAnimalTapped(AnimatedObjectClickBehaviour& animal)
 {
     if (IsInputLocked)
         return;
-    Data.ParticlePlayer->PlayShort(Data.PointerPoint());
-    Data.ActionSounds->PlaySound(ActionSound::RightAction, true);
+    PlayShortParticlesAtPoint(PointerPoint());
+    PlayActionSound(ActionSound::RightAction, true);
     if (animal.SkeletonAnimation == CurrentStep()->Target)
         AcceptAnswer(CurrentStep());
     else
@@ -156,11 +158,11 @@ void VoiceGame::AcceptAnswer(const GameRecordingStep* turn)
     SetupHole(turn->Target->GetNode());
     _wrongAnswerCount = 0;
 
-    const float praiseEnds = Data.GameAudio->PlayCorrectAudio(Data.AudioSource);
-    const float answerEnds = praiseEnds + LengthOf(Data.ClipOf(turn->RightPhrase));
-    const float callEnds = answerEnds + LengthOf(Data.ClipOf(turn->VoiceRecord));
+    const float praiseEnds = PlayPraise();
+    const float answerEnds = praiseEnds + LengthOf(ClipOf(turn->RightPhrase));
+    const float callEnds = answerEnds + LengthOf(ClipOf(turn->VoiceRecord));
     _voiceTween.Kill();
-    _voiceTween = After(praiseEnds, [this, turn] { Data.Say(turn->RightPhrase); });
+    _voiceTween = After(praiseEnds, [this, turn] { Say(turn->RightPhrase); });
     After(answerEnds, [this, turn] { LetTheAnimalSpeak(turn); });
     After(callEnds, [this] { ToNextStep(); });
 }
@@ -168,17 +170,17 @@ void VoiceGame::AcceptAnswer(const GameRecordingStep* turn)
 void VoiceGame::LetTheAnimalSpeak(const GameRecordingStep* turn)
 {
     turn->Target->PlayLooped(turn->TalkAnimation);
-    After(Data.Say(turn->VoiceRecord), [turn] { turn->Target->PlayLooped(turn->IdleAnimation); });
+    After(Say(turn->VoiceRecord), [turn] { turn->Target->PlayLooped(turn->IdleAnimation); });
 }
 
 void VoiceGame::RefuseAnswer(const GameRecordingStep* turn)
 {
     ++_wrongAnswerCount;
     if (_wrongAnswerCount == WrongAnswerThatAsksAgain)
-        RepeatQuest(turn, Data.GameAudio->PlayIncorrectAudio(Data.AudioSource));
+        RepeatQuest(turn, PlayTryAgain());
     for (Reaction* reaction : _wrongAnswerCount == WrongAnswerThatSaddens ? _sadReactions : _negativeReactions)
         reaction->PlayReaction();
-    Data.ActionSounds->PlaySound(ActionSound::WrongAction, true);
+    PlayActionSound(ActionSound::WrongAction, true);
     _wrongAnswerCount %= WrongAnswersInACycle;
     if (_addedStepsCount < _addThreshold)
         AddGameStep(turn);
@@ -223,11 +225,6 @@ void VoiceGame::SetupHole(const Node* target)
     // The animals face the middle of the view, so the hole leans that way, over their heads.
     _hole->SetPosition(target->Position());
     _hole->SetAngle(Sign(_hole->LocalPosition().x) * HoleLeanDegrees);
-}
-
-Tween VoiceGame::After(float seconds, Action action)
-{
-    return Delay(this, seconds, std::move(action)).Unscaled();
 }
 
 } // namespace content::cow

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "content/farm/cow/cow_game_data.h"
+#include "content/farm/cow/cow_game_audio.h"
 #include "engine/render/particle_system.h"
+#include "minigame/mini_game.h"
 #include "toolkit/button_behaviours.h"
 
 namespace content::cow {
+
+using namespace minigame;
 
 /// The button that seems to play the question, with notes flying out of it.
 class VoiceButton : public Component, public IClickedObject {
@@ -20,7 +23,7 @@ private:
     FIELDS(Component, Required(_notesParticle))
 };
 
-struct VoiceGameData : CowGameData {
+struct VoiceGameData {
     SkeletonRenderer* Cat = nullptr;
     SkeletonRenderer* Mouse = nullptr;
     SkeletonRenderer* Cow = nullptr;
@@ -63,7 +66,8 @@ class VoiceGame : public SteppedMiniGame<VoiceGameData, const GameRecordingStep*
 
     void HiderEnabled(bool isOn);
     void SetupHole(const Node* target);
-    Tween After(float seconds, Action action);
+    /// On the game's clock, so that nobody speaks under the pause menu.
+    Tween After(float seconds, Action action) { return Delay(this, seconds, std::move(action)); }
 
     /// Dims all but what lies in the `_hole`.
     Renderer* _grayHider = nullptr;

@@ -55,7 +55,7 @@ void NoseGame::OnFrame()
         return ResetInput();
     }
 
-    const Vec2 point = CommonData->Camera->ScreenToWorld(Input::GetPointerPosition());
+    const Vec2 point = PointerPoint();
     if (Input::WasPointerPressed()) {
         if (_isGameStarted || !PassDistance(point) || (_isNoseStarted && !CheckDistanceToCurrentPoint(point)))
             return;
@@ -111,18 +111,18 @@ void NoseGame::ResetInput()
 void NoseGame::PlacePart()
 {
     Node* part = GetFreeObject()->GetNode();
-    part->SetPosition(GetPosition(_startAngle));
+    part->SetPosition(GetCurrentPosition());
     part->SetAngle(-_startAngle);
 }
 
-void NoseGame::CloseRing()
+void NoseGame::GameOver()
 {
     EndTrace();
     HelpEnable(false);
     PlayActionSound(ActionSound::RightAction2);
     EndPlay();
     LoopAnimation(_pigHead, AnimationPigHead::Win);
-    Say(AudioNames::PIG_08, [this] { GameOver(); });
+    Say(AudioNames::PIG_08, [this] { MiniGame::GameOver(); });
 }
 
 void NoseGame::SayTryAgain()
@@ -143,7 +143,7 @@ void NoseGame::HelpEnable(bool enable)
         _finger->Hide();
         return;
     }
-    _finger->InitInPoint(GetPosition(_startAngle)).OnComplete([this] {
+    _finger->InitInPoint(GetCurrentPosition()).OnComplete([this] {
         const auto follow = [this](float turned) {
             _finger->GetNode()->SetPosition(GetPosition(_startAngle + turned));
         };
@@ -176,7 +176,7 @@ bool NoseGame::PassDistance(Vec2 point) const
 
 bool NoseGame::CheckDistanceToCurrentPoint(Vec2 point) const
 {
-    return glm::distance(GetPosition(_startAngle), point) <= _currentPointOffsetTrashold;
+    return glm::distance(GetCurrentPosition(), point) <= _currentPointOffsetTrashold;
 }
 
 void NoseGame::AddObject(SpriteRenderer* part)
@@ -199,7 +199,7 @@ SpriteRenderer* NoseGame::GetFreeObject()
     NotInUseObjects.erase(NotInUseObjects.begin());
     part->SetEnabled(true);
     if (NotInUseObjects.empty())
-        CloseRing();
+        GameOver();
     return part;
 }
 
@@ -209,6 +209,12 @@ void NoseGame::ReturnObject(SpriteRenderer* part)
         return;
     part->SetEnabled(false);
     NotInUseObjects.push_back(part);
+}
+
+void NoseGame::ReturnAll()
+{
+    for (SpriteRenderer* part : AllObjects)
+        ReturnObject(part);
 }
 
 void SkeletonUtilityEyeConstraint::OnEnable()

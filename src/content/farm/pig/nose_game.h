@@ -23,12 +23,15 @@ public:
     /// Taking the last part closes the ring.
     SpriteRenderer* GetFreeObject() override;
     void ReturnObject(SpriteRenderer* part) override;
+    void ReturnAll();
 
 private:
     void OnInitialize() override;
     void OnInitializeHelpers() override;
     void OnStartScenario() override {}
     void OnFrame() override;
+    /// The pig says thank you before the story goes on.
+    void GameOver() override;
 
     void BeginTrace(Vec2 point);
     void ContinueTrace(Vec2 point);
@@ -36,13 +39,14 @@ private:
     /// Breaks a trace off, which counts as a wrong tap.
     void ResetInput();
     void PlacePart();
-    void CloseRing();
 
     void SayTryAgain();
     void HelpEnable(bool enable);
 
     int PartCount() const;
     Vec2 GetPosition(float angle) const;
+    /// The ring's end.
+    Vec2 GetCurrentPosition() const { return GetPosition(_startAngle); }
     float GetAngle(Vec2 point) const;
     bool PassDistance(Vec2 point) const;
     bool CheckDistanceToCurrentPoint(Vec2 point) const;

@@ -48,7 +48,7 @@ void CharacterBehaviour::GrowOwnTail()
         TailSlot().SetSprite(nullptr);
     else
         TailSlot().SetAttachment(_defaultTail);
-    _happyJumpReaction->PlayReaction();
+    HappyJumpReaction();
 }
 
 void CharacterBehaviour::HangWrongTail(const TailDescriptor& descriptor)
@@ -62,7 +62,10 @@ void CharacterBehaviour::HangWrongTail(const TailDescriptor& descriptor)
     _tailMoveBack = Delay(this, WrongTailSeconds, [this] { ClearTails(); }).Unscaled();
 
     const bool isSameAgain = std::exchange(_previousTailKey, descriptor.CharacterKey) == descriptor.CharacterKey;
-    (isSameAgain ? _sadReaction : _negativeReaction)->PlayReaction();
+    if (isSameAgain)
+        SadReaction();
+    else
+        NegativeReaction();
 }
 
 void CharacterBehaviour::ClearTails()
@@ -102,11 +105,7 @@ void TailGame::InitializeStep()
     animal->PlayLooped(step.TalkAnimation);
 
     const float seconds = Say(step.WhereMyTail);
-    Delay(this, seconds, [animal, step] {
-        // A reaction that has taken over ends in idling by itself.
-        if (animal->CurrentAnimation() == step.TalkAnimation.Text())
-            animal->PlayLooped(step.IdleAnimation);
-    }).Unscaled();
+    Delay(this, seconds, [animal, step] { animal->PlayLooped(step.IdleAnimation); }).Unscaled();
 }
 
 void TailGame::ToNextStep()
@@ -120,7 +119,7 @@ void TailGame::OnFrame()
 {
     if (IsInputLocked || !Input::WasPointerPressed())
         return;
-    const Ray ray = CommonData->Camera->RayThrough(Input::GetPointerPosition());
+    const Ray ray = PointerRay();
     const Hit hit = Collision::FirstAt2D(ray.Origin);
     if (!hit)
         return;
@@ -145,7 +144,8 @@ void TailGame::CheerRightTail()
     PlayShortParticlesAtPoint(CurrentStep().Character->GetNode()->Position());
     PlayPraise();
     AllowInput(false);
-    Delay(this, RightTailSeconds, [this] { ToNextStep(); }).Unscaled();
+    // On the game's clock: the next animal asks only once, and must not do so under the pause menu.
+    Delay(this, RightTailSeconds, [this] { ToNextStep(); });
 }
 
 void TailGame::AnswerWrongTail()

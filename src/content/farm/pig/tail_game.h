@@ -46,8 +46,13 @@ public:
     /// True for its own tail, which stays. Any other falls off again.
     bool ApplyTail(const TailDescriptor& descriptor);
 
-    void OnClick(Entity*, const ClickArgs& = {}) override { _tapReaction->PlayReaction(); }
+    void OnClick(Entity*, const ClickArgs& = {}) override { TapReaction(); }
     void CheckFields() const override { TailSlot(); }
+
+    void HappyJumpReaction() { _happyJumpReaction->PlayReaction(); }
+    void SadReaction() { _sadReaction->PlayReaction(); }
+    void NegativeReaction() { _negativeReaction->PlayReaction(); }
+    void TapReaction() { _tapReaction->PlayReaction(); }
 
 private:
     Slot TailSlot() const { return _skeletonAnimation->GetSlot(_tailSlotName); }
