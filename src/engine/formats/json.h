@@ -31,19 +31,17 @@ struct JsonStyle {
 /// real number stays one: 1.0 is not 1.
 class Json {
 public:
-    Json() = default;
-    Json(std::nullptr_t) {}
-    Json(bool value) : _value(value) {}
+    Json();
+    Json(std::nullptr_t);
+    Json(bool value);
     template <std::integral T>
-    Json(T value) : _value(static_cast<std::int64_t>(value))
-    {
-    }
-    Json(double value) : _value(value) {}
+    Json(T value);
+    Json(double value);
     /// Keeps the digits a person would write: 0.1f is 0.1.
     Json(float value);
-    Json(std::string value) : _value(std::move(value)) {}
-    Json(std::string_view value) : _value(std::string(value)) {}
-    Json(const char* value) : _value(std::string(value)) {}
+    Json(std::string value);
+    Json(std::string_view value);
+    Json(const char* value);
     Json(const void*) = delete;
 
     static Json Array(std::vector<Json> items = {});
@@ -115,5 +113,19 @@ struct JsonMember {
 
     bool operator==(const JsonMember&) const = default;
 };
+
+// These need `JsonMember` to be complete.
+inline Json::Json() = default;
+inline Json::Json(std::nullptr_t) {}
+inline Json::Json(bool value) : _value(value) {}
+inline Json::Json(double value) : _value(value) {}
+inline Json::Json(std::string value) : _value(std::move(value)) {}
+inline Json::Json(std::string_view value) : _value(std::string(value)) {}
+inline Json::Json(const char* value) : _value(std::string(value)) {}
+
+template <std::integral T>
+Json::Json(T value) : _value(static_cast<std::int64_t>(value))
+{
+}
 
 } // namespace engine
