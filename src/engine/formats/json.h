@@ -43,6 +43,11 @@ public:
     Json(std::string_view value);
     Json(const char* value);
     Json(const void*) = delete;
+    Json(const Json&);
+    Json(Json&&) noexcept;
+    Json& operator=(const Json&);
+    Json& operator=(Json&&) noexcept;
+    ~Json();
 
     static Json Array(std::vector<Json> items = {});
     static Json Object(std::initializer_list<JsonMember> members = {});
@@ -116,6 +121,11 @@ struct JsonMember {
 
 // These need `JsonMember` to be complete.
 inline Json::Json() = default;
+inline Json::Json(const Json&) = default;
+inline Json::Json(Json&&) noexcept = default;
+inline Json& Json::operator=(const Json&) = default;
+inline Json& Json::operator=(Json&&) noexcept = default;
+inline Json::~Json() = default;
 inline Json::Json(std::nullptr_t) {}
 inline Json::Json(bool value) : _value(value) {}
 inline Json::Json(double value) : _value(value) {}
