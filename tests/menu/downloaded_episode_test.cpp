@@ -68,7 +68,7 @@ protected:
     static bool Opens(const std::string& episode)
     {
         for (const Ui::Pressable& button : Ui::Pressables()) {
-            const Node* name = button.Target->GetName() == "Card" ? button.Target->Find("Name") : nullptr;
+            const Node* name = button.Target->GetName() == "Card" ? button.Target->Find("Tag/Name") : nullptr;
             if (name && name->GetComponent<UiText>()->GetText() == episode)
                 Tap(button.Point);
         }
