@@ -1,4 +1,5 @@
 #include "minigame/mini_game.h"
+#include "minigame/progress_widgets.h"
 #include "minigame/story/base_context.h"
 #include "support/engine_test.h"
 
@@ -9,7 +10,9 @@ using testing::ElementsAre;
 
 class OpenGame : public MiniGame<> {
 public:
+    using MiniGame::AllowInput;
     using MiniGame::BaseInput;
+    using MiniGame::CelebrateAndEnd;
     using MiniGame::EndPlay;
     using MiniGame::GameOver;
     using MiniGame::MisTapHelpInvoker;
@@ -20,6 +23,28 @@ public:
 private:
     void OnStartScenario() override {}
 };
+
+/// Its record is the shared services.
+class EndlessGame : public EndlessMinGame<IMiniGameData, int> {
+public:
+    using EndlessMinGame::CommonData;
+    using EndlessMinGame::GameOver;
+
+    bool MoveNext() override { return true; }
+    void Dispose() override { IsDisposed = true; }
+
+    bool IsDisposed = false;
+
+private:
+    void OnStartScenario() override {}
+};
+
+struct Gauge : Component {
+    MiniGameProgressSlider Bar;
+
+    FIELDS(Component, Bar)
+};
+REGISTER_TYPE(Gauge);
 
 class MiniGameTest : public tests::EngineTest {
 protected:
@@ -70,6 +95,86 @@ TEST_F(MiniGameTest, AGameCompletesOncePerStartAndAResumeDoesNotWakeItsEnding)
     Step(2);
     EXPECT_EQ(Completions, 1);
     EXPECT_THAT(Notes, ElementsAre("task over"));
+}
+
+TEST_F(MiniGameTest, ACelebrationThatIsCutShortDoesNotEndTheNextRun)
+{
+    Game->CelebrateAndEnd(2);
+    Game->TerminateScenario();
+    Start();
+    RunFor(3);
+    EXPECT_EQ(Completions, 0);
+
+    Game->CelebrateAndEnd(2);
+    Game->CelebrateAndEnd(0);
+    RunFor(1.9f);
+    EXPECT_EQ(Completions, 0);
+    RunFor(0.2f);
+    EXPECT_EQ(Completions, 1);
+}
+
+TEST_F(MiniGameTest, AnEndlessGameIsDisposedOfAfterTheStoryHasGoneOn)
+{
+    auto* game = Node::Create("Endless")->AddComponent<EndlessGame>();
+    game->Initialize({.Finger = FindComponent<Finger>()})->StartScenario([&] { Completions += !game->IsDisposed; });
+    EXPECT_EQ(game->CommonData->Finger, FindComponent<Finger>());
+    game->GameOver();
+    EXPECT_EQ(Completions, 1);
+    EXPECT_TRUE(game->IsDisposed);
+}
+
+TEST_F(MiniGameTest, NoIdleHintComesWhileEitherLockIsSet)
+{
+    Game->TimeHelpInvoker.ActionRegistration(1, Note("hint"));
+    Step();
+    Game->AllowInput(false);
+    RunFor(2);
+    Game->AllowInput(true);
+    Game->BaseInput.IsLock = true;
+    RunFor(2);
+    EXPECT_THAT(Notes, ElementsAre());
+    Game->BaseInput.IsLock = false;
+    Step();
+    EXPECT_THAT(Notes, ElementsAre("hint"));
+}
+
+TEST_F(MiniGameTest, AFingerOnACanvasStandsOverItsPointAndHidingStopsItsMove)
+{
+    Build(R"(
+        Canvas:
+        children:
+          Hand:
+            rig: effects/finger
+            minigame::FingerUi: {tap: Tap, unTap: UnTap, animation: ., speed: 100})");
+    auto* finger = FindComponent<FingerUi>();
+    const Vec2 start = Camera::Main()->WorldToScreen({2, 1});
+    finger->InitInPoint({2, 1});
+    RunFor(0.6f);
+    EXPECT_EQ(finger->SkeletonComponent()->GetAlpha(), 1);
+    EXPECT_LT(glm::distance(Vec2(finger->GetNode()->Position()), start), 0.01f);
+
+    finger->MoveTo({300, 0}).SetEase(Ease::Linear);
+    RunFor(1);
+    finger->Hide();
+    RunFor(3);
+    EXPECT_NEAR(finger->GetNode()->Position().x, start.x + 100, 2);
+    EXPECT_EQ(finger->SkeletonComponent()->GetAlpha(), 0);
+}
+
+TEST_F(MiniGameTest, TheProgressBarFillsAtItsSpeedAndAlwaysCallsBack)
+{
+    const Node* node = Build(R"(
+        Canvas:
+        mini_game_test::Gauge: {bar: {canvas: ., progressSlider: Slider}}
+        children: {Slider: {prefab: prefabs/ui/slider}})");
+    const MiniGameProgressSlider& bar = node->GetComponent<Gauge>()->Bar;
+    bar.UpdateView(-1, false);
+    bar.UpdateView(1.4f, true, Note("full"));
+    RunFor(0.1f);
+    EXPECT_NEAR(FindComponent<Slider>()->GetValue(), 0.5f, 0.01f);
+    RunFor(0.15f);
+    bar.UpdateView(1, true, Note("still full"));
+    EXPECT_THAT(Notes, ElementsAre("full", "still full"));
 }
 
 TEST_F(MiniGameTest, WrongActionsAreAnsweredAtAGentlePace)

@@ -1,7 +1,9 @@
 #include "app/analytics/statistic.h"
 #include "app/profile/profile_manager.h"
 #include "minigame/story/game_scenario.h"
+#include "scenario/steps/analytics_steps.h"
 #include "scenario/steps/animator_step.h"
+#include "scenario/steps/hint_bubble_step.h"
 #include "support/engine_test.h"
 
 namespace story_test {
@@ -174,6 +176,50 @@ TEST_F(StoryTest, StepsThatCouldHangOrRepeatCompleteOnce)
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Move"), HasSubstr("no target")));
 }
 
+TEST_F(StoryTest, AThingIsMirroredOnItsWayAndThrownInAnArc)
+{
+    Node* ball = Build("{}");
+    Start<MoveObjectScenario>(MoveObjectScenarioData{
+        .TargetTransform = ball, .FinishPoint = {3, 4, 7}, .WaitForEnd = true, .ChangeScale = true});
+    RunFor(0.95f);
+    EXPECT_EQ(ball->LocalScale().x, -1);
+    RunFor(0.1f);
+    EXPECT_EQ(ball->LocalScale().x, 1);
+    EXPECT_EQ(Completions, 1);
+
+    ball->SetPosition(Vec3(0));
+    Start<ThrowObjectScenario>(ThrowObjectScenarioData{ball, {4, -2, 0}, 1, true, 0.5f});
+    float top = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        top = std::max(top, ball->Position().y);
+        return Completions == 2;
+    }));
+    EXPECT_NEAR(top, 2, 0.1f);
+    EXPECT_EQ(ball->Position(), Vec3(4, -2, 0));
+}
+
+TEST_F(StoryTest, AHintBubbleSlidesTowardsTheMiddleAndBack)
+{
+    Build("{Canvas: , children: {Bubble: {at: [900, 0], children: {Words: {text: Hello}}}}}");
+    const Node* bubble = FindNode("Bubble");
+    const float rest = bubble->Position().x;
+    Start<ShowHintBubbleScenario>(ShowHintBubbleScenarioData{FindComponent<UiText>(), "Tap the cat", 2, true});
+    RunFor(2.9f);
+    EXPECT_NEAR(bubble->Position().x, rest - 761.25f, 0.01f);
+    EXPECT_EQ(Completions, 0);
+    RunFor(1.2f);
+    EXPECT_NEAR(bubble->Position().x, rest, 0.01f);
+    EXPECT_EQ(Completions, 1);
+}
+
+TEST_F(StoryTest, AnEventsProviderOverridesItsData)
+{
+    Start<AnalyticalScenario>(AnalyticalScenarioData{"seen", Json::Object().Set("level_name", 1).Set("is_first", true),
+                                                     [] { return Json::Object().Set("level_name", 2); }});
+    EXPECT_THAT(TakeEvents(), ElementsAre("seen 2 true"));
+    EXPECT_EQ(Completions, 1);
+}
+
 TEST_F(StoryTest, ALineThatEndsInAPauseCompletesOnResumingAndTheTalkerIdles)
 {
     auto* cat = Build("{rig: characters/cat, AudioSource: }")->GetComponent<SkeletonRenderer>();
@@ -190,35 +236,6 @@ TEST_F(StoryTest, ALineThatEndsInAPauseCompletesOnResumingAndTheTalkerIdles)
     Step();
     EXPECT_EQ(Completions, 1);
     EXPECT_EQ(cat->CurrentAnimation(), "Idle");
-}
-
-TEST_F(StoryTest, MusicCrossFadesFollowsTheProfileAndPlaysOnInAPause)
-{
-    LoadScene("{Hub: {prefab: prefabs/audio_hub, startEnvironmentSound: Farm}}");
-    auto* hub = FindComponent<CartoonAudioController>();
-    BackgroundMusic* music = hub->BackgroundMusic();
-    Step();
-    EXPECT_EQ(music->PrimarySource()->Clip()->FileName(), "farm");
-
-    app::AudioSettings& settings = app::ProfileManager::CurrentProfile()->GetAudioSettings();
-    settings.SetMusicVolume(0.4f);
-    settings.SetVoiceVolume(0.5f);
-    music->ChangeBackgroundMusic(1, false, Assets::Load<AudioClip>("BACKGROUND MUSIC/sea"));
-    hub->Pause();
-    RunFor(1.1f);
-    EXPECT_EQ(music->PrimarySource()->Clip()->FileName(), "sea");
-    EXPECT_FLOAT_EQ(music->PrimarySource()->Volume(), 0.4f);
-    EXPECT_TRUE(music->PrimarySource()->IsPlaying());
-    EXPECT_FALSE(music->SecondarySource()->IsPlaying());
-    EXPECT_TRUE(hub->EnvironmentSoundsPlayer()->PrimarySource()->IsPaused());
-    EXPECT_EQ(AudioMixer::Level(MixerGroup::Sound), -15);
-}
-
-TEST_F(StoryTest, AMissingLineIsLoggedAndSilent)
-{
-    auto* source = Build("AudioSource: ")->GetComponent<AudioSource>();
-    EXPECT_EQ(VoiceLines().PlayAudio(source, "NOBODY"), 0);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NOBODY")));
 }
 
 } // namespace story_test

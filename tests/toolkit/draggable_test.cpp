@@ -108,4 +108,31 @@ TEST_F(DraggableTest, ASkeletonIsResetWhereItStandsAndSwitchesAtOnceWithoutSlots
     EXPECT_THAT(Notes, ElementsAre("hidden"));
 }
 
+TEST_F(DraggableTest, APieceOfASkeletonIsLiftedAloneAndFadesThroughItsSlots)
+{
+    MountBundles();
+    const Node* puppet = Build(R"(
+        rig: examples/puppet
+        scenario::SlotVisibility: {slotNames: arm}
+        children:
+          Arm:
+            SkeletonPiece: {parts: arm, order: 1}
+            BoxCollider2D: {}
+            toolkit::DraggableSpineSlot: {slotVisibility: ..})");
+    auto* skeleton = puppet->GetComponent<SkeletonRenderer>();
+    auto* arm = FindComponent<DraggableSpineSlot>();
+    Step();
+    arm->SetSortingOrder(9);
+    EXPECT_EQ(FindComponent<SkeletonPiece>()->GetSortingOrder(), 9);
+    EXPECT_EQ(skeleton->GetSortingOrder(), 0);
+
+    arm->SetVisibility(false, 1, Note("hidden"));
+    RunFor(0.5f);
+    EXPECT_GT(skeleton->GetSlot("arm").Alpha(), 0);
+    RunFor(0.6f);
+    EXPECT_EQ(skeleton->GetSlot("arm").Alpha(), 0);
+    EXPECT_TRUE(arm->GetNode()->IsActive());
+    EXPECT_THAT(Notes, ElementsAre("hidden"));
+}
+
 } // namespace tests::draggable

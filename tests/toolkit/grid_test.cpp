@@ -74,6 +74,17 @@ TEST_F(GridTest, APathGoesRoundRocksAndThroughWhatCanBeMoved)
     EXPECT_EQ(FindNode("Pool")->ChildCount(), 15 + 3 + 1);
 }
 
+TEST_F(GridTest, AnObstacleCannotBeTouchedWhileItMoves)
+{
+    GridObstacle* obstacle = Field->GetCellsByState(CellState::Employed).at(0)->Obstacle();
+    const Collider2D* collider = obstacle->GetComponent<Collider2D>();
+    obstacle->MoveToPoint(obstacle->GetNode()->Position() + Vec3(3, 0, 0), 9);
+    RunFor(0.9f);
+    EXPECT_FALSE(collider->IsEnabled()) << "the time goes by the squared distance";
+    RunFor(0.2f);
+    EXPECT_TRUE(collider->IsEnabled());
+}
+
 TEST_F(GridTest, AWrongIndexLeavesTheFieldEmpty)
 {
     Field->CreateGrid(-1);
