@@ -15,8 +15,17 @@
 namespace engine {
 namespace {
 
-constexpr Int2 FirstWindowSize{1280, 720};
-constexpr Int2 SmallestWindowSize{480, 270};
+constexpr Int2 RoomForWindow{1280, 720};
+constexpr Int2 SmallestWindowSize{360, 270};
+constexpr int TitleBarHeight = 40;
+
+Int2 RoomOnDisplay()
+{
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
+        return RoomForWindow;
+    return glm::min(RoomForWindow, Int2(desktop.w, desktop.h - TitleBarHeight));
+}
 
 [[noreturn]] void FailWithoutGraphics()
 {
@@ -93,8 +102,12 @@ void Window::Open(const std::string& title)
         SDL_GL_SetAttribute(plane, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FirstWindowSize.x,
-                               FirstWindowSize.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // It stays hidden until there is a picture, and so a shape, for it.
+    constexpr Uint32 Flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    _room = RoomOnDisplay();
+    _givenSize = SizeWithoutBars();
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _givenSize.x,
+                               _givenSize.y, Flags);
     _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
     if (!_context)
         FailWithoutGraphics();
@@ -151,8 +164,30 @@ void Window::Run()
 
 void Window::Present()
 {
+    TurnWithScreen();
+    if (!std::exchange(_wasShown, true))
+        SDL_ShowWindow(_window);
     Graphics::Draw(SizeInPixels());
     SDL_GL_SwapWindow(_window);
+}
+
+void Window::TurnWithScreen()
+{
+    Int2 size;
+    SDL_GetWindowSize(_window, &size.x, &size.y);
+    const bool isSizedByUser = size != _givenSize || (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (isSizedByUser || size == SizeWithoutBars())
+        return;
+
+    _givenSize = SizeWithoutBars();
+    const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(_window)));
+    SDL_SetWindowSize(_window, _givenSize.x, _givenSize.y);
+    SDL_SetWindowPosition(_window, centred, centred);
+}
+
+Int2 Window::SizeWithoutBars() const
+{
+    return Graphics::FitScreen(_room).Size;
 }
 
 void Window::Handle(const SDL_Event& event)
