@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 
 #include <cstdlib>
+#include <future>
 #include <random>
 
 using namespace engine;
@@ -26,7 +27,10 @@ void Play()
     CrashLog::CatchCrashes();
     delivery::AssetBundleUsageManager::MountShippedBundles();
 
+    // Opening the window takes longer than reading the bundles through, and hides that.
+    auto verified = std::async(std::launch::async, [] { delivery::AssetBundleUsageManager::VerifyShippedBundles(); });
     Window window(Product::Name);
+    verified.get();
     if (const Sprite* icon = Assets::Find<Sprite>(Icon))
         window.SetIcon(icon->GetTexture().GetPixels());
     Host::Install(MakeDesktopHost());

@@ -1,4 +1,5 @@
 #include "bake_test.h"
+#include "engine/platform/files.h"
 
 #include <filesystem>
 
@@ -144,6 +145,17 @@ TEST_F(BakeFramework, BakesAgainWhenAnInputOrTheCodeChangesOrTheCacheIsDamaged)
     std::filesystem::remove_all(PathOf("build"));
     EXPECT_EQ(BakeCleanly(), 1);
     EXPECT_EQ(Entries().at("a.out"), "A, Dad");
+}
+
+TEST_F(BakeFramework, WritesABundleAgainThatIsDamagedInsideAnEntry)
+{
+    Write("assets/a.txt", "Dear Tumo");
+    BakeCleanly();
+    const std::string bundle = "build/bundles/common_assets.bundle";
+    std::string bytes = engine::Files::Read(PathOf(bundle)).value();
+    Write(bundle, bytes.replace(bytes.find("Dear"), 1, "B"));
+    BakeCleanly();
+    EXPECT_EQ(Entries().at("a.out"), "Dear Tumo");
 }
 
 TEST_F(BakeFramework, ReportsEveryProblemEveryTimeAndKeepsTheOldBundles)

@@ -172,7 +172,12 @@ TEST_F(Downloads, ABundleThatLeftTheCacheOrRottedThereIsFetchedAgain)
     Launch();
     ASSERT_TRUE(WaitUntilDone());
     const std::string file = BundleCache::Find("farm", AssetBundleManager::GetBundleVersion("farm")).value();
-    for (const Action& harm : {Action(BundleCache::Clear), Action([&] { Files::Write(file, "rot"); })}) {
+    const Action rotWhole = [&] { Files::Write(file, "rot"); };
+    const Action rotOneEntry = [&] {
+        std::string bytes = Files::Read(file).value();
+        Files::Write(file, bytes.replace(bytes.find("Cow"), 1, "S"));
+    };
+    for (const Action& harm : {Action(BundleCache::Clear), rotWhole, rotOneEntry}) {
         harm();
         Launch();
         ASSERT_TRUE(WaitUntilDone());

@@ -30,7 +30,17 @@ Manifest ReadShippedManifest(const std::string& path)
     try {
         return Manifest::FromJson(engine::Json::Parse(engine::Files::Read(path).value_or("")));
     } catch (const std::exception& error) {
-        DevLog::Error(BundleLoaderTag, fmt::format("Unable to read {}: {}", path, error.what()));
+        throw engine::ContentError(fmt::format("Unable to read {}: {}", path, error.what()));
+    }
+}
+
+template <class Manifest>
+Manifest ReadShippedManifestOrEmpty(const std::string& path)
+{
+    try {
+        return ReadShippedManifest<Manifest>(path);
+    } catch (const engine::ContentError& error) {
+        DevLog::Error(BundleLoaderTag, error);
         return {};
     }
 }
@@ -85,12 +95,21 @@ void KeepOnlyVersion(const std::string& bundle, int kept)
 
 void AssetBundleManager::LoadManifest()
 {
-    _manifest = ReadShippedManifest<AssetBundleManifest>(_streamingAssets + "/" + BundlePaths::Manifest());
+    _manifest = ReadShippedManifestOrEmpty<AssetBundleManifest>(_streamingAssets + "/" + BundlePaths::Manifest());
 }
 
 void AssetBundleManager::LoadVersionManifest()
 {
-    _versionManifest = ReadShippedManifest<VersionManifest>(_streamingAssets + "/" + BundlePaths::VersionManifest());
+    _versionManifest = ReadShippedManifestOrEmpty<VersionManifest>(_streamingAssets + "/" + BundlePaths::VersionManifest());
+}
+
+void AssetBundleManager::VerifyLocalFiles() const
+{
+    const auto manifest = ReadShippedManifest<AssetBundleManifest>(_streamingAssets + "/" + BundlePaths::Manifest());
+    for (const BundleInfo& bundle : manifest.Bundles) {
+        if (bundle.BuiltIn)
+            engine::Bundles::Verify(GetLocalBundlePath(bundle.Name));
+    }
 }
 
 void AssetBundleManager::SetBaseUri(const std::string& address)
@@ -133,6 +152,8 @@ bool AssetBundleManager::LoadAssetBundleFromCache(const std::string& bundle) con
     if (!file)
         return false;
     try {
+        // A file that was whole when it came can rot; one that fails here is downloaded again.
+        engine::Bundles::Verify(*file);
         engine::Bundles::Mount(bundle, *file);
         SaveBundleVersion(bundle, version);
         KeepOnlyVersion(bundle, version);

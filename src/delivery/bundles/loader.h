@@ -20,6 +20,8 @@ public:
     // A manifest that cannot be read stays empty.
     void LoadManifest();
     void LoadVersionManifest();
+    /// Throws a `ContentError` unless the manifest and every bundle that it calls built in are whole.
+    void VerifyLocalFiles() const;
     const AssetBundleManifest& Manifest() const { return _manifest; }
     const VersionManifest& Versions() const { return _versionManifest; }
 

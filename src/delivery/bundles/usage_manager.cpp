@@ -48,6 +48,11 @@ void AssetBundleUsageManager::MountShippedBundles(const std::string& streamingAs
         engine::Bundles::Unmount(episode);
 }
 
+void AssetBundleUsageManager::VerifyShippedBundles(const std::string& streamingAssets)
+{
+    AssetBundleManager(streamingAssets).VerifyLocalFiles();
+}
+
 void AssetBundleUsageManager::Initialize(const std::string& streamingAssets)
 {
     if (_assetBundleManager)

@@ -51,6 +51,10 @@ public:
     /// For the program's start: mounts what is built in. Throws a `ContentError` when that is missing or damaged.
     static void MountShippedBundles(const std::string& streamingAssets = BundlePaths::StreamingAssets());
 
+    /// Reads all that is built in, so that damage shows at the launch and not in the middle of a story. Any thread may
+    /// call it. Throws a `ContentError` that names the first file which is missing or damaged.
+    static void VerifyShippedBundles(const std::string& streamingAssets = BundlePaths::StreamingAssets());
+
     /// For the menu to call whenever it opens; only the first call counts. What is built in or cached is loaded when
     /// it returns.
     void Initialize(const std::string& streamingAssets = BundlePaths::StreamingAssets());

@@ -14,18 +14,18 @@ using EntryTable = std::map<std::string, Bundles::Reader, std::less<>>;
 
 class ZipFile {
 public:
-    explicit ZipFile(std::string path) : _path(std::move(path)), _zip(zip_open(_path.c_str(), ZIP_RDONLY, nullptr))
+    ZipFile(std::string path, int checks) : _path(std::move(path)), _zip(zip_open(_path.c_str(), ZIP_RDONLY | checks, nullptr))
     {
         if (!_zip)
-            throw ContentError(fmt::format("{} is missing or is not a bundle", _path));
+            throw ContentError(fmt::format("{} is missing or is not a whole bundle", _path));
     }
     ZipFile(const ZipFile&) = delete;
     ZipFile& operator=(const ZipFile&) = delete;
     ~ZipFile() { zip_discard(_zip); }
 
-    static EntryTable Index(const std::string& path)
+    static EntryTable Index(const std::string& path, int checks = 0)
     {
-        const auto file = std::make_shared<ZipFile>(path);
+        const auto file = std::make_shared<ZipFile>(path, checks);
         EntryTable entries;
         for (zip_int64_t i = 0, count = zip_get_num_entries(file->_zip, 0); i < count; ++i) {
             zip_stat_t stat;
@@ -126,7 +126,8 @@ bool Bundles::IsMounted(std::string_view name)
 
 void Bundles::Verify(const std::string& file)
 {
-    const EntryTable entries = ZipFile::Index(file);
+    // Checksums do not cover the names; this compares the two copies that a zip file keeps of each.
+    const EntryTable entries = ZipFile::Index(file, ZIP_CHECKCONS);
     if (entries.empty())
         throw ContentError(fmt::format("{} is empty", file));
     for (const auto& [name, read] : entries) {

@@ -1,6 +1,8 @@
 #include "bake/framework/bundle_writer.h"
 
 #include "bake/framework/files.h"
+#include "engine/assets/bundles.h"
+#include "engine/core/data.h"
 
 #include <fmt/core.h>
 #include <zip.h>
@@ -22,6 +24,16 @@ std::string HashInBundle(const std::string& path)
     const ZipArchive archive(zip_open(path.c_str(), ZIP_RDONLY, nullptr), zip_discard);
     const char* comment = archive ? zip_get_archive_comment(archive.get(), nullptr, 0) : nullptr;
     return comment ? comment : "";
+}
+
+bool IsWholeBundle(const std::string& path)
+{
+    try {
+        engine::Bundles::Verify(path);
+        return true;
+    } catch (const engine::ContentError&) {
+        return false;
+    }
 }
 
 bool AddZipEntry(zip_t* archive, const CachedOutput& entry)
@@ -88,7 +100,7 @@ std::vector<BakedBundle> WriteBundles(const std::string& outFolder, const Bundle
             listing += fmt::format("{} {}\n", entry.Hash, entryName);
         }
         bundle.Hash = HashOf(listing);
-        if (HashInBundle(bundle.Path) != bundle.Hash)
+        if (HashInBundle(bundle.Path) != bundle.Hash || !IsWholeBundle(bundle.Path))
             WriteZip(bundle, entries);
     }
 
