@@ -19,7 +19,7 @@ SessionManager::SessionManager(std::string sessionKey)
 
 void SessionManager::SetSession(int id)
 {
-    if (id < 0 || id == Session())
+    if (id < 0 || id > MostSessions || id == Session())
         return;
     if (id < Session()) {
         IsDirty = true;

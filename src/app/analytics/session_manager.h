@@ -2,6 +2,7 @@
 
 #include "foundation/storage/player_prefs.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace app {
@@ -10,12 +11,15 @@ namespace app {
 /// they count down from -1, so that buffered events can be renumbered afterwards.
 class SessionManager {
 public:
+    /// Numbers come from files and from the server. Within this limit, adding two of them cannot overflow.
+    static constexpr int MostSessions = 1'000'000'000;
+
     explicit SessionManager(std::string sessionKey);
 
     /// The stored numbering and the server's may disagree.
     bool IsDirty = false;
 
-    int Session() const { return _session.Value(); }
+    int Session() const { return std::clamp(_session.Value(), -MostSessions, MostSessions); }
     /// Takes the server's number, unless that would count backwards.
     void SetSession(int id);
     /// Unix seconds.

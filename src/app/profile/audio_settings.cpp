@@ -2,6 +2,8 @@
 
 #include "foundation/storage/json_form.h"
 
+#include <algorithm>
+
 namespace app {
 
 void AudioSettings::SetVoiceVolume(float volume)
@@ -34,6 +36,9 @@ AudioSettings AudioSettings::FromJson(const Json& json)
     AudioSettings settings;
     foundation::ReadMember(json, "VoiceVolume", settings._voiceVolume);
     foundation::ReadMember(json, "MusicVolume", settings._musicVolume);
+    // A damaged file must not make the game deafening.
+    for (float* volume : {&settings._voiceVolume, &settings._musicVolume})
+        *volume = std::clamp(*volume, 0.0f, 1.0f);
     return settings;
 }
 

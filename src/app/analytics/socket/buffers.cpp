@@ -30,7 +30,7 @@ void EventBuffer::UpdateEventsSessionIds(const SessionManager& sessions)
 {
     for (AnalyticEvent& event : BufferData) {
         if (event.SessionId < 0)
-            event.SessionId = sessions.Session() - event.SessionId - 1;
+            event.SessionId = sessions.Session() - std::max(event.SessionId, -SessionManager::MostSessions) - 1;
     }
     Save();
 }
