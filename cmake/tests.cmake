@@ -43,6 +43,7 @@ foreach(folder IN LISTS test_folders)
     add_test(NAME ${folder} COMMAND ${folder}-tests --gtest_brief=1)
     set_tests_properties(${folder} PROPERTIES TIMEOUT 1200)
 endforeach()
+add_dependencies(robustness-tests tumo tumo-playtest)
 
 # The test of downloaded episodes bakes a copy of the game with other settings.
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${PROJECT_BINARY_DIR}/game-assets SYMBOLIC)

@@ -1,0 +1,233 @@
+#include "app/config/config_settings.h"
+#include "app/profile/profile_manager.h"
+#include "app/scene_loading/scene_loader.h"
+#include "app/services_test.h"
+#include "delivery/bundles/usage_manager.h"
+#include "delivery/printables/version_provider.h"
+#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
+#include "engine/ui/ui.h"
+#include "mutator.h"
+#include "scenario/abstract_game_scenario.h"
+#include "support/http_server.h"
+#include "support/web_socket_server.h"
+
+#include <mutex>
+
+// Whatever comes from the disk or from a server, spoilt. Most of what these look for only the sanitizers can see.
+namespace mutation_test {
+
+using namespace app;
+using namespace delivery;
+using namespace tests;
+using testing::AllOf;
+using testing::Contains;
+using testing::Each;
+using testing::HasSubstr;
+
+const auto HasNoException = Each(testing::Not(HasSubstr("Exception in")));
+
+constexpr char GoodProfile[] = R"({
+    "IsLoggedIn": true, "Name": "Kid", "Age": 2, "PlayerSkin": "TUMO",
+    "AudioSettings": {"VoiceVolume": 0.5, "MusicVolume": 1.0},
+    "Cat": true, "_stars_Cat": 3, "_checkpoint_Cat": "", "_checkpoint_rating_Cat": 0.0})";
+
+constexpr char GoodPreferences[] = R"({
+    "LastProfileName": "Profile", "IsFirstLaunched": 1, "Session": 4, "MinPushNotificationSendingHour": 11,
+    "MaxPushNotificationSendingHour": 19, "app_version_launched": "1.0.0", "remote_server_bundles_directory": "1.0.0"})";
+
+constexpr char GoodConfigs[] = R"({
+    "OnBoarding": {"IsEnabled": true, "IsSkipAvailable": true, "SplitGroup": "a", "SplitName": "b", "PageSettings": [
+        {"IsEnabled": true, "OrderIndex": 4, "Data": {"Duration": 0.5, "Speed": 1, "CompleteDelay": 0, "StartDelay": 0}},
+        {"IsEnabled": true, "OrderIndex": 1}]},
+    "TextValueConstants": {"KeyTextPair": {"Continue": "On we go"}},
+    "FeedbackSettings": {"Endpoint": {"Production": {"Url": "", "Key": ""}}},
+    "DevelopmentSettings": {"TestDevices": [{"UID": "1"}], "PasswordValidationEndpoint": {"Url": "", "Key": ""}},
+    "CrossPromoItems": {"CrossPromoItems": [{"Topic": "DomesticAnimals", "IndexInTopic": 2, "ShowInsteadLevel": false,
+        "IconsNames": ["Icon"], "PopUpName": "PopUp", "PromotedAppId": "org.example.other"}]}})";
+
+constexpr char GoodBuffer[] = R"({
+    "Events": [{"event": "old", "type": "event", "timestamp": 1, "parameters": {}, "counter": -1, "event_id": 1}],
+    "PropertyBuffer_AKosuiud9j": [{"Action": "setVal", "Key": "age", "Value": 2}]})";
+
+constexpr char GoodReply[] = R"({"code": 200, "error": null, "data": {"counter": "4", "udid": "u", "bundle_id": "b"}})";
+
+class Spoilt : public ServicesTest {
+protected:
+    /// Runs `round` on a fresh installation each time. Errors may be logged, but no exception may escape a reader.
+    void Repeat(int rounds, const Action& round)
+    {
+        for (; rounds > 0 && !HasFailure(); --rounds) {
+            Relaunch();
+            Files::Remove(Home());
+            _inputs.clear();
+            MountBundles();
+            round();
+            EXPECT_THAT(TakeErrors(), HasNoException);
+        }
+        EXPECT_FALSE(HasFailure()) << "with\n" << _inputs;
+    }
+
+    std::string Spoil(std::string_view json)
+    {
+        const std::string spoilt = Mutations.SpoilJson(json);
+        _inputs += spoilt + "\n";
+        return spoilt;
+    }
+
+    static void OpenMenu()
+    {
+        Finish(StartServices(Assets::Load<PrintablesDataStorage>("printables/catalogue")));
+        Scenes::LoadNow("MenuScene");
+        RunFor(2);
+        EXPECT_FALSE(Ui::Pressables().empty()) << "there is nothing to press";
+    }
+
+    static void StartEpisode()
+    {
+        SceneLoader::LoadScene("Cat");
+        EXPECT_TRUE(RunUntil([] { return FindComponent<scenario::AbstractGameScenario>(); }));
+        RunFor(2);
+    }
+
+    static std::string BuiltFile(const std::string& path)
+    {
+        return Files::Read(Bundles::ProgramFolder() + "/" + path).value();
+    }
+
+    Mutator Mutations;
+
+private:
+    std::string _inputs;
+};
+
+TEST_F(Spoilt, SavesLeaveAGameThatPlaysAtABearableVolume)
+{
+    Repeat(12, [&] {
+        Files::Write(Folders::Data() + "/ProfileProfile", Spoil(GoodProfile));
+        Files::Write(Folders::Data() + "/FeatureStruct", Spoil(R"({"Cat": {}, "Dog": {}})"));
+        Files::Write(Home() + "/preferences.json", Spoil(GoodPreferences));
+        OpenMenu();
+        StartEpisode();
+
+        const AudioSettings& audio = ProfileManager::CurrentProfile()->GetAudioSettings();
+        EXPECT_THAT((std::array{audio.VoiceVolume(), audio.MusicVolume()}), Each(testing::FloatNear(0.5f, 0.5f)));
+    });
+}
+
+TEST_F(Spoilt, HomeFolderThatCannotBeWrittenLeavesAGameThatRemembersUntilItQuits)
+{
+    // Permissions would not stop root; a file in the folder's place stops everyone.
+    Files::Remove(Home());
+    Files::Write(Home(), "");
+    ProfileManager::CurrentProfile()->SetLoggedIn(true);
+    OpenMenu();
+    StartEpisode();
+    EXPECT_TRUE(ProfileManager::CurrentProfile()->IsLoggedIn());
+
+    Relaunch();
+    EXPECT_THAT(TakeErrors(), AllOf(Contains(HasSubstr("Cannot make the folder")), HasNoException));
+}
+
+TEST_F(Spoilt, RemoteConfigsLeaveAMenu)
+{
+    HttpServer server;
+    Repeat(16, [&] {
+        server.Answer("/configs", {Spoil(GoodConfigs)});
+        ConfigSettings& settings = ConfigSettingsProvider::GetConfigSettings();
+        settings.FirebaseConfigsFetchEnabled = true;
+        settings.FirebaseConfigsEndpoint = Endpoint::Unchecked(server.Address("/configs"), "");
+        ProfileManager::CurrentProfile()->SetLoggedIn(Mutations.Chance());
+        OpenMenu();
+    });
+    EXPECT_GT(server.CountOf("/configs"), 0);
+}
+
+TEST_F(Spoilt, ManifestsLeaveTheBuiltInEpisodes)
+{
+    const std::string printablesManifest = PrintablesSettings().ManifestPath("1.0.0");
+    HttpServer server;
+    Repeat(10, [&] {
+        for (const std::string& manifest : {BundlePaths::Manifest(), BundlePaths::VersionManifest()})
+            Files::Write(Home() + "/bundles/" + manifest, Spoil(BuiltFile("bundles/" + manifest)));
+        for (const std::string& file : {BundlePaths::GlobalConfig(), printablesManifest})
+            server.Answer("/" + file, {Spoil(BuiltFile("site/" + file))});
+        server.ServeFolder(Bundles::ProgramFolder() + "/site");
+        DeliverySettings::Current().BundlesServerUrl = server.Address();
+        DeliverySettings::Current().Printables.ServerUrl = server.Address();
+
+        const int asked = server.CountOf("/" + printablesManifest);
+        AssetBundleUsageManager::Instance().Initialize(Home() + "/bundles");
+        Finish(StartServices(Assets::Load<PrintablesDataStorage>("printables/catalogue")));
+        WaitFor([&] { return server.CountOf("/" + printablesManifest) > asked; }, 1);
+        ProfileManager::CurrentProfile()->SetLoggedIn(true);
+        Scenes::LoadNow("MenuScene");
+        RunFor(1);
+        EXPECT_TRUE(Scenes::Exists("Cat"));
+    });
+}
+
+TEST_F(Spoilt, SocketRepliesAndBuffersDoNotStopLaterEvents)
+{
+    std::mutex lock;
+    std::deque<std::string> replies;
+    const WebSocketServer server([&](const std::string&) {
+        const std::scoped_lock held(lock);
+        if (replies.empty())
+            return SocketReply{GoodReply};
+        const SocketReply reply{replies.front()};
+        replies.pop_front();
+        return reply;
+    });
+
+    Repeat(12, [&] {
+        {
+            const std::scoped_lock held(lock);
+            replies = {Spoil(GoodReply), Spoil(GoodReply), Spoil(GoodReply)};
+        }
+        Files::Write(Folders::Data() + "/DataBuffer", Spoil(GoodBuffer));
+        Files::Write(Home() + "/preferences.json", Spoil(R"({"Session": -2})"));
+        UseDefaultConfigs(R"({"SocketAnalyticSettings": {"Enable": {"Default": true}, "SessionKey": "Session",
+            "BufferKey": "Events", "Connection": {"Production": ")" + server.Address() + R"("}}})");
+        StartUp();
+
+        // Each spoilt reply is used up by an event; the one after them has to be confirmed.
+        const size_t before = server.Received().size();
+        EXPECT_TRUE(WaitFor([&] {
+            Statistic::Send("knock");
+            Step(20);
+            const std::vector<std::string> received = server.Received();
+            return received.size() > before + 4 && received.back().find("knock") != std::string::npos;
+        }, 120));
+    });
+}
+
+TEST_F(Spoilt, BundleIsRefusedOrWhole)
+{
+    // In the smallest, most of the bytes are the zip file's own.
+    const std::string good = BuiltFile("bundles/animals.bundle");
+    const std::string file = Home() + "/spoilt.bundle";
+    const auto contentsOf = [&](const std::string& bytes) {
+        Relaunch();
+        Files::Write(file, bytes);
+        Bundles::Verify(file);
+        Bundles::Mount("spoilt", file);
+        std::map<std::string, std::string> contents;
+        for (const std::string& entry : Bundles::List("", ""))
+            contents[entry] = Bundles::Read(entry);
+        return contents;
+    };
+
+    const auto whole = contentsOf(good);
+    int refusals = 0;
+    for (int round = 0; round < 200; ++round) {
+        try {
+            EXPECT_TRUE(contentsOf(Mutations.SpoilBytes(good)) == whole) << "in round " << round;
+        } catch (const ContentError&) {
+            ++refusals;
+        }
+    }
+    EXPECT_GT(refusals, 100);
+}
+
+} // namespace mutation_test

@@ -1,0 +1,202 @@
+#include "engine/assets/bundles.h"
+#include "engine/core/screen.h"
+#include "engine/platform/files.h"
+#include "process.h"
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+// The game's own program, on a display of its own, as a family meets it.
+namespace program_test {
+
+using namespace engine;
+using namespace tests;
+using namespace std::chrono_literals;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+std::string Built(std::string_view name)
+{
+    return fmt::format("{}/{}", Bundles::ProgramFolder(), name);
+}
+
+/// Nothing here depends on how fast the machine is: each step is repeated until its effect shows.
+bool Eventually(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + 4min;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(100ms);
+    }
+    return true;
+}
+
+class Program : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto hasDisplay = [this] { return _server.Output().find('\n') != std::string::npos; };
+        ASSERT_TRUE(Eventually([&] { return Files::Exists(FrameBuffer()) && hasDisplay(); })) << _server.Output();
+        _display = fmt::format("DISPLAY=:{}", std::stoi(_server.Output()));
+    }
+
+    void TearDown() override
+    {
+        // Killing it outright would leave its socket behind.
+        _server.Send(SIGTERM);
+        _server.Wait();
+    }
+
+    /// Without a sound device. The graphics driver keeps its memory to the end, which the leak checker would report.
+    void Launch(const std::string& program = Built("tumo"))
+    {
+        const Process::Options options{{_display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "HOME=" + Home(),
+                                        "XDG_DATA_HOME=" + Home(), "XDG_RUNTIME_DIR=" + Home(), "ALSOFT_DRIVERS=none",
+                                        "ASAN_OPTIONS=detect_leaks=0"}};
+        Game.emplace(std::vector{program}, options);
+    }
+
+    void UnplugDisplay() { _display = "DISPLAY"; }
+
+    testing::AssertionResult PlayUntil(const std::function<bool()>& condition)
+    {
+        if (Eventually([&] { return !Game->IsRunning() || condition(); }) && Game->IsRunning())
+            return testing::AssertionSuccess();
+        Game->Send(SIGKILL);
+        return testing::AssertionFailure() << "the game ended with " << Game->Wait() << ": " << Game->Output();
+    }
+
+    /// Gives xdotool the game's window, and a chain of commands for it.
+    std::string WithWindow(std::vector<std::string> commands) const
+    {
+        commands.insert(commands.begin(), {"xdotool", "search", "--onlyvisible", "--name", "^Tumo$"});
+        Process xdotool(commands, {.Environment = {_display}, .MayUseNetwork = true});
+        xdotool.Wait();
+        return xdotool.Output();
+    }
+
+    bool HasWindowOf(Int2 size) const
+    {
+        return WithWindow({"getwindowgeometry"}).find(fmt::format("Geometry: {}x{}\n", size.x, size.y)) !=
+               std::string::npos;
+    }
+
+    void Click(Int2 point) const
+    {
+        WithWindow({"mousemove", "--window", "%1", std::to_string(point.x), std::to_string(point.y), "click", "1"});
+    }
+
+    /// A blank or broken display has only a few colours.
+    bool ShowsPicture() const
+    {
+        constexpr size_t ColoursOfAPicture = 2000;
+        constexpr size_t PixelBytes = 4;
+
+        const std::string pixels = Files::Read(FrameBuffer()).value();
+        std::set<std::string_view> colours;
+        for (size_t at = pixels.size() / 4; at < pixels.size(); at += 7 * PixelBytes)
+            colours.insert(std::string_view(pixels).substr(at, PixelBytes));
+        return colours.size() > ColoursOfAPicture;
+    }
+
+    Json Saved(const std::string& store) const
+    {
+        return Json::Parse(Files::Read(Home() + "/tumo/data/" + store).value_or("{}"));
+    }
+
+    void ExpectOneMessage(const std::string& words)
+    {
+        ASSERT_TRUE(Eventually([this] { return !Game->IsRunning(); })) << "it plays on";
+        EXPECT_EQ(Game->Wait(), EXIT_FAILURE);
+        EXPECT_THAT(Game->Output(), AllOf(StartsWith("Tumo cannot "), HasSubstr(words)));
+        EXPECT_EQ(std::ranges::count(Game->Output(), '\n'), 1) << Game->Output();
+    }
+
+    const std::string& Home() const { return _home.Path(); }
+
+    std::optional<Process> Game;
+
+private:
+    std::string FrameBuffer() const { return Home() + "/Xvfb_screen0"; }
+
+    TemporaryFolder _home;
+    Process _server{{"sh", "-c", R"(exec Xvfb -displayfd 1 -screen 0 1400x900x24 -noreset -fbdir "$0" 2>/dev/null)", Home()},
+                    {.MayUseNetwork = true}};
+    std::string _display;
+};
+
+TEST_F(Program, IsPlayedByMouseWithoutSoundOrNetworkAndRemembersThroughAKill)
+{
+    constexpr Int2 Upright{540, 720};
+    constexpr Int2 Wide{1280, 591};
+    constexpr Int2 FourToThree{1024, 768};
+    // The intro and the onboarding have theirs in the same corner. At 4:3 there are bars on both sides.
+    constexpr Int2 SkipButton{750, 45};
+    constexpr Int2 FirstEpisode{480, 220};
+
+    Launch();
+    ASSERT_TRUE(PlayUntil([&] { return HasWindowOf(Upright) && ShowsPicture(); }));
+    WithWindow({"windowmove", "%1", "0", "0", "windowsize", "%1", "1024", "768"});
+    ASSERT_TRUE(PlayUntil([&] {
+        Click(SkipButton);
+        return Saved("ProfileProfile")["IsLoggedIn"] == true;
+    }));
+    EXPECT_TRUE(HasWindowOf(FourToThree));
+    Game.reset();
+
+    Launch();
+    ASSERT_TRUE(PlayUntil([&] { return HasWindowOf(Wide); }));
+    ASSERT_TRUE(PlayUntil([&] {
+        Click(FirstEpisode);
+        return !Saved("FeatureStruct").Members().empty();
+    }));
+    Game->Send(SIGTERM);
+    EXPECT_EQ(Game->Wait(), EXIT_SUCCESS);
+    EXPECT_THAT(Game->Output(), Not(HasSubstr("error")));
+}
+
+TEST_F(Program, SaysThatItNeedsADisplay)
+{
+    UnplugDisplay();
+    Launch();
+    ExpectOneMessage("no display was found");
+}
+
+TEST_F(Program, NamesTheBundleThatIsMissingOrDamaged)
+{
+    const std::string copy = Home() + "/tumo-copy";
+    const std::string bundle = Home() + "/bundles/cat.bundle";
+    std::filesystem::copy(Built("tumo"), copy);
+    Launch(copy);
+    ExpectOneMessage("no bundles in " + Home());
+
+    std::filesystem::copy(Built("bundles"), Home() + "/bundles", std::filesystem::copy_options::recursive);
+    std::string bytes = Files::Read(bundle).value();
+    bytes[bytes.find("OpusHead") + 100] ^= 1;
+    for (const std::string& damaged : {bytes, bytes.substr(0, bytes.size() / 2)}) {
+        Files::Write(bundle, damaged);
+        Launch(copy);
+        ExpectOneMessage(bundle);
+    }
+
+    Files::Remove(bundle);
+    Launch(copy);
+    ExpectOneMessage(bundle);
+}
+
+TEST(ShippedSettings, OpenNoInternetSocketInAWholeVisit)
+{
+    Process offender({"bash", "-c", "ulimit -c 0; echo > /dev/tcp/127.0.0.1/9"}, {});
+    ASSERT_EQ(offender.Wait(), -SIGSYS) << "a connection would go unnoticed: " << offender.Output();
+
+    // From the launch through onboarding, every window, feedback and a printable, to the end of an episode.
+    Process visit({Built("tumo-playtest"), "play", "StartScene"}, {});
+    EXPECT_EQ(visit.Wait(), EXIT_SUCCESS) << visit.Output();
+}
+
+} // namespace program_test
