@@ -188,17 +188,20 @@ TEST_F(Spoilt, SocketRepliesAndBuffersDoNotStopLaterEvents)
         Files::Write(Folders::Data() + "/DataBuffer", Spoil(GoodBuffer));
         Files::Write(Home() + "/preferences.json", Spoil(R"({"Session": -2})"));
         UseDefaultConfigs(R"({"SocketAnalyticSettings": {"Enable": {"Default": true}, "SessionKey": "Session",
-            "BufferKey": "Events", "Connection": {"Production": ")" + server.Address() + R"("}}})");
+            "BufferKey": "Events", "Connection": {"Production": ")" +
+                          server.Address() + R"("}}})");
         StartUp();
 
         // Each spoilt reply is used up by an event; the one after them has to be confirmed.
         const size_t before = server.Received().size();
-        EXPECT_TRUE(WaitFor([&] {
-            Statistic::Send("knock");
-            Step(20);
-            const std::vector<std::string> received = server.Received();
-            return received.size() > before + 4 && received.back().find("knock") != std::string::npos;
-        }, 120));
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                Statistic::Send("knock");
+                Step(20);
+                const std::vector<std::string> received = server.Received();
+                return received.size() > before + 4 && received.back().find("knock") != std::string::npos;
+            },
+            120));
     });
 }
 

@@ -54,10 +54,19 @@ void Mutator::SpoilValue(Json& value)
 Json Mutator::AbsurdValueFor(const Json& value)
 {
     const std::vector<Json> numbers{0, -1, 2, 1000, INT_MAX, INT_MIN, INT64_MAX, INT64_MIN, 0.5, 1e30, -1e300, 1e-300};
-    const std::vector<Json> texts{"",           " ",  "../../up",           "{0}{1}%s%n{",         "<b><color=#",
-                                  "2147483647", "-1", std::string(1, '\0'), std::string(5000, 'W'), "\u202e\U0001F431",
+    const std::vector<Json> texts{"",
+                                  " ",
+                                  "../../up",
+                                  "{0}{1}%s%n{",
+                                  "<b><color=#",
+                                  "2147483647",
+                                  "-1",
+                                  std::string(1, '\0'),
+                                  std::string(5000, 'W'),
+                                  "\u202e\U0001F431",
                                   "9999-12-31T23:59:59Z"};
-    const std::vector<Json> others{nullptr, true, false, 7, "text", Json::Array(), Json::Array({nullptr}), Json::Object()};
+    const std::vector<Json> others{nullptr,       true, false, 7, "text", Json::Array(), Json::Array({nullptr}),
+                                   Json::Object()};
 
     const bool keepsKind = (value.IsNumber() || value.IsText()) && Below(4) != 0;
     const std::vector<Json>& choice = !keepsKind ? others : value.IsNumber() ? numbers : texts;

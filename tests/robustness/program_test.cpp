@@ -125,8 +125,9 @@ private:
     std::string FrameBuffer() const { return Home() + "/Xvfb_screen0"; }
 
     TemporaryFolder _home;
-    Process _server{{"sh", "-c", R"(exec Xvfb -displayfd 1 -screen 0 1400x900x24 -noreset -fbdir "$0" 2>/dev/null)", Home()},
-                    {.MayUseNetwork = true}};
+    Process _server{
+        {"sh", "-c", R"(exec Xvfb -displayfd 1 -screen 0 1400x900x24 -noreset -fbdir "$0" 2>/dev/null)", Home()},
+        {.MayUseNetwork = true}};
     std::string _display;
 };
 

@@ -10,7 +10,7 @@ REGISTER_TYPE(PlayerSkins);
 std::string PlayerSkins::Default()
 {
     const std::string chosen = ProfileManager::CurrentProfile()->PlayerSkin();
-    return chosen.empty() ? "TUMO" : chosen;
+    return chosen.empty() ? Plain : chosen;
 }
 
 void PlayerSkins::SetAsDefault(std::string_view key)

@@ -23,7 +23,9 @@ public:
         RECORD_FIELDS(Required(Key), Name)
     };
 
-    /// The key of the chosen skin; "TUMO" until one is chosen.
+    static constexpr char Plain[] = "TUMO";
+
+    /// The key of the chosen skin; the plain one until one is chosen.
     static std::string Default();
     static void SetAsDefault(std::string_view key);
 

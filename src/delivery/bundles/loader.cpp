@@ -100,7 +100,8 @@ void AssetBundleManager::LoadManifest()
 
 void AssetBundleManager::LoadVersionManifest()
 {
-    _versionManifest = ReadShippedManifestOrEmpty<VersionManifest>(_streamingAssets + "/" + BundlePaths::VersionManifest());
+    _versionManifest =
+        ReadShippedManifestOrEmpty<VersionManifest>(_streamingAssets + "/" + BundlePaths::VersionManifest());
 }
 
 void AssetBundleManager::VerifyLocalFiles() const

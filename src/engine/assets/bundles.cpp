@@ -14,7 +14,8 @@ using EntryTable = std::map<std::string, Bundles::Reader, std::less<>>;
 
 class ZipFile {
 public:
-    ZipFile(std::string path, int checks) : _path(std::move(path)), _zip(zip_open(_path.c_str(), ZIP_RDONLY | checks, nullptr))
+    ZipFile(std::string path, int checks)
+        : _path(std::move(path)), _zip(zip_open(_path.c_str(), ZIP_RDONLY | checks, nullptr))
     {
         if (!_zip)
             throw ContentError(fmt::format("{} is missing or is not a whole bundle", _path));

@@ -82,9 +82,12 @@ void TumoSkinSetter::RemoveSkin(TumoSkinType skin)
 
 void TumoSkinSetter::Dress()
 {
-    std::vector<std::string> skins{BaseSkin()};
+    SkeletonRenderer& skeleton = SkeletonFor(*this, _skeleton);
+    // The profile may name a skin that this version of the game does not have.
+    const bool isChoiceUnknown = _baseSkinOverride.empty() && !skeleton.GetRig()->HasSkin(BaseSkin());
+    std::vector<std::string> skins{isChoiceUnknown ? app::PlayerSkins::Plain : BaseSkin()};
     std::ranges::transform(_additiveSkins, std::back_inserter(skins), TumoSkeletonExtensions::GetSkinName);
-    ChangeSkins(SkeletonFor(*this, _skeleton), std::move(skins));
+    ChangeSkins(skeleton, std::move(skins));
     _isDressed = true;
 }
 
