@@ -64,6 +64,25 @@ TEST_F(Configs, FetchedValuesComeBeforeTheDefaultsAndAreKeptForAnHour)
     EXPECT_EQ(_server.CountOf("/configs"), 2);
 }
 
+TEST_F(Configs, AFetchedRecordMayReadFurtherKeys)
+{
+    struct Pointer : INestedConfig {
+        static Pointer FromJson(const Json& json)
+        {
+            Pointer pointer;
+            pointer.Key = json.AsText();
+            return pointer;
+        }
+        void InitializeNestedValues(IConfigSource& source) override { Target = source.TryGetConfig<int>(Key); }
+
+        std::string Key;
+        std::optional<int> Target;
+    };
+    _server.Answer("/configs", {R"({"Greeting": "Count"})"});
+    GreetingAtLaunch(0, _server.Address("/configs"));
+    EXPECT_EQ(Service<IConfigsProvider>().GetConfig<Pointer>("Greeting").Target, 1);
+}
+
 TEST_F(Configs, AFailedFetchIsReportedAndLeavesTheDefaults)
 {
     _server.Answer("/garbage", {"<html>"});

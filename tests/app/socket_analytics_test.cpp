@@ -201,4 +201,21 @@ TEST_F(SocketAnalytics, ACallerGivesUpOnAConnectionThatNeverComes)
     EXPECT_EQ(outcome.Get().StatusCode, 504);
 }
 
+TEST_F(SocketAnalytics, EventsThatAreRenumberedLeaveTheBufferTogether)
+{
+    SessionManager sessions("Session");
+    EventBuffer buffer(sessions, "Events");
+    AnalyticEvent event;
+    for (const int session : {-1, -2, -2}) {
+        event.SessionId = session;
+        buffer.Add(event);
+    }
+    sessions.SetSession(10);
+
+    EXPECT_EQ(buffer.GetRange(1).size(), 3u);
+    EXPECT_EQ(buffer.GetRange(1).size(), 1u);
+    EXPECT_EQ(buffer.Get(2)->SessionId, 12);
+    EXPECT_FALSE(buffer.Get(3));
+}
+
 } // namespace socket_analytics_test

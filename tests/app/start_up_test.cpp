@@ -124,6 +124,17 @@ TEST_F(DeviceData, TheAndroidFormAsksItsPlugIn)
     EXPECT_EQ(DeviceDataFormatting::Format(nullptr, "id={0}"), "id=not_set");
 }
 
+TEST_F(DeviceData, TheIOSFormSupportsNoAttribution)
+{
+    IOSDeviceData device;
+    EXPECT_EQ(DeviceDataFormatting::Format(&device, "{4} {10} {13}"), "PlatformNotSupport iOS platfor_not_support");
+    EXPECT_EQ(device.ToJson()["AttributionData"], "{}");
+
+    IOSAttribution attribution(device, device);
+    EXPECT_FALSE(attribution.HasTrackingAccess());
+    EXPECT_FALSE(attribution.RequestTrackingIfNeed({}));
+}
+
 using SplitTesting = EngineTest;
 
 TEST_F(SplitTesting, OnlyTestsWithAGroupAreReported)

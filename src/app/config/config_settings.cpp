@@ -1,5 +1,6 @@
 #include "app/config/config_settings.h"
 
+#include "engine/assets/bundles.h"
 #include "engine/assets/text_asset.h"
 #include "foundation/dev_log.h"
 #include "foundation/platform/platform_helpers.h"
@@ -38,13 +39,27 @@ const EncryptConfigSetting& ConfigsEncryptService::GetEncryptConfigSettings(Encr
 
 Json ConfigsEncryptService::LoadConfigRuntime(EncryptConfigType type)
 {
-    const std::string file = SafeFormat(GetEncryptConfigSettings(type).ConfigSavePath,
-                                        foundation::DirectoryUtility::GetRuntimePlatformDirectoryName());
+    const std::string file = ForThisPlatform(GetEncryptConfigSettings(type).ConfigSavePath);
     const std::string path = "settings/" + file.substr(0, file.rfind('.'));
     const TextAsset* defaults = Assets::Find<TextAsset>(path);
     if (!defaults || foundation::StringExtensions::IsNullOrWhiteSpace(defaults->Text()))
         throw ContentError("No data to init default, path: " + path);
     return Json::Parse(foundation::StingEncryptorByStringKey::Decrypt(defaults->Text()));
+}
+
+std::string ConfigsEncryptService::GetSourcePath(const EncryptConfigSetting& setting)
+{
+    return Bundles::ProgramFolder() + "/Configurations/Editor/" + ForThisPlatform(setting.ConfigSourcePath);
+}
+
+std::string ConfigsEncryptService::GetSavePath(const EncryptConfigSetting& setting)
+{
+    return Bundles::ProgramFolder() + "/Configurations/Resources/" + ForThisPlatform(setting.ConfigSavePath);
+}
+
+std::string ConfigsEncryptService::ForThisPlatform(const std::string& path)
+{
+    return SafeFormat(path, foundation::DirectoryUtility::GetRuntimePlatformDirectoryName());
 }
 
 std::string ConfigsEncryptService::SafeFormat(const std::string& path, const std::string& argument)

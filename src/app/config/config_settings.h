@@ -45,18 +45,22 @@ public:
 ENUM(EncryptConfigType, None, Endpoint, Firebase);
 
 struct EncryptConfigSetting {
+    /// The file that a build which encrypts the defaults would start from.
+    std::string ConfigSourcePath;
     /// Below assets/settings, with its extension; "{0}" stands for the platform's folder.
     std::string ConfigSavePath;
     app::EncryptConfigType EncryptConfigType = app::EncryptConfigType::None;
 
-    RECORD_FIELDS(Required(ConfigSavePath), EncryptConfigType)
+    RECORD_FIELDS(ConfigSourcePath, Required(ConfigSavePath), EncryptConfigType)
 };
 
 class ConfigsEncryptSettingsStorage : public DataAsset {
 public:
+    /// Only a build process would ask; the bake ships the defaults as they are.
+    bool EnableEncryptOnBuildProcess = true;
     std::vector<EncryptConfigSetting> EncryptConfigSettings;
 
-    FIELDS(DataAsset, EncryptConfigSettings)
+    FIELDS(DataAsset, EnableEncryptOnBuildProcess, EncryptConfigSettings)
 };
 
 /// Finds and reads the built-in defaults. Whatever is missing or damaged is an exception.
@@ -67,8 +71,20 @@ public:
     static const EncryptConfigSetting& GetEncryptConfigSettings(EncryptConfigType type);
     /// One JSON object, whose members are the records.
     static Json LoadConfigRuntime(EncryptConfigType type);
+    /// There is no editor, so this is always the shipped file.
+    static Json LoadConfigRuntimeOrEditor(EncryptConfigType type) { return LoadConfigRuntime(type); }
+
+    // Where a build process would read a file of defaults, and where it would write it.
+    static std::string GetSourcePath(const EncryptConfigSetting& setting);
+    static std::string GetSourcePath(EncryptConfigType type) { return GetSourcePath(GetEncryptConfigSettings(type)); }
+    static std::string GetSavePath(const EncryptConfigSetting& setting);
+    static std::string GetSavePath(EncryptConfigType type) { return GetSavePath(GetEncryptConfigSettings(type)); }
+
     /// Fills "{0}". A malformed placeholder is a warning, and leaves the path as it is.
     static std::string SafeFormat(const std::string& path, const std::string& argument);
+
+private:
+    static std::string ForThisPlatform(const std::string& path);
 };
 
 } // namespace app

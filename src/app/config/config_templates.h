@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/config/conditions_parser.h"
 #include "app/config/firebase_configs_source.h"
 
 // For work on the game: the config service's whole template, whose conditions are evaluated here instead of by the
@@ -7,14 +8,6 @@
 namespace app {
 
 struct RemoteConfigTemplates {
-    struct Condition {
-        std::string Name;
-        /// Tests joined by "&&": `app.version >= '1.2' && device.language in ['en', 'de']`.
-        std::string Expression;
-
-        static Condition FromJson(const Json& json);
-    };
-
     struct ParameterData {
         Json DefaultValue;
         /// By the name of their condition, in the template's order.
@@ -37,23 +30,6 @@ struct RemoteConfigTemplates {
     VersionInfo Version;
 
     static RemoteConfigTemplates FromJson(const Json& json);
-};
-
-/// What conditions ask about.
-struct ConditionFacts {
-    std::string AppId;
-    std::string AppVersion;
-    std::string BuildVersion;
-    std::string DeviceLanguageCode;
-};
-
-/// An empty expression, a version that does not parse and an operation that is not known throw std::invalid_argument.
-struct RemoteConfigTemplatesConditionsParser {
-    /// The names of those that fit, in their order.
-    static std::vector<std::string> GetFitConditions(const std::vector<RemoteConfigTemplates::Condition>& conditions,
-                                                     const ConditionFacts& facts);
-    /// A test of anything but the four facts is passed over.
-    static bool TryToFitCondition(const RemoteConfigTemplates::Condition& condition, const ConditionFacts& facts);
 };
 
 /// Serves the template's values as they are for this build. A result is used again for `fetchDelay` seconds, and

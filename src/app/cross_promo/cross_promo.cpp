@@ -129,7 +129,7 @@ CartoonCrossPromoItem::CartoonCrossPromoItem(const CrossPromoItem& record)
 
 const Sprite* CartoonCrossPromoItem::LoadCurrentIcon() const
 {
-    const std::optional<std::string> path = CrossPromoResourcePath(_currentIconName);
+    const std::optional<std::string> path = CrossPromoResourcePath(CurrentIconName);
     return path ? Assets::Find<Sprite>(*path) : nullptr;
 }
 

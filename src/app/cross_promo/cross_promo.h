@@ -53,20 +53,20 @@ public:
     const app::Topic Topic;
     const bool ShowInsteadLevel;
     const int IndexInCategory;
+    std::string CurrentIconName;
 
     std::string Group() const override { return NameOf(Topic); }
-    std::string IconName() const override { return _currentIconName; }
+    std::string IconName() const override { return CurrentIconName; }
     std::string PopUpName() const override { return _popUpName; }
     std::string PromotedAppId() const override { return _promotedAppId; }
 
     /// Every icon has its turn before one comes again.
-    void SwitchCurrentIcon() { _currentIconName = _iconsNames.Get(); }
+    void SwitchCurrentIcon() { CurrentIconName = _iconsNames.Get(); }
     /// Null when the game has no such picture.
     const Sprite* LoadCurrentIcon() const;
 
 private:
     foundation::RandomList<std::string> _iconsNames;
-    std::string _currentIconName;
     std::string _popUpName;
     std::string _promotedAppId;
 };

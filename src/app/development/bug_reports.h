@@ -17,6 +17,12 @@ public:
     FIELDS(DataAsset, Endpoint)
 };
 
+/// One file that is to go to cloud storage.
+struct S3UploadData {
+    std::string SourcePath;
+    std::string S3Path;
+};
+
 /// Posts the console's bug reports as JSON, one at a time.
 class EndpointBugReportService final : public Entity, public IBugReporterHandler {
 public:

@@ -1,69 +1,9 @@
-#include "app/development/development_panels.h"
-
-#include "app/development/development_views.h"
+#include "app/development/development_view.h"
+#include "app/development/key_value_list_view.h"
 #include "app/device/device_data.h"
 #include "foundation/dev_log.h"
 
 namespace app {
-
-void KeyValueView::OnCreate()
-{
-    _key->OnValueChanged.Add(this, [this](const std::string& key) {
-        _model = key.empty() ? KeyValuePair{} : KeyValuePair{key, _model.Value};
-    });
-    _value->OnValueChanged.Add(this, [this](const std::string& value) { _model.Value = value; });
-}
-
-void KeyValueView::SetModel(KeyValuePair model)
-{
-    _key->SetText(model.Key);
-    _value->SetText(model.Value);
-    _model = std::move(model);
-}
-
-void KeyValueView::SetReadOnly(bool readOnly)
-{
-    _key->SetReadOnly(readOnly);
-    _value->SetReadOnly(readOnly);
-}
-
-void KeyValueListView::Add(const KeyValuePair& pair, bool readOnly)
-{
-    const auto known = FindRow(pair.Key);
-    KeyValueView* row =
-        known != _keyValueViews.end() ? *known : _keyValueViews.emplace_back(Instantiate<KeyValueView>(_row, _content));
-    row->SetModel(pair);
-    row->SetReadOnly(readOnly);
-}
-
-void KeyValueListView::Remove(const std::string& key)
-{
-    if (const auto row = FindRow(key); row != _keyValueViews.end()) {
-        Destroy((*row)->GetNode());
-        _keyValueViews.erase(row);
-    }
-}
-
-void KeyValueListView::RemoveAll()
-{
-    for (const KeyValueView* row : std::exchange(_keyValueViews, {}))
-        Destroy(row->GetNode());
-}
-
-std::map<std::string, std::string> KeyValueListView::Get() const
-{
-    std::map<std::string, std::string> values;
-    for (const KeyValueView* row : _keyValueViews) {
-        if (!row->Model().Key.empty())
-            values[row->Model().Key] = row->Model().Value;
-    }
-    return values;
-}
-
-std::vector<KeyValueView*>::iterator KeyValueListView::FindRow(const std::string& key)
-{
-    return std::ranges::find(_keyValueViews, key, [](const KeyValueView* row) { return row->Model().Key; });
-}
 
 /// Lists what the game knows of the device.
 class DeviceInfo final : public DevelopmentView {
@@ -133,7 +73,7 @@ private:
 };
 
 /// Opens a panel from its prefab; after that, it hides and shows it by turns until the panel is closed.
-class PanelInvoker final : public Component, public IDevelopmentFeature, public IDevelopmentPanel {
+class PanelInvoker : public Component, public IDevelopmentFeature, public IDevelopmentPanel {
 public:
     void Invoke() override
     {
@@ -146,8 +86,9 @@ public:
     }
 
     void Dispose() override { Hide(); }
+    const std::string& Path() const { return _path; }
 
-    void Hide()
+    virtual void Hide()
     {
         DevelopmentView* view = std::exchange(_developmentView, nullptr).Get();
         if (!view)
@@ -178,8 +119,6 @@ private:
     FIELDS(Component, _path, _root)
 };
 
-REGISTER_TYPE(KeyValueView);
-REGISTER_TYPE(KeyValueListView);
 REGISTER_TYPE(DeviceInfo);
 REGISTER_TYPE(SwitchOptionsView);
 REGISTER_TYPE(PanelInvoker);

@@ -1,4 +1,4 @@
-#include "app/development/development_views.h"
+#include "app/development/development_view.h"
 #include "app/device/device_data.h"
 #include "app/log_words.h"
 #include "delivery/web/rest_api.h"

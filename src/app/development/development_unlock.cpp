@@ -1,7 +1,7 @@
 #include "app/config/configs_provider.h"
 #include "app/config/remote_records.h"
 #include "app/development/development.h"
-#include "app/development/development_views.h"
+#include "app/development/development_view.h"
 #include "app/device/device_data.h"
 #include "delivery/web/internet_checker.h"
 #include "engine/ui/text_field.h"
@@ -9,6 +9,29 @@
 
 // The way into development mode: twenty quick taps on a hidden button, then a password that only a server knows.
 namespace app {
+
+/// Runs an action when some time has passed since the last `Act`.
+class TimeOutAction final : public Entity {
+public:
+    TimeOutAction(float seconds, Action onTimeOut) : _actionTime(seconds), _onTimeOut(std::move(onTimeOut)) {}
+
+    void Act()
+    {
+        _wait.Stop();
+        _wait = StartRoutine(this, Wait());
+    }
+
+private:
+    Routine Wait()
+    {
+        co_await RealSeconds(_actionTime);
+        _onTimeOut();
+    }
+
+    float _actionTime;
+    Action _onTimeOut;
+    RoutineHandle _wait;
+};
 
 class UnlockDevelopmentView final : public DevelopmentView {
 public:
@@ -30,6 +53,7 @@ private:
 class PasswordView final : public DevelopmentView {
 public:
     Event<> OnContinueClick;
+    Event<const std::string&> OnInputValueChanged;
     Event<> OnSomethingWrongClosed;
 
     void Show() override
@@ -45,7 +69,6 @@ public:
         DevelopmentView::Hide();
     }
 
-    const std::string& TypedText() const { return _input->GetText(); }
     void ResetInput() { _input->SetText(""); }
     void EnableLoading(bool enable) { _loadingView->SetActive(enable); }
     void EnableSomethingWrong(bool enable) { _somethingWrongView->SetActive(enable); }
@@ -53,6 +76,7 @@ public:
 private:
     void OnCreate() override
     {
+        _input->OnValueChanged.Add(this, [this](const std::string& text) { OnInputValueChanged.Raise(text); });
         _continue->OnClick.Add(this, [this] { OnContinueClick.Raise(); });
         for (Button* button : _somethingWrongCloseButtons)
             button->OnClick.Add(this, [this] { OnSomethingWrongClosed.Raise(); });
@@ -74,7 +98,8 @@ public:
     PasswordController(PasswordView& view, delivery::Endpoint endpoint, const IDeviceData& deviceData)
         : _view(view), _endpoint(std::move(endpoint)), _deviceData(deviceData)
     {
-        _view.OnContinueClick.Add(this, [this] { StartRoutine(this, ValidatePassword(_view.TypedText())); });
+        _view.OnInputValueChanged.Add(this, [this](const std::string& text) { _input = text; });
+        _view.OnContinueClick.Add(this, [this] { ValidatePassword(); });
         _view.OnCloseClick.Add(this, [this] { OnValidate.Raise(false); });
         _view.OnSomethingWrongClosed.Add(this, [this] { OnValidate.Raise(false); });
     }
@@ -86,12 +111,29 @@ public:
 
     void Complete()
     {
-        StopRoutines(this);
+        _validation.Stop();
         _view.Hide();
     }
 
 private:
-    Routine ValidatePassword(std::string password)
+    struct PasswordValidationRequestData : delivery::BaseRequestData {
+        /// The web log leaves out what a member with "secret" in its name holds.
+        static constexpr char PasswordKey[] = "secretString";
+
+        PasswordValidationRequestData(const std::string& password, const IDeviceData& deviceData)
+            : BaseRequestData(deviceData)
+        {
+            AddRequestParameter(PasswordKey, password);
+        }
+    };
+
+    void ValidatePassword()
+    {
+        if (!_validation.IsRunning())
+            _validation = StartRoutine(this, ValidatePasswordAsync(_input));
+    }
+
+    Routine ValidatePasswordAsync(std::string password)
     {
         if (_endpoint.Url().empty()) {
             _view.EnableSomethingWrong(true);
@@ -102,9 +144,7 @@ private:
         if (!co_await _connectionChecker.CheckConnectionAsync())
             co_return;
 
-        // The web log leaves out what a member with "secret" in its name holds.
-        delivery::BaseRequestData request(_deviceData);
-        request.AddRequestParameter("secretString", password);
+        const PasswordValidationRequestData request(password, _deviceData);
         delivery::BaseRequestExecutor executor(_endpoint);
         const delivery::TransporterResponse response = co_await executor.RequestAsync(request);
         _view.EnableLoading(false);
@@ -118,6 +158,9 @@ private:
     delivery::Endpoint _endpoint;
     const IDeviceData& _deviceData;
     delivery::DefaultConnectionChecker _connectionChecker;
+    /// Emptied with the field, when the dialog closes.
+    std::string _input;
+    RoutineHandle _validation;
 };
 
 /// Counts the taps. While development mode is on, the same taps switch it off.
@@ -125,7 +168,7 @@ class UnlockDevelopmentConfigurator final : public Component, public IDevelopmen
 private:
     static constexpr int UnHideClicks = 20;
     /// A pause as long as this, in seconds, starts the count afresh.
-    static constexpr double MinTimeForClick = 0.3;
+    static constexpr float MinTimeForClick = 0.3f;
 
     void OnFirstFrame() override
     {
@@ -153,9 +196,7 @@ private:
 
     void OnClickUnlock()
     {
-        const double now = Time::PreciseUnscaledNow();
-        if (now - std::exchange(_lastClickTime, now) >= MinTimeForClick)
-            _clicks = 0;
+        _timeOutAction.Act();
         if (++_clicks < UnHideClicks)
             return;
 
@@ -179,7 +220,7 @@ private:
 
     std::optional<PasswordController> _passwordController;
     int _clicks = 0;
-    double _lastClickTime = 0;
+    TimeOutAction _timeOutAction{MinTimeForClick, [this] { _clicks = 0; }};
 
     FIELDS(Component, _dontDestroyable, Required(_passwordView), Required(_unlockView))
 };

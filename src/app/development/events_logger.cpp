@@ -1,7 +1,7 @@
 #include "app/development/events_logger.h"
 
 #include "app/development/development.h"
-#include "app/development/development_views.h"
+#include "app/development/development_view.h"
 #include "engine/ui/ui_text.h"
 #include "foundation/dev_log.h"
 #include "foundation/log_format.h"

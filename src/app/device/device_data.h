@@ -51,7 +51,10 @@ ENUM(TrackingStatus, FuncNotSupport = -3, BundleNotInclude, PlatformNotSupport,
 
 ENUM(UpdateConversionStatus, FuncNotSupport = -3, PartialFuncSupport, PlatformNotSupport, Ok);
 
+ENUM(SearchAdsStatus, PlatformNotSupport = -1, Ok);
+
 using TrackingStatusCallback = std::function<void(TrackingStatus)>;
+using SearchAdsCallback = std::function<void(const std::string& headers)>;
 
 /// What the device data of an iOS device offers besides.
 class IIOSDeviceData {

@@ -133,7 +133,15 @@ Json AndroidDeviceData::ToJson() const
 
 IOSDeviceData::IOSDeviceData()
 {
-    DevLog::Warning("SearchAds not supported");
+    const auto keep = [this](const std::string& headers) { _searchAdsHeaders = headers; };
+    if (RequestSearchAdsHeaders(keep) != SearchAdsStatus::Ok)
+        DevLog::Warning("SearchAds not supported");
+}
+
+SearchAdsStatus IOSDeviceData::RequestSearchAdsHeaders(const SearchAdsCallback& callback)
+{
+    callback("{}");
+    return SearchAdsStatus::PlatformNotSupport;
 }
 
 TrackingStatus IOSDeviceData::RequestTracking(TrackingStatusCallback callback)

@@ -93,13 +93,18 @@ public:
     std::string DeviceManufacturer() const override { return "Apple"; }
     std::string DeviceBrand() const override { return "Apple"; }
 
-    std::string AttributionData() const override { return "{}"; }
+    std::string AttributionData() const override { return _searchAdsHeaders; }
     TrackingStatus AdTrackingStatus() const override { return TrackingStatus::PlatformNotSupport; }
     std::string VendorIdentifier() const override { return "Platform not support vendor identifier"; }
     TrackingStatus RequestTracking(TrackingStatusCallback callback) override;
     UpdateConversionStatus UpdateConversionValue(int) override { return UpdateConversionStatus::PlatformNotSupport; }
 
     Json ToJson() const override;
+
+private:
+    static SearchAdsStatus RequestSearchAdsHeaders(const SearchAdsCallback& callback);
+
+    std::string _searchAdsHeaders;
 };
 
 /// Asks for the permission to track, and reports conversions.

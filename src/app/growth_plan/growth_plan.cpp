@@ -36,7 +36,7 @@ DifficultyRange GrowthPlanSettings::GetDifficultyRange(int age) const
         if (descriptor.Age <= age && (!oldest || descriptor.Age >= oldest->Age))
             oldest = &descriptor;
     }
-    return oldest ? DifficultyRange{oldest->MinDifficulty, oldest->MaxDifficulty} : DifficultyRange{};
+    return oldest ? oldest->DifficultyRange() : DifficultyRange{};
 }
 
 std::vector<GamePlayType> GrowthPlanSettings::GetGamePlayTypes(GamePlayCategoryType categories) const
@@ -70,7 +70,7 @@ void GrowthPlanNotificationManager::ScheduleNotifications() const
 
     const GrowthPlanState state = _growthPlanManager.GetCurrentGrowthPlanState();
     const std::vector<GamePlayType>& types = sessions.at(state.CurrentSessionIndex).PrimaryGamePlayTypes;
-    PushNotificationManager* manager = PushNotificationManager::Instance();
+    IPushNotificationManager* manager = PushNotificationManager::Instance();
     if (!manager->Storage() || manager->Storage()->GrowthPlanReadyNotifications.empty())
         return;
 

@@ -79,6 +79,8 @@ public:
         int MinDifficulty = 1;
         int MaxDifficulty = 1;
 
+        app::DifficultyRange DifficultyRange() const { return {MinDifficulty, MaxDifficulty}; }
+
         RECORD_FIELDS(Age, MinDifficulty, MaxDifficulty)
     };
 

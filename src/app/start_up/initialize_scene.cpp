@@ -38,13 +38,22 @@ class InitializeScene final : public Component {
     {
         if (!_videoCountdown.IsAlive())
             return;
-        if (paused) {
-            _videoCountdown.Pause();
-            _videoPlayer->Pause();
-        } else {
-            _videoCountdown.Resume();
-            _videoPlayer->Play();
-        }
+        if (paused)
+            PauseVideo();
+        else
+            ResumeVideo();
+    }
+
+    void PauseVideo()
+    {
+        _videoCountdown.Pause();
+        _videoPlayer->Pause();
+    }
+
+    void ResumeVideo()
+    {
+        _videoCountdown.Resume();
+        _videoPlayer->Play();
     }
 
     /// Upright before onboarding, which is upright too.
@@ -63,6 +72,9 @@ class InitializeScene final : public Component {
 
     void OnVideoPrepared()
     {
+        // A clip that was slow to load may have been skipped already.
+        if (_sceneFading)
+            return;
         _videoCountdown = Delay(this, _videoPlayer->Length(), [this] { FadeScene(); });
         _startInitializationTime = Time::Now();
         _opening = Sequence(this)

@@ -2,8 +2,6 @@
 
 #include "engine/core/runtime.h"
 
-#include <algorithm>
-
 namespace app {
 
 foundation::SavableBase& BufferContainer::Container()
@@ -12,6 +10,24 @@ foundation::SavableBase& BufferContainer::Container()
         foundation::SavableBase File{"DataBuffer"};
     };
     return State<DataBuffer>().File;
+}
+
+std::optional<AnalyticEvent> EventBuffer::Get(size_t index)
+{
+    if (index >= Count())
+        return std::nullopt;
+    if (BufferData[index].SessionId < 0)
+        UpdateEventsSessionIds();
+    return BufferData[index];
+}
+
+std::vector<AnalyticEvent> EventBuffer::GetRange(size_t count)
+{
+    if (count > 0 && Count() > 0 && BufferData.front().SessionId < 0) {
+        UpdateEventsSessionIds();
+        count = Count();
+    }
+    return Buffer::GetRange(count);
 }
 
 void EventBuffer::Remove(const AnalyticEvent& event)
@@ -26,11 +42,11 @@ void EventBuffer::Remove(const AnalyticEvent& event)
     }
 }
 
-void EventBuffer::UpdateEventsSessionIds(const SessionManager& sessions)
+void EventBuffer::UpdateEventsSessionIds()
 {
     for (AnalyticEvent& event : BufferData) {
         if (event.SessionId < 0)
-            event.SessionId = sessions.Session() - std::max(event.SessionId, -SessionManager::MostSessions) - 1;
+            event.SessionId = _sessionManager.Session() - std::max(event.SessionId, -SessionManager::MostSessions) - 1;
     }
     Save();
 }

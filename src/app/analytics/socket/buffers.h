@@ -4,6 +4,9 @@
 #include "app/analytics/session_manager.h"
 #include "foundation/storage/savable_base.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace app {
 
 struct BufferContainer {
@@ -22,12 +25,28 @@ public:
     }
 
     size_t Count() const { return BufferData.size(); }
-    const std::vector<T>& Items() const { return BufferData; }
 
     void Add(T item)
     {
         BufferData.push_back(std::move(item));
         Save();
+    }
+
+    /// The oldest, if there is any.
+    std::optional<T> Get(bool remove = false)
+    {
+        if (BufferData.empty())
+            return std::nullopt;
+        T oldest = BufferData.front();
+        if (remove)
+            ClearRange(1);
+        return oldest;
+    }
+
+    /// The oldest, up to so many.
+    std::vector<T> GetRange(size_t count) const
+    {
+        return {BufferData.begin(), BufferData.begin() + std::min(count, Count())};
     }
 
     /// Drops the oldest.
@@ -46,13 +65,23 @@ private:
     std::string _bufferKey;
 };
 
+/// Hands out no event of a session that the server had not numbered: it gives them all their numbers first.
 class EventBuffer : public Buffer<AnalyticEvent> {
 public:
-    using Buffer::Buffer;
+    EventBuffer(const SessionManager& sessionManager, std::string bufferKey)
+        : Buffer(std::move(bufferKey)), _sessionManager(sessionManager)
+    {
+    }
 
+    std::optional<AnalyticEvent> Get(size_t index);
+    /// Events that were renumbered only now come all together, however few were asked for.
+    std::vector<AnalyticEvent> GetRange(size_t count);
     void Remove(const AnalyticEvent& event);
-    /// Gives the events of sessions that the server had not numbered their numbers, counting from the current one.
-    void UpdateEventsSessionIds(const SessionManager& sessions);
+    /// The numbers count on from the current session's.
+    void UpdateEventsSessionIds();
+
+private:
+    const SessionManager& _sessionManager;
 };
 
 } // namespace app

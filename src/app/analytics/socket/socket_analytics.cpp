@@ -10,34 +10,12 @@ namespace app {
 
 using foundation::DevLog;
 
-std::vector<std::string> SocketSettings::Validate() const
-{
-    std::vector<std::string> errors;
-    const auto require = [&](const std::string& text, std::string_view name) {
-        if (Enable && foundation::StringExtensions::IsNullOrWhiteSpace(text))
-            errors.push_back(fmt::format("{} - {}: is empty.", TypeName(typeid(SocketSettings)), name));
-    };
-    require(Connection, "SocketConnection");
-    require(SessionKey, "SocketSessionKey");
-    require(BufferKey, "SocketBufferKey");
-    return errors;
-}
+constexpr std::string_view UserPropertyLogTag = "SocketUserProperty";
 
-SocketSettings SocketSettings::FromJson(const Json& json)
-{
-    using foundation::RequiredMember;
-    return {
-        .Enable = foundation::PlatformBool::FromJson(RequiredMember(json, "Enable")),
-        .Connection = foundation::EnvironmentString::FromJson(RequiredMember(json, "Connection")),
-        .SessionKey = RequiredMember(json, "SessionKey").AsText(),
-        .BufferKey = RequiredMember(json, "BufferKey").AsText(),
-    };
-}
-
-SocketAnalyticService::SocketAnalyticService(SocketConnection& socketConnection, std::string bundleId,
+SocketAnalyticService::SocketAnalyticService(ISocketConnection& socketConnection, std::string bundleId,
                                              std::string sessionKey, std::string bufferKey)
     : _socketConnection(socketConnection), _bundleId(std::move(bundleId)), _sessionManager(std::move(sessionKey)),
-      _eventBuffer(std::move(bufferKey))
+      _eventBuffer(_sessionManager, std::move(bufferKey))
 {
     StartRoutine(this, Initialize());
 }
@@ -47,9 +25,8 @@ Routine SocketAnalyticService::Initialize()
     while (!_socketConnection.IsInitialized())
         co_await NextFrame();
     _sessionManager.SetSession(_socketConnection.SessionCounter());
-    _eventBuffer.UpdateEventsSessionIds(_sessionManager);
-    for (const AnalyticEvent& event : _eventBuffer.Items())
-        HandOver(event);
+    for (size_t index = 0; index < _eventBuffer.Count(); ++index)
+        _socketConnection.InvokeFunction(CreateEventFunction(*_eventBuffer.Get(index)));
     _isInitialized = true;
 }
 
@@ -63,13 +40,13 @@ void SocketAnalyticService::SendEvent(std::string_view name, const Json& paramet
     event.EventId = ++_eventId;
     _eventBuffer.Add(event);
     if (_isInitialized)
-        HandOver(event);
+        _socketConnection.InvokeFunction(CreateEventFunction(event));
 }
 
-void SocketAnalyticService::HandOver(const AnalyticEvent& event)
+std::shared_ptr<WebFunction> SocketAnalyticService::CreateEventFunction(const AnalyticEvent& event)
 {
     const auto forget = [this, event] { _eventBuffer.Remove(event); };
-    _socketConnection.InvokeFunction(std::make_shared<WebFunction>(SendEventFunction(event, _bundleId, forget)));
+    return std::make_shared<WebFunction>(SendEventFunction(event, _bundleId, forget));
 }
 
 void SocketUserProperty::SendChanges(std::string action, std::string_view name, const Json& value)
@@ -88,24 +65,31 @@ Routine SocketUserProperty::UploadWhenQuiet()
         while (Time::PreciseUnscaledNow() < *_uploadTime)
             co_await NextFrame();
         _uploadTime.reset();
-        co_await Upload();
+        try {
+            co_await Upload();
+        } catch (const std::exception& error) {
+            ReportFailedUpload(error.what(), error.what());
+        }
     }
 }
 
 Routine SocketUserProperty::Upload()
 {
-    constexpr std::string_view LogTag = "SocketUserProperty";
-
     const size_t count = _propertyBuffer.Count();
-    const WebFunction upload = SetUserPropertiesFunction({_deviceData, _propertyBuffer.Items()}, _bundleId);
+    const WebFunction upload = SetUserPropertiesFunction({_deviceData, _propertyBuffer.GetRange(count)}, _bundleId);
     const delivery::TransporterResponse response = co_await _executor.InvokeFunction(upload);
     if (response.StatusCode == delivery::StatusOk) {
         _propertyBuffer.ClearRange(count);
-        DevLog::Log(LogTag, fmt::format("Send {} properties", count));
+        DevLog::Log(UserPropertyLogTag, fmt::format("Send {} properties", count));
     } else {
-        DevLog::Error(LogTag, "Error " + response.Error);
-        _logException.Log(std::invalid_argument(fmt::format("{}: {}", upload.Function, response.Error)));
+        ReportFailedUpload("Error " + response.Error, response.Error);
     }
+}
+
+void SocketUserProperty::ReportFailedUpload(std::string_view logLine, std::string_view reason)
+{
+    DevLog::Error(UserPropertyLogTag, logLine);
+    _logException.Log(std::invalid_argument(fmt::format("setAmplitudeUserProperties: {}", reason)));
 }
 
 SocketAnalyticInitiators::SocketAnalyticInitiators(std::unique_ptr<foundation::ILogException> logException,
@@ -122,7 +106,7 @@ void SocketAnalyticInitiators::Initialize()
 
     if (!_socketSettings || !_socketSettings->Enable)
         return;
-    const std::vector<std::string> errors = _socketSettings->Validate();
+    const std::vector<std::string> errors = SocketSettingsValidator(_socketSettings).Validate();
     for (const std::string& error : errors)
         DevLog::Warning("SocketAnalyticInitiators", error);
     if (!errors.empty())
@@ -133,7 +117,8 @@ void SocketAnalyticInitiators::Initialize()
         foundation::StringExtensions::FormatOrOriginal(_socketSettings->Connection.Data(), bundleId);
     _connection.emplace(address, bundleId, *_logException, _deviceData);
     _analyticService.emplace(*_connection, bundleId, _socketSettings->SessionKey, _socketSettings->BufferKey);
-    _userPropertyService.emplace(_deviceData, BaseWebFunctionExecutor(*_connection, WaitingPeriodSeconds),
+    _executor.emplace(*_connection, WaitingPeriodSeconds);
+    _userPropertyService.emplace(_deviceData, *_executor,
                                  *_logException, bundleId, UserPropertyBufferKey);
     _connection->Initialize();
     Statistic::AddService(&*_analyticService);

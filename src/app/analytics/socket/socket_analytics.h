@@ -2,41 +2,33 @@
 
 #include "app/analytics/socket/buffers.h"
 #include "app/analytics/socket/socket_connection.h"
+#include "app/analytics/socket/socket_settings.h"
 #include "app/analytics/statistic.h"
-#include "foundation/platform/environment_values.h"
 
 // The one destination of analytics that is off the device. As the game ships it is not set up.
 namespace app {
 
 class IConfigsProvider;
 
-/// The remote record "SocketAnalyticSettings". All four members are required.
-struct SocketSettings {
-    foundation::PlatformBool Enable;
-    /// The address; "{0}" stands for the bundle id.
-    foundation::EnvironmentString Connection;
-    std::string SessionKey;
-    std::string BufferKey;
-
-    /// What makes them unusable. Nothing does while they are switched off.
-    std::vector<std::string> Validate() const;
-
-    static SocketSettings FromJson(const Json& json);
-};
-
 /// Keeps each event on the disk until the server has confirmed it. Making one counts a session.
 class SocketAnalyticService final : public Entity, public IAnalyticService {
 public:
-    SocketAnalyticService(SocketConnection& socketConnection, std::string bundleId, std::string sessionKey,
+    SocketAnalyticService(ISocketConnection& socketConnection, std::string bundleId, std::string sessionKey,
                           std::string bufferKey);
 
     void SendEvent(std::string_view name, const Json& parameters) override;
+    /// Its confirmation takes the event out of the buffer.
+    std::shared_ptr<WebFunction> CreateEventFunction(const AnalyticEvent& event);
+
+    const EventBuffer& GetEventBuffer() const { return _eventBuffer; }
+    const SessionManager& GetSessionManager() const { return _sessionManager; }
+    /// Once what was buffered has been handed to the connection.
+    bool IsInitialized() const { return _isInitialized; }
 
 private:
     Routine Initialize();
-    void HandOver(const AnalyticEvent& event);
 
-    SocketConnection& _socketConnection;
+    ISocketConnection& _socketConnection;
     std::string _bundleId;
     SessionManager _sessionManager;
     EventBuffer _eventBuffer;
@@ -48,7 +40,7 @@ private:
 /// failed go with the next.
 class SocketUserProperty final : public Entity, public IUserPropertyService {
 public:
-    SocketUserProperty(const IDeviceData& deviceData, BaseWebFunctionExecutor executor,
+    SocketUserProperty(const IDeviceData& deviceData, const IWebFunctionExecutor& executor,
                        foundation::ILogException& logException, std::string bundleId, std::string bufferKey)
         : _deviceData(deviceData), _executor(executor), _logException(logException), _bundleId(std::move(bundleId)),
           _propertyBuffer(std::move(bufferKey))
@@ -66,9 +58,10 @@ private:
     void SendChanges(std::string action, std::string_view name, const Json& value);
     Routine UploadWhenQuiet();
     Routine Upload();
+    void ReportFailedUpload(std::string_view logLine, std::string_view reason);
 
     const IDeviceData& _deviceData;
-    BaseWebFunctionExecutor _executor;
+    const IWebFunctionExecutor& _executor;
     foundation::ILogException& _logException;
     std::string _bundleId;
     Buffer<UserPropertyData> _propertyBuffer;
@@ -94,6 +87,7 @@ private:
 
     std::optional<SocketConnection> _connection;
     std::optional<SocketAnalyticService> _analyticService;
+    std::optional<BaseWebFunctionExecutor> _executor;
     std::optional<SocketUserProperty> _userPropertyService;
 };
 

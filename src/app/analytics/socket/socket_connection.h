@@ -7,9 +7,21 @@
 
 namespace app {
 
+class ISocketConnection {
+public:
+    virtual ~ISocketConnection() = default;
+
+    /// What the last handshake said.
+    virtual int SessionCounter() const = 0;
+    /// From the first handshake on.
+    virtual bool IsInitialized() const = 0;
+    /// Queues it. Each handshake drops what is queued, with a failure as its response.
+    virtual void InvokeFunction(std::shared_ptr<WebFunction> function) = 0;
+};
+
 /// The long-lived connection to the analytics server. It connects, shakes hands, and sends the queued functions one at
 /// a time, each until the server confirms it; whatever goes wrong, it reports that and begins again.
-class SocketConnection final : public Entity {
+class SocketConnection final : public Entity, public ISocketConnection {
 public:
     // In seconds.
     static constexpr float ReconnectPause = 1;
@@ -25,13 +37,10 @@ public:
 
     /// Sets it going, for as long as it exists.
     void Initialize() { StartRoutine(this, Run()); }
-    /// From the first handshake on.
-    bool IsInitialized() const { return _isInitialized; }
-    /// What the last handshake said.
-    int SessionCounter() const { return _sessionCounter; }
 
-    /// Queues it. Each handshake drops what is queued, with a failure as its response.
-    void InvokeFunction(std::shared_ptr<WebFunction> function) { _functionsQueue.push_back(std::move(function)); }
+    int SessionCounter() const override { return _sessionCounter; }
+    bool IsInitialized() const override { return _isInitialized; }
+    void InvokeFunction(std::shared_ptr<WebFunction> call) override { _functionsQueue.push_back(std::move(call)); }
 
 private:
     Routine Run();
@@ -52,19 +61,25 @@ private:
 };
 
 /// Lets a caller wait for the reply to one function.
-class BaseWebFunctionExecutor {
+class IWebFunctionExecutor {
+public:
+    virtual ~IWebFunctionExecutor() = default;
+    virtual Task<delivery::TransporterResponse> InvokeFunction(WebFunction function) const = 0;
+};
+
+class BaseWebFunctionExecutor final : public IWebFunctionExecutor {
 public:
     /// It waits so many seconds for the first handshake; with 0, for ever.
-    BaseWebFunctionExecutor(SocketConnection& socketConnection, int waitingPeriod)
+    BaseWebFunctionExecutor(ISocketConnection& socketConnection, int waitingPeriod)
         : _socketConnection(socketConnection), _waitingPeriod(waitingPeriod)
     {
     }
 
     /// The first reply, or status 504 when the connection did not come.
-    Task<delivery::TransporterResponse> InvokeFunction(WebFunction function) const;
+    Task<delivery::TransporterResponse> InvokeFunction(WebFunction function) const override;
 
 private:
-    SocketConnection& _socketConnection;
+    ISocketConnection& _socketConnection;
     int _waitingPeriod;
 };
 

@@ -1,40 +1,7 @@
-#include "app/development/development_views.h"
-
 #include "app/development/development.h"
+#include "app/development/development_view.h"
 
 namespace app {
-
-void DevelopmentView::Show()
-{
-    for (Button* button : _closeButtons) {
-        button->OnClick.RemoveAll(this);
-        button->OnClick.Add(this, &DevelopmentView::OnCloseButtonClick);
-    }
-    View()->SetActive(true);
-    _isShown = true;
-    OnShown.Raise();
-}
-
-void DevelopmentView::Hide()
-{
-    for (Button* button : _closeButtons)
-        button->OnClick.RemoveAll(this);
-    View()->SetActive(false);
-    _isShown = false;
-    OnHide.Raise();
-}
-
-void DevelopmentView::OnCloseButtonClick()
-{
-    Hide();
-    OnCloseClick.Raise();
-}
-
-void DevelopmentStateChanger::OnCreate()
-{
-    Development::OnEnableChanged().Add(this, &DevelopmentStateChanger::SwitchState);
-    SwitchState(Development::Enabled());
-}
 
 /// Puts its options into the debug console while development mode is on.
 class DevelopmentConfigurator final : public Component, public IDevelopmentConfigurator {
@@ -99,37 +66,6 @@ private:
     FIELDS(Component, _dontDestroyable, _developmentOptions)
     METHODS(Component, &DevelopmentConfigurator::ShowConsole)
 };
-
-/// Its node is for development builds only.
-class DevelopmentOnly final : public Component {
-    void OnCreate() override
-    {
-        if (!Development::IsDevelopmentBuild)
-            GetNode()->SetActive(false);
-    }
-};
-
-/// Its node is for one platform's edition only. This build shows Android's.
-class PlatformDependentObject final : public Component {
-public:
-    NESTED_ENUM(Platform, None, Android, IOS);
-
-private:
-    void OnCreate() override
-    {
-        if (_platform != Platform::Android)
-            GetNode()->SetActive(false);
-    }
-
-    Platform _platform = Platform::None;
-
-    FIELDS(Component, _platform)
-};
-
-REGISTER_TYPE(DevelopmentView);
-REGISTER_TYPE(DevelopmentStateChanger);
 REGISTER_TYPE(DevelopmentConfigurator);
-REGISTER_TYPE(DevelopmentOnly);
-REGISTER_TYPE(PlatformDependentObject);
 
 } // namespace app

@@ -19,7 +19,13 @@ class KeyValueView final : public Component {
 public:
     const KeyValuePair& Model() const { return _model; }
     void SetModel(KeyValuePair model);
+    bool ReadOnly() const { return _readOnly; }
     void SetReadOnly(bool readOnly);
+
+    // These write into the fields, as typing does.
+    void Set(std::string key, std::string value);
+    void SetKey(std::string key) { _key->SetText(std::move(key)); }
+    void SetValue(std::string value) { _value->SetText(std::move(value)); }
 
 private:
     void OnCreate() override;
@@ -27,6 +33,7 @@ private:
     TextField* _key = nullptr;
     TextField* _value = nullptr;
     KeyValuePair _model;
+    bool _readOnly = false;
 
     FIELDS(Component, Required(_key), Required(_value))
 };

@@ -36,8 +36,10 @@ public:
     virtual void Show();
     virtual void Hide();
 
+protected:
+    virtual void OnClose_ButtonClick();
+
 private:
-    void OnCloseButtonClick();
     Node* View() const { return _view ? _view : GetNode(); }
 
     /// Its own node, unless given.
