@@ -1,6 +1,7 @@
 #include "app/development/bug_reports.h"
 #include "app/development/development.h"
-#include "app/development/development_panels.h"
+#include "app/development/key_value_list_view.h"
+#include "engine/input/input.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "engine/ui/ui.h"
@@ -173,6 +174,58 @@ TEST_F(DevelopmentMode, BugReportsGoOneAtATime)
     EXPECT_EQ(document["console"].Write(), R"([["0","Log","once",""],["1","Error","thrice","","3"]])");
     EXPECT_EQ(document["screenshot"], "UE5H");
     EXPECT_TRUE(document.Find("services_information"));
+}
+
+TEST_F(DevelopmentMode, TheConsolesFormSendsAReportThatTheNextOneDoesNotCarryAlong)
+{
+    // The console's widgets are no nodes, so they are found by where they lie.
+    constexpr Vec2 BugReportTab{700, 1060};
+    constexpr Vec2 DescriptionField{700, 700};
+    constexpr Vec2 SendButton{400, 435};
+    const auto tapQuickly = [](Vec2 point) {
+        InputFeed::Press(point);
+        InputFeed::Lift();
+        Step(4);
+    };
+    const auto sendReport = [&](int number) {
+        tapQuickly(SendButton);
+        EXPECT_TRUE(WaitFor([&] {
+            const bool isAnswered = DebugConsole::Entries().back().Message.find("with result") != std::string::npos;
+            return isAnswered && _server.CountOf("/bugs") == number;
+        }));
+        Step();
+        return Json::Parse(_server.Requests().at(number - 1).Body);
+    };
+
+    _server.Answer("/bugs", {});
+    Development::SetEnabled(true);
+    Development::SetBugReporterHandler(std::make_shared<EndpointBugReportService>(
+        delivery::Endpoint(_server.Address("/bugs")), *DeviceDataFactory::GetDeviceData()));
+    LoadCanvas("Picture: {image: Intro/art/logo}");
+    DebugConsole::ShowPanel();
+    Step(4);
+    tapQuickly(BugReportTab);
+    tapQuickly(DescriptionField);
+    InputFeed::TypeText("It froze");
+    Step(2);
+
+    const Json first = sendReport(1);
+    EXPECT_EQ(first["user_description"], "It froze");
+    const Json second = sendReport(2);
+    EXPECT_LT(second["console"].Write().size(), first["screenshot"].AsText().size());
+}
+
+TEST_F(DevelopmentMode, AKeyValueListFollowsItsEdits)
+{
+    LoadCanvas("List: {app::KeyValueListView: {row: Development/KeyValueRow, content: .}}");
+    auto* list = Find<KeyValueListView>("List");
+    for (const KeyValuePair& pair : {KeyValuePair{"A", "1"}, {"B", "2"}, {"C", "3"}, {"D", "4"}, {"A", "5"}})
+        list->Add(pair, false);
+    const auto row = [list](int index) { return list->GetNode()->Child(index)->GetComponent<KeyValueView>(); };
+    row(1)->SetKey("");
+    row(2)->Set("E", "6");
+    list->Remove("D");
+    EXPECT_EQ(list->Get(), (std::map<std::string, std::string>{{"A", "5"}, {"E", "6"}}));
 }
 
 } // namespace development_test

@@ -30,9 +30,23 @@ public:
 
 private:
     static constexpr size_t Capacity = 500;
+    /// In bytes. The web log repeats each bug report, screenshot and all, which the next report would carry along.
+    static constexpr size_t LongestMessage = 4000;
 
-    void Add(LogLevel level, std::string_view message)
+    static std::string Shortened(std::string_view message)
     {
+        if (message.size() <= LongestMessage)
+            return std::string(message);
+        const auto continuesLetter = [](char byte) { return (byte & 0xc0) == 0x80; };
+        size_t end = LongestMessage;
+        while (end > 0 && continuesLetter(message[end]))
+            --end;
+        return fmt::format("{}... ({} bytes more)", message.substr(0, end), message.size() - end);
+    }
+
+    void Add(LogLevel level, std::string_view wholeMessage)
+    {
+        std::string message = Shortened(wholeMessage);
         const ConsoleLogType type = level == LogLevel::Error     ? ConsoleLogType::Error
                                     : level == LogLevel::Warning ? ConsoleLogType::Warning
                                                                  : ConsoleLogType::Log;
@@ -43,7 +57,7 @@ private:
         }
         if (_entries.size() == Capacity)
             _entries.pop_front();
-        _entries.push_back({type, std::string(message)});
+        _entries.push_back({type, std::move(message)});
     }
 
     std::mutex _mutex;

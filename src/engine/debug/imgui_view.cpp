@@ -63,7 +63,8 @@ void FeedWidgets()
     io.DisplaySize = {Screen::Width(), Screen::Height()};
     const Vec2 pointer = Input::GetPointerPosition();
     io.MousePos = {pointer.x, Screen::Height() - pointer.y};
-    io.MouseDown[ImGuiMouseButton_Left] = Input::IsPointerHeld();
+    // A quick tap begins and ends within one frame.
+    io.MouseDown[ImGuiMouseButton_Left] = Input::IsPointerHeld() || Input::WasPointerPressed();
     io.MouseWheel = Input::GetWheel().y;
     for (const auto& [key, widgetKey] : WidgetKeys)
         io.KeysDown[static_cast<int>(key)] = Input::IsKeyHeld(key);
