@@ -51,6 +51,26 @@ TEST_F(MenuWindows, AnAnswerPendingWhenTheGateClosesOpensNothingAndAnswersNoLate
     EXPECT_TRUE(IsShown("Gate"));
 }
 
+TEST_F(MenuWindows, APromotionComesBackFromAClosedGateAndOpensTheStoreBehindAPassedOne)
+{
+    const app::CartoonCrossPromoItem item({.PopUpName = "PopUp", .PromotedAppId = "org.example"});
+    app::CrossPromoProvider provider({}, std::make_unique<app::CrossPromoController>());
+    provider.ShowCrossPromo(&item);
+    RunFor(0.5f);
+    TapOn("Window/Download");
+    Step(20);
+    PressBack();
+    EXPECT_THAT(OpenedLinks(), IsEmpty());
+
+    delivery::InternetChecker::Game().SetInternetReachable(true);
+    TapOn("Window/Download");
+    Step(20);
+    TapNumber(true);
+    RunFor(1.2f);
+    EXPECT_THAT(OpenedLinks(), ElementsAre("market://details?id=org.example"));
+    EXPECT_EQ(Window(), "LevelSelection");
+}
+
 TEST_F(MenuWindows, TheSoundSliderStaysWhereItWasLeftFromVisitToVisit)
 {
     Show(SoundSettings);

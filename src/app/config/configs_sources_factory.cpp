@@ -10,7 +10,8 @@ std::unique_ptr<IConfigSource> ConfigsSourcesFactory::CreateDefaultConfigsSource
         throw std::out_of_range("There are no defaults for the configType " + NameOf(configType));
     const char* sourceName = configType == EncryptConfigType::Firebase ? "DefaultSourceOfFirebaseRemoteConfigs"
                                                                        : "DefaultSourceOfRemoteConfigsFromEndpoint";
-    return std::make_unique<DefaultConfigsSource>(ConfigsEncryptService::LoadConfigRuntimeOrEditor(configType), sourceName);
+    return std::make_unique<DefaultConfigsSource>(ConfigsEncryptService::LoadConfigRuntimeOrEditor(configType),
+                                                  sourceName);
 }
 
 std::unique_ptr<IFirebaseRemoteConfigsLoadingBridge> ConfigsSourcesFactory::CreateRemoteConfigsLoadingBridge()

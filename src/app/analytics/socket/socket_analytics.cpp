@@ -118,8 +118,7 @@ void SocketAnalyticInitiators::Initialize()
     _connection.emplace(address, bundleId, *_logException, _deviceData);
     _analyticService.emplace(*_connection, bundleId, _socketSettings->SessionKey, _socketSettings->BufferKey);
     _executor.emplace(*_connection, WaitingPeriodSeconds);
-    _userPropertyService.emplace(_deviceData, *_executor,
-                                 *_logException, bundleId, UserPropertyBufferKey);
+    _userPropertyService.emplace(_deviceData, *_executor, *_logException, bundleId, UserPropertyBufferKey);
     _connection->Initialize();
     Statistic::AddService(&*_analyticService);
     Statistic::AddService(&*_userPropertyService);
