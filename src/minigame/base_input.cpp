@@ -1,6 +1,17 @@
 #include "minigame/base_input.h"
 
+#include "engine/ui/ui.h"
+
 namespace minigame {
+namespace {
+
+bool IsOnButton(const Touch& touch)
+{
+    const Node* hit = Ui::HitAt(touch.Position);
+    return hit && hit->GetComponentInParent<Button>();
+}
+
+} // namespace
 
 void BaseInput::Update()
 {
@@ -10,6 +21,10 @@ void BaseInput::Update()
         LiftLostTouch();
     const Touch* touch = FollowTouch();
     if (!touch)
+        return;
+    if (touch->Phase == TouchPhase::Began)
+        _isOnButton = IsOnButton(*touch);
+    if (_isOnButton)
         return;
 
     FingerHit hit = GetHits(GetCamera()->RayThrough(touch->Position));
@@ -40,6 +55,7 @@ const Touch* BaseInput::FollowTouch()
     const Touch* touch = Input::FindTouch(_touchId);
     if (!touch) {
         _touchId = NoTouch;
+        _isOnButton = false;
         ClearSelection();
     }
     return touch;

@@ -77,6 +77,8 @@ private:
     Ray _ray;
     int _touchId = NoTouch;
     bool _isHold = false;
+    /// A press of the pause button is no move in the game, and must not earn a "try again".
+    bool _isOnButton = false;
     bool _mayHaveLostTouch = false;
     Node* _selectedObject = nullptr;
     Node* _selected2DObject = nullptr;

@@ -84,13 +84,12 @@ TEST_F(MenuWindows, TheSoundSliderStaysWhereItWasLeftFromVisitToVisit)
     EXPECT_FLOAT_EQ(Profile().GetAudioSettings().VoiceVolume(), 0.1f);
 }
 
-TEST_F(MenuWindows, TheSettingsOfferMessagesAndRatingsOnlyWhereTheyCanGo)
+TEST_F(MenuWindows, TheSettingsOfferARatingOnlyWhereThereIsAStore)
 {
     Show(Setting);
-    EXPECT_FALSE(FindNode("Options/Write") || FindNode("Options/Rate"));
+    EXPECT_FALSE(FindNode("Options/Rate"));
 
     PutIntoAStore();
-    Configure(R"({"FeedbackSettings": {"Endpoint": {"Production": {"Url": "https://example.org/mail"}}}})");
     Show(Setting);
     TapOn("Options/Rate/Button");
     EXPECT_THAT(OpenedLinks(), ElementsAre("https://example.org/tumo"));

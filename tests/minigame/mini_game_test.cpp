@@ -1,3 +1,4 @@
+#include "engine/core/screen.h"
 #include "minigame/mini_game.h"
 #include "minigame/progress_widgets.h"
 #include "minigame/story/base_context.h"
@@ -234,6 +235,19 @@ TEST_F(MiniGameTest, OneFingerIsFollowedAndOneLostInAPauseIsLifted)
     Game->UnPause();
     Step(3);
     EXPECT_THAT(Notes, ElementsAre("up"));
+}
+
+TEST_F(MiniGameTest, ATouchThatBeginsOnAButtonIsNotTheGames)
+{
+    Build("{Canvas: , children: {Pause: {image: noto:red-apple, size: 400, Button: }}}");
+    Game->BaseInput.OnFingerDown.Add(Game, Note("down"));
+    Game->BaseInput.OnFingerUp.Add(Game, Note("up"));
+    for (const Vec2& point : {Screen::Size() / 2.0f, Vec2(10, 10)}) {
+        InputFeed::Press(point);
+        InputFeed::Lift();
+        Step(3);
+    }
+    EXPECT_THAT(Notes, ElementsAre("down", "up"));
 }
 
 } // namespace mini_game_test

@@ -133,6 +133,10 @@ private:
         Look("terms of use");
         Close("Legal/Panel/Close");
 
+        Tap("Options/Write/Button");
+        Look("feedback");
+        Close("Feedback/Panel/Close");
+
         Close("TopBar/CloseButton");
     }
 
@@ -163,7 +167,6 @@ private:
     void LookAtRarePopups()
     {
         const menu::AnswerAction ignore = [](bool) {};
-        ShowAndClose(MenuWindowType::FeedbackPopup, {}, "Feedback");
         ShowAndClose(MenuWindowType::RateMePopup, {}, "RateMe");
         ShowAndClose(MenuWindowType::NoInternetPopUp, {}, "NoInternet");
         ShowAndClose(MenuWindowType::Confirm, {"A question for a grown-up.\nYes or no?", ignore}, "Message");

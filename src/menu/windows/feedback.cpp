@@ -68,11 +68,6 @@ FeedbackController::FeedbackController(FeedbackView* view, MenuUiView* menuUiVie
     view->OnClose.Add(this, &FeedbackController::Complete);
 }
 
-bool FeedbackController::HasAddress()
-{
-    return FeedbackEndpoint().has_value();
-}
-
 void FeedbackController::Initialize(const Arguments&)
 {
     EnableView();

@@ -49,9 +49,6 @@ class FeedbackController final : public WindowController<FeedbackView> {
 public:
     FeedbackController(FeedbackView* view, MenuUiView* menuUiView, IMenuContext* menuContext);
 
-    /// Whether the configuration says where messages go.
-    static bool HasAddress();
-
     void Initialize(const Arguments& args) override;
 
 private:

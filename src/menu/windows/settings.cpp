@@ -3,7 +3,6 @@
 #include "app/analytics/statistic.h"
 #include "app/notifications/push_notifications.h"
 #include "menu/windows/app_rating.h"
-#include "menu/windows/feedback.h"
 
 namespace menu {
 
@@ -12,7 +11,6 @@ REGISTER_TYPE(SettingsView);
 void SettingsView::Show()
 {
     _restoreNotification->SetActive(Model.CanRestoreNotification);
-    _feedback->SetActive(Model.CanSendFeedback);
     _rateUs->SetActive(Model.CanRate);
     WindowView::Show();
 }
@@ -50,7 +48,6 @@ void SettingsController::Initialize(const Arguments&)
     EnableView();
     ShowTopBar(MenuUiElements::Close);
     _view->Model = {.CanRestoreNotification = !app::PushNotificationManager::Instance()->GetPermission(),
-                    .CanSendFeedback = FeedbackController::HasAddress(),
                     .CanRate = AppRating::HasStore(),
                     .MenuContext = MenuContext()};
     _view->Show();

@@ -4,10 +4,8 @@
 
 namespace menu {
 
-/// An option that would lead nowhere is not offered.
 struct SettingsModel {
     bool CanRestoreNotification = false;
-    bool CanSendFeedback = false;
     bool CanRate = false;
     IMenuContext* MenuContext = nullptr;
 };
@@ -27,10 +25,9 @@ private:
     void Open(std::string_view eventName, MenuWindowType window) const;
 
     Node* _restoreNotification = nullptr;
-    Node* _feedback = nullptr;
     Node* _rateUs = nullptr;
 
-    FIELDS(WindowView, Required(_restoreNotification), Required(_feedback), Required(_rateUs))
+    FIELDS(WindowView, Required(_restoreNotification), Required(_rateUs))
     METHODS(WindowView, &SettingsView::OnSound_BtnClick, &SettingsView::OnLegal_BtnClick,
             &SettingsView::OnFeedback_BtnClick, &SettingsView::OnRateUs_BtnClick,
             &SettingsView::OnRestoreNotification_BtnClick)
