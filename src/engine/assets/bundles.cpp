@@ -10,7 +10,10 @@
 namespace engine {
 namespace {
 
-using EntryTable = std::map<std::string, Bundles::Reader, std::less<>>;
+using EntryReader = std::function<std::string(size_t mostBytes)>;
+using EntryTable = std::map<std::string, EntryReader, std::less<>>;
+
+constexpr size_t WholeEntry = SIZE_MAX;
 
 class ZipFile {
 public:
@@ -32,7 +35,7 @@ public:
             zip_stat_t stat;
             if (zip_stat_index(file->_zip, i, ZIP_FL_ENC_RAW, &stat) != 0 || stat.size > MaxEntrySize)
                 file->FailAsDamaged();
-            entries[stat.name] = [file, i, size = stat.size] { return file->Read(i, size); };
+            entries[stat.name] = [file, i, size = stat.size](size_t most) { return file->Read(i, size, most); };
         }
         return entries;
     }
@@ -40,14 +43,14 @@ public:
 private:
     static constexpr size_t MaxEntrySize = size_t{256} << 20;
 
-    std::string Read(zip_uint64_t index, size_t size)
+    std::string Read(zip_uint64_t index, size_t size, size_t mostBytes)
     {
+        std::string bytes(std::min(size, mostBytes), '\0');
         const std::scoped_lock lock(_lock);
         const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(_zip, index, 0), zip_fclose);
-        std::string bytes(size, '\0');
         char beyond = 0; // Reading past the end is what checks the checksum.
-        if (!entry || zip_fread(entry.get(), bytes.data(), size) != static_cast<zip_int64_t>(size) ||
-            zip_fread(entry.get(), &beyond, 1) != 0)
+        if (!entry || zip_fread(entry.get(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
+            (bytes.size() == size && zip_fread(entry.get(), &beyond, 1) != 0))
             FailAsDamaged();
         return bytes;
     }
@@ -71,6 +74,14 @@ struct MountedBundles {
         const auto bundle =
             std::ranges::find_if(NewestFirst, [&](const Bundle& b) { return b.Entries.contains(entry); });
         return bundle != NewestFirst.end() ? &*bundle : nullptr;
+    }
+
+    const EntryReader& ReaderOf(std::string_view entry) const
+    {
+        const Bundle* bundle = Holding(entry);
+        if (!bundle)
+            throw ContentError(fmt::format("Missing asset '{}'", entry));
+        return bundle->Entries.find(entry)->second;
     }
 
     void Add(const std::string& name, EntryTable entries)
@@ -110,7 +121,7 @@ void Bundles::MountEntries(const std::string& name, std::map<std::string, std::s
 {
     EntryTable table;
     for (auto& entry : entries)
-        table[entry.first] = [bytes = std::move(entry.second)] { return bytes; };
+        table[entry.first] = [bytes = std::move(entry.second)](size_t most) { return bytes.substr(0, most); };
     State<MountedBundles>().Add(name, std::move(table));
 }
 
@@ -134,7 +145,7 @@ void Bundles::Verify(const std::string& file)
     for (const auto& [name, read] : entries) {
         if (name.starts_with('/') || ("/" + name + "/").find("/../") != std::string::npos)
             throw ContentError(fmt::format("{} has an entry that leads outside it", file));
-        read();
+        read(WholeEntry);
     }
 }
 
@@ -145,10 +156,12 @@ bool Bundles::Has(std::string_view entry)
 
 Bundles::Reader Bundles::Open(std::string_view entry)
 {
-    const auto* bundle = State<MountedBundles>().Holding(entry);
-    if (!bundle)
-        throw ContentError(fmt::format("Missing asset '{}'", entry));
-    return bundle->Entries.find(entry)->second;
+    return std::bind_front(State<MountedBundles>().ReaderOf(entry), WholeEntry);
+}
+
+std::string Bundles::ReadStart(std::string_view entry, size_t size)
+{
+    return State<MountedBundles>().ReaderOf(entry)(size);
 }
 
 std::vector<std::string> Bundles::List(std::string_view prefix, std::string_view suffix)

@@ -31,6 +31,8 @@ public:
     /// Both throw a `ContentError` when the entry is missing.
     static Reader Open(std::string_view entry);
     static std::string Read(std::string_view entry) { return Open(entry)(); }
+    /// No more than the first `size` bytes. Damage is only noticed when that is the whole entry.
+    static std::string ReadStart(std::string_view entry, size_t size);
     /// The entries that start and end so, sorted.
     static std::vector<std::string> List(std::string_view prefix, std::string_view suffix);
     /// Empty when no bundle holds it.

@@ -7,16 +7,19 @@ namespace engine {
 
 std::unique_ptr<AudioClip> AudioClip::Load(const std::string& entry)
 {
+    // A scene names far more sound than it plays, every tune of the game among it. So the sound is read when it is
+    // played; a short line, whose length paces a story, is still checked whole.
+    constexpr size_t LongestCheckedClip = 32 << 10;
+
     auto clip = std::make_unique<AudioClip>();
     clip->_readEntry = Bundles::Open(entry);
-    BakedClip baked = BakedClip::Decode(clip->_readEntry());
+    BakedClip baked = BakedClip::Decode(Bundles::ReadStart(entry, LongestCheckedClip));
     clip->_name = entry.substr(entry.rfind('/') + 1);
     clip->_name.resize(clip->_name.size() - Extension.size());
     clip->_frames = static_cast<int>(baked.Frames);
     clip->_channels = static_cast<int>(baked.Channels);
     clip->_speaker = std::move(baked.Speaker);
     clip->_words = std::move(baked.Words);
-    clip->_opus = std::make_shared<const std::string>(std::move(baked.Opus));
     return clip;
 }
 

@@ -140,7 +140,11 @@ public:
 
     VoiceId Start(AudioClip& clip, float fromSeconds, const VoiceSettings& settings) override
     {
-        std::unique_ptr<SampleReader> reader = clip.OpenReader();
+        // A sound that cannot be read is simply not heard.
+        std::unique_ptr<SampleReader> reader;
+        Guarded("reading a sound", {}, [&] { reader = clip.OpenReader(); });
+        if (!reader)
+            return VoiceId::None;
         if (fromSeconds > 0)
             reader->Seek(static_cast<std::int64_t>(fromSeconds * static_cast<float>(reader->SampleRate())));
         const std::lock_guard lock(_mutex);
@@ -169,12 +173,15 @@ public:
             alcDevicePauseSOFT(_device);
         else
             alcDeviceResumeSOFT(_device);
+        const std::lock_guard lock(_mutex);
+        _isSuspended = isSuspended;
+        WakeFeeder();
     }
 
 private:
     void WakeFeeder()
     {
-        _hasNewVoice = true;
+        _hasNews = true;
         _wakeUp.notify_one();
     }
 
@@ -184,8 +191,12 @@ private:
         while (!stop.stop_requested()) {
             for (auto voice = _voices.begin(); voice != _voices.end();)
                 voice = voice->second.Feed() ? std::next(voice) : _voices.erase(voice);
-            _hasNewVoice = false;
-            _wakeUp.wait_for(lock, stop, FeedPeriod, [this] { return _hasNewVoice; });
+            _hasNews = false;
+            const auto hasNews = [this] { return _hasNews; };
+            if (_isSuspended || _voices.empty())
+                _wakeUp.wait(lock, stop, hasNews);
+            else
+                _wakeUp.wait_for(lock, stop, FeedPeriod, hasNews);
         }
     }
 
@@ -195,7 +206,8 @@ private:
     std::condition_variable_any _wakeUp;
     std::map<VoiceId, StreamedVoice> _voices;
     std::uint32_t _voicesStarted = 0;
-    bool _hasNewVoice = false;
+    bool _hasNews = false;
+    bool _isSuspended = false;
     std::jthread _feeder;
 };
 
