@@ -9,7 +9,7 @@ BoneLink::BoneLink(Name bone, SkeletonRenderer* skeleton) : _bone(std::move(bone
 
 void BoneFollower::Follow()
 {
-    const Matrix bone = GetSkeleton().BoneToWorld(BoneName());
+    const Matrix bone = GetSkeleton().BoneToWorld(_bone);
     GetNode()->SetPosition(Vec2(bone[3]));
     // By the upward axis, which stays upward when the character faces the other way.
     const Vec2 up = bone[1];
@@ -20,12 +20,12 @@ void BoneFollower::Follow()
 void BoneDriver::OnLateFrame()
 {
     SkeletonRenderer& skeleton = GetSkeleton();
-    skeleton.GetBone(BoneName()).Hold(skeleton.WorldToRig(GetNode()->Position()), Weight);
+    skeleton.GetBone(_bone).Hold(skeleton.WorldToRig(GetNode()->Position()), Weight);
 }
 
 void BoneDriver::OnDisable()
 {
-    GetSkeleton().GetBone(BoneName()).Hold({0, 0}, 0);
+    GetSkeleton().GetBone(_bone).Hold({0, 0}, 0);
 }
 
 } // namespace engine

@@ -13,8 +13,10 @@ public:
     void CheckFields() const override { GetSkeleton().GetBone(_bone); }
     SkeletonRenderer& GetSkeleton() const { return SkeletonFor(*this, _skeleton); }
 
-private:
+protected:
     Name _bone;
+
+private:
     mutable SkeletonRenderer* _skeleton;
 
     FIELDS(Component, Required(_bone), _skeleton)
