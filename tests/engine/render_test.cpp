@@ -3,10 +3,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/render_target.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/engine_test.h"
 
 #include <source_location>
+#include <thread>
 
 namespace render_tests {
 
@@ -269,14 +271,55 @@ TEST_F(Drawing, ALongWalkPastManyPicturesKeepsDrawCallsAndMemoryLow)
     }
 
     // Together they would fill three atlas pages. The first comes last again, after its place was given away.
+    int splitPictures = 0;
     for (int step = 0; step <= Count; step += 12) {
         const int index = step % Count;
         Camera::Main()->GetNode()->SetPosition(Vec2(placeOf(index).x, 0));
         ExpectPixels({{placeOf(index), colorOf(index)}});
-        EXPECT_EQ(Graphics::Statistics().DrawCalls, 1u);
+        // The picture that outgrows the atlas's small first page draws from two.
+        splitPictures += Graphics::Statistics().DrawCalls > 1;
         EXPECT_LE(Graphics::Statistics().Renderers, 65u);
     }
     EXPECT_LE(Graphics::Statistics().TextureBytes, 17u << 20);
+    EXPECT_LE(splitPictures, 1);
+}
+
+TEST_F(Drawing, ACoveredViewLeavesOutWhatIsNotDecodedYet)
+{
+    const auto drawFrame = [] {
+        Graphics::Draw({1280, 720});
+        return Graphics::IsViewReady();
+    };
+    Show("");
+    EXPECT_TRUE(Graphics::IsViewReady()) << "a game that is not drawn has nothing to wait for";
+    drawFrame();
+
+    Graphics::SetViewCovered(true);
+    Show("Picture: {sprite: quarters}");
+    EXPECT_FALSE(Graphics::IsViewReady());
+    EXPECT_FALSE(drawFrame());
+    while (!drawFrame())
+        std::this_thread::yield();
+
+    Graphics::SetViewCovered(false);
+    Show("Picture: {sprite: corner}");
+    EXPECT_TRUE(drawFrame());
+}
+
+TEST_F(Drawing, ARenderTargetIsBlittedIntoDrawnOverReadBackAndShown)
+{
+    Show("Picture: {sprite: white}");
+    RenderTarget* target = Make<RenderTarget>(40, 40);
+    target->Blit(Texture(Quarters(200)));
+    target->Draw([](DrawList& list) { list.AddRect({{30, 30}, {40, 40}}, Matrix(1), {1, 1, 1, 0.2f}); });
+
+    const Image& pixels = target->GetPixels();
+    EXPECT_EQ(pixels.At(5, 35), Green);
+    EXPECT_EQ(pixels.At(25, 25), Pixel());
+    EXPECT_EQ(pixels.At(35, 35), (Pixel{255, 255, 255, 51}));
+
+    The("Picture")->SetSprite(Make<Sprite>(*target, SpriteCut{.TexelsPerUnit = 10}));
+    ExpectPixels({{{-1, -1}, Red}, {{1, -1}, Blue}});
 }
 
 TEST(ImageFile, SurvivesEncodingAndRefusesDamage)

@@ -2,6 +2,7 @@
 
 #include "app/scene_loading/game_interrupters.h"
 #include "app/scene_loading/transition_view.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "foundation/dev_log.h"
 
@@ -27,6 +28,15 @@ Routine UntilCalledBack(std::function<void(Action)> start)
     const Future<bool> called;
     start([called] { called.Set(true); });
     co_await called;
+}
+
+/// The new scene's pictures are decoded behind the curtain, which goes on moving meanwhile.
+Routine UntilViewIsReady()
+{
+    constexpr float LongestWait = 1;
+    const float deadline = Time::UnscaledNow() + LongestWait;
+    while (!Graphics::IsViewReady() && Time::UnscaledNow() < deadline)
+        co_await NextFrame();
 }
 
 } // namespace
@@ -78,6 +88,7 @@ Routine SceneLoader::Load(std::string sceneName, Action onComplete)
 {
     SetPreviousSceneName(Scenes::CurrentName());
     co_await CloseCurtain();
+    Graphics::SetViewCovered(true);
     co_await PassThroughTransitionScene();
 
     // The engine logs why a scene could not be loaded.
@@ -87,6 +98,9 @@ Routine SceneLoader::Load(std::string sceneName, Action onComplete)
         const Future<bool> menu = Scenes::LoadInBackground(_menuSceneName);
         co_await menu;
     }
+
+    co_await UntilViewIsReady();
+    Graphics::SetViewCovered(false);
 
     // The callback may ask for the next load, for which the curtain closes again.
     State<SceneLoading>().Load = {};

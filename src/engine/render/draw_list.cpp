@@ -56,7 +56,7 @@ DrawList::Mapping DrawList::Mapping::After(const Matrix& first) const
 void DrawList::Begin(Int2 targetSize, Color background)
 {
     _frame.Size = targetSize;
-    _frame.Background = {background.r, background.g, background.b, 1};
+    _frame.Background = {background.r, background.g, background.b, background.a};
     _frame.Vertices.clear();
     _frame.Indices.clear();
     _frame.Calls.clear();

@@ -3,6 +3,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/screen.h"
 #include "engine/render/painter.h"
+#include "engine/scene/scene.h"
 
 namespace engine {
 namespace {
@@ -17,23 +18,48 @@ public:
         _painter.emplace(*_device);
     }
 
-    GraphicsOutput() { Use(nullptr); }
+    GraphicsOutput()
+    {
+        Use(nullptr);
+        Scenes::OnLoaded().Add(Owner::Process(), [this](const std::string&) { _isViewReady = !_hasDrawn; });
+    }
 
-    void Draw(Int2 size) { _device->Draw(_painter->Paint(size, false)); }
+    void Draw(Int2 size)
+    {
+        _device->Draw(_painter->Paint(size, IsCovered ? Patience::None : Patience::Usual));
+        _isViewReady = !_painter->LacksPictures();
+        _hasDrawn = true;
+    }
 
     Image Capture(Int2 size)
     {
-        if (!_isGiven)
-            Use(CreateOffscreenDevice());
-        return _device->DrawToImage(_painter->Paint(size, true));
+        NeedRealDevice();
+        return _device->DrawToImage(_painter->Paint(size, Patience::Exact));
     }
 
+    Image DrawApart(Int2 size, const std::function<void(DrawList&)>& draw)
+    {
+        NeedRealDevice();
+        return _device->DrawToImage(_painter->PaintApart(size, draw));
+    }
+
+    bool IsViewReady() const { return _isViewReady; }
     DrawStatistics Statistics() const { return _painter->Statistics(); }
 
+    bool IsCovered = false;
+
 private:
+    void NeedRealDevice()
+    {
+        if (!_isGiven)
+            Use(CreateOffscreenDevice());
+    }
+
     std::unique_ptr<GraphicsDevice> _device;
     std::optional<Painter> _painter;
     bool _isGiven = false;
+    bool _hasDrawn = false;
+    bool _isViewReady = true;
 };
 
 } // namespace
@@ -46,6 +72,16 @@ void Graphics::SetDevice(std::unique_ptr<GraphicsDevice> device)
 void Graphics::Draw(Int2 windowSize)
 {
     State<GraphicsOutput>().Draw(windowSize);
+}
+
+void Graphics::SetViewCovered(bool covered)
+{
+    State<GraphicsOutput>().IsCovered = covered;
+}
+
+bool Graphics::IsViewReady()
+{
+    return State<GraphicsOutput>().IsViewReady();
 }
 
 PixelRect Graphics::FitScreen(Int2 windowSize)
@@ -73,6 +109,11 @@ Image Graphics::Capture(Int2 windowSize)
 void Graphics::SaveScreenshot(const std::string& pngPath, float scale)
 {
     Capture(scale).SavePng(pngPath);
+}
+
+Image Graphics::DrawApart(Int2 size, const std::function<void(DrawList&)>& draw)
+{
+    return State<GraphicsOutput>().DrawApart(size, draw);
 }
 
 DrawStatistics Graphics::Statistics()

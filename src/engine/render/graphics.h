@@ -3,7 +3,11 @@
 #include "engine/core/math.h"
 #include "engine/render/backend/graphics_device.h"
 
+#include <functional>
+
 namespace engine {
+
+class DrawList;
 
 struct DrawStatistics {
     /// Those that were in view.
@@ -24,6 +28,11 @@ public:
     /// Where in such a window the game's screen lies.
     static PixelRect FitScreen(Int2 windowSize);
 
+    /// While a curtain hides the view, `Draw` waits for no picture: it leaves out those that are still being decoded.
+    static void SetViewCovered(bool covered);
+    /// False from the loading of a scene until `Draw` has left nothing out. In a game that is not drawn, always true.
+    static bool IsViewReady();
+
     /// What the game shows right now, `scale` times the size of its screen. It needs neither window nor display.
     static Image Capture(float scale = 0.5f);
     /// The same as a window of this size would show it.
@@ -32,6 +41,12 @@ public:
 
     /// Of the last picture drawn or captured.
     static DrawStatistics Statistics();
+
+private:
+    friend class RenderTarget;
+
+    /// The colours come back premultiplied.
+    static Image DrawApart(Int2 size, const std::function<void(DrawList&)>& draw);
 };
 
 } // namespace engine

@@ -23,15 +23,16 @@ Matrix ViewportOver(const Rect& area)
 
 } // namespace
 
-const DeviceFrame& Painter::Paint(Int2 windowSize, bool exact)
+const DeviceFrame& Painter::Paint(Int2 windowSize, Patience patience)
 {
     const Camera* camera = Camera::Main();
     const PixelRect view = Graphics::FitScreen(windowSize);
     const Rect seen =
         camera ? camera->GetViewBounds() : Rect::Around({0, 0}, Vec2(Screen::Aspect(), 1) * (2 * Camera::DefaultSize));
 
-    _textures.BeginFrame(windowSize, exact);
-    _list.Begin(windowSize, camera ? camera->GetBackground() : BarColor);
+    _textures.BeginFrame(windowSize);
+    _textures.SetPatience(patience);
+    _list.Begin(windowSize, (camera ? camera->GetBackground() : BarColor).WithAlpha(1));
     _list.SetSpace(camera ? camera->GetWorldToViewport() : ViewportOver(seen), view);
     Collect(seen);
     DrawInOrder(_world);
@@ -45,6 +46,17 @@ const DeviceFrame& Painter::Paint(Int2 windowSize, bool exact)
     DrawInOrder(_overlays);
     DrawBars(windowSize, view);
     _textures.EndFrame();
+    return _list._frame;
+}
+
+const DeviceFrame& Painter::PaintApart(Int2 size, const std::function<void(DrawList&)>& draw)
+{
+    // To the cache this is no frame of its own, or the pictures of the view would seem to have gone unused.
+    _textures.SetPatience(Patience::Exact);
+    _list.Begin(size, {0, 0, 0, 0});
+    _list.SetSpace(ViewportOver({{0, 0}, size}), {{0, 0}, size});
+    draw(_list);
+    _textures.Upload();
     return _list._frame;
 }
 

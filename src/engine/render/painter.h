@@ -14,8 +14,10 @@ class Painter {
 public:
     explicit Painter(GraphicsDevice& device) : _textures(device), _list(_textures) {}
 
-    /// With `exact`, the picture does not depend on how fast textures were decoded.
-    const DeviceFrame& Paint(Int2 windowSize, bool exact);
+    const DeviceFrame& Paint(Int2 windowSize, Patience patience);
+    /// A frame of nothing but what `draw` adds, in pixels, over a transparent ground.
+    const DeviceFrame& PaintApart(Int2 size, const std::function<void(DrawList&)>& draw);
+    bool LacksPictures() const { return _textures.LacksPictures(); }
     DrawStatistics Statistics() const;
 
 private:

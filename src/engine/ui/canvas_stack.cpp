@@ -22,8 +22,12 @@ void DrawGraphic(Graphic& graphic, DrawList& list)
         return;
     const Rect local = graphic.DrawnRect();
     const Rect bounds = local.Transformed(graphic.GetNode()->WorldMatrix());
-    if (bounds.Width() > 0 && bounds.Height() > 0 && list.IsVisible(bounds))
+    if (!(bounds.Width() > 0 && bounds.Height() > 0))
+        return;
+    if (list.IsVisible(bounds))
         list.AddWithMaterial(graphic.GetMaterial(), bounds, [&] { graphic.Draw(list); });
+    else if (list.IsVisible({bounds.Min - Screen::Size(), bounds.Max + Screen::Size()}))
+        graphic.Prefetch(list);
 }
 
 } // namespace

@@ -30,6 +30,8 @@ public:
     /// In the node's own space; nothing is drawn outside it.
     virtual Rect DrawnRect() { return GetRect()->LocalRect(); }
     virtual void Draw(DrawList& list) = 0;
+    /// Called in place of `Draw` while it is less than a screen out of view.
+    virtual void Prefetch(DrawList& list) {}
 
 private:
     Color _color;

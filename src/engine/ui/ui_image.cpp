@@ -30,8 +30,7 @@ void UiImage::Draw(DrawList& list)
 
     const Matrix& transform = GetNode()->WorldMatrix();
     const bool showsSprite = _sprite && !_texture;
-    const DrawMode mode =
-        showsSprite ? _mode.value_or(IsSliced() ? DrawMode::Sliced : DrawMode::Simple) : DrawMode::Simple;
+    const DrawMode mode = showsSprite ? SpriteMode() : DrawMode::Simple;
     const bool isCut = _radius > 0 || _fillAmount < 1;
     if (showsSprite && (mode != DrawMode::Simple || !isCut))
         return list.AddSprite(*_sprite, shown, transform, GetColor(), {mode, CanvasPixelsPerSpriteUnit});
@@ -51,10 +50,18 @@ void UiImage::Draw(DrawList& list)
     list.AddMesh(texture, mesh.Vertices, mesh.Indices, transform, GetColor());
 }
 
-bool UiImage::IsSliced() const
+void UiImage::Prefetch(DrawList& list)
+{
+    if (_sprite && !_texture)
+        list.Prefetch(*_sprite, SpriteMode() == DrawMode::Simple ? PictureArea().Size() : *PictureSize(),
+                      GetNode()->WorldMatrix());
+}
+
+DrawMode UiImage::SpriteMode() const
 {
     const SliceBorder& border = _sprite->Border();
-    return border.Left + border.Bottom + border.Right + border.Top > 0;
+    const bool hasBorder = border.Left + border.Bottom + border.Right + border.Top > 0;
+    return _mode.value_or(hasBorder ? DrawMode::Sliced : DrawMode::Simple);
 }
 
 Rect UiImage::PictureArea() const

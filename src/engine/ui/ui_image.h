@@ -25,9 +25,10 @@ public:
 
     std::optional<Vec2> PictureSize() const override;
     void Draw(DrawList& list) override;
+    void Prefetch(DrawList& list) override;
 
 private:
-    bool IsSliced() const;
+    DrawMode SpriteMode() const;
     Rect PictureArea() const;
     Rect FilledPartOf(Rect area) const;
 

@@ -117,14 +117,18 @@ public:
                         GL_UNSIGNED_BYTE, pixels.Pixels().data());
     }
 
-    void DeleteTexture(DeviceTexture texture) override { glDeleteTextures(1, &texture); }
+    void DeleteTexture(DeviceTexture texture) override
+    {
+        _unwritten.erase(texture);
+        glDeleteTextures(1, &texture);
+    }
 
     void Draw(const DeviceFrame& frame) override
     {
         glViewport(0, 0, frame.Size.x, frame.Size.y);
         glDisable(GL_SCISSOR_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glClearColor(frame.Background.r, frame.Background.g, frame.Background.b, 1);
+        glClearColor(frame.Background.r, frame.Background.g, frame.Background.b, frame.Background.a);
         glClear(GL_COLOR_BUFFER_BIT);
         glEnable(GL_SCISSOR_TEST);
 

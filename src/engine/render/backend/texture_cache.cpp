@@ -1,21 +1,20 @@
 #include "engine/render/backend/texture_cache.h"
 
-#include "engine/core/log.h"
-
 #include <algorithm>
-#include <chrono>
-#include <semaphore>
 
 #include <glm/common.hpp>
 
 namespace engine {
 namespace {
 
-constexpr int AtlasSide = 2048;
-constexpr std::size_t MostAtlasPages = 3;
+// The driver needs several frames' time to set up the main page of the atlas. So the game's intro makes do with a
+// small page, and what overflows the main page later goes to small ones too.
+constexpr int MainPageSide = 2048;
+constexpr int SmallPageSide = 1024;
+constexpr std::size_t MostAtlasPages = 6;
 constexpr int AtlasRim = 1;
-constexpr int LongestAtlasSide = 1024;
-constexpr int LargestAtlasArea = 640 * 640;
+constexpr int LongestAtlasSide = SmallPageSide - 2 * AtlasRim;
+constexpr int LargestAtlasArea = 420 * 420;
 
 constexpr int CoarsestLevel = 4;
 /// Beyond this much shrinking, edges begin to crawl and the next level looks better.
@@ -29,8 +28,8 @@ constexpr std::size_t OwnTextureBudget = 4;
 /// Pictures that are not needed yet go to the device over several frames, about this much in each.
 constexpr std::size_t UnhurriedUploadBytes = 1 << 20;
 
-/// Each running decoder holds a picture twice over.
-std::counting_semaphore<> freeDecoders(3);
+/// Textures count their ids upwards, and the white pixel has 0.
+constexpr std::uint64_t ClearPixelId = UINT64_MAX;
 
 std::size_t BytesOf(glm::ivec2 size)
 {
@@ -42,62 +41,16 @@ std::uint64_t KeyOf(const TextureSource& source, int level)
     return source.Id << 8 | static_cast<std::uint8_t>(level);
 }
 
-glm::ivec2 SizeAtLevel(glm::ivec2 size, int level)
-{
-    return (size + (1 << level) - 1) >> level;
-}
-
-Pixel PremultipliedPixel(Pixel pixel)
-{
-    if (pixel.A == UINT8_MAX)
-        return pixel;
-    const auto weighted = [&](int value) {
-        return static_cast<std::uint8_t>((value * pixel.A + UINT8_MAX / 2) / UINT8_MAX);
-    };
-    return {weighted(pixel.R), weighted(pixel.G), weighted(pixel.B), pixel.A};
-}
-
-/// Shrinks, premultiplies and adds the rim. The memory of `ready` is kept when it has the right size.
-void ReadyForDevice(const Image& image, int halvings, int rim, Image& ready)
-{
-    if (halvings > 0)
-        return ReadyForDevice(image.Halved(), halvings - 1, rim, ready);
-
-    if (ready.Width() != image.Width() + 2 * rim || ready.Height() != image.Height() + 2 * rim)
-        ready = Image(image.Width() + 2 * rim, image.Height() + 2 * rim);
-    for (int y = 0; y < ready.Height(); ++y) {
-        const Pixel* from = &image.At(0, std::clamp(y - rim, 0, image.Height() - 1));
-        Pixel* first = &ready.At(rim, y);
-        Pixel* end = std::transform(from, from + image.Width(), first, PremultipliedPixel);
-        std::fill_n(first - rim, rim, *first);
-        std::fill_n(end, rim, end[-1]);
-    }
-}
-
-Image DecodeForDevice(const TextureSource::FileReader& readFile, glm::ivec2 resolution, int level, int rim)
-{
-    const auto release = [](auto* decoders) { decoders->release(); };
-    freeDecoders.acquire();
-    const std::unique_ptr<decltype(freeDecoders), decltype(release)> turn(&freeDecoders);
-
-    // A picture that cannot be read any more is simply not seen.
-    const int storedLevel = std::min(level, 1);
-    const glm::ivec2 size = SizeAtLevel(resolution, storedLevel);
-    std::optional<Image> image;
-    Guarded("reading a picture", {}, [&] { image = Image::Decode(readFile(storedLevel == 1)); });
-    if (!image || glm::ivec2(image->Width(), image->Height()) != size)
-        image = Image(size.x, size.y);
-    Image ready;
-    ReadyForDevice(*image, level - storedLevel, rim, ready);
-    return ready;
-}
-
 } // namespace
 
 TextureCache::TextureCache(GraphicsDevice& device) : _device(device)
 {
     _white.Resolution = {1, 1};
     _white.Pixels = Image(1, 1, {UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX});
+    _clear.Id = ClearPixelId;
+    _clear.Resolution = {1, 1};
+    _clear.Pixels = Image(1, 1);
+    AddPage(SmallPageSide);
 }
 
 TextureCache::~TextureCache()
@@ -108,11 +61,13 @@ TextureCache::~TextureCache()
         _device.DeleteTexture(page.Texture);
 }
 
-void TextureCache::BeginFrame(glm::ivec2 targetSize, bool exact)
+void TextureCache::BeginFrame(glm::ivec2 targetSize)
 {
     ++_frame;
     _targetBytes = BytesOf(targetSize);
-    _isExact = exact;
+    _lacksPictures = false;
+    if (_pages.size() > 1 && _pages.front().Side == SmallPageSide)
+        RetireStarterPage();
 }
 
 void TextureCache::EndFrame()
@@ -121,13 +76,22 @@ void TextureCache::EndFrame()
     const bool isOverBudget = _ownTextureBytes > OwnTextureBudget * _targetBytes;
     DropUnwantedFor(isOverBudget ? 1 : LongGrace, false);
     DropUnwantedFor(LongGrace, true);
+    Upload();
+}
+
+void TextureCache::Upload()
+{
+    // Rather than wait for the decoder's threads, this one lends a hand.
+    for (Entry* entry : _decoding) {
+        if (entry->IsAwaited)
+            entry->Pending->Run();
+    }
 
     size_t uploaded = 0;
     std::erase_if(_decoding, [&](Entry* entry) {
-        const bool isReady = entry->Decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        if (!entry->IsAwaited && (!isReady || uploaded >= UnhurriedUploadBytes))
+        if (!entry->IsAwaited && (uploaded >= UnhurriedUploadBytes || !entry->Pending->IsDone()))
             return false;
-        _device.WriteTexture(entry->Place.Texture, entry->Slot.Origin, entry->Decoding.get());
+        _device.WriteTexture(entry->Place.Texture, entry->Slot.Origin, std::exchange(entry->Pending, {})->Take());
         uploaded += BytesOf(entry->Slot.Size);
         return true;
     });
@@ -137,30 +101,38 @@ TexturePlace TextureCache::Place(const TextureSource& source, float shrink)
 {
     const int level = LevelFor(source, shrink);
     Entry& entry = Want(source, level);
-    if (!entry.Decoding.valid())
+    if (!entry.Pending)
         return entry.Place;
 
     // Something that grows or shrinks passes through several levels; the frame need not wait for each.
     for (const int neighbour : {level - 1, level + 1}) {
-        Entry* standIn = _isExact ? nullptr : Find(source, neighbour);
-        if (standIn && !standIn->Decoding.valid()) {
+        Entry* standIn = _patience == Patience::Exact ? nullptr : Find(source, neighbour);
+        if (standIn && !standIn->Pending) {
             standIn->LastWanted = _frame;
             return standIn->Place;
         }
     }
-    entry.IsAwaited = true;
+    if (_patience == Patience::None) {
+        _lacksPictures = true;
+        return Place(_clear, 1);
+    }
+    if (!std::exchange(entry.IsAwaited, true))
+        _decoder.Hurry(entry.Pending);
     return entry.Place;
 }
 
 void TextureCache::Prefetch(const TextureSource& source, float shrink)
 {
-    if (source.ReadFile && !_isExact)
+    if (source.ReadFile && _patience != Patience::Exact)
         Want(source, LevelFor(source, shrink));
 }
 
 std::size_t TextureCache::ResidentBytes() const
 {
-    return _ownTextureBytes + _pages.size() * BytesOf({AtlasSide, AtlasSide});
+    std::size_t bytes = _ownTextureBytes;
+    for (const Page& page : _pages)
+        bytes += BytesOf({page.Side, page.Side});
+    return bytes;
 }
 
 int TextureCache::LevelFor(const TextureSource& source, float shrink) const
@@ -189,16 +161,16 @@ TextureCache::Entry& TextureCache::Want(const TextureSource& source, int level)
 
     if (isNew) {
         Allocate(entry, SizeAtLevel(source.Resolution, level));
-        const glm::vec2 textureSize = entry.Page ? glm::ivec2(AtlasSide) : entry.Slot.Size;
-        entry.Place.Offset = entry.Page ? glm::vec2(entry.Slot.Origin + AtlasRim) / textureSize : glm::vec2(0);
+        const glm::vec2 textureSize = entry.InPage ? glm::ivec2(entry.InPage->Side) : entry.Slot.Size;
+        entry.Place.Offset = entry.InPage ? glm::vec2(entry.Slot.Origin + AtlasRim) / textureSize : glm::vec2(0);
         entry.Place.Scale = glm::vec2(source.Resolution) / static_cast<float>(1 << level) / textureSize;
     }
 
     entry.Revision = source.Revision;
-    const int rim = entry.Page ? AtlasRim : 0;
+    const int rim = entry.InPage ? AtlasRim : 0;
     if (source.ReadFile) {
-        entry.Decoding =
-            std::async(std::launch::async, DecodeForDevice, source.ReadFile, source.Resolution, level, rim);
+        entry.Pending = std::make_shared<Decoding>(source, level, rim);
+        _decoder.Add(entry.Pending);
         _decoding.push_back(&entry);
     } else {
         ReadyForDevice(source.Pixels, level, rim, _staging);
@@ -218,9 +190,10 @@ void TextureCache::Allocate(Entry& entry, glm::ivec2 size)
         if (AllocateInAtlas(entry))
             return;
         if (_pages.size() < MostAtlasPages) {
-            _pages.push_back({_device.CreateTexture({AtlasSide, AtlasSide}), ShelfPacker(AtlasSide)});
-            AllocateInAtlas(entry);
-            return;
+            const bool hasOnlyStarter = _pages.size() == 1 && _pages.front().Side == SmallPageSide;
+            AddPage(hasOnlyStarter ? MainPageSide : SmallPageSide);
+            if (AllocateInAtlas(entry))
+                return;
         }
     }
 
@@ -231,22 +204,37 @@ void TextureCache::Allocate(Entry& entry, glm::ivec2 size)
 
 bool TextureCache::AllocateInAtlas(Entry& entry)
 {
-    for (std::size_t page = 0; page < _pages.size(); ++page) {
-        if (const std::optional<glm::ivec2> origin = _pages[page].Packer.Take(entry.Slot.Size)) {
-            entry.Page = page;
+    for (Page& page : _pages) {
+        if (const std::optional<glm::ivec2> origin = page.Packer.Take(entry.Slot.Size)) {
+            entry.InPage = &page;
             entry.Slot.Origin = *origin;
-            entry.Place.Texture = _pages[page].Texture;
+            entry.Place.Texture = page.Texture;
             return true;
         }
     }
     return false;
 }
 
+void TextureCache::AddPage(int side)
+{
+    _pages.push_back({side, _device.CreateTexture({side, side}), ShelfPacker(side)});
+}
+
+/// Its pictures find a place in the main page when they are next wanted, and so share draw calls with the rest.
+void TextureCache::RetireStarterPage()
+{
+    const Page* starter = &_pages.front();
+    std::erase_if(_decoding, [&](const Entry* entry) { return entry->InPage == starter; });
+    std::erase_if(_entries, [&](const auto& slot) { return slot.second.InPage == starter; });
+    _device.DeleteTexture(starter->Texture);
+    _pages.pop_front();
+}
+
 void TextureCache::DropUnwantedFor(std::uint64_t frames, bool inAtlas)
 {
     for (auto slot = _entries.begin(); slot != _entries.end();) {
         Entry& entry = slot->second;
-        if (entry.Page.has_value() == inAtlas && _frame - entry.LastWanted >= frames && !entry.Decoding.valid()) {
+        if ((entry.InPage != nullptr) == inAtlas && _frame - entry.LastWanted >= frames && !entry.Pending) {
             Free(entry);
             slot = _entries.erase(slot);
         } else {
@@ -257,8 +245,8 @@ void TextureCache::DropUnwantedFor(std::uint64_t frames, bool inAtlas)
 
 void TextureCache::Free(Entry& entry)
 {
-    if (entry.Page) {
-        _pages[*entry.Page].Packer.GiveBack(entry.Slot);
+    if (entry.InPage) {
+        entry.InPage->Packer.GiveBack(entry.Slot);
         return;
     }
     _device.DeleteTexture(entry.Place.Texture);

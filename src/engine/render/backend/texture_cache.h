@@ -1,9 +1,8 @@
 #pragma once
 
+#include "engine/render/backend/picture_decoder.h"
 #include "engine/render/backend/shelf_packer.h"
-#include "engine/render/backend/texture_source.h"
 
-#include <future>
 #include <unordered_map>
 
 namespace engine {
@@ -13,6 +12,16 @@ struct TexturePlace {
     DeviceTexture Texture = 0;
     glm::vec2 Offset{};
     glm::vec2 Scale{};
+};
+
+/// What a frame does about a picture that is still being decoded.
+enum class Patience {
+    /// Leaves it out.
+    None,
+    /// Waits, unless a neighbouring level can stand in.
+    Usual,
+    /// Waits, so that the frame does not depend on how fast anything was decoded.
+    Exact,
 };
 
 /// Keeps on the device the pictures that are in view, and no others for long.
@@ -25,10 +34,12 @@ public:
     explicit TextureCache(GraphicsDevice& device);
     ~TextureCache();
 
-    /// With `exact`, a neighbouring level never stands in for one that is still being decoded.
-    void BeginFrame(glm::ivec2 targetSize, bool exact);
-    /// Waits for the pictures that this frame needs, and drops those that have gone unused.
+    void BeginFrame(glm::ivec2 targetSize);
+    void SetPatience(Patience patience) { _patience = patience; }
+    /// Drops the pictures that have gone unused, and uploads.
     void EndFrame();
+    /// Hands the device the pictures that were waited for, and a few of the others that are ready.
+    void Upload();
 
     /// Valid for this frame. `shrink` is how many of the picture's pixels lie along one of the target's.
     TexturePlace Place(const TextureSource& source, float shrink);
@@ -37,24 +48,28 @@ public:
     /// A white pixel in the atlas, for shapes without a picture.
     TexturePlace White() { return Place(_white, 1); }
 
+    /// Whether this frame has left any out.
+    bool LacksPictures() const { return _lacksPictures; }
     std::size_t ResidentBytes() const;
 
 private:
+    struct Page {
+        int Side = 0;
+        DeviceTexture Texture = 0;
+        ShelfPacker Packer;
+    };
+
     struct Entry {
         TexturePlace Place;
         /// With the rim of repeated edge pixels that keeps neighbours in the atlas from bleeding in.
         PixelRect Slot;
-        /// Which page of the atlas; none for a picture with a texture of its own.
-        std::optional<std::size_t> Page;
+        /// Null for a picture with a texture of its own.
+        Page* InPage = nullptr;
         std::uint32_t Revision = 0;
         std::uint64_t LastWanted = 0;
         bool IsAwaited = false;
-        std::future<Image> Decoding;
-    };
-
-    struct Page {
-        DeviceTexture Texture = 0;
-        ShelfPacker Packer;
+        /// Until its pixels are on the device.
+        std::shared_ptr<Decoding> Pending;
     };
 
     int LevelFor(const TextureSource& source, float shrink) const;
@@ -62,20 +77,25 @@ private:
     Entry& Want(const TextureSource& source, int level);
     void Allocate(Entry& entry, glm::ivec2 size);
     bool AllocateInAtlas(Entry& entry);
+    void AddPage(int side);
+    void RetireStarterPage();
     void DropUnwantedFor(std::uint64_t frames, bool inAtlas);
     void Free(Entry& entry);
 
     GraphicsDevice& _device;
+    PictureDecoder _decoder;
     TextureSource _white;
+    TextureSource _clear;
     std::unordered_map<std::uint64_t, Entry> _entries;
     std::vector<Entry*> _decoding;
-    std::vector<Page> _pages;
+    std::deque<Page> _pages;
     /// Kept, because a painting or a film is uploaded anew in every frame.
     Image _staging;
     std::size_t _ownTextureBytes = 0;
     std::size_t _targetBytes = 0;
     std::uint64_t _frame = 0;
-    bool _isExact = false;
+    Patience _patience = Patience::Usual;
+    bool _lacksPictures = false;
 };
 
 } // namespace engine
