@@ -6,34 +6,9 @@
 #include "engine/scene/scene.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/tween/tweens.h"
+#include "playtest/allocation_count.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-
-namespace {
-
-thread_local size_t allocations = 0;
-
-} // namespace
-
-// Kept out of line, or the compiler would see memory from `new` reach `free`.
-[[gnu::noinline]] void* operator new(size_t size)
-{
-    ++allocations;
-    if (void* memory = std::malloc(std::max<size_t>(size, 1)))
-        return memory;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace frame_benchmark {
 
@@ -87,9 +62,9 @@ void Measure(benchmark::State& state, void (*frame)())
 
     size_t steadyAllocations = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        const size_t before = allocations;
+        const size_t before = playtest::AllocationsOfThisThread();
         frame();
-        steadyAllocations += allocations - before;
+        steadyAllocations += playtest::AllocationsOfThisThread() - before;
     }
     state.counters["allocations"] = static_cast<double>(steadyAllocations);
     state.counters["draw_calls"] = static_cast<double>(Graphics::Statistics().DrawCalls);

@@ -1,20 +1,16 @@
-#include "engine/formats/json.h"
 #include "engine/platform/memory.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
 #include "playtest/command.h"
+#include "playtest/measuring.h"
 #include "playtest/play.h"
 #include "playtest/sandbox.h"
 
 #include <CLI/CLI.hpp>
-#include <chrono>
-#include <numeric>
 
 namespace playtest {
 namespace {
-
-constexpr Int2 BenchWindow{1280, 720};
 
 struct BenchOptions {
     std::string Scene;
@@ -22,48 +18,6 @@ struct BenchOptions {
     /// Software rendering takes minutes for all the frames of an episode.
     int DrawEvery = 10;
 };
-
-double Rounded(double value)
-{
-    constexpr double Thousandths = 1000;
-    return std::round(value * Thousandths) / Thousandths;
-}
-
-template <class Work>
-double MillisecondsOf(const Work& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-class Samples {
-public:
-    void Add(double value) { _values.push_back(value); }
-
-    double Percentile(double percent)
-    {
-        std::ranges::sort(_values);
-        return _values.at(static_cast<size_t>(static_cast<double>(_values.size() - 1) * percent / 100));
-    }
-
-    Json Summary()
-    {
-        const double mean = std::reduce(_values.begin(), _values.end()) / static_cast<double>(_values.size());
-        return Json::Object({{"mean", Rounded(mean)},
-                             {"median", Rounded(Percentile(50))},
-                             {"p99", Rounded(Percentile(99))},
-                             {"max", Rounded(Percentile(100))}});
-    }
-
-private:
-    std::vector<double> _values;
-};
-
-void DrawWindow()
-{
-    Graphics::Draw(BenchWindow);
-}
 
 PlayResult PlayOrThrow(const BenchOptions& options, Action loadScene, Action runFrame)
 {
@@ -79,13 +33,13 @@ PlayResult PlayOrThrow(const BenchOptions& options, Action loadScene, Action run
 Json MeasureLogic(const BenchOptions& options)
 {
     const Sandbox sandbox(options.Seed);
-    double load = 0;
+    Cost load;
     Samples frames;
     const PlayResult result = PlayOrThrow(
-        options, [&] { load = MillisecondsOf([&] { Scenes::LoadNow(options.Scene); }); },
-        [&] { frames.Add(MillisecondsOf(Runtime::Step)); });
+        options, [&] { load = CostOf([&] { Scenes::LoadNow(options.Scene); }); },
+        [&] { frames.Add(CostOf(Runtime::Step).MainThreadMilliseconds); });
     return Json::Object({{"game_seconds", Rounded(result.GameSeconds)},
-                         {"load_ms", Rounded(load)},
+                         {"load_ms", Rounded(load.MainThreadMilliseconds)},
                          {"frame_ms", frames.Summary()},
                          {"peak_memory_mb", Memory::PeakMegabytes()}});
 }
@@ -96,15 +50,23 @@ Json MeasureDrawLists(const BenchOptions& options)
     const Sandbox sandbox(options.Seed);
     Samples frames;
     Samples drawCalls;
+    Samples allocating;
+    AllocatingRuns runs;
     PlayOrThrow(options, nullptr, [&] {
-        frames.Add(MillisecondsOf(Runtime::Step) + MillisecondsOf(DrawWindow));
+        const Cost cost = CostOf(RunDrawnFrame);
+        frames.Add(cost.MainThreadMilliseconds);
+        allocating.Add(cost.Allocations > 0 ? 100 : 0);
+        runs.AddFrame(cost);
         drawCalls.Add(static_cast<double>(Graphics::Statistics().DrawCalls));
     });
-    return Json::Object({{"frame_ms", frames.Summary()}, {"draw_calls", drawCalls.Summary()}});
+    return Json::Object({{"frame_ms", frames.Summary()},
+                         {"draw_calls", drawCalls.Summary()},
+                         {"percent_of_frames_that_allocate", Rounded(allocating.Mean())},
+                         {"longest_run_of_them", runs.Longest()}});
 }
 
 /// The yardstick for whole frames, whose cost otherwise says more about the machine than about the game.
-double MeasureFullScreenQuad()
+Cost MeasureFullScreenQuad()
 {
     constexpr int Frames = 200;
     constexpr Pixel HalfClear{200, 120, 40, 128};
@@ -115,38 +77,45 @@ double MeasureFullScreenQuad()
     quad->SetSprite(Make<Sprite>(*Make<Texture>(Image(BenchWindow.x, BenchWindow.y, HalfClear))));
     quad->SetSize(camera->GetViewSize());
 
-    Samples frames;
-    for (int frame = 0; frame < Frames; ++frame)
-        frames.Add(MillisecondsOf(DrawWindow));
-    return frames.Percentile(50);
+    Samples wall;
+    Samples process;
+    for (int frame = 0; frame < Frames; ++frame) {
+        const Cost cost = CostOf(DrawBenchWindow);
+        wall.Add(cost.WallMilliseconds);
+        process.Add(cost.ProcessMilliseconds);
+    }
+    return {.WallMilliseconds = wall.Percentile(50), .ProcessMilliseconds = process.Percentile(50)};
 }
 
 Json MeasureDrawing(const BenchOptions& options)
 {
-    const double quad = MeasureFullScreenQuad();
+    const Cost quad = MeasureFullScreenQuad();
     const Sandbox sandbox(options.Seed);
     Graphics::SetDevice(CreateOffscreenDevice());
-    double load = 0;
-    Samples frames;
+    Cost load;
+    Samples wall;
+    Samples wallQuads;
     Samples quads;
     const auto loadToFirstPicture = [&] {
         Scenes::LoadNow(options.Scene);
-        DrawWindow();
+        DrawBenchWindow();
     };
     const auto runFrame = [&] {
-        const double logic = MillisecondsOf(Runtime::Step);
         if (Time::FrameCount() % options.DrawEvery != 0)
-            return;
-        const double whole = logic + MillisecondsOf(DrawWindow);
-        frames.Add(whole);
-        quads.Add(whole / quad);
+            return Runtime::Step();
+        const Cost cost = CostOf(RunDrawnFrame);
+        wall.Add(cost.WallMilliseconds);
+        wallQuads.Add(cost.WallMilliseconds / quad.WallMilliseconds);
+        quads.Add(cost.ProcessMilliseconds / quad.ProcessMilliseconds);
     };
     PlayOrThrow(
-        options, [&] { load = MillisecondsOf(loadToFirstPicture); }, runFrame);
-    return Json::Object({{"load_ms", Rounded(load)},
-                         {"frame_ms", frames.Summary()},
-                         {"full_screen_quad_ms", Rounded(quad)},
+        options, [&] { load = CostOf(loadToFirstPicture); }, runFrame);
+    return Json::Object({{"load_wall_ms", Rounded(load.WallMilliseconds)},
+                         {"frame_wall_ms", wall.Summary()},
+                         {"quad_wall_ms", Rounded(quad.WallMilliseconds)},
+                         {"quad_ms", Rounded(quad.ProcessMilliseconds)},
                          {"frame_in_quads", quads.Summary()},
+                         {"frame_in_quads_by_wall", wallQuads.Summary()},
                          {"peak_memory_mb", Memory::PeakMegabytes()}});
 }
 

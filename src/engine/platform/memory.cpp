@@ -1,7 +1,9 @@
 #include "engine/platform/memory.h"
 
+#include <fstream>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -18,6 +20,20 @@ long Memory::PeakMegabytes()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024;
+}
+
+long Memory::ResidentMegabytes()
+{
+    long mappedPages = 0;
+    long residentPages = 0;
+    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+    return residentPages * sysconf(_SC_PAGESIZE) >> 20;
+}
+
+long Memory::AllocatedKilobytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
 }
 
 } // namespace engine

@@ -8,5 +8,9 @@ void ReturnLargeBlocksToTheSystem();
 
 /// The most that this process has held so far.
 long PeakMegabytes();
+/// What it holds now.
+long ResidentMegabytes();
+/// What it has allocated and not freed: a leak shows here first.
+long AllocatedKilobytes();
 
 } // namespace engine::Memory
