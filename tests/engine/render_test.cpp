@@ -271,17 +271,14 @@ TEST_F(Drawing, ALongWalkPastManyPicturesKeepsDrawCallsAndMemoryLow)
     }
 
     // Together they would fill three atlas pages. The first comes last again, after its place was given away.
-    int splitPictures = 0;
     for (int step = 0; step <= Count; step += 12) {
         const int index = step % Count;
         Camera::Main()->GetNode()->SetPosition(Vec2(placeOf(index).x, 0));
         ExpectPixels({{placeOf(index), colorOf(index)}});
-        // The picture that outgrows the atlas's small first page draws from two.
-        splitPictures += Graphics::Statistics().DrawCalls > 1;
+        EXPECT_EQ(Graphics::Statistics().DrawCalls, 1u);
         EXPECT_LE(Graphics::Statistics().Renderers, 65u);
     }
     EXPECT_LE(Graphics::Statistics().TextureBytes, 17u << 20);
-    EXPECT_LE(splitPictures, 1);
 }
 
 TEST_F(Drawing, ACoveredViewLeavesOutWhatIsNotDecodedYet)

@@ -45,6 +45,8 @@ const DeviceFrame& Painter::Paint(Int2 windowSize, Patience patience)
         ui->Draw(_list);
     DrawInOrder(_overlays);
     DrawBars(windowSize, view);
+    if (_textures.HasOutgrownStarterPage())
+        return Paint(windowSize, patience);
     _textures.EndFrame();
     return _list._frame;
 }

@@ -46,6 +46,19 @@ T OneOf(const std::vector<T>& choices, T otherwise)
     return choices.empty() ? otherwise : choices[Random::Range(0, static_cast<int>(choices.size()))];
 }
 
+/// Makes no list of them, since a game may play or stop its particles in every frame.
+void ForSystemsWithin(const Node& node, const std::function<void(ParticleSystem&)>& action)
+{
+    for (const auto& component : node.Components()) {
+        if (auto* system = dynamic_cast<ParticleSystem*>(component.get()); system && system->IsAlive())
+            action(*system);
+    }
+    for (const Node* child : node.Children()) {
+        if (child->IsActiveSelf())
+            ForSystemsWithin(*child, action);
+    }
+}
+
 } // namespace
 
 REGISTER_TYPE(ParticleSystem);
@@ -78,12 +91,10 @@ void ParticleSystem::ListMethods(std::vector<Method>& methods) const
 
 void ParticleSystem::ForEach(ParticleReach reach, const std::function<void(ParticleSystem&)>& action)
 {
-    if (reach == ParticleReach::Alone) {
+    if (reach == ParticleReach::Alone)
         action(*this);
-        return;
-    }
-    for (ParticleSystem* system : GetNode()->GetComponentsInChildren<ParticleSystem>())
-        action(*system);
+    else
+        ForSystemsWithin(*GetNode(), action);
 }
 
 void ParticleSystem::Play(ParticleReach reach)

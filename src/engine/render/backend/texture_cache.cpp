@@ -66,7 +66,7 @@ void TextureCache::BeginFrame(glm::ivec2 targetSize)
     ++_frame;
     _targetBytes = BytesOf(targetSize);
     _lacksPictures = false;
-    if (_pages.size() > 1 && _pages.front().Side == SmallPageSide)
+    if (HasOutgrownStarterPage())
         RetireStarterPage();
 }
 
@@ -125,6 +125,11 @@ void TextureCache::Prefetch(const TextureSource& source, float shrink)
 {
     if (source.ReadFile && _patience != Patience::Exact)
         Want(source, LevelFor(source, shrink));
+}
+
+bool TextureCache::HasOutgrownStarterPage() const
+{
+    return _pages.size() > 1 && _pages.front().Side == SmallPageSide;
 }
 
 std::size_t TextureCache::ResidentBytes() const

@@ -50,6 +50,8 @@ public:
 
     /// Whether this frame has left any out.
     bool LacksPictures() const { return _lacksPictures; }
+    /// Happens once. Beginning the frame again moves its pictures together, which spares many draw calls.
+    bool HasOutgrownStarterPage() const;
     std::size_t ResidentBytes() const;
 
 private:
