@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "foundation/storage/player_prefs.h"
 
+#include <algorithm>
 #include <map>
 
 namespace app {
@@ -98,9 +99,9 @@ public:
     bool GetPermission() { return _pushNotificationImplementer->GetPermission(); }
     void RequestPermission() { _pushNotificationImplementer->RequestPermission(); }
 
-    int MinSendingHoursTime() const { return _minSendingHoursProperty.Value(); }
+    int MinSendingHoursTime() const { return std::clamp(_minSendingHoursProperty.Value(), 0, HoursPerDay); }
     void SetMinSendingHoursTime(int hour) { _minSendingHoursProperty.SetValue(hour); }
-    int MaxSendingHoursTime() const { return _maxSendingHoursProperty.Value(); }
+    int MaxSendingHoursTime() const { return std::clamp(_maxSendingHoursProperty.Value(), 0, HoursPerDay); }
     void SetMaxSendingHoursTime(int hour) { _maxSendingHoursProperty.SetValue(hour); }
 
     void SetStandardNotificationsDelay(int days) { _standardNotificationsDaysDelay = days; }
@@ -122,6 +123,8 @@ private:
     void ScheduleStandardNotifications();
     void ScheduleNotification(const LocalNotificationData& data, std::int64_t seconds);
     DateTime GetCorrectFireTime(std::int64_t seconds) const;
+
+    static constexpr int HoursPerDay = 24;
 
     foundation::PlayerPrefsInt _minSendingHoursProperty{"MinPushNotificationSendingHour", 11,
                                                         foundation::WhenAbsent::LeaveAbsent};
