@@ -150,7 +150,8 @@ void Feature::WaitFor(AnyNode node, std::function<bool(Node*)> predicate, Action
 {
     if (predicate)
         StartStepping(
-            node, [predicate](Node& watched) { return !predicate(&watched); }, std::move(action));
+            node, [predicate = std::move(predicate)](Node& watched) { return !predicate(&watched); },
+            std::move(action));
 }
 
 } // namespace foundation

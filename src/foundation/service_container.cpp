@@ -52,7 +52,7 @@ void ServiceContainer::TryToBuild(const Action& build)
 
 void ServiceContainer::Register(const std::type_info& type, Getter getter, std::shared_ptr<void> owned)
 {
-    if (!_services.try_emplace(type, std::move(getter)).second)
+    if (!_services.emplace(type, std::move(getter)).second)
         throw std::invalid_argument(fmt::format("A service of the type {} has already been added", TypeName(type)));
     State<ProcessServices>().Owned.push_back(std::move(owned));
 }

@@ -151,7 +151,7 @@ bool MiniGameBase::PlayWrongActionSound()
     return true;
 }
 
-void MiniGameBase::PlayCustomSound(AudioClip* sound, bool waitForEnd, Action onCompleted)
+void MiniGameBase::PlayCustomSound(AudioClip* sound, bool waitForEnd, const Action& onCompleted)
 {
     Speak(sound, waitForEnd ? onCompleted : nullptr);
     if (!waitForEnd && onCompleted)

@@ -60,7 +60,7 @@ protected:
     bool PlayMotherComment();
     bool PlayWrongActionSound();
     /// On the voice's source, whoever is speaking.
-    void PlayCustomSound(AudioClip* sound, bool waitForEnd = false, Action onCompleted = {});
+    void PlayCustomSound(AudioClip* sound, bool waitForEnd = false, const Action& onCompleted = {});
 
     /// Null for a name when the story gave the game no lines.
     AudioClip* ClipOf(const Line& line) const { return AudioList ? AudioList->ClipOf(line) : line.Clip; }

@@ -49,9 +49,7 @@ int Preview(const std::string& repository, std::vector<std::string> paths)
     return EXIT_SUCCESS;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int RunCommand(int argc, char** argv)
 {
     bake::BakeOptions options;
     options.Repository = ".";
@@ -69,12 +67,19 @@ int main(int argc, char** argv)
         ->expected(2, -1);
     CLI11_PARSE(app, argc, argv);
 
+    if (preview->parsed())
+        return Preview(options.Repository, previewPaths);
+    if (!std::filesystem::is_directory(options.Repository + "/assets"))
+        throw std::runtime_error(options.Repository + " has no assets folder; name the repository with --source");
+    return BakeAll(options);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
     try {
-        if (preview->parsed())
-            return Preview(options.Repository, previewPaths);
-        if (!std::filesystem::is_directory(options.Repository + "/assets"))
-            throw std::runtime_error(options.Repository + " has no assets folder; name the repository with --source");
-        return BakeAll(options);
+        return RunCommand(argc, argv);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;

@@ -44,7 +44,7 @@ Album::Album(const std::string& folder, const std::string& name)
 {
     for (const std::string& file : Files::List(folder)) {
         if (file.starts_with(name + "-") && file.ends_with(".png"))
-            Files::Remove(folder + "/" + file);
+            Files::Remove(fmt::format("{}/{}", folder, file));
     }
 }
 

@@ -24,7 +24,7 @@ std::string DescribeTemplate(const RemoteConfigTemplates::VersionInfo& version, 
     std::string conditions = fitting.empty() ? "Default" : "";
     for (const std::string& name : fitting)
         conditions += name + " ";
-    const auto gold = [](std::string text) {
+    const auto gold = [](const std::string& text) {
         return foundation::FormatExtension::Color(text, foundation::LogColor::Gold);
     };
     return fmt::format("Current condition in usage: {}\nupdate time: {}\nversion number: {}\nupdate user: {}",

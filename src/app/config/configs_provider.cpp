@@ -37,7 +37,7 @@ bool ConfigsProvider::Answer(const ConfigRequest& request)
     return std::ranges::any_of(_configSources, [&](const auto& entry) { return entry.second->Answer(request); });
 }
 
-DefaultConfigsSource::DefaultConfigsSource(Json data, std::string sourceName)
+DefaultConfigsSource::DefaultConfigsSource(Json data, const std::string& sourceName)
     : LogTag(foundation::FormatExtension::Color(sourceName, foundation::LogColor::Salmon)), Data(std::move(data))
 {
     if (!Data.IsObject())

@@ -81,7 +81,7 @@ private:
 class DefaultConfigsSource : public IConfigSource {
 public:
     /// Throws std::invalid_argument unless `data` is an object.
-    DefaultConfigsSource(Json data, std::string sourceName);
+    DefaultConfigsSource(Json data, const std::string& sourceName);
 
     bool Answer(const ConfigRequest& request) override;
 

@@ -172,7 +172,7 @@ bool IOSAttribution::RequestTrackingIfNeed(TrackingStatusCallback callback)
 {
     if (_attribution.AdTrackingStatus() != TrackingStatus::ATTrackingManagerAuthorizationStatusNotDetermined)
         return false;
-    _attribution.RequestTracking([callback](TrackingStatus status) {
+    _attribution.RequestTracking([callback = std::move(callback)](TrackingStatus status) {
         DevLog::Log("RequestTracking", NameOf(status));
         if (callback)
             callback(status);

@@ -32,7 +32,7 @@ AudioClip* AudioClip::FromSamples(std::string name, std::vector<float> samples, 
     clip->_frames = static_cast<int>(samples.size()) / channels;
     clip->_channels = channels;
     clip->_sampleRate = sampleRate;
-    samples.resize(static_cast<size_t>(clip->_frames * channels));
+    samples.resize(static_cast<size_t>(clip->_frames) * channels);
     clip->_samples = std::make_shared<const std::vector<float>>(std::move(samples));
     return clip;
 }

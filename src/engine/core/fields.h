@@ -245,7 +245,7 @@ constexpr FieldType DescribeOptional()
     type.Element = FieldTypeOf<typename T::value_type>;
     type.Size = [](const void* field) -> size_t { return As<T>(field).has_value(); };
     type.At = [](void* field, size_t) -> void* { return &*As<T>(field); };
-    type.Resize = [](void* field, size_t size) { As<T>(field) = size ? T(std::in_place) : T(); };
+    type.Resize = [](void* field, size_t size) { As<T>(field) = size ? T(typename T::value_type{}) : T(); };
     return type;
 }
 

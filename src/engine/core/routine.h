@@ -170,7 +170,7 @@ template <class Work, class T = std::invoke_result_t<Work>>
 Future<T> InBackground(Work work)
 {
     const Future<T> onWorker;
-    const Future<T> onMainThread;
+    Future<T> onMainThread;
     const auto settle = [](const Future<T>& future, auto&& produce) {
         try {
             future.Set(produce());

@@ -122,9 +122,11 @@ Runtime::Runtime(RuntimeOptions options) : _internals(std::make_unique<Internals
 
 Runtime::~Runtime()
 {
-    Application::Quit();
-    Application::OnQuit().Raise();
-    State<Shutdown>().DestroyObjects.Raise();
+    Guarded("shutting down", {}, [] {
+        Application::Quit();
+        Application::OnQuit().Raise();
+        State<Shutdown>().DestroyObjects.Raise();
+    });
     _current->Background.reset();
     _current->Process.reset();
     _current->Posted.clear();

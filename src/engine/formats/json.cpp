@@ -245,6 +245,9 @@ Json& Json::Append(Json item)
     return *this;
 }
 
-bool Json::operator==(const Json& other) const = default;
+bool Json::operator==(const Json& other) const
+{
+    return _value == other._value;
+}
 
 } // namespace engine

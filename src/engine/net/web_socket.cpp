@@ -333,7 +333,7 @@ Task<WebSocketMessage> WebSocket::Receive()
     return ReceiveFromLink(_link);
 }
 
-void WebSocket::Close(std::string reason)
+void WebSocket::Close(const std::string& reason)
 {
     if (_link->Mailbox.Advance(WebSocketState::Open, WebSocketState::CloseSent))
         _link->Send({.Text = reason.substr(0, websocket::reason_string::max_size_n), .IsClose = true});

@@ -40,7 +40,7 @@ public:
     /// The next message. Throws WebSocketError when none can come any more.
     Task<WebSocketMessage> Receive();
     /// Ends the connection with the status of a normal closure, after what was queued. Harmless in any state.
-    void Close(std::string reason);
+    void Close(const std::string& reason);
 
     class Link;
 

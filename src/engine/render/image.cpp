@@ -95,7 +95,7 @@ Image Image::Resized(int width, int height, Filter filter) const
         return result;
 
     if (filter == Filter::Nearest) {
-        const auto nearest = [](std::int64_t index, int from, int to) {
+        const auto nearest = [](std::int64_t index, int from, std::int64_t to) {
             return static_cast<int>((2 * index + 1) * from / (2 * to));
         };
         for (int y = 0; y < height; ++y)

@@ -16,7 +16,7 @@ namespace {
 /// Pictures also come from the network, and a few bytes of header can claim any size.
 bool IsSaneImageSize(std::uint64_t width, std::uint64_t height)
 {
-    constexpr std::uint64_t MostPixels = 8192 * 8192;
+    constexpr std::uint64_t MostPixels = std::uint64_t{8192} * 8192;
     return width > 0 && height > 0 && width * height <= MostPixels;
 }
 

@@ -5,7 +5,6 @@
 #include "engine/skeleton/figure.h"
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <ranges>
 
 namespace engine {
 namespace {
@@ -27,8 +26,9 @@ bool IsBlinkingAt(float clock)
 std::vector<std::string> SkinNamesIn(std::string_view text)
 {
     std::vector<std::string> names;
-    for (const auto between : std::views::split(text, ',')) {
-        std::string name(between.begin(), between.end());
+    while (!text.empty()) {
+        std::string name(text.substr(0, text.find(',')));
+        text.remove_prefix(std::min(name.size() + 1, text.size()));
         names.push_back(name.erase(0, name.find_first_not_of(' ')));
     }
     return names;

@@ -32,7 +32,7 @@ Typeface::Bitmap CopyGlyphBitmap(const FT_BitmapGlyphRec& glyph)
     Typeface::Bitmap bitmap{.Size = size, .Corner = {glyph.left, glyph.top - size.y}, .Coverage = {}};
     bitmap.Coverage.reserve(static_cast<std::size_t>(size.x) * size.y);
     for (int row = size.y - 1; row >= 0; --row) {
-        const unsigned char* source = glyph.bitmap.buffer + row * glyph.bitmap.pitch;
+        const unsigned char* source = glyph.bitmap.buffer + std::ptrdiff_t{row} * glyph.bitmap.pitch;
         bitmap.Coverage.insert(bitmap.Coverage.end(), source, source + size.x);
     }
     return bitmap;

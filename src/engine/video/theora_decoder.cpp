@@ -161,10 +161,9 @@ void TheoraDecoder::Decode(int frame, Image& picture)
     const Int2 size = Size();
     if (Int2(picture.Width(), picture.Height()) != size)
         picture = Image(size.x, size.y);
-    for (int y = 0; y < size.y; ++y) {
-        ConvertVideoRow(planes[0].data + y * planes[0].stride, planes[1].data + y / 2 * planes[1].stride,
-                        planes[2].data + y / 2 * planes[2].stride, &picture.At(0, size.y - 1 - y), size.x);
-    }
+    const auto row = [&](int plane, std::ptrdiff_t y) { return planes[plane].data + y * planes[plane].stride; };
+    for (int y = 0; y < size.y; ++y)
+        ConvertVideoRow(row(0, y), row(1, y / 2), row(2, y / 2), &picture.At(0, size.y - 1 - y), size.x);
 }
 
 } // namespace engine

@@ -66,7 +66,7 @@ Json SavableBase::ValueOf(std::string_view key) const
     return entry ? entry->Current() : Json();
 }
 
-bool SavableBase::Put(Entry entry)
+bool SavableBase::Put(const Entry& entry)
 {
     if (Entry* known = Find(entry.Key))
         *known = entry;

@@ -59,7 +59,7 @@ public:
         std::optional<T> read = TryGetObject<T>(key);
         if (!read)
             return nullptr;
-        const auto record = std::make_shared<T>(std::move(*read));
+        auto record = std::make_shared<T>(std::move(*read));
         *entry = EntryFor(key, record);
         return record;
     }
@@ -100,7 +100,7 @@ private:
 
     Entry* Find(std::string_view key) const;
     Json ValueOf(std::string_view key) const;
-    bool Put(Entry entry);
+    bool Put(const Entry& entry);
 
     std::string _savePath;
     std::shared_ptr<std::vector<Entry>> _entries = std::make_shared<std::vector<Entry>>();

@@ -2,8 +2,6 @@
 
 #include "engine/scene/scene.h"
 
-#include <ranges>
-
 namespace menu {
 namespace {
 
@@ -59,8 +57,11 @@ ContentController* ContentController::KeepingCurrentOf(const ContentController* 
 
 std::vector<WindowKey> ContentController::ContentMap() const
 {
-    const auto keys = std::views::keys(Controllers);
-    return {keys.begin(), keys.end()};
+    std::vector<WindowKey> keys;
+    keys.reserve(Controllers.size());
+    for (const auto& [key, controller] : Controllers)
+        keys.push_back(key);
+    return keys;
 }
 
 void ContentController::SwitchContent(WindowKey key, const Arguments& args)

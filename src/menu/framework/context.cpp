@@ -2,8 +2,6 @@
 
 #include "engine/scene/scene.h"
 
-#include <ranges>
-
 namespace menu {
 namespace {
 
@@ -84,7 +82,7 @@ void Context::Dispose()
     if (_sequence)
         _sequence->Reset();
     for (const ContentController* group : {ContextContentController, PopupContentController}) {
-        for (IController* controller : std::views::values(group->Controllers))
+        for (const auto& [key, controller] : group->Controllers)
             DisposeIfDisposable(controller);
     }
 }
@@ -176,9 +174,10 @@ void Context::Show(const Destination& next, const Arguments& args)
 void Context::MoveToTop(WindowKey key)
 {
     if (_windowStack.Contains(key)) {
-        const std::vector<WindowKey> keys = _windowStack.ToArray();
+        std::vector<WindowKey> keys = _windowStack.ToArray();
+        std::ranges::reverse(keys);
         _windowStack.Clear();
-        for (WindowKey other : std::views::reverse(keys)) {
+        for (WindowKey other : keys) {
             if (other != key)
                 _windowStack.Push(other);
         }

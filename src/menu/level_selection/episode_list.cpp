@@ -121,7 +121,7 @@ const TopicCartoonsScrollRect::Group* TopicCartoonsScrollRect::FindGroup(const T
 
 const TopicCartoonsScrollRect::Group& TopicCartoonsScrollRect::AddGroup(const TopicModel* topic, int firstSiblingIndex)
 {
-    Group& group = _activeTopics.emplace_back(topic);
+    Group& group = _activeTopics.emplace_back(Group{topic});
     for (IButtonModel* model : topic->CartoonsData) {
         if (BaseGameView* cell = GetGameView(model))
             group.Cells.push_back(cell);

@@ -180,7 +180,7 @@ void PrintableSelectionController::CheckSelectedCategory()
 void PrintableSelectionController::UpdateItemsSelectionView()
 {
     const std::shared_ptr<ItemSelectionModel> model = FindModel(_itemSelectionModels, _selectedCategoryId);
-    std::ranges::stable_partition(model->Items, &delivery::PrintableItem::IsNew);
+    std::stable_partition(model->Items.begin(), model->Items.end(), std::mem_fn(&delivery::PrintableItem::IsNew));
     _itemSelectionController->SetModel(model);
     _downloadCategoryItemsController->SetModel(model);
     _itemSelectionController->UpdateItemsBehaviour(_printablesVersionInfoProvider->IsInitialized() &&

@@ -152,7 +152,7 @@ Routine RateMeController::OpenStore()
 {
     Preferences::SetInt(RateCountKey, RateCount() + 1);
     co_await RealSeconds(NativePopupDelay);
-    app::Statistic::Send(NativeRatingEventKey, {{FromKey, CustomRatingEventKey}});
+    app::Statistic::Send(NativeRatingEventKey, Json::Object({{FromKey, CustomRatingEventKey}}));
     AppRating::ShowRate();
     OnParentalComplete.Raise();
 }

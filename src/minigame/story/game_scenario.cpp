@@ -133,7 +133,7 @@ Step StoryVocabulary::Ambience(const Line& sound, float fadeSeconds, bool loop)
                                      .Loop = loop});
 }
 
-Step StoryVocabulary::Talk(SkeletonRenderer* who, const Line& line, AnimationId talk, TalkOptions options)
+Step StoryVocabulary::Talk(SkeletonRenderer* who, const Line& line, AnimationId talk, const TalkOptions& options)
 {
     return Make<SkeletonAnimationTalkScenario>(SkeletonAnimationTalkScenarioData{
         .Character = who,

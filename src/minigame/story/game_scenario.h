@@ -133,7 +133,7 @@ protected:
     Step Ambience(const Line& sound, float fadeSeconds = 0, bool loop = true);
 
     // Characters
-    Step Talk(SkeletonRenderer* who, const Line& line, AnimationId talk, TalkOptions options = {});
+    Step Talk(SkeletonRenderer* who, const Line& line, AnimationId talk, const TalkOptions& options = {});
     /// Loops it and goes on at once.
     static Step Animate(SkeletonRenderer* who, AnimationId animation, AnimateOptions options = {});
     static Step AnimateOnce(SkeletonRenderer* who, AnimationId animation, Name then = {});

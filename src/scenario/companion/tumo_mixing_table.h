@@ -5,17 +5,18 @@
 
 namespace scenario {
 
+/// A change that an animation makes some seconds after its start.
+template <class T>
+struct Delayed {
+    T Value{};
+    float Delay = 0;
+
+    RECORD_FIELDS(Value, Delay)
+};
+
 /// What each of Tumo's composite animations is made of. Its file explains the columns.
 class TumoMixingTable : public engine::DataAsset {
 public:
-    template <class T>
-    struct Delayed {
-        T Value{};
-        float Delay = 0;
-
-        RECORD_FIELDS(Value, Delay)
-    };
-
     struct Row {
         std::vector<AnimationTumoBase> Layers;
         int Primary = 0;

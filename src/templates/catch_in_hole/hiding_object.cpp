@@ -59,7 +59,7 @@ bool HidingObject::IsTouched(Vec2 touchPosition) const
     return IsAvailableForSelection && _selectionRect->IsPointInSelectionArea(touchPosition);
 }
 
-void HidingObject::FoundReaction(Action onComplete)
+void HidingObject::FoundReaction(const Action& onComplete)
 {
     IsAvailableForSelection = false;
     onComplete();
@@ -77,13 +77,13 @@ void HidingSpineObject::PrepareToShow()
     scenario::LoopAnimation(Animator, IdleAnimationName);
 }
 
-void HidingSpineObject::FoundReaction(Action onComplete)
+void HidingSpineObject::FoundReaction(const Action& onComplete)
 {
     IsAvailableForSelection = false;
     scenario::PlayAnimationOnce(Animator, FoundAnimationName, IdleAnimationName, std::move(onComplete));
 }
 
-void HidingSpineObject::NotFoundReaction(bool playReaction, Action onComplete)
+void HidingSpineObject::NotFoundReaction(bool playReaction, const Action& onComplete)
 {
     if (!playReaction || NotFoundAnimationName.Text().empty())
         return onComplete();

@@ -45,8 +45,8 @@ public:
     virtual void ResetObject() {}
     virtual void SetFlip(int direction) {}
     virtual void PrepareToShow() {}
-    virtual void FoundReaction(Action onComplete);
-    virtual void NotFoundReaction(bool playReaction, Action onComplete) { onComplete(); }
+    virtual void FoundReaction(const Action& onComplete);
+    virtual void NotFoundReaction(bool playReaction, const Action& onComplete) { onComplete(); }
 
     void CheckFields() const override;
 
@@ -69,8 +69,8 @@ public:
     void ResetObject() override { _visual.GiveBack(); }
     void SetFlip(int direction) override;
     void PrepareToShow() override;
-    void FoundReaction(Action onComplete) override;
-    void NotFoundReaction(bool playReaction, Action onComplete) override;
+    void FoundReaction(const Action& onComplete) override;
+    void NotFoundReaction(bool playReaction, const Action& onComplete) override;
 
 protected:
     SkeletonRenderer* Animator = nullptr;

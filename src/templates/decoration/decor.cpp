@@ -18,7 +18,7 @@ void Decor::ResetToDefaultState(float duration, Action onComplete)
 
     GetNode()->SetParent(DefaultParent);
     GetNode()->SetRotation(DefaultRotation);
-    const auto finish = [this, onComplete] {
+    const auto finish = [this, onComplete = std::move(onComplete)] {
         SetInteractive(true);
         if (onComplete)
             onComplete();

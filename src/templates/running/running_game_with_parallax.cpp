@@ -2,6 +2,8 @@
 
 #include "foundation/dev_log.h"
 
+#include <numeric>
+
 namespace templates {
 
 void ParallaxRunningRules::CheckFields() const
@@ -21,7 +23,9 @@ void ParallaxRunningRules::CheckFields() const
 void ParallaxRunningRules::OnInitialize()
 {
     InitializeObstaclesPool();
-    _randomizedTrackIndexes = foundation::RandomList(std::views::iota(0, static_cast<int>(_trackOrigins.size())));
+    std::vector<int> trackIndexes(_trackOrigins.size());
+    std::iota(trackIndexes.begin(), trackIndexes.end(), 0);
+    _randomizedTrackIndexes = foundation::RandomList(trackIndexes);
     std::ranges::for_each(_trackOrigins, &RunningGameTrack::InitializeTrack);
 
     TimeHelpInvoker.ActionRegistration(lanes::IdleSecondsBeforeArrow, [this] { ShowArrow(); });

@@ -35,12 +35,14 @@ void DraggableObject::ReturnToStartPosition(Action onComplete, float movingSpeed
 {
     SetInteractive(false);
     const float duration = movingSpeed > 0 ? glm::distance(_startPosition, GetNode()->Position()) / movingSpeed : 0;
-    TweenMove(this, _startPosition, duration).SetEase(Ease::Linear).OnComplete([this, onComplete] {
-        ResetObject();
-        SetInteractive(true);
-        if (onComplete)
-            onComplete();
-    });
+    TweenMove(this, _startPosition, duration)
+        .SetEase(Ease::Linear)
+        .OnComplete([this, onComplete = std::move(onComplete)] {
+            ResetObject();
+            SetInteractive(true);
+            if (onComplete)
+                onComplete();
+        });
 }
 
 bool DraggableObject::HasLeftStartPosition() const
@@ -53,7 +55,8 @@ bool DraggableObject::HasLeftStartPosition() const
 void DraggableObject::ShakeAndReturn(float duration, float value, Action onReturned)
 {
     constexpr float returnSpeed = 20;
-    ShakeScale(duration, value, [this, onReturned] { ReturnToStartPosition(onReturned, returnSpeed); },
+    ShakeScale(duration, value,
+               [this, onReturned = std::move(onReturned)] { ReturnToStartPosition(onReturned, returnSpeed); },
                {.BlockInteractive = true, .ForcePlay = true});
 }
 
@@ -91,7 +94,7 @@ void DraggableObject::SetVisibility(bool visibilityState, float duration, Action
         Fade(visibilityState ? 1 : 0, duration);
 
     const bool deactivates = fades && !visibilityState && deactivateOnEnd;
-    const auto finish = [this, onComplete, deactivates] {
+    const auto finish = [this, onComplete = std::move(onComplete), deactivates] {
         if (onComplete)
             onComplete();
         if (deactivates)
@@ -113,13 +116,14 @@ void DraggableObject::ShakeScale(float duration, float value, Action onComplete,
         SetInteractive(false);
     IsScaling = true;
 
-    _scaleTween = engine::ShakeScale(this, Vec3(value), duration).OnComplete([this, onComplete, flags] {
-        if (flags.BlockInteractive)
-            SetInteractive(true);
-        IsScaling = false;
-        if (onComplete)
-            onComplete();
-    });
+    _scaleTween =
+        engine::ShakeScale(this, Vec3(value), duration).OnComplete([this, onComplete = std::move(onComplete), flags] {
+            if (flags.BlockInteractive)
+                SetInteractive(true);
+            IsScaling = false;
+            if (onComplete)
+                onComplete();
+        });
 }
 
 void DraggableObject::PunchScale(float value, float duration, Action onComplete, int vibrato)
@@ -130,11 +134,12 @@ void DraggableObject::PunchScale(float value, float duration, Action onComplete,
     IsScaling = true;
 
     const Vec3 punch = GetNode()->LocalScale() * value;
-    _scaleTween = engine::PunchScale(this, punch, duration, {.Vibrato = vibrato}).OnComplete([this, onComplete] {
-        IsScaling = false;
-        if (onComplete)
-            onComplete();
-    });
+    _scaleTween = engine::PunchScale(this, punch, duration, {.Vibrato = vibrato})
+                      .OnComplete([this, onComplete = std::move(onComplete)] {
+                          IsScaling = false;
+                          if (onComplete)
+                              onComplete();
+                      });
 }
 
 void DraggableObject::CheckFields() const

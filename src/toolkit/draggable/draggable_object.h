@@ -54,7 +54,7 @@ public:
     void ShakeScale(float duration, float value, Action onComplete, ShakeFlags flags);
     void ShakeScale(float duration, float value, Action onComplete = {})
     {
-        ShakeScale(duration, value, onComplete, {});
+        ShakeScale(duration, value, std::move(onComplete), {});
     }
     /// By `value` times its present scale.
     void PunchScale(float value, float duration, Action onComplete = {}, int vibrato = 4);

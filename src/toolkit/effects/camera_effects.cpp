@@ -35,12 +35,13 @@ void SpotlightFade::FadeTo(Stage stage, Component* effect, Material& material, f
 {
     _stage = Stage::Fading;
     const float darkness = stage == Stage::Shown ? 1 : 0;
-    TweenTimeFactor(effect, material, 1 - darkness, darkness, duration).OnComplete([=, this] {
+    const auto finish = [this, stage, effect, onCompleted = std::move(onCompleted)] {
         _stage = stage;
         effect->SetEnabled(stage == Stage::Shown);
         if (onCompleted)
             onCompleted();
-    });
+    };
+    TweenTimeFactor(effect, material, 1 - darkness, darkness, duration).OnComplete(finish);
 }
 
 void FadeHelperEffect::FadeIn(Vec2 worldPosition, float duration, Action onCompleted)

@@ -8,7 +8,7 @@ void GridObstacle::MoveToPoint(Vec3 target, float returnSpeed, Action onComplete
 {
     SetTouchable(false);
     const Vec3 way = target - GetNode()->Position();
-    TweenMove(this, target, glm::dot(way, way) / returnSpeed).OnComplete([this, onComplete] {
+    TweenMove(this, target, glm::dot(way, way) / returnSpeed).OnComplete([this, onComplete = std::move(onComplete)] {
         SetTouchable(true);
         if (onComplete)
             onComplete();

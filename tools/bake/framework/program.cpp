@@ -22,6 +22,7 @@ Program::Program(const std::vector<std::string>& command)
     _socket = ends[0];
 
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& argument : command)
         arguments.push_back(const_cast<char*>(argument.c_str()));
     arguments.push_back(nullptr);

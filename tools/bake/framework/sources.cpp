@@ -85,7 +85,8 @@ void Sources::AddFolder(const std::string& repository, const std::string& folder
         const std::string relative = entry.path().lexically_relative(root);
         std::string text = ReadFile(entry.path());
         std::string hash = HashOf(text);
-        _files.push_back({namePrefix + relative, folder + "/" + relative, std::move(text), std::move(hash)});
+        _files.push_back(
+            {namePrefix + relative, fmt::format("{}/{}", folder, relative), std::move(text), std::move(hash)});
     }
 }
 

@@ -249,7 +249,7 @@ private:
         const double x = isImage ? width[0] / 2 - (box.X + box.Width / 2) * scale : 0;
         const double y = isImage ? height[0] / 2 - (box.Y + box.Height / 2) * scale : 0;
 
-        const std::string id = NewId();
+        std::string id = NewId();
         Define(fmt::format(R"svg(<use id="{}" href="#{}" transform="translate({} {}) scale({})"/>)svg", id, imported.Id,
                            x, y, scale));
         return id;

@@ -160,7 +160,7 @@ void LineArt::Dab(int x, int y, int radius)
 {
     for (int down = -radius; down <= radius; ++down) {
         const auto reach = static_cast<int>(std::sqrt(radius * (radius + 1) - down * down));
-        std::fill_n(_dots.begin() + (y + down) * _width + x - reach, 2 * reach + 1, 1);
+        std::fill_n(&_dots[(y + down) * _width + x - reach], 2 * reach + 1, 1);
     }
 }
 
@@ -182,7 +182,7 @@ std::string LineArt::EncodePng() const
     png_set_packing(png);
     std::vector<uint8_t> row(_width);
     for (int y = 0; y < _height; ++y) {
-        std::ranges::transform(std::span(_dots).subspan(y * _width, _width), row.begin(), std::logical_not());
+        std::ranges::transform(std::span(_dots).subspan(y * row.size(), row.size()), row.begin(), std::logical_not());
         png_write_row(png, row.data());
     }
     png_write_end(png, nullptr);

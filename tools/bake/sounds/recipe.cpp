@@ -56,7 +56,7 @@ bool IsModifier(const Data& entry)
 void AddStep(Recipe& recipe, const Data& asked, std::function<void(Sound&)> step)
 {
     recipe.Description += fmt::format(" {}({})", asked.Key(), asked.AsText());
-    recipe.Make = [make = recipe.Make, step, asked](Work& work) {
+    recipe.Make = [make = recipe.Make, step = std::move(step), asked](Work& work) {
         Sound sound = make(work);
         try {
             step(sound);
@@ -69,7 +69,7 @@ void AddStep(Recipe& recipe, const Data& asked, std::function<void(Sound&)> step
 
 void AddModifiers(Recipe& recipe, const Data& map)
 {
-    const auto addEffect = [&](const Data& asked, std::string effect) {
+    const auto addEffect = [&](const Data& asked, const std::string& effect) {
         AddStep(recipe, asked, [effect](Sound& sound) { sound.Apply(effect); });
     };
     if (const Data* speed = map.Find("speed"))
@@ -89,7 +89,7 @@ void AddModifiers(Recipe& recipe, const Data& map)
 
 Recipe Ingredient(std::string description, std::function<Sound(Work&)> make)
 {
-    const auto makeLevelled = [make](Work& work) {
+    const auto makeLevelled = [make = std::move(make)](Work& work) {
         Sound sound = make(work);
         sound.Trim();
         sound.Level(IngredientLoudness);
@@ -101,7 +101,7 @@ Recipe Ingredient(std::string description, std::function<Sound(Work&)> make)
 Recipe SynthRecipe(const Data& arguments)
 {
     // Without a length sox would never stop.
-    const std::string text = arguments.AsText();
+    const std::string& text = arguments.AsText();
     NumberIn(arguments.MakeScalar(text.substr(0, text.find(' '))), 0.001, LongestSeconds);
     Recipe recipe{[](Work&) { return Sound(); }, ""};
     AddStep(recipe, arguments, [text](Sound& sound) {

@@ -73,7 +73,7 @@ void ColoringGame::Choose(const ColorSettings& settings)
 int ColoringGame::CountChoice(const ColorSettings& settings)
 {
     const auto found = std::ranges::find(_colorTriggerCount, settings, &Choice::Settings);
-    Choice& choice = found != _colorTriggerCount.end() ? *found : _colorTriggerCount.emplace_back(settings);
+    Choice& choice = found != _colorTriggerCount.end() ? *found : _colorTriggerCount.emplace_back(Choice{settings});
     return ++choice.Count;
 }
 

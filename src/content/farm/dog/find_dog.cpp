@@ -39,6 +39,12 @@ void FindDog::BaseInputOnFingerDown(const FingerHit& hit)
     GameOver();
 }
 
+void FindDog::MisTap()
+{
+    PlayIncorrectSound();
+    SelectGame::MisTap();
+}
+
 void FindDog::PulseHelp()
 {
     constexpr float doghousePunch = 0.3f;

@@ -12,7 +12,7 @@ class FindDog : public templates::SelectGame {
     void OnStartScenario() override;
     void HelpActionRegistration() override;
     void BaseInputOnFingerDown(const FingerHit& hit) override;
-    void MisTap() override { HintedGame::MisTap(); }
+    void MisTap() override;
     void PulseHelp() override;
     void FingerHelp() override { ShowFingerAtPoint(_fingerHelperPoint->Position()); }
 
