@@ -2,23 +2,9 @@
 
 #include "engine/assets/bundles.h"
 
-#include <filesystem>
-
 namespace tests {
 
 using namespace engine;
-
-TemporaryFolder::TemporaryFolder() : _path(std::filesystem::temp_directory_path() / "tumo-test-XXXXXX")
-{
-    if (!mkdtemp(_path.data()))
-        throw std::runtime_error("Cannot make a temporary folder");
-}
-
-TemporaryFolder::~TemporaryFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-}
 
 EngineTest::EngineTest()
     : _log([this](LogLevel level, std::string_view message) {

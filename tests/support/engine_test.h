@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/temporary_folder.h"
 #include "engine/scene/scene.h"
 
 #include <gmock/gmock.h>
@@ -7,19 +8,7 @@
 
 namespace tests {
 
-/// A folder that is removed with all it holds.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::string& Path() const { return _path; }
-
-private:
-    std::string _path;
-};
+using engine::TemporaryFolder;
 
 /// A fresh runtime with a home folder of its own. An error in the log fails the test unless the test takes it.
 class EngineTest : public testing::Test {

@@ -57,21 +57,4 @@ std::string HashOf(std::string_view bytes)
     return engine::ToHex(engine::Digest(engine::HashAlgorithm::Sha256, bytes).substr(0, BytesKept));
 }
 
-ScratchFolder::ScratchFolder() : _path(std::filesystem::temp_directory_path() / "tumo-bake-XXXXXX")
-{
-    if (!mkdtemp(_path.data()))
-        throw std::runtime_error("cannot make the folder " + _path);
-}
-
-ScratchFolder::~ScratchFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-}
-
-std::string ScratchFolder::operator/(std::string_view name) const
-{
-    return fmt::format("{}/{}", _path, name);
-}
-
 } // namespace bake

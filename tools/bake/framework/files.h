@@ -23,18 +23,4 @@ std::string UserCacheFolder();
 /// 32 hexadecimal digits that stand for the bytes.
 std::string HashOf(std::string_view bytes);
 
-/// A fresh folder for the files of an outside program, removed with everything in it.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    std::string operator/(std::string_view name) const;
-
-private:
-    std::string _path;
-};
-
 } // namespace bake

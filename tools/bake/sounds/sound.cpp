@@ -3,6 +3,7 @@
 #include "bake/framework/files.h"
 #include "bake/framework/program.h"
 #include "engine/audio/baked_clip.h"
+#include "engine/platform/temporary_folder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,7 +62,7 @@ private:
         return *this;
     }
 
-    ScratchFolder _scratch;
+    engine::TemporaryFolder _scratch;
     std::vector<std::string> _command{"sox", "-R", "-V1"};
 };
 
@@ -69,7 +70,7 @@ private:
 
 Sound Sound::Decode(std::string_view file, std::string_view type, int channels)
 {
-    const ScratchFolder scratch;
+    const engine::TemporaryFolder scratch;
     const std::string path = scratch / ("sound" + std::string(type));
     WriteFile(path, file);
     // Resampling a loud recording overshoots, so it gets some room first.
@@ -178,7 +179,7 @@ void Sound::Wrap(double seconds)
 
 std::string Sound::Encode(int kilobitsPerSecond) const
 {
-    const ScratchFolder scratch;
+    const engine::TemporaryFolder scratch;
     Sox().Input(*this).ToFile(scratch / "sound.wav");
     // The stream's serial number is random unless it is given.
     Program::Run({"opusenc", "--quiet", "--serial", "1", "--padding", "0", "--bitrate",

@@ -2,6 +2,7 @@
 
 #include "bake/framework/files.h"
 #include "bake/framework/program.h"
+#include "engine/platform/temporary_folder.h"
 
 #include <fmt/core.h>
 
@@ -42,7 +43,7 @@ public:
 
     Sound Say(const std::string& sentence, double pace)
     {
-        const ScratchFolder scratch;
+        const engine::TemporaryFolder scratch;
         const std::string path = scratch / "sentence.wav";
         _program.Write(fmt::format("(set! hts_engine_params (cons '(\"-r\" {:.4f}) voice_params))\n"
                                    "(utt.save.wave (utt.synth (Utterance Text {})) {} 'riff)\n"

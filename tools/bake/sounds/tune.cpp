@@ -2,6 +2,7 @@
 
 #include "bake/framework/files.h"
 #include "bake/framework/program.h"
+#include "engine/platform/temporary_folder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,7 +57,7 @@ double SecondsOfBarsIn(const std::string& midiPath, const Place& place)
 
 PlayedTune PlayTune(const std::string& abc, int channels, const Place& place, Work& work)
 {
-    const ScratchFolder scratch;
+    const engine::TemporaryFolder scratch;
     const std::string midi = scratch / "tune.mid";
     const std::string wave = scratch / "tune.wav";
     WriteFile(scratch / "tune.abc", abc);
