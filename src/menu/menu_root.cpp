@@ -29,7 +29,7 @@ void MenuRoot::BuildContext(WindowKey defaultKey)
 void MenuRoot::TurnToLandscape(Action onTurned)
 {
     _whiteFader->SetActive(true);
-    foundation::ScreenUtils::SetOrientation(Orientation::Landscape, [root = Ref(this), onTurned] {
+    foundation::ScreenUtils::SetOrientation(Orientation::Landscape, [root = Ref(this), onTurned = std::move(onTurned)] {
         if (!root)
             return;
         root->_whiteFader->SetActive(false);

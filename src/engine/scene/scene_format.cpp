@@ -8,12 +8,12 @@ namespace {
 constexpr int MaxPrefabDepth = 16;
 
 /// Maps merge key by key; anything else replaces.
-void Overlay(Data& base, const Data& overrides)
+void LayOver(Data& base, const Data& overrides)
 {
     for (const Data& entry : overrides.AsMap()) {
         Data* existing = base.Find(entry.Key());
         if (existing && existing->IsMap() && entry.IsMap())
-            Overlay(*existing, entry);
+            LayOver(*existing, entry);
         else
             base.Set(entry.Key(), entry);
     }
@@ -32,14 +32,14 @@ Data InLongForm(const Data& object)
     if (object.IsList())
         return Wrapped("at", object);
     Data result = object.MakeMap();
-    Overlay(result, object);
+    LayOver(result, object);
     if (const std::optional<Data> children = result.Take("children")) {
         Data& nested = result.Set("children", children->MakeMap());
         for (const Data& child : children->AsMap()) {
             const size_t slash = child.Key().find('/');
             const Data content =
                 slash == std::string::npos ? child : Wrapped("children", Wrapped(child.Key().substr(slash + 1), child));
-            Overlay(nested, Wrapped(child.Key().substr(0, slash), InLongForm(content)));
+            LayOver(nested, Wrapped(child.Key().substr(0, slash), InLongForm(content)));
         }
     }
     return result;
@@ -54,8 +54,8 @@ Data WithPrefab(Data object, int depth = 0)
         name->Fail("this prefab contains itself");
     Resolver resolver;
     Data result = object.MakeMap();
-    Overlay(result, WithPrefab(InLongForm(ResolveAsset<Prefab>(*name, resolver)->Description()), depth + 1));
-    Overlay(result, object);
+    LayOver(result, WithPrefab(InLongForm(ResolveAsset<Prefab>(*name, resolver)->Description()), depth + 1));
+    LayOver(result, object);
     return result;
 }
 
@@ -83,7 +83,7 @@ std::vector<Data> ExpandObject(const Data& entry)
     Data objects = entry.MakeMap();
     const auto addVariant = [&](const Data& differences) {
         Data variant = object;
-        Overlay(variant, InLongForm(differences));
+        LayOver(variant, InLongForm(differences));
         const std::string numbered = fmt::format("{}{}", entry.Key(), objects.Children().size() + 1);
         objects.Set(differences.Key().empty() ? numbered : differences.Key(), WithPrefab(std::move(variant)));
     };

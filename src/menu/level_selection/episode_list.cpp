@@ -210,8 +210,8 @@ float TopicCartoonsScrollRect::TopOf(const Group& group)
 
 float TopicCartoonsScrollRect::HeightOf(const Group& group) const
 {
-    const auto rows = static_cast<float>(std::ssize(group.Cells) / _contentGrid->ConstraintCount());
-    return rows * (_contentGrid->CellSize().y + _contentGrid->Spacing().y);
+    const auto fullRows = std::ssize(group.Cells) / _contentGrid->ConstraintCount();
+    return static_cast<float>(fullRows) * (_contentGrid->CellSize().y + _contentGrid->Spacing().y);
 }
 
 } // namespace menu

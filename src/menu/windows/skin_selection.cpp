@@ -59,8 +59,8 @@ void SkinSelectionView::BuildCarousel()
 
     for (int slot = 0; slot < std::ssize(_players); ++slot) {
         Button* button = _players[slot];
-        Figure& figure =
-            _figures.emplace_back(button->GetRect(), button->GetNode()->GetComponentInChildren<SkeletonRenderer>());
+        Figure& figure = _figures.emplace_back(
+            Figure{button->GetRect(), button->GetNode()->GetComponentInChildren<SkeletonRenderer>()});
         button->OnClick.Add(this, [this, &figure] { OnPlayer_BtnClick(&figure); });
         _points[slot].Player = &figure;
         SetPlayerToPos(_points[slot], SlotsFromCentre(slot) / static_cast<float>(_selectIndex));

@@ -80,14 +80,14 @@ void HidingSpineObject::PrepareToShow()
 void HidingSpineObject::FoundReaction(const Action& onComplete)
 {
     IsAvailableForSelection = false;
-    scenario::PlayAnimationOnce(Animator, FoundAnimationName, IdleAnimationName, std::move(onComplete));
+    scenario::PlayAnimationOnce(Animator, FoundAnimationName, IdleAnimationName, onComplete);
 }
 
 void HidingSpineObject::NotFoundReaction(bool playReaction, const Action& onComplete)
 {
     if (!playReaction || NotFoundAnimationName.Text().empty())
         return onComplete();
-    scenario::PlayAnimationOnce(Animator, NotFoundAnimationName, IdleAnimationName, std::move(onComplete));
+    scenario::PlayAnimationOnce(Animator, NotFoundAnimationName, IdleAnimationName, onComplete);
 }
 
 REGISTER_TYPE(HidingObject);

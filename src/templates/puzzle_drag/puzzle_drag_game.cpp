@@ -89,11 +89,12 @@ void PuzzleDragRules::MovePieceToTarget(IPuzzleDragablePart* part, Action onInst
 
     Node* piece = part->DraggedPart()->GetNode();
     const Vec3 place = part->Target()->Position();
-    TweenMove(piece, place, GetMovingDuration(piece->Position(), place)).OnComplete([this, part, onInstalled] {
+    const auto install = [this, part, onInstalled = std::move(onInstalled)] {
         part->InstallPart();
         if (!HasEnded())
             onInstalled();
-    });
+    };
+    TweenMove(piece, place, GetMovingDuration(piece->Position(), place)).OnComplete(install);
 }
 
 bool PuzzleDragRules::CheckPiecePosition(AnyNode dragged, AnyNode target) const

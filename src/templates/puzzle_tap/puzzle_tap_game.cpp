@@ -59,9 +59,9 @@ Node* PuzzleTapGame::GetItemPosition() const
     return foundation::Feature::Some(Steps).Piece();
 }
 
-void PuzzleTapGame::RepeatTaskSound(Action onCompleted)
+void PuzzleTapGame::RepeatTaskSound(const Action& onCompleted)
 {
-    PlayTaskSound(true, std::move(onCompleted));
+    PlayTaskSound(true, onCompleted);
 }
 
 void PuzzleTapGame::OnFingerDown(const FingerHit& hit)
@@ -183,9 +183,9 @@ bool PuzzleTapSteppedGame::CheckCorrectItem(const PuzzleTapGameStep& piece) cons
     return piece.Piece() == CurrentStep().Piece();
 }
 
-void PuzzleTapSteppedGame::RepeatTaskSound(Action onCompleted)
+void PuzzleTapSteppedGame::RepeatTaskSound(const Action& onCompleted)
 {
-    PlayCustomSound(CurrentStep().TaskSound(), true, std::move(onCompleted));
+    PlayCustomSound(CurrentStep().TaskSound(), true, onCompleted);
 }
 
 REGISTER_TYPE(PuzzleTapGame);

@@ -47,7 +47,7 @@ protected:
     virtual bool CheckCorrectItem(const PuzzleTapGameStep& piece) const { return true; }
     /// The piece that a hint shows.
     virtual Node* GetItemPosition() const;
-    virtual void RepeatTaskSound(Action onCompleted);
+    virtual void RepeatTaskSound(const Action& onCompleted);
 
     /// The pieces still to place.
     std::vector<PuzzleTapGameStep> Steps;
@@ -74,7 +74,7 @@ protected:
     void ToNextStep(const PuzzleTapGameStep& completedPiece) override;
     bool CheckCorrectItem(const PuzzleTapGameStep& piece) const override;
     Node* GetItemPosition() const override { return CurrentStep().Piece(); }
-    void RepeatTaskSound(Action onCompleted) override;
+    void RepeatTaskSound(const Action& onCompleted) override;
 
     const PuzzleTapGameStep& CurrentStep() const { return Steps.at(0); }
 };

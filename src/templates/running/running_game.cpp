@@ -20,6 +20,7 @@ void RunningRules::CheckFields() const
         gap = std::min(gap, places[i] - places[i - 1]);
 
     std::vector<float> scales;
+    scales.reserve(_trackOrigins.size());
     for (int track = 0; track < std::ssize(_trackOrigins); ++track)
         scales.push_back(TrackScale(track));
     lanes::CheckForWayOut(scales, {_stopDistanceToObstacle, _minDistanceToObstacle}, gap,

@@ -9,7 +9,7 @@ constexpr int DraggedSortableRaise = 50;
 
 } // namespace
 
-void SortableObject::OnTargetReached(Action onComplete)
+void SortableObject::OnTargetReached(const Action& onComplete)
 {
     GetNode()->SetActive(false);
     if (onComplete)

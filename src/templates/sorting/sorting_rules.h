@@ -15,7 +15,7 @@ public:
     /// Where it stands now is where it returns to.
     virtual void PrepareToSorting() { DraggableComponent()->SaveDefaultData(); }
     /// For derived games: it leaves the scene.
-    virtual void OnTargetReached(Action onComplete);
+    virtual void OnTargetReached(const Action& onComplete);
 };
 
 /// Objects, and the area where they belong; all of a `SortingTask` that does not depend on their class.

@@ -23,8 +23,9 @@ void SteppedCharacterRules::OnUpdate()
     }
 }
 
-void SteppedCharacterRules::PlayTalkAnimation(SkeletonRenderer* character, Name talkAnimation, Name idleAnimation,
-                                              AudioClip* sound, bool waitForEnd, Action onCompleted)
+void SteppedCharacterRules::PlayTalkAnimation(SkeletonRenderer* character, const Name& talkAnimation,
+                                              const Name& idleAnimation, AudioClip* sound, bool waitForEnd,
+                                              const Action& onCompleted)
 {
     _talkingCharacter = character;
     Say(character, sound, talkAnimation, idleAnimation, [this, afterTalk = waitForEnd ? onCompleted : nullptr] {

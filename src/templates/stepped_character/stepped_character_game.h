@@ -30,8 +30,8 @@ protected:
     void BlockCharacter(SkeletonRenderer* character) { _busyCharacters.insert(character); }
     /// False when it was not blocked.
     bool UnblockCharacter(SkeletonRenderer* character) { return _busyCharacters.erase(character) > 0; }
-    void PlayTalkAnimation(SkeletonRenderer* character, Name talkAnimation, Name idleAnimation, AudioClip* sound,
-                           bool waitForEnd = true, Action onCompleted = {});
+    void PlayTalkAnimation(SkeletonRenderer* character, const Name& talkAnimation, const Name& idleAnimation,
+                           AudioClip* sound, bool waitForEnd = true, const Action& onCompleted = {});
 
 private:
     SkeletonRenderer* _talkingCharacter = nullptr;
