@@ -32,7 +32,7 @@ void Play()
     Window window(Product::Name);
     verified.get();
     if (const Sprite* icon = Assets::Find<Sprite>(Icon))
-        window.SetIcon(icon->GetTexture().GetPixels());
+        window.SetIcon(icon->GetTexture().Pixels());
     Host::Install(MakeDesktopHost());
     Audio::SetOutput(OpenSoundDevice());
 

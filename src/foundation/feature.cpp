@@ -63,7 +63,7 @@ void Feature::RecursivelyAction(AnyNode node, const std::function<void(Node*)>& 
 void Feature::RecursiveColorSet(AnyNode node, Color color)
 {
     RecursivelyAction(node, [color](Node* visited) {
-        if (auto* sprite = visited->GetComponent<SpriteRenderer>())
+        if (auto* sprite = visited->Attached<SpriteRenderer>())
             sprite->SetColor(color);
     });
 }
@@ -73,9 +73,9 @@ void Feature::ResetParameters(Animator* animator)
     animator->ResetParameters();
 }
 
-float Feature::GetClipLength(const Animator* animator, std::string_view clipName)
+float Feature::ClipLength(const Animator* animator, std::string_view clipName)
 {
-    return animator->GetClipLength(clipName).value_or(-1);
+    return animator->ClipLength(clipName).value_or(-1);
 }
 
 void Feature::Reset(ParticleSystem* particles, bool withChildren)

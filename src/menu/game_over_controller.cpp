@@ -19,7 +19,7 @@ REGISTER_TYPE(GameOverController);
 void GameOverController::CheckFields() const
 {
     for (const Node* node = GetNode(); node; node = node->Parent()) {
-        if (!node->IsActiveSelf())
+        if (!node->IsSwitchedOn())
             throw std::invalid_argument("The game-over screen must be active, or it cannot time the play");
     }
 }

@@ -8,7 +8,7 @@ namespace {
 bool IsOnButton(const Touch& touch)
 {
     const Node* hit = Ui::HitAt(touch.Position);
-    return hit && hit->GetComponentInParent<Button>();
+    return hit && hit->FindAbove<Button>();
 }
 
 } // namespace

@@ -26,7 +26,7 @@ struct FingerHit {
     T* Get() const
     {
         const Node* node = GetFirstTransform();
-        return node ? node->GetComponent<T>() : nullptr;
+        return node ? node->Attached<T>() : nullptr;
     }
 };
 

@@ -72,7 +72,7 @@ void FindSimilarObjectsRules::OnFingerDown(const FingerHit& hit)
     TimeHelpInvoker.Reset();
     if (!hit.Hit2D)
         MisTap();
-    else if (auto* object = hit.Hit2D.GetComponent<SimilarMinigameObject>())
+    else if (auto* object = hit.Hit2D.Attached<SimilarMinigameObject>())
         TryToSelectObject(object, hit.Point());
 }
 

@@ -61,7 +61,7 @@ void Finger::TapAnimationWithDelay(float delay)
 void Finger::TapAnimationWithDelayWhenActive(float delay)
 {
     _animation->Queue(Tap, {}, delay).Completed.Add(this, [this, delay] {
-        if (GetNode()->IsActiveSelf())
+        if (GetNode()->IsSwitchedOn())
             TapAnimationWithDelayWhenActive(delay);
     });
 }

@@ -61,12 +61,12 @@ bool MiniGameBase::ReadTouches()
 
 Vec2 MiniGameBase::PointerPoint() const
 {
-    return CommonData->Camera->ScreenToWorld(Input::GetPointerPosition());
+    return CommonData->Camera->ScreenToWorld(Input::PointerPosition());
 }
 
 Ray MiniGameBase::PointerRay() const
 {
-    return CommonData->Camera->RayThrough(Input::GetPointerPosition());
+    return CommonData->Camera->RayThrough(Input::PointerPosition());
 }
 
 void MiniGameBase::EndPlay()

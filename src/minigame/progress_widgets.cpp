@@ -21,7 +21,7 @@ Tween MiniGameWidget::Hide() const
 
 Tween MiniGameWidget::FadeTo(float alpha) const
 {
-    CanvasGroup* group = _canvasGroup ? _canvasGroup : _canvas->GetNode()->GetOrAddComponent<CanvasGroup>();
+    CanvasGroup* group = _canvasGroup ? _canvasGroup : _canvas->GetNode()->EnsureComponent<CanvasGroup>();
     return TweenFade(group, alpha, WidgetFadeSeconds);
 }
 
@@ -34,14 +34,14 @@ void MiniGameCounterUI::Show(int currentValue, int totalValue) const
 
 void MiniGameCounterUI::UpdateView(int currentValue, int totalValue) const
 {
-    UiText* text = _text ? _text : _canvas->GetNode()->GetComponentInChildren<UiText>(Inactive::Include);
+    UiText* text = _text ? _text : _canvas->GetNode()->FindBelow<UiText>(Inactive::Include);
     text->SetText(fmt::format(fmt::runtime(_textTemplate), currentValue, totalValue));
 }
 
 void MiniGameProgressSlider::UpdateView(float valueToSet, bool useTween, Action onComplete, Ease changingEase) const
 {
     const float target = Clamp01(valueToSet);
-    const float change = std::abs(target - _progressSlider->GetValue());
+    const float change = std::abs(target - _progressSlider->Value());
     if (useTween && change > 0) {
         TweenSlider(_progressSlider, target, change / _changingProgressSpeed)
             .SetEase(changingEase)

@@ -237,7 +237,7 @@ void AbstractGameScenario::GoToCheckpoint(const std::string& key)
 void AbstractGameScenario::OfferStartOver()
 {
     if (const Node* usual = _startOverButton ? nullptr : FindNode("StartOverButton", Inactive::Include))
-        _startOverButton = usual->GetComponent<Button>();
+        _startOverButton = usual->Attached<Button>();
     if (!_startOverButton)
         return;
     _startOverButton->GetNode()->SetActive(true);

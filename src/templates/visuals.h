@@ -10,14 +10,14 @@ template <std::derived_from<Sortable> T>
 void ShiftSortingOrders(const std::vector<T*>& renderers, int delta)
 {
     for (Sortable* renderer : renderers)
-        renderer->SetSortingOrder(renderer->GetSortingOrder() + delta);
+        renderer->SetSortingOrder(renderer->SortingOrder() + delta);
 }
 
 /// Shifts them all by as much as brings `main` to `order`.
 template <std::derived_from<Sortable> T>
 void SortAround(const Sortable* main, const std::vector<T*>& renderers, int order)
 {
-    ShiftSortingOrders(renderers, order - main->GetSortingOrder());
+    ShiftSortingOrders(renderers, order - main->SortingOrder());
 }
 
 /// A character or picture that a game takes over from the story, and gives back at its end.

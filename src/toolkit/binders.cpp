@@ -10,7 +10,7 @@ void BindToCamera::Bind()
     const Camera* camera = _camera ? _camera : Camera::Main();
     if (!camera || _targetAspectRatio < Screen::Aspect())
         return;
-    const float shift = camera->GetSize() * (1 - Screen::Aspect() / _targetAspectRatio);
+    const float shift = camera->Size() * (1 - Screen::Aspect() / _targetAspectRatio);
     GetNode()->Translate(Vec2(0, _cameraSide == CameraSide::Up ? shift : -shift));
 }
 
@@ -40,9 +40,9 @@ void ObjectPin::OnLateFrame()
 
 void CameraHeightAspect::OnCreate()
 {
-    Camera* camera = GetComponent<Camera>();
+    Camera* camera = Attached<Camera>();
     if (camera && _targetAspectRatio >= Screen::Aspect())
-        camera->SetSize(std::min(camera->GetSize() * _targetAspectRatio / Screen::Aspect(), _maxOrthographicSize));
+        camera->SetSize(std::min(camera->Size() * _targetAspectRatio / Screen::Aspect(), _maxOrthographicSize));
 }
 
 REGISTER_TYPE(BindToCamera);

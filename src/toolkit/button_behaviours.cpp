@@ -46,7 +46,7 @@ void AnimatedButton::OnCreate()
     });
 }
 
-void DefaultButtonBehaviour::OnStateEnter(Animator& animator)
+void DefaultButtonBehaviour::OnEnterState(Animator& animator)
 {
     Node* button = animator.GetNode();
     if (std::exchange(_justEnables, false)) {
@@ -94,7 +94,7 @@ void PlayButtonBehaviour::Normal(Node* button)
     DefaultButtonBehaviour::Normal(button);
     const Vec2 restScale = RestScale();
     const Vec3 restPosition = button->Position();
-    hop = Sequence(button).AppendInterval(secondsBetweenHops);
+    hop = Sequence(button).AppendPause(secondsBetweenHops);
     const BouncePose poses[]{{{0.95f, 1.05f}, 20, 0.2f}, {{1.05f, 0.98f}, -10, 0.1f}, {{1, 1}, 0, 0.05f}};
     for (const BouncePose& pose : poses) {
         hop.Append(TweenScale(button, restScale * pose.Stretch, pose.Seconds));

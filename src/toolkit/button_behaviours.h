@@ -38,7 +38,7 @@ public:
     NESTED_ENUM(ClickState, Normal, Highlighted, Pressed, Disabled);
 
     void OnAnimatorStart(Animator&) override { _justEnables = true; }
-    void OnStateEnter(Animator& animator) override;
+    void OnEnterState(Animator& animator) override;
 
 protected:
     virtual void Normal(Node* button);

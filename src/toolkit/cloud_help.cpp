@@ -6,13 +6,13 @@ namespace toolkit {
 void CloudHelp::Show(std::string text)
 {
     _text->SetText(std::move(text));
-    _animator->ResetTrigger("Hide");
+    _animator->ClearTrigger("Hide");
     _animator->SetTrigger("Show");
 }
 
 void CloudHelp::Hide()
 {
-    _animator->ResetTrigger("Show");
+    _animator->ClearTrigger("Show");
     _animator->SetTrigger("Hide");
 }
 

@@ -10,7 +10,7 @@ void SimpleLineHelper::OnCreate()
     CheckLinesPool(_maxLineSegmentsCount);
     _startPoint->SetColor(_fadedColor);
     _endPoint->SetColor(_fadedColor);
-    _segmentLength = _linePrefab->GetBounds().Width();
+    _segmentLength = _linePrefab->Bounds().Width();
 }
 
 void SimpleLineHelper::Show(Vec3 start, Vec3 end, float duration, Action onComplete)

@@ -128,7 +128,7 @@ TEST_F(DevelopmentMode, ATestDeviceGetsTheConsoleWhichMakesWayForAPanel)
 
     Statistic::Send("game_started", {{"game_name", "Cat"}});
     EXPECT_THAT(DebugConsole::Entries().back().Message, HasSubstr("game_name : Cat"));
-    EXPECT_THAT(Find<UiText>("Events/Text")->GetText(), HasSubstr(R"({"game_name":"Cat"})"));
+    EXPECT_THAT(Find<UiText>("Events/Text")->Text(), HasSubstr(R"({"game_name":"Cat"})"));
 
     Development::SetEnabled(false);
     EXPECT_FALSE(DebugConsole::IsPanelShown());
@@ -221,7 +221,7 @@ TEST_F(DevelopmentMode, AKeyValueListFollowsItsEdits)
     auto* list = Find<KeyValueListView>("List");
     for (const KeyValuePair& pair : {KeyValuePair{"A", "1"}, {"B", "2"}, {"C", "3"}, {"D", "4"}, {"A", "5"}})
         list->Add(pair, false);
-    const auto row = [list](int index) { return list->GetNode()->Child(index)->GetComponent<KeyValueView>(); };
+    const auto row = [list](int index) { return list->GetNode()->Child(index)->Attached<KeyValueView>(); };
     row(1)->SetKey("");
     row(2)->Set("E", "6");
     list->Remove("D");

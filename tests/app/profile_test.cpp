@@ -93,7 +93,7 @@ TEST_F(Profiles, EveryOfferedSkinFitsTumo)
     skins->Prepare();
     EXPECT_EQ(Current().PlayerSkin(), skins->Keys().at(0));
 
-    auto* tumo = Build("{rig: characters/tumo}")->GetComponent<SkeletonRenderer>();
+    auto* tumo = Build("{rig: characters/tumo}")->Attached<SkeletonRenderer>();
     for (const std::string& key : skins->Keys())
         EXPECT_NO_THROW(tumo->SetSkins({key})) << key;
 }

@@ -28,7 +28,7 @@ class CowGames : public EpisodeTest {
 protected:
     static bool IsSaying(const std::string& line)
     {
-        const auto* voice = FindNode("Frame/Audio/Voices")->GetComponent<AudioSource>();
+        const auto* voice = FindNode("Frame/Audio/Voices")->Attached<AudioSource>();
         return voice->IsPlaying() && voice->Clip() == Assets::Load<AudioClip>("episodes/cow/voice/" + line);
     }
 
@@ -94,7 +94,7 @@ TEST_F(CowGames, APauseWhileTheCowEntersTheBarnDoesNotWakeTheGame)
     EXPECT_FALSE(IsGameRunning("Labyrinth"));
     ASSERT_TRUE(RunUntil([] { return IsSaying("COW_13"); }));
     EXPECT_EQ(PlaceOf("Labyrinth/Cow"), PlaceOf("Labyrinth/Barn"));
-    EXPECT_EQ(FindNode("Labyrinth/Barn/Building/Lock")->GetComponent<Renderer>()->GetAlpha(), 0);
+    EXPECT_EQ(FindNode("Labyrinth/Barn/Building/Lock")->Attached<Renderer>()->Alpha(), 0);
 }
 
 class BellPainting : public CowGames, public testing::WithParamInterface<std::vector<std::string>> {};
@@ -110,8 +110,8 @@ TEST_P(BellPainting, EndsWithTheLastOfTheseTapsAndLeavesTheBellInThatColour)
     EXPECT_FALSE(IsGameRunning("Painting"));
 
     RunFor(1);
-    const Material& bell = FindNode("Painting/Bell/Metal")->GetComponent<Renderer>()->GetMaterial();
-    const Color paint = FindNode("Painting/" + GetParam().back())->GetComponent<Renderer>()->GetColor();
+    const Material& bell = FindNode("Painting/Bell/Metal")->Attached<Renderer>()->GetMaterial();
+    const Color paint = FindNode("Painting/" + GetParam().back())->Attached<Renderer>()->GetColor();
     EXPECT_EQ(bell.GetColor("_Color"), paint);
     EXPECT_EQ(bell.GetColor("_Color2"), paint);
 }
@@ -166,7 +166,7 @@ TEST_F(CowGames, TapsOnNothingAskAgainThenFlashTheAnimalThenPointAtIt)
     TapTheSky(3);
     EXPECT_TRUE(IsSaying("Mother_45"));
     TapTheSky(2);
-    const Material& fur = FindNode("Cat")->GetComponent<Renderer>()->GetMaterial();
+    const Material& fur = FindNode("Cat")->Attached<Renderer>()->GetMaterial();
     EXPECT_GT(fur.GetFloat("_FillPhase"), 0);
     TapTheSky(2);
     EXPECT_EQ(PlaceOf("Frame/Finger"), PlaceOf("Cat") + Vec2(0, 1));

@@ -27,15 +27,15 @@ class DogGames : public EpisodeTest {
 protected:
     static bool IsCovered(const std::string& place)
     {
-        return FindNode("FindStick/" + place)->GetComponent<Collider2D>()->IsEnabled();
+        return FindNode("FindStick/" + place)->Attached<Collider2D>()->IsEnabled();
     }
 
     static bool Plays(std::string_view who, std::string_view animation)
     {
-        return FindNode(who)->GetComponent<SkeletonRenderer>()->CurrentAnimation() == animation;
+        return FindNode(who)->Attached<SkeletonRenderer>()->CurrentAnimation() == animation;
     }
 
-    static AudioSource* Voice() { return FindNode("Frame/Audio/Voices")->GetComponent<AudioSource>(); }
+    static AudioSource* Voice() { return FindNode("Frame/Audio/Voices")->Attached<AudioSource>(); }
     static bool IsSaying(const std::string& line)
     {
         return Voice()->IsPlaying() && Voice()->Clip() == Assets::Load<AudioClip>("episodes/dog/voice/" + line);

@@ -52,7 +52,7 @@ void EpisodeTest::RunToGame(const std::string& scene, const std::string& checkpo
 
 bool EpisodeTest::IsGameRunning(std::string_view gamePath)
 {
-    return FindNode(gamePath, Inactive::Include)->GetComponent<minigame::MiniGameBase>()->IsEnabled();
+    return FindNode(gamePath, Inactive::Include)->Attached<minigame::MiniGameBase>()->IsEnabled();
 }
 
 Vec2 EpisodeTest::PlaceOf(std::string_view path)

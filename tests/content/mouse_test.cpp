@@ -60,7 +60,7 @@ TEST_F(MouseGames, OnlyTheNamedThingIsLiftedAndAnyOtherClickHandlerLeavesTheInpu
     RunToGame("Mouse", "t1_c1_a3_p3_mouse_find", "FindMouse");
     Node* bystander = Node::Create("Bystander");
     bystander->SetPosition(Vec2(5, 3));
-    bystander->AddComponent<BoxCollider2D>()->SetSize({1, 1});
+    bystander->AddComponent<HitBox2D>()->SetSize({1, 1});
     bystander->AddComponent<content::mouse::GrassObject>();
 
     TapInTurn({"FindMouse/Firewood", "Bystander", "FindMouse/Bucket"}, 1.2f);
@@ -105,7 +105,7 @@ TEST_F(MouseGames, NoHintComesWhileTheLastFriendEats)
     RunToGame("Mouse", "t1_c1_a3_p5_mouse_food", "Food");
     TapInTurn({"Food/Bones", "Food/Fish", "Food/Cookies"}, 7);
     // Slow enough for every idle hint to fall due.
-    FindNode("Cast/Mouse")->GetComponent<SkeletonRenderer>()->SetTimeScale(0.1f);
+    FindNode("Cast/Mouse")->Attached<SkeletonRenderer>()->SetTimeScale(0.1f);
     Said();
     TapInTurn({"Food/Corn"}, 17);
     EXPECT_THAT(Said(), IsEmpty());
@@ -137,7 +137,7 @@ TEST_F(MouseGames, AQuickAnswerDoesNotTakeTheNextFingerAway)
 {
     RunToGame("Mouse", "t1_c1_a3_p7_mouse_babies", "Babies");
     TapInTurn({"Babies/Puppy"}, 4);
-    EXPECT_EQ(FindNode("Frame/Finger")->GetComponent<SkeletonRenderer>()->GetAlpha(), 1);
+    EXPECT_EQ(FindNode("Frame/Finger")->Attached<SkeletonRenderer>()->Alpha(), 1);
 }
 
 TEST_F(MouseGames, CloudsComeAlongWhenTheCameraCuts)
@@ -146,7 +146,7 @@ TEST_F(MouseGames, CloudsComeAlongWhenTheCameraCuts)
     FindNode("Frame/Camera")->SetPosition(Vec2(0));
     Runtime::Step();
     // Wrapping alone would leave them a whole view away.
-    const float viewWidth = Camera::Main()->GetViewSize().x;
+    const float viewWidth = Camera::Main()->ViewSize().x;
     for (const char* cloud : {"Clouds/High", "Clouds/Low"})
         EXPECT_LT(std::abs(PlaceOf(cloud).x), viewWidth - 0.1f) << cloud;
 }

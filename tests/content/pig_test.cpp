@@ -30,10 +30,7 @@ protected:
     {
         return source.Clip() && source.Clip()->Path().find(line) != std::string::npos;
     }
-    static SkeletonRenderer* SkeletonOf(std::string_view path)
-    {
-        return FindNode(path)->GetComponent<SkeletonRenderer>();
-    }
+    static SkeletonRenderer* SkeletonOf(std::string_view path) { return FindNode(path)->Attached<SkeletonRenderer>(); }
     static bool IsAt(std::string_view path, std::string_view place)
     {
         return glm::distance(PlaceOf(path), PlaceOf(place)) < 0.01f;
@@ -79,7 +76,7 @@ protected:
     }
     static size_t LaidParts()
     {
-        const auto* game = FindNode("Snout")->GetComponent<content::pig::NoseGame>();
+        const auto* game = FindNode("Snout")->Attached<content::pig::NoseGame>();
         return game->AllObjects.size() - game->NotInUseObjects.size();
     }
 

@@ -62,17 +62,17 @@ TEST_F(AssetReferences, FillsStandardComponentsAndNestedFieldsAndClearsThemAgain
             - - .@asset_references_test::Album
               - '{"Lost": "red", "Pages": ["red", "", "unknown"], "Cards": [{"Face": "blue"}, {"Face": "far"}], "Cover": {"Face": "red"}}'
     )");
-    const auto* renderer = node->GetComponent<SpriteRenderer>();
-    const auto* album = node->GetComponent<Album>();
+    const auto* renderer = node->Attached<SpriteRenderer>();
+    const auto* album = node->Attached<Album>();
     EXPECT_EQ(renderer->GetSprite(), Red);
-    EXPECT_EQ(renderer->GetSize(), Vec2(3, 2));
+    EXPECT_EQ(renderer->Size(), Vec2(3, 2));
     EXPECT_THAT(album->Pages, ElementsAre(Red, Blue, nullptr));
     EXPECT_THAT(album->Cards, ElementsAre(testing::FieldsAre(Blue, 1), testing::FieldsAre(nullptr, 2)));
     EXPECT_EQ(album->Cover.Face, Red);
     EXPECT_EQ(TimesLogged("AssetBundle with name away is not loaded"), 1);
     EXPECT_EQ(TimesLogged("Field with name Lost on object with type asset_references_test::Album"), 1);
 
-    node->GetComponent<SceneAssetsManager>()->AssignAssetReferences(false);
+    node->Attached<SceneAssetsManager>()->AssignAssetReferences(false);
     EXPECT_EQ(renderer->GetSprite(), nullptr);
     EXPECT_THAT(album->Pages, ElementsAre(nullptr, Blue, nullptr));
 }
@@ -86,7 +86,7 @@ TEST_F(AssetReferences, ADescriptionThatDoesNotFitIsLoggedAndTheRestStillFilled)
           standardComponentsReferences: [{componentName: Gone}, [.@SpriteRenderer, '{}'], [.@SpriteRenderer, '"red"']]
     )");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Component Gone in scene"), HasSubstr("do not fit")));
-    EXPECT_EQ(node->GetComponent<SpriteRenderer>()->GetSprite(), Red);
+    EXPECT_EQ(node->Attached<SpriteRenderer>()->GetSprite(), Red);
 }
 
 using RigReferences = tests::EngineTest;
@@ -100,7 +100,7 @@ TEST_F(RigReferences, ASkeletonThatGetsItsRigLateStillPlaysItsFirstAnimation)
           assets: [characters/cat]
           standardComponentsReferences: [[.@SkeletonRenderer, '"characters/cat"']]
     )");
-    EXPECT_EQ(node->GetComponent<SkeletonRenderer>()->CurrentAnimation(), "Idle");
+    EXPECT_EQ(node->Attached<SkeletonRenderer>()->CurrentAnimation(), "Idle");
 }
 
 } // namespace asset_references_test

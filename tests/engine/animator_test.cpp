@@ -11,8 +11,8 @@ public:
     std::string Seen;
 
 private:
-    void OnStateEnter(Animator&) override { Seen += "enter "; }
-    void OnStateExit(Animator&) override { Seen += "exit "; }
+    void OnEnterState(Animator&) override { Seen += "enter "; }
+    void OnLeaveState(Animator&) override { Seen += "exit "; }
 };
 REGISTER_TYPE(Diary);
 
@@ -36,7 +36,7 @@ protected:
             Close: {tracks: [{target: Door, x: [[0, 4], [0.5, 0]]}], next: Idle}
             Rattle: {length: 0.5, loop: true, events: [[0, Bang], [0.25, Creak]]}
     )");
-    Animator* Machine = Barn->GetComponent<Animator>();
+    Animator* Machine = Barn->Attached<Animator>();
     Node* Door = Barn->Find("Door");
 };
 
@@ -45,7 +45,7 @@ TEST_F(AnimatorTest, ParametersLeadThroughTheStates)
     Machine->SetTrigger("Tap");
     Step(31);
     EXPECT_NEAR(Door->LocalPosition().x, 2, 1e-3f);
-    EXPECT_NEAR(Door->GetComponent<Renderer>()->GetColor().r, 0.5f, 1e-3f);
+    EXPECT_NEAR(Door->Attached<Renderer>()->GetColor().r, 0.5f, 1e-3f);
     EXPECT_FALSE(Barn->Find("Lamp")->IsActive());
 
     Machine->SetBool("LockOpen", true);
@@ -55,14 +55,14 @@ TEST_F(AnimatorTest, ParametersLeadThroughTheStates)
 
     Machine->ResetParameters();
     Step(90);
-    EXPECT_EQ(Machine->GetStateName(), "Idle");
+    EXPECT_EQ(Machine->StateName(), "Idle");
     EXPECT_EQ(Door->LocalPosition().x, 0);
-    EXPECT_EQ(Machine->GetBehaviours<Diary>().at(0)->Seen, "enter exit ");
+    EXPECT_EQ(Machine->Behaviours<Diary>().at(0)->Seen, "enter exit ");
 }
 
 TEST_F(AnimatorTest, PlaysFromAShareStandsStillWhenDisabledAndRestartsWithItsNode)
 {
-    EXPECT_EQ(Machine->GetClipLength("Close"), 0.5f);
+    EXPECT_EQ(Machine->ClipLength("Close"), 0.5f);
     Machine->Play("Open", 0.25f);
     Step();
     Machine->SetEnabled(false);
@@ -78,7 +78,7 @@ TEST_F(AnimatorTest, PlaysFromAShareStandsStillWhenDisabledAndRestartsWithItsNod
     Barn->SetActive(false);
     Barn->SetActive(true);
     Step();
-    EXPECT_EQ(Machine->GetStateName(), "Idle");
+    EXPECT_EQ(Machine->StateName(), "Idle");
 }
 
 TEST_F(AnimatorTest, ALoopRaisesEachEventOnceALap)

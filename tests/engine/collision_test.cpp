@@ -11,22 +11,22 @@ protected:
     static std::string NameOf(const Hit& hit) { return hit ? hit.GetNode()->GetName() : "nothing"; }
     static std::string At2D(Vec2 point) { return NameOf(Collision::FirstAt2D(point)); }
     static std::string At3D(Vec2 point) { return NameOf(Collision::Cast3D({WithZ(point, -10)})); }
-    static Collider* ColliderOf(std::string_view name) { return FindNode(name)->GetComponent<Collider>(); }
+    static Collider* ColliderOf(std::string_view name) { return FindNode(name)->Attached<Collider>(); }
 };
 
 TEST_F(CollisionTest, ShapesFollowTheirNodesAtOnce)
 {
     LoadScene(R"(
-        Plank: {at: [10, 0], angle: 90, scale: [-2, 1, 0], BoxCollider2D: {size: [2, 1], offset: [1, 0]}}
-        Ball: {scale: [1, 2], CircleCollider2D: {radius: 1}}
-        Cup: {at: [20, 0], PolygonCollider2D: {points: [[0, 0], [3, 0], [3, 3], [2, 3], [2, 1], [1, 1], [1, 3], [0, 3]]}}
+        Plank: {at: [10, 0], angle: 90, scale: [-2, 1, 0], HitBox2D: {size: [2, 1], offset: [1, 0]}}
+        Ball: {scale: [1, 2], HitCircle2D: {radius: 1}}
+        Cup: {at: [20, 0], HitPolygon2D: {points: [[0, 0], [3, 0], [3, 3], [2, 3], [2, 1], [1, 1], [1, 3], [0, 3]]}}
     )");
     const std::pair<Vec2, std::string> cases[]{{{10.4f, -3.9f}, "Plank"}, {{10, 1}, "nothing"}, {{1.9f, 0}, "Ball"},
                                                {{1.5f, 1.5f}, "nothing"}, {{20.5f, 1}, "Cup"},  {{21.5f, 2}, "nothing"},
                                                {{22.5f, 2}, "Cup"},       {{19, 3}, "nothing"}};
     for (const auto& [point, name] : cases)
         EXPECT_EQ(At2D(point), name) << point.x << ", " << point.y;
-    EXPECT_EQ(ColliderOf("Ball")->GetBounds(), Rect::Around({0, 0}, {4, 4}));
+    EXPECT_EQ(ColliderOf("Ball")->Bounds(), Rect::Around({0, 0}, {4, 4}));
 
     FindNode("Ball")->SetLocalScale(Vec2(1, 0));
     EXPECT_EQ(At2D({0, 0}), "nothing");
@@ -39,26 +39,26 @@ TEST_F(CollisionTest, ShapesFollowTheirNodesAtOnce)
 TEST_F(CollisionTest, TakesItsSizeFromItsPictureOrItsChildren)
 {
     LoadScene(R"(
-        Card: {at: [1, 1], scale: 2, ColorRenderer: {size: [3, 1]}, BoxCollider2D: {}}
+        Card: {at: [1, 1], scale: 2, ColorRenderer: {size: [3, 1]}, HitBox2D: {}}
         Pair:
           scale: 0
-          BoxCollider2D: {}
+          HitBox2D: {}
           children: {Half: {ColorRenderer: {size: 2}, each: [[0, 0], {at: [4, 0], scale: 2}]}}
     )");
-    EXPECT_EQ(ColliderOf("Card")->GetBounds(), Rect::Around({1, 1}, {6, 2}));
-    EXPECT_EQ(FindNode("Pair")->GetComponent<BoxCollider2D>()->GetSize(), Vec2(7, 4));
+    EXPECT_EQ(ColliderOf("Card")->Bounds(), Rect::Around({1, 1}, {6, 2}));
+    EXPECT_EQ(FindNode("Pair")->Attached<HitBox2D>()->Size(), Vec2(7, 4));
     FindNode("Pair")->SetLocalScale(1);
-    EXPECT_EQ(ColliderOf("Pair")->GetBounds(), Rect({-1, -2}, {6, 2}));
+    EXPECT_EQ(ColliderOf("Pair")->Bounds(), Rect({-1, -2}, {6, 2}));
 }
 
 TEST_F(CollisionTest, TheWorldsAreSeparateAndTheTopmostOrNearestWins)
 {
     LoadScene(R"(
-        Low: {ColorRenderer: {order: 1}, BoxCollider2D: {size: 2}}
-        High: {at: [0, 0, 5], ColorRenderer: {order: 2}, BoxCollider2D: {size: 2}}
-        Unseen: {BoxCollider2D: {size: 8}}
-        Far: {at: [0, 0, 3], ColorRenderer: {order: 9}, BoxCollider3D: {size: 6}}
-        Near: {at: [0, 0, -1], CircleCollider3D: {radius: 1}}
+        Low: {ColorRenderer: {order: 1}, HitBox2D: {size: 2}}
+        High: {at: [0, 0, 5], ColorRenderer: {order: 2}, HitBox2D: {size: 2}}
+        Unseen: {HitBox2D: {size: 8}}
+        Far: {at: [0, 0, 3], ColorRenderer: {order: 9}, HitBox3D: {size: 6}}
+        Near: {at: [0, 0, -1], HitCircle3D: {radius: 1}}
     )");
     std::vector<std::string> flat;
     std::ranges::transform(Collision::AllAt2D({0, 0}), std::back_inserter(flat), NameOf);
@@ -73,8 +73,8 @@ TEST_F(CollisionTest, TheWorldsAreSeparateAndTheTopmostOrNearestWins)
 TEST_F(CollisionTest, ADirectedRayStopsAtTheFirstShapeWithinItsLength)
 {
     LoadScene(R"(
-        Wall: {at: [6, 0], BoxCollider2D: {size: [2, 10]}}
-        Ball: {at: [3, 0], CircleCollider2D: {radius: 1}}
+        Wall: {at: [6, 0], HitBox2D: {size: [2, 10]}}
+        Ball: {at: [3, 0], HitCircle2D: {radius: 1}}
     )");
     EXPECT_EQ(Collision::Cast2D({0, 0}, {7, 0}).Point, Vec3(2, 0, 0));
     EXPECT_EQ(Collision::Cast2D({0, 2}, {1, 0}).Point, Vec3(5, 2, 0));
@@ -86,10 +86,10 @@ TEST_F(CollisionTest, AnOverlapIsReportedOnceWhoeverMovedAndWhileTheBodySleeps)
 {
     for (const char* world : {"2D", "3D"}) {
         LoadScene(fmt::format(R"(
-            Boat: {{Body: {{}}, BoxCollider{0}: {{size: [4, 1]}}}}
-            Rock: {{at: [9, 0], BoxCollider{0}: {{size: [1, 4]}}}}
-            Weed: {{at: [9, 0], CircleCollider{0}: {{radius: 1}}}}
-            Ghost: {{BoxCollider{1}: {{}}}}
+            Boat: {{Body: {{}}, HitBox{0}: {{size: [4, 1]}}}}
+            Rock: {{at: [9, 0], HitBox{0}: {{size: [1, 4]}}}}
+            Weed: {{at: [9, 0], HitCircle{0}: {{radius: 1}}}}
+            Ghost: {{HitBox{1}: {{}}}}
         )",
                               world, world[0] == '2' ? "3D" : "2D"));
         std::vector<std::string> met;

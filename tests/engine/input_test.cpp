@@ -34,11 +34,11 @@ TEST_F(InputTest, OnePointerFeedsTouchesAndButtonAndNoQuickTapIsLost)
     InputFeed::Lift();
 
     EXPECT_EQ(Watch(1), "DH0b|");
-    EXPECT_EQ(Input::GetPointerPosition(), Vec2(10, 10));
+    EXPECT_EQ(Input::PointerPosition(), Vec2(10, 10));
     EXPECT_EQ(Watch(1), "H0m|");
     EXPECT_EQ(Input::Touches()[0].Delta, Vec2(20, 0));
     EXPECT_EQ(Watch(4), "U0e|DH0b|U0e||");
-    EXPECT_EQ(Input::GetPointerPosition(), Vec2(0, 1125));
+    EXPECT_EQ(Input::PointerPosition(), Vec2(0, 1125));
 }
 
 TEST_F(InputTest, ASecondFingerIsListedButIsNotThePointer)
@@ -49,7 +49,7 @@ TEST_F(InputTest, ASecondFingerIsListedButIsNotThePointer)
     InputFeed::Lift(700);
     InputFeed::Move({5, 5}, 41);
     EXPECT_EQ(Watch(2), "U0e1m|1s|");
-    EXPECT_EQ(Input::GetPointerPosition(), Vec2(1, 1));
+    EXPECT_EQ(Input::PointerPosition(), Vec2(1, 1));
 
     InputFeed::Press({3, 3}, 9);
     InputFeed::CancelAll();
@@ -67,7 +67,7 @@ TEST_F(InputTest, KeysAndTextArriveInTheOrderTyped)
     std::string seen;
     for (int frame = 0; frame < 5; ++frame) {
         Step();
-        seen += Input::GetTypedText();
+        seen += Input::TypedText();
         seen += Input::WasKeyPressed(Key::Backspace) ? "P" : "";
         seen += Input::WasKeyTyped(Key::Backspace) ? "<" : "";
     }

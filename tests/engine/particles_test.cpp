@@ -8,7 +8,7 @@ using namespace engine;
 
 class Particles : public tests::EngineTest {
 protected:
-    static ParticleSystem* System(std::string_view object) { return Build(object)->GetComponent<ParticleSystem>(); }
+    static ParticleSystem* System(std::string_view object) { return Build(object)->Attached<ParticleSystem>(); }
 };
 
 TEST_F(Particles, ABurstPlaysWithItsChildrenUntilItsLastParticleIsGone)
@@ -19,10 +19,10 @@ children: {Child: {ParticleSystem: {burst: 3}}})");
     Call{burst->GetNode(), "Play"}.Invoke();
     EXPECT_TRUE(burst->IsPlaying());
     RunFor(0.4f);
-    EXPECT_EQ(burst->GetParticleCount(), 0u);
-    EXPECT_EQ(FindNode("Child")->GetComponent<ParticleSystem>()->GetParticleCount(), 3u);
+    EXPECT_EQ(burst->ParticleCount(), 0u);
+    EXPECT_EQ(FindNode("Child")->Attached<ParticleSystem>()->ParticleCount(), 3u);
     RunFor(1);
-    EXPECT_EQ(burst->GetParticleCount(), 10u);
+    EXPECT_EQ(burst->ParticleCount(), 10u);
     EXPECT_TRUE(burst->IsPlaying());
     RunFor(0.2f);
     EXPECT_FALSE(burst->IsPlaying());
@@ -31,23 +31,23 @@ children: {Child: {ParticleSystem: {burst: 3}}})");
 TEST_F(Particles, PausingFreezesAndStoppingLetsThemPlayOut)
 {
     ParticleSystem* rain = System("ParticleSystem: {rate: 20, life: 1, loop: true, autoplay: true}");
-    EXPECT_NEAR(rain->GetParticleCount(), 20, 1) << "in full swing from the start";
+    EXPECT_NEAR(rain->ParticleCount(), 20, 1) << "in full swing from the start";
     rain->IsEmissionOn = false;
     rain->Pause();
     RunFor(3);
-    EXPECT_NEAR(rain->GetParticleCount(), 20, 1);
+    EXPECT_NEAR(rain->ParticleCount(), 20, 1);
     rain->Play();
     RunFor(3);
-    EXPECT_EQ(rain->GetParticleCount(), 0u);
+    EXPECT_EQ(rain->ParticleCount(), 0u);
     EXPECT_TRUE(rain->IsPlaying());
 
     rain->IsEmissionOn = true;
     RunFor(1);
     rain->Stop();
     RunFor(0.5f);
-    EXPECT_NEAR(rain->GetParticleCount(), 10, 1);
+    EXPECT_NEAR(rain->ParticleCount(), 10, 1);
     rain->Clear();
-    EXPECT_EQ(rain->GetParticleCount(), 0u);
+    EXPECT_EQ(rain->ParticleCount(), 0u);
 }
 
 TEST_F(Particles, TheyFlyInTheWorldOnTheClockTheyAskFor)
@@ -57,10 +57,10 @@ TEST_F(Particles, TheyFlyInTheWorldOnTheClockTheyAskFor)
     spark->GetNode()->SetPosition(Vec2(50, 50));
     Time::SetScale(0);
     RunFor(1);
-    EXPECT_EQ(spark->GetBounds().Center(), Vec2(0, 0));
+    EXPECT_EQ(spark->Bounds().Center(), Vec2(0, 0));
     spark->Unscaled = true;
     RunFor(1);
-    EXPECT_LT(glm::distance(spark->GetBounds().Center(), Vec2(3, -1)), 0.01f);
+    EXPECT_LT(glm::distance(spark->Bounds().Center(), Vec2(3, -1)), 0.01f);
 }
 
 } // namespace particle_tests

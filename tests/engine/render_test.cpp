@@ -55,7 +55,7 @@ protected:
     template <class T = SpriteRenderer>
     static T* The(std::string_view name)
     {
-        return FindNode(name, Inactive::Include)->GetComponent<T>();
+        return FindNode(name, Inactive::Include)->Attached<T>();
     }
 
     static void ExpectPixels(std::initializer_list<Sample> samples,
@@ -119,7 +119,7 @@ Tiled: {sprite: corner, at: [0, -4], mode: Tiled, size: [5, 2]}
     ExpectPixels({{{1.5, -3.5}, Blue}, {{2.5, -3.5}, Red}, {{4.8, -3.5}, Red}, {{5.5, -3.5}, Black}});
 
     FindNode("Flipped")->SetActive(false);
-    EXPECT_EQ(The("Flipped")->GetBounds(), (Rect{{-5, 2}, {-3, 4}}));
+    EXPECT_EQ(The("Flipped")->Bounds(), (Rect{{-5, 2}, {-3, 4}}));
     ExpectPixels({{{-3.5, 2.5}, Black}});
 }
 
@@ -127,7 +127,7 @@ TEST_F(Drawing, TheCameraMovesZoomsAndRollsAndItsRaysFollow)
 {
     Show("Thing: {sprite: quarters, at: [30, 2]}");
     Camera* camera = Camera::Main();
-    EXPECT_NEAR(camera->GetViewSize().x, 21.65f, 0.01f);
+    EXPECT_NEAR(camera->ViewSize().x, 21.65f, 0.01f);
     camera->GetNode()->SetPosition(Vec2(30, 1));
     camera->GetNode()->SetAngle(90);
     camera->SetSize(2);
@@ -243,7 +243,7 @@ TEST_F(Drawing, ALineHasWidthEndColoursAndCloses)
 TEST_F(Drawing, TexturesAreReadWrittenAndCutAtAHundredTexelsToTheUnit)
 {
     Show("Canvas: {sprite: quarters}");
-    const Image& baked = The("Canvas")->GetSprite()->GetTexture().GetPixels();
+    const Image& baked = The("Canvas")->GetSprite()->GetTexture().Pixels();
     ASSERT_EQ(baked.Width(), 200);
     EXPECT_EQ(baked.At(10, 190), Green);
 
@@ -310,7 +310,7 @@ TEST_F(Drawing, ARenderTargetIsBlittedIntoDrawnOverReadBackAndShown)
     target->Blit(Texture(Quarters(200)));
     target->Draw([](DrawList& list) { list.AddRect({{30, 30}, {40, 40}}, Matrix(1), {1, 1, 1, 0.2f}); });
 
-    const Image& pixels = target->GetPixels();
+    const Image& pixels = target->Pixels();
     EXPECT_EQ(pixels.At(5, 35), Green);
     EXPECT_EQ(pixels.At(25, 25), Pixel());
     EXPECT_EQ(pixels.At(35, 35), (Pixel{255, 255, 255, 51}));

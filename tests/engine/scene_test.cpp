@@ -74,7 +74,7 @@ protected:
 
 TEST_F(SceneTest, AFrameRunsItsPhasesInOrder)
 {
-    auto* witness = Build("{name: A, scene_test::Witness: }")->GetComponent<Witness>();
+    auto* witness = Build("{name: A, scene_test::Witness: }")->Attached<Witness>();
     Step();
     EXPECT_THAT(Journal::Take(), ElementsAre("A create", "A enable", "A first", "A frame", "A late"));
 
@@ -91,7 +91,7 @@ TEST_F(SceneTest, AFrameRunsItsPhasesInOrder)
 
 TEST_F(SceneTest, AComponentEnabledDuringAFrameStartsInTheNext)
 {
-    auto* witness = Build("{name: A, scene_test::Witness: {enabled: false}}")->GetComponent<Witness>();
+    auto* witness = Build("{name: A, scene_test::Witness: {enabled: false}}")->Attached<Witness>();
     Runtime::Post([=] { witness->SetEnabled(true); });
     Step();
     EXPECT_THAT(Journal::Take(), ElementsAre("A create", "A enable"));

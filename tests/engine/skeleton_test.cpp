@@ -16,7 +16,7 @@ protected:
     SkeletonTest()
     {
         MountBundles();
-        Puppet = Build("{rig: examples/puppet}")->GetComponent<SkeletonRenderer>();
+        Puppet = Build("{rig: examples/puppet}")->Attached<SkeletonRenderer>();
     }
 
     /// Notes all that the playback reports.
@@ -177,7 +177,7 @@ TEST_F(SkeletonTest, ItIsPosedOnlyWhenAsked)
     Step(30);
     EXPECT_EQ(posings, 0);
     EXPECT_THAT(At("head"), IsNear(2, 2));
-    Puppet->GetBounds();
+    Puppet->Bounds();
     EXPECT_EQ(posings, 1);
 }
 
@@ -239,10 +239,10 @@ TEST_F(SkeletonTest, AnArmPointsAtItsDriverAndAFollowerRidesOnTheHandOfAMirrored
 TEST_F(SkeletonTest, CollidersAreSizedByTheSetupPoseInItsSkin)
 {
     Puppet->PlayLooped("Left");
-    EXPECT_NEAR(Puppet->GetLocalBounds().Center().x, 0, 0.01f);
-    EXPECT_NEAR(Puppet->GetLocalBounds().Height(), 3, 0.1f);
+    EXPECT_NEAR(Puppet->LocalBounds().Center().x, 0, 0.01f);
+    EXPECT_NEAR(Puppet->LocalBounds().Height(), 3, 0.1f);
     Puppet->SetSkin("Small");
-    EXPECT_NEAR(Puppet->GetLocalBounds().Height(), 1.5f, 0.1f);
+    EXPECT_NEAR(Puppet->LocalBounds().Height(), 1.5f, 0.1f);
 }
 
 class SkeletonPictureTest : public SkeletonTest {

@@ -158,7 +158,7 @@ TEST_F(TweenTest, DiesSilentlyWithItsObjectButOutlastsDeactivation)
 
 TEST_F(TweenTest, ASequenceKeepsItsTimeLineAndCompletesInOrder)
 {
-    const Sequence inner = Sequence(Ball).AppendInterval(0.5f).AppendCall(Note("inner"));
+    const Sequence inner = Sequence(Ball).AppendPause(0.5f).AppendCall(Note("inner"));
     const Sequence outer = Sequence(Ball)
                                .Append(MoveX(2, 1).OnComplete(Note("first")))
                                .Join(TweenMoveY(Ball, 3, 0.25f).SetDelay(0.25f))
@@ -166,7 +166,7 @@ TEST_F(TweenTest, ASequenceKeepsItsTimeLineAndCompletesInOrder)
                                .Append(MoveX(0, 1))
                                .InsertCall(0.1f, Note("inserted"));
     outer.OnComplete(Note("outer"));
-    EXPECT_FLOAT_EQ(outer.GetDuration(), 2.5f);
+    EXPECT_FLOAT_EQ(outer.Duration(), 2.5f);
 
     Step(30);
     EXPECT_NEAR(X(), 1, 1e-3f);

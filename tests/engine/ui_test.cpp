@@ -166,7 +166,7 @@ TEST_F(Touches, FlingAScrollViewWhichSpringsBackAndFollowsItsBarAndTheWheel)
     InputFeed::TurnWheel({0, 50});
     Step();
     EXPECT_NEAR(y(), 0, 0.1f);
-    EXPECT_NEAR(Find<Scrollbar>("Bar")->GetValue(), 1, 0.001f);
+    EXPECT_NEAR(Find<Scrollbar>("Bar")->Value(), 1, 0.001f);
 }
 
 TEST_F(Touches, MoveASliderWhichAlsoReportsWhatCodeSets)
@@ -186,7 +186,7 @@ TEST_F(Touches, MoveASliderWhichAlsoReportsWhatCodeSets)
     slider->SetValue(7.5f);
     slider->SetValue(99);
     EXPECT_THAT(reported, ElementsAre(7.5f, 10));
-    EXPECT_EQ(Find<Slider>("Echo")->GetValue(), 10);
+    EXPECT_EQ(Find<Slider>("Echo")->Value(), 10);
 }
 
 TEST_F(Touches, FocusATextFieldWhichEditsWholeCharacters)
@@ -209,12 +209,12 @@ TEST_F(Touches, FocusATextFieldWhichEditsWholeCharacters)
     Tap(Middle);
     type("añ€b", {Key::Left, Key::Backspace, Key::Home, Key::Delete});
     type("<b>\n12345");
-    EXPECT_EQ(Find<TextField>("Field")->GetText(), "<b>12ñb");
-    EXPECT_EQ(Find<UiText>("Label")->GetText(), "•••••••");
+    EXPECT_EQ(Find<TextField>("Field")->Text(), "<b>12ñb");
+    EXPECT_EQ(Find<UiText>("Label")->Text(), "•••••••");
 
     Tap({10, 10});
     type("", {Key::Backspace});
-    EXPECT_EQ(Find<TextField>("Field")->GetText(), "<b>12ñb");
+    EXPECT_EQ(Find<TextField>("Field")->Text(), "<b>12ñb");
 }
 
 class Texts : public UiTest {};

@@ -118,7 +118,7 @@ TEST_F(Objects, TemplatesOfOneNameGetTheirOwnGroupsWhichPassOverDestroyedItems)
 
 TEST_F(Objects, ATypedPoolDoesTheSame)
 {
-    ObjectPool<Bubble> pool(Build("{at: [1, 2], objects_test::Bubble: {}}")->GetComponent<Bubble>());
+    ObjectPool<Bubble> pool(Build("{at: [1, 2], objects_test::Bubble: {}}")->Attached<Bubble>());
     pool.Root = Build("{at: [5, 5]}");
     Bubble* first = pool.Get();
     EXPECT_EQ(first->GetNode()->Position(), Vec3(1, 2, 0));
@@ -140,7 +140,7 @@ TEST_F(Objects, ANarrowScreenWidensTheCameraUpToItsLimit)
     const auto sizeAfter = [](const char* limit) {
         const std::string camera =
             fmt::format("{{Camera: {{size: 3}}, foundation::CameraHeightAspect: {{{}}}}}", limit);
-        return Build(camera)->GetComponent<Camera>()->GetSize();
+        return Build(camera)->Attached<Camera>()->Size();
     };
     EXPECT_EQ(sizeAfter(""), 3);
     Screen::SetOrientation(Orientation::Portrait);
@@ -153,7 +153,7 @@ TEST_F(Objects, ARectangleIsMeasuredFromTheTopOfTheScreen)
     Node* canvas =
         Build("{Canvas: {}, children: {Card: {RectTransform: {anchor: TopLeft, size: [100, 50]}, at: [200, -300]}}}");
     const Rect area =
-        RectTransformUtility::RectTransformToScreenSpace(*canvas->Find("Card")->GetComponent<RectTransform>());
+        RectTransformUtility::RectTransformToScreenSpace(*canvas->Find("Card")->Attached<RectTransform>());
     EXPECT_EQ(area, (Rect{{150, 275}, {250, 325}}));
 }
 

@@ -20,7 +20,7 @@ Texture& Numbered(int width, int height)
 std::vector<int> Reds(const Texture* texture)
 {
     std::vector<int> reds;
-    for (const Pixel& pixel : texture->GetPixels().Pixels())
+    for (const Pixel& pixel : texture->Pixels().Pixels())
         reds.push_back(pixel.R);
     return reds;
 }
@@ -30,7 +30,7 @@ TEST_F(Textures, TheCacheKnowsSizesAndColoursApart)
     const Ref<Texture> tall = Texture2DUtility::MakePlainColorImage("Red", 1, 20, true);
     EXPECT_EQ(Texture2DUtility::MakePlainColorImage("#f00", 1, 20, false), tall.Get());
     EXPECT_EQ(Texture2DUtility::MakePlainColorImage("red", 2, 10, true)->Size(), Int2(2, 10));
-    EXPECT_EQ(Texture2DUtility::MakePlainColorImage("bad", 1, 20, true)->GetPixels().At(0, 0), Pixel(255, 0, 255, 255));
+    EXPECT_EQ(Texture2DUtility::MakePlainColorImage("bad", 1, 20, true)->Pixels().At(0, 0), Pixel(255, 0, 255, 255));
 
     LoadScene("Other: {}");
     EXPECT_FALSE(tall);
@@ -39,10 +39,10 @@ TEST_F(Textures, TheCacheKnowsSizesAndColoursApart)
 
 TEST_F(Textures, RotationIsATrueRotation)
 {
-    EXPECT_EQ(Texture2DUtility::Rotate(Numbered(3, 2), 0)->GetPixels(), Numbered(3, 2).GetPixels());
+    EXPECT_EQ(Texture2DUtility::Rotate(Numbered(3, 2), 0)->Pixels(), Numbered(3, 2).Pixels());
     EXPECT_THAT(Reds(Texture2DUtility::Rotate(Numbered(2, 2), 90)), ElementsAre(20, 0, 30, 10));
     EXPECT_THAT(Reds(Texture2DUtility::Rotate(Numbered(3, 2), 180)), ElementsAre(50, 40, 30, 20, 10, 0));
-    EXPECT_EQ(Texture2DUtility::Rotate(Numbered(5, 5), 45)->GetPixels().At(0, 0), Pixel());
+    EXPECT_EQ(Texture2DUtility::Rotate(Numbered(5, 5), 45)->Pixels().At(0, 0), Pixel());
 }
 
 TEST_F(Textures, ScalingStaysInsideTheSource)
@@ -61,9 +61,9 @@ TEST_F(Textures, CopiesTakeTheRightPixels)
     EXPECT_THAT(Reds(TextureExtensions::CreateTexture(cut)), ElementsAre(100, 110));
 
     Texture& loaded = TextureExtensions::LoadFromBase64(Numbered(1, 1), TextureExtensions::ToBase64(Numbered(3, 2)));
-    EXPECT_EQ(loaded.GetPixels(), Numbered(3, 2).GetPixels());
+    EXPECT_EQ(loaded.Pixels(), Numbered(3, 2).Pixels());
     TextureExtensions::SetTextureAlpha(&loaded, 300);
-    EXPECT_EQ(loaded.GetPixels().At(1, 0), Pixel(10, 0, 0, 44));
+    EXPECT_EQ(loaded.Pixels().At(1, 0), Pixel(10, 0, 0, 44));
 }
 
 } // namespace textures_test

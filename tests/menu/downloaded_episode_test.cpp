@@ -69,7 +69,7 @@ protected:
     {
         for (const Ui::Pressable& button : Ui::Pressables()) {
             const Node* name = button.Target->GetName() == "Card" ? button.Target->Find("Tag/Name") : nullptr;
-            if (name && name->GetComponent<UiText>()->GetText() == episode)
+            if (name && name->Attached<UiText>()->Text() == episode)
                 Tap(button.Point);
         }
         return RunUntil([] { return FindNode("Story") != nullptr; }, 10);

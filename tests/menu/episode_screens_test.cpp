@@ -55,7 +55,7 @@ protected:
     {
         std::vector<Ui::Pressable> bubbles = Ui::Pressables();
         std::erase_if(bubbles,
-                      [](const Ui::Pressable& one) { return !one.Target->GetComponent<templates::BlownBubble>(); });
+                      [](const Ui::Pressable& one) { return !one.Target->Attached<templates::BlownBubble>(); });
         return bubbles;
     }
 
@@ -174,7 +174,7 @@ TEST_F(EpisodeScreens, GameOverReturnsToTheMenuOnceByItselfOrByItsButton)
 TEST_F(EpisodeScreens, ABubbleBurstsOnceAlsoAfterAnEarlierFlightThatNobodyEnded)
 {
     const auto bursts = [] {
-        return std::ranges::count_if(FindNode("BubblePool")->GetComponentsInChildren<ParticleSystem>(),
+        return std::ranges::count_if(FindNode("BubblePool")->FindAllBelow<ParticleSystem>(),
                                      &ParticleSystem::IsPlaying);
     };
     Find<Canvas>("GameOver")->SetEnabled(true);

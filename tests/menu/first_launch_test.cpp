@@ -124,7 +124,7 @@ TEST_F(FirstLaunch, AgesFadeWithTheirDistanceFromTheChosenOne)
 
     std::vector<float> alphas;
     for (const UiText* label : FindComponents<UiText>())
-        alphas.push_back(label->GetAlpha());
+        alphas.push_back(label->Alpha());
     EXPECT_THAT(alphas, ElementsAre(0, 0.5f, 1, 0.5f));
 }
 

@@ -34,7 +34,7 @@ protected:
         return names;
     }
 
-    static std::string TextOn(Node* card) { return card->Find("Tag/Name")->GetComponent<UiText>()->GetText(); }
+    static std::string TextOn(Node* card) { return card->Find("Tag/Name")->Attached<UiText>()->Text(); }
     static Node* Card(int index) { return FindNode("Episodes/Cells")->Child(index + 1)->Find("Card"); }
 };
 
@@ -74,7 +74,7 @@ TEST_F(LevelSelection, TheWheelGoesRoundBothWaysAndItsTopicIsRemembered)
         RunFor(2);
         EXPECT_EQ(Cards(), cards);
         EXPECT_EQ(FindNode("Episodes/Cells")->ChildCount(), cards.size() == 1 ? 7 : 13);
-        EXPECT_EQ(Find<CanvasGroup>("LevelSelection/Scrollbar")->GetAlpha(), cards.size() == 1 ? 0 : 1);
+        EXPECT_EQ(Find<CanvasGroup>("LevelSelection/Scrollbar")->Alpha(), cards.size() == 1 ? 0 : 1);
     }
 
     OpenMenu();

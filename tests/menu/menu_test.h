@@ -36,8 +36,8 @@ protected:
     static menu::Context& Windows() { return *engine::FindComponent<menu::Content>()->MainContext(); }
     static std::string Window() { return Windows().CurrentWindowKey().Text(); }
     static app::Profile& Profile() { return *app::ProfileManager::CurrentProfile(); }
-    static std::string TextOf(std::string_view path) { return Find<engine::UiText>(path)->GetText(); }
-    static bool IsShown(std::string_view path) { return Find<engine::Canvas>(path)->IsActiveAndEnabled(); }
+    static std::string TextOf(std::string_view path) { return Find<engine::UiText>(path)->Text(); }
+    static bool IsShown(std::string_view path) { return Find<engine::Canvas>(path)->IsInPlay(); }
 
     static const std::vector<std::string>& OpenedLinks()
     {

@@ -72,7 +72,7 @@ protected:
     {
         Names titles;
         for (Node* button : FindNode("Column/List")->Children())
-            titles.push_back(button->GetComponentInChildren<UiText>()->GetText());
+            titles.push_back(button->FindBelow<UiText>()->Text());
         return titles;
     }
 

@@ -193,7 +193,7 @@ TEST_F(Widgets, PagesFillUpFlipOnAFastSwipeAndReturnAfterASlowOne)
     RunFor(1);
     EXPECT_NEAR(FindNode("Page_2")->Position().x, Middle.x, 0.1f);
     EXPECT_TRUE(Find<ItemSelectionPage>("Page_2")->IsInteractable());
-    EXPECT_EQ(Find<ItemSelectionPage>("Page_1")->GetAlpha(), 0.5f);
+    EXPECT_EQ(Find<ItemSelectionPage>("Page_1")->Alpha(), 0.5f);
     EXPECT_EQ(Find<RectTransform>("Handle")->LocalRect().Width(), 100);
     EXPECT_EQ(Find<RectTransform>("Handle")->AnchoredPosition().x, 100);
 
@@ -337,8 +337,8 @@ TEST_F(Widgets, ALongTextReusesItsCellsAndReportsLinksAndLabelsTakeConfiguredWor
         Label: {text: own, menu::LocalizeText: {}, each: [{key: hello}, {key: blank}]}
         Cell: {menu::TMPLinkerHandler: {}, active: false}
         Page: {menu::LargeTMPView: {emptyTextCell: Cell}, ColumnLayout: {}})");
-    EXPECT_EQ(Find<UiText>("Label1")->GetText(), "Hi");
-    EXPECT_EQ(Find<UiText>("Label2")->GetText(), "own");
+    EXPECT_EQ(Find<UiText>("Label1")->Text(), "Hi");
+    EXPECT_EQ(Find<UiText>("Label2")->Text(), "own");
 
     auto* page = Find<LargeTMPView>("Page");
     std::vector<std::string> links;
@@ -381,7 +381,7 @@ TEST_F(Widgets, ThePagerStepsInPairsAndIgnoresSwipesWhileItMoves)
     }
     EXPECT_FALSE(FindNode("Thing5"));
     EXPECT_FLOAT_EQ(ScaleOf("Dot1"), 0.8f);
-    EXPECT_FLOAT_EQ(Find<UiImage>("Dot3")->GetAlpha(), 0.6f);
+    EXPECT_FLOAT_EQ(Find<UiImage>("Dot3")->Alpha(), 0.6f);
 }
 
 TEST_F(Widgets, ScrollAddOnsRewindHoldAndPointTheWay)
@@ -426,12 +426,12 @@ TEST_F(Widgets, TheEndsOfARangePushEachOtherAndDriveTheirLabel)
     auto* low = Find<Slider>("Low");
     auto* high = Find<Slider>("High");
     low->SetValue(1);
-    EXPECT_EQ(Vec2(low->GetValue(), high->GetValue()), Vec2(0.875f, 1));
+    EXPECT_EQ(Vec2(low->Value(), high->Value()), Vec2(0.875f, 1));
     high->SetValue(0.25f);
-    EXPECT_EQ(Vec2(low->GetValue(), high->GetValue()), Vec2(0.125f, 0.25f));
+    EXPECT_EQ(Vec2(low->Value(), high->Value()), Vec2(0.125f, 0.25f));
     EXPECT_EQ(Find<RectTransform>("Band")->WorldRect().Min.x, Middle.x - 300);
     EXPECT_EQ(Find<RectTransform>("Band")->Width(), 100);
-    EXPECT_EQ(Find<UiText>("Percent")->GetText(), "12%");
+    EXPECT_EQ(Find<UiText>("Percent")->Text(), "12%");
 }
 
 TEST_F(Widgets, ASpinnerTurnsEitherWayAndAGraphicFadesInEachTimeItIsShown)
@@ -448,10 +448,10 @@ TEST_F(Widgets, ASpinnerTurnsEitherWayAndAGraphicFadesInEachTimeItIsShown)
         EXPECT_NEAR(ScaleOf(largest), 1.95f, 0.02f);
     }
     auto* veil = Find<UiImage>("Veil");
-    EXPECT_EQ(veil->GetAlpha(), 0.5f);
+    EXPECT_EQ(veil->Alpha(), 0.5f);
     veil->GetNode()->SetActive(false);
     veil->GetNode()->SetActive(true);
-    EXPECT_EQ(veil->GetAlpha(), 0);
+    EXPECT_EQ(veil->Alpha(), 0);
 }
 
 TEST_F(Widgets, ThingsAdaptToTheScreenTheirRoomAndTheScrollPosition)

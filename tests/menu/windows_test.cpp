@@ -80,7 +80,7 @@ TEST_F(MenuWindows, TheSoundSliderStaysWhereItWasLeftFromVisitToVisit)
         Show(SoundSettings);
         Find<Slider>("Tunes")->SetValue(0.1f * static_cast<float>(visit));
     }
-    EXPECT_FLOAT_EQ(Find<Slider>("Voices")->GetValue(), 0);
+    EXPECT_FLOAT_EQ(Find<Slider>("Voices")->Value(), 0);
     EXPECT_FLOAT_EQ(Profile().GetAudioSettings().VoiceVolume(), 0.1f);
 }
 
@@ -120,7 +120,7 @@ TEST_F(MenuWindows, TheLegalTextsFollowTheirLinksAndKeepTheDocumentAskedFor)
     Show(Legals, {LegalType::TermsOfService});
     PressBack();
     Show(Legals);
-    const auto firstParagraph = [] { return FindNode("Page/Text")->GetComponentInChildren<UiText>()->GetText(); };
+    const auto firstParagraph = [] { return FindNode("Page/Text")->FindBelow<UiText>()->Text(); };
     EXPECT_THAT(firstParagraph(), HasSubstr("Playing"));
 
     const auto follow = [](const std::string& id) {
@@ -153,12 +153,12 @@ TEST_F(MenuWindows, FeedbackIsSentOnceAndThankedForOnlyWhenItHasArrived)
     EXPECT_THAT(TextOf("Form/Status"), HasSubstr("write a message"));
     send("More cows", 500);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Feedback sent failed")));
-    EXPECT_EQ(body->GetText(), "More cows");
+    EXPECT_EQ(body->Text(), "More cows");
     EXPECT_FALSE(IsShown("Thanks"));
 
     send("More cows", 200);
     EXPECT_TRUE(IsShown("Thanks"));
-    EXPECT_EQ(body->GetText(), "");
+    EXPECT_EQ(body->Text(), "");
     EXPECT_EQ(server.CountOf("/mail"), 2);
     EXPECT_THAT(TakeEvents(), Contains("feedback_sent_popup_view").Times(1));
 }

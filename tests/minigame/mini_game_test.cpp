@@ -52,7 +52,7 @@ protected:
     MiniGameTest()
     {
         MountBundles();
-        LoadScene("{Stage: {prefab: prefabs/stage}, Ball: {CircleCollider2D: {radius: 1}}}");
+        LoadScene("{Stage: {prefab: prefabs/stage}, Ball: {HitCircle2D: {radius: 1}}}");
         BaseContext context;
         context.Validate();
         Game = Node::Create("Game")->AddComponent<OpenGame>();
@@ -151,7 +151,7 @@ TEST_F(MiniGameTest, AFingerOnACanvasStandsOverItsPointAndHidingStopsItsMove)
     const Vec2 start = Camera::Main()->WorldToScreen({2, 1});
     finger->InitInPoint({2, 1});
     RunFor(0.6f);
-    EXPECT_EQ(finger->SkeletonComponent()->GetAlpha(), 1);
+    EXPECT_EQ(finger->SkeletonComponent()->Alpha(), 1);
     EXPECT_LT(glm::distance(Vec2(finger->GetNode()->Position()), start), 0.01f);
 
     finger->MoveTo({300, 0}).SetEase(Ease::Linear);
@@ -159,7 +159,7 @@ TEST_F(MiniGameTest, AFingerOnACanvasStandsOverItsPointAndHidingStopsItsMove)
     finger->Hide();
     RunFor(3);
     EXPECT_NEAR(finger->GetNode()->Position().x, start.x + 100, 2);
-    EXPECT_EQ(finger->SkeletonComponent()->GetAlpha(), 0);
+    EXPECT_EQ(finger->SkeletonComponent()->Alpha(), 0);
 }
 
 TEST_F(MiniGameTest, TheProgressBarFillsAtItsSpeedAndAlwaysCallsBack)
@@ -168,11 +168,11 @@ TEST_F(MiniGameTest, TheProgressBarFillsAtItsSpeedAndAlwaysCallsBack)
         Canvas:
         mini_game_test::Gauge: {bar: {canvas: ., progressSlider: Slider}}
         children: {Slider: {prefab: prefabs/ui/slider}})");
-    const MiniGameProgressSlider& bar = node->GetComponent<Gauge>()->Bar;
+    const MiniGameProgressSlider& bar = node->Attached<Gauge>()->Bar;
     bar.UpdateView(-1, false);
     bar.UpdateView(1.4f, true, Note("full"));
     RunFor(0.1f);
-    EXPECT_NEAR(FindComponent<Slider>()->GetValue(), 0.5f, 0.01f);
+    EXPECT_NEAR(FindComponent<Slider>()->Value(), 0.5f, 0.01f);
     RunFor(0.15f);
     bar.UpdateView(1, true, Note("still full"));
     EXPECT_THAT(Notes, ElementsAre("full", "still full"));

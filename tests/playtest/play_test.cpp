@@ -51,7 +51,7 @@ class FlawedStory final : public AbstractGameScenario {
     void Initialize() override
     {
         Scenario = {Make<SkipScenario>(SkipScenarioData{"start"}), SendLevelStartedEventAsScenario("ball"),
-                    GetComponent<FlawedStep>(), Make<SkipScenario>(SkipScenarioData{"afterwards"}),
+                    Attached<FlawedStep>(), Make<SkipScenario>(SkipScenarioData{"afterwards"}),
                     Make<WaitScenario>(WaitScenarioData{1})};
     }
 };

@@ -22,7 +22,7 @@ protected:
     /// With more lines of a scene object.
     void Enter(const std::string& more = "")
     {
-        Tumo = Build("prefab: prefabs/tumo\n" + more)->GetComponent<SkeletonRenderer>();
+        Tumo = Build("prefab: prefabs/tumo\n" + more)->Attached<SkeletonRenderer>();
         Step(2);
     }
 
@@ -228,11 +228,11 @@ scenario::SlotVisibility: {slotNames: [tail, hat], startValue: 0.5}
 scenario::AttachmentSwitcher: {attachmentsData: [[sunglasses_yellow, yellow]]}
 )");
     EXPECT_THAT(Tumo->Skins(), ElementsAre("Dragon", "_Beach"));
-    Tumo->GetComponent<SlotVisibility>()->Fade(0, 0.5f);
+    Tumo->Attached<SlotVisibility>()->Fade(0, 0.5f);
     SpineExtensions::SetShadowVisibility(Tumo, false);
     RunFor(0.6f);
 
-    auto* setter = Tumo->GetComponent<TumoSkinSetter>();
+    auto* setter = Tumo->Attached<TumoSkinSetter>();
     setter->AppendSkin(TumoSkinType::Beach);
     setter->RemoveSkin(TumoSkinType::Cook);
     EXPECT_EQ(Alpha("tail") + Alpha("hat") + Alpha("shadow"), 0);
@@ -244,14 +244,14 @@ scenario::AttachmentSwitcher: {attachmentsData: [[sunglasses_yellow, yellow]]}
     EXPECT_EQ(Alpha("hat"), 0.5f);
     EXPECT_EQ(Alpha("shadow"), 1);
     EXPECT_EQ(Held("sunglasses_yellow"), "yellow");
-    Tumo->GetComponent<AttachmentSwitcher>()->SetEnable(false);
+    Tumo->Attached<AttachmentSwitcher>()->SetEnable(false);
     EXPECT_EQ(Held("sunglasses_yellow"), "");
 }
 
 TEST_F(CompanionTest, TapsPlayAReactionButNotTooOften)
 {
     Enter("scenario::TumoAnimatedObjectClick: {reactionKey: Tap, transitionKey: Sit}");
-    auto* clicked = Tumo->GetComponent<IClickedObject>();
+    auto* clicked = Tumo->Attached<IClickedObject>();
     const auto tap = AnimatedObjectClickBehaviour::AnimatedObjectClickArgs::DefaultClickEvent();
     int accepted = 0;
     AnimatedObjectClickBehaviour::AnimatedObjectClickArgs counted;
@@ -275,7 +275,7 @@ TEST_F(CompanionTest, AMoodDoesNotRestartAndATintWaitsForTheNextSwitch)
 {
     Enter(
         "scenario::AnimationDescriptor: {animationStates: [[Sad, Cry], [Sad, Sad]]}\nscenario::SpineColorChanger: {}");
-    auto* moods = Tumo->GetComponent<AnimationDescriptor>();
+    auto* moods = Tumo->Attached<AnimationDescriptor>();
     moods->PlayReaction(AnimationDescriptor::DefaultAnimationType::Sad);
     const Playback* sad = Tumo->Current();
     moods->PlayReaction(AnimationDescriptor::DefaultAnimationType::Sad);
@@ -283,7 +283,7 @@ TEST_F(CompanionTest, AMoodDoesNotRestartAndATintWaitsForTheNextSwitch)
     EXPECT_EQ(Tumo->Current(), sad);
     EXPECT_EQ(sad->AnimationName(), "Sad");
 
-    auto* tint = Tumo->GetComponent<SpineColorChanger>();
+    auto* tint = Tumo->Attached<SpineColorChanger>();
     tint->SetColor({0, 0, 1, 1});
     tint->SetColor({1, 0, 0, 1});
     EXPECT_EQ(Tumo->GetColor().r, 0);
@@ -300,7 +300,7 @@ scenario::SpineEventListener: {events: [[Foot_Step, [{on: ./Splash, call: SetAct
 children: {Splash: {active: false}}
 )");
     Node* splash = Tumo->GetNode()->Find("Splash");
-    auto* listener = Tumo->GetComponent<SpineEventListener>();
+    auto* listener = Tumo->Attached<SpineEventListener>();
     listener->SetEnabled(false);
     RunFor(1);
     EXPECT_FALSE(splash->IsActive());

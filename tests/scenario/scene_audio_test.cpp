@@ -79,14 +79,14 @@ TEST_F(SceneAudioTest, FootstepsFollowTheWeatherAndCopiesShareOneLevel)
     EXPECT_THAT(Heard, ElementsAre(StartsWith("step_"), "rain", "rain")) << "the last finds no free source";
 
     std::vector<float> volumes;
-    for (const AudioSource* source : player->GetNode()->GetComponents<AudioSource>())
+    for (const AudioSource* source : player->GetNode()->AllAttached<AudioSource>())
         volumes.push_back(source->Volume());
     EXPECT_THAT(volumes, ElementsAre(1, 0.5f, 0.5f));
 }
 
 TEST_F(SceneAudioTest, MusicWithoutTunesIsSilent)
 {
-    const auto* music = Build("scenario::BackgroundMusic: ")->GetComponent<BackgroundMusic>();
+    const auto* music = Build("scenario::BackgroundMusic: ")->Attached<BackgroundMusic>();
     Step(2);
     EXPECT_FALSE(music->PrimarySource()->IsPlaying());
 }

@@ -138,8 +138,8 @@ TEST_F(StoryTest, AGroupWaitsForAllItsStepsAndAContinuationCountsOncePerStart)
 
 TEST_F(StoryTest, ATerminatedStepNeverCompletes)
 {
-    auto* cat = Build("{rig: characters/cat}")->GetComponent<SkeletonRenderer>();
-    auto* tumo = Build("{rig: characters/tumo}")->GetComponent<SkeletonRenderer>();
+    auto* cat = Build("{rig: characters/cat}")->Attached<SkeletonRenderer>();
+    auto* tumo = Build("{rig: characters/tumo}")->Attached<SkeletonRenderer>();
     const std::vector<IGameScenario*> steps = {
         Start<SkipScenario>(SkipScenarioData{"key"}),
         Start<FadeScenario>(FadeScenarioData{.Target = cat, .Duration = 1, .WaitForEnd = true}),
@@ -156,15 +156,15 @@ TEST_F(StoryTest, ATerminatedStepNeverCompletes)
 
 TEST_F(StoryTest, StepsThatCouldHangOrRepeatCompleteOnce)
 {
-    auto* cat = Build("{rig: characters/cat, animation: Idle}")->GetComponent<SkeletonRenderer>();
-    auto* other = Build("{rig: characters/cat}")->GetComponent<SkeletonRenderer>();
+    auto* cat = Build("{rig: characters/cat, animation: Idle}")->Attached<SkeletonRenderer>();
+    auto* other = Build("{rig: characters/cat}")->Attached<SkeletonRenderer>();
     auto* door = Build(R"(
         Animator:
           bools: {Open: false}
           states:
             Idle: {transitions: [[Open, Swing]]}
             Swing: {length: 0.2, next: Idle, behaviours: [{type: scenario::AnimCallback, animName: Open}]})")
-                     ->GetComponent<Animator>();
+                     ->Attached<Animator>();
 
     Start<SkeletonAnimationScenario>(SkeletonAnimationScenarioData{cat, "Idle", false, true});
     Start<SkeletonMoveScenario>(SkeletonMoveScenarioData{.Target = other, .Duration = 2, .WaitForEnd = true});
@@ -222,11 +222,11 @@ TEST_F(StoryTest, AnEventsProviderOverridesItsData)
 
 TEST_F(StoryTest, ALineThatEndsInAPauseCompletesOnResumingAndTheTalkerIdles)
 {
-    auto* cat = Build("{rig: characters/cat, AudioSource: }")->GetComponent<SkeletonRenderer>();
+    auto* cat = Build("{rig: characters/cat, AudioSource: }")->Attached<SkeletonRenderer>();
     Start<SkeletonAnimationTalkScenario>(SkeletonAnimationTalkScenarioData{.Character = cat,
                                                                            .TalkAnimation = "Walk",
                                                                            .IdleAnimation = "Idle",
-                                                                           .Source = cat->GetComponent<AudioSource>(),
+                                                                           .Source = cat->Attached<AudioSource>(),
                                                                            .Clip = VoiceLines()["MOTHER_CA_01"],
                                                                            .WaitForEnd = true});
     Time::SetScale(0);

@@ -20,7 +20,7 @@ protected:
     static T* Find(std::string_view path)
     {
         const engine::Node* node = engine::FindNode(path, engine::Inactive::Include);
-        T* component = node ? node->GetComponent<T>() : nullptr;
+        T* component = node ? node->Attached<T>() : nullptr;
         if (!component)
             throw std::invalid_argument(fmt::format("Nothing of that type at '{}'", path));
         return component;

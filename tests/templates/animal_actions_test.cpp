@@ -40,7 +40,7 @@ TEST_F(AutomaticTapTest, StartsADanceThatGoesOnWhenATouchCheersTheOthersUp)
     Tap({0, 4});
     std::vector<std::string> animations;
     for (const char* animal : {"Cat", "Mouse", "Dog"})
-        animations.emplace_back(FindNode(animal)->GetComponent<SkeletonRenderer>()->CurrentAnimation());
+        animations.emplace_back(FindNode(animal)->Attached<SkeletonRenderer>()->CurrentAnimation());
     EXPECT_THAT(animations, testing::UnorderedElementsAre("Dance", "Idle", "Idle"));
 }
 

@@ -14,8 +14,8 @@ protected:
     void MakeRing(std::string_view type)
     {
         const std::string dots = "children: {Dot: {SpriteRenderer: , repeat: {count: 8, step: [1, 0]}}}";
-        Drawer = Build(fmt::format("{{BoxCollider2D: , {}: {{drawPoints: ./Dot*}}, {}}}", type, dots))
-                     ->GetComponent<ContourDrawer>();
+        Drawer =
+            Build(fmt::format("{{HitBox2D: , {}: {{drawPoints: ./Dot*}}, {}}}", type, dots))->Attached<ContourDrawer>();
         _dots = Drawer->GetLineSegments();
     }
 
@@ -26,7 +26,7 @@ protected:
         if (first->IsSelected() || first->DrawnNeighbour()) {
             Drawer->ContinueDrawAttempt(first);
         } else {
-            auto* line = Build("{templates::ContourLineRenderer: }")->GetComponent<ContourLineRenderer>();
+            auto* line = Build("{templates::ContourLineRenderer: }")->Attached<ContourLineRenderer>();
             line->InitializeItem();
             line->OnReturnToPool.Add(line, [line] { line->ResetPoolItem(); });
             Drawer->StartNewDrawAttempt(line);
@@ -100,7 +100,7 @@ TEST_F(ContourTest, TheSparklesStopWhenAContourIsCompleteThoughTheFingerStaysDow
 {
     Open("ExampleDrawContour");
     const auto* ball = FindComponent<ContourDrawer>();
-    const auto* sparkles = FindNode("Particles/Long")->GetComponent<ParticleSystem>();
+    const auto* sparkles = FindNode("Particles/Long")->Attached<ParticleSystem>();
     const std::vector<Vec2> route = ball->GetHelperRoute();
     Press(route.front());
     EXPECT_TRUE(sparkles->IsPlaying());

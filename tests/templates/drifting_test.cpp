@@ -36,7 +36,7 @@ TEST_F(DriftingTest, AMoverSkipsNothingWhateverItsEndActionsRemove)
 
 TEST_F(DriftingTest, SpawnCellsFillTheViewAndThereIsAlwaysOne)
 {
-    const auto* camera = Build("{at: [0, 10], Camera: }")->GetComponent<Camera>();
+    const auto* camera = Build("{at: [0, 10], Camera: }")->Attached<Camera>();
     const struct {
         float Cell, Top, Bottom;
         std::vector<float> Heights;

@@ -29,7 +29,7 @@ protected:
         MountBundles();
         LoadScene(R"({
             Stage: {prefab: prefabs/stage},
-            Leader: {BoxCollider3D: {size: 1}}, Follower: [4.5, 0], Goal: [5, 0],
+            Leader: {HitBox3D: {size: 1}}, Follower: [4.5, 0], Goal: [5, 0],
             Walk: {lines_test::Walk: {characterTransforms: [Leader, Follower], waypoints: Goal, moveSpeed: 2}}})");
         Context.Validate();
     }
@@ -74,7 +74,7 @@ TEST_F(LinesTest, AFollowerThatArrivesFirstWaitsAtTheGoal)
 
 TEST_F(LinesTest, TheSparklesStopWhenTheStoryEndsAWalk)
 {
-    const auto* sparkles = FindNode("Particles/Long")->GetComponent<ParticleSystem>();
+    const auto* sparkles = FindNode("Particles/Long")->Attached<ParticleSystem>();
     Walk* walk = StartWalk();
     Press({0, 0});
     EXPECT_TRUE(sparkles->IsPlaying());
@@ -111,8 +111,8 @@ TEST_F(LinesTest, ALineFadesInPartByPartAndRemovedPartsStayAway)
     line.Show(0.5f, [this] { ++Completions; });
     RunFor(1);
     EXPECT_FALSE(Parts[0]->GetNode()->IsActive());
-    EXPECT_EQ(Parts[1]->GetAlpha(), 1);
-    EXPECT_EQ(Parts[3]->GetAlpha(), 0);
+    EXPECT_EQ(Parts[1]->Alpha(), 1);
+    EXPECT_EQ(Parts[3]->Alpha(), 0);
     EXPECT_EQ(Completions, 0);
     RunFor(1.4f);
     EXPECT_EQ(Completions, 1);

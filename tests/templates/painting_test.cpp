@@ -19,7 +19,7 @@ protected:
         Node* node = Node::Create("Surface");
         node->SetAngle(angle);
         node->AddComponent<SpriteRenderer>()->SetSprite(Make<Sprite>(*Make<Texture>(pixels)));
-        node->AddComponent<BoxCollider2D>();
+        node->AddComponent<HitBox2D>();
         Surface = node->AddComponent<PaintingAlpha>();
         *static_cast<int*>(FindField(AsField(*Surface), "paintingRadius")->Address) = static_cast<int>(Radius);
         Surface->Initialize();
@@ -27,7 +27,7 @@ protected:
 
     int AlphaAt(int x, int y) const
     {
-        return Surface->GetComponent<SpriteRenderer>()->GetSprite()->GetTexture().GetPixels().At(x, y).A;
+        return Surface->Attached<SpriteRenderer>()->GetSprite()->GetTexture().Pixels().At(x, y).A;
     }
 
     /// Texels well within the brush's way that are bare, and those well outside it that are painted.

@@ -20,7 +20,7 @@ TEST_F(PicturePuzzleTest, PiecesShowTheirCellsAndTakeTouchesAllOverThemAtAnyScal
         for (int x = 0; x < pixels.Width(); ++x)
             pixels.At(x, y) = {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 0, 255};
     }
-    auto* picture = FindNode("Picture")->GetComponent<SpriteRenderer>();
+    auto* picture = FindNode("Picture")->Attached<SpriteRenderer>();
     picture->SetSprite(Make<Sprite>(*Make<Texture>(pixels)));
     auto* generator = FindComponent<ProceduralPuzzleGenerator>();
 
@@ -30,14 +30,14 @@ TEST_F(PicturePuzzleTest, PiecesShowTheirCellsAndTakeTouchesAllOverThemAtAnyScal
     EXPECT_EQ(generator->AllObjects.size(), 6u);
 
     const PuzzlePiece* topRight = pieces[2];
-    const Image& cut = topRight->PieceSprite()->GetSprite()->GetTexture().GetPixels();
+    const Image& cut = topRight->PieceSprite()->GetSprite()->GetTexture().Pixels();
     EXPECT_EQ(cut.At(2, 2), pixels.At(203, 102));
     EXPECT_EQ(cut.At(97, 97), pixels.At(298, 197));
     EXPECT_EQ(cut.At(1, 50), Pixel());
     EXPECT_EQ(cut.At(50, 98), Pixel());
     EXPECT_EQ(topRight->GetNode()->Angle(), 0);
-    const Rect touchable = topRight->GetCollider()->GetBounds();
-    EXPECT_LT(glm::distance(touchable.Max, picture->GetBounds().Max), 1e-4f);
+    const Rect touchable = topRight->GetCollider()->Bounds();
+    EXPECT_LT(glm::distance(touchable.Max, picture->Bounds().Max), 1e-4f);
     EXPECT_NEAR(touchable.Height(), 0.5f, 1e-4f);
 
     EXPECT_TRUE(generator->Generate(picture, {3, 0}).empty());
@@ -56,14 +56,14 @@ TEST_F(PicturePuzzleTest, APieceJustShortOfAFullTurnIsUprightAndKeepsItsOrderThr
 {
     Open("ExampleRotationPuzzle");
     PuzzlePiece* piece = FirstPiece();
-    const int order = piece->PieceSprite()->GetSortingOrder();
+    const int order = piece->PieceSprite()->SortingOrder();
     piece->GetNode()->SetAngle(269.99f);
     ASSERT_TRUE(RunUntil([&] { return piece->IsScaling; }));
 
     Tap(piece->GetNode()->Position());
     EXPECT_TRUE(piece->IsPieceInstalled());
     RunFor(1);
-    EXPECT_EQ(piece->PieceSprite()->GetSortingOrder(), order);
+    EXPECT_EQ(piece->PieceSprite()->SortingOrder(), order);
 }
 
 } // namespace picture_puzzle_test

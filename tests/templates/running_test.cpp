@@ -40,8 +40,8 @@ protected:
             Stage: {prefab: prefabs/stage}, Scenery: {toolkit::Parallax: },
             Low: [0, -3], Middle: [0, 0], High: [0, 3],
             Arrow: {SpriteRenderer: , templates::ArrowHelper: {spriteRenderer: .}},
-            Runner: {at: [-6, -3], BoxCollider2D: {size: 1}, templates::RunningObject: },
-            Rock: {BoxCollider2D: {size: 1}, templates::RunningGameObstacle: {collider: .}, each: [[15, 0], [15, 0]]},
+            Runner: {at: [-6, -3], HitBox2D: {size: 1}, templates::RunningObject: },
+            Rock: {HitBox2D: {size: 1}, templates::RunningGameObstacle: {collider: .}, each: [[15, 0], [15, 0]]},
             Game: {)" +
                   game + "}}");
     }
@@ -112,7 +112,7 @@ TEST_F(RunningTest, TheFirstHintPointsAwayFromTheRunnersOwnLane)
     RunFor(9.5f);
 
     EXPECT_EQ(FindComponent<Finger>()->GetNode()->Position().y, 0);
-    EXPECT_FALSE(FindNode("Arrow")->GetComponent<SpriteRenderer>()->GetFlipY());
+    EXPECT_FALSE(FindNode("Arrow")->Attached<SpriteRenderer>()->FlipY());
 }
 
 TEST_F(RunningTest, ADragStepsThroughTheLanesAndEndsWhenLiftedDuringAChange)

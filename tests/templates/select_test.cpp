@@ -16,7 +16,7 @@ TEST_F(SelectTest, EachStartPlaysTheNextTurnAndALateTerminationUsesNoneUp)
     LoadScene(R"(
         Stage: {prefab: prefabs/stage}
         Game: {templates::SelectGame: }
-        Toy: {CircleCollider3D: {radius: 1}, each: [[-3, 0], [3, 0]]}
+        Toy: {HitCircle3D: {radius: 1}, each: [[-3, 0], [3, 0]]}
     )");
     BaseContext context;
     context.Validate();
@@ -44,7 +44,7 @@ TEST_F(SelectTest, ASelectionAreaIgnoresMirroringAndLeavesOutItsUpperEdges)
 {
     auto* area = Build("{at: [10, 0], scale: [-2, 1], toolkit::SelectionRect: {selectionAreaOffset: [1, 0], "
                        "selectionAreaSize: [2, 2]}}")
-                     ->GetComponent<toolkit::SelectionRect>();
+                     ->Attached<toolkit::SelectionRect>();
     area->PrepareSelectionArea();
     EXPECT_TRUE(area->IsPointInSelectionArea({10, -1}));
     EXPECT_TRUE(area->IsPointInSelectionArea({13.9f, 0.9f}));

@@ -71,7 +71,7 @@ TEST_F(SortingTest, ADerivedGameGetsItsOwnRecordsAndDecidesWhichStepIsOpen)
     LoadScene(R"(
         Stage: {prefab: prefabs/stage}
         Box: {at: [5, 0], toolkit::SelectionRect: {selectionAreaSize: [2, 2]}}
-        Pencil: {BoxCollider2D: {size: 1}, toolkit::DraggableSpriteObject: , sorting_test::Pencil: , each: [[-3, 0], [0, 0]]}
+        Pencil: {HitBox2D: {size: 1}, toolkit::DraggableSpriteObject: , sorting_test::Pencil: , each: [[-3, 0], [0, 0]]}
         Game:
           sorting_test::PencilGame:
             sortingSteps:

@@ -13,19 +13,19 @@ protected:
         auto* toy = Build(fmt::format(R"(
             at: [1, 1]
             SpriteRenderer: {{order: 3}}
-            BoxCollider2D: {{}}
+            HitBox2D: {{}}
             toolkit::{}: {{}}
             children:
               Hat: {{SpriteRenderer: {{order: 5}}}}
               Window: {{SpriteMask: {{backOrder: 4, frontOrder: 5}}}}
         )",
                                       variant))
-                        ->GetComponent<DraggableObject>();
+                        ->Attached<DraggableObject>();
         toy->SaveDefaultData();
         return toy;
     }
 
-    static Renderer* Hat() { return FindNode("Hat", Inactive::Include)->GetComponent<Renderer>(); }
+    static Renderer* Hat() { return FindNode("Hat", Inactive::Include)->Attached<Renderer>(); }
     Action Note(std::string what)
     {
         return [this, what] { Notes.push_back(what); };
@@ -41,8 +41,8 @@ TEST_F(DraggableTest, IsLiftedAsAWholeAndReturnsAsItWas)
     toy->SetSortingOrder(10);
     toy->GetNode()->SetPosition(Vec2(4, 5));
     toy->GetNode()->SetLocalScale(2);
-    EXPECT_EQ(Hat()->GetSortingOrder(), 12);
-    EXPECT_EQ(window->GetFrontOrder(), 12);
+    EXPECT_EQ(Hat()->SortingOrder(), 12);
+    EXPECT_EQ(window->FrontOrder(), 12);
 
     toy->ReturnToStartPosition(Note("back"), 10);
     Step(29);
@@ -52,8 +52,8 @@ TEST_F(DraggableTest, IsLiftedAsAWholeAndReturnsAsItWas)
     EXPECT_TRUE(toy->IsInteractive());
     EXPECT_EQ(toy->GetNode()->Position(), Vec3(1, 1, 0));
     EXPECT_EQ(toy->GetNode()->LocalScale(), Vec3(1));
-    EXPECT_EQ(Hat()->GetSortingOrder(), 5);
-    EXPECT_EQ(window->GetBackOrder(), 4);
+    EXPECT_EQ(Hat()->SortingOrder(), 5);
+    EXPECT_EQ(window->BackOrder(), 4);
 }
 
 TEST_F(DraggableTest, ScaleFeedbacksNeverOverlap)
@@ -79,27 +79,27 @@ TEST_F(DraggableTest, SpritesFadeAndThenDeactivate)
     toy->SetVisibility(
         false, 1, [&] { Notes.push_back(toy->GetNode()->IsActive() ? "still active" : "gone"); }, true);
     Step(30);
-    EXPECT_NEAR(Hat()->GetAlpha(), 0.25f, 1e-3f);
+    EXPECT_NEAR(Hat()->Alpha(), 0.25f, 1e-3f);
     Step(30);
     EXPECT_THAT(Notes, ElementsAre("still active"));
     EXPECT_FALSE(toy->GetNode()->IsActive());
 
     toy->SetVisibility(true);
     EXPECT_TRUE(toy->GetNode()->IsActive());
-    EXPECT_EQ(Hat()->GetAlpha(), 1);
+    EXPECT_EQ(Hat()->Alpha(), 1);
 }
 
 TEST_F(DraggableTest, ASkeletonIsResetWhereItStandsAndSwitchesAtOnceWithoutSlots)
 {
     MountBundles();
-    auto* puppet = Build("{rig: examples/puppet, order: 2, BoxCollider2D: {}, toolkit::DraggableSpineAnimation: {}}")
-                       ->GetComponent<DraggableSpineAnimation>();
-    EXPECT_TRUE(puppet->GetCollider()->Contains(puppet->SpineAnimator()->GetBounds().Center()));
+    auto* puppet = Build("{rig: examples/puppet, order: 2, HitBox2D: {}, toolkit::DraggableSpineAnimation: {}}")
+                       ->Attached<DraggableSpineAnimation>();
+    EXPECT_TRUE(puppet->GetCollider()->Contains(puppet->SpineAnimator()->Bounds().Center()));
     puppet->ChangeOrder(7);
     puppet->SetInteractive(false);
     puppet->GetNode()->SetPosition(Vec2(3, 0));
     puppet->ResetObject();
-    EXPECT_EQ(puppet->SpineAnimator()->GetSortingOrder(), 2);
+    EXPECT_EQ(puppet->SpineAnimator()->SortingOrder(), 2);
     EXPECT_TRUE(puppet->IsInteractive());
     EXPECT_EQ(puppet->GetNode()->Position().x, 3);
 
@@ -117,14 +117,14 @@ TEST_F(DraggableTest, APieceOfASkeletonIsLiftedAloneAndFadesThroughItsSlots)
         children:
           Arm:
             SkeletonPiece: {parts: arm, order: 1}
-            BoxCollider2D: {}
+            HitBox2D: {}
             toolkit::DraggableSpineSlot: {slotVisibility: ..})");
-    auto* skeleton = puppet->GetComponent<SkeletonRenderer>();
+    auto* skeleton = puppet->Attached<SkeletonRenderer>();
     auto* arm = FindComponent<DraggableSpineSlot>();
     Step();
     arm->SetSortingOrder(9);
-    EXPECT_EQ(FindComponent<SkeletonPiece>()->GetSortingOrder(), 9);
-    EXPECT_EQ(skeleton->GetSortingOrder(), 0);
+    EXPECT_EQ(FindComponent<SkeletonPiece>()->SortingOrder(), 9);
+    EXPECT_EQ(skeleton->SortingOrder(), 0);
 
     arm->SetVisibility(false, 1, Note("hidden"));
     RunFor(0.5f);

@@ -54,7 +54,7 @@ TEST_F(FeedbackTest, APlayButtonHopsSquashesAndComesBackFromBeingDisabled)
     RunFor(1);
 
     for (const bool interactable : {false, true}) {
-        play->GetComponent<Control>()->SetInteractable(interactable);
+        play->Attached<Control>()->SetInteractable(interactable);
         RunFor(4);
         EXPECT_EQ(Vec2(play->LocalScale()), interactable ? Vec2(-1, 1) : Vec2(0));
     }
@@ -109,7 +109,7 @@ TEST_F(FeedbackTest, SplashesAreSortedByHeightAndReturnToTheirPoolOnce)
 
     std::vector<int> orders;
     for (const ParticleSystem* system : FindComponents<ParticleSystem>())
-        orders.push_back(system->GetSortingOrder());
+        orders.push_back(system->SortingOrder());
     EXPECT_THAT(orders, testing::ElementsAre(-9999, 11, 21));
 
     auto* group = FindComponent<foundation::PoolController>()->GetPoolItemGroup(foundation::PoolKeyOf(splash));

@@ -33,7 +33,7 @@ protected:
     GridTest()
     {
         MountBundles();
-        Field = Build("{prefab: prefabs/grid, at: [3, 1]}")->GetComponent<Grid>();
+        Field = Build("{prefab: prefabs/grid, at: [3, 1]}")->Attached<Grid>();
         Field->InitializeGridObjectsPool(Assets::Load<GridTask>("examples/grid/task"));
         Field->CreateGrid(0);
     }
@@ -64,8 +64,8 @@ TEST_F(GridTest, CellsFillTheBackgroundWithinItsBorder)
 TEST_F(GridTest, APathGoesRoundRocksAndThroughWhatCanBeMoved)
 {
     EXPECT_EQ(Path(), "01 02 12 22 21 31 41 ");
-    EXPECT_FALSE(Field->GetCellByIndex(1, 0)->Obstacle()->GetComponent<Collider2D>()->IsEnabled());
-    EXPECT_TRUE(Field->GetCellsByState(CellState::Employed).at(0)->Obstacle()->GetComponent<Collider2D>()->IsEnabled());
+    EXPECT_FALSE(Field->GetCellByIndex(1, 0)->Obstacle()->Attached<Collider2D>()->IsEnabled());
+    EXPECT_TRUE(Field->GetCellsByState(CellState::Employed).at(0)->Obstacle()->Attached<Collider2D>()->IsEnabled());
 
     Field->CreateGrid(1);
     EXPECT_EQ(Path(), "");
@@ -77,7 +77,7 @@ TEST_F(GridTest, APathGoesRoundRocksAndThroughWhatCanBeMoved)
 TEST_F(GridTest, AnObstacleCannotBeTouchedWhileItMoves)
 {
     GridObstacle* obstacle = Field->GetCellsByState(CellState::Employed).at(0)->Obstacle();
-    const Collider2D* collider = obstacle->GetComponent<Collider2D>();
+    const Collider2D* collider = obstacle->Attached<Collider2D>();
     obstacle->MoveToPoint(obstacle->GetNode()->Position() + Vec3(3, 0, 0), 9);
     RunFor(0.9f);
     EXPECT_FALSE(collider->IsEnabled()) << "the time goes by the squared distance";
@@ -97,13 +97,13 @@ TEST_F(GridTest, AWrongIndexLeavesTheFieldEmpty)
 TEST_F(GridTest, TheFaderAnswersOnlyTheCallThatChangesIt)
 {
     std::string calls;
-    const Renderer* fader = FindNode("HelpFader")->GetComponent<Renderer>();
+    const Renderer* fader = FindNode("HelpFader")->Attached<Renderer>();
     Field->ShowHelpFader([&] { calls += "shown "; }, true, 1);
     Field->ShowHelpFader([&] { calls += "again "; }, false, 0);
     RunFor(1);
-    EXPECT_EQ(fader->GetAlpha(), 0.7f);
+    EXPECT_EQ(fader->Alpha(), 0.7f);
     Field->HideHelpFader([&] { calls += "hidden"; }, false, 1);
-    EXPECT_EQ(fader->GetAlpha(), 0);
+    EXPECT_EQ(fader->Alpha(), 0);
     EXPECT_EQ(calls, "shown hidden");
 }
 

@@ -25,29 +25,29 @@ protected:
 
 TEST_F(HintsTest, TheDashesSpanTheLineAndAppearInTurn)
 {
-    auto* line = Build("prefab: prefabs/line_helper")->GetComponent<SimpleLineHelper>();
+    auto* line = Build("prefab: prefabs/line_helper")->Attached<SimpleLineHelper>();
     line->Show({1, 1, 0}, {1, 6, 0}, 3, Note("shown"));
     line->Show({0, 0, 0}, {9, 9, 0}, 0, Note("second"));
     Step(60);
 
-    std::vector<SpriteRenderer*> dashes = line->GetNode()->GetComponentsInChildren<SpriteRenderer>();
+    std::vector<SpriteRenderer*> dashes = line->GetNode()->FindAllBelow<SpriteRenderer>();
     dashes.erase(dashes.begin(), dashes.begin() + 2);
     ASSERT_EQ(dashes.size(), 6u);
     EXPECT_NEAR(dashes.front()->GetNode()->Position().y, 1.25f, 1e-3f);
     EXPECT_NEAR(dashes.back()->GetNode()->Position().y, 5.75f, 1e-3f);
-    EXPECT_EQ(dashes[0]->GetAlpha(), 1);
-    EXPECT_NEAR(dashes[1]->GetAlpha(), 0, 1e-3f);
+    EXPECT_EQ(dashes[0]->Alpha(), 1);
+    EXPECT_NEAR(dashes[1]->Alpha(), 0, 1e-3f);
     RunFor(4);
     EXPECT_THAT(Notes, ElementsAre("shown 4.0"));
 
     line->Hide(false, 0.5f);
     RunFor(0.5f);
-    EXPECT_EQ(dashes[5]->GetAlpha(), 0);
+    EXPECT_EQ(dashes[5]->Alpha(), 0);
 }
 
 TEST_F(HintsTest, ALineTooShortForADashStillCompletesAndAHiddenOneDoesNot)
 {
-    auto* line = Build("prefab: prefabs/line_helper")->GetComponent<SimpleLineHelper>();
+    auto* line = Build("prefab: prefabs/line_helper")->Attached<SimpleLineHelper>();
     line->Show({0, 0, 0}, {0.5f, 0, 0}, 1, Note("short"));
     RunFor(1);
     line->Hide(true);
@@ -56,7 +56,7 @@ TEST_F(HintsTest, ALineTooShortForADashStillCompletesAndAHiddenOneDoesNot)
     line->Hide(true);
     RunFor(2);
     EXPECT_THAT(Notes, ElementsAre("short 1.0"));
-    EXPECT_EQ(FindNode("Start")->GetComponent<Renderer>()->GetAlpha(), 0);
+    EXPECT_EQ(FindNode("Start")->Attached<Renderer>()->Alpha(), 0);
 }
 
 TEST_F(HintsTest, EachShineTakesItsTimeAndStopsSilentlyWhenDisabled)
@@ -68,7 +68,7 @@ TEST_F(HintsTest, EachShineTakesItsTimeAndStopsSilentlyWhenDisabled)
         {"rig: examples/puppet, toolkit::CircleShiningSpineAnimation", 0.6f}};
     for (const auto& [object, seconds] : shines) {
         Node* node = Build(fmt::format("{{{}: {{}}}}", object));
-        IShineAnim* shine = node->GetComponent<IShineAnim>();
+        IShineAnim* shine = node->Attached<IShineAnim>();
         shine->SetData(ShineAnimStruct::Default);
         int completions = 0;
 
@@ -125,12 +125,12 @@ TEST_F(HintsTest, ASpotlightTakesCallsOnlyInTurn)
 
 TEST_F(HintsTest, TheBubbleFollowsTheLastCall)
 {
-    auto* bubble = Build("prefab: prefabs/cloud_help")->GetComponent<CloudHelp>();
+    auto* bubble = Build("prefab: prefabs/cloud_help")->Attached<CloudHelp>();
     bubble->Hide();
     bubble->Show("Tap the ball");
     RunFor(1);
     EXPECT_EQ(FindNode("Cloud")->LocalScale().x, 1);
-    EXPECT_EQ(FindComponent<UiText>()->GetText(), "Tap the ball");
+    EXPECT_EQ(FindComponent<UiText>()->Text(), "Tap the ball");
     bubble->Hide();
     RunFor(1);
     EXPECT_EQ(FindNode("Cloud")->LocalScale().x, 0);

@@ -11,7 +11,7 @@ protected:
     static std::vector<float> PlacesOf(std::string_view layer)
     {
         std::vector<float> places;
-        for (const ParallaxLayerPart* part : FindNode(layer)->GetComponent<ParallaxLayer>()->Parts())
+        for (const ParallaxLayerPart* part : FindNode(layer)->Attached<ParallaxLayer>()->Parts())
             places.push_back(part->GetNode()->Position().x);
         return places;
     }
@@ -64,8 +64,8 @@ TEST_F(ParallaxTest, TrackingKeepsTheViewCoveredAtAnyRate)
         for (int frame = 0; frame < 200; ++frame) {
             Camera::Main()->GetNode()->Translate(Vec2(0.3f, 0.1f));
             Step();
-            ASSERT_LT(layer->LeftestLayerPart()->LeftEdge(), Camera::Main()->GetViewBounds().Min.x) << coefficient;
-            ASSERT_GT(layer->RightestLayerPart()->RightEdge(), Camera::Main()->GetViewBounds().Max.x) << coefficient;
+            ASSERT_LT(layer->LeftestLayerPart()->LeftEdge(), Camera::Main()->ViewBounds().Min.x) << coefficient;
+            ASSERT_GT(layer->RightestLayerPart()->RightEdge(), Camera::Main()->ViewBounds().Max.x) << coefficient;
         }
         EXPECT_EQ(layer->Parts()[0]->GetNode()->Position().y, 0);
     }
@@ -93,7 +93,7 @@ TEST_F(ParallaxTest, PreparingCentresTheTilesOnTheirPicturesAndLinesThemUp)
             repeat: {count: 2, step: 0}
             children: {Picture: {sprite: prefabs/art/grid/cell, scale: 6, at: [2, 0]}}
     )")
-        ->GetComponent<ParallaxLayer>()
+        ->Attached<ParallaxLayer>()
         ->PrepareLayer();
     EXPECT_THAT(PlacesOf("Row"), ElementsAre(-2, 3));
     EXPECT_EQ(FindNode("Picture")->LocalPosition().x, 0);

@@ -32,7 +32,7 @@ TEST_F(TransformersTest, DecorationsMoveWithinTheirBounds)
 TEST_F(TransformersTest, AScaleStateIsAppliedAgainOnlyByForce)
 {
     Node* lamp = Build("{scale: 2, toolkit::ScaleState: {scaleVector: 3}}");
-    auto* state = lamp->GetComponent<ScaleState>();
+    auto* state = lamp->Attached<ScaleState>();
     state->SetState(true, 1);
     Step(30);
     state->SetState(true, 0);
@@ -58,7 +58,7 @@ TEST_F(TransformersTest, BindersFollowTheCameraAndTheScreensShape)
         Step();
         const bool isNarrow = orientation == Orientation::Portrait;
         EXPECT_EQ(FindNode("Sun")->Position(), Vec3(5, 4, 0));
-        EXPECT_EQ(Camera::Main()->GetSize(), isNarrow ? 5 : 3);
+        EXPECT_EQ(Camera::Main()->Size(), isNarrow ? 5 : 3);
         EXPECT_NEAR(FindNode("Grass")->Position().y, isNarrow ? -3.268f : 0, 1e-3f);
     }
 }

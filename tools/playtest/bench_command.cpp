@@ -75,7 +75,7 @@ Cost MeasureFullScreenQuad()
     const Camera* camera = Node::Create("Camera")->AddComponent<Camera>();
     auto* quad = Node::Create("Quad")->AddComponent<SpriteRenderer>();
     quad->SetSprite(Make<Sprite>(*Make<Texture>(Image(BenchWindow.x, BenchWindow.y, HalfClear))));
-    quad->SetSize(camera->GetViewSize());
+    quad->SetSize(camera->ViewSize());
 
     Samples wall;
     Samples process;

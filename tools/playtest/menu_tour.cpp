@@ -29,7 +29,7 @@ Node* NodeAt(std::string_view path)
 
 const std::string& TextAt(std::string_view path)
 {
-    return NodeAt(path)->GetComponent<UiText>()->GetText();
+    return NodeAt(path)->Attached<UiText>()->Text();
 }
 
 /// Read off the screen, as a parent would.
@@ -260,12 +260,12 @@ private:
     /// Logs an error, and so fails the play, when a grown-ups' window opens while the gate shows no right answer.
     static void WatchTheGate()
     {
-        FindNode("TopBar")->GetComponent<menu::MenuUiView>()->Model.MenuContext->OnWindowChange.Add(
+        FindNode("TopBar")->Attached<menu::MenuUiView>()->Model.MenuContext->OnWindowChange.Add(
             Owner::Scene(), [](menu::WindowKey, menu::WindowKey to) {
                 if (to != MenuWindowType::Setting && to != MenuWindowType::Printables)
                     return;
-                auto* answer = NodeAt("Gate/Panel/AnswerBox/Answer")->GetComponent<UiText>();
-                if (answer->GetText() != SumAtTheGate())
+                auto* answer = NodeAt("Gate/Panel/AnswerBox/Answer")->Attached<UiText>();
+                if (answer->Text() != SumAtTheGate())
                     Log::Error("{} has opened without the right answer", to.Text());
             });
     }
@@ -283,7 +283,7 @@ private:
     {
         const std::vector<Node*>& numbers = NodeAt("Gate/Panel/Numbers")->Children();
         _hands.TapOn(*std::ranges::find_if(numbers, [rightly](const Node* number) {
-            return (number->GetComponentInChildren<UiText>()->GetText() == SumAtTheGate()) == rightly;
+            return (number->FindBelow<UiText>()->Text() == SumAtTheGate()) == rightly;
         }));
     }
 

@@ -63,7 +63,7 @@ void Photographer::TakePicture(std::string_view caption)
 bool Photographer::IsFingerShown() const
 {
     return std::ranges::any_of(
-        _fingers, [](const Ref<Finger>& finger) { return finger && finger->SkeletonComponent()->GetAlpha() == 1; });
+        _fingers, [](const Ref<Finger>& finger) { return finger && finger->SkeletonComponent()->Alpha() == 1; });
 }
 
 void Photographer::WatchStory()
@@ -83,8 +83,7 @@ void Photographer::WatchStory()
 
 void Photographer::WatchGame()
 {
-    const auto running =
-        std::ranges::find_if(_games, [](const auto& game) { return game && game->IsActiveAndEnabled(); });
+    const auto running = std::ranges::find_if(_games, [](const auto& game) { return game && game->IsInPlay(); });
     MiniGameBase* game = running != _games.end() ? running->Get() : nullptr;
     if (const MiniGameBase* before = std::exchange(_game, game).Get(); before != game) {
         _playPictures = 0;

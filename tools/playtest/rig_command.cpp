@@ -49,7 +49,7 @@ public:
     {
         const int frames = _request.Frames;
         ContactSheets sheets = Sheets("animations", frames);
-        const Rect atRest = _skeleton->GetBounds();
+        const Rect atRest = _skeleton->Bounds();
         for (const RigAnimation& animation : Wanted(_skeleton->GetRig()->Animations())) {
             Playback& playback = _skeleton->Play(animation.Name, {.Mix = 0});
             const auto showFrame = [&](int frame) {
@@ -62,7 +62,7 @@ public:
             Rect view = atRest;
             for (int frame = 0; frame < frames; ++frame) {
                 showFrame(frame);
-                view = view.Including(_skeleton->GetBounds());
+                view = view.Including(_skeleton->Bounds());
             }
             const std::string caption = fmt::format("{}   {:.2f} s", animation.Name, animation.Duration);
             for (int frame = 0; frame < frames; ++frame) {
@@ -80,7 +80,7 @@ public:
         using namespace scenario;
         constexpr int Columns = CompositesAcross * CompositeMoments.size();
         ContactSheets sheets = Sheets("composites", Columns);
-        const Rect atRest = _skeleton->GetBounds();
+        const Rect atRest = _skeleton->Bounds();
         const auto& rows = TumoMixingTable::Get().Rows;
         for (const EnumInfo::Member& composite : Wanted(DescribeEnum(AnimationTumo{}).Members())) {
             const auto row = rows.find(static_cast<AnimationTumo>(composite.Value));
@@ -92,7 +92,7 @@ public:
             for (const float moment : CompositeMoments) {
                 while (primary.TrackTime < moment * primary.Duration())
                     Runtime::Step();
-                const Image picture = Shoot(atRest.Including(_skeleton->GetBounds()), RigPageWidth / Columns);
+                const Image picture = Shoot(atRest.Including(_skeleton->Bounds()), RigPageWidth / Columns);
                 sheets.Add(picture, moment == CompositeMoments.front() ? composite.Name : "");
             }
             step->TerminateScenario();
@@ -107,12 +107,12 @@ public:
     {
         ContactSheets sheets = Sheets("skins", SkinsAcross);
         const std::vector<std::string> underneath = _skeleton->Skins();
-        const Rect atRest = _skeleton->GetBounds();
+        const Rect atRest = _skeleton->Bounds();
         for (const RigSkin& skin : Wanted(_skeleton->GetRig()->Contents().Skins)) {
             std::vector<std::string> worn = underneath;
             worn.push_back(skin.Name);
             _skeleton->SetSkins(worn);
-            sheets.Add(Shoot(atRest.Including(_skeleton->GetBounds()), RigPageWidth / SkinsAcross), skin.Name);
+            sheets.Add(Shoot(atRest.Including(_skeleton->Bounds()), RigPageWidth / SkinsAcross), skin.Name);
         }
         return sheets.Finish();
     }
@@ -121,7 +121,7 @@ private:
     bool IsLookingOrPointing() const
     {
         const auto holds = [](const BoneDriver* driver) { return driver->Weight > 0; };
-        return std::ranges::any_of(_skeleton->GetNode()->GetComponentsInChildren<BoneDriver>(), holds);
+        return std::ranges::any_of(_skeleton->GetNode()->FindAllBelow<BoneDriver>(), holds);
     }
 
     template <class Named>

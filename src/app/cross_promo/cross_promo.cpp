@@ -158,7 +158,7 @@ CrossPromoPopUpView* CrossPromoController::GetPopUp(const std::string& name)
         return nullptr;
     Node* instance = Instantiate(prefab);
     instance->SetName(name);
-    auto* popUp = instance->GetComponent<CrossPromoPopUpView>();
+    auto* popUp = instance->Attached<CrossPromoPopUpView>();
     if (!popUp)
         DestroyNow(instance);
     _currentPopUpView = popUp;

@@ -49,7 +49,7 @@ public:
         SetOptionsState(false);
     }
 
-    void SwitchOptions() { SetOptionsState(!_optionPanel->IsActiveSelf()); }
+    void SwitchOptions() { SetOptionsState(!_optionPanel->IsSwitchedOn()); }
 
     void SetOptionsState(bool shown)
     {

@@ -68,7 +68,7 @@ void PushNotificationManager::AddCustomNotification(const LocalNotificationData&
         _customNotifications.push_back({data, fireTime});
 }
 
-void PushNotificationManager::OnApplicationPause(bool paused)
+void PushNotificationManager::OnAppPause(bool paused)
 {
     if (paused)
         ScheduleAllNotifications();

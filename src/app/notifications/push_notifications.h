@@ -115,8 +115,8 @@ private:
         DateTime FireTime;
     };
 
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override { ScheduleAllNotifications(); }
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override { ScheduleAllNotifications(); }
 
     void CancelAllNotifications();
     void ScheduleAllNotifications();

@@ -34,7 +34,7 @@ class InitializeScene final : public Component {
         StartRoutine(InitializeServices());
     }
 
-    void OnApplicationPause(bool paused) override
+    void OnAppPause(bool paused) override
     {
         if (!_videoCountdown.IsAlive())
             return;
@@ -132,7 +132,7 @@ class InitializeScene final : public Component {
         Scenes::Load(MenuSceneName);
     }
 
-    CanvasGroup* SkipButtonLook() const { return _skipButton->GetNode()->GetOrAddComponent<CanvasGroup>(); }
+    CanvasGroup* SkipButtonLook() const { return _skipButton->GetNode()->EnsureComponent<CanvasGroup>(); }
 
     UiImage* _background = nullptr;
     Color _verticalBackgroundColor;

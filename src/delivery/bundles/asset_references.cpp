@@ -24,7 +24,7 @@ public:
 
     void FillStandard(engine::Component& component, const Json& token) const
     {
-        for (engine::Component* neighbour : component.GetNode()->GetComponents<engine::Component>()) {
+        for (engine::Component* neighbour : component.GetNode()->AllAttached<engine::Component>()) {
             if (dynamic_cast<engine::Skeleton*>(neighbour))
                 neighbour->SetEnabled(_assign);
         }

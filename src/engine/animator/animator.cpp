@@ -38,7 +38,7 @@ private:
     {
         _snapshot = Enabled;
         for (Animator* animator : _snapshot) {
-            if (animator->IsActiveAndEnabled())
+            if (animator->IsInPlay())
                 Guarded("an animator", animator, [animator] { animator->Update(); });
         }
     }
@@ -57,7 +57,7 @@ void ReadValue(const Data& data, AnimatorCondition& condition)
         data.Fail("an empty condition; one that begins with '!' needs quotes");
 }
 
-float AnimatorState::GetLength() const
+float AnimatorState::Duration() const
 {
     float last = Events.empty() ? 0 : Events.back().Time;
     for (const AnimatorTrack& track : Tracks)
@@ -82,15 +82,15 @@ void Animator::Play(const Name& state, float share)
     _request = {state.Text(), share};
 }
 
-float Animator::GetNormalizedTime() const
+float Animator::NormalizedTime() const
 {
     return _length > 0 ? _time / _length : 1;
 }
 
-std::optional<float> Animator::GetClipLength(const Name& state) const
+std::optional<float> Animator::ClipLength(const Name& state) const
 {
     const auto found = _states.find(state.Text());
-    return found == _states.end() ? std::nullopt : std::optional(found->second.GetLength());
+    return found == _states.end() ? std::nullopt : std::optional(found->second.Duration());
 }
 
 void Animator::CheckFields() const
@@ -156,7 +156,7 @@ void Animator::Advance(float seconds)
     if (_state->Loop || before < _length)
         ApplyPose();
     RaiseClipEvents(before + ClipTimeTolerance, _time + ClipTimeTolerance);
-    CallBehaviours(&StateBehaviour::OnStateUpdate);
+    CallBehaviours(&StateBehaviour::OnFrameInState);
 }
 
 void Animator::RaiseClipEvents(float from, float to)
@@ -175,16 +175,16 @@ void Animator::RaiseClipEvents(float from, float to)
 void Animator::Enter(const std::string& name, float share)
 {
     const AnimatorState& state = StateNamed(name);
-    CallBehaviours(&StateBehaviour::OnStateExit);
+    CallBehaviours(&StateBehaviour::OnLeaveState);
     if (!GetNode()->IsActive())
         return;
 
     _state = &state;
     _stateName = name;
-    _length = state.GetLength();
+    _length = state.Duration();
     _time = share * _length;
     ApplyPose();
-    CallBehaviours(&StateBehaviour::OnStateEnter);
+    CallBehaviours(&StateBehaviour::OnEnterState);
     RaiseClipEvents(_time - ClipTimeTolerance, _time + ClipTimeTolerance);
 }
 

@@ -11,10 +11,10 @@ class StateBehaviour : public Entity {
 public:
     /// The animator starts afresh, as it does each time its node is activated.
     virtual void OnAnimatorStart(Animator& animator) {}
-    virtual void OnStateEnter(Animator& animator) {}
+    virtual void OnEnterState(Animator& animator) {}
     /// In every frame after the one that entered the state.
-    virtual void OnStateUpdate(Animator& animator) {}
-    virtual void OnStateExit(Animator& animator) {}
+    virtual void OnFrameInState(Animator& animator) {}
+    virtual void OnLeaveState(Animator& animator) {}
 };
 
 /// Terms that must all hold: `Tap` (a set trigger or bool), `!LockOpen`, `Speed>0.5`, `Speed<2`, `Page=3`, and `end`
@@ -51,7 +51,7 @@ struct AnimatorState {
     std::vector<TimedValue<std::string>> Events;
     std::vector<std::unique_ptr<StateBehaviour>> Behaviours;
 
-    float GetLength() const;
+    float Duration() const;
 
     RECORD_FIELDS(Tracks, Length, Loop, Next, Transitions, Events, Behaviours)
 };
@@ -79,7 +79,7 @@ public:
 
     /// A trigger stays set until a transition uses it.
     void SetTrigger(const Name& trigger) { ValueOf(trigger) = 1; }
-    void ResetTrigger(const Name& trigger) { ValueOf(trigger) = 0; }
+    void ClearTrigger(const Name& trigger) { ValueOf(trigger) = 0; }
     void SetBool(const Name& parameter, bool value) { ValueOf(parameter) = value; }
     bool GetBool(const Name& parameter) const { return GetNumber(parameter) != 0; }
     void SetNumber(const Name& parameter, float value) { ValueOf(parameter) = value; }
@@ -89,18 +89,18 @@ public:
 
     /// Enters the state at the animator's next update, `share` of the way through its clip.
     void Play(const Name& state, float share = 0);
-    const std::string& GetStateName() const { return _stateName.empty() ? _start : _stateName; }
+    const std::string& StateName() const { return _stateName.empty() ? _start : _stateName; }
     /// In lengths of the clip; it goes on beyond 1.
-    float GetNormalizedTime() const;
-    std::optional<float> GetClipLength(const Name& state) const;
+    float NormalizedTime() const;
+    std::optional<float> ClipLength(const Name& state) const;
 
-    float GetSpeed() const { return _speed; }
+    float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
     void SetUnscaled(bool unscaled) { _unscaled = unscaled; }
 
     /// Of all states.
     template <class T>
-    std::vector<T*> GetBehaviours() const
+    std::vector<T*> Behaviours() const
     {
         std::vector<T*> found;
         for (StateBehaviour* behaviour : AllBehaviours()) {

@@ -62,18 +62,18 @@ void ApplyKeyedLook(const AnimatorTrack& track, Node& node, float time)
         const Color color = track.Colors.empty() ? shown->GetColor() : BlendedColor(track.Colors, time);
         shown->SetColor(color.WithAlpha(KeyedOr(track.Alpha, time, color.a)));
     };
-    if (auto* renderer = node.GetComponent<Renderer>())
+    if (auto* renderer = node.Attached<Renderer>())
         tint(renderer);
-    else if (auto* group = node.GetComponent<CanvasGroup>(); group && IsKeyed(track.Alpha))
+    else if (auto* group = node.Attached<CanvasGroup>(); group && IsKeyed(track.Alpha))
         group->SetAlpha(track.Alpha.Evaluate(time));
-    else if (auto* graphic = node.GetComponent<Graphic>())
+    else if (auto* graphic = node.Attached<Graphic>())
         tint(graphic);
 
     if (track.Sprites.empty())
         return;
-    if (auto* renderer = node.GetComponent<SpriteRenderer>())
+    if (auto* renderer = node.Attached<SpriteRenderer>())
         renderer->SetSprite(KeyInForce(track.Sprites, time)->Value);
-    else if (auto* image = node.GetComponent<UiImage>())
+    else if (auto* image = node.Attached<UiImage>())
         image->SetSprite(KeyInForce(track.Sprites, time)->Value);
 }
 

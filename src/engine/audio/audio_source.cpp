@@ -55,7 +55,7 @@ void AudioSource::PlayClip(AudioClip* clip)
     Play();
 }
 
-void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale)
+void AudioSource::PlayAlongside(AudioClip* clip, float volumeScale)
 {
     if (clip)
         Begin(*clip, {.IsOneShot = true, .VolumeScale = volumeScale});
@@ -97,7 +97,7 @@ void AudioSource::OnEnable()
 
 void AudioSource::Begin(AudioClip& clip, Playback playback)
 {
-    // Not IsActiveAndEnabled: a neighbour's creation hook may play before this source's own hooks have run.
+    // Not IsInPlay: a neighbour's creation hook may play before this source's own hooks have run.
     if (!IsAlive() || !IsEnabled() || !GetNode()->IsActive())
         return;
     _isPaused = false;
@@ -168,7 +168,7 @@ void PlayDetached(AudioClip* clip)
         source = Node::Create("DetachedSounds")->AddComponent<AudioSource>();
         source->GetNode()->MakePersistent();
     }
-    source->PlayOneShot(clip);
+    source->PlayAlongside(clip);
 }
 
 } // namespace engine

@@ -33,7 +33,7 @@ public:
     void Play();
     void PlayClip(AudioClip* clip);
     /// Plays a clip once, over whatever else this source plays.
-    void PlayOneShot(AudioClip* clip, float volumeScale = 1);
+    void PlayAlongside(AudioClip* clip, float volumeScale = 1);
     // These three apply to one-shots too.
     void Stop();
     void Pause() { _isPaused = !_playbacks.empty(); }

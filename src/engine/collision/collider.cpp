@@ -10,8 +10,8 @@ namespace {
 /// local poses needs no inverse, so it holds under a scale of 0.
 void IncludePictures(const Node& node, const Matrix& toCollider, bool isTop, std::optional<Rect>& bounds)
 {
-    if (const Renderer* renderer = node.GetComponent<Renderer>()) {
-        const Rect drawn = renderer->GetLocalBounds();
+    if (const Renderer* renderer = node.Attached<Renderer>()) {
+        const Rect drawn = renderer->LocalBounds();
         if (drawn.Width() > 0 && drawn.Height() > 0) {
             const Rect placed = drawn.Transformed(toCollider);
             bounds = bounds ? bounds->Including(placed) : placed;
@@ -23,7 +23,7 @@ void IncludePictures(const Node& node, const Matrix& toCollider, bool isTop, std
         const Matrix pose =
             glm::scale(glm::translate(toCollider, child->LocalPosition()) * glm::mat4_cast(child->LocalRotation()),
                        child->LocalScale());
-        if (child->IsActiveSelf())
+        if (child->IsSwitchedOn())
             IncludePictures(*child, pose, false, bounds);
     }
 }
@@ -47,24 +47,24 @@ Rect Collider::PictureBounds() const
     return _pictureBounds.value_or(Rect::Around({0, 0}, {1, 1}));
 }
 
-Vec2 Collider::GetOffset() const
+Vec2 Collider::Offset() const
 {
     if (_offset)
         return *_offset;
     return _points.empty() ? PictureBounds().Center() : Vec2(0);
 }
 
-Vec2 Collider::GetSize() const
+Vec2 Collider::Size() const
 {
     return _size ? *_size : PictureBounds().Size();
 }
 
-float Collider::GetRadius() const
+float Collider::Radius() const
 {
-    return _radius ? *_radius : std::max(GetSize().x, GetSize().y) / 2;
+    return _radius ? *_radius : std::max(Size().x, Size().y) / 2;
 }
 
-const FlatShape& Collider::GetWorldShape() const
+const FlatShape& Collider::WorldShape() const
 {
     constexpr float leastArea = 1e-10f;
     const Matrix& pose = GetNode()->WorldMatrix();
@@ -73,35 +73,34 @@ const FlatShape& Collider::GetWorldShape() const
         corners.clear();
     } else if (_form == Form::Circle) {
         corners = {Vec2(0)};
-        _worldShape.Radius = GetRadius() * std::max(glm::length(Vec2(pose[0])), glm::length(Vec2(pose[1])));
+        _worldShape.Radius = Radius() * std::max(glm::length(Vec2(pose[0])), glm::length(Vec2(pose[1])));
     } else if (_points.empty()) {
-        const Vec2 half = GetSize() / 2.0f;
+        const Vec2 half = Size() / 2.0f;
         corners = {-half, {half.x, -half.y}, half, {-half.x, half.y}};
     } else {
         corners = _points;
     }
 
-    const Vec2 offset = GetOffset();
+    const Vec2 offset = Offset();
     for (Vec2& corner : corners)
         corner = GetNode()->ToWorld(corner + offset);
     return _worldShape;
 }
 
-Rect Collider::GetBounds() const
+Rect Collider::Bounds() const
 {
-    const FlatShape& shape = GetWorldShape();
+    const FlatShape& shape = WorldShape();
     return shape.Corners.empty() ? Rect::Around(GetNode()->Position(), Vec2(0)) : shape.Bounds();
 }
 
 bool Collider::Contains(Vec2 worldPoint) const
 {
-    return IsActiveAndEnabled() && GetWorldShape().Contains(worldPoint);
+    return IsInPlay() && WorldShape().Contains(worldPoint);
 }
 
 bool Collider::Overlaps(const Collider& other) const
 {
-    return _world == other._world && IsActiveAndEnabled() && other.IsActiveAndEnabled() &&
-           GetWorldShape().Overlaps(other.GetWorldShape());
+    return _world == other._world && IsInPlay() && other.IsInPlay() && WorldShape().Overlaps(other.WorldShape());
 }
 
 void Body::MovePosition(Vec2 position)
@@ -126,12 +125,12 @@ void Body::OnDisable()
     State<CollisionState>().Remove(this);
 }
 
-REGISTER_TYPE(BoxCollider2D);
-REGISTER_TYPE(CircleCollider2D);
-REGISTER_TYPE(PolygonCollider2D);
-REGISTER_TYPE(BoxCollider3D);
-REGISTER_TYPE(CircleCollider3D);
-REGISTER_TYPE(PolygonCollider3D);
+REGISTER_TYPE(HitBox2D);
+REGISTER_TYPE(HitCircle2D);
+REGISTER_TYPE(HitPolygon2D);
+REGISTER_TYPE(HitBox3D);
+REGISTER_TYPE(HitCircle3D);
+REGISTER_TYPE(HitPolygon3D);
 REGISTER_TYPE(Body);
 
 } // namespace engine

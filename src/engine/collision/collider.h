@@ -15,19 +15,19 @@ public:
     /// With the other collider, in the physics step in which the two begin to overlap; one of them needs a `Body`.
     Event<Collider*> OnOverlapEntered;
 
-    CollisionWorld GetWorld() const { return _world; }
+    CollisionWorld World() const { return _world; }
 
     // These two also answer for a collider that is switched off.
-    Rect GetBounds() const;
+    Rect Bounds() const;
     /// Without corners while the node's x or y scale is 0.
-    const FlatShape& GetWorldShape() const;
+    const FlatShape& WorldShape() const;
 
     /// False while switched off.
     bool Contains(Vec2 worldPoint) const;
     bool Overlaps(const Collider& other) const;
 
     /// Of the shape's centre, in the node's units.
-    Vec2 GetOffset() const;
+    Vec2 Offset() const;
     void SetOffset(Vec2 offset) { _offset = offset; }
 
     /// Casts and point queries pass through an ignored collider; it still overlaps.
@@ -42,11 +42,11 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    Vec2 GetSize() const;
+    Vec2 Size() const;
     void SetSize(Vec2 size) { _size = size; }
-    float GetRadius() const;
+    float Radius() const;
     void SetRadius(float radius) { _radius = radius; }
-    const std::vector<Vec2>& GetPoints() const { return _points; }
+    const std::vector<Vec2>& Points() const { return _points; }
     void SetPoints(std::vector<Vec2> points) { _points = std::move(points); }
 
     std::optional<Vec2> _size;
@@ -79,12 +79,12 @@ protected:
 };
 
 template <class World>
-class BoxCollider : public World {
+class HitBox : public World {
 public:
-    BoxCollider() : World(World::Form::Box) {}
+    HitBox() : World(World::Form::Box) {}
 
-    using World::GetSize;
     using World::SetSize;
+    using World::Size;
 
 private:
     using World::_size;
@@ -94,11 +94,11 @@ private:
 
 /// Stays a circle under an uneven scale, and takes the greater of the two.
 template <class World>
-class CircleCollider : public World {
+class HitCircle : public World {
 public:
-    CircleCollider() : World(World::Form::Circle) {}
+    HitCircle() : World(World::Form::Circle) {}
 
-    using World::GetRadius;
+    using World::Radius;
     using World::SetRadius;
 
 private:
@@ -109,11 +109,11 @@ private:
 
 /// Without points it is the picture's box.
 template <class World>
-class PolygonCollider : public World {
+class HitPolygon : public World {
 public:
-    PolygonCollider() : World(World::Form::Polygon) {}
+    HitPolygon() : World(World::Form::Polygon) {}
 
-    using World::GetPoints;
+    using World::Points;
     using World::SetPoints;
 
 private:
@@ -122,12 +122,12 @@ private:
     FIELDS(World, _points)
 };
 
-class BoxCollider2D final : public BoxCollider<Collider2D> {};
-class CircleCollider2D final : public CircleCollider<Collider2D> {};
-class PolygonCollider2D final : public PolygonCollider<Collider2D> {};
-class BoxCollider3D final : public BoxCollider<Collider3D> {};
-class CircleCollider3D final : public CircleCollider<Collider3D> {};
-class PolygonCollider3D final : public PolygonCollider<Collider3D> {};
+class HitBox2D final : public HitBox<Collider2D> {};
+class HitCircle2D final : public HitCircle<Collider2D> {};
+class HitPolygon2D final : public HitPolygon<Collider2D> {};
+class HitBox3D final : public HitBox<Collider3D> {};
+class HitCircle3D final : public HitCircle<Collider3D> {};
+class HitPolygon3D final : public HitPolygon<Collider3D> {};
 
 /// Makes the colliders on its node and below it report overlaps, in both worlds. There are no dynamics: a body goes
 /// where it is put, by these methods or through its node, and reports overlaps even while it sleeps.

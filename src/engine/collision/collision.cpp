@@ -9,7 +9,7 @@ namespace {
 /// A collider that shows nothing lies beneath all that do.
 DrawOrder DrawOrderOf(const Collider& collider)
 {
-    const Renderer* renderer = collider.GetNode()->GetComponentInChildren<Renderer>();
+    const Renderer* renderer = collider.GetNode()->FindBelow<Renderer>();
     return renderer ? renderer->GetDrawOrder() : DrawOrder{};
 }
 
@@ -28,7 +28,7 @@ struct Probe {
 
     Hit Meet(Collider* collider) const
     {
-        if (collider->GetWorld() != World || collider->IsIgnored())
+        if (collider->World() != World || collider->IsIgnored())
             return {};
         const std::optional<float> distance = DistanceTo(*collider);
         if (!distance || *distance > Length)
@@ -39,7 +39,7 @@ struct Probe {
     std::optional<float> DistanceTo(const Collider& collider) const
     {
         if (Path.Direction.z == 0)
-            return collider.GetWorldShape().DistanceAlong(Path.Origin, Path.Direction);
+            return collider.WorldShape().DistanceAlong(Path.Origin, Path.Direction);
         const float distance = (collider.GetNode()->Position().z - Path.Origin.z) / Path.Direction.z;
         return collider.Contains(Path.PointAt(distance)) ? std::optional(distance) : std::nullopt;
     }

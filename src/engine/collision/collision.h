@@ -18,9 +18,9 @@ struct Hit {
 
     /// Of the node that was hit; null without a hit.
     template <class T>
-    T* GetComponent() const
+    T* Attached() const
     {
-        return Target ? Target->GetComponent<T>() : nullptr;
+        return Target ? Target->Attached<T>() : nullptr;
     }
 };
 

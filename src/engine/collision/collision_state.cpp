@@ -38,7 +38,7 @@ void CollisionState::Step()
 
     for (const auto& [one, other] : _newContacts) {
         // The handlers of an earlier contact may have switched either off.
-        if (!one->IsActiveAndEnabled() || !other->IsActiveAndEnabled())
+        if (!one->IsInPlay() || !other->IsInPlay())
             continue;
         one->OnOverlapEntered.Raise(other);
         other->OnOverlapEntered.Raise(one);

@@ -36,7 +36,7 @@ float Repeat(float value, float length)
     return wrapped > 0 && wrapped < length ? wrapped : 0;
 }
 
-float PingPong(float value, float length)
+float BackAndForth(float value, float length)
 {
     return length - std::abs(Repeat(value, 2 * length) - length);
 }
@@ -130,11 +130,11 @@ Quat LookRotation(Vec3 forward, Vec3 up)
     const Vec3 z = Normalized(forward);
     const Vec3 x = Normalized(glm::cross(up, z));
     if (x == Vec3(0))
-        return FromToRotation({0, 0, 1}, z);
+        return RotationBetween({0, 0, 1}, z);
     return glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
 }
 
-Quat FromToRotation(Vec3 from, Vec3 to)
+Quat RotationBetween(Vec3 from, Vec3 to)
 {
     from = Normalized(from);
     to = Normalized(to);

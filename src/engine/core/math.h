@@ -47,7 +47,7 @@ inline int RoundToInt(float value)
 }
 
 template <class T>
-constexpr T LerpUnclamped(const T& from, const T& to, float t)
+constexpr T Extrapolate(const T& from, const T& to, float t)
 {
     return from + (to - from) * t;
 }
@@ -55,7 +55,7 @@ constexpr T LerpUnclamped(const T& from, const T& to, float t)
 template <class T>
 constexpr T Lerp(const T& from, const T& to, float t)
 {
-    return t >= 1 ? to : LerpUnclamped(from, to, Clamp01(t));
+    return t >= 1 ? to : Extrapolate(from, to, Clamp01(t));
 }
 
 inline Vec3 WithZ(Vec2 point, float z = 0)
@@ -67,7 +67,7 @@ inline Vec3 WithZ(Vec2 point, float z = 0)
 float InverseLerp(float from, float to, float value);
 /// Wraps into [0, length).
 float Repeat(float value, float length);
-float PingPong(float value, float length);
+float BackAndForth(float value, float length);
 /// The shortest turn between two angles, in degrees.
 float DeltaAngle(float from, float to);
 bool Approximately(float a, float b);
@@ -93,7 +93,7 @@ Quat FromEuler(Vec3 degrees);
 /// Each angle from 0 up to 360.
 Vec3 ToEuler(Quat rotation);
 Quat LookRotation(Vec3 forward, Vec3 up = {0, 1, 0});
-Quat FromToRotation(Vec3 from, Vec3 to);
+Quat RotationBetween(Vec3 from, Vec3 to);
 
 /// Straight (not premultiplied) alpha; white unless said otherwise.
 struct Color {

@@ -29,10 +29,10 @@ int RandomSource::Range(int min, int max)
 
 float RandomSource::Range(float min, float max)
 {
-    return LerpUnclamped(min, max, Value());
+    return Extrapolate(min, max, Value());
 }
 
-Vec2 RandomSource::InsideUnitCircle()
+Vec2 RandomSource::PointInDisc()
 {
     const float radius = std::sqrt(Value());
     return Rotated({radius, 0}, Range(0.0f, 360.0f));

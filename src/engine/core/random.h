@@ -17,7 +17,7 @@ public:
     /// From `min` up to but not including `max`; equal bounds give the bound.
     int Range(int min, int max);
     float Range(float min, float max);
-    Vec2 InsideUnitCircle();
+    Vec2 PointInDisc();
 
 private:
     uint64_t _state;
@@ -31,7 +31,7 @@ public:
     static float Value() { return Source().Value(); }
     static int Range(int min, int max) { return Source().Range(min, max); }
     static float Range(float min, float max) { return Source().Range(min, max); }
-    static Vec2 InsideUnitCircle() { return Source().InsideUnitCircle(); }
+    static Vec2 PointInDisc() { return Source().PointInDisc(); }
 };
 
 } // namespace engine

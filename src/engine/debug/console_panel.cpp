@@ -152,7 +152,7 @@ private:
     std::optional<std::string> CaptureWhatLiesBehind()
     {
         std::optional<std::string> png;
-        Canvas* canvas = GetComponent<Canvas>();
+        Canvas* canvas = Attached<Canvas>();
         canvas->SetEnabled(false);
         Guarded("a bug report's screenshot", this, [&] { png = Graphics::Capture().EncodePng(); });
         canvas->SetEnabled(true);

@@ -61,14 +61,14 @@ void FeedWidgets()
 {
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = {Screen::Width(), Screen::Height()};
-    const Vec2 pointer = Input::GetPointerPosition();
+    const Vec2 pointer = Input::PointerPosition();
     io.MousePos = {pointer.x, Screen::Height() - pointer.y};
     // A quick tap begins and ends within one frame.
     io.MouseDown[ImGuiMouseButton_Left] = Input::IsPointerHeld() || Input::WasPointerPressed();
-    io.MouseWheel = Input::GetWheel().y;
+    io.MouseWheel = Input::Wheel().y;
     for (const auto& [key, widgetKey] : WidgetKeys)
         io.KeysDown[static_cast<int>(key)] = Input::IsKeyHeld(key);
-    io.AddInputCharactersUTF8(std::string(Input::GetTypedText()).c_str());
+    io.AddInputCharactersUTF8(std::string(Input::TypedText()).c_str());
     if (Input::WasKeyTyped(Key::Paste))
         io.AddInputCharactersUTF8(Host::Current().ClipboardText().c_str());
 }

@@ -233,14 +233,14 @@ bool Input::WasPointerReleased()
     return touch && touch->IsLifted();
 }
 
-Vec2 Input::GetPointerPosition()
+Vec2 Input::PointerPosition()
 {
     return TheInput().PointerPosition;
 }
 
 bool Input::IsPointerOverUi()
 {
-    return IsOverUi(GetPointerPosition());
+    return IsOverUi(PointerPosition());
 }
 
 bool Input::IsOverUi(Vec2 screenPoint)
@@ -273,12 +273,12 @@ bool Input::WasKeyReleased(Key key)
     return TheInput().KeysReleased[static_cast<std::size_t>(key)];
 }
 
-std::string_view Input::GetTypedText()
+std::string_view Input::TypedText()
 {
     return TheInput().Text;
 }
 
-Vec2 Input::GetWheel()
+Vec2 Input::Wheel()
 {
     return TheInput().Wheel;
 }

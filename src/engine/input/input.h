@@ -38,7 +38,7 @@ public:
     static bool IsPointerHeld();
     static bool WasPointerReleased();
     /// Where the pointer is or last was; follows a hovering mouse too.
-    static Vec2 GetPointerPosition();
+    static Vec2 PointerPosition();
 
     static bool IsPointerOverUi();
     static bool IsOverUi(Vec2 screenPoint);
@@ -53,9 +53,9 @@ public:
     static bool WasBackPressed() { return WasKeyPressed(Key::Escape); }
 
     /// The UTF-8 text typed since the previous frame.
-    static std::string_view GetTypedText();
+    static std::string_view TypedText();
     /// Notches turned since the previous frame; +y is away from the user.
-    static Vec2 GetWheel();
+    static Vec2 Wheel();
 };
 
 /// Where input comes in: from the window, or from a program that plays the game. What is fed shows in `Input`

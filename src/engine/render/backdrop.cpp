@@ -13,15 +13,15 @@ REGISTER_SHORTHAND("strip", StripRenderer, "picture");
 
 void StripRenderer::OnCreate()
 {
-    _backdrop = GetNode()->GetComponentInParent<Backdrop>();
+    _backdrop = GetNode()->FindAbove<Backdrop>();
     if (!_backdrop)
         throw std::runtime_error(fmt::format("the strip {} is not below a Backdrop", GetNode()->Path()));
 }
 
 void StripRenderer::Draw(DrawList& list)
 {
-    const Rect bounds = GetBounds();
-    const Rect view = Camera::Main()->GetViewBounds();
+    const Rect bounds = Bounds();
+    const Rect view = Camera::Main()->ViewBounds();
     Matrix place = GetNode()->WorldMatrix();
     place[3].x += (view.Center().x - bounds.Center().x) * _depth + Time::Now() * _drift;
 
@@ -47,7 +47,7 @@ void StripRenderer::Draw(DrawList& list)
 
 void StripRenderer::DrawFill(DrawList& list, const Matrix& place, Color tint) const
 {
-    const Rect bounds = GetBounds();
+    const Rect bounds = Bounds();
     Rect area = _picture->BoundsAtSize(_picture->Size()).Transformed(place);
     Rect edge = _picture->Uv();
     if (_fill == StripFill::Up) {

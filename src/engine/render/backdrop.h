@@ -15,7 +15,7 @@ public:
     /// Tints its strips, for dusk or rain.
     Color Light;
 
-    Rect GetBounds() const { return Rect::Around({0, 0}, {Width, Height}).Transformed(GetNode()->WorldMatrix()); }
+    Rect Bounds() const { return Rect::Around({0, 0}, {Width, Height}).Transformed(GetNode()->WorldMatrix()); }
 
     FIELDS(Component, Width, Height, Light)
 };
@@ -27,7 +27,7 @@ ENUM(StripFill, None, Up, Down);
 /// pivot on the node. In a scene file, `strip: scenery/land/grass` is short for it.
 class StripRenderer : public Renderer {
 public:
-    Rect GetBounds() const override { return _backdrop ? _backdrop->GetBounds() : Rect{}; }
+    Rect Bounds() const override { return _backdrop ? _backdrop->Bounds() : Rect{}; }
 
 protected:
     void OnCreate() override;

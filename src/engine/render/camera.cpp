@@ -31,32 +31,32 @@ void Camera::OnDisable()
     std::erase(State<EnabledCameras>().InOrder, this);
 }
 
-float Camera::GetRoll() const
+float Camera::Roll() const
 {
     return AngleOf(GetNode()->Right());
 }
 
-Vec2 Camera::GetViewSize() const
+Vec2 Camera::ViewSize() const
 {
     constexpr float SmallestSize = 1e-4f;
     return Vec2(Screen::Aspect(), 1) * (2 * std::max(_size, SmallestSize));
 }
 
-Rect Camera::GetViewBounds() const
+Rect Camera::ViewBounds() const
 {
-    const Vec2 size = GetViewSize();
-    const Vec2 extent = glm::abs(Rotated({size.x, 0}, GetRoll())) + glm::abs(Rotated({0, size.y}, GetRoll()));
+    const Vec2 size = ViewSize();
+    const Vec2 extent = glm::abs(Rotated({size.x, 0}, Roll())) + glm::abs(Rotated({0, size.y}, Roll()));
     return Rect::Around(Vec2(GetNode()->Position()), extent);
 }
 
 Vec2 Camera::ViewportToWorld(Vec2 viewportPoint) const
 {
-    return Vec2(GetNode()->Position()) + Rotated((viewportPoint - 0.5f) * GetViewSize(), GetRoll());
+    return Vec2(GetNode()->Position()) + Rotated((viewportPoint - 0.5f) * ViewSize(), Roll());
 }
 
 Vec2 Camera::WorldToViewport(Vec2 worldPoint) const
 {
-    return Rotated(worldPoint - Vec2(GetNode()->Position()), -GetRoll()) / GetViewSize() + 0.5f;
+    return Rotated(worldPoint - Vec2(GetNode()->Position()), -Roll()) / ViewSize() + 0.5f;
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 screenPoint) const
@@ -74,11 +74,11 @@ Ray Camera::RayThrough(Vec2 screenPoint) const
     return {WithZ(ScreenToWorld(screenPoint), GetNode()->Position().z)};
 }
 
-Matrix Camera::GetWorldToViewport() const
+Matrix Camera::WorldToViewportMatrix() const
 {
     Matrix matrix(1);
-    matrix[0] = Vec4(Rotated({1, 0}, -GetRoll()) / GetViewSize(), 0, 0);
-    matrix[1] = Vec4(Rotated({0, 1}, -GetRoll()) / GetViewSize(), 0, 0);
+    matrix[0] = Vec4(Rotated({1, 0}, -Roll()) / ViewSize(), 0, 0);
+    matrix[1] = Vec4(Rotated({0, 1}, -Roll()) / ViewSize(), 0, 0);
     matrix[3] = Vec4(WorldToViewport({0, 0}), 0, 1);
     return matrix;
 }

@@ -15,15 +15,15 @@ public:
     static Camera* Main();
 
     /// Half the height of the view, in units.
-    float GetSize() const { return _size; }
+    float Size() const { return _size; }
     void SetSize(float size) { _size = size; }
-    Color GetBackground() const { return _background; }
+    Color Background() const { return _background; }
     void SetBackground(Color color) { _background = color; }
 
     /// The width and height of the view, in units.
-    Vec2 GetViewSize() const;
+    Vec2 ViewSize() const;
     /// Encloses all that is in view.
-    Rect GetViewBounds() const;
+    Rect ViewBounds() const;
 
     Vec2 ScreenToWorld(Vec2 screenPoint) const;
     Vec2 WorldToScreen(Vec2 worldPoint) const;
@@ -31,14 +31,14 @@ public:
     Vec2 WorldToViewport(Vec2 worldPoint) const;
     /// Starts at the camera's own depth.
     Ray RayThrough(Vec2 screenPoint) const;
-    Matrix GetWorldToViewport() const;
+    Matrix WorldToViewportMatrix() const;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    float GetRoll() const;
+    float Roll() const;
 
     float _size = DefaultSize;
     Color _background{0.72f, 0.88f, 0.97f};

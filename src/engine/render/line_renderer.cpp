@@ -77,7 +77,7 @@ Vec2 LineRenderer::ToWorld(Vec2 point) const
     return Local ? GetNode()->ToWorld(point) : point;
 }
 
-Rect LineRenderer::GetBounds() const
+Rect LineRenderer::Bounds() const
 {
     if (Points.empty())
         return Rect::Around(Vec2(GetNode()->Position()), {0, 0});

@@ -19,7 +19,7 @@ public:
     Color StartColor;
     Color EndColor;
 
-    Rect GetBounds() const override;
+    Rect Bounds() const override;
 
 protected:
     void Draw(DrawList& list) override;

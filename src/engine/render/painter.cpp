@@ -28,12 +28,12 @@ const DeviceFrame& Painter::Paint(Int2 windowSize, Patience patience)
     const Camera* camera = Camera::Main();
     const PixelRect view = Graphics::FitScreen(windowSize);
     const Rect seen =
-        camera ? camera->GetViewBounds() : Rect::Around({0, 0}, Vec2(Screen::Aspect(), 1) * (2 * Camera::DefaultSize));
+        camera ? camera->ViewBounds() : Rect::Around({0, 0}, Vec2(Screen::Aspect(), 1) * (2 * Camera::DefaultSize));
 
     _textures.BeginFrame(windowSize);
     _textures.SetPatience(patience);
-    _list.Begin(windowSize, (camera ? camera->GetBackground() : BarColor).WithAlpha(1));
-    _list.SetSpace(camera ? camera->GetWorldToViewport() : ViewportOver(seen), view);
+    _list.Begin(windowSize, (camera ? camera->Background() : BarColor).WithAlpha(1));
+    _list.SetSpace(camera ? camera->WorldToViewportMatrix() : ViewportOver(seen), view);
     Collect(seen);
     DrawInOrder(_world);
     if (camera)
@@ -94,7 +94,7 @@ void Painter::Collect(const Rect& view)
 
 void Painter::CollectInWorld(Renderer& renderer, const Rect& view)
 {
-    const Rect bounds = renderer.GetCullingBounds();
+    const Rect bounds = renderer.CullingBounds();
     if (!(bounds.Width() > 0 && bounds.Height() > 0))
         return;
     if (!bounds.Overlaps(view)) {
@@ -120,7 +120,7 @@ void Painter::DrawInOrder(const std::vector<Item>& items)
 
     for (const Item* item : _sorted) {
         Renderer& renderer = *item->Source;
-        if (renderer.GetAlpha() > 0 && PrepareMasks(*item))
+        if (renderer.Alpha() > 0 && PrepareMasks(*item))
             _list.AddWithMaterial(renderer.GetMaterial(), item->Bounds, [&] { DrawSource(renderer); });
         _list._state.Stencil = StencilUse::None;
         _list._state.StencilValue = 0;
@@ -181,7 +181,7 @@ void Painter::DrawPasses(const Camera& camera)
 {
     for (const auto& component : camera.GetNode()->Components()) {
         const auto* pass = dynamic_cast<const CameraPass*>(component.get());
-        if (pass && pass->IsActiveAndEnabled())
+        if (pass && pass->IsInPlay())
             _list.AddCameraPass(pass->EffectMaterial);
     }
 }

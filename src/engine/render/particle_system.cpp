@@ -54,7 +54,7 @@ void ForSystemsWithin(const Node& node, const std::function<void(ParticleSystem&
             action(*system);
     }
     for (const Node* child : node.Children()) {
-        if (child->IsActiveSelf())
+        if (child->IsSwitchedOn())
             ForSystemsWithin(*child, action);
     }
 }
@@ -183,8 +183,8 @@ void ParticleSystem::AdvanceEmission(float seconds)
     if (IsEmissionOn)
         Emit(burst + steady);
 
-    if (Loop && _time >= GetDuration()) {
-        _time -= GetDuration();
+    if (Loop && _time >= Duration()) {
+        _time -= Duration();
         _isBurstDue = true;
     }
 }
@@ -222,7 +222,7 @@ Vec2 ParticleSystem::PositionOf(const Particle& particle) const
     return particle.Origin + particle.Velocity * coasted + Vec2(swayed, -fallen) * particle.Scale;
 }
 
-Rect ParticleSystem::GetBounds() const
+Rect ParticleSystem::Bounds() const
 {
     if (_particles.empty())
         return Rect::Around(Vec2(GetNode()->Position()), {0, 0});

@@ -36,16 +36,16 @@ public:
     /// From `Play` until it is stopped or paused, or has run its course and its last particle is gone.
     bool IsPlaying() const { return _isPlaying && !_isPaused; }
     bool IsPaused() const { return _isPaused; }
-    size_t GetParticleCount() const { return _particles.size(); }
+    size_t ParticleCount() const { return _particles.size(); }
     /// How long one run emits for; unless the scene says otherwise, the longest life of a particle.
-    float GetDuration() const { return _duration.value_or(Life.Max); }
+    float Duration() const { return _duration.value_or(Life.Max); }
     void SetDuration(float seconds) { _duration = seconds; }
     /// How far the current run has come.
-    float GetTime() const { return std::clamp(_time, 0.0f, GetDuration()); }
+    float GetTime() const { return std::clamp(_time, 0.0f, Duration()); }
     void SetTime(float seconds) { _time = seconds; }
     void SetStartColor(Color color) { Colors.assign(1, color); }
 
-    Rect GetBounds() const override;
+    Rect Bounds() const override;
 
     /// Each particle takes one picture and one colour at random. Without pictures it is a round dot.
     std::vector<Sprite*> Sprites;
@@ -111,7 +111,7 @@ private:
     void Start();
     void Advance(float seconds);
     void AdvanceEmission(float seconds);
-    bool IsEmitting() const { return _isPlaying && (Loop || _isBurstDue || _time < GetDuration()); }
+    bool IsEmitting() const { return _isPlaying && (Loop || _isBurstDue || _time < Duration()); }
     Particle MakeParticle() const;
     Vec2 PositionOf(const Particle& particle) const;
 

@@ -8,7 +8,7 @@ namespace engine {
 class DrawList;
 
 /// A texture that the graphics device draws into; it begins transparent. What was drawn is read back at once, so
-/// `GetPixels` has it. That waits for the device: it suits making a picture, not every frame, and never a
+/// `Pixels` has it. That waits for the device: it suits making a picture, not every frame, and never a
 /// `Renderer::Draw`.
 class RenderTarget : public Texture {
 public:

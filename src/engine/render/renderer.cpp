@@ -117,9 +117,9 @@ Overlay*& Overlay::Current()
 
 void Overlay::DrawHeld(Renderer& renderer, DrawList& list)
 {
-    if (!renderer.IsDrawn() || renderer.GetAlpha() <= 0)
+    if (!renderer.IsDrawn() || renderer.Alpha() <= 0)
         return;
-    const Rect bounds = renderer.GetCullingBounds();
+    const Rect bounds = renderer.CullingBounds();
     if (list.IsVisible(bounds))
         list.AddWithMaterial(renderer.GetMaterial(), bounds, [&] { renderer.Draw(list); });
     list.SetAdditive(false);

@@ -16,7 +16,7 @@ public:
     SortingLayer GetSortingLayer() const { return _layer; }
     void SetSortingLayer(SortingLayer layer) { _layer = layer; }
     void SetSortingLayer(std::string_view name) { _layer = SortingLayerNamed(name); }
-    int GetSortingOrder() const { return _order; }
+    int SortingOrder() const { return _order; }
     void SetSortingOrder(int order) { _order = order; }
 
     /// Of two things, the one with the greater is drawn on top.
@@ -64,7 +64,7 @@ class Renderer : public Sortable {
 public:
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
-    float GetAlpha() const { return _color.a; }
+    float Alpha() const { return _color.a; }
     void SetAlpha(float alpha) { _color.a = alpha; }
 
     /// Its own, unless the scene names a `sharedMaterial`; that begins as the `material` of the first to use it.
@@ -76,9 +76,9 @@ public:
     void SetMaskInteraction(MaskInteraction interaction) { _mask = interaction; }
 
     /// In the node's space; colliders take their size from it.
-    virtual Rect GetLocalBounds() const { return {}; }
+    virtual Rect LocalBounds() const { return {}; }
     /// In the world, also while inactive. A subclass overrides this or the local bounds.
-    virtual Rect GetBounds() const { return GetLocalBounds().Transformed(GetNode()->WorldMatrix()); }
+    virtual Rect Bounds() const { return LocalBounds().Transformed(GetNode()->WorldMatrix()); }
 
 protected:
     Renderer();
@@ -93,8 +93,8 @@ protected:
     virtual bool IsDrawn() const { return IsEnabled(); }
     /// An overlay draws in pixels of the game's screen, over the world and the camera's passes, and is never culled.
     virtual bool IsOverlay() const { return false; }
-    /// May be generous, where that is cheaper to know than `GetBounds`.
-    virtual Rect GetCullingBounds() const { return GetBounds(); }
+    /// May be generous, where that is cheaper to know than `Bounds`.
+    virtual Rect CullingBounds() const { return Bounds(); }
     virtual std::optional<MaskRule> GetMaskRule() const;
 
 private:

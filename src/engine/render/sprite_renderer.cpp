@@ -9,11 +9,11 @@ REGISTER_TYPE(SpriteMask);
 REGISTER_TYPE(ColorRenderer);
 REGISTER_SHORTHAND("sprite", SpriteRenderer, "sprite");
 
-Rect SpriteRenderer::GetLocalBounds() const
+Rect SpriteRenderer::LocalBounds() const
 {
     if (!_sprite)
         return {};
-    const Rect area = _sprite->BoundsAtSize(GetSize());
+    const Rect area = _sprite->BoundsAtSize(Size());
     return Rect::Around(area.Center() * Mirror(), glm::abs(area.Size()));
 }
 
@@ -22,12 +22,12 @@ void SpriteRenderer::Draw(DrawList& list)
     Matrix transform = GetNode()->WorldMatrix();
     transform[0] *= Mirror().x;
     transform[1] *= Mirror().y;
-    list.AddSprite(*_sprite, _sprite->BoundsAtSize(GetSize()), transform, GetColor(), {_mode});
+    list.AddSprite(*_sprite, _sprite->BoundsAtSize(Size()), transform, GetColor(), {_mode});
 }
 
 void SpriteRenderer::Prefetch(DrawList& list)
 {
-    list.Prefetch(*_sprite, _mode == DrawMode::Simple ? GetSize() : _sprite->Size(), GetNode()->WorldMatrix());
+    list.Prefetch(*_sprite, _mode == DrawMode::Simple ? Size() : _sprite->Size(), GetNode()->WorldMatrix());
 }
 
 void SpriteMask::ShiftRange(int orders)
@@ -50,7 +50,7 @@ std::optional<MaskRule> SpriteMask::GetMaskRule() const
 
 void ColorRenderer::Draw(DrawList& list)
 {
-    list.AddRect(GetLocalBounds(), GetNode()->WorldMatrix(), GetColor());
+    list.AddRect(LocalBounds(), GetNode()->WorldMatrix(), GetColor());
 }
 
 } // namespace engine

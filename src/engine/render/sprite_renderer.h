@@ -15,18 +15,18 @@ public:
     void SetSprite(Sprite* sprite) { _sprite = sprite; }
 
     // Flipping mirrors the picture about its pivot, and leaves colliders and children alone.
-    bool GetFlipX() const { return _flipX; }
+    bool FlipX() const { return _flipX; }
     void SetFlipX(bool flip) { _flipX = flip; }
-    bool GetFlipY() const { return _flipY; }
+    bool FlipY() const { return _flipY; }
     void SetFlipY(bool flip) { _flipY = flip; }
 
     DrawMode GetDrawMode() const { return _mode; }
     void SetDrawMode(DrawMode mode) { _mode = mode; }
     /// What the sprite is stretched, sliced or tiled to, in the node's units; its own size until one is set.
-    Vec2 GetSize() const { return _size.value_or(_sprite ? _sprite->Size() : Vec2(0)); }
+    Vec2 Size() const { return _size.value_or(_sprite ? _sprite->Size() : Vec2(0)); }
     void SetSize(std::optional<Vec2> size) { _size = size; }
 
-    Rect GetLocalBounds() const override;
+    Rect LocalBounds() const override;
 
 protected:
     void Draw(DrawList& list) override;
@@ -48,12 +48,12 @@ private:
 /// It applies to them all, unless it is given a range: from above `backOrder` up to and including `frontOrder`.
 class SpriteMask : public SpriteRenderer {
 public:
-    float GetAlphaCutoff() const { return _alphaCutoff; }
+    float AlphaCutoff() const { return _alphaCutoff; }
     void SetAlphaCutoff(float cutoff) { _alphaCutoff = cutoff; }
 
-    int GetBackOrder() const { return _backOrder.value_or(0); }
+    int BackOrder() const { return _backOrder.value_or(0); }
     void SetBackOrder(int order) { _backOrder = order; }
-    int GetFrontOrder() const { return _frontOrder.value_or(0); }
+    int FrontOrder() const { return _frontOrder.value_or(0); }
     void SetFrontOrder(int order) { _frontOrder = order; }
     /// Moves both ends of the range; an open end stays open.
     void ShiftRange(int orders);
@@ -79,7 +79,7 @@ public:
 
     Vec2 Size{1, 1};
 
-    Rect GetLocalBounds() const override { return Rect::Around({0, 0}, Size); }
+    Rect LocalBounds() const override { return Rect::Around({0, 0}, Size); }
 
 protected:
     void Draw(DrawList& list) override;

@@ -22,7 +22,7 @@ void Texture::Renew(Int2 resolution)
     _source.ReadFile = nullptr;
 }
 
-const Image& Texture::GetPixels() const
+const Image& Texture::Pixels() const
 {
     if (_source.Pixels.IsEmpty())
         _source.Pixels = Image::Decode(_source.ReadFile(false)).value().Resized(_size.x, _size.y);
@@ -31,7 +31,7 @@ const Image& Texture::GetPixels() const
 
 Image& Texture::EditPixels()
 {
-    GetPixels();
+    Pixels();
     return _source.Pixels;
 }
 

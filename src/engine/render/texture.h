@@ -21,7 +21,7 @@ public:
     Int2 Size() const { return _size; }
 
     /// Reading a baked texture decodes it, which takes a moment the first time.
-    const Image& GetPixels() const;
+    const Image& Pixels() const;
     /// Changes show after `Apply`. The size must stay as it is.
     Image& EditPixels();
     void Apply();

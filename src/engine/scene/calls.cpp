@@ -12,7 +12,7 @@ Action Call::Bind() const
 {
     if (MethodName == "SetActive")
         return std::bind_front(&Node::SetActive, On, With.AsBool());
-    for (Component* component : On->GetComponents<Component>()) {
+    for (Component* component : On->AllAttached<Component>()) {
         std::vector<Method> methods;
         component->ListMethods(methods);
         const auto method = std::ranges::find(methods, MethodName, &Method::Name);

@@ -48,7 +48,7 @@ T ArgumentOf(const Call& call)
     if constexpr (std::is_same_v<T, Node*>)
         return call.Object;
     else if constexpr (std::is_pointer_v<T>)
-        return call.Object ? call.Object->GetComponent<std::remove_pointer_t<T>>() : nullptr;
+        return call.Object ? call.Object->Attached<std::remove_pointer_t<T>>() : nullptr;
     else
         return Read<T>(call.With);
 }

@@ -20,12 +20,12 @@ public:
     bool IsEnabled() const { return _enabled; }
     /// Calls `OnEnable` or `OnDisable` before it returns.
     void SetEnabled(bool enabled);
-    bool IsActiveAndEnabled() const { return _running; }
+    bool IsInPlay() const { return _running; }
 
     template <class T>
-    T* GetComponent() const
+    T* Attached() const
     {
-        return _node->GetComponent<T>();
+        return _node->Attached<T>();
     }
 
     /// The routine goes on while this is disabled, and stops when its node is deactivated or destroyed.
@@ -52,9 +52,9 @@ protected:
     virtual void OnDestroy() {}
     /// The node, or one of its ancestors, has another parent.
     virtual void OnParentChanged() {}
-    virtual void OnApplicationPause(bool paused) {}
-    virtual void OnApplicationFocus(bool focused) {}
-    virtual void OnApplicationQuit() {}
+    virtual void OnAppPause(bool paused) {}
+    virtual void OnAppFocus(bool focused) {}
+    virtual void OnAppQuit() {}
 
     /// For the constructor of a class that has no first-frame, frame, physics or late hook, and of which scenes hold
     /// hundreds.

@@ -31,7 +31,7 @@ public:
     /// The names from the root down, joined by "/".
     std::string Path() const;
 
-    bool IsActiveSelf() const { return _activeSelf; }
+    bool IsSwitchedOn() const { return _activeSelf; }
     /// True when this and all its ancestors are active.
     bool IsActive() const { return _active; }
     /// Calls the components' hooks before it returns.
@@ -80,9 +80,9 @@ public:
     /// Turns about the node's own z axis.
     void Rotate(float degrees) { SetLocalRotation(glm::normalize(_rotation * FromEuler({0, 0, degrees}))); }
     Vec3 Right() const { return Rotation() * Vec3(1, 0, 0); }
-    void SetRight(Vec3 direction) { SetRotation(FromToRotation({1, 0, 0}, direction)); }
+    void SetRight(Vec3 direction) { SetRotation(RotationBetween({1, 0, 0}, direction)); }
     Vec3 Up() const { return Rotation() * Vec3(0, 1, 0); }
-    void SetUp(Vec3 direction) { SetRotation(FromToRotation({0, 1, 0}, direction)); }
+    void SetUp(Vec3 direction) { SetRotation(RotationBetween({0, 1, 0}, direction)); }
     /// The product of the scales from the root down.
     Vec3 WorldScale() const;
 
@@ -105,39 +105,39 @@ public:
 
     // T is a class, a base or an interface. Searches start with this node itself and keep the tree's order.
     template <class T>
-    T* GetComponent() const
+    T* Attached() const
     {
         return First<T>(Reach::Self, Inactive::Include);
     }
     template <class T>
-    T* GetComponentInChildren(Inactive inactive = Inactive::Skip) const
+    T* FindBelow(Inactive inactive = Inactive::Skip) const
     {
         return First<T>(Reach::Children, inactive);
     }
     template <class T>
-    T* GetComponentInParent(Inactive inactive = Inactive::Include) const
+    T* FindAbove(Inactive inactive = Inactive::Include) const
     {
         return First<T>(Reach::Parents, inactive);
     }
     template <class T>
-    std::vector<T*> GetComponents() const
+    std::vector<T*> AllAttached() const
     {
         return Every<T>(Reach::Self, Inactive::Include);
     }
     template <class T>
-    std::vector<T*> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const
+    std::vector<T*> FindAllBelow(Inactive inactive = Inactive::Skip) const
     {
         return Every<T>(Reach::Children, inactive);
     }
     template <class T>
-    std::vector<T*> GetComponentsInParent(Inactive inactive = Inactive::Include) const
+    std::vector<T*> FindAllAbove(Inactive inactive = Inactive::Include) const
     {
         return Every<T>(Reach::Parents, inactive);
     }
     template <class T>
-    T* GetOrAddComponent()
+    T* EnsureComponent()
     {
-        T* component = GetComponent<T>();
+        T* component = Attached<T>();
         return component ? component : AddComponent<T>();
     }
     /// Destroyed ones among them too.

@@ -74,9 +74,9 @@ Node* CopyTree(const Node& original, Node* parent, SceneGraph::Nursery& nursery,
     copy->SetLocalPosition(original.LocalPosition());
     copy->SetLocalRotation(original.LocalRotation());
     copy->SetLocalScale(original.LocalScale());
-    SceneGraph::Preset(*copy, original.IsActiveSelf());
+    SceneGraph::Preset(*copy, original.IsSwitchedOn());
     copies.emplace_back(const_cast<Node*>(&original), copy);
-    for (Component* component : original.GetComponents<Component>()) {
+    for (Component* component : original.AllAttached<Component>()) {
         std::unique_ptr<Component> twin(static_cast<Component*>(Types::CreateLike(*component).release()));
         twin->SetEnabled(component->IsEnabled());
         copies.emplace_back(component, SceneGraph::Attach(*copy, std::move(twin)));

@@ -68,7 +68,7 @@ std::vector<T*> FindComponents(Inactive inactive = Inactive::Skip)
     std::vector<T*> found;
     for (const Node* root : Scenes::Roots()) {
         if (root->IsActive() || inactive == Inactive::Include)
-            std::ranges::copy(root->GetComponentsInChildren<T>(inactive), std::back_inserter(found));
+            std::ranges::copy(root->FindAllBelow<T>(inactive), std::back_inserter(found));
     }
     return found;
 }
@@ -79,7 +79,7 @@ T* FindComponent(Inactive inactive = Inactive::Skip)
     for (const Node* root : Scenes::Roots()) {
         if (!root->IsActive() && inactive == Inactive::Skip)
             continue;
-        if (T* found = root->GetComponentInChildren<T>(inactive))
+        if (T* found = root->FindBelow<T>(inactive))
             return found;
     }
     return nullptr;
@@ -95,16 +95,16 @@ Node* Clone(const Node* original, Node* parent = nullptr);
 template <class T>
 T* Instantiate(const Prefab* prefab, Node* parent = nullptr)
 {
-    return Instantiate(prefab, parent)->GetComponentInChildren<T>(Inactive::Include);
+    return Instantiate(prefab, parent)->FindBelow<T>(Inactive::Include);
 }
 
 /// Clones the component's node, and gives the copy of the component.
 template <std::derived_from<Component> T>
 T* Clone(const T* original, Node* parent = nullptr)
 {
-    const std::vector<T*> siblings = original->GetNode()->template GetComponents<T>();
+    const std::vector<T*> siblings = original->GetNode()->template AllAttached<T>();
     const auto index = std::ranges::find(siblings, original) - siblings.begin();
-    return Clone(original->GetNode(), parent)->template GetComponents<T>().at(index);
+    return Clone(original->GetNode(), parent)->template AllAttached<T>().at(index);
 }
 
 // At the end of the frame in which `delay` scaled seconds have passed. Null and the dead are ignored.

@@ -154,7 +154,7 @@ private:
             Component* shared = entry.Key().find('#') == std::string::npos ? FindOfType(node, *type.Id) : nullptr;
             object.ByLabel[entry.Key()] = shared ? shared : AddComponent(node, type, entry);
         }
-        for (Component* component : node.GetComponents<Component>())
+        for (Component* component : node.AllAttached<Component>())
             component->AddNeededComponents();
     }
 

@@ -12,14 +12,13 @@ SceneGraph::SceneGraph()
 
     const Owner process = Owner::Process();
     Application::OnPause().Add(process, [this](bool paused) {
-        Broadcast("OnApplicationPause", [=](Component& component) { component.OnApplicationPause(paused); });
+        Broadcast("OnAppPause", [=](Component& component) { component.OnAppPause(paused); });
     });
     Application::OnFocus().Add(process, [this](bool focused) {
-        Broadcast("OnApplicationFocus", [=](Component& component) { component.OnApplicationFocus(focused); });
+        Broadcast("OnAppFocus", [=](Component& component) { component.OnAppFocus(focused); });
     });
-    Application::OnQuit().Add(process, [this] {
-        Broadcast("OnApplicationQuit", [](Component& component) { component.OnApplicationQuit(); });
-    });
+    Application::OnQuit().Add(process,
+                              [this] { Broadcast("OnAppQuit", [](Component& component) { component.OnAppQuit(); }); });
     State<Shutdown>().DestroyObjects.Add(process, [this] {
         Unload();
         for (Node* root : Roots)
@@ -124,7 +123,7 @@ void SceneGraph::Synchronize(Component& component)
 
 void SceneGraph::NotifyMoved(Node& node)
 {
-    for (Component* component : node.GetComponentsInChildren<Component>(Inactive::Include)) {
+    for (Component* component : node.FindAllBelow<Component>(Inactive::Include)) {
         if (component->_life == Component::Life::Created)
             Guarded("OnParentChanged", component, [&] { component->OnParentChanged(); });
     }
@@ -155,7 +154,7 @@ void SceneGraph::RunHook(void (Component::*hook)(), std::string_view name)
 void SceneGraph::Broadcast(std::string_view name, const std::function<void(Component&)>& hook)
 {
     for (const Node* root : std::vector(Roots)) {
-        for (Component* component : root->GetComponentsInChildren<Component>()) {
+        for (Component* component : root->FindAllBelow<Component>()) {
             if (component->_life == Component::Life::Created && component->_node->_active)
                 Guarded(name, component, [&] { hook(*component); });
         }

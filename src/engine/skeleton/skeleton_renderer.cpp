@@ -12,7 +12,7 @@ REGISTER_SHORTHAND("rig", SkeletonRenderer, "rig");
 SkeletonRenderer& SkeletonFor(const Component& component, SkeletonRenderer*& field)
 {
     if (!field)
-        field = component.GetNode()->GetComponentInParent<SkeletonRenderer>();
+        field = component.GetNode()->FindAbove<SkeletonRenderer>();
     if (!field || !field->GetRig())
         throw ContentError("it needs a skeleton with a rig, named or on a node above it");
     return *field;
@@ -24,12 +24,12 @@ SkeletonRenderer::SkeletonRenderer(Rig* rig)
     SkipFrameHooks();
 }
 
-Rect SkeletonRenderer::GetLocalBounds() const
+Rect SkeletonRenderer::LocalBounds() const
 {
     return _rig ? Lazily().GetFigure().SetupBounds().Transformed(OwnScale()) : Rect();
 }
 
-Rect SkeletonRenderer::GetBounds() const
+Rect SkeletonRenderer::Bounds() const
 {
     if (!_rig)
         return Rect().Transformed(Placement());
@@ -78,7 +78,7 @@ Matrix SkeletonPiece::ToWorld() const
     return GetNode()->WorldMatrix() * Whole().OwnScale();
 }
 
-Rect SkeletonPiece::GetBounds() const
+Rect SkeletonPiece::Bounds() const
 {
     return Whole().PosedFigure().Bounds(this).Transformed(ToWorld());
 }

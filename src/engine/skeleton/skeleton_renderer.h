@@ -15,9 +15,9 @@ public:
     void SetVisible(bool visible) { _visible = visible; }
 
     /// Around the setup pose.
-    Rect GetLocalBounds() const override;
+    Rect LocalBounds() const override;
     /// Around the pose that it has now.
-    Rect GetBounds() const override;
+    Rect Bounds() const override;
     void CheckFields() const override { CheckStart(); }
 
 protected:
@@ -44,7 +44,7 @@ class SkeletonPiece : public Renderer {
 public:
     explicit SkeletonPiece(std::vector<std::string> parts = {});
 
-    Rect GetBounds() const override;
+    Rect Bounds() const override;
     void CheckFields() const override;
 
 protected:

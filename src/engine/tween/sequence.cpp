@@ -100,7 +100,7 @@ void AddSequencePart(TweenState& sequence, double at, TweenState* part)
 
     const auto place = std::ranges::upper_bound(sequence.Parts, at, {}, &TweenState::Part::At);
     sequence.Parts.insert(place, {.At = at, .State = part});
-    sequence.LapSeconds = std::max(sequence.LapSeconds, at + part->GetDuration());
+    sequence.LapSeconds = std::max(sequence.LapSeconds, at + part->Duration());
 }
 
 } // namespace
@@ -133,7 +133,7 @@ Sequence Sequence::Insert(float atSeconds, Tween tween) const
     return *this;
 }
 
-Sequence Sequence::AppendInterval(float seconds) const
+Sequence Sequence::AppendPause(float seconds) const
 {
     if (TweenState* sequence = Find()) {
         sequence->LastAppendedAt = sequence->LapSeconds;

@@ -141,19 +141,19 @@ bool Tween::IsPlaying() const
     return state && !state->IsPaused;
 }
 
-float Tween::GetDuration() const
+float Tween::Duration() const
 {
     const TweenState* state = Find();
-    return state ? static_cast<float>(state->GetDuration()) : 0;
+    return state ? static_cast<float>(state->Duration()) : 0;
 }
 
-float Tween::GetElapsed() const
+float Tween::Elapsed() const
 {
     const TweenState* state = Find();
     return state ? static_cast<float>(state->Elapsed) : 0;
 }
 
-float Tween::GetTimeScale() const
+float Tween::TimeScale() const
 {
     const TweenState* state = Find();
     return state ? state->TimeScale : 1;

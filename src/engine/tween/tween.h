@@ -62,9 +62,9 @@ public:
     /// Alive and not paused.
     bool IsPlaying() const;
     /// Of all laps, without the delay; infinite for an endless tween.
-    float GetDuration() const;
-    float GetElapsed() const;
-    float GetTimeScale() const;
+    float Duration() const;
+    float Elapsed() const;
+    float TimeScale() const;
 
     void Pause() const;
     void Resume() const;
@@ -104,7 +104,7 @@ public:
     /// Together with what was appended last.
     Sequence Join(Tween tween) const;
     Sequence Insert(float atSeconds, Tween tween) const;
-    Sequence AppendInterval(float seconds) const;
+    Sequence AppendPause(float seconds) const;
     Sequence AppendCall(Action callback) const;
     Sequence InsertCall(float atSeconds, Action callback) const;
 };

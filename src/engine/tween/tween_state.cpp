@@ -39,7 +39,7 @@ TweenPass TweenPass::Silent() const
     return silent;
 }
 
-double TweenState::GetDuration() const
+double TweenState::Duration() const
 {
     return Laps == Endless ? std::numeric_limits<double>::infinity() : LapSeconds * Laps;
 }
@@ -80,7 +80,7 @@ int TweenState::LapAt(double time) const
 
 void TweenState::Seek(double time, const TweenPass& pass)
 {
-    Elapsed = std::clamp(time, 0.0, GetDuration());
+    Elapsed = std::clamp(time, 0.0, Duration());
     if (!IsStarted) {
         IsStarted = true;
         if (Track)
@@ -126,7 +126,7 @@ void TweenState::Complete()
         Laps = LoopMode == Loop::Yoyo ? (Lap / 2 + 1) * 2 : Lap + 1;
 
     const TweenPass pass(*this);
-    Seek(GetDuration(), isEndless ? pass.Silent() : pass);
+    Seek(Duration(), isEndless ? pass.Silent() : pass);
     if (!pass.IsInterrupted())
         End(!isEndless);
 }

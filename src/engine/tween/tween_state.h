@@ -87,8 +87,8 @@ struct TweenState {
     std::function<void(int)> OnWaypoint;
 
     bool IsAlive() const { return Serial != 0 && LifeOwner.IsAlive(); }
-    double GetDuration() const;
-    bool EndsBy(double time) const { return time + TweenTimeTolerance >= GetDuration(); }
+    double Duration() const;
+    bool EndsBy(double time) const { return time + TweenTimeTolerance >= Duration(); }
 
     void Advance(double seconds);
     /// Shows the tween as it is at `time`, passing every lap on the way. Before 0 it shows the start.
@@ -141,7 +141,7 @@ private:
 template <class T>
 T BlendExactly(const T& from, const T& to, float progress)
 {
-    return progress == 1 ? to : LerpUnclamped(from, to, progress);
+    return progress == 1 ? to : Extrapolate(from, to, progress);
 }
 
 } // namespace engine

@@ -100,9 +100,9 @@ Tween TweenColor(T* target, Color to, float seconds)
 template <class T>
 Tween TweenFade(T* target, float to, float seconds)
 {
-    if constexpr (requires { target->SetAlpha(target->GetAlpha()); }) {
+    if constexpr (requires { target->SetAlpha(target->Alpha()); }) {
         return TweenValue(
-            target, [target] { return target->GetAlpha(); }, [target](float alpha) { target->SetAlpha(alpha); }, to,
+            target, [target] { return target->Alpha(); }, [target](float alpha) { target->SetAlpha(alpha); }, to,
             seconds);
     } else {
         const auto setAlpha = [target](float alpha) { target->SetColor(target->GetColor().WithAlpha(alpha)); };

@@ -22,7 +22,7 @@ bool BackKey::WasLeftUnanswered()
 
 void BackKey::CheckFields() const
 {
-    if (!GetComponent<Button>())
+    if (!Attached<Button>())
         throw std::invalid_argument("BackKey needs a button on its object");
 }
 
@@ -32,13 +32,13 @@ void BackKey::Route()
         return;
     const std::vector<Ui::Pressable> pressables = Ui::Pressables();
     const auto topmost = std::ranges::find_if(pressables.rbegin(), pressables.rend(), [](const Ui::Pressable& one) {
-        return one.Target->GetComponent<BackKey>() != nullptr;
+        return one.Target->Attached<BackKey>() != nullptr;
     });
     const bool isAnswered = topmost != pressables.rend();
     State<BackKeyPress>().WasAnswered = isAnswered;
     if (!isAnswered)
         return;
-    auto* button = topmost->Target->GetComponent<Button>();
+    auto* button = topmost->Target->Attached<Button>();
     Guarded("the back key", button, [&] { button->OnPointerClick({.Position = topmost->Point}); });
 }
 

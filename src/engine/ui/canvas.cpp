@@ -12,7 +12,7 @@ REGISTER_TYPE(ClipArea);
 bool Canvas::IsOutermost() const
 {
     const Node* parent = GetNode()->Parent();
-    return !parent || !parent->GetComponentInParent<Canvas>();
+    return !parent || !parent->FindAbove<Canvas>();
 }
 
 void Canvas::OnCreate()

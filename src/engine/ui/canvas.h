@@ -28,7 +28,7 @@ class CanvasGroup final : public UiComponent {
 public:
     CanvasGroup() { SkipFrameHooks(); }
 
-    float GetAlpha() const { return _alpha; }
+    float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
     /// Controls in a group that is not interactable still catch touches, and ignore them.
     bool IsInteractable() const { return _interactable; }

@@ -18,7 +18,7 @@ const Final* AsExactly(const Component& component)
 
 void DrawGraphic(Graphic& graphic, DrawList& list)
 {
-    if (graphic.GetAlpha() <= 0)
+    if (graphic.Alpha() <= 0)
         return;
     const Rect local = graphic.DrawnRect();
     const Rect bounds = local.Transformed(graphic.GetNode()->WorldMatrix());
@@ -111,7 +111,7 @@ void CanvasStack::CollectTree(const Node& node, Item inherited)
             if (AsExactly<Canvas>(*component))
                 return;
         } else if (const auto* group = AsExactly<CanvasGroup>(*component)) {
-            inherited.Opacity *= group->GetAlpha();
+            inherited.Opacity *= group->Alpha();
             inherited.TakesHits &= group->TakesHits();
         } else if (const auto* area = AsExactly<ClipArea>(*component)) {
             clip = area;

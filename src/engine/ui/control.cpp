@@ -48,7 +48,7 @@ void Invoke(const ValueCalls& calls, Vec2 value)
 bool Control::IsInteractable() const
 {
     for (const Node* node = GetNode(); node; node = node->Parent()) {
-        const auto* group = node->GetComponent<CanvasGroup>();
+        const auto* group = node->Attached<CanvasGroup>();
         if (group && group->IsEnabled() && !group->IsInteractable())
             return false;
     }

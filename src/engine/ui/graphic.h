@@ -15,7 +15,7 @@ public:
 
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
-    float GetAlpha() const { return _color.a; }
+    float Alpha() const { return _color.a; }
     void SetAlpha(float alpha) { _color.a = alpha; }
     Material& GetMaterial() { return _material; }
 

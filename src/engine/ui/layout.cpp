@@ -58,9 +58,9 @@ private:
 
 float WantedLength(const RectTransform& member, Axis axis)
 {
-    const auto* fitter = member.GetComponent<ContentFitter>();
+    const auto* fitter = member.Attached<ContentFitter>();
     const bool takesWhatItNeeds = !member.HasOwnSize() || (fitter && fitter->Fits(axis));
-    IMeasurable* content = takesWhatItNeeds ? member.GetComponent<IMeasurable>() : nullptr;
+    IMeasurable* content = takesWhatItNeeds ? member.Attached<IMeasurable>() : nullptr;
     return content ? content->PreferredLength(axis) : Along(member.Size(), axis);
 }
 
@@ -85,10 +85,10 @@ void LayoutRule::OnDisable()
 void RebuildLayout(AnyNode node)
 {
     // Not the registered rules: a creation hook may ask before those below it have been enabled.
-    const std::vector<LayoutRule*> rules = node->GetComponentsInChildren<LayoutRule>();
+    const std::vector<LayoutRule*> rules = node->FindAllBelow<LayoutRule>();
     for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
         for (LayoutRule* rule : rules) {
-            if (auto* fitter = rule->GetComponent<ContentFitter>(); fitter && fitter->IsEnabled())
+            if (auto* fitter = rule->Attached<ContentFitter>(); fitter && fitter->IsEnabled())
                 fitter->Apply(axis);
             if (rule->IsEnabled())
                 rule->Apply(axis);
@@ -103,7 +103,7 @@ void RebuildAllLayouts()
 
 void ContentFitter::Apply(Axis axis)
 {
-    if (IMeasurable* content = Fits(axis) ? GetComponent<IMeasurable>() : nullptr)
+    if (IMeasurable* content = Fits(axis) ? Attached<IMeasurable>() : nullptr)
         GetRect()->SetLength(axis, content->PreferredLength(axis));
 }
 
@@ -111,8 +111,8 @@ const std::vector<RectTransform*>& Layout::Members()
 {
     _members.clear();
     for (const Node* child : GetNode()->Children()) {
-        auto* rect = child->IsActiveSelf() ? child->GetComponent<RectTransform>() : nullptr;
-        if (rect && !child->GetComponent<OutsideLayout>())
+        auto* rect = child->IsSwitchedOn() ? child->Attached<RectTransform>() : nullptr;
+        if (rect && !child->Attached<OutsideLayout>())
             _members.push_back(rect);
     }
     return _members;

@@ -12,7 +12,7 @@ void SendPointerEvent(Node* node, void (Target::*handler)(const PointerEvent&), 
     // By index, because a handler may add components.
     for (size_t i = 0; node && i < node->Components().size(); ++i) {
         Component* component = node->Components()[i].get();
-        if (auto* target = dynamic_cast<Target*>(component); target && component->IsActiveAndEnabled())
+        if (auto* target = dynamic_cast<Target*>(component); target && component->IsInPlay())
             Guarded("a pointer event", component, [&] { (target->*handler)(event); });
     }
 }
@@ -52,8 +52,8 @@ void PointerRouter::Route()
         }
     }
 
-    if (Input::GetWheel() != Vec2(0)) {
-        const PointerEvent event{.Position = Input::GetPointerPosition(), .Wheel = Input::GetWheel()};
+    if (Input::Wheel() != Vec2(0)) {
+        const PointerEvent event{.Position = Input::PointerPosition(), .Wheel = Input::Wheel()};
         SendPointerEvent(NodeHandling<IWheelTarget>(UiNodeAt(event.Position)), &IWheelTarget::OnScroll, event);
     }
 }

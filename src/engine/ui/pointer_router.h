@@ -11,7 +11,7 @@ template <class Target>
 Node* NodeHandling(Node* node)
 {
     const auto handles = [](const auto& component) {
-        return component->IsActiveAndEnabled() && dynamic_cast<Target*>(component.get());
+        return component->IsInPlay() && dynamic_cast<Target*>(component.get());
     };
     while (node && std::ranges::none_of(node->Components(), handles))
         node = node->Parent();

@@ -152,7 +152,7 @@ RectTransform& RectTransform::Fitted() const
 
 void RectTransform::ResolveAuthoredFields()
 {
-    const auto* graphic = GetComponent<Graphic>();
+    const auto* graphic = Attached<Graphic>();
     const std::optional<Vec2> pictureSize = graphic ? graphic->PictureSize() : std::nullopt;
     const Anchors anchors = _anchor.value_or(_size || pictureSize ? Anchors{} : WholeParent);
     const Vec2 unstretched = glm::equal(anchors.Min, anchors.Max);
@@ -166,10 +166,10 @@ void RectTransform::ResolveAuthoredFields()
 /// Nothing for an outermost canvas, which covers the screen.
 std::optional<Rect> RectTransform::ParentRect() const
 {
-    if (const auto* canvas = GetComponent<Canvas>(); canvas && canvas->IsOutermost())
+    if (const auto* canvas = Attached<Canvas>(); canvas && canvas->IsOutermost())
         return std::nullopt;
     const Node* parent = GetNode()->Parent();
-    const RectTransform* around = parent ? parent->GetComponentInParent<RectTransform>() : nullptr;
+    const RectTransform* around = parent ? parent->FindAbove<RectTransform>() : nullptr;
     return around ? around->LocalRect() : Rect{};
 }
 
@@ -208,7 +208,7 @@ void RectTransform::FitChildren(const Node& node)
 {
     // By index, because whoever hears of a new size may add children.
     for (int i = 0; i < node.ChildCount(); ++i) {
-        if (auto* rect = node.Child(i)->GetComponent<RectTransform>())
+        if (auto* rect = node.Child(i)->Attached<RectTransform>())
             rect->Fit();
         else
             FitChildren(*node.Child(i));

@@ -58,7 +58,7 @@ public:
     RectTransform() { SkipFrameHooks(); }
 
     /// Gives the node one if it has none.
-    static RectTransform* Of(AnyNode node) { return node->GetOrAddComponent<RectTransform>(); }
+    static RectTransform* Of(AnyNode node) { return node->EnsureComponent<RectTransform>(); }
 
     /// In the node's own space.
     Rect LocalRect() const;
@@ -87,8 +87,8 @@ public:
     void SetPivot(Vec2 pivot);
 
     // The lower left and upper right corners, each from its anchor.
-    Vec2 OffsetMin() const { return AnchoredPosition() - SizeDelta() * Pivot(); }
-    Vec2 OffsetMax() const { return OffsetMin() + SizeDelta(); }
+    Vec2 LowerOffset() const { return AnchoredPosition() - SizeDelta() * Pivot(); }
+    Vec2 UpperOffset() const { return LowerOffset() + SizeDelta(); }
     void SetOffsets(Vec2 min, Vec2 max);
 
     Event<> OnSizeChanged;

@@ -36,8 +36,8 @@ REGISTER_TYPE(ScrollView);
 void ScrollView::OnCreate()
 {
     Node* viewport = Viewport()->GetNode();
-    viewport->GetOrAddComponent<ClipArea>();
-    if (!viewport->GetComponent<Graphic>())
+    viewport->EnsureComponent<ClipArea>();
+    if (!viewport->Attached<Graphic>())
         viewport->AddComponent<HitArea>();
     for (const Axis axis : ScrollAxes) {
         if (Scrollbar* bar = ScrollbarOf(axis))
@@ -237,8 +237,8 @@ void ScrollView::UpdateScrollbar(Axis axis, ScrollbarVisibility visibility, floa
     if (visibility == ScrollbarVisibility::AutoHideAndExpandViewport && _viewport) {
         // The bars stand at the bottom and at the right of a viewport that stretches.
         const Vec2 taken = isNeeded ? bar->GetRect()->Size() + spacing : Vec2(0);
-        const Vec2 min = _viewport->OffsetMin();
-        const Vec2 max = _viewport->OffsetMax();
+        const Vec2 min = _viewport->LowerOffset();
+        const Vec2 max = _viewport->UpperOffset();
         if (axis == Axis::Horizontal)
             _viewport->SetOffsets({min.x, taken.y}, max);
         else

@@ -20,7 +20,7 @@ public:
         return axis == Axis::Horizontal ? _horizontalScrollbar : _verticalScrollbar;
     }
 
-    ScrollMovement GetMovement() const { return _movement; }
+    ScrollMovement Movement() const { return _movement; }
     void SetMovement(ScrollMovement movement) { _movement = movement; }
     bool HasInertia() const { return _inertia; }
     void SetInertia(bool inertia) { _inertia = inertia; }

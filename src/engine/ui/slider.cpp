@@ -61,8 +61,7 @@ void Slider::Show() const
 float Slider::TrackPositionOf(Vec2 screenPoint) const
 {
     const RectTransform* moving = _handle ? _handle : _fill;
-    const RectTransform* track =
-        moving ? moving->GetNode()->Parent()->GetComponentInParent<RectTransform>() : GetRect();
+    const RectTransform* track = moving ? moving->GetNode()->Parent()->FindAbove<RectTransform>() : GetRect();
     const Rect area = track->LocalRect();
     const float length = Along(area.Size(), _axis);
     return length > 0 ? Along(track->GetNode()->ToLocal(screenPoint) - area.Min, _axis) / length : 0;
@@ -77,8 +76,7 @@ void Scrollbar::SetHandleSize(float size)
 Tween TweenSlider(Slider* slider, float to, float seconds)
 {
     return TweenValue(
-        slider, [slider] { return slider->GetValue(); }, [slider](float value) { slider->SetValue(value); }, to,
-        seconds);
+        slider, [slider] { return slider->Value(); }, [slider](float value) { slider->SetValue(value); }, to, seconds);
 }
 
 } // namespace engine

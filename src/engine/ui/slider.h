@@ -9,7 +9,7 @@ class Slider : public Control, public IDragTarget {
 public:
     Slider() { SkipFrameHooks(); }
 
-    float GetValue() const { return _value; }
+    float Value() const { return _value; }
     /// Clamps it, and raises the event when that is a change.
     void SetValue(float value);
     void SetValueQuietly(float value);

@@ -82,7 +82,7 @@ void TextField::OnDisable()
 bool TextField::IsShown() const
 {
     for (const Node* node = GetNode(); node; node = node->Parent()) {
-        if (const auto* canvas = node->GetComponent<Canvas>(); canvas && !canvas->IsEnabled())
+        if (const auto* canvas = node->Attached<Canvas>(); canvas && !canvas->IsEnabled())
             return false;
     }
     return true;
@@ -96,7 +96,7 @@ void TextField::ReadKeys()
     };
     const float lineHeight = _label->Block().FontSize * (TextLayout::Ascent + TextLayout::Descent);
 
-    Replace(_caretByte, _caretByte, Input::GetTypedText());
+    Replace(_caretByte, _caretByte, Input::TypedText());
     if (Input::WasKeyTyped(Key::Paste))
         Replace(_caretByte, _caretByte, Host::Current().ClipboardText());
     if (Input::WasKeyTyped(Key::Backspace))

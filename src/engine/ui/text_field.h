@@ -9,7 +9,7 @@ namespace engine {
 /// It slides its label to keep the caret in view, so the label should be the child of a `ClipArea`.
 class TextField final : public Control {
 public:
-    const std::string& GetText() const { return _value; }
+    const std::string& Text() const { return _value; }
     /// Raises the event when that is a change.
     void SetText(std::string text);
     void SetReadOnly(bool readOnly) { _readOnly = readOnly; }

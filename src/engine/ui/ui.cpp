@@ -11,7 +11,7 @@ Node* NodeAnsweringTap(Node* hit)
 {
     Node* clicked = NodeHandling<IClickTarget>(hit);
     Node* target = clicked ? clicked : NodeHandling<IPressTarget>(hit);
-    const Control* control = target ? target->GetComponent<Control>() : nullptr;
+    const Control* control = target ? target->Attached<Control>() : nullptr;
     return control && !control->IsInteractable() ? nullptr : target;
 }
 
@@ -75,7 +75,7 @@ std::vector<Graphic*> Ui::ShownGraphics()
 {
     std::vector<Graphic*> shown;
     for (const CanvasStack::Item& item : State<CanvasStack>().Collect()) {
-        if (item.Own && item.Own->GetAlpha() > 0 && item.Own->GetRect()->WorldRect().Overlaps(item.Clip))
+        if (item.Own && item.Own->Alpha() > 0 && item.Own->GetRect()->WorldRect().Overlaps(item.Clip))
             shown.push_back(item.Own);
     }
     return shown;

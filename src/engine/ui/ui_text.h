@@ -13,7 +13,7 @@ public:
 
     UiText() { SetColor(Ink); }
 
-    const std::string& GetText() const { return _block.Text; }
+    const std::string& Text() const { return _block.Text; }
     void SetText(std::string text) { _block.Text = std::move(text); }
     TextBlock& Block() { return _block; }
 

@@ -10,7 +10,7 @@ WorldText::WorldText()
     _block.FontSize = 1;
 }
 
-Rect WorldText::GetCullingBounds() const
+Rect WorldText::CullingBounds() const
 {
     return _block.InkAreaIn(Box()).Transformed(GetNode()->WorldMatrix());
 }

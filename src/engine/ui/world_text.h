@@ -11,15 +11,15 @@ class WorldText final : public Renderer {
 public:
     WorldText();
 
-    const std::string& GetText() const { return _block.Text; }
+    const std::string& Text() const { return _block.Text; }
     void SetText(std::string text) { _block.Text = std::move(text); }
     TextBlock& Block() { return _block; }
 
-    Rect GetLocalBounds() const override { return _block.AreaIn(Box()); }
+    Rect LocalBounds() const override { return _block.AreaIn(Box()); }
 
 private:
     Rect Box() const { return Rect::Around({0, 0}, _box); }
-    Rect GetCullingBounds() const override;
+    Rect CullingBounds() const override;
     void Draw(DrawList& list) override;
 
     mutable TextBlock _block;

@@ -122,13 +122,13 @@ Texture* Texture2DUtility::Rotate(const Texture& texture, float degrees)
 Pixel Texture2DUtility::GetPixel(const Texture& texture, float x, float y)
 {
     const Int2 place = glm::floor(Vec2(x, y));
-    const Image& image = texture.GetPixels();
+    const Image& image = texture.Pixels();
     return image.Contains(place.x, place.y) ? image.At(place.x, place.y) : Pixel();
 }
 
 Texture* Texture2DUtility::Resize(const Texture& source, int width, int height, Filter filter)
 {
-    return Make<Texture>(source.GetPixels().Resized(width, height, filter));
+    return Make<Texture>(source.Pixels().Resized(width, height, filter));
 }
 
 Texture* Texture2DUtility::ScaleTexture(const Texture& source, float scale, TextureScaleMode mode)
@@ -136,13 +136,13 @@ Texture* Texture2DUtility::ScaleTexture(const Texture& source, float scale, Text
     const Vec2 sourceSize = source.Size();
     const Int2 size(RoundToInt(sourceSize.x * scale), RoundToInt(sourceSize.y * scale));
     const Vec2 footprint = sourceSize / Vec2(size);
-    const Image& image = source.GetPixels();
+    const Image& image = source.Pixels();
     return PaintTexture(size, [&](Vec2 place) { return ToPixel(Sample(image, place * footprint, footprint, mode)); });
 }
 
 std::string TextureExtensions::ToBase64(const Texture& texture)
 {
-    return engine::ToBase64(texture.GetPixels().EncodePng());
+    return engine::ToBase64(texture.Pixels().EncodePng());
 }
 
 Texture& TextureExtensions::LoadFromBase64(Texture& texture, std::string_view base64)
@@ -157,14 +157,14 @@ Texture& TextureExtensions::LoadFromBase64(Texture& texture, std::string_view ba
 
 Texture* TextureExtensions::TextureToTexture2D(const Texture& texture)
 {
-    return Make<Texture>(texture.GetPixels());
+    return Make<Texture>(texture.Pixels());
 }
 
 Texture* TextureExtensions::TextureToSquareTexture2D(const Texture& texture)
 {
     const int side = std::min(texture.Width(), texture.Height());
     const Int2 corner = (texture.Size() - side) / 2;
-    return Make<Texture>(texture.GetPixels().Cropped(corner.x, corner.y, side, side));
+    return Make<Texture>(texture.Pixels().Cropped(corner.x, corner.y, side, side));
 }
 
 Sprite* TextureExtensions::CreateSprite(Texture& texture)
@@ -185,7 +185,7 @@ Texture* TextureExtensions::CreateTexture(const Sprite* sprite)
     constexpr float Rounding = 0.01f;
     const Int2 corner = sprite->Texels().Min + Rounding;
     const Int2 size = sprite->Texels().Size() + Rounding;
-    return Make<Texture>(sprite->GetTexture().GetPixels().Cropped(corner.x, corner.y, size.x, size.y));
+    return Make<Texture>(sprite->GetTexture().Pixels().Cropped(corner.x, corner.y, size.x, size.y));
 }
 
 void TextureExtensions::SetTextureAlpha(Texture* texture, int alpha)

@@ -7,15 +7,14 @@ using namespace engine;
 
 /// On a screen narrower than the scene was made for, widens its node's camera so that the same width stays in view.
 class CameraHeightAspect final : public Component {
-    void AddNeededComponents() override { GetNode()->GetOrAddComponent<Camera>(); }
+    void AddNeededComponents() override { GetNode()->EnsureComponent<Camera>(); }
 
     void OnCreate() override
     {
         if (Screen::Aspect() > _targetAspectRatio)
             return;
-        auto* camera = GetComponent<Camera>();
-        camera->SetSize(
-            std::clamp(camera->GetSize() * _targetAspectRatio / Screen::Aspect(), 0.0f, _maxOrthographicSize));
+        auto* camera = Attached<Camera>();
+        camera->SetSize(std::clamp(camera->Size() * _targetAspectRatio / Screen::Aspect(), 0.0f, _maxOrthographicSize));
     }
 
     float _targetAspectRatio = 2;

@@ -27,7 +27,7 @@ private:
     void OnFirstFrame() override { Invoke(Events::BeforeFirstFrame); }
     void OnDisable() override { Invoke(Events::Deactivated); }
     void OnDestroy() override { Invoke(Events::Destroyed); }
-    void OnApplicationQuit() override { Invoke(Events::Quitting); }
+    void OnAppQuit() override { Invoke(Events::Quitting); }
 
     std::vector<Events> _event;
     Calls _action;

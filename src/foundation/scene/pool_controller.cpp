@@ -64,7 +64,7 @@ IPoolable* PoolFactory::CreateItem()
     copy->SetLocalPosition(Vec3(0));
     copy->SetAngle(0);
 
-    auto* item = copy->GetComponent<IPoolable>();
+    auto* item = copy->Attached<IPoolable>();
     item->InitializeItem();
     item->OnReturnToPool.Add(this, &PoolFactory::ReturnObject);
     copy->SetName(fmt::format("{}{}", _itemPrefab->GetName(), AllObjects.size()));
@@ -74,7 +74,7 @@ IPoolable* PoolFactory::CreateItem()
 void PoolController::AddGroupToPool(const IPoolTask& task)
 {
     const Node* prefab = task.ItemPrefab();
-    if (!prefab->GetComponent<IPoolable>()) {
+    if (!prefab->Attached<IPoolable>()) {
         DevLog::Error(fmt::format("Item prefab {} has no attached IPoolable component", prefab->GetName()));
         return;
     }

@@ -22,7 +22,7 @@ class ConditionalContent final : public Component {
 
     void Check() const
     {
-        if (std::ranges::count_if(GetNode()->Children(), &Node::IsActiveSelf) < 2)
+        if (std::ranges::count_if(GetNode()->Children(), &Node::IsSwitchedOn) < 2)
             _reservedChild->SetActive(true);
     }
 

@@ -8,7 +8,7 @@ namespace menu {
 bool WindowControllerBase::IsShown() const
 {
     const Canvas* root = View()->Root();
-    return root && root->IsActiveAndEnabled();
+    return root && root->IsInPlay();
 }
 
 void WindowControllerBase::ShowTopBar(MenuUiElements elements) const

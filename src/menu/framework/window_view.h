@@ -10,7 +10,7 @@ namespace menu {
 class WindowView : public Component, public IView {
 public:
     /// The canvas on its own node, unless another is given.
-    Canvas* Root() const override { return _root ? _root : GetComponent<Canvas>(); }
+    Canvas* Root() const override { return _root ? _root : Attached<Canvas>(); }
     void Show() override;
     void Hide() override { Root()->SetEnabled(false); }
 

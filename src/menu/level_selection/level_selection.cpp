@@ -132,7 +132,7 @@ bool LevelSelectionView::AcceptScrollTap()
 
 void LevelSelectionView::OnGroupChanged_GroupScrolled(RectTransform* groupRoot, Vec2 direction)
 {
-    const auto group = std::ranges::find(_gameGroupsData, groupRoot->GetComponent<Canvas>(), &GameGroupData::Canvas);
+    const auto group = std::ranges::find(_gameGroupsData, groupRoot->Attached<Canvas>(), &GameGroupData::Canvas);
     if (group == _gameGroupsData.end())
         return;
     OnTopicSelected.Raise(group->Topic);

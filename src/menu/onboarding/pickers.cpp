@@ -12,7 +12,7 @@ void OnBoardingVerticalScroll::OnCreate()
 {
     InitializeContent();
     for (RectTransform* item : ContentItems)
-        item->GetComponent<Button>()->OnClick.Add(this, [this, item] { SelectItem(item); });
+        item->Attached<Button>()->OnClick.Add(this, [this, item] { SelectItem(item); });
 }
 
 void OnBoardingVerticalScroll::InitializeContent()
@@ -22,7 +22,7 @@ void OnBoardingVerticalScroll::InitializeContent()
     _startScrollAnchoredPosition = _scrollRectTransform->AnchoredPosition();
     _texts.clear();
     for (const RectTransform* item : ContentItems)
-        _texts.push_back(item->GetNode()->GetComponentInChildren<UiText>(Inactive::Include));
+        _texts.push_back(item->GetNode()->FindBelow<UiText>(Inactive::Include));
 }
 
 void OnBoardingVerticalScroll::UpdateView()

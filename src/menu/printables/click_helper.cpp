@@ -12,7 +12,7 @@ public:
 
     void CheckFields() const override
     {
-        if (!GetComponent<Button>())
+        if (!Attached<Button>())
             throw std::invalid_argument("A ClickHelper belongs on a button");
     }
 
@@ -20,7 +20,7 @@ private:
     void OnCreate() override
     {
         if (!IsClicked())
-            GetComponent<Button>()->OnClick.Add(this, &ClickHelper::OnClicked);
+            Attached<Button>()->OnClick.Add(this, &ClickHelper::OnClicked);
     }
 
     void OnEnable() override
@@ -39,7 +39,7 @@ private:
             if (auto* effect = dynamic_cast<IUiElementEffect*>(helper))
                 effect->ResetEffect();
         }
-        GetComponent<Button>()->OnClick.RemoveAll(this);
+        Attached<Button>()->OnClick.RemoveAll(this);
     }
 
     std::vector<Component*> _helperComponents;

@@ -14,7 +14,7 @@ public:
 
     void CheckFields() const override
     {
-        if (!GetComponent<Control>())
+        if (!Attached<Control>())
             throw std::invalid_argument("ButtonFeedback needs a button or another control on its object");
     }
 
@@ -24,10 +24,10 @@ private:
 
     void OnCreate() override
     {
-        GetComponent<Control>()->OnPressChanged.Add(this, &ButtonFeedback::ShowPress);
-        if (auto* button = GetComponent<Button>())
+        Attached<Control>()->OnPressChanged.Add(this, &ButtonFeedback::ShowPress);
+        if (auto* button = Attached<Button>())
             button->OnClick.Add(this, &ButtonFeedback::PlayClick);
-        if (auto* toggle = GetComponent<Toggle>())
+        if (auto* toggle = Attached<Toggle>())
             toggle->OnClick.Add(this, &ButtonFeedback::PlayClick);
     }
 

@@ -38,7 +38,7 @@ void EndlessScrollRect::OnDisable()
 void EndlessScrollRect::Initialize()
 {
     Content()->SetAnchoredPosition({});
-    if (auto* order = Content()->GetComponent<ConfigSiblingOrder>())
+    if (auto* order = Content()->Attached<ConfigSiblingOrder>())
         order->SortSiblingOrder();
     RebuildLayout(Content());
     RememberPlace();

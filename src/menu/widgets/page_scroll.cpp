@@ -22,7 +22,7 @@ void PageScroll::Initialize()
     if (std::exchange(_isInitialized, true))
         return;
     Views.clear();
-    _pageScrollViews = GetNode()->GetComponentsInChildren<IPageScrollView>();
+    _pageScrollViews = GetNode()->FindAllBelow<IPageScrollView>();
     for (IPageScrollView* indicator : _pageScrollViews)
         indicator->Initialize();
 }

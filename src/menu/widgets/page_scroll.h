@@ -25,12 +25,12 @@ public:
     float Width() const { return GetRect()->Width(); }
     bool IsInteractable() const { return Group()->IsInteractable(); }
     void SetInteractable(bool interactable) { Group()->SetInteractable(interactable); }
-    float GetAlpha() const { return Group()->GetAlpha(); }
+    float Alpha() const { return Group()->Alpha(); }
     void SetAlpha(float alpha) { Group()->SetAlpha(alpha); }
     Tween Fade(float value, float duration, Ease ease);
 
 private:
-    CanvasGroup* Group() const { return GetNode()->GetOrAddComponent<CanvasGroup>(); }
+    CanvasGroup* Group() const { return GetNode()->EnsureComponent<CanvasGroup>(); }
 };
 
 /// Shows how many pages there are, and which is in focus.

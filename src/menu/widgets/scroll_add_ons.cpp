@@ -106,13 +106,13 @@ class ScrollToStart final : public Component {
 
 /// Shows an arrow for each way in which the scrollbar on its node can still go.
 class DirectionTipScrollBar final : public Component {
-    void AddNeededComponents() override { GetNode()->GetOrAddComponent<Scrollbar>(); }
+    void AddNeededComponents() override { GetNode()->EnsureComponent<Scrollbar>(); }
 
     // A scroll view moves its bar without raising the bar's event.
     void OnLateFrame() override
     {
         constexpr float AtTheEnd = 0.001f;
-        const float value = GetComponent<Scrollbar>()->GetValue();
+        const float value = Attached<Scrollbar>()->Value();
         _forwardDirectionTip->GetNode()->SetActive(value > AtTheEnd);
         _backDirectionTip->GetNode()->SetActive(value < 1 - AtTheEnd);
     }
@@ -125,11 +125,11 @@ class DirectionTipScrollBar final : public Component {
 
 /// Gives the grid on its node as many rows as fit.
 class AdaptiveScrollView final : public Component {
-    void AddNeededComponents() override { GetNode()->GetOrAddComponent<GridLayout>(); }
+    void AddNeededComponents() override { GetNode()->EnsureComponent<GridLayout>(); }
 
     void OnFirstFrame() override
     {
-        auto* grid = GetComponent<GridLayout>();
+        auto* grid = Attached<GridLayout>();
         const float gap = grid->Spacing().y;
         grid->SetConstraintCount(static_cast<int>((grid->GetRect()->Height() + gap) / (grid->CellSize().y + gap)));
     }

@@ -73,7 +73,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override { Target()->OnValueChanged.RemoveAll(this); }
-    ScrollView* Target() const { return _targetScroll ? _targetScroll : GetComponent<ScrollView>(); }
+    ScrollView* Target() const { return _targetScroll ? _targetScroll : Attached<ScrollView>(); }
 
     ScrollView* _targetScroll = nullptr;
 

@@ -14,7 +14,7 @@ void DoubleSlider::OnEnable()
 {
     _minValueSlider->OnValueChanged.Add(this, &DoubleSlider::OnMinMoved);
     _maxValueSlider->OnValueChanged.Add(this, &DoubleSlider::OnMaxMoved);
-    OnMinMoved(_minValueSlider->GetValue());
+    OnMinMoved(_minValueSlider->Value());
 }
 
 void DoubleSlider::OnDisable()
@@ -26,13 +26,13 @@ void DoubleSlider::OnDisable()
 void DoubleSlider::OnMinMoved(float value)
 {
     const float minValue = std::min(value, 1 - _minDistance);
-    SetRange(minValue, std::max(_maxValueSlider->GetValue(), minValue + _minDistance));
+    SetRange(minValue, std::max(_maxValueSlider->Value(), minValue + _minDistance));
 }
 
 void DoubleSlider::OnMaxMoved(float value)
 {
     const float maxValue = std::max(value, _minDistance);
-    SetRange(std::min(_minValueSlider->GetValue(), maxValue - _minDistance), maxValue);
+    SetRange(std::min(_minValueSlider->Value(), maxValue - _minDistance), maxValue);
 }
 
 void DoubleSlider::SetRange(float minValue, float maxValue)
@@ -64,7 +64,7 @@ public:
     }
 
 protected:
-    virtual Graphic* Target() const { return _graphic ? _graphic : GetComponent<Graphic>(); }
+    virtual Graphic* Target() const { return _graphic ? _graphic : Attached<Graphic>(); }
 
 private:
     Color MinValueColor{1, 0, 0};
@@ -83,7 +83,7 @@ class SliderColorValue final : public SliderColorGraphic {
         Target()->SetText(fmt::format("{0}%", RoundToInt(value * 100)));
     }
 
-    UiText* Target() const override { return _text ? _text : GetComponent<UiText>(); }
+    UiText* Target() const override { return _text ? _text : Attached<UiText>(); }
 
     UiText* _text = nullptr;
 

@@ -45,7 +45,7 @@ class Spinner final : public Component {
 
 /// Fades a graphic in each time that it is shown.
 class FadeOnEnable final : public Component {
-    Graphic* Target() const { return _graphic ? _graphic : GetComponent<Graphic>(); }
+    Graphic* Target() const { return _graphic ? _graphic : Attached<Graphic>(); }
 
     void OnEnable() override
     {

@@ -121,7 +121,7 @@ class Revolver final : public Component {
     void OnEnable() override
     {
         if (!_scrollRect)
-            _scrollRect = GetComponent<ScrollView>();
+            _scrollRect = Attached<ScrollView>();
         _scrollRect->SetInertia(false);
         _closedValue.reset();
         _finger.reset();
@@ -163,7 +163,7 @@ class Revolver final : public Component {
 
     void CheckFields() const override
     {
-        if (!_scrollRect && !GetComponent<ScrollView>())
+        if (!_scrollRect && !Attached<ScrollView>())
             throw std::invalid_argument("A revolver needs a scroll view");
     }
 

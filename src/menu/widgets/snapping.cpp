@@ -11,13 +11,13 @@ std::vector<RectTransform*> ChildRects(AnyNode parent)
 {
     std::vector<RectTransform*> rects;
     for (const Node* child : parent->Children()) {
-        if (auto* rect = child->GetComponent<RectTransform>())
+        if (auto* rect = child->Attached<RectTransform>())
             rects.push_back(rect);
     }
     return rects;
 }
 
-RowRing::RowRing(const RectTransform* content) : _grid(content->GetComponent<GridLayout>())
+RowRing::RowRing(const RectTransform* content) : _grid(content->Attached<GridLayout>())
 {
     if (!_grid)
         throw std::invalid_argument("The content of an endless scroll needs a GridLayout");

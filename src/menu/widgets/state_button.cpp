@@ -7,7 +7,7 @@ namespace menu {
 void StateButton::SetState(bool state, float speed, bool force)
 {
     if (!_stateEffects) {
-        _stateEffects = GetNode()->GetComponentsInChildren<IButtonStateEffect>();
+        _stateEffects = GetNode()->FindAllBelow<IButtonStateEffect>();
         for (IButtonStateEffect* effect : *_stateEffects)
             effect->Initialize();
     }

@@ -13,7 +13,7 @@ void NextScrollPageBtn::SetInteractable(bool interactable)
     if (std::exchange(_interactable, interactable) == interactable)
         return;
     _button->SetInteractable(interactable);
-    if (!IsActiveAndEnabled())
+    if (!IsInPlay())
         return;
     if (interactable)
         Beckon();
@@ -75,7 +75,7 @@ void Scroll::OnEnable()
 
 void Scroll::OnFrame()
 {
-    const float y = Input::GetPointerPosition().y;
+    const float y = Input::PointerPosition().y;
     if (Input::WasPointerPressed())
         _yTapPos = y;
     if (!Input::WasPointerReleased())

@@ -50,9 +50,9 @@ void LocalizeText::OnEnable()
 void LocalizeText::Localize()
 {
     const auto texts = RemoteConfig<app::KeyToText>(app::SettingsKeys::KeyToTextDataKey);
-    UiText* label = _textMesh ? _textMesh : GetComponent<UiText>();
+    UiText* label = _textMesh ? _textMesh : Attached<UiText>();
     if (texts && label)
-        label->SetText(texts->TextOr(_key, label->GetText()));
+        label->SetText(texts->TextOr(_key, label->Text()));
 }
 
 FormatLabel::FormatLabel(UiText* label, std::string format, std::string text)

@@ -10,8 +10,8 @@ using namespace engine;
 /// Reports taps on the links of the label on its node.
 class TMPLinkerHandler : public Component, public IClickTarget {
 public:
-    UiText* TmpText() const { return GetComponent<UiText>(); }
-    void AddNeededComponents() override { GetNode()->GetOrAddComponent<UiText>()->AddNeededComponents(); }
+    UiText* TmpText() const { return Attached<UiText>(); }
+    void AddNeededComponents() override { GetNode()->EnsureComponent<UiText>()->AddNeededComponents(); }
 
     void OnPointerClick(const PointerEvent& event) override;
 

@@ -54,7 +54,7 @@ void FeedbackView::ShowThanks()
 
 void FeedbackView::Validate()
 {
-    const bool canSend = !_isSending && !_bodyField->GetText().empty();
+    const bool canSend = !_isSending && !_bodyField->Text().empty();
     _sendButton->SetInteractable(canSend);
     for (Graphic* graphic : _sendButtonGraphic)
         graphic->SetColor(canSend ? _activeSendButtonColor : _deactiveSendButtonColor);

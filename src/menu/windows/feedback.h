@@ -22,7 +22,7 @@ public:
 private:
     void OnCreate() override;
     void Validate();
-    void OnSend_BtnClick() { OnSend.Raise(_mailField->GetText(), _bodyField->GetText()); }
+    void OnSend_BtnClick() { OnSend.Raise(_mailField->Text(), _bodyField->Text()); }
     void OnDiscard_BtnClick() { OnDiscard.Raise(); }
     void OnClose_BtnClick() { OnClose.Raise(); }
 

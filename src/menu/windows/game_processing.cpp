@@ -17,7 +17,7 @@ void GameProcessingView::SetDescription(std::string text)
 void GameProcessingView::Show()
 {
     if (_description)
-        _description->SetEnabled(!foundation::StringExtensions::IsNullOrWhiteSpace(_description->GetText()));
+        _description->SetEnabled(!foundation::StringExtensions::IsNullOrWhiteSpace(_description->Text()));
     WindowView::Show();
 }
 

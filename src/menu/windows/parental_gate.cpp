@@ -39,7 +39,7 @@ void ParentalGateView::CheckFields() const
 void ParentalGateView::OnCreate()
 {
     for (int index = 0; index < VariantsCount(); ++index) {
-        auto* button = Variants[index]->GetNode()->GetComponentInParent<Button>();
+        auto* button = Variants[index]->GetNode()->FindAbove<Button>();
         button->OnClick.Add(this, [this, index] { ClickPasswordNum(index); });
     }
 }
@@ -67,7 +67,7 @@ void ParentalGateView::ClickPasswordNum(int index)
 {
     const bool isRight = Model.Variants.at(index) == Model.Answer;
     _pendingAnswer.Stop();
-    Answer->SetText(Variants[index]->GetText());
+    Answer->SetText(Variants[index]->Text());
     _pendingAnswer = foundation::Feature::Invoke(
         AnswerDelay, [this, isRight] { OnAnswer.Raise(isRight); }, this);
     if (!isRight)

@@ -59,8 +59,8 @@ void SkinSelectionView::BuildCarousel()
 
     for (int slot = 0; slot < std::ssize(_players); ++slot) {
         Button* button = _players[slot];
-        Figure& figure = _figures.emplace_back(
-            Figure{button->GetRect(), button->GetNode()->GetComponentInChildren<SkeletonRenderer>()});
+        Figure& figure =
+            _figures.emplace_back(Figure{button->GetRect(), button->GetNode()->FindBelow<SkeletonRenderer>()});
         button->OnClick.Add(this, [this, &figure] { OnPlayer_BtnClick(&figure); });
         _points[slot].Player = &figure;
         SetPlayerToPos(_points[slot], SlotsFromCentre(slot) / static_cast<float>(_selectIndex));
@@ -74,7 +74,7 @@ void SkinSelectionView::Dress(Figure& figure, int skinIndex)
     const auto& [key, name] = _skinDescriptors[skinIndex];
     figure.SkinKey = key;
     figure.Skeleton->SetSkin(key);
-    figure.Rect->GetNode()->GetComponentInChildren<UiText>()->SetText(name);
+    figure.Rect->GetNode()->FindBelow<UiText>()->SetText(name);
 }
 
 void SkinSelectionView::SetPlayerToPos(const PlayerPoint& point, float tint)

@@ -18,7 +18,7 @@ void BaseContext::Validate()
 {
     const Node* fade = FindNode("FadeScreen");
     FillIfEmpty(MainCamera, Camera::Main());
-    FillIfEmpty(FadeScreen, fade ? fade->GetComponent<Renderer>() : nullptr);
+    FillIfEmpty(FadeScreen, fade ? fade->Attached<Renderer>() : nullptr);
     if (!GameOverController)
         GameOverController = FindComponent<IGameOverScreen>(Inactive::Include);
     FillIfEmpty(ParticlePlayer, FindComponent<minigame::ParticlePlayer>());

@@ -43,7 +43,7 @@ void ActionSoundsPlayer::UnPause()
 AudioSource* ActionSoundsPlayer::MainAudioSource()
 {
     if (!_audioSource)
-        _audioSource = GetComponent<AudioSource>();
+        _audioSource = Attached<AudioSource>();
     return _audioSource;
 }
 

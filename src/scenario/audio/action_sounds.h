@@ -46,7 +46,7 @@ public:
     /// A spare source, for whoever needs one.
     AudioSource* DefaultAudioSource();
 
-    void AddNeededComponents() override { GetNode()->GetOrAddComponent<AudioSource>(); }
+    void AddNeededComponents() override { GetNode()->EnsureComponent<AudioSource>(); }
 
 private:
     void OnFrame() override;

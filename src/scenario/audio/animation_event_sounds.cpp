@@ -28,7 +28,7 @@ AudioClip* AnimationEventSoundsSettings::GetSound(std::string_view eventKey,
 
 void AnimationEventSoundsPlayer::OnCreate()
 {
-    _audioSources = GetNode()->GetComponents<AudioSource>();
+    _audioSources = GetNode()->AllAttached<AudioSource>();
     _animationEventEnvironmentType = _defaultEnvironmentType;
 }
 

@@ -17,7 +17,7 @@ public:
 protected:
     explicit CrossFader(MixerGroup group) : _group(group) { SkipFrameHooks(); }
 
-    std::vector<AudioSource*> Sources() const { return GetNode()->GetComponents<AudioSource>(); }
+    std::vector<AudioSource*> Sources() const { return GetNode()->AllAttached<AudioSource>(); }
     /// Without a clip it fades to silence.
     void FadeTo(AudioClip* clip, float seconds, float volume, bool loop);
 

@@ -5,7 +5,7 @@ namespace {
 
 BoneDriver* DriverOfBone(SkeletonRenderer* skeleton, const Name& bone)
 {
-    for (BoneDriver* driver : skeleton->GetNode()->GetComponentsInChildren<BoneDriver>(Inactive::Include)) {
+    for (BoneDriver* driver : skeleton->GetNode()->FindAllBelow<BoneDriver>(Inactive::Include)) {
         if (driver->BoneName() == bone.Text() && &driver->GetSkeleton() == skeleton)
             return driver;
     }
@@ -52,7 +52,7 @@ void BoneControl::MoveTo(Vec2 point, BoneOverrideSpace space)
 void SpineControllerOverride::StartOverride(SkeletonControllerType type, const ControlOverrideData& data,
                                             bool globalOverride)
 {
-    const auto [entry, isNew] = _controllerOverrides.try_emplace(type, GetComponent<SkeletonRenderer>(), type);
+    const auto [entry, isNew] = _controllerOverrides.try_emplace(type, Attached<SkeletonRenderer>(), type);
     entry->second.StartOverride(data, globalOverride);
 }
 

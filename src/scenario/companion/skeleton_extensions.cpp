@@ -11,17 +11,17 @@ void SpineEffectsImplementer::SetMaskInteraction(SpineMaskInteraction interactio
 {
     // Kept for a node that is not active yet, whose creation hook is still to come.
     _startMaskInteraction = interaction;
-    GetComponent<SkeletonRenderer>()->SetMaskInteraction(interaction);
+    Attached<SkeletonRenderer>()->SetMaskInteraction(interaction);
 }
 
 SpineControllerOverride* SpineExtensions::GetSpineControllerOverride(SkeletonRenderer* skeleton)
 {
-    return skeleton->GetNode()->GetOrAddComponent<SpineControllerOverride>();
+    return skeleton->GetNode()->EnsureComponent<SpineControllerOverride>();
 }
 
 MixAnimationDataContainer* SpineExtensions::GetMixAnimationDataContainer(SkeletonRenderer* skeleton)
 {
-    return skeleton->GetNode()->GetOrAddComponent<MixAnimationDataContainer>();
+    return skeleton->GetNode()->EnsureComponent<MixAnimationDataContainer>();
 }
 
 std::string SpineExtensions::GetCurrentMixAnimation(SkeletonRenderer* skeleton, const Name& fallback)
@@ -39,12 +39,12 @@ void SpineExtensions::SetCurrentMixAnimation(SkeletonRenderer* skeleton, const N
 
 void SpineExtensions::SetMaskInteraction(SkeletonRenderer* skeleton, SpineMaskInteraction interaction)
 {
-    skeleton->GetNode()->GetOrAddComponent<SpineEffectsImplementer>()->SetMaskInteraction(interaction);
+    skeleton->GetNode()->EnsureComponent<SpineEffectsImplementer>()->SetMaskInteraction(interaction);
 }
 
 void SpineExtensions::SetShadowVisibility(SkeletonRenderer* skeleton, bool visible)
 {
-    if (auto* shadow = skeleton->GetComponent<ShadowAttachmen>())
+    if (auto* shadow = skeleton->Attached<ShadowAttachmen>())
         shadow->SetVisible(visible);
     else
         Log::Warning("skeleton animation '{}' don't have attached ShadowAttachment", skeleton->GetNode()->GetName());

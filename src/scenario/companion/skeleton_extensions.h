@@ -21,7 +21,7 @@ class SpineEffectsImplementer : public Component {
 public:
     SpineEffectsImplementer() { SkipFrameHooks(); }
 
-    SpineMaskInteraction GetMaskInteraction() const { return GetComponent<SkeletonRenderer>()->GetMaskInteraction(); }
+    SpineMaskInteraction GetMaskInteraction() const { return Attached<SkeletonRenderer>()->GetMaskInteraction(); }
     void SetMaskInteraction(SpineMaskInteraction interaction);
 
 private:

@@ -26,7 +26,7 @@ void SpineEventListener::State_Event(Playback& playback, const AnimationEvent& e
 void SpineColorChanger::SetChanged(bool changed)
 {
     if (std::exchange(_isChanged, changed) != changed)
-        GetComponent<SkeletonRenderer>()->SetColor(changed ? _colorToSet : _defaultColor);
+        Attached<SkeletonRenderer>()->SetColor(changed ? _colorToSet : _defaultColor);
 }
 
 void SpineColorChanger::SetColor(Color color)

@@ -10,7 +10,7 @@ void ChangeSkins(SkeletonRenderer& skeleton, std::vector<std::string> skins)
 {
     skeleton.SetSkins(std::move(skins));
     skeleton.ResetSlots();
-    for (ISkeletonSlotSetter* setter : skeleton.GetNode()->GetComponents<ISkeletonSlotSetter>())
+    for (ISkeletonSlotSetter* setter : skeleton.GetNode()->AllAttached<ISkeletonSlotSetter>())
         Guarded("setting a slot after a change of skins", &skeleton, [setter] { setter->SetSlot(); });
 }
 

@@ -72,7 +72,7 @@ void PlayReactionOf(const Node* node, std::string_view description)
 {
     if (!node)
         return;
-    for (BaseReactionComponent* reaction : node->GetComponents<BaseReactionComponent>()) {
+    for (BaseReactionComponent* reaction : node->AllAttached<BaseReactionComponent>()) {
         if (reaction->Description == description)
             return reaction->PlayReaction();
     }
@@ -85,7 +85,7 @@ void BaseAnimatedObjectClick::OnCreate()
 
 void TumoInitialAnimation::OnFirstFrame()
 {
-    auto* skeleton = GetComponent<SkeletonRenderer>();
+    auto* skeleton = Attached<SkeletonRenderer>();
     if (SpineExtensions::GetCurrentMixAnimation(skeleton).empty())
         LoopAnimation(skeleton, _animationName);
 }
@@ -93,7 +93,7 @@ void TumoInitialAnimation::OnFirstFrame()
 void AnimationDescriptor::OnCreate()
 {
     if (!_skeletonAnimation)
-        _skeletonAnimation = GetComponent<SkeletonRenderer>();
+        _skeletonAnimation = Attached<SkeletonRenderer>();
     for (const DefaultAnimationReactionItem& item : _animationStates)
         _animationStateToAnimationName[item.AnimationType] = item.AnimationKey;
 }

@@ -33,7 +33,7 @@ bool AnimationScenario::ListenToAnimator()
         Log::Error("An animator step cannot wait for {}", NameOf(_data.AnimState));
         return false;
     }
-    for (AnimCallback* callback : _data.AnimationController->GetBehaviours<AnimCallback>()) {
+    for (AnimCallback* callback : _data.AnimationController->Behaviours<AnimCallback>()) {
         if (callback->AnimName == _data.AnimationName) {
             callback->AnimatorAction = this;
             callback->AnimStateCall = _data.AnimState;

@@ -24,9 +24,9 @@ public:
     EnumAnimState AnimStateCall = EnumAnimState::Exit;
     int AnimNum = 0;
 
-    void OnStateEnter(Animator& animator) override { FireOn(EnumAnimState::Enter, animator); }
-    void OnStateUpdate(Animator& animator) override { FireOn(EnumAnimState::Update, animator); }
-    void OnStateExit(Animator& animator) override { FireOn(EnumAnimState::Exit, animator); }
+    void OnEnterState(Animator& animator) override { FireOn(EnumAnimState::Enter, animator); }
+    void OnFrameInState(Animator& animator) override { FireOn(EnumAnimState::Update, animator); }
+    void OnLeaveState(Animator& animator) override { FireOn(EnumAnimState::Exit, animator); }
 
 protected:
     virtual void CallAnimatorAction(Animator& animator);

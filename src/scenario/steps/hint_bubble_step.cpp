@@ -18,7 +18,7 @@ void ShowHintBubbleScenario::OnStart()
     _data.TargetText->SetText(_data.HintText);
     Sequence(_targetTransform)
         .Append(TweenMoveX(_targetTransform, _targetPosX, TIME_TO_MOVE_BUBBLE).SetEase(Ease::Linear))
-        .AppendInterval(_data.DelayTime)
+        .AppendPause(_data.DelayTime)
         .Append(TweenMoveX(_targetTransform, _startPosX, TIME_TO_MOVE_BUBBLE).SetEase(Ease::Linear))
         .OnComplete(DoneCallback());
     if (!_data.WaitForEnd)

@@ -35,7 +35,7 @@ void ScaleCameraScenario::OnStart()
 {
     Camera* camera = _data.TargetCamera;
     const Tween zoom = TweenValue(
-        camera, [=] { return camera->GetSize(); }, [=](float size) { camera->SetSize(size); }, _data.CameraSize,
+        camera, [=] { return camera->Size(); }, [=](float size) { camera->SetSize(size); }, _data.CameraSize,
         _data.Time);
     DoneWith(zoom.SetEase(_data.Ease), _data.WaitForEnd);
 }

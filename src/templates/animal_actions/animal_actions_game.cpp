@@ -17,7 +17,7 @@ constexpr float FingerHeight = 1;
 void AnimalActionsRules::OnInitialize()
 {
     _timer = GameTime();
-    _voiceSources = _audioSourcesContainer->GetComponents<AudioSource>();
+    _voiceSources = _audioSourcesContainer->AllAttached<AudioSource>();
 }
 
 void AnimalActionsRules::OnInitializeHelpers()
@@ -35,7 +35,7 @@ void AnimalActionsRules::OnStartScenario()
     _animationDescriptors.clear();
     for (const CharacterAction& action : AnimalActions()) {
         for (const Node* character : action.Characters) {
-            auto* descriptor = character->GetComponent<AnimationDescriptor>();
+            auto* descriptor = character->Attached<AnimationDescriptor>();
             if (descriptor && std::ranges::count(_animationDescriptors, descriptor) == 0)
                 _animationDescriptors.push_back(descriptor);
         }

@@ -100,7 +100,7 @@ void AvoidObstaclesRules::OnFingerDown(const FingerHit& hit)
         AvoidingObject->ResetAutoMovement();
         IsDragging = true;
         AvoidingObject->StartDrag();
-    } else if (const auto* obstacle = hit.Hit2D.GetComponent<Obstacle>()) {
+    } else if (const auto* obstacle = hit.Hit2D.Attached<Obstacle>()) {
         obstacle->TapReaction();
         MisTap();
     }

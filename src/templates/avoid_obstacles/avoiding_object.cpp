@@ -6,14 +6,14 @@ namespace templates {
 
 void AvoidingObject::OnCreate()
 {
-    Rb = GetComponent<Body>();
-    Collider = GetComponent<Collider2D>();
+    Rb = Attached<Body>();
+    Collider = Attached<Collider2D>();
     Collider->OnOverlapEntered.Add(this, &AvoidingObject::OnContact);
 }
 
 void AvoidingObject::OnContact(engine::Collider* other)
 {
-    auto* obstacle = other->GetComponent<Obstacle>();
+    auto* obstacle = other->Attached<Obstacle>();
     if (!CanReceiveObstacle(obstacle))
         return;
     OnCollideWithObstacle.Raise();

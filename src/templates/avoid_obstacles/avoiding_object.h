@@ -28,7 +28,7 @@ public:
     /// Multiplies the smoothing, so a value above 1 makes it slower.
     void MultiplySpeed(float multiplyValue) { _movingSmooth *= multiplyValue; }
 
-    void AddNeededComponents() override { GetNode()->GetOrAddComponent<Body>(); }
+    void AddNeededComponents() override { GetNode()->EnsureComponent<Body>(); }
 
 protected:
     void OnCreate() override;

@@ -6,7 +6,7 @@ namespace templates {
 
 void CollidingObject::CheckFields() const
 {
-    if (!GetComponent<Collider2D>())
+    if (!Attached<Collider2D>())
         throw std::invalid_argument("it needs a 2D collider on its own node");
 }
 
@@ -50,8 +50,8 @@ void PlayParticleAbility::React()
 
 void Obstacle::InitializeItem()
 {
-    Collider = GetComponent<Collider2D>();
-    _obstacleAbilities = GetNode()->GetComponentsInChildren<ObstacleAbility>(Inactive::Include);
+    Collider = Attached<Collider2D>();
+    _obstacleAbilities = GetNode()->FindAllBelow<ObstacleAbility>(Inactive::Include);
     ResetPoolItem();
 }
 

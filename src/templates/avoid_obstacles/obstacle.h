@@ -12,10 +12,10 @@ using namespace engine;
 /// A thing with a 2D collider on its node.
 class CollidingObject : public Component {
 public:
-    float MinBoundX() const { return Collider->GetBounds().Min.x; }
-    float MaxBoundX() const { return Collider->GetBounds().Max.x; }
-    float MinBoundY() const { return Collider->GetBounds().Min.y; }
-    float MaxBoundY() const { return Collider->GetBounds().Max.y; }
+    float MinBoundX() const { return Collider->Bounds().Min.x; }
+    float MaxBoundX() const { return Collider->Bounds().Max.x; }
+    float MinBoundY() const { return Collider->Bounds().Min.y; }
+    float MaxBoundY() const { return Collider->Bounds().Max.y; }
 
     bool IsInteractive() const { return Collider->IsEnabled(); }
     void SetInteractive(bool interactive) { Collider->SetEnabled(interactive); }

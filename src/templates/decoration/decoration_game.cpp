@@ -70,7 +70,7 @@ bool DecorationRules::IsItemDecorated()
 void DecorationRules::OnFingerDownHandler(const FingerHit& hit)
 {
     TimeHelpInvoker.Reset();
-    auto* decor = hit.Hit2D.GetComponent<Decor>();
+    auto* decor = hit.Hit2D.Attached<Decor>();
     if (!decor)
         return MisTap();
     AvailableDecorSlots.clear();

@@ -205,7 +205,7 @@ void ContourDrawer::CheckDrawProgress()
 
 void ContourDrawer::CheckFields() const
 {
-    if (!GetComponent<Collider2D>())
+    if (!Attached<Collider2D>())
         throw std::invalid_argument("a contour needs a 2D collider on its node");
     if (_progressToFinishDraw > 1)
         throw std::invalid_argument("progressToFinishDraw is a share of at most 1");

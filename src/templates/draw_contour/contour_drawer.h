@@ -43,9 +43,9 @@ public:
     void Fade(float duration, Action onComplete, bool closeContour);
     void Reset() { ReturnToPool(); }
 
-    void InitializeItem() override { _lineRenderer = GetComponent<LineRenderer>(); }
+    void InitializeItem() override { _lineRenderer = Attached<LineRenderer>(); }
     void ResetPoolItem() override;
-    void AddNeededComponents() override { GetNode()->GetOrAddComponent<LineRenderer>(); }
+    void AddNeededComponents() override { GetNode()->EnsureComponent<LineRenderer>(); }
 
 private:
     LineRenderer* _lineRenderer = nullptr;
@@ -59,8 +59,8 @@ public:
     /// an earlier attempt.
     Event<ContourDrawer*, int, int> OnSegmentDrawn;
 
-    virtual bool IsInteractive() const { return GetComponent<Collider2D>()->IsEnabled(); }
-    virtual void SetInteractive(bool interactive) { GetComponent<Collider2D>()->SetEnabled(interactive); }
+    virtual bool IsInteractive() const { return Attached<Collider2D>()->IsEnabled(); }
+    virtual void SetInteractive(bool interactive) { Attached<Collider2D>()->SetEnabled(interactive); }
     bool AreAllSegmentsDrawn() const { return _areAllSegmentsDrawn; }
 
     void StartNewDrawAttempt(ContourLineRenderer* line);

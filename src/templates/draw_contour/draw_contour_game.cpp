@@ -80,7 +80,7 @@ void DrawContourRules::OnFingerDownHandler(const FingerHit& hit)
     if (BaseInput.IsLock)
         return;
     TimeHelpInvoker.Reset();
-    auto* drawer = hit.Hit2D.GetComponent<ContourDrawer>();
+    auto* drawer = hit.Hit2D.Attached<ContourDrawer>();
     const bool isOpen = drawer && !drawer->AreAllSegmentsDrawn();
     DrawnLineSegment* dot = isOpen ? GetDrawnSegment(drawer, WithZ(hit.Point())) : nullptr;
     if (!dot)

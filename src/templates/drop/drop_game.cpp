@@ -8,7 +8,7 @@ void DroppedObject::InitializeItem()
     GetNode()->SetActive(false);
     DefaultRenderersOrder.clear();
     for (const Renderer* renderer : _renderers)
-        DefaultRenderersOrder.push_back(renderer->GetSortingOrder());
+        DefaultRenderersOrder.push_back(renderer->SortingOrder());
 }
 
 void DroppedObject::ResetPoolItem()

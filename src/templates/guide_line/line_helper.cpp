@@ -13,7 +13,7 @@ constexpr float HidePartDelta = 0.05f;
 
 void LineHelper::Initialize()
 {
-    const float width = _part ? _part->GetBounds().Width() : 0;
+    const float width = _part ? _part->Bounds().Width() : 0;
     if (width <= 0)
         throw std::invalid_argument("A line along curves needs a part with a picture");
 
@@ -99,7 +99,7 @@ void LineHelper::Hide(bool isSmooth)
 {
     if (!std::exchange(_isShown, false))
         return;
-    const auto isLeft = [](const SpriteRenderer* part) { return part->GetNode()->IsActiveSelf(); };
+    const auto isLeft = [](const SpriteRenderer* part) { return part->GetNode()->IsSwitchedOn(); };
     float delay = 0;
     for (auto part = std::ranges::find_if(_parts, isLeft); part != _parts.end(); ++part) {
         KillTweens(*part);
@@ -119,7 +119,7 @@ void LineHelper::Hide(int point, bool isSmooth) const
     Node* node = part->GetNode();
     if (!isSmooth)
         node->SetActive(false);
-    else if (node->IsActiveSelf() && !IsTweening(part))
+    else if (node->IsSwitchedOn() && !IsTweening(part))
         TweenFade(part, 0, PartFadeSeconds).OnComplete([node] { node->SetActive(false); });
 }
 

@@ -35,7 +35,7 @@ HorizontalSpawnPointsProvider::HorizontalSpawnPointsProvider(const Camera* viewC
                                                              float horizontalSpawnAnchor, float topScreenOffset,
                                                              float bottomScreenOffset)
 {
-    const Rect view = viewCamera->GetViewBounds();
+    const Rect view = viewCamera->ViewBounds();
     LayCells({horizontalSpawnAnchor, view.Max.y}, {horizontalSpawnAnchor, view.Min.y}, spawnCellSize, topScreenOffset,
              bottomScreenOffset);
 }
@@ -44,7 +44,7 @@ VerticalSpawnPointsProvider::VerticalSpawnPointsProvider(const Camera* viewCamer
                                                          float verticalSpawnAnchor, float rightScreenOffset,
                                                          float leftScreenOffset)
 {
-    const Rect view = viewCamera->GetViewBounds();
+    const Rect view = viewCamera->ViewBounds();
     LayCells({view.Min.x, verticalSpawnAnchor}, {view.Max.x, verticalSpawnAnchor}, spawnCellSize, leftScreenOffset,
              rightScreenOffset);
 }

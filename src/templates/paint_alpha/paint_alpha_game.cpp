@@ -53,7 +53,7 @@ void PaintAlphaRules::OnFingerDown(const FingerHit& hit)
     if (BaseInput.IsLock || IsDrawing)
         return;
     TimeHelpInvoker.Reset();
-    auto* surface = hit.Hit2D.GetComponent<PaintingAlpha>();
+    auto* surface = hit.Hit2D.Attached<PaintingAlpha>();
     if (!surface)
         return MisTap();
     IsDrawing = true;
@@ -67,7 +67,7 @@ void PaintAlphaRules::OnDrag(const FingerHit& hit)
     if (BaseInput.IsLock || !IsDrawing || !hit.Hit2D)
         return;
     TimeHelpInvoker.Reset();
-    auto* surface = hit.Hit2D.GetComponent<PaintingAlpha>();
+    auto* surface = hit.Hit2D.Attached<PaintingAlpha>();
     if (!surface)
         return;
     if (surface == CurrentDrawnImage)

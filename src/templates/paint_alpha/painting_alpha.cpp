@@ -22,7 +22,7 @@ void PaintingAlpha::Initialize()
 void PaintingAlpha::CreateNewTexture()
 {
     const Sprite& source = *Picture()->GetSprite();
-    Image pixels = source.GetTexture().GetPixels();
+    Image pixels = source.GetTexture().Pixels();
     _texels.clear();
     _texels.reserve(pixels.Pixels().size());
     for (Pixel& pixel : pixels.Pixels()) {
@@ -171,7 +171,7 @@ Tween PaintingAlpha::Show(float duration) const
 
 void PaintingAlpha::CheckFields() const
 {
-    if (!Picture() || !Picture()->GetSprite() || !GetComponent<Collider2D>())
+    if (!Picture() || !Picture()->GetSprite() || !Attached<Collider2D>())
         throw std::invalid_argument("a painting needs a sprite and a 2D collider on its node");
     if (_startImageAlpha == _paintedAlphaValue || _paintingRadius < 1)
         throw std::invalid_argument("the brush must have a radius, and paint another alpha than startImageAlpha");

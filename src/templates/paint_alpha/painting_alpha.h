@@ -30,9 +30,9 @@ public:
     bool IsDrawn() const { return _isDrawn; }
     /// Painted texels over those of the picture. The empty ones around it count when painted, so this can pass 1.
     float Progress() const;
-    Rect Bounds() const { return Picture()->GetBounds(); }
-    bool IsInteractive() const { return GetComponent<Collider2D>()->IsEnabled(); }
-    void SetInteractive(bool interactive) const { GetComponent<Collider2D>()->SetEnabled(interactive); }
+    Rect Bounds() const { return Picture()->Bounds(); }
+    bool IsInteractive() const { return Attached<Collider2D>()->IsEnabled(); }
+    void SetInteractive(bool interactive) const { Attached<Collider2D>()->SetEnabled(interactive); }
 
     void Pulse(float value, float duration);
     /// Fades the whole sprite to the painted alpha.
@@ -57,7 +57,7 @@ private:
 
     void OnCreate() override { SetInteractive(false); }
 
-    SpriteRenderer* Picture() const { return GetComponent<SpriteRenderer>(); }
+    SpriteRenderer* Picture() const { return Attached<SpriteRenderer>(); }
     void DrawSegment(Int2 from, Int2 to);
     void DrawPoint(Int2 center);
     void DrawPointOutline(Int2 center);

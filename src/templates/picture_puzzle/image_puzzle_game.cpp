@@ -45,8 +45,8 @@ void ImagePuzzleRules::OnStartScenario()
 
 std::pair<Rect, Rect> ImagePuzzleRules::LoosePieceAreas() const
 {
-    const Rect view = CommonData->Camera->GetViewBounds();
-    const Rect picture = _sourceImage->GetBounds();
+    const Rect view = CommonData->Camera->ViewBounds();
+    const Rect picture = _sourceImage->Bounds();
     const float bottom = view.Min.y + _verticalScreenBoundsOffset;
     const float top = view.Max.y - _verticalScreenBoundsOffset;
     return {{{view.Min.x + _leftScreenBoundOffset, bottom}, {picture.Min.x - _puzzleFieldOffset, top}},
@@ -71,7 +71,7 @@ void ImagePuzzleRules::OnFingerDown(const FingerHit& hit)
         return;
     if (hit.Hit2D)
         TimeHelpInvoker.Reset();
-    _draggedPiece = hit.Hit2D.GetComponent<PuzzlePiece>();
+    _draggedPiece = hit.Hit2D.Attached<PuzzlePiece>();
     if (!_draggedPiece)
         return MisTap();
     _draggedPiece->ChangeOrder(DraggedPieceRaise);

@@ -17,8 +17,8 @@ Image Framed(const Image& picture, int border)
 void PuzzlePiece::ResetPiece()
 {
     _isPieceInstalled = false;
-    auto* box = GetComponent<BoxCollider2D>();
-    box->SetSize(PieceSprite()->GetLocalBounds().Size());
+    auto* box = Attached<HitBox2D>();
+    box->SetSize(PieceSprite()->LocalBounds().Size());
     box->SetOffset({0, 0});
     PieceSprite()->SetColor(Color::White);
     SetInteractive(true);
@@ -45,8 +45,8 @@ void PuzzlePiece::SetPicture(Image pixels, float texelsPerUnit)
 
 void PuzzlePiece::CheckFields() const
 {
-    if (!GetComponent<BoxCollider2D>() || !GetNode()->GetComponentInChildren<SpriteRenderer>(Inactive::Include))
-        throw std::invalid_argument("a puzzle piece needs a BoxCollider2D and a SpriteRenderer");
+    if (!Attached<HitBox2D>() || !GetNode()->FindBelow<SpriteRenderer>(Inactive::Include))
+        throw std::invalid_argument("a puzzle piece needs a HitBox2D and a SpriteRenderer");
 }
 
 void ProceduralPuzzleGenerator::OnCreate()
@@ -72,17 +72,17 @@ PuzzlePiece* ProceduralPuzzleGenerator::CutPiece(const SpriteRenderer& source, I
     const Texture& texture = picture.GetTexture();
     const Int2 texels = texture.Size() / cellsSize;
     const Vec2 corner = Vec2(texture.Size() * cell) / Vec2(cellsSize);
-    const Image block = texture.GetPixels().Cropped(RoundToInt(corner.x), RoundToInt(corner.y), texels.x, texels.y);
+    const Image block = texture.Pixels().Cropped(RoundToInt(corner.x), RoundToInt(corner.y), texels.x, texels.y);
 
     PuzzlePiece* piece = GetFreeObject();
     piece->SetPicture(Framed(block, _puzzlesBorder), picture.TexelsPerUnit());
     piece->ResetPiece();
 
-    const Rect field = source.GetBounds();
+    const Rect field = source.Bounds();
     const Vec2 cellSize = field.Size() / Vec2(cellsSize);
     Node* node = piece->GetNode();
     node->SetAngle(0);
-    node->SetLocalScale(cellSize / piece->PieceSprite()->GetSize());
+    node->SetLocalScale(cellSize / piece->PieceSprite()->Size());
     node->SetPosition(WithZ(field.Min + cellSize * (Vec2(cell) + 0.5f)));
     return piece;
 }

@@ -21,7 +21,7 @@ void RotationPuzzleRules::OnFingerDown(const FingerHit& hit)
 {
     if (hit.Hit2D)
         TimeHelpInvoker.Reset();
-    auto* piece = hit.Hit2D.GetComponent<PuzzlePiece>();
+    auto* piece = hit.Hit2D.Attached<PuzzlePiece>();
     if (!piece)
         return MisTap();
     piece->GetNode()->Rotate(QuarterTurn);

@@ -97,7 +97,7 @@ void PuzzleTapGame::RightDecision(const PuzzleTapGameStep& step)
     flight.Append(TweenValue(this, 0, 1, PieceFlightSeconds, fly))
         .Join(TweenRotate(piece, Vec3(0), PieceFlightSeconds))
         .Join(TweenScale(piece, target->LocalScale(), PieceFlightSeconds));
-    if (auto* outline = target->GetComponent<SpriteRenderer>())
+    if (auto* outline = target->Attached<SpriteRenderer>())
         flight.Join(TweenFade(outline, 0, PieceFlightSeconds).SetEase(Ease::OutQuad));
     flight.OnComplete([this, step] { OnPieceArrived(step); });
 }
@@ -105,7 +105,7 @@ void PuzzleTapGame::RightDecision(const PuzzleTapGameStep& step)
 void PuzzleTapGame::OnPieceArrived(const PuzzleTapGameStep& step)
 {
     CommonData->ParticlePlayer->StopLong();
-    auto* picture = step.Piece()->GetComponent<SpriteRenderer>();
+    auto* picture = step.Piece()->Attached<SpriteRenderer>();
     if (const std::optional<int> order = step.CompletedPieceLayoutOrder(); order && picture)
         picture->SetSortingOrder(*order);
     if (HasEnded())

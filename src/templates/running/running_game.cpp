@@ -133,7 +133,7 @@ void RunningRules::OnFingerDown(const FingerHit& hit)
     if (BaseInput.IsLock)
         return;
     if (hit.Hit2D) {
-        if (auto* reaction = hit.Hit2D.GetComponent<Reaction>(); reaction && reaction->Description == "Tap")
+        if (auto* reaction = hit.Hit2D.Attached<Reaction>(); reaction && reaction->Description == "Tap")
             reaction->PlayReaction();
         return;
     }

@@ -53,7 +53,7 @@ void ParallaxRunningRules::OnStartScenario()
 {
     // The child gets twice the time before the first obstacle.
     _spawnTimer -= _spawnDelta;
-    const Rect view = CommonData->Camera->GetViewBounds();
+    const Rect view = CommonData->Camera->ViewBounds();
     ObstaclesMover = std::make_unique<HorizontalObstaclesMover<RunningGameObstacle>>(
         view.Max + _destroyObstaclesOffset, view.Min - _destroyObstaclesOffset);
     _parallax->SetCameraSettings(CommonData->Camera);
@@ -200,7 +200,7 @@ void ParallaxRunningRules::OnFingerDown(const FingerHit& hit)
     if (!hit.Hit2D) {
         if (!TryChangeTrack(hit.Point()))
             MisTap();
-    } else if (auto* obstacle = hit.Hit2D.GetComponent<RunningGameObstacle>()) {
+    } else if (auto* obstacle = hit.Hit2D.Attached<RunningGameObstacle>()) {
         obstacle->Tap();
         MisTap();
     } else if (hit.Hit2D.GetNode() == Runner->GetNode()) {

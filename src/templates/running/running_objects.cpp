@@ -7,8 +7,8 @@ namespace templates {
 
 void RunningObject::OnCreate()
 {
-    Rb = GetComponent<Body>();
-    Collider = GetComponent<Collider2D>();
+    Rb = Attached<Body>();
+    Collider = Attached<Collider2D>();
 }
 
 void RunningObject::MoveTo(float targetPosition, int targetSortingOrder, float targetScale, Action onComplete,

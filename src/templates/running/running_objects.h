@@ -31,7 +31,7 @@ public:
     void SetInteractive(bool interactive) { Collider->SetEnabled(interactive); }
     void SetScale(float scaleCoefficient) { GetNode()->SetLocalScale(NormalScale * scaleCoefficient); }
 
-    void AddNeededComponents() override { GetNode()->GetOrAddComponent<Body>(); }
+    void AddNeededComponents() override { GetNode()->EnsureComponent<Body>(); }
 
 protected:
     void OnCreate() override;

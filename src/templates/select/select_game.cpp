@@ -103,11 +103,11 @@ void SelectGame::BaseInputOnFingerDown(const FingerHit& hit)
 
 void SelectGame::AnswerOtherTap(const Node& tapped)
 {
-    if (auto* clicked = tapped.GetComponent<IClickedObject>()) {
+    if (auto* clicked = tapped.Attached<IClickedObject>()) {
         clicked->OnClick(this, AnimatedObjectClickBehaviour::AnimatedObjectClickArgs::DefaultClickEvent());
         return MisTap();
     }
-    for (BaseReactionComponent* reaction : tapped.GetComponents<BaseReactionComponent>()) {
+    for (BaseReactionComponent* reaction : tapped.AllAttached<BaseReactionComponent>()) {
         if (reaction->Description == "Tap")
             return reaction->PlayReaction();
     }

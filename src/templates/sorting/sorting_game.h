@@ -70,7 +70,7 @@ protected:
 
 private:
     std::vector<SortingStepBase*> AllSteps() final { return foundation::AddressesOf<SortingStepBase>(SortingSteps); }
-    SortableObject* SortableAt(const Hit& hit) const final { return hit.GetComponent<TSortableObject>(); }
+    SortableObject* SortableAt(const Hit& hit) const final { return hit.Attached<TSortableObject>(); }
     void OnDroppedWrong(SortableObject* object) final { WrongDecision(static_cast<TSortableObject*>(object)); }
 
     void OnDroppedRight(SortableObject* object, SortingStepBase* step, SortingTaskBase* task, Vec2 touch) final

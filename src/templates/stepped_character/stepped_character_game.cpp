@@ -16,7 +16,7 @@ void SteppedCharacterRules::OnUpdate()
             return HandleTapOnScreen();
         HandleTapOnObject(hit);
     }
-    if (auto* click = hit.GetComponent<AnimatedObjectClick>()) {
+    if (auto* click = hit.Attached<AnimatedObjectClick>()) {
         SkeletonRenderer* character = click->SkeletonComponent();
         if (character != _talkingCharacter || !_busyCharacters.contains(character))
             HandleTapOnAnimatedObject(click);

@@ -4,7 +4,7 @@ namespace toolkit {
 
 DraggableObject* DraggableItem::DraggableComponent() const
 {
-    return _draggableComponent ? _draggableComponent : GetComponent<DraggableObject>();
+    return _draggableComponent ? _draggableComponent : Attached<DraggableObject>();
 }
 
 void DraggableItem::ShakeScale(float duration, float value, Action onComplete, DraggableObject::ShakeFlags flags) const

@@ -22,7 +22,7 @@ void DraggableObject::SaveOrders()
 {
     _defaultOrders.clear();
     for (const Renderer* piece : _pieces)
-        _defaultOrders.push_back(piece->GetSortingOrder());
+        _defaultOrders.push_back(piece->SortingOrder());
 }
 
 void DraggableObject::RestoreOrders()
@@ -63,13 +63,13 @@ void DraggableObject::ShakeAndReturn(float duration, float value, Action onRetur
 void DraggableObject::SetSortingOrder(int orderToSet)
 {
     if (!_pieces.empty())
-        ChangeOrder(orderToSet - _pieces.front()->GetSortingOrder());
+        ChangeOrder(orderToSet - _pieces.front()->SortingOrder());
 }
 
 void DraggableObject::ChangeOrder(int valueToChange)
 {
     for (Renderer* piece : _pieces)
-        piece->SetSortingOrder(piece->GetSortingOrder() + valueToChange);
+        piece->SetSortingOrder(piece->SortingOrder() + valueToChange);
 }
 
 void DraggableObject::SetSortingLayer(SortingLayer layerToSet)
@@ -150,7 +150,7 @@ void DraggableObject::CheckFields() const
 
 void DraggableSpriteObject::Initialize()
 {
-    _spRenderers = GetNode()->GetComponentsInChildren<SpriteRenderer>(Inactive::Include);
+    _spRenderers = GetNode()->FindAllBelow<SpriteRenderer>(Inactive::Include);
     std::erase_if(_spRenderers, [](const SpriteRenderer* sprite) { return dynamic_cast<const SpriteMask*>(sprite); });
     SetPieces(_spRenderers);
 }
@@ -167,8 +167,8 @@ void DraggableSpriteObject::Fade(float alpha, float duration)
 
 void UniversalDraggableObject::Initialize()
 {
-    SetPieces(GetNode()->GetComponentsInChildren<Renderer>());
-    _spriteMasks = GetNode()->GetComponentsInChildren<SpriteMask>();
+    SetPieces(GetNode()->FindAllBelow<Renderer>());
+    _spriteMasks = GetNode()->FindAllBelow<SpriteMask>();
 }
 
 void UniversalDraggableObject::ChangeOrder(int valueToChange)

@@ -22,7 +22,7 @@ public:
     /// From the start of a shake or punch to its end.
     bool IsScaling = false;
 
-    Collider2D* GetCollider() const { return GetComponent<Collider2D>(); }
+    Collider2D* GetCollider() const { return Attached<Collider2D>(); }
     virtual bool IsInteractive() const { return GetCollider()->IsEnabled(); }
     virtual void SetInteractive(bool interactive) { GetCollider()->SetEnabled(interactive); }
 

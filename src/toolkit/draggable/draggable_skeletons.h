@@ -20,10 +20,7 @@ private:
 /// Draws with the first skeleton on or below its node.
 class DraggableSpineAnimation : public DraggableSkeleton {
 public:
-    SkeletonRenderer* SpineAnimator() const
-    {
-        return GetNode()->GetComponentInChildren<SkeletonRenderer>(Inactive::Include);
-    }
+    SkeletonRenderer* SpineAnimator() const { return GetNode()->FindBelow<SkeletonRenderer>(Inactive::Include); }
 
     /// Makes it interactive and restores its order, and leaves it where it is.
     void ResetObject() override;
@@ -39,7 +36,7 @@ public:
     void ResetObject() override { RestoreOrders(); }
 
 protected:
-    void Initialize() override { SetPieces(GetNode()->GetComponentsInChildren<SkeletonPiece>()); }
+    void Initialize() override { SetPieces(GetNode()->FindAllBelow<SkeletonPiece>()); }
 };
 
 } // namespace toolkit

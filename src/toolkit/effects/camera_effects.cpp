@@ -46,7 +46,7 @@ void SpotlightFade::FadeTo(Stage stage, Component* effect, Material& material, f
 
 void FadeHelperEffect::FadeIn(Vec2 worldPosition, float duration, Action onCompleted)
 {
-    const Vec2 center = GetComponent<Camera>()->WorldToViewport(worldPosition);
+    const Vec2 center = Attached<Camera>()->WorldToViewport(worldPosition);
     _fade.FadeIn(this, EffectMaterial, center, _radius, duration, std::move(onCompleted));
 }
 
@@ -67,7 +67,7 @@ void MeshFadeHelperEffect::FadeOut(float duration, Action onCompleted)
 
 void MeshFadeHelperEffect::CheckFields() const
 {
-    if (!GetComponent<Renderer>())
+    if (!Attached<Renderer>())
         throw std::invalid_argument("a spotlight needs a renderer on its node");
 }
 

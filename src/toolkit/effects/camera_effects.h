@@ -56,7 +56,7 @@ public:
 
 private:
     void OnCreate() override { GetMaterial().SetShader(Shader::Spotlight); }
-    Material& GetMaterial() const { return GetComponent<Renderer>()->GetMaterial(); }
+    Material& GetMaterial() const { return Attached<Renderer>()->GetMaterial(); }
 
     float _radius = 0.3f;
     SpotlightFade _fade;

@@ -7,7 +7,7 @@ void PoolableParticle::Play(bool returnToPoolOnEnd)
     _particleSystem->Play();
     _return.Stop();
     if (returnToPoolOnEnd)
-        _return = StartRoutine(ReturnAfter(_particleSystem->GetDuration()));
+        _return = StartRoutine(ReturnAfter(_particleSystem->Duration()));
 }
 
 void PoolableParticle::ResetPoolItem()

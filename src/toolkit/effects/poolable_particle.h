@@ -15,7 +15,7 @@ public:
     /// With `returnToPoolOnEnd` it gives itself back after the system's duration, in real seconds.
     void Play(bool returnToPoolOnEnd);
 
-    void InitializeItem() override { _particleSystem = GetComponent<ParticleSystem>(); }
+    void InitializeItem() override { _particleSystem = Attached<ParticleSystem>(); }
     void ResetPoolItem() override;
 
 private:

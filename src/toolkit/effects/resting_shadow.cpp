@@ -12,7 +12,7 @@ class RestingShadow : public Component {
     void OnCreate() override
     {
         _restingPlace = GetNode()->Parent()->Position();
-        _picture = GetComponent<Renderer>();
+        _picture = Attached<Renderer>();
     }
 
     void OnLateFrame() override

@@ -6,7 +6,7 @@ namespace toolkit {
 
 void Shine(AnyNode object, Action completeAction)
 {
-    if (IShineAnim* shine = object->GetComponent<IShineAnim>())
+    if (IShineAnim* shine = object->Attached<IShineAnim>())
         shine->StartAnimation(std::move(completeAction));
     else
         Log::Warning("'{}' don't have attached IShineAnim component", object->GetName());
@@ -157,7 +157,7 @@ Routine OutlineAnimation::Pulse()
 
 void OutlineAnimation::SetStrength(float strength)
 {
-    if (Renderer* picture = GetComponent<Renderer>()) {
+    if (Renderer* picture = Attached<Renderer>()) {
         picture->GetMaterial().SetColor("_GlowColor", GlowColor.WithAlpha(strength));
         picture->GetMaterial().SetFloat("_OutlineWidth", OutlineWidth);
     }

@@ -59,7 +59,7 @@ protected:
     template <class Picture>
     Material* MaterialOf() const
     {
-        Picture* picture = (_spriteRenderer ? _spriteRenderer : GetNode())->template GetComponent<Picture>();
+        Picture* picture = (_spriteRenderer ? _spriteRenderer : GetNode())->template Attached<Picture>();
         return picture ? &picture->GetMaterial() : nullptr;
     }
 
@@ -104,7 +104,7 @@ protected:
 private:
     Routine Glow();
     void EndShining();
-    Material& GetMaterial() const { return GetComponent<Renderer>()->GetMaterial(); }
+    Material& GetMaterial() const { return Attached<Renderer>()->GetMaterial(); }
 
     bool _isShining = false;
 

@@ -12,7 +12,7 @@ class TapEffectController : public Component {
         if (!Input::WasPointerPressed() || !IsEffectAllowed() || Input::IsPointerOverUi())
             return;
         if (ForceWaveEffect* wave = GetForceWaveEffect())
-            wave->StartAnimation(Input::GetPointerPosition() / Screen::Size());
+            wave->StartAnimation(Input::PointerPosition() / Screen::Size());
     }
 
     bool IsEffectAllowed() const

@@ -23,7 +23,7 @@ void GridObstacle::OnEnable()
 
 void GridObstacle::SetTouchable(bool touchable)
 {
-    if (Collider2D* collider = GetComponent<Collider2D>())
+    if (Collider2D* collider = Attached<Collider2D>())
         collider->SetEnabled(touchable);
 }
 

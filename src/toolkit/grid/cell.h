@@ -46,7 +46,7 @@ public:
 
     /// The border, as a share of a cell.
     float BoundsScale() const { return Clamp01(1 - _backMask->GetNode()->LocalScale().x); }
-    float BoundsSize() const { return _cellSprite->GetBounds().Width() * _boundsThickness / 2; }
+    float BoundsSize() const { return _cellSprite->Bounds().Width() * _boundsThickness / 2; }
     void SetBoundsSize(float thickness);
 
     /// Keeps the cell bright while the field is dimmed.

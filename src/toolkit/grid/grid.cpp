@@ -115,7 +115,7 @@ void Grid::ResetGrid()
 void Grid::FitField(Int2 cells)
 {
     const float border = _cellsPool.front()->BoundsScale();
-    const Vec2 field = _background->GetBounds().Size();
+    const Vec2 field = _background->Bounds().Size();
     const Vec2 span = Vec2(cells) + border;
 
     _gridCellsSize = cells;
@@ -131,7 +131,7 @@ void Grid::PlaceCell(Int2 index, const std::string& entry)
 
     Cell* cell = _grid.emplace_back(Unshelve(_cellsPool));
     cell->GetNode()->SetLocalScale(_cellSize);
-    cell->GetNode()->SetPosition(WithZ(_background->GetBounds().Center() + fromCentre));
+    cell->GetNode()->SetPosition(WithZ(_background->Bounds().Center() + fromCentre));
     cell->SetGridCoordinates(index.x, index.y);
 
     const auto pool = _obstacles.find(entry);

@@ -45,7 +45,7 @@ public:
     Cell* GridFinish() const { return _gridFinish; }
     int MaxSize() const { return _gridCellsSize.x * _gridCellsSize.y; }
 
-    bool IsPointOnGrid(Vec2 point) const { return _background->GetBounds().Contains(point); }
+    bool IsPointOnGrid(Vec2 point) const { return _background->Bounds().Contains(point); }
     /// A point outside gives the nearest cell of the edge.
     Cell* GetNodeFromWorldPoint(Vec2 point) const;
     /// Null outside the grid.

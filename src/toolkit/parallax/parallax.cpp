@@ -5,7 +5,7 @@ namespace toolkit {
 void Parallax::SetCameraSettings(const Camera* camera)
 {
     _cameraTransform = camera->GetNode();
-    ViewZone = camera->GetViewSize().x / 2;
+    ViewZone = camera->ViewSize().x / 2;
 }
 
 void Parallax::Initialize()

@@ -37,25 +37,25 @@ std::optional<Rect> ParallaxLayerPart::WidestSprite() const
 {
     std::optional<Rect> widest;
     const Inactive reach = GetNode()->IsActive() ? Inactive::Skip : Inactive::Include;
-    for (const SpriteRenderer* sprite : GetNode()->GetComponentsInChildren<SpriteRenderer>(reach)) {
-        if (!widest || sprite->GetBounds().Width() > widest->Width())
-            widest = sprite->GetBounds();
+    for (const SpriteRenderer* sprite : GetNode()->FindAllBelow<SpriteRenderer>(reach)) {
+        if (!widest || sprite->Bounds().Width() > widest->Width())
+            widest = sprite->Bounds();
     }
     return widest;
 }
 
 void TrimmedParallaxLayerPart::RestoreSize()
 {
-    if (_tiledRenderer->GetSize().x < _defaultWidth)
+    if (_tiledRenderer->Size().x < _defaultWidth)
         SetWidth(_defaultWidth);
 }
 
 void TrimmedParallaxLayerPart::SetWidth(float width)
 {
-    _tiledRenderer->SetSize(Vec2(width / GetNode()->LocalScale().x, _tiledRenderer->GetSize().y));
-    const Rect tile = _tiledRenderer->GetBounds();
+    _tiledRenderer->SetSize(Vec2(width / GetNode()->LocalScale().x, _tiledRenderer->Size().y));
+    const Rect tile = _tiledRenderer->Bounds();
     for (SpriteRenderer* thing : _trimmedRenderers) {
-        const Rect bounds = thing->GetBounds();
+        const Rect bounds = thing->Bounds();
         thing->GetNode()->SetActive(bounds.Min.x > tile.Min.x && bounds.Max.x < tile.Max.x);
     }
 }

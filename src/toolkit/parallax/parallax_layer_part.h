@@ -36,14 +36,14 @@ private:
 /// A tile of a tiled sprite, which can be shortened to fill the last gap of a `LockableParallaxLayer`.
 class TrimmedParallaxLayerPart : public ParallaxLayerPart {
 public:
-    float PartHalfSize() const override { return _tiledRenderer->GetSize().x / 2; }
+    float PartHalfSize() const override { return _tiledRenderer->Size().x / 2; }
     float DefaultWidth() const { return _defaultWidth; }
 
     void Trim(float newSize) { SetWidth(std::min(_defaultWidth, newSize)); }
     void RestoreSize();
 
 protected:
-    void OnCreate() override { _defaultWidth = _tiledRenderer->GetSize().x; }
+    void OnCreate() override { _defaultWidth = _tiledRenderer->Size().x; }
 
 private:
     void SetWidth(float width);

@@ -89,12 +89,12 @@ TEST_F(Sound, AOneShotOutlastsTheClipButNotItsNode)
     std::vector<float> started;
     Audio::OnClipStarted().Add(Source,
                                [&](const AudioClip& clip, const AudioSource&) { started.push_back(clip.Length()); });
-    Source->PlayOneShot(Quiet(2));
+    Source->PlayAlongside(Quiet(2));
     Source->PlayClip(Quiet(5));
     Source->SetClip(nullptr);
     EXPECT_EQ(FramesUntilSilent(), 120);
 
-    Source->PlayOneShot(Quiet(1));
+    Source->PlayAlongside(Quiet(1));
     Source->GetNode()->SetActive(false);
     Source->PlayClip(Quiet(3));
     EXPECT_FALSE(Source->IsPlaying());
@@ -122,7 +122,7 @@ TEST_F(Sound, TheMixerScalesItsGroupsAndOutlivesTheScene)
 TEST_F(Sound, ABakedClipKnowsItsLengthAndWordsAndDecodesAfterRelease)
 {
     MountTone();
-    AudioClip* clip = Build("sound: lines/hello")->GetComponent<AudioSource>()->Clip();
+    AudioClip* clip = Build("sound: lines/hello")->Attached<AudioSource>()->Clip();
     EXPECT_EQ(clip->Length(), 0.5f);
     EXPECT_EQ(clip->GetName() + clip->Speaker() + clip->Words(), "helloTumoHello!");
     clip->Release();

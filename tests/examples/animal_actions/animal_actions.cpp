@@ -30,7 +30,7 @@ class DanceGame : public Cheering<AnimalActionsGame<>> {
     void Dance(const Dancer& dancer)
     {
         if (AudioSource* voice = GetFreeAudioSource())
-            voice->PlayOneShot(dancer.Call);
+            voice->PlayAlongside(dancer.Call);
         LoopAnimation(dancer.Figure, "Dance");
         Delay(this, ActionDuration(), [&dancer] { LoopAnimation(dancer.Figure, "Idle"); });
     }

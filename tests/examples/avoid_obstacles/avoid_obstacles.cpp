@@ -31,7 +31,7 @@ class FlightGame : public Counting<AvoidObstaclesMiniGame<>> {
     {
         constexpr float counterHeight = 1.2f;
         constexpr float groundHeight = 3;
-        const Rect view = CommonData->Camera->GetViewBounds();
+        const Rect view = CommonData->Camera->ViewBounds();
         const Vec2 start = view.Max + CloudSize;
         PointsProvider = std::make_unique<HorizontalSpawnPointsProvider>(CommonData->Camera, CloudSize, start.x,
                                                                          counterHeight, groundHeight);

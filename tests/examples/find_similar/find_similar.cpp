@@ -5,7 +5,7 @@ namespace examples::find_similar {
 
 class Fruit : public SimilarMinigameObject {
 public:
-    void SetInteractable(bool interactable) override { GetComponent<Collider2D>()->SetEnabled(interactable); }
+    void SetInteractable(bool interactable) override { Attached<Collider2D>()->SetEnabled(interactable); }
     void ResetObject() override { ResetSelection(); }
     void ResetSelection() override { TweenLocalRotate(this, 0, TiltSeconds); }
     void OnAllSimilarObjectsFound() override { TweenJump(this, GetNode()->Position(), 0.8f, {.Count = 2}); }

@@ -27,13 +27,13 @@ class WalkGame : public Cheering<LeadCharacterGameWithLineHelper<>> {
 
     void UpdateCharacterRotation(Node* character, Vec3 direction) override
     {
-        character->GetComponentInChildren<SkeletonRenderer>()->SetSkeletonScaleX(direction.x < 0 ? 1 : -1);
+        character->FindBelow<SkeletonRenderer>()->SetSkeletonScaleX(direction.x < 0 ? 1 : -1);
     }
 
     void Animate(const char* animation) const
     {
         for (const Node* character : Characters())
-            LoopAnimation(character->GetComponentInChildren<SkeletonRenderer>(), animation);
+            LoopAnimation(character->FindBelow<SkeletonRenderer>(), animation);
     }
 };
 

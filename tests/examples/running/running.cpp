@@ -40,10 +40,10 @@ class RunGame : public Counting<RunningGame<>> {
 
     static void SortByHeight(const Node* thing)
     {
-        thing->GetComponentInChildren<Renderer>()->SetSortingOrder(RoundToInt(-thing->Position().y));
+        thing->FindBelow<Renderer>()->SetSortingOrder(RoundToInt(-thing->Position().y));
     }
 
-    SkeletonRenderer* Cat() const { return Data.Runner->GetComponentInChildren<SkeletonRenderer>(); }
+    SkeletonRenderer* Cat() const { return Data.Runner->FindBelow<SkeletonRenderer>(); }
 
     std::vector<Node*> _bales;
 };

@@ -43,7 +43,7 @@ class FeedingGame : public Cheering<SteppedCharacterMiniGame<NoGameData, Meal>> 
     {
         if (hit.GetNode() == CurrentStep().Food)
             Feed(CurrentStep());
-        else if (!hit.GetComponent<AnimatedObjectClick>())
+        else if (!hit.Attached<AnimatedObjectClick>())
             PlayIncorrectSound();
     }
 
@@ -66,7 +66,7 @@ class FeedingGame : public Cheering<SteppedCharacterMiniGame<NoGameData, Meal>> 
                 meal.Food->SetActive(false);
                 LoopAnimation(meal.Character, "Happy");
             })
-            .AppendInterval(eatingSeconds)
+            .AppendPause(eatingSeconds)
             .OnComplete([this] { ToNextStep(); });
     }
 

@@ -110,7 +110,7 @@ Motion::Formula FormulaThrough(const std::vector<PoseKey>& keys, PartChannel tar
         if (next == points.end() || !next->Ease)
             return last.Value;
         const float share = engine::Eased(*next->Ease, engine::InverseLerp(last.Time, next->Time, time));
-        return engine::LerpUnclamped(last.Value, next->Value, share);
+        return engine::Extrapolate(last.Value, next->Value, share);
     };
 }
 

@@ -50,7 +50,7 @@ class FilmDirector final : public Component {
     static void Perform(const FilmCue& cue)
     {
         const Node* node = FindNode(cue.Actor);
-        auto* actor = node ? node->GetComponent<SkeletonRenderer>() : nullptr;
+        auto* actor = node ? node->Attached<SkeletonRenderer>() : nullptr;
         if (!actor)
             throw ContentError(fmt::format("there is no rig '{}' on the stage", cue.Actor));
         for (int track = 0; track < MostLayers; ++track) {

@@ -24,7 +24,7 @@ constexpr uint64_t FramesBetweenSearches = 60;
 
 float AlphaOf(const Finger* finger)
 {
-    return finger && finger->GetNode()->IsActive() ? finger->SkeletonComponent()->GetAlpha() : 0;
+    return finger && finger->GetNode()->IsActive() ? finger->SkeletonComponent()->Alpha() : 0;
 }
 
 Vec2 TipOf(const Finger* finger)

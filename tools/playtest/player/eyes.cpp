@@ -24,8 +24,7 @@ constexpr float WidestGapBetweenDots = 2.5f;
 
 bool IsShownInWorld(const Renderer* renderer)
 {
-    return renderer->IsActiveAndEnabled() && renderer->GetAlpha() > LeastVisibleAlpha &&
-           !renderer->GetNode()->GetComponentInParent<Canvas>();
+    return renderer->IsInPlay() && renderer->Alpha() > LeastVisibleAlpha && !renderer->GetNode()->FindAbove<Canvas>();
 }
 
 template <class T>
@@ -33,7 +32,7 @@ std::vector<T*> RenderersInView()
 {
     const Rect view = Eyes::View();
     std::vector<T*> found = FindComponents<T>();
-    std::erase_if(found, [&](const T* each) { return !IsShownInWorld(each) || !each->GetBounds().Overlaps(view); });
+    std::erase_if(found, [&](const T* each) { return !IsShownInWorld(each) || !each->Bounds().Overlaps(view); });
     return found;
 }
 
@@ -51,8 +50,8 @@ void FindDottedLines(const Node* parent, std::vector<Route>& lines)
         if (!child->IsActive())
             continue;
         FindDottedLines(child, lines);
-        const auto* dot = child->GetComponent<SpriteRenderer>();
-        if (!dot || !IsShownInWorld(dot) || dot->GetBounds().Width() > LargestDot)
+        const auto* dot = child->Attached<SpriteRenderer>();
+        if (!dot || !IsShownInWorld(dot) || dot->Bounds().Width() > LargestDot)
             continue;
         const Vec2 point = child->Position();
         if (!dots.empty() &&
@@ -66,9 +65,9 @@ void FindDottedLines(const Node* parent, std::vector<Route>& lines)
 
 bool IsPartOfFrame(const Node* node)
 {
-    return std::ranges::any_of(node->GetComponentsInParent<Canvas>(), [](const Canvas* canvas) {
-        return canvas->GetNode()->GetComponentInChildren<scenario::IPauseMenu>(Inactive::Include) ||
-               canvas->GetNode()->GetComponentInChildren<scenario::IGameOverScreen>(Inactive::Include);
+    return std::ranges::any_of(node->FindAllAbove<Canvas>(), [](const Canvas* canvas) {
+        return canvas->GetNode()->FindBelow<scenario::IPauseMenu>(Inactive::Include) ||
+               canvas->GetNode()->FindBelow<scenario::IGameOverScreen>(Inactive::Include);
     });
 }
 
@@ -77,10 +76,10 @@ bool IsPartOfFrame(const Node* node)
 Rect Thing::Bounds() const
 {
     if (const auto* collider = dynamic_cast<const Collider*>(_component.Get()))
-        return collider->GetBounds();
+        return collider->Bounds();
     if (const auto* area = dynamic_cast<const toolkit::SelectionRect*>(_component.Get()))
         return area->Area();
-    return static_cast<const Renderer*>(_component.Get())->GetBounds();
+    return static_cast<const Renderer*>(_component.Get())->Bounds();
 }
 
 bool Thing::Contains(Vec2 point) const
@@ -105,7 +104,7 @@ Vec2 Thing::Middle() const
 
 Rect Eyes::View()
 {
-    return Camera::Main() ? Camera::Main()->GetViewBounds() : Rect{Vec2(0), Screen::Size()};
+    return Camera::Main() ? Camera::Main()->ViewBounds() : Rect{Vec2(0), Screen::Size()};
 }
 
 Vec2 Eyes::ToScreen(Vec2 worldPoint)
@@ -124,8 +123,7 @@ std::vector<Thing> Eyes::Touchables()
     const Rect view = View();
     std::vector<Thing> things;
     for (Collider* collider : Collision::EnabledColliders()) {
-        if (!collider->IsIgnored() && !collider->GetWorldShape().Corners.empty() &&
-            collider->GetBounds().Overlaps(view))
+        if (!collider->IsIgnored() && !collider->WorldShape().Corners.empty() && collider->Bounds().Overlaps(view))
             things.emplace_back(collider);
     }
     for (toolkit::SelectionRect* area : FindComponents<toolkit::SelectionRect>()) {
@@ -140,7 +138,7 @@ std::vector<Thing> Eyes::Pictures()
     std::vector<Thing> things;
     for (Renderer* renderer : RenderersInView<Renderer>()) {
         const bool isPicture = dynamic_cast<SpriteRenderer*>(renderer) || dynamic_cast<SkeletonRenderer*>(renderer);
-        if (isPicture && renderer->GetBounds().Width() < View().Width() * WidestPicture)
+        if (isPicture && renderer->Bounds().Width() < View().Width() * WidestPicture)
             things.emplace_back(renderer);
     }
     return things;
@@ -187,7 +185,7 @@ std::vector<Vec2> Eyes::GameButtons()
 bool Eyes::IsOnFrameButton(Vec2 screenPoint)
 {
     const Node* hit = Ui::HitAt(screenPoint);
-    return hit && hit->GetComponentInParent<Control>() && IsPartOfFrame(hit);
+    return hit && hit->FindAbove<Control>() && IsPartOfFrame(hit);
 }
 
 Node* Eyes::FindButton(std::string_view name)
@@ -202,7 +200,7 @@ Node* Eyes::FindButton(std::string_view name)
 bool Eyes::IsViewFading()
 {
     const auto isCover = [view = View()](const Renderer* renderer) {
-        return renderer->GetSortingLayer() == SortingLayer::Curtain && renderer->GetBounds().Width() >= view.Width();
+        return renderer->GetSortingLayer() == SortingLayer::Curtain && renderer->Bounds().Width() >= view.Width();
     };
     return app::SceneLoader::IsLoading() || std::ranges::any_of(RenderersInView<Renderer>(), isCover);
 }

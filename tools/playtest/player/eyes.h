@@ -17,7 +17,7 @@ public:
     /// A collider, a tap area or a renderer.
     explicit Thing(Component* component) : _component(component) {}
 
-    bool IsThere() const { return _component && _component->IsActiveAndEnabled(); }
+    bool IsThere() const { return _component && _component->IsInPlay(); }
     bool operator==(const Thing&) const = default;
 
     // In the world, and only while it is there.

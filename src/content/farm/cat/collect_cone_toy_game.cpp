@@ -84,7 +84,7 @@ void CollectConeToyGame::TryWrongPiece(ConeToyItem* piece)
         PlayActionSound(ActionSound::WrongAction, true);
 
     const Vec3 home = piece->GetNode()->Position();
-    const int homeOrder = piece->SortingGroup()->GetSortingOrder();
+    const int homeOrder = piece->SortingGroup()->SortingOrder();
     const std::vector<Vec3> wayBack{_toyPickPoint->Position(), Above(home), home};
     Sequence(this)
         .Append(FlyOntoCone(piece))

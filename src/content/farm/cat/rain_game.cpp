@@ -42,7 +42,7 @@ void RainCloud::SetPouring(bool pouring)
 
 void RainGame::OnInitialize()
 {
-    const float viewWidth = CommonData->Camera->GetViewSize().x;
+    const float viewWidth = CommonData->Camera->ViewSize().x;
     _leftBorder = Data.CameraPosition.x - viewWidth / 2;
     _zoneWidth = viewWidth / static_cast<float>(_zonesCount);
     _cloud->PlaceAt(CentreOf(_zonesCount - 1));

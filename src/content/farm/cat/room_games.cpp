@@ -78,7 +78,7 @@ void CleaningGame::OnToyLanded(Node* toy)
 {
     _boxParticles->Play();
     Pulse(_box, BoxSwell);
-    toy->GetComponent<Collider2D>()->SetEnabled(false);
+    toy->Attached<Collider2D>()->SetEnabled(false);
     if (!_toys.empty())
         return AllowInput(true);
 

@@ -47,7 +47,7 @@ void ColoringGame::OnStartScenario()
 
 void ColoringGame::OnFingerDown(const FingerHit& hit)
 {
-    if (auto* clicked = hit.Hit2D.GetComponent<IClickedObject>()) {
+    if (auto* clicked = hit.Hit2D.Attached<IClickedObject>()) {
         clicked->OnClick(this, _clickArgs);
         PlayShortParticlesAtPoint(hit.Hit2D.Point);
     }

@@ -31,7 +31,7 @@ void LabyrinthGame::OnFrame()
 {
     if (Input::WasPointerPressed()) {
         if (const Hit hit = Collision::FirstAt2D(PointerPoint())) {
-            if (auto* clicked = hit.GetComponent<IClickedObject>())
+            if (auto* clicked = hit.Attached<IClickedObject>())
                 clicked->OnClick(this);
             return;
         }
@@ -51,7 +51,7 @@ void LabyrinthGame::Press()
     const Hit hit = Collision::Cast3D(PointerRay());
     if (!hit)
         return MissClick();
-    _cowClicked = hit.GetComponent<IClickedObject>();
+    _cowClicked = hit.Attached<IClickedObject>();
     PlayActionSound(ActionSound::RightAction, true);
     PlayShortParticlesAtPoint(hit.Point);
 }

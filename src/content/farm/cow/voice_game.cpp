@@ -134,7 +134,7 @@ void VoiceGame::OnFrame()
         ++_missTapCount;
         return MissTapReaction(CurrentStep());
     }
-    if (auto* clicked = hit.GetComponent<IClickedObject>())
+    if (auto* clicked = hit.Attached<IClickedObject>())
         clicked->OnClick(this, _animatedObjectClickArgs);
     _missTapCount = 0;
 }

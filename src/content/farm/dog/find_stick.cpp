@@ -67,7 +67,7 @@ void FindStick::OnInitializeHelpers()
 void FindStick::OnStartScenario()
 {
     Node* dog = Data.Dog->GetNode();
-    if (Collider2D* collider = dog->GetComponent<Collider2D>())
+    if (Collider2D* collider = dog->Attached<Collider2D>())
         collider->SetEnabled(true);
     dog->SetPosition(_dogStartPoint->Position());
     dog->SetLocalScale(FetchingDogScale);

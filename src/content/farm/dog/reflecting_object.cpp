@@ -10,7 +10,7 @@ REGISTER_TYPE(TumoReflectingObject);
 void ReflectingObject::OnCreate()
 {
     SkeletonFor(*this, _animator);
-    _collider = GetNode()->GetComponent<Collider2D>();
+    _collider = GetNode()->Attached<Collider2D>();
     if (!_collider)
         throw std::invalid_argument("a reflected character needs a 2D collider");
     SetEnabled(false);

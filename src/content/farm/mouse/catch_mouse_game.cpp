@@ -86,7 +86,7 @@ Vec2 CatchMouseGame::GetNextPoint() const
 void CatchMouseGame::SetMouseTimeScale(float scale)
 {
     _mouseTimeScale = std::clamp(scale, SlowestTimeScale, 1.0f);
-    TweenValue(this, _mouseMoveTween.GetTimeScale(), _mouseTimeScale, PaceChangeSeconds,
+    TweenValue(this, _mouseMoveTween.TimeScale(), _mouseTimeScale, PaceChangeSeconds,
                [this](float pace) { _mouseMoveTween.SetTimeScale(pace); });
     Data.MouseAnimation->SetTimeScale(_mouseTimeScale);
 }

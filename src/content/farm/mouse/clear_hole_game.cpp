@@ -15,8 +15,8 @@ REGISTER_TYPE(ClearHoleGame);
 
 ClearHoleGame::Grass::Grass(SpriteRenderer* renderer)
     : _spriteRenderer(renderer),
-      _shiningItemAnimation(renderer->GetNode()->GetOrAddComponent<toolkit::ShiningItemAnimation>()),
-      _outlineAnimation(renderer->GetNode()->GetOrAddComponent<toolkit::OutlineAnimation>())
+      _shiningItemAnimation(renderer->GetNode()->EnsureComponent<toolkit::ShiningItemAnimation>()),
+      _outlineAnimation(renderer->GetNode()->EnsureComponent<toolkit::OutlineAnimation>())
 {
 }
 

@@ -51,9 +51,7 @@ void GardenObject::RightSelection(Action onLifted)
         .Insert(beat, TweenScale(this, scale - LiftSquash, beat))
         .Append(TweenScale(this, scale, beat))
         .OnComplete([this, onLifted = std::move(onLifted)] {
-            TweenFade(GetComponent<SpriteRenderer>(), 0, LiftSeconds).OnComplete([this] {
-                GetNode()->SetActive(false);
-            });
+            TweenFade(Attached<SpriteRenderer>(), 0, LiftSeconds).OnComplete([this] { GetNode()->SetActive(false); });
             LetCreatureGo();
             onLifted();
         });
@@ -138,7 +136,7 @@ void FindMouseGame::BaseInput_OnClick(const FingerHit& hit)
     } else if (hit.Hit2D) {
         KillVisualInit();
         // Nothing else would unlock the input again.
-        if (auto* thing = hit.Hit2D.GetComponent<GardenObject>())
+        if (auto* thing = hit.Hit2D.Attached<GardenObject>())
             TapGardenObject(*thing, hit.Point());
     } else if (!_glowIsLock) {
         MisTapHelpInvoker.MisTap();

@@ -17,7 +17,7 @@ struct ClickObjectArgs : ClickArgs {
 class GardenObject : public Component, public IClickedObject {
 public:
     void OnClick(Entity* sender, const ClickArgs& args) override;
-    toolkit::IShineAnim* Shine() const { return GetComponent<toolkit::IShineAnim>(); }
+    toolkit::IShineAnim* Shine() const { return Attached<toolkit::IShineAnim>(); }
 
 private:
     void OnFirstFrame() override { _underObjectAnimation->GetNode()->SetActive(false); }

@@ -71,7 +71,7 @@ void FoodStep::Kill()
 
 void FoodStep::Blink()
 {
-    _wish.Group->GetNode()->GetOrAddComponent<toolkit::ShiningItemAnimation>()->StartAnimation();
+    _wish.Group->GetNode()->EnsureComponent<toolkit::ShiningItemAnimation>()->StartAnimation();
 }
 
 void FoodStep::KillTweens()

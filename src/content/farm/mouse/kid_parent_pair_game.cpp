@@ -84,7 +84,7 @@ void KidParentPairGame::InitializeSteps()
 
 void KidParentPairGame::PointAt(Childs child)
 {
-    const std::vector<ChildObject*> babies = GetNode()->GetComponentsInChildren<ChildObject>();
+    const std::vector<ChildObject*> babies = GetNode()->FindAllBelow<ChildObject>();
     const auto baby = std::ranges::find(babies, child, &ChildObject::ChildId);
     if (baby == babies.end())
         throw std::logic_error(fmt::format("The scene has no {}", NameOf(child)));
@@ -104,7 +104,7 @@ void KidParentPairGame::OnFingerDown(const FingerHit& hit)
 
 void KidParentPairGame::Click(const Hit& hit)
 {
-    auto* baby = hit.GetComponent<ChildObject>();
+    auto* baby = hit.Attached<ChildObject>();
     if (!baby) {
         WrongAction();
         return PlayTapReaction(hit);

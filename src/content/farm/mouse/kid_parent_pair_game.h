@@ -16,7 +16,7 @@ public:
     Childs ChildId = Childs::Kitten;
 
     void OnClick(Entity* sender, const ClickArgs& args) override;
-    Vec2 Middle() const { return GetComponent<Collider>()->GetBounds().Center(); }
+    Vec2 Middle() const { return Attached<Collider>()->Bounds().Center(); }
 
     FIELDS(AnimatedObjectClick, ChildId)
 };

@@ -23,7 +23,7 @@ void MouseGame::ShakeHeads() const
 
 void MouseGame::PlayTapReaction(const Hit& hit)
 {
-    if (auto* reaction = hit.GetComponent<IClickedObject>())
+    if (auto* reaction = hit.Attached<IClickedObject>())
         reaction->OnClick(this, AnimatedObjectClickBehaviour::AnimatedObjectClickArgs::DefaultClickEvent());
 }
 

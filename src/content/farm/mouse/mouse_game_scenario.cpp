@@ -112,7 +112,7 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
 
     void PlayTag()
     {
-        const float wideSize = Context.MainCamera->GetSize();
+        const float wideSize = Context.MainCamera->Size();
         Add({
             Checkpoint("t1_c1_a3_p4_mouse_catch"),
             Wait(0.1f),

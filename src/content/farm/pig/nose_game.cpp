@@ -156,7 +156,7 @@ void NoseGame::HelpEnable(bool enable)
 
 int NoseGame::PartCount() const
 {
-    return static_cast<int>(2 * Pi * _radius / (_rendererPart->GetBounds().Size().x + GapBetweenParts));
+    return static_cast<int>(2 * Pi * _radius / (_rendererPart->Bounds().Size().x + GapBetweenParts));
 }
 
 Vec2 NoseGame::GetPosition(float angle) const
@@ -233,7 +233,7 @@ void SkeletonUtilityEyeConstraint::OnEnable()
 void SkeletonUtilityEyeConstraint::OnFrame()
 {
     if (Input::IsPointerHeld())
-        _targetPosition = Camera::Main()->ScreenToWorld(Input::GetPointerPosition());
+        _targetPosition = Camera::Main()->ScreenToWorld(Input::PointerPosition());
 
     const Vec2 gaze = MoveTowards(Vec2(0), _targetPosition - GetNode()->ToWorld(_centerPoint), 1);
     for (size_t i = 0; i < _eyes.size(); ++i) {

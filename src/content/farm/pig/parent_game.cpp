@@ -83,7 +83,7 @@ void ParentGame::OnTap(const FingerHit& hit)
     MisTapHelpInvoker.MisTap();
     if (tapped)
         PlayActionSound(ActionSound::WrongAction, true);
-    if (auto* clicked = hit.Hit3D.GetComponent<IClickedObject>())
+    if (auto* clicked = hit.Hit3D.Attached<IClickedObject>())
         clicked->OnClick(this, AnimatedObjectClickBehaviour::AnimatedObjectClickArgs::DefaultClickEvent());
 }
 

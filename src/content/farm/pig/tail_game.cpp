@@ -123,9 +123,9 @@ void TailGame::OnFrame()
     const Hit hit = Collision::FirstAt2D(ray.Origin);
     if (!hit)
         return;
-    if (auto* clicked = hit.GetComponent<IClickedObject>())
+    if (auto* clicked = hit.Attached<IClickedObject>())
         clicked->OnClick(this, _tailItemClick);
-    else if (auto* behind = Collision::Cast3D(ray).GetComponent<IClickedObject>())
+    else if (auto* behind = Collision::Cast3D(ray).Attached<IClickedObject>())
         behind->OnClick(this);
 }
 
