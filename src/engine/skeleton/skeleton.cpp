@@ -235,6 +235,7 @@ const std::vector<std::string>& Skeleton::Skins()
 void Skeleton::SetSkins(std::vector<std::string> skins)
 {
     std::vector<int> indices;
+    indices.reserve(skins.size());
     for (const std::string& skin : skins)
         indices.push_back(NeededRig().SkinIndex(skin));
     ChangedFigure().Wear(indices);
