@@ -93,12 +93,19 @@ TEST_F(Storage, ACopySharesItsValuesButNotItsFile)
 
 TEST_F(Storage, ADamagedFileIsKeptAsideAndOpensEmpty)
 {
+    std::vector<std::string> warnings;
+    const LogSubscription log([&](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Warning)
+            warnings.emplace_back(message);
+    });
     for (const std::string& damaged : {""s, R"({"a":1,"b)"s, "\0\xff\x89PNG"s, "[1,2]"s, "null"s}) {
         Files::Write(PathOf("Save"), damaged);
         SavableBase store("Save");
         EXPECT_FALSE(store.HasObject("a"));
         EXPECT_TRUE(store.SetObject("a", 2));
         EXPECT_EQ(Content("Save.damaged"), damaged);
+        EXPECT_THAT(warnings, ElementsAre(testing::HasSubstr(PathOf("Save.damaged"))));
+        warnings.clear();
         Files::Remove(PathOf("Save.damaged"));
     }
 }
