@@ -128,6 +128,8 @@ TEST_F(Storage, AFullDiskIsLoggedAndLeavesTheOldFile)
 {
     SavableBase store("Save");
     store.SetObject("a", 1);
+    ASSERT_TRUE(SaveData::Save(Shelf{.Count = 1}));
+    const std::string shelf = Content("Shelf.xml");
 
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
@@ -135,11 +137,14 @@ TEST_F(Storage, AFullDiskIsLoggedAndLeavesTheOldFile)
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tiny);
     const bool saved = store.SetObject("b", std::string(100, 'x'));
+    const bool shelfSaved = SaveData::Save(Shelf{.Count = 2, .Label = std::string(100, 'x')});
     setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_FALSE(saved);
-    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    EXPECT_FALSE(shelfSaved);
+    EXPECT_THAT(TakeErrors(), SizeIs(2));
     EXPECT_EQ(Content("Save"), R"({"a":1})");
+    EXPECT_EQ(Content("Shelf.xml"), shelf);
 }
 
 TEST_F(Storage, AKilledProcessLeavesTheOldContentOrTheNew)
