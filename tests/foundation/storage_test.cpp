@@ -207,6 +207,26 @@ TEST_F(Storage, PreferenceValuesKeepTheirStoredForms)
     EXPECT_EQ(PlayerPrefsDateTime("pet", date).Value(), DateTime());
 }
 
+TEST_F(Storage, PreferenceValuesOverDamagedPreferencesStartFromTheirDefaults)
+{
+    std::vector<std::string> warnings;
+    const LogSubscription log([&](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Warning)
+            warnings.emplace_back(message);
+    });
+    const std::string path = Home() + "/preferences.json";
+    for (const std::string& damaged : {""s, R"({"count": 3)"s, "\0\xff\x89PNG"s, R"(["count", 3])"s}) {
+        Files::Write(path, damaged);
+        Relaunch();
+        // Left absent, so that no save at the next quit covers the next damage.
+        EXPECT_EQ(PlayerPrefsInt("count", 7, WhenAbsent::LeaveAbsent).Value(), 7);
+        EXPECT_TRUE(PlayerPrefsBool("flag", true, WhenAbsent::LeaveAbsent).Value());
+        EXPECT_THAT(warnings, ElementsAre(testing::HasSubstr(path + ".damaged"))) << damaged;
+        warnings.clear();
+        Files::Remove(path + ".damaged");
+    }
+}
+
 TEST_F(Storage, LaunchesAreCountedAndTheFirstIsDated)
 {
     const DateTime firstLaunch({2020, 5, 1, 10, 0, 0}, TimeZone::Local);
