@@ -219,6 +219,50 @@ TEST_F(CompanionTest, HePointsAheadWhicheverWayHeFacesUnlessTheStoryHoldsHisHand
     EXPECT_LT(armDirection().y, -0.7f);
 }
 
+TEST_F(CompanionTest, HisEyesAndHeadTurnToTheirControllersWithOrWithoutTheirLayers)
+{
+    Enter();
+    // The pupils as they slide over his head, and the head's tilt: lifting his face (he faces -x) turns it clockwise.
+    const auto pupils = [this] {
+        return Vec2(glm::inverse(Tumo->BoneToWorld("head")) * Tumo->BoneToWorld("pupils")[3]);
+    };
+    const auto tilt = [this] { return AngleOf(Vec2(Tumo->BoneToWorld("head")[0])); };
+    RunFor(1);
+    const Vec2 ahead = pupils();
+    const float upright = tilt();
+
+    struct Look {
+        AnimationTumo Composite;
+        Vec2 Pupils; // the least slide towards the target, in pixels of the drawing; 0 where either way will do
+        float Tilt;  // the least tilt of the head in degrees, signed; 0 where none is asked
+    };
+    const Look looks[] = {
+        {Idle_Look_Top, {0, 10}},         // with Controller_Eyes
+        {Idle_Looking_Back, {8, 0}},      // behind him
+        {Idle_Show, {-8, 0}},             // without it
+        {Idle_Look_Top_Talk, {0, 0}, -6}, // the head lifts
+        {Idle_Look_Bottom, {-8, -3}, 6},
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(NameOf(look.Composite));
+        Play(look.Composite);
+        RunFor(1);
+        const Vec2 slide = (pupils() - ahead) * 100.f;
+        for (const int axis : {0, 1}) {
+            if (look.Pupils[axis] != 0) {
+                EXPECT_GT(slide[axis] * glm::sign(look.Pupils[axis]), std::abs(look.Pupils[axis])) << axis;
+            }
+        }
+        if (look.Tilt != 0) {
+            EXPECT_GT((tilt() - upright) * glm::sign(look.Tilt), std::abs(look.Tilt));
+        }
+        Play(Idle);
+        RunFor(1);
+        EXPECT_LT(glm::length(pupils() - ahead), 0.01f);
+        EXPECT_NEAR(tilt(), upright, 4); // he sways
+    }
+}
+
 TEST_F(CompanionTest, HeWearsTheChildsChoiceAndSlotsSurviveDressing)
 {
     app::PlayerSkins::SetAsDefault("Dragon");
