@@ -219,7 +219,7 @@ TEST_F(CompanionTest, HePointsAheadWhicheverWayHeFacesUnlessTheStoryHoldsHisHand
     EXPECT_LT(armDirection().y, -0.7f);
 }
 
-TEST_F(CompanionTest, HisEyesAndHeadTurnToTheirControllersWithOrWithoutTheirLayers)
+TEST_F(CompanionTest, HisEyesHeadAndArmTurnToTheirControllersWithOrWithoutTheirLayers)
 {
     Enter();
     // The pupils as they slide over his head, and the head's tilt: lifting his face (he faces -x) turns it clockwise.
@@ -227,6 +227,7 @@ TEST_F(CompanionTest, HisEyesAndHeadTurnToTheirControllersWithOrWithoutTheirLaye
         return Vec2(glm::inverse(Tumo->BoneToWorld("head")) * Tumo->BoneToWorld("pupils")[3]);
     };
     const auto tilt = [this] { return AngleOf(Vec2(Tumo->BoneToWorld("head")[0])); };
+    const auto arm = [this] { return glm::normalize(Place("hand_far") - Place("arm_far")); };
     RunFor(1);
     const Vec2 ahead = pupils();
     const float upright = tilt();
@@ -235,6 +236,7 @@ TEST_F(CompanionTest, HisEyesAndHeadTurnToTheirControllersWithOrWithoutTheirLaye
         AnimationTumo Composite;
         Vec2 Pupils; // the least slide towards the target, in pixels of the drawing; 0 where either way will do
         float Tilt;  // the least tilt of the head in degrees, signed; 0 where none is asked
+        Vec2 Arm{};  // where the arm points, if it is asked to
     };
     const Look looks[] = {
         {Idle_Look_Top, {0, 10}},         // with Controller_Eyes
@@ -242,6 +244,8 @@ TEST_F(CompanionTest, HisEyesAndHeadTurnToTheirControllersWithOrWithoutTheirLaye
         {Idle_Show, {-8, 0}},             // without it
         {Idle_Look_Top_Talk, {0, 0}, -6}, // the head lifts
         {Idle_Look_Bottom, {-8, -3}, 6},
+        {Idle_Show_Top_Talk, {0, 10}, -6, {-1, 1}}, // with Controller_Show
+        {Idle_Touch, {}, 0, {-1, 0}},               // without it
     };
     for (const Look& look : looks) {
         SCOPED_TRACE(NameOf(look.Composite));
@@ -255,6 +259,9 @@ TEST_F(CompanionTest, HisEyesAndHeadTurnToTheirControllersWithOrWithoutTheirLaye
         }
         if (look.Tilt != 0) {
             EXPECT_GT((tilt() - upright) * glm::sign(look.Tilt), std::abs(look.Tilt));
+        }
+        if (look.Arm != Vec2{}) {
+            EXPECT_GT(glm::dot(arm(), glm::normalize(look.Arm)), 0.9f);
         }
         Play(Idle);
         RunFor(1);
