@@ -75,6 +75,31 @@ TEST_F(CompanionTest, TheRigHasAllThatCompositesAndSkinsName)
         EXPECT_TRUE(rig.HasSkin(skin)) << skin;
 }
 
+TEST_F(CompanionTest, EveryCompositeLayersBodyArmsFaceTalkAndControllersInThatOrder)
+{
+    // The body first, then what the arms do, the face, the talking mouth and the controllers.
+    const auto stage = [](size_t track, const std::string& layer) {
+        if (layer.starts_with("Controller_"))
+            return 4;
+        if (layer == "Head_Talk")
+            return 3;
+        if (layer.starts_with("Head_"))
+            return 2;
+        return track == 0 ? 0 : 1;
+    };
+    std::vector<std::string> otherwise;
+    for (const auto& [composite, row] : TumoMixingTable::Get().Rows) {
+        for (size_t track = 1; track < row.Layers.size(); ++track) {
+            if (stage(track, NameOf(row.Layers[track])) < stage(track - 1, NameOf(row.Layers[track - 1]))) {
+                otherwise.push_back(NameOf(composite));
+                break;
+            }
+        }
+    }
+    EXPECT_THAT(otherwise, ElementsAre("Clouds_Lie_Watching_Talk_Show", "Hail_Sit_Play", "Hail_Sit_Play_Talk",
+                                       "Horse_Style", "Idle_Hello", "Idle_Hello_Talk"));
+}
+
 TEST_F(CompanionTest, EveryCompositeEndsAndLeavesNothingBehind)
 {
     Enter();
