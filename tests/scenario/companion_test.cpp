@@ -324,6 +324,21 @@ scenario::AttachmentSwitcher: {attachmentsData: [[sunglasses_yellow, yellow]]}
     EXPECT_EQ(Held("sunglasses_yellow"), "");
 }
 
+TEST_F(CompanionTest, SlotSettersNamingWhatHeLacksAreRefused)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"scenario::AttachmentSwitcher: {attachmentsData: [[sunglasses_yellow, pink]]}", "has no option 'pink'"},
+        {"scenario::AttachmentSwitcher: {attachmentsData: [[ITEMS_1, ITEMS/pear, ITEMS/peach]]}",
+         "has no option 'ITEMS/peach'"},
+        {"scenario::AttachmentSwitcher: {attachmentsData: [[sunglasses_pink, yellow]]}", "no part 'sunglasses_pink'"},
+        {"scenario::SlotVisibility: {slotNames: [tail, hatt]}", "no part 'hatt'"},
+    };
+    for (const auto& [setter, reason] : cases) {
+        EXPECT_THAT([&] { Build("prefab: prefabs/tumo\n" + setter); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr(reason)));
+    }
+}
+
 TEST_F(CompanionTest, TapsPlayAReactionButNotTooOften)
 {
     Enter("scenario::TumoAnimatedObjectClick: {reactionKey: Tap, transitionKey: Sit}");
