@@ -25,6 +25,16 @@ class ShortStory : public GameScenario<Tale> {
 };
 REGISTER_TYPE(ShortStory);
 
+/// Covers the view and clears it: after the pause that this episode gives its new views, and once at once.
+class CutStory : public GameScenario<Tale> {
+    void Initialize() override
+    {
+        Defaults.FadeInDelay = 1;
+        Add({FadeOut(), FadeIn(), FadeOut({.Time = 0.5f}), FadeIn({}, {.Delay = 0})});
+    }
+};
+REGISTER_TYPE(CutStory);
+
 class StoryTest : public tests::EngineTest, app::IAnalyticService {
 protected:
     StoryTest()
@@ -102,6 +112,19 @@ TEST_F(StoryTest, ASavedCheckpointIsResumedAtOnceAndClearedAtTheEnd)
     EXPECT_THAT(TakeEvents(), ElementsAre("game_started true", "level_started \"game\""));
     ASSERT_TRUE(RunUntil([&] { return story->IsCompleted(); }));
     EXPECT_EQ(app::ProfileManager::CurrentProfile()->GetCheckpointKey("Test"), "");
+}
+
+TEST_F(StoryTest, AnEpisodeCanLetItsCoveredViewsWaitBeforeTheyClear)
+{
+    LoadScene("{Stage: {prefab: prefabs/stage}, Story: {story_test::CutStory: }}");
+    const auto* cover = FindNode("FadeScreen")->Attached<Renderer>();
+    RunFor(CutStory::CartoonDelay + 1 + 0.9f);
+    EXPECT_EQ(cover->Alpha(), 1);
+    RunFor(0.2f);
+    EXPECT_LT(cover->Alpha(), 1);
+    RunFor(1 + 0.5f);
+    EXPECT_LT(cover->Alpha(), 1) << "no pause when the step says so";
+    ASSERT_TRUE(RunUntil([] { return FindComponent<CutStory>()->IsCompleted(); }, 1));
 }
 
 TEST_F(StoryTest, SkippingToAMarkerSilencesTheRunningStep)
