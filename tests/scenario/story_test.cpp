@@ -190,13 +190,16 @@ TEST_F(StoryTest, StepsThatCouldHangOrRepeatCompleteOnce)
                      ->Attached<Animator>();
 
     Start<SkeletonAnimationScenario>(SkeletonAnimationScenarioData{cat, "Idle", false, true});
-    Start<SkeletonMoveScenario>(SkeletonMoveScenarioData{.Target = other, .Duration = 2, .WaitForEnd = true});
+    Start<SkeletonMoveScenario>(
+        SkeletonMoveScenarioData{.Target = other, .StartAnimation = "Walk", .Duration = 2, .WaitForEnd = true});
     Start<AnimationScenario>(AnimationScenarioData{door, "Open", EnumAnimState::Exit, true});
     Start<AnimationScenario>(AnimationScenarioData{door, "Open", EnumAnimState::Move, true});
     Start<FadeScenario>(FadeScenarioData{.WaitForEnd = true});
     RunFor(15);
     EXPECT_EQ(Completions, 5);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Move"), HasSubstr("no target")));
+    EXPECT_EQ(other->GetNode()->Position(), Vec3(0)) << "a walk to where one stands";
+    EXPECT_EQ(other->Current()->TimeScale, 1);
 }
 
 TEST_F(StoryTest, AThingIsMirroredOnItsWayAndThrownInAnArc)
