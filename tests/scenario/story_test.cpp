@@ -202,6 +202,37 @@ TEST_F(StoryTest, StepsThatCouldHangOrRepeatCompleteOnce)
     EXPECT_EQ(other->Current()->TimeScale, 1);
 }
 
+TEST_F(StoryTest, AWalkTakesItsTimeFromItsSpeedAndPacesItsAnimation)
+{
+    struct Case {
+        SkeletonMoveScenarioData Walk;
+        float Seconds;
+        float Pace;
+    };
+    const Case cases[] = {
+        {{.Point = {6, 0, 0}, .Speed = 3, .NormalSpeed = 1.5f}, 2, 2},
+        {{.Point = {8, 0, 0}, .Duration = 4}, 4, 1},
+        {{.Point = {6, 0, 0}, .Speed = 3, .NormalSpeed = 0}, 2, 1},
+    };
+    for (const Case& walk : cases) {
+        auto* cat = Build("{rig: characters/cat}")->Attached<SkeletonRenderer>();
+        SkeletonMoveScenarioData data = walk.Walk;
+        data.Target = cat;
+        data.StartAnimation = "Walk";
+        data.EndAnimation = "Idle";
+        data.WaitForEnd = true;
+        Completions = 0;
+        Start<SkeletonMoveScenario>(data);
+        EXPECT_FLOAT_EQ(cat->Current()->TimeScale, walk.Pace);
+        RunFor(walk.Seconds - 0.1f);
+        EXPECT_EQ(Completions, 0);
+        RunFor(0.2f);
+        EXPECT_EQ(Completions, 1);
+        EXPECT_EQ(cat->CurrentAnimation(), "Idle");
+        EXPECT_EQ(cat->GetNode()->Position(), data.Point);
+    }
+}
+
 TEST_F(StoryTest, AThingIsMirroredOnItsWayAndThrownInAnArc)
 {
     Node* ball = Build("{}");
