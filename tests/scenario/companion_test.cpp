@@ -216,6 +216,12 @@ TEST_F(CompanionTest, AReplacedOrTerminatedStepNeverCompletesButCanStartAgain)
     EXPECT_THAT(Layers(), ElementsAre("Sit", "Sweater", "Head_Happy"));
     RunFor(6);
     EXPECT_EQ(Completions, 1);
+
+    IGameScenario* timed = Start({.AnimationName = Idle_Ball, .TransitionAnimationName = Walk, .Duration = 2});
+    RunFor(0.5f);
+    timed->TerminateScenario();
+    RunFor(3);
+    EXPECT_THAT(Layers(), ElementsAre()) << "no transition after the end";
 }
 
 TEST_F(CompanionTest, HePointsAheadWhicheverWayHeFacesUnlessTheStoryHoldsHisHand)
