@@ -73,7 +73,7 @@ void Feature::ResetParameters(Animator* animator)
     animator->ResetParameters();
 }
 
-float Feature::ClipLength(const Animator* animator, std::string_view clipName)
+float Feature::GetClipLength(const Animator* animator, std::string_view clipName)
 {
     return animator->ClipLength(clipName).value_or(-1);
 }

@@ -103,7 +103,7 @@ public:
     /// Triggers are left alone.
     static void ResetParameters(Animator* animator);
     /// -1 when there is no such clip.
-    static float ClipLength(const Animator* animator, std::string_view clipName);
+    static float GetClipLength(const Animator* animator, std::string_view clipName);
     /// Restarts the particles with a burst.
     static void Reset(ParticleSystem* particles, bool withChildren);
     /// A paused tween is left alone. With `complete` it jumps to its end first.

@@ -92,15 +92,30 @@ void MiniGameBase::InitializeGameScore(const app::MiniGameData& data)
     Scored = Make<MiniGameScore>(data.MaxScore, MisTapHelpInvoker, TimeHelpInvoker);
 }
 
+CartoonAudioController* MiniGameBase::Hub() const
+{
+    return CommonData ? CommonData->Audio : nullptr;
+}
+
+AudioSource* MiniGameBase::VoiceSourceIfAny() const
+{
+    return Hub() ? Hub()->VoicesSource() : nullptr;
+}
+
+Finger* MiniGameBase::HintFinger() const
+{
+    return CommonData ? CommonData->Finger : nullptr;
+}
+
+ParticlePlayer* MiniGameBase::Particles() const
+{
+    return CommonData ? CommonData->ParticlePlayer : nullptr;
+}
+
 PlaySoundScenario* MiniGameBase::Speak(AudioClip* clip, Action onEnd)
 {
-    if (!CommonData) {
-        if (onEnd)
-            Delay(this, 0, std::move(onEnd));
-        return nullptr;
-    }
     auto* sound = Make<PlaySoundScenario>(
-        PlaySoundScenarioData{.Clip = clip, .Source = VoiceSource(), .ParentComponent = this, .WaitForEnd = true});
+        PlaySoundScenarioData{.Clip = clip, .Source = VoiceSourceIfAny(), .ParentComponent = this, .WaitForEnd = true});
     sound->StartScenario(std::move(onEnd));
     return sound;
 }
@@ -133,7 +148,7 @@ void MiniGameBase::PlayIncorrectSound()
 bool MiniGameBase::PlayMotherComment()
 {
     const float now = Time::Now();
-    if (now < _nextSoundTime || now < _nextMotherCommentSoundTime || !AudioList || !CommonData)
+    if (now < _nextSoundTime || now < _nextMotherCommentSoundTime || !AudioList || !Hub())
         return false;
     ++_motherCommentsCount;
     _nextSoundTime = now + PlayTryAgain();
@@ -180,7 +195,7 @@ IGameScenario* MiniGameBase::Say(SkeletonRenderer* who, const Line& line, Animat
     const SkeletonAnimationTalkScenarioData data{.Character = who,
                                                  .TalkAnimation = std::move(talk),
                                                  .IdleAnimation = std::move(idle),
-                                                 .Source = VoiceSource(),
+                                                 .Source = VoiceSourceIfAny(),
                                                  .Clip = ClipOf(line),
                                                  .ParentComponent = this,
                                                  .WaitForEnd = true};
@@ -205,24 +220,24 @@ Routine MiniGameBase::Saying(SkeletonRenderer* who, Line line, AnimationId talk,
 
 float MiniGameBase::PlayActionSound(ActionSound sound, bool waitForEnd) const
 {
-    return CommonData ? CommonData->Audio->ActionSoundsPlayer()->PlaySound(sound, waitForEnd) : 0;
+    return Hub() ? Hub()->ActionSoundsPlayer()->PlaySound(sound, waitForEnd) : 0;
 }
 
 float MiniGameBase::PlayPraise() const
 {
-    return AudioList && CommonData ? AudioList->PlayCorrectAudio(VoiceSource()) : 0;
+    return AudioList && Hub() ? AudioList->PlayCorrectAudio(VoiceSource()) : 0;
 }
 
 float MiniGameBase::PlayTryAgain() const
 {
-    return AudioList && CommonData ? AudioList->PlayIncorrectAudio(VoiceSource()) : 0;
+    return AudioList && Hub() ? AudioList->PlayIncorrectAudio(VoiceSource()) : 0;
 }
 
 void MiniGameBase::ShowFingerAtPoint(Vec2 point, bool loop) const
 {
-    if (!CommonData)
+    Finger* finger = HintFinger();
+    if (!finger)
         return;
-    Finger* finger = CommonData->Finger;
     if (loop)
         finger->InitInPoint(point).OnComplete([finger] { finger->LoopTapAnimation(); });
     else
@@ -231,26 +246,26 @@ void MiniGameBase::ShowFingerAtPoint(Vec2 point, bool loop) const
 
 void MiniGameBase::HideFinger() const
 {
-    if (CommonData)
-        CommonData->Finger->Hide();
+    if (Finger* finger = HintFinger())
+        finger->Hide();
 }
 
 void MiniGameBase::PlayShortParticlesAtPoint(Vec2 point) const
 {
-    if (CommonData)
-        CommonData->ParticlePlayer->PlayShort(point);
+    if (ParticlePlayer* particles = Particles())
+        particles->PlayShort(point);
 }
 
 void MiniGameBase::PlayHighlightParticlesAtPoint(Vec2 point) const
 {
-    if (CommonData)
-        CommonData->ParticlePlayer->ParticleHighlighter()->InitInPoint(point);
+    if (ParticlePlayer* particles = Particles())
+        particles->ParticleHighlighter()->InitInPoint(point);
 }
 
 void MiniGameBase::PlayWinParticles() const
 {
-    if (CommonData)
-        CommonData->ParticlePlayer->PlayWinParticles(CommonData->Camera);
+    if (ParticlePlayer* particles = Particles(); particles && CommonData->Camera)
+        particles->PlayWinParticles(CommonData->Camera);
 }
 
 } // namespace minigame

@@ -103,6 +103,11 @@ protected:
     IScored* Scored = nullptr;
 
 private:
+    // Null where the shared services that the game was given lack them: what would use them stays silent or unseen.
+    CartoonAudioController* Hub() const;
+    AudioSource* VoiceSourceIfAny() const;
+    Finger* HintFinger() const;
+    ParticlePlayer* Particles() const;
     PlaySoundScenario* Speak(AudioClip* clip, Action onEnd);
 
     PlaySoundScenario* _taskSoundPlaying = nullptr;

@@ -47,6 +47,11 @@ const SkipScenario* AsMarker(const IGameScenario* step)
 
 } // namespace
 
+void SceneExtensions::ClearCartoonCheckpointData(const std::string& scene)
+{
+    ProfileManager::CurrentProfile()->ClearCheckpointData(scene);
+}
+
 Timer& AbstractGameScenario::GameTimer()
 {
     return State<StoryMemory>().GameTimer;
@@ -123,7 +128,7 @@ void AbstractGameScenario::OnStepCompleted(int index)
 
 void AbstractGameScenario::CompleteStory()
 {
-    ProfileManager::CurrentProfile()->ClearCheckpointData(_currentScene);
+    SceneExtensions::ClearCartoonCheckpointData(_currentScene);
     _isCompleted = true;
     if (_gameCompleteAction)
         _gameCompleteAction();
@@ -248,7 +253,7 @@ void AbstractGameScenario::OfferStartOver()
 void AbstractGameScenario::StartOverCartoon()
 {
     MarkRestartState();
-    ProfileManager::CurrentProfile()->ClearCheckpointData(_currentScene);
+    SceneExtensions::ClearCartoonCheckpointData(_currentScene);
     app::SceneLoader::LoadScene(_currentScene);
 }
 

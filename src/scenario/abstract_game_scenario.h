@@ -22,6 +22,12 @@ protected:
     ~ISkipScenarioHandler() = default;
 };
 
+/// What a story keeps of its scene in the profile.
+struct SceneExtensions {
+    /// Forgets where the scene's story was to resume; the rating stays.
+    static void ClearCartoonCheckpointData(const std::string& scene);
+};
+
 /// Tells an episode's story: runs its steps in turn, resumes at a saved checkpoint, and reports the play.
 class AbstractGameScenario : public Component, public ISkipScenarioHandler {
 public:

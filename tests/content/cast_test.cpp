@@ -1,9 +1,12 @@
 #include "content/cast/cat.h"
 #include "content/cast/cow.h"
 #include "content/cast/dog.h"
+#include "content/cast/frog.h"
 #include "content/cast/horse.h"
+#include "content/cast/ladybug.h"
 #include "content/cast/mouse.h"
 #include "content/cast/pig.h"
+#include "content/cast/snail.h"
 #include "engine/skeleton/rig.h"
 #include "support/engine_test.h"
 
@@ -36,6 +39,9 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationDog>("characters/dog");
     ExpectAllIn<content::AnimationDogBig>("characters/dog_big");
     ExpectAllIn<content::AnimationDogSmall>("characters/dog_small");
+    ExpectAllIn<content::AnimationSnail>("characters/snail");
+    ExpectAllIn<content::AnimationLadybug>("characters/ladybug");
+    ExpectAllIn<content::AnimationFrog>("characters/frog");
 }
 
 } // namespace cast_test

@@ -252,6 +252,8 @@ TEST_F(SceneTest, BadScenesAreRefusedWithFileLineAndReason)
         EXPECT_THAT([&] { LoadScene(scene); }, testing::ThrowsMessage<ContentError>(testing::AllOf(
                                                    HasSubstr("tests/test.yaml:2: "), HasSubstr(reason))));
     }
+    EXPECT_THAT([&] { LoadScene("A:\nB:\n  scene_test::Tour:\n    stops:\n      - {place: A}\n      - {wait: 1}"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("tests/test.yaml:6: the required field 'Place'")));
 }
 
 } // namespace scene_test

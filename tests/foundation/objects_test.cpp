@@ -1,3 +1,4 @@
+#include "engine/animator/animator.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "foundation/feature.h"
@@ -200,6 +201,13 @@ TEST_F(Objects, TreesAreWalkedScaledAndCleared)
     EXPECT_EQ(tree->Find("A")->LocalScale(), Vec3(0.5f, 0.25f, 1));
     EXPECT_THAT(TransformExtensions::Clear(tree)->Children(),
                 ElementsAre(TransformExtensions::FindOrCreateChild(tree, "B")));
+}
+
+TEST_F(Objects, AClipIsMeasuredByItsExactName)
+{
+    const Animator* door = Build("{Animator: {states: {Idle: {}, Close: {length: 0.5}}}}")->Attached<Animator>();
+    EXPECT_EQ(Feature::GetClipLength(door, "Close"), 0.5f);
+    EXPECT_EQ(Feature::GetClipLength(door, "close"), -1);
 }
 
 TEST_F(Objects, OnlyAPlayingTweenIsKilled)

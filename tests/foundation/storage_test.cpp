@@ -93,12 +93,19 @@ TEST_F(Storage, ACopySharesItsValuesButNotItsFile)
 
 TEST_F(Storage, ADamagedFileIsKeptAsideAndOpensEmpty)
 {
+    std::vector<std::string> warnings;
+    const LogSubscription log([&](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Warning)
+            warnings.emplace_back(message);
+    });
     for (const std::string& damaged : {""s, R"({"a":1,"b)"s, "\0\xff\x89PNG"s, "[1,2]"s, "null"s}) {
         Files::Write(PathOf("Save"), damaged);
         SavableBase store("Save");
         EXPECT_FALSE(store.HasObject("a"));
         EXPECT_TRUE(store.SetObject("a", 2));
         EXPECT_EQ(Content("Save.damaged"), damaged);
+        EXPECT_THAT(warnings, ElementsAre(testing::HasSubstr(PathOf("Save.damaged"))));
+        warnings.clear();
         Files::Remove(PathOf("Save.damaged"));
     }
 }
@@ -121,6 +128,8 @@ TEST_F(Storage, AFullDiskIsLoggedAndLeavesTheOldFile)
 {
     SavableBase store("Save");
     store.SetObject("a", 1);
+    ASSERT_TRUE(SaveData::Save(Shelf{.Count = 1}));
+    const std::string shelf = Content("Shelf.xml");
 
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
@@ -128,11 +137,14 @@ TEST_F(Storage, AFullDiskIsLoggedAndLeavesTheOldFile)
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tiny);
     const bool saved = store.SetObject("b", std::string(100, 'x'));
+    const bool shelfSaved = SaveData::Save(Shelf{.Count = 2, .Label = std::string(100, 'x')});
     setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_FALSE(saved);
-    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    EXPECT_FALSE(shelfSaved);
+    EXPECT_THAT(TakeErrors(), SizeIs(2));
     EXPECT_EQ(Content("Save"), R"({"a":1})");
+    EXPECT_EQ(Content("Shelf.xml"), shelf);
 }
 
 TEST_F(Storage, AKilledProcessLeavesTheOldContentOrTheNew)
@@ -193,6 +205,26 @@ TEST_F(Storage, PreferenceValuesKeepTheirStoredForms)
     const DateTime date({2020, 5, 1, 10, 0, 7});
     EXPECT_EQ(PlayerPrefsDateTime("date", date + TimeSpan::FromSeconds(0.5)).Value(), date);
     EXPECT_EQ(PlayerPrefsDateTime("pet", date).Value(), DateTime());
+}
+
+TEST_F(Storage, PreferenceValuesOverDamagedPreferencesStartFromTheirDefaults)
+{
+    std::vector<std::string> warnings;
+    const LogSubscription log([&](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Warning)
+            warnings.emplace_back(message);
+    });
+    const std::string path = Home() + "/preferences.json";
+    for (const std::string& damaged : {""s, R"({"count": 3)"s, "\0\xff\x89PNG"s, R"(["count", 3])"s}) {
+        Files::Write(path, damaged);
+        Relaunch();
+        // Left absent, so that no save at the next quit covers the next damage.
+        EXPECT_EQ(PlayerPrefsInt("count", 7, WhenAbsent::LeaveAbsent).Value(), 7);
+        EXPECT_TRUE(PlayerPrefsBool("flag", true, WhenAbsent::LeaveAbsent).Value());
+        EXPECT_THAT(warnings, ElementsAre(testing::HasSubstr(path + ".damaged"))) << damaged;
+        warnings.clear();
+        Files::Remove(path + ".damaged");
+    }
 }
 
 TEST_F(Storage, LaunchesAreCountedAndTheFirstIsDated)

@@ -1,3 +1,4 @@
+#include "engine/formats/crypto.h"
 #include "foundation/text/cryptographer.h"
 #include "foundation/text/email_validator.h"
 #include "foundation/text/paragraph_text_splitter.h"
@@ -66,6 +67,25 @@ TEST(Cryptographer, ReadsARecordMadeByAnotherImplementation)
     const std::string record = "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJygpKissLS4vMDEyMzQ1Njc4OTo7PD0+P9"
                                "r1rlkJ4q4hdgwn+pB4f4ri5UQFEdtFaXS+bzo4ZTO6DENJizq3ua1+bNVrD5qVXT5TiY8lVjvGjzbGQmJSj7Y=";
     EXPECT_EQ(StringEncryptor::Decrypt(record, "pässword"), "The cat says meow, and the dog says woof.");
+}
+
+// The expected blocks come from a second implementation of the cipher, written apart from the engine's from the
+// cipher's own description. A key and a block that are not all zeros show the order of their bytes too.
+TEST(Cryptographer, ChainsRijndaelBlocksOfThirtyTwoBytes)
+{
+    std::string counting(64, '\0');
+    for (size_t i = 0; i < counting.size(); ++i)
+        counting[i] = static_cast<char>(i);
+    const std::string key = counting.substr(0, 32);
+    const std::string initialVector = counting.substr(32);
+
+    EXPECT_EQ(engine::ToHex(engine::Rijndael256::Encrypt(key, key, std::string(32, '\0')).substr(0, 32)),
+              "623d2bd4ca3796dc3d02ecf2f37fb637fd3da58509cebb67ab9265b04db51e7d");
+    const std::string cipher =
+        engine::Rijndael256::Encrypt("The cat says meow, and the dog says woof.", key, initialVector);
+    EXPECT_EQ(engine::ToHex(cipher), "ee36ddef6e6fcb575beb92225b058c97418ce506229618d74231857c49b2b8a1"
+                                     "bdb825edc532a845e32bbff0ab495ce833e877cd567ad0db6f8780900ce96d9f");
+    EXPECT_EQ(Cryptographer::Encrypt(key, "phrase").size(), 128u);
 }
 
 TEST(Cryptographer, SaltsEveryRecordAndRefusesBadOnes)

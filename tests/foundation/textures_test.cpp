@@ -43,6 +43,11 @@ TEST_F(Textures, RotationIsATrueRotation)
     EXPECT_THAT(Reds(Texture2DUtility::Rotate(Numbered(2, 2), 90)), ElementsAre(20, 0, 30, 10));
     EXPECT_THAT(Reds(Texture2DUtility::Rotate(Numbered(3, 2), 180)), ElementsAre(50, 40, 30, 20, 10, 0));
     EXPECT_EQ(Texture2DUtility::Rotate(Numbered(5, 5), 45)->Pixels().At(0, 0), Pixel());
+
+    const Texture& numbered = Numbered(3, 2);
+    EXPECT_EQ(Texture2DUtility::GetPixel(numbered, -0.5f, 0), Pixel());
+    EXPECT_EQ(Texture2DUtility::GetPixel(numbered, 3.5f, 2).R, 50);
+    EXPECT_EQ(Texture2DUtility::GetPixel(numbered, 4, 0), Pixel());
 }
 
 TEST_F(Textures, ScalingStaysInsideTheSource)

@@ -163,8 +163,14 @@ TEST_F(EpisodeScreens, GameOverReturnsToTheMenuOnceByItselfOrByItsButton)
         EXPECT_EQ(Time::Scale(), 0);
         EXPECT_EQ(FindNode("CheeringTumo")->Position(), FindNode("EndLanding")->Position());
         EXPECT_FALSE(FindNode("PauseButton"));
-        if (taps)
-            TapOn("EndHome");
+        if (taps) {
+            // A bubble that rises past the way home must not hide it.
+            Node* home = FindNode("EndHome");
+            Node* bubble = Bubbles().at(0).Target;
+            bubble->SetPosition(home->Position());
+            ASSERT_THAT(Ui::HitsAt(home->Position()), testing::Contains(bubble));
+            Tap(home->Position());
+        }
         EXPECT_EQ(SceneLoader::IsLoading(), taps);
         RunFor(20);
         EXPECT_THAT(Loaded, ElementsAre("TransitionScene", "MenuScene"));

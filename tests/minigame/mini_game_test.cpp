@@ -17,8 +17,10 @@ public:
     using MiniGame::EndPlay;
     using MiniGame::GameOver;
     using MiniGame::MisTapHelpInvoker;
+    using MiniGame::PlayCustomSound;
     using MiniGame::PlayIncorrectSound;
     using MiniGame::PlayTaskSound;
+    using MiniGame::ShowFingerAtPoint;
     using MiniGame::TimeHelpInvoker;
 
 private:
@@ -96,6 +98,23 @@ TEST_F(MiniGameTest, AGameCompletesOncePerStartAndAResumeDoesNotWakeItsEnding)
     Step(2);
     EXPECT_EQ(Completions, 1);
     EXPECT_THAT(Notes, ElementsAre("task over"));
+}
+
+TEST_F(MiniGameTest, AGameGivenNeitherServicesNorLinesIsSilentAndEnds)
+{
+    auto* bare = Node::Create("Bare")->AddComponent<OpenGame>();
+    bare->Initialize({}, IMiniGameData{})->StartScenario([this] { ++Completions; });
+    for (int wrong = 0; wrong < 4; ++wrong) {
+        bare->PlayIncorrectSound();
+        RunFor(6);
+    }
+    bare->PlayTaskSound(true, Note("task"));
+    bare->PlayCustomSound(nullptr, true, Note("custom"));
+    bare->ShowFingerAtPoint({0, 0});
+    bare->CelebrateAndEnd();
+    Step(2);
+    EXPECT_THAT(Notes, ElementsAre("task", "custom"));
+    EXPECT_EQ(Completions, 1);
 }
 
 TEST_F(MiniGameTest, ACelebrationThatIsCutShortDoesNotEndTheNextRun)

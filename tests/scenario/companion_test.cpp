@@ -75,6 +75,31 @@ TEST_F(CompanionTest, TheRigHasAllThatCompositesAndSkinsName)
         EXPECT_TRUE(rig.HasSkin(skin)) << skin;
 }
 
+TEST_F(CompanionTest, EveryCompositeLayersBodyArmsFaceTalkAndControllersInThatOrder)
+{
+    // The body first, then what the arms do, the face, the talking mouth and the controllers.
+    const auto stage = [](size_t track, const std::string& layer) {
+        if (layer.starts_with("Controller_"))
+            return 4;
+        if (layer == "Head_Talk")
+            return 3;
+        if (layer.starts_with("Head_"))
+            return 2;
+        return track == 0 ? 0 : 1;
+    };
+    std::vector<std::string> otherwise;
+    for (const auto& [composite, row] : TumoMixingTable::Get().Rows) {
+        for (size_t track = 1; track < row.Layers.size(); ++track) {
+            if (stage(track, NameOf(row.Layers[track])) < stage(track - 1, NameOf(row.Layers[track - 1]))) {
+                otherwise.push_back(NameOf(composite));
+                break;
+            }
+        }
+    }
+    EXPECT_THAT(otherwise, ElementsAre("Clouds_Lie_Watching_Talk_Show", "Hail_Sit_Play", "Hail_Sit_Play_Talk",
+                                       "Horse_Style", "Idle_Hello", "Idle_Hello_Talk"));
+}
+
 TEST_F(CompanionTest, EveryCompositeEndsAndLeavesNothingBehind)
 {
     Enter();
@@ -191,6 +216,12 @@ TEST_F(CompanionTest, AReplacedOrTerminatedStepNeverCompletesButCanStartAgain)
     EXPECT_THAT(Layers(), ElementsAre("Sit", "Sweater", "Head_Happy"));
     RunFor(6);
     EXPECT_EQ(Completions, 1);
+
+    IGameScenario* timed = Start({.AnimationName = Idle_Ball, .TransitionAnimationName = Walk, .Duration = 2});
+    RunFor(0.5f);
+    timed->TerminateScenario();
+    RunFor(3);
+    EXPECT_THAT(Layers(), ElementsAre()) << "no transition after the end";
 }
 
 TEST_F(CompanionTest, HePointsAheadWhicheverWayHeFacesUnlessTheStoryHoldsHisHand)
@@ -217,6 +248,57 @@ TEST_F(CompanionTest, HePointsAheadWhicheverWayHeFacesUnlessTheStoryHoldsHisHand
     RunFor(1);
     EXPECT_FALSE(controllers->IsOverride(SkeletonControllerType::Hand));
     EXPECT_LT(armDirection().y, -0.7f);
+}
+
+TEST_F(CompanionTest, HisEyesHeadAndArmTurnToTheirControllersWithOrWithoutTheirLayers)
+{
+    Enter();
+    // The pupils as they slide over his head, and the head's tilt: lifting his face (he faces -x) turns it clockwise.
+    const auto pupils = [this] {
+        return Vec2(glm::inverse(Tumo->BoneToWorld("head")) * Tumo->BoneToWorld("pupils")[3]);
+    };
+    const auto tilt = [this] { return AngleOf(Vec2(Tumo->BoneToWorld("head")[0])); };
+    const auto arm = [this] { return glm::normalize(Place("hand_far") - Place("arm_far")); };
+    RunFor(1);
+    const Vec2 ahead = pupils();
+    const float upright = tilt();
+
+    struct Look {
+        AnimationTumo Composite;
+        Vec2 Pupils; // the least slide towards the target, in pixels of the drawing; 0 where either way will do
+        float Tilt;  // the least tilt of the head in degrees, signed; 0 where none is asked
+        Vec2 Arm{};  // where the arm points, if it is asked to
+    };
+    const Look looks[] = {
+        {Idle_Look_Top, {0, 10}},         // with Controller_Eyes
+        {Idle_Looking_Back, {8, 0}},      // behind him
+        {Idle_Show, {-8, 0}},             // without it
+        {Idle_Look_Top_Talk, {0, 0}, -6}, // the head lifts
+        {Idle_Look_Bottom, {-8, -3}, 6},
+        {Idle_Show_Top_Talk, {0, 10}, -6, {-1, 1}}, // with Controller_Show
+        {Idle_Touch, {}, 0, {-1, 0}},               // without it
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(NameOf(look.Composite));
+        Play(look.Composite);
+        RunFor(1);
+        const Vec2 slide = (pupils() - ahead) * 100.f;
+        for (const int axis : {0, 1}) {
+            if (look.Pupils[axis] != 0) {
+                EXPECT_GT(slide[axis] * glm::sign(look.Pupils[axis]), std::abs(look.Pupils[axis])) << axis;
+            }
+        }
+        if (look.Tilt != 0) {
+            EXPECT_GT((tilt() - upright) * glm::sign(look.Tilt), std::abs(look.Tilt));
+        }
+        if (look.Arm != Vec2{}) {
+            EXPECT_GT(glm::dot(arm(), glm::normalize(look.Arm)), 0.9f);
+        }
+        Play(Idle);
+        RunFor(1);
+        EXPECT_LT(glm::length(pupils() - ahead), 0.01f);
+        EXPECT_NEAR(tilt(), upright, 4); // he sways
+    }
 }
 
 TEST_F(CompanionTest, HeWearsTheChildsChoiceAndSlotsSurviveDressing)
@@ -246,6 +328,21 @@ scenario::AttachmentSwitcher: {attachmentsData: [[sunglasses_yellow, yellow]]}
     EXPECT_EQ(Held("sunglasses_yellow"), "yellow");
     Tumo->Attached<AttachmentSwitcher>()->SetEnable(false);
     EXPECT_EQ(Held("sunglasses_yellow"), "");
+}
+
+TEST_F(CompanionTest, SlotSettersNamingWhatHeLacksAreRefused)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"scenario::AttachmentSwitcher: {attachmentsData: [[sunglasses_yellow, pink]]}", "has no option 'pink'"},
+        {"scenario::AttachmentSwitcher: {attachmentsData: [[ITEMS_1, ITEMS/pear, ITEMS/peach]]}",
+         "has no option 'ITEMS/peach'"},
+        {"scenario::AttachmentSwitcher: {attachmentsData: [[sunglasses_pink, yellow]]}", "no part 'sunglasses_pink'"},
+        {"scenario::SlotVisibility: {slotNames: [tail, hatt]}", "no part 'hatt'"},
+    };
+    for (const auto& [setter, reason] : cases) {
+        EXPECT_THAT([&] { Build("prefab: prefabs/tumo\n" + setter); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr(reason)));
+    }
 }
 
 TEST_F(CompanionTest, TapsPlayAReactionButNotTooOften)

@@ -25,6 +25,16 @@ class ShortStory : public GameScenario<Tale> {
 };
 REGISTER_TYPE(ShortStory);
 
+/// Covers the view and clears it: after the pause that this episode gives its new views, and once at once.
+class CutStory : public GameScenario<Tale> {
+    void Initialize() override
+    {
+        Defaults.FadeInDelay = 1;
+        Add({FadeOut(), FadeIn(), FadeOut({.Time = 0.5f}), FadeIn({}, {.Delay = 0})});
+    }
+};
+REGISTER_TYPE(CutStory);
+
 class StoryTest : public tests::EngineTest, app::IAnalyticService {
 protected:
     StoryTest()
@@ -104,6 +114,19 @@ TEST_F(StoryTest, ASavedCheckpointIsResumedAtOnceAndClearedAtTheEnd)
     EXPECT_EQ(app::ProfileManager::CurrentProfile()->GetCheckpointKey("Test"), "");
 }
 
+TEST_F(StoryTest, AnEpisodeCanLetItsCoveredViewsWaitBeforeTheyClear)
+{
+    LoadScene("{Stage: {prefab: prefabs/stage}, Story: {story_test::CutStory: }}");
+    const auto* cover = FindNode("FadeScreen")->Attached<Renderer>();
+    RunFor(CutStory::CartoonDelay + 1 + 0.9f);
+    EXPECT_EQ(cover->Alpha(), 1);
+    RunFor(0.2f);
+    EXPECT_LT(cover->Alpha(), 1);
+    RunFor(1 + 0.5f);
+    EXPECT_LT(cover->Alpha(), 1) << "no pause when the step says so";
+    ASSERT_TRUE(RunUntil([] { return FindComponent<CutStory>()->IsCompleted(); }, 1));
+}
+
 TEST_F(StoryTest, SkippingToAMarkerSilencesTheRunningStep)
 {
     ShortStory* story = LoadStory();
@@ -167,13 +190,47 @@ TEST_F(StoryTest, StepsThatCouldHangOrRepeatCompleteOnce)
                      ->Attached<Animator>();
 
     Start<SkeletonAnimationScenario>(SkeletonAnimationScenarioData{cat, "Idle", false, true});
-    Start<SkeletonMoveScenario>(SkeletonMoveScenarioData{.Target = other, .Duration = 2, .WaitForEnd = true});
+    Start<SkeletonMoveScenario>(
+        SkeletonMoveScenarioData{.Target = other, .StartAnimation = "Walk", .Duration = 2, .WaitForEnd = true});
     Start<AnimationScenario>(AnimationScenarioData{door, "Open", EnumAnimState::Exit, true});
     Start<AnimationScenario>(AnimationScenarioData{door, "Open", EnumAnimState::Move, true});
     Start<FadeScenario>(FadeScenarioData{.WaitForEnd = true});
     RunFor(15);
     EXPECT_EQ(Completions, 5);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Move"), HasSubstr("no target")));
+    EXPECT_EQ(other->GetNode()->Position(), Vec3(0)) << "a walk to where one stands";
+    EXPECT_EQ(other->Current()->TimeScale, 1);
+}
+
+TEST_F(StoryTest, AWalkTakesItsTimeFromItsSpeedAndPacesItsAnimation)
+{
+    struct Case {
+        SkeletonMoveScenarioData Walk;
+        float Seconds;
+        float Pace;
+    };
+    const Case cases[] = {
+        {{.Point = {6, 0, 0}, .Speed = 3, .NormalSpeed = 1.5f}, 2, 2},
+        {{.Point = {8, 0, 0}, .Duration = 4}, 4, 1},
+        {{.Point = {6, 0, 0}, .Speed = 3, .NormalSpeed = 0}, 2, 1},
+    };
+    for (const Case& walk : cases) {
+        auto* cat = Build("{rig: characters/cat}")->Attached<SkeletonRenderer>();
+        SkeletonMoveScenarioData data = walk.Walk;
+        data.Target = cat;
+        data.StartAnimation = "Walk";
+        data.EndAnimation = "Idle";
+        data.WaitForEnd = true;
+        Completions = 0;
+        Start<SkeletonMoveScenario>(data);
+        EXPECT_FLOAT_EQ(cat->Current()->TimeScale, walk.Pace);
+        RunFor(walk.Seconds - 0.1f);
+        EXPECT_EQ(Completions, 0);
+        RunFor(0.2f);
+        EXPECT_EQ(Completions, 1);
+        EXPECT_EQ(cat->CurrentAnimation(), "Idle");
+        EXPECT_EQ(cat->GetNode()->Position(), data.Point);
+    }
 }
 
 TEST_F(StoryTest, AThingIsMirroredOnItsWayAndThrownInAnArc)

@@ -1,5 +1,6 @@
 #include "engine/render/sprite_renderer.h"
-#include "support/engine_test.h"
+#include "example_test.h"
+#include "minigame/finger.h"
 #include "templates/paint_alpha/painting_alpha.h"
 
 namespace painting_test {
@@ -76,6 +77,36 @@ TEST_F(PaintingTest, OnlyAMovingStrokeFinishesAndThePictureKeepsItsShape)
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(AlphaAt(199, 199), 255);
     EXPECT_EQ(AlphaAt(5, 9), 0);
+}
+
+class PaintingGameTest : public tests::ExampleTest {
+protected:
+    static PaintingAlpha* Mud(int number) { return FindNode(fmt::format("Mud{}", number))->Attached<PaintingAlpha>(); }
+
+    /// Rubs to and fro over the whole surface until it is finished.
+    static void Scrub(const PaintingAlpha* surface)
+    {
+        const Rect area = surface->Bounds();
+        Press(area.Center());
+        for (int row = 0; row < 40 && !surface->IsDrawn(); ++row) {
+            const float y = Lerp(area.Min.y, area.Max.y, static_cast<float>(row % 8) / 7);
+            MoveTo({row % 2 ? area.Max.x : area.Min.x, y});
+        }
+        InputFeed::Lift();
+        Step(2);
+    }
+};
+
+TEST_F(PaintingGameTest, AfterASurfaceIsFinishedTheFingerShowsOneThatIsNot)
+{
+    Open("ExamplePaintAlpha");
+    Scrub(Mud(1));
+    ASSERT_TRUE(Mud(1)->IsDrawn());
+    ASSERT_FALSE(Mud(2)->IsDrawn());
+
+    const auto* finger = FindComponent<minigame::Finger>();
+    ASSERT_TRUE(RunUntil([finger] { return finger->SkeletonComponent()->Alpha() > 0.99f; }, 12));
+    EXPECT_LT(glm::distance(Vec2(finger->GetNode()->Position()), Mud(2)->Bounds().Min), 0.1f);
 }
 
 } // namespace painting_test

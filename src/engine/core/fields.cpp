@@ -94,6 +94,35 @@ bool IsLeftEmpty(const Field& field)
     return field.Type.IsEmpty && field.Type.IsEmpty(field.Address);
 }
 
+// Where a part of a field was written, so that a fault in it names its own line; where it was not written, the whole.
+const Data& PlaceOfMember(const Data& record, const Field& member, size_t index)
+{
+    if (record.IsMap()) {
+        for (const Data& entry : record.AsMap()) {
+            if (IsSameFieldName(member.Name, entry.Key()))
+                return entry;
+        }
+    } else if (record.IsList() && index < record.Children().size()) {
+        return record.Children()[index];
+    }
+    return record;
+}
+
+const Data& PlaceOfItem(const Data& items, const Field& field, size_t index, size_t count)
+{
+    if (field.Type.Shape == FieldKind::Map && items.IsMap()) {
+        const std::string key = field.Type.KeyAt(field.Address, index);
+        for (const Data& entry : items.AsMap()) {
+            if (entry.Key() == key)
+                return entry;
+        }
+    } else if (field.Type.Shape == FieldKind::List && items.IsList() && items.Children().size() == count) {
+        // A list that names a pattern holds more items than were written, and cannot be matched up.
+        return items.Children()[index];
+    }
+    return items;
+}
+
 } // namespace
 
 Entity* Resolver::FindEntity(const Data& path, Filter, const std::type_info&)
@@ -262,10 +291,12 @@ void CheckField(const Field& field, const Data& place)
 {
     if (field.IsRequired && IsLeftEmpty(field))
         place.Fail(fmt::format("the required field '{}' is empty", field.Name));
-    for (const Field& member : FieldsOf(field))
-        CheckField(member, place);
-    for (size_t i = 0; field.Type.Size && i < field.Type.Size(field.Address); ++i)
-        CheckField(ItemOf(field, i), place);
+    const std::vector<Field> members = FieldsOf(field);
+    for (size_t i = 0; i < members.size(); ++i)
+        CheckField(members[i], PlaceOfMember(place, members[i], i));
+    const size_t count = field.Type.Size ? field.Type.Size(field.Address) : 0;
+    for (size_t i = 0; i < count; ++i)
+        CheckField(ItemOf(field, i), PlaceOfItem(place, field, i, count));
     try {
         if (field.Type.Check)
             field.Type.Check(field.Address);

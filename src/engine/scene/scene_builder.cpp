@@ -199,7 +199,19 @@ private:
     void CheckFields(const Pending& object)
     {
         for (const auto& component : object.Object->Components())
-            Collecting([&] { CheckField(AsField(*component), object.Description); });
+            Collecting([&] { CheckField(AsField(*component), PlaceOf(object, component.get())); });
+    }
+
+    /// The lines that describe a component, or else its object's.
+    static const Data& PlaceOf(const Pending& object, const Component* component)
+    {
+        for (const auto& [label, labelled] : object.ByLabel) {
+            if (labelled != component)
+                continue;
+            if (const Data* entry = object.Description.Find(label))
+                return *entry;
+        }
+        return object.Description;
     }
 
     /// "/A/B" starts at the top and "./A" or "../A" at this object. A bare "A/B" is the nearest such thing: a child of

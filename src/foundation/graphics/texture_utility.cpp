@@ -123,7 +123,11 @@ Pixel Texture2DUtility::GetPixel(const Texture& texture, float x, float y)
 {
     const Int2 place = glm::floor(Vec2(x, y));
     const Image& image = texture.Pixels();
-    return image.Contains(place.x, place.y) ? image.At(place.x, place.y) : Pixel();
+    // The far edges belong to the texture, which holds its last column and row there.
+    const bool isInside = place.x >= 0 && place.y >= 0 && place.x <= image.Width() && place.y <= image.Height();
+    if (!isInside || image.Width() == 0 || image.Height() == 0)
+        return Pixel();
+    return image.At(std::min(place.x, image.Width() - 1), std::min(place.y, image.Height() - 1));
 }
 
 Texture* Texture2DUtility::Resize(const Texture& source, int width, int height, Filter filter)

@@ -27,7 +27,7 @@ struct Texture2DUtility {
 
     /// Turned counter-clockwise about its centre, in a frame of the same size.
     static Texture* Rotate(const Texture& texture, float degrees);
-    /// Transparent outside the texture.
+    /// Transparent outside the texture; on its far edges, x = width or y = height, the edge's colour.
     static Pixel GetPixel(const Texture& texture, float x, float y);
 
     static Texture* Resize(const Texture& source, int width, int height, Filter filter);

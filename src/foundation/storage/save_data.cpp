@@ -4,6 +4,7 @@
 #include "engine/formats/xml.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
+#include "foundation/dev_log.h"
 #include "foundation/reflection/reflection_utility.h"
 
 #include <fmt/format.h>
@@ -111,11 +112,17 @@ bool SaveData::LoadInto(const Field& record)
     }
 }
 
-void SaveData::SaveFrom(const Field& record)
+bool SaveData::SaveFrom(const Field& record)
 {
     XmlElement root = ToXml(record);
     root.Name = RecordNameOf(record.Type.Type);
-    Files::Write(RecordPathOf(record.Type.Type), root.Write());
+    try {
+        Files::Write(RecordPathOf(record.Type.Type), root.Write());
+        return true;
+    } catch (const FileError& error) {
+        DevLog::Error(error);
+        return false;
+    }
 }
 
 void SaveData::DeleteFileOf(const std::type_info& type)

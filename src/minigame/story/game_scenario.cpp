@@ -257,13 +257,14 @@ Step StoryVocabulary::ZoomCamera(float size, TweenOptions options)
 
 Step StoryVocabulary::FadeOut(CutOptions options)
 {
-    return Cut(1, {}, options.Time.value_or(Defaults.CutSeconds), options.WaitForEnd.value_or(true));
+    return Cut(1, {}, options.Delay.value_or(0), options.Time.value_or(Defaults.CutSeconds),
+               options.WaitForEnd.value_or(true));
 }
 
 Step StoryVocabulary::FadeIn(Action setUp, CutOptions options)
 {
-    return Cut(0, std::move(setUp), options.Time.value_or(Defaults.CutSeconds),
-               options.WaitForEnd.value_or(Defaults.WaitForFadeIn));
+    return Cut(0, std::move(setUp), options.Delay.value_or(Defaults.FadeInDelay),
+               options.Time.value_or(Defaults.CutSeconds), options.WaitForEnd.value_or(Defaults.WaitForFadeIn));
 }
 
 Step StoryVocabulary::FadeInAt(Vec2 camera, Action setUp, CutOptions options)
@@ -276,14 +277,14 @@ Step StoryVocabulary::FadeInAt(Vec2 camera, Action setUp, CutOptions options)
     return FadeIn(placeAll, options);
 }
 
-Step StoryVocabulary::Cut(float alpha, Action setUp, float seconds, bool waitForEnd)
+Step StoryVocabulary::Cut(float alpha, Action setUp, float delay, float seconds, bool waitForEnd)
 {
     return Custom([=, this, setUp = std::move(setUp)](const Action& next) {
         if (setUp)
             setUp();
         Renderer* cover = Stage().FadeScreen;
         Place(cover, Stage().MainCamera->GetNode()->Position());
-        TweenFade(cover, alpha, seconds).OnComplete(next);
+        TweenFade(cover, alpha, seconds).SetDelay(delay).OnComplete(next);
         if (!waitForEnd)
             next();
     });

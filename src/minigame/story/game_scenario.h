@@ -29,6 +29,8 @@ struct StoryDefaults {
     float WalkSpeed = 4;
     float NormalWalkSpeed = 3;
     float CutSeconds = 1;
+    /// How long the covered view waits before it clears.
+    float FadeInDelay = 0;
     /// Whether the story goes on only when the new view is fully there.
     bool WaitForFadeIn = true;
     float GazeFadeSeconds = 0.3f;
@@ -76,6 +78,8 @@ struct TweenOptions {
 
 struct CutOptions {
     std::optional<float> Time;
+    /// Before the fade begins, after the set-up.
+    std::optional<float> Delay;
     std::optional<bool> WaitForEnd;
 };
 
@@ -169,7 +173,7 @@ protected:
     StoryDefaults Defaults;
 
 private:
-    Step Cut(float alpha, Action setUp, float seconds, bool waitForEnd);
+    Step Cut(float alpha, Action setUp, float delay, float seconds, bool waitForEnd);
     Step Gaze(SkeletonRenderer* who, ControlOverrideData gaze, const GazeOptions& options) const;
 };
 

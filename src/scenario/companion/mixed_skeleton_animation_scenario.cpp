@@ -11,6 +11,7 @@ constexpr float UnusedTrackFadeOut = 0.2f;
 
 void MixedSkeletonAnimationScenario::OnStart()
 {
+    _durationEnd.Kill();
     if (_primary)
         EndAnimation();
     _animationTracks.clear();
@@ -26,6 +27,8 @@ void MixedSkeletonAnimationScenario::OnStart()
 
 void MixedSkeletonAnimationScenario::OnTerminate()
 {
+    // Its end would start the transition on a skeleton that the termination has just cleared.
+    _durationEnd.Kill();
     EndAnimation();
     SkeletonAnimation()->ClearTracks();
 }
@@ -107,12 +110,8 @@ void MixedSkeletonAnimationScenario::AwaitEnd()
         _primary->Completed.Add(this, complete);
         return;
     }
-    if (_data.Duration > 0) {
-        Delay(this, _data.Duration, [this, complete, start = _startNumber] {
-            if (start == _startNumber)
-                complete();
-        });
-    }
+    if (_data.Duration > 0)
+        _durationEnd = Delay(this, _data.Duration, complete);
     ReportDone();
 }
 

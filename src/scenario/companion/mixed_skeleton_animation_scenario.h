@@ -72,6 +72,8 @@ private:
     /// Slot and attachment, to delay.
     std::map<std::pair<std::string, std::string>, float> _attachmentsToShow;
     std::vector<Tween> _attachmentActivators;
+    /// Ends an animation that is not waited for after its `Duration`.
+    Tween _durationEnd;
     std::map<SkeletonControllerType, ControlOverrideData> _boneControls;
     std::optional<SkinControl> _skinControl;
     float _skinCombineDelay = 0;

@@ -33,6 +33,20 @@ void AttachmentSwitcher::SetSlot()
     }
 }
 
+void AttachmentSwitcher::CheckFields() const
+{
+    SkeletonRenderer* renderer = _skeletonRenderer;
+    const Rig& rig = *SkeletonFor(*this, renderer).GetRig();
+    for (const AttachmentData& data : _attachmentsData) {
+        if (!rig.HasPart(data.Slot))
+            throw ContentError(fmt::format("the rig '{}' has no part '{}'", rig.Path(), data.Slot.Text()));
+        for (const Name& attachment : {data.Attachment, data.InitialAttachment}) {
+            if (!attachment.IsEmpty() && !rig.HasOption(data.Slot, attachment))
+                throw ContentError(fmt::format("'{}' has no option '{}'", data.Slot.Text(), attachment.Text()));
+        }
+    }
+}
+
 void SlotVisibility::CheckFields() const
 {
     for (const Name& name : _slotNames)

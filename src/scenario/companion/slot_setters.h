@@ -31,6 +31,7 @@ public:
 
     void SetEnable(bool enable);
     void SetSlot() override;
+    void CheckFields() const override;
 
 private:
     void OnFirstFrame() override;

@@ -123,9 +123,11 @@ void SkeletonMoveScenario::OnStart()
     DevLog::Log("SkeletonMoveScenario",
                 [&] { return fmt::format("Start SkeletonMoveAnimation scenario: move-[{}] idle-[{}]", move, idle); });
 
-    const bool moves = _data.Speed > 0 && _data.NormalSpeed > 0;
+    // Without a speed the walk arrives at once; without a normal speed its animation keeps its own pace.
+    const bool moves = _data.Speed > 0;
+    const bool paces = moves && _data.NormalSpeed > 0;
     Loop(_data.StartAnimation.Name);
-    for (int track = 0; moves && track < _data.Target->TrackCount(); ++track) {
+    for (int track = 0; paces && track < _data.Target->TrackCount(); ++track) {
         if (Playback* playback = _data.Target->Current(track))
             playback->TimeScale = _data.Speed / _data.NormalSpeed;
     }

@@ -4,8 +4,10 @@ namespace scenario {
 
 void PlaySoundScenario::OnStart()
 {
-    _data.Source->SetLooping(_data.IsLoop);
-    _data.Source->PlayClip(_data.Clip);
+    if (_data.Source) {
+        _data.Source->SetLooping(_data.IsLoop);
+        _data.Source->PlayClip(_data.Clip);
+    }
     if (!_data.WaitForEnd)
         ReportDone();
     else if (_data.ParentComponent)
@@ -18,13 +20,13 @@ Routine PlaySoundScenario::WaitForSilence(Action done)
 {
     do {
         co_await NextFrame();
-    } while (_data.Source->IsPlaying() || Time::Scale() == 0);
+    } while ((_data.Source && _data.Source->IsPlaying()) || Time::Scale() == 0);
     done();
 }
 
 void PlaySoundScenario::Kill()
 {
-    if (_data.Source->Clip() == _data.Clip)
+    if (_data.Source && _data.Source->Clip() == _data.Clip)
         _data.Source->Stop();
 }
 

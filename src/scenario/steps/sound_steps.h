@@ -7,6 +7,7 @@ namespace scenario {
 
 struct PlaySoundScenarioData {
     AudioClip* Clip = nullptr;
+    /// Without one the step is silent, and a waiting step completes in the next frame that runs.
     AudioSource* Source = nullptr;
     /// Hosts the wait, which ends unfinished when it is deactivated. Without one the step waits by itself.
     Component* ParentComponent = nullptr;

@@ -44,7 +44,7 @@ protected:
     /// Fills `PuzzleParts`.
     void OnInitialize() override = 0;
     void OnStartScenario() override;
-    /// Idle time counts while a part glides too.
+    /// Only the idle clock: idle time counts while a part glides too, and a hint that falls due then comes after it.
     void ResetHelpers() override { TimeHelpInvoker.Reset(); }
 
     void InitializeSteps() override {}

@@ -31,12 +31,12 @@ private:
                   _changePieceLayoutAfterCompleteion, _completedPieceLayoutOrder)
 };
 
-/// The pieces of a picture lie about, and each flies to its place when it is tapped, in any order.
+/// The pieces of a picture lie about, and each flies to its place when it is tapped, in any order. Idle time counts
+/// during a flight too, and a hint that falls due meanwhile comes as soon as a piece may be tapped again.
 class PuzzleTapGame : public MiniGame<PuzzleTapGameData, HintedGame> {
 protected:
     void OnInitialize() override;
     void OnStartScenario() override;
-    /// Idle time counts during a flight too.
     void GameOver() override;
     void ResetHelpers() override;
     void PulseHelp() override;

@@ -41,6 +41,10 @@ protected:
     // These two are for derived runners to sort by.
     int SortingOrderOffset = 0;
     int CurrentSortingOrder = std::numeric_limits<int>::min();
+    // And these for one that glides or grows by itself, smoothly.
+    RoutineHandle _movingCoroutine;
+    Vec3 _movingVelocity{0};
+    Vec3 _scaleVelocity{0};
 
 private:
     /// Its height above the line of a lane of scale 1.

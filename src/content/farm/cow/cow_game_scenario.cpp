@@ -158,8 +158,10 @@ class CowGameScenario : public GameScenario<CowGameContext> {
             Place(Context.Cat, {162.49f, -4.8f});
         };
         Add({
-            CutToCheckpoint("t1_c2_a1_p6_cow_sound"),
+            FadeOut(),
+            Checkpoint("t1_c2_a1_p6_cow_sound"),
             LookAt(Context.Tumo, AtTheCow, {.FadeIn = 0}),
+            Cover(),
             FaceRight(Context.Cat),
             FaceLeft(Context.Cow),
             Animate(Context.Tumo, AnimationTumo::Idle),
@@ -179,9 +181,11 @@ class CowGameScenario : public GameScenario<CowGameContext> {
     }
 
     /// A story that is resumed here starts behind the fade screen too.
-    Script CutToCheckpoint(std::string key)
+    Script CutToCheckpoint(std::string key) { return {FadeOut(), Checkpoint(std::move(key)), Cover()}; }
+
+    Step Cover()
     {
-        return {FadeOut(), Checkpoint(std::move(key)), Do([this] { Context.FadeScreen->SetAlpha(1); })};
+        return Do([this] { Context.FadeScreen->SetAlpha(1); });
     }
 
     PlaySoundScenario* LoopEffect(AudioNames sound)

@@ -65,6 +65,7 @@ class DogGameScenario : public GameScenario<DogGameContext> {
                       FaceRight(Context.Dog),
                       SortAt(Context.Dog, BeforeTheDoghouse),
                       WalkTo(Context.Dog, {-7.46f, -3.88f}, AnimationDog::Walk),
+                      FaceRight(Context.Dog),
                       WalkTo(Context.Dog, {-3.71f, -4.6f}, AnimationDog::Walk_Budka),
                       WalkTo(Context.Dog, {-0.22f, -4.33f}, AnimationDog::Walk),
                       Voice(MOM_04),

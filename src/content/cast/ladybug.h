@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/enum.h"
+
+namespace content {
+
+/// The animations of characters/ladybug that stories and games play.
+ENUM(AnimationLadybug, Dance, Dizzy, Fly, Idle, Idle_Happy, Jump, Sad, Start_Fly, Tap, Walk, Start_Fly_Talk);
+
+} // namespace content
