@@ -12,7 +12,9 @@
 #include "support/http_server.h"
 #include "support/web_socket_server.h"
 
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 // Whatever comes from the disk or from a server, spoilt. Most of what these look for only the sanitizers can see.
 namespace mutation_test {
@@ -203,6 +205,41 @@ TEST_F(Spoilt, SocketRepliesAndBuffersDoNotStopLaterEvents)
             },
             120));
     });
+}
+
+TEST_F(Spoilt, ThousandsOfSocketRepliesLeaveTheClientAsking)
+{
+    constexpr size_t Replies = 2000;
+    std::mutex lock;
+    const WebSocketServer server([&](const std::string&) {
+        const std::scoped_lock held(lock);
+        return SocketReply{Spoil(GoodReply)};
+    });
+    UseDefaultConfigs(R"({"SocketAnalyticSettings": {"Enable": {"Default": true}, "SessionKey": "Session",
+        "BufferKey": "Events", "Connection": {"Production": ")" +
+                      server.Address() + R"("}}})");
+    StartUp();
+
+    // Whether a reply is refused, taken for a handshake or confirms an event, the client has to go on. While it
+    // retries it asks by itself; an event is added only while it is quiet, since the buffer would otherwise
+    // fill up with events that may never be confirmed. The game's clock runs ahead of the wall's, so that the pauses
+    // between attempts take little time, but never so far that a server on this machine would seem silent.
+    constexpr int QuietSteps = 6;
+    size_t answered = 0;
+    int quiet = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+    while (answered <= Replies && std::chrono::steady_clock::now() < deadline) {
+        const size_t received = server.Received().size();
+        quiet = received > answered ? 0 : quiet + 1;
+        answered = received;
+        if (quiet > 0 && quiet % QuietSteps == 0)
+            Statistic::Send("knock");
+        ASSERT_LT(quiet, 10 * QuietSteps) << "the client has stopped asking after " << answered << " replies";
+        Step(100);
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    EXPECT_GT(answered, Replies);
+    EXPECT_THAT(TakeErrors(), HasNoException);
 }
 
 TEST_F(Spoilt, BundleIsRefusedOrWhole)
