@@ -15,6 +15,7 @@
 #include "engine/assets/bundles.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
+#include "good_inputs.h"
 #include "menu/onboarding/onboarding.h"
 #include "mutator.h"
 #include "support/engine_test.h"
@@ -30,34 +31,9 @@ using namespace app;
 using namespace engine;
 using testing::HasSubstr;
 using testing::Not;
+namespace good = tests::good_inputs;
 
 constexpr int Mutants = 2000;
-
-constexpr char GoodProfile[] = R"({
-    "IsLoggedIn": true, "Name": "Kid", "Age": 2, "Sex": false, "PlayerSkin": "TUMO",
-    "AudioSettings": {"VoiceVolume": 0.5, "MusicVolume": 1.0}, "GrowthPlan": {"SuccessIndex": 1, "OpenedLevels": ["Cat"]},
-    "Cat": true, "_stars_Cat": 3, "_checkpoint_Cat": "find", "_checkpoint_rating_Cat": 0.5})";
-
-constexpr char GoodPreferences[] = R"({
-    "LastProfileName": "Ann", "IsFirstLaunched": 1, "PushPermissionRequested": 1, "Session": 4,
-    "customUidKey_nugvIO*(&^&fg8h": "1700000000000-1234567", "instDateKey_ty9va9858d6f97vgh": "2026-01-01_000000+0000"})";
-
-constexpr char GoodBuffer[] = R"({
-    "Events": [{"event": "old", "type": "event", "timestamp": 1, "parameters": {"a": 1}, "counter": -1, "event_id": 1},
-               {"event": "new", "type": "event", "timestamp": 2, "parameters": {}, "counter": 3, "event_id": 2}],
-    "PropertyBuffer_AKosuiud9j": [{"Action": "setVal", "Key": "age", "Value": 2}]})";
-
-constexpr char GoodConfigs[] = R"({
-    "OnBoarding": {"IsEnabled": true, "IsSkipAvailable": true, "SplitGroup": "a", "SplitName": "b", "PageSettings": [
-        {"IsEnabled": true, "OrderIndex": 4, "Data": {"Duration": 0.5, "Speed": 1, "CompleteDelay": 0, "StartDelay": 0}},
-        {"IsEnabled": true, "OrderIndex": 1}]},
-    "TextValueConstants": {"KeyTextPair": {"Continue": "On we go"}},
-    "FeedbackSettings": {"Endpoint": {"Production": {"Url": "https://a.example/f", "Key": "k"}}},
-    "DevelopmentSettings": {"TestDevices": [{"UID": "1"}], "PasswordValidationEndpoint": {"Url": "", "Key": ""}},
-    "SocketAnalyticSettings": {"Enable": {"Default": true}, "Connection": {"Production": "ws://127.0.0.1:9/{0}"},
-        "SessionKey": "Session", "BufferKey": "Events"},
-    "CrossPromoItems": {"CrossPromoItems": [{"Topic": "DomesticAnimals", "IndexInTopic": 2, "ShowInsteadLevel": false,
-        "IconsNames": ["Icon"], "PopUpName": "PopUp", "PromotedAppId": "org.example.other"}]}})";
 
 constexpr char GoodTemplate[] = R"json({
     "conditions": [{"name": "A", "expression": "app.id == 'game' && app.version >= '1.2'"},
@@ -74,8 +50,6 @@ constexpr char GoodTemplate[] = R"json({
     }
 }
 })json";
-
-constexpr char GoodReply[] = R"({"code": 200, "error": null, "data": {"counter": "4", "udid": "u", "bundle_id": "b"}})";
 
 class Readers : public tests::EngineTest {
 protected:
@@ -112,7 +86,7 @@ protected:
 TEST_F(Readers, AProfileReadsAsItsTypesOrAsAbsent)
 {
     const std::string file = Folders::Data() + "/SpoiltProfile";
-    Feed(GoodProfile, [&](const std::string& spoilt) {
+    Feed(good::Profile, [&](const std::string& spoilt) {
         Put(file, spoilt);
         Profile profile("SpoiltProfile");
         const AudioSettings& audio = profile.GetAudioSettings();
@@ -136,7 +110,7 @@ TEST_F(Readers, AProfileReadsAsItsTypesOrAsAbsent)
 
 TEST_F(Readers, PreferencesGiveAnIdentityAndSaneNumbers)
 {
-    Feed(GoodPreferences, [&](const std::string& spoilt) {
+    Feed(good::Preferences, [&](const std::string& spoilt) {
         Put(Home() + "/preferences.json", spoilt);
         Relaunch();
         const auto device = DeviceDataFactory::GetDeviceData();
@@ -153,7 +127,7 @@ TEST_F(Readers, PreferencesGiveAnIdentityAndSaneNumbers)
 
 TEST_F(Readers, AnalyticsBuffersHandOutWhatTheyHold)
 {
-    Feed(GoodBuffer, [&](const std::string& spoilt) {
+    Feed(good::Buffer, [&](const std::string& spoilt) {
         Put(Folders::Data() + "/DataBuffer", spoilt);
         Relaunch();
         SessionManager sessions("Session");
@@ -171,7 +145,7 @@ TEST_F(Readers, AnalyticsBuffersHandOutWhatTheyHold)
 
 TEST_F(Readers, RemoteConfigsGiveRecordsOrNone)
 {
-    Feed(GoodConfigs, [](const std::string& spoilt) {
+    Feed(good::Configs, [](const std::string& spoilt) {
         // The config service's client takes nothing else.
         std::optional<Json> document = Json::TryParse(spoilt);
         if (!document || !document->IsObject())
@@ -181,11 +155,17 @@ TEST_F(Readers, RemoteConfigsGiveRecordsOrNone)
         source.TryGetConfig<KeyToText>(SettingsKeys::KeyToTextDataKey);
         source.TryGetConfig<delivery::FeedbackSettings>(SettingsKeys::FeedbackSettingsKey);
         source.TryGetConfig<DevelopmentSettings>(SettingsKeys::DevelopmentSettingsKey);
-        source.TryGetConfig<SocketSettings>(SettingsKeys::SocketSettingsKey);
         if (const auto promotions = source.TryGetConfig<CrossPromoRemoteSettings>(SettingsKeys::CrossPromoKey)) {
             for (const CrossPromoItem& item : promotions->CrossPromoItems)
                 CartoonCrossPromoItem{item}.LoadCurrentIcon();
         }
+    });
+    Feed(good::SocketSettings, [](const std::string& spoilt) {
+        std::optional<Json> record = Json::TryParse(spoilt);
+        if (!record)
+            return;
+        DefaultConfigsSource source(Json::Object({{SettingsKeys::SocketSettingsKey, std::move(*record)}}), "spoilt");
+        SocketSettingsValidator(source.TryGetConfig<SocketSettings>(SettingsKeys::SocketSettingsKey)).Validate();
     });
 }
 
@@ -240,7 +220,7 @@ TEST_F(Readers, ManifestsAreReadWholeOrRefused)
 
 TEST_F(Readers, HandshakeRepliesGiveACounterOrAReason)
 {
-    Feed<std::runtime_error>(GoodReply, [](const std::string& spoilt) {
+    Feed<std::runtime_error>(good::Reply, [](const std::string& spoilt) {
         SetConnectionResponseData::From({.Data = spoilt, .StatusCode = delivery::StatusOk});
     });
 }
