@@ -212,6 +212,10 @@ TEST_F(Program, PlaysOnWhenItsFolderIsFullOrReadOnly)
     constexpr Int2 SkipButton{493, 42};
     constexpr Int2 FirstEpisode{480, 220};
 
+    Process probe({"unshare", "--map-root-user", "--mount", "true"}, {});
+    if (probe.Wait() != EXIT_SUCCESS)
+        GTEST_SKIP() << "this machine lets no one make a user namespace, in which the game would get a disk of its own";
+
     for (const std::string mountOptions : {"size=64k", "ro"}) {
         LaunchOnFileSystem(mountOptions);
         // Onboarding ends, though nothing can note that it did.
