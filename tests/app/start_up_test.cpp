@@ -47,6 +47,7 @@ TEST_F(StartScene, TheFirstLaunchIsUprightAndLaterOnesAreNot)
         EXPECT_EQ(Screen::GetOrientation(), isFirst ? Orientation::Portrait : Orientation::Landscape);
         EXPECT_NEAR(static_cast<float>(picture->Width()) / picture->Height(), Screen::Aspect(), 0.01f);
         EXPECT_TRUE(Find<AudioSource>("StartUp")->IsPlaying());
+        EXPECT_TRUE(dynamic_cast<NullHost&>(Host::Current()).IsScreenKeptAwake);
 
         EXPECT_NEAR(ReachMenu(), 8, 0.2f);
         EXPECT_THAT(events.Names, ElementsAre(isFirst ? "app_first_launch" : "app_launch"));

@@ -3,6 +3,7 @@
 #include "app/start_up/services.h"
 #include "delivery/printables/catalogue.h"
 #include "engine/core/screen.h"
+#include "engine/platform/host.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
@@ -22,6 +23,8 @@ class InitializeScene final : public Component {
 
     void OnFirstFrame() override
     {
+        // A child who watches and listens touches nothing for a long time.
+        Host::Current().KeepScreenAwake(true);
         _skipButton->OnClick.Add(this, &InitializeScene::FadeScene);
         _videoPlayer->OnPrepared.Add(this, &InitializeScene::OnVideoPrepared);
         _videoPlayer->OnFailed.Add(this, &InitializeScene::FadeScene);

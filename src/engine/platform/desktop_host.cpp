@@ -68,6 +68,14 @@ public:
 
     std::optional<VolumeLevel> ReadVolume() override { return _volume.Read(); }
 
+    void KeepScreenAwake(bool awake) override
+    {
+        if (awake)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
+    }
+
 private:
     bool Launch(const std::string& address) override
     {

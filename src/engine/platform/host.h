@@ -36,6 +36,9 @@ public:
     /// None where the system does not tell. SystemVolume watches this for changes.
     virtual std::optional<VolumeLevel> ReadVolume() = 0;
 
+    /// Keeps the screen from dimming and the screen saver from starting while the game is open, or lets them again.
+    virtual void KeepScreenAwake(bool awake) = 0;
+
 private:
     virtual bool Launch(const std::string& address) = 0;
 };
@@ -45,10 +48,12 @@ class NullHost final : public Host {
 public:
     std::vector<std::string> OpenedLinks;
     std::optional<VolumeLevel> Volume;
+    bool IsScreenKeptAwake = false;
 
     std::string ClipboardText() override { return _clipboard; }
     void SetClipboardText(const std::string& text) override { _clipboard = text; }
     std::optional<VolumeLevel> ReadVolume() override { return Volume; }
+    void KeepScreenAwake(bool awake) override { IsScreenKeptAwake = awake; }
 
 private:
     bool Launch(const std::string& address) override;
