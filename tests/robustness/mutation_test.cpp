@@ -7,7 +7,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "engine/ui/ui.h"
-#include "mutator.h"
+#include "robustness/mutator.h"
 #include "scenario/abstract_game_scenario.h"
 #include "support/http_server.h"
 #include "support/web_socket_server.h"

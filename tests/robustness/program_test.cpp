@@ -1,7 +1,7 @@
 #include "engine/assets/bundles.h"
 #include "engine/core/screen.h"
 #include "engine/platform/files.h"
-#include "process.h"
+#include "robustness/process.h"
 
 #include <chrono>
 #include <csignal>
