@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace foundation {
 
@@ -35,10 +36,41 @@ private:
     std::string (*_build)(const void*) = nullptr;
 };
 
+/// Where `DevLog` writes: the engine's log while development logging is on, a `NullLogger` while it is off.
+class Logger {
+public:
+    virtual ~Logger() = default;
+
+    /// Whether a line of this level would be written; a caller may skip building one that would not.
+    virtual bool IsAllowed(LogLevel level) const = 0;
+    virtual void Write(LogLevel level, std::string_view line) = 0;
+
+    /// Where the lines go, whether any go, and the lowest level that goes, as far as the logger heeds them.
+    const Log::Listener& Handler() const { return _handler; }
+    void SetHandler(Log::Listener handler) { _handler = std::move(handler); }
+    bool IsEnabled() const { return _enabled; }
+    void SetEnabled(bool enabled) { _enabled = enabled; }
+    LogLevel Filter() const { return _filter; }
+    void SetFilter(LogLevel filter) { _filter = filter; }
+
+private:
+    Log::Listener _handler;
+    bool _enabled = false;
+    LogLevel _filter = LogLevel::Info;
+};
+
+/// Writes nothing and allows nothing, whatever it is set to.
+class NullLogger final : public Logger {
+public:
+    bool IsAllowed(LogLevel) const override { return false; }
+    void Write(LogLevel, std::string_view) override {}
+};
+
 /// The game's diagnostics; silent unless development mode is on. Errors always reach the listeners of the engine's
 /// log, so that tests and the automatic player see them. Any thread may log.
 class DevLog {
 public:
+    /// Writes to the engine's log when on, to a fresh `NullLogger` when off. Setting the value it has does nothing.
     static void SetEnabled(bool enabled);
 
     static void Log(LogMessage message, const Entity* context = nullptr) { Log("", message, context); }

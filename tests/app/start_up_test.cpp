@@ -1,5 +1,9 @@
 #include "app/analytics/split_tests.h"
+#include "app/config/config_settings.h"
+#include "app/config/remote_records.h"
 #include "app/cross_promo/cross_promo.h"
+#include "app/development/bug_reports.h"
+#include "app/development/development.h"
 #include "app/device/device_forms.h"
 #include "app/profile/profile_manager.h"
 #include "app/services_test.h"
@@ -95,6 +99,31 @@ TEST_F(StartScene, TheSoundSignShowsInEpisodesWhileTheDeviceIsSilent)
     host.Volume = VolumeLevel{};
     RunFor(1);
     EXPECT_FALSE(isSignShown());
+}
+
+using ShippedSettings = ServicesTest;
+
+TEST_F(ShippedSettings, HoldTheBuiltInRecordsAndNoAddress)
+{
+    StartUp();
+    IConfigsProvider& configs = Service<IConfigsProvider>();
+    for (const char* key : {SettingsKeys::OnBoardingKey, SettingsKeys::KeyToTextDataKey,
+                            SettingsKeys::FeedbackSettingsKey, SettingsKeys::DevelopmentSettingsKey})
+        EXPECT_TRUE(configs.TryGetConfig<Json>(key)) << key;
+    for (const char* key :
+         {SettingsKeys::SocketSettingsKey, SettingsKeys::CrossPromoKey, SettingsKeys::AppsFlyerSettingsKey})
+        EXPECT_FALSE(configs.TryGetConfig<Json>(key)) << key;
+
+    const ConfigSettings& fetching = ConfigSettingsProvider::GetConfigSettings();
+    EXPECT_FALSE(fetching.FirebaseConfigsFetchEnabled || fetching.EndpointConfigsFetchEnabled);
+    EXPECT_EQ(fetching.FirebaseConfigsEndpoint.Url() + fetching.RemoteConfigsEndpoint.Url(), "");
+    EXPECT_EQ(Assets::Load<ReportServiceSettings>(ReportServiceSettings::AssetPath)->Endpoint.Data().Url(), "");
+    EXPECT_EQ(
+        configs.GetConfig<DevelopmentSettings>(SettingsKeys::DevelopmentSettingsKey).PasswordValidationEndpoint.Url(),
+        "");
+    EXPECT_EQ(configs.GetConfig<Json>(SettingsKeys::FeedbackSettingsKey)["Endpoint"]["Production"]["Url"], "");
+    EXPECT_THAT(Service<ICrossPromoProvider>().GetCrossPromoItems(), testing::IsEmpty());
+    EXPECT_THAT(Statistic::GetServices(), testing::IsEmpty());
 }
 
 using DeviceData = ServicesTest;

@@ -40,6 +40,35 @@ private:
 };
 REGISTER_TYPE(Witness);
 
+/// Disables itself when it is created, or when it is first enabled, as its fields say.
+class Shy : public Component {
+public:
+    bool HideAtOnce = false;
+    bool HideWhenShown = false;
+
+private:
+    static void Note(const std::string& what) { State<Journal>().Lines.push_back(what); }
+    void OnCreate() override
+    {
+        Note("create");
+        if (HideAtOnce)
+            SetEnabled(false);
+    }
+    void OnEnable() override
+    {
+        Note("enable");
+        if (std::exchange(HideWhenShown, false)) {
+            SetEnabled(false);
+            Note("hidden again");
+        }
+    }
+    void OnDisable() override { Note("disable"); }
+    void OnFirstFrame() override { Note("first"); }
+
+    FIELDS(Component, HideAtOnce, HideWhenShown)
+};
+REGISTER_TYPE(Shy);
+
 ENUM(Mood, Calm, Glad = 5, Sleepy);
 
 struct Shape : Entity {
@@ -97,6 +126,21 @@ TEST_F(SceneTest, AComponentEnabledDuringAFrameStartsInTheNext)
     EXPECT_THAT(Journal::Take(), ElementsAre("A create", "A enable"));
     Step();
     EXPECT_THAT(Journal::Take(), ElementsAre("A first", "A frame", "A late"));
+}
+
+TEST_F(SceneTest, ACloneIsCreatedAtOnceWithItsFieldsAndHooksRunWithinHooks)
+{
+    Shy* shy = Build("{name: A, scene_test::Shy: {hideAtOnce: true, hideWhenShown: true}}")->Attached<Shy>();
+    Step();
+    EXPECT_THAT(Journal::Take(), ElementsAre("create"));
+
+    Shy* copy = Clone(shy);
+    EXPECT_THAT(Journal::Take(), ElementsAre("create"));
+    copy->SetEnabled(true);
+    EXPECT_THAT(Journal::Take(), ElementsAre("enable", "disable", "hidden again"));
+    Step();
+    EXPECT_FALSE(copy->IsEnabled());
+    EXPECT_THAT(Journal::Take(), ElementsAre());
 }
 
 TEST_F(SceneTest, ChangingSceneKeepsTheOrderAndOnlyThePersistent)

@@ -87,6 +87,35 @@ TEST_F(Services, ASilentLogBuildsNoMessageButStillTellsOfErrors)
     EXPECT_THAT(Heard, ElementsAre("Web: lost", "Tag: 1"));
 }
 
+TEST_F(Services, ALogSwitchedOffAgainTellsOnlyOfErrors)
+{
+    DevLog::SetEnabled(true);
+    DevLog::SetEnabled(true);
+    DevLog::Warning("heard");
+    DevLog::SetEnabled(false);
+    int built = 0;
+    DevLog::Log([&] { return std::to_string(++built); });
+    DevLog::Warning("dropped");
+    DevLog::Error("Web", "lost");
+    EXPECT_EQ(built, 0);
+    EXPECT_THAT(Heard, ElementsAre("heard", "Web: lost"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Web: lost"));
+}
+
+TEST_F(Services, ANullLoggerWritesNothingWhateverItIsSetTo)
+{
+    NullLogger logger;
+    logger.SetHandler([this](LogLevel, std::string_view line) { Heard.emplace_back(line); });
+    logger.SetEnabled(true);
+    logger.SetFilter(LogLevel::Info);
+    for (const LogLevel level : {LogLevel::Info, LogLevel::Warning, LogLevel::Error}) {
+        EXPECT_FALSE(logger.IsAllowed(level));
+        logger.Write(level, "dropped");
+    }
+    EXPECT_TRUE(logger.IsEnabled());
+    EXPECT_THAT(Heard, IsEmpty());
+}
+
 TEST_F(Services, ADesktopHasNoNotificationPermissionButOpensTheStore)
 {
     EXPECT_FALSE(AndroidUtils::GetNotificationsPermission());

@@ -190,6 +190,49 @@ TEST_F(Timing, TheWatcherTellsEachListenerOnceOfATurn)
     EXPECT_THAT(Happened, ElementsAre("turned"));
 }
 
+/// A screen that is late to report a turn, or never does.
+struct HeldOrientation : IScreenOrientationProvider {
+    explicit HeldOrientation(const Orientation& answer) : Answer(answer) {}
+    Orientation GetScreenOrientation() const override { return Answer; }
+    const Orientation& Answer;
+};
+
+struct TabletSize : IScreenSizeProvider {
+    float GetWidth() const override { return 1024; }
+    float GetHeight() const override { return 768; }
+};
+
+TEST_F(Timing, TheScreenIsTakenAsItsProvidersAnswer)
+{
+    Screen::SetOrientation(Orientation::Portrait);
+    EXPECT_EQ(ScreenUtils::GetOrientation(), Orientation::Portrait);
+    EXPECT_EQ(ScreenUtils::Width(), Screen::PortraitSize.x);
+
+    Orientation reported = Orientation::Landscape;
+    ScreenUtils::SetScreenOrientationProvider(std::make_unique<HeldOrientation>(reported));
+    ScreenUtils::SetScreenSizeProvider(std::make_unique<TabletSize>());
+    EXPECT_EQ(ScreenUtils::GetOrientation(), Orientation::Landscape);
+    EXPECT_FLOAT_EQ(ScreenUtils::Aspect(), 4.0f / 3);
+
+    ScreenUtils::SetOrientation(Orientation::Landscape, Note("reported already"));
+    EXPECT_EQ(Screen::GetOrientation(), Orientation::Portrait);
+    ScreenUtils::SetOrientation(Orientation::Portrait, Note("turned"));
+    RunFor(1);
+    EXPECT_THAT(Happened, ElementsAre("reported already"));
+    reported = Orientation::Portrait;
+    RunFor(0.1f);
+    EXPECT_THAT(Happened, ElementsAre("reported already", "turned"));
+
+    const Entity menu;
+    ScreenOrientationUtils::AddOnScreenOrientationChanged(&menu, Note("watched"));
+    ScreenOrientationUtils::SetScreenOrientationProvider(std::make_unique<EditorScreenOrientationProvider>());
+    EXPECT_EQ(ScreenOrientationUtils::SimplifiedOrientation(), Orientation::Landscape);
+    RunFor(0.5f);
+    EXPECT_EQ(ScreenOrientationUtils::LastOrientation(), Orientation::Landscape);
+    EXPECT_EQ(Screen::GetOrientation(), Orientation::Portrait);
+    EXPECT_EQ(Happened.back(), "watched");
+}
+
 TEST_F(Timing, StopwatchesAndUnixTimeFollowTheWallClock)
 {
     WallClock::Simulate(TimeUtility::FromUnixTime(-86'401));

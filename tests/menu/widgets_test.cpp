@@ -315,8 +315,8 @@ TEST_F(Widgets, ASelectedTabLocksAndItsEffectsTakeTheirOwnTime)
           Button: {}
           menu::StateButton: {button: .}
           menu::ButtonStateScaleEffect: {target: ., scaleCoefficient: 2}
-          menu::ButtonStateAnchoredSizeEffect: {tasks: [[., 200, 100, true, 0]]}
-          menu::ButtonStateColorChangingEffect: {tasks: [[., "#f00", "#000", true, 0.1]]})");
+          menu::ButtonStateAnchoredSizeEffect: {sizeChangingTasks: [[., 200, 100, true, 0]]}
+          menu::ButtonStateColorChangingEffect: {colorChangingTasks: [[., "#f00", "#000", true, 0.1]]})");
     Find<StateButton>("Tab")->SetState(true, 0.4f);
     RunFor(0.2f);
     EXPECT_EQ(Find<UiImage>("Tab")->GetColor(), (Color{1, 0, 0}));

@@ -7,12 +7,15 @@
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "engine/ui/ui.h"
+#include "robustness/good_inputs.h"
 #include "robustness/mutator.h"
 #include "scenario/abstract_game_scenario.h"
 #include "support/http_server.h"
 #include "support/web_socket_server.h"
 
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 // Whatever comes from the disk or from a server, spoilt. Most of what these look for only the sanitizers can see.
 namespace mutation_test {
@@ -25,32 +28,9 @@ using testing::Contains;
 using testing::Each;
 using testing::HasSubstr;
 
+namespace good = tests::good_inputs;
+
 const auto HasNoException = Each(testing::Not(HasSubstr("Exception in")));
-
-constexpr char GoodProfile[] = R"({
-    "IsLoggedIn": true, "Name": "Kid", "Age": 2, "PlayerSkin": "TUMO",
-    "AudioSettings": {"VoiceVolume": 0.5, "MusicVolume": 1.0},
-    "Cat": true, "_stars_Cat": 3, "_checkpoint_Cat": "", "_checkpoint_rating_Cat": 0.0})";
-
-constexpr char GoodPreferences[] = R"({
-    "LastProfileName": "Profile", "IsFirstLaunched": 1, "Session": 4, "MinPushNotificationSendingHour": 11,
-    "MaxPushNotificationSendingHour": 19, "app_version_launched": "1.0.0", "remote_server_bundles_directory": "1.0.0"})";
-
-constexpr char GoodConfigs[] = R"({
-    "OnBoarding": {"IsEnabled": true, "IsSkipAvailable": true, "SplitGroup": "a", "SplitName": "b", "PageSettings": [
-        {"IsEnabled": true, "OrderIndex": 4, "Data": {"Duration": 0.5, "Speed": 1, "CompleteDelay": 0, "StartDelay": 0}},
-        {"IsEnabled": true, "OrderIndex": 1}]},
-    "TextValueConstants": {"KeyTextPair": {"Continue": "On we go"}},
-    "FeedbackSettings": {"Endpoint": {"Production": {"Url": "", "Key": ""}}},
-    "DevelopmentSettings": {"TestDevices": [{"UID": "1"}], "PasswordValidationEndpoint": {"Url": "", "Key": ""}},
-    "CrossPromoItems": {"CrossPromoItems": [{"Topic": "DomesticAnimals", "IndexInTopic": 2, "ShowInsteadLevel": false,
-        "IconsNames": ["Icon"], "PopUpName": "PopUp", "PromotedAppId": "org.example.other"}]}})";
-
-constexpr char GoodBuffer[] = R"({
-    "Events": [{"event": "old", "type": "event", "timestamp": 1, "parameters": {}, "counter": -1, "event_id": 1}],
-    "PropertyBuffer_AKosuiud9j": [{"Action": "setVal", "Key": "age", "Value": 2}]})";
-
-constexpr char GoodReply[] = R"({"code": 200, "error": null, "data": {"counter": "4", "udid": "u", "bundle_id": "b"}})";
 
 class Spoilt : public ServicesTest {
 protected:
@@ -104,9 +84,9 @@ private:
 TEST_F(Spoilt, SavesLeaveAGameThatPlaysAtABearableVolume)
 {
     Repeat(12, [&] {
-        Files::Write(Folders::Data() + "/ProfileProfile", Spoil(GoodProfile));
+        Files::Write(Folders::Data() + "/ProfileProfile", Spoil(good::Profile));
         Files::Write(Folders::Data() + "/FeatureStruct", Spoil(R"({"Cat": {}, "Dog": {}})"));
-        Files::Write(Home() + "/preferences.json", Spoil(GoodPreferences));
+        Files::Write(Home() + "/preferences.json", Spoil(good::Preferences));
         OpenMenu();
         StartEpisode();
 
@@ -133,7 +113,7 @@ TEST_F(Spoilt, RemoteConfigsLeaveAMenu)
 {
     HttpServer server;
     Repeat(16, [&] {
-        server.Answer("/configs", {Spoil(GoodConfigs)});
+        server.Answer("/configs", {Spoil(good::Configs)});
         ConfigSettings& settings = ConfigSettingsProvider::GetConfigSettings();
         settings.FirebaseConfigsFetchEnabled = true;
         settings.FirebaseConfigsEndpoint = Endpoint::Unchecked(server.Address("/configs"), "");
@@ -174,7 +154,7 @@ TEST_F(Spoilt, SocketRepliesAndBuffersDoNotStopLaterEvents)
     const WebSocketServer server([&](const std::string&) {
         const std::scoped_lock held(lock);
         if (replies.empty())
-            return SocketReply{GoodReply};
+            return SocketReply{good::Reply};
         const SocketReply reply{replies.front()};
         replies.pop_front();
         return reply;
@@ -183,9 +163,9 @@ TEST_F(Spoilt, SocketRepliesAndBuffersDoNotStopLaterEvents)
     Repeat(12, [&] {
         {
             const std::scoped_lock held(lock);
-            replies = {Spoil(GoodReply), Spoil(GoodReply), Spoil(GoodReply)};
+            replies = {Spoil(good::Reply), Spoil(good::Reply), Spoil(good::Reply)};
         }
-        Files::Write(Folders::Data() + "/DataBuffer", Spoil(GoodBuffer));
+        Files::Write(Folders::Data() + "/DataBuffer", Spoil(good::Buffer));
         Files::Write(Home() + "/preferences.json", Spoil(R"({"Session": -2})"));
         UseDefaultConfigs(R"({"SocketAnalyticSettings": {"Enable": {"Default": true}, "SessionKey": "Session",
             "BufferKey": "Events", "Connection": {"Production": ")" +
@@ -203,6 +183,41 @@ TEST_F(Spoilt, SocketRepliesAndBuffersDoNotStopLaterEvents)
             },
             120));
     });
+}
+
+TEST_F(Spoilt, ThousandsOfSocketRepliesLeaveTheClientAsking)
+{
+    constexpr size_t Replies = 2000;
+    std::mutex lock;
+    const WebSocketServer server([&](const std::string&) {
+        const std::scoped_lock held(lock);
+        return SocketReply{Spoil(good::Reply)};
+    });
+    UseDefaultConfigs(R"({"SocketAnalyticSettings": {"Enable": {"Default": true}, "SessionKey": "Session",
+        "BufferKey": "Events", "Connection": {"Production": ")" +
+                      server.Address() + R"("}}})");
+    StartUp();
+
+    // Whether a reply is refused, taken for a handshake or confirms an event, the client has to go on. While it
+    // retries it asks by itself; an event is added only while it is quiet, since the buffer would otherwise
+    // fill up with events that may never be confirmed. The game's clock runs ahead of the wall's, so that the pauses
+    // between attempts take little time, but never so far that a server on this machine would seem silent.
+    constexpr int QuietSteps = 6;
+    size_t answered = 0;
+    int quiet = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+    while (answered <= Replies && std::chrono::steady_clock::now() < deadline) {
+        const size_t received = server.Received().size();
+        quiet = received > answered ? 0 : quiet + 1;
+        answered = received;
+        if (quiet > 0 && quiet % QuietSteps == 0)
+            Statistic::Send("knock");
+        ASSERT_LT(quiet, 10 * QuietSteps) << "the client has stopped asking after " << answered << " replies";
+        Step(100);
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    EXPECT_GT(answered, Replies);
+    EXPECT_THAT(TakeErrors(), HasNoException);
 }
 
 TEST_F(Spoilt, BundleIsRefusedOrWhole)

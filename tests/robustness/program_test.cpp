@@ -1,4 +1,5 @@
 #include "engine/assets/bundles.h"
+#include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/platform/files.h"
 #include "robustness/process.h"
@@ -14,6 +15,7 @@ namespace program_test {
 using namespace engine;
 using namespace tests;
 using namespace std::chrono_literals;
+constexpr auto npos = std::string::npos;
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
@@ -53,12 +55,26 @@ protected:
     }
 
     /// Without a sound device. The graphics driver keeps its memory to the end, which the leak checker would report.
-    void Launch(const std::string& program = Built("tumo"))
+    void Launch(const std::string& program = Built("tumo")) { Launch(std::vector{program}); }
+
+    void Launch(std::vector<std::string> command)
     {
         const Process::Options options{{_display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "HOME=" + Home(),
                                         "XDG_DATA_HOME=" + Home(), "XDG_RUNTIME_DIR=" + Home(), "ALSOFT_DRIVERS=none",
                                         "ASAN_OPTIONS=detect_leaks=0"}};
-        Game.emplace(std::vector{program}, options);
+        Game.emplace(std::move(command), options);
+    }
+
+    /// The game's own folder, with a file system of its own mounted there for the game alone.
+    void LaunchOnFileSystem(const std::string& mountOptions)
+    {
+        const std::string folder = Home() + "/tumo";
+        std::filesystem::create_directories(folder);
+        // A user namespace lets anyone mount; the filler fills what space there is.
+        Launch(
+            {"unshare", "--map-root-user", "--mount", "sh", "-c",
+             R"(mount -t tmpfs -o "$1" tumo "$2" || exit 3; head -c 1M /dev/zero > "$2/filler" 2>/dev/null; exec "$0")",
+             Built("tumo"), mountOptions, folder});
     }
 
     void UnplugDisplay() { _display = "DISPLAY"; }
@@ -188,6 +204,65 @@ TEST_F(Program, NamesTheBundleThatIsMissingOrDamaged)
     Files::Remove(bundle);
     Launch(copy);
     ExpectOneMessage(bundle);
+}
+
+TEST_F(Program, PlaysOnWhenItsFolderIsFullOrReadOnly)
+{
+    constexpr Int2 Wide{1280, 591};
+    constexpr Int2 SkipButton{493, 42};
+    constexpr Int2 FirstEpisode{480, 220};
+
+    Process probe({"unshare", "--map-root-user", "--mount", "true"}, {});
+    if (probe.Wait() != EXIT_SUCCESS)
+        GTEST_SKIP() << "this machine lets no one make a user namespace, in which the game would get a disk of its own";
+
+    for (const std::string mountOptions : {"size=64k", "ro"}) {
+        LaunchOnFileSystem(mountOptions);
+        // Onboarding ends, though nothing can note that it did.
+        ASSERT_TRUE(PlayUntil([&] {
+            Click(SkipButton);
+            return HasWindowOf(Wide);
+        })) << mountOptions;
+        Click(FirstEpisode);
+        std::this_thread::sleep_for(4s);
+        ASSERT_TRUE(Game->IsRunning() && ShowsPicture()) << Game->Output();
+        Game->Send(SIGTERM);
+        EXPECT_EQ(Game->Wait(), EXIT_SUCCESS) << mountOptions;
+        EXPECT_THAT(Game->Output(), HasSubstr(mountOptions == "ro" ? "Read-only file system" : "No space left"));
+    }
+}
+
+TEST_F(Program, AKillAtAnyMomentSpoilsNoSave)
+{
+    constexpr int Kills = 8;
+    RandomSource random(7);
+    const auto spoiltFiles = [this] {
+        std::vector<std::string> spoilt;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Home() + "/tumo")) {
+            const std::string path = entry.path();
+            const bool isSave = entry.is_regular_file() &&
+                                (!path.ends_with(".part") && (path.ends_with(".json") || path.find("/data/") != npos));
+            // A draft that a kill left behind is no save: the next write replaces it.
+            if (path.find(".damaged") != npos ||
+                (isSave && !Json::TryParse(Files::Read(path).value_or("")).value_or(Json()).IsObject()))
+                spoilt.push_back(path);
+        }
+        return spoilt;
+    };
+
+    for (int kill = 0; kill < Kills; ++kill) {
+        Launch();
+        ASSERT_TRUE(PlayUntil([&] { return ShowsPicture(); }));
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(random.Next() % 6000);
+        while (std::chrono::steady_clock::now() < end && Game->IsRunning())
+            Click({static_cast<int>(random.Next() % 1280), static_cast<int>(random.Next() % 720)});
+        Game->Send(SIGKILL);
+        EXPECT_EQ(Game->Wait(), -SIGKILL) << Game->Output();
+        EXPECT_THAT(spoiltFiles(), testing::IsEmpty()) << "after kill " << kill;
+    }
+    Launch();
+    EXPECT_TRUE(PlayUntil([&] { return ShowsPicture(); }));
+    EXPECT_THAT(Game->Output(), Not(HasSubstr("error")));
 }
 
 TEST(ShippedSettings, OpenNoInternetSocketInAWholeVisit)

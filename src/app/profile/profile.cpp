@@ -4,6 +4,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 namespace app {
 namespace {
 
@@ -163,7 +167,9 @@ void Profile::SetStars(const CartoonPart& part, int count)
 
 void Profile::AddStars(std::string_view scene, int count)
 {
-    SetObject(ProfileKeys::Stars(scene), GetStars(scene) + count);
+    // A damaged file may hold any number.
+    const std::int64_t sum = std::int64_t{GetStars(scene)} + count;
+    SetObject(ProfileKeys::Stars(scene), static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX)));
 }
 
 void Profile::AddStars(const CartoonPart& part, int count)

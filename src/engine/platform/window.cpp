@@ -3,6 +3,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/platform/display_errors.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/graphics.h"
@@ -103,6 +104,7 @@ void Window::Open(const std::string& title)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     // It stays hidden until there is a picture, and so a shape, for it.
+    const DisplayErrors displayErrors;
     constexpr Uint32 Flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     _room = RoomOnDisplay();
     _givenSize = SizeWithoutBars();
@@ -111,6 +113,10 @@ void Window::Open(const std::string& title)
     _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
     if (!_context)
         FailWithoutGraphics();
+    if (!displayErrors.First().empty()) {
+        SDL_SetError("%s", displayErrors.First().c_str());
+        FailWithoutGraphics();
+    }
 
     SDL_SetWindowMinimumSize(_window, SmallestWindowSize.x, SmallestWindowSize.y);
     SDL_GL_SetSwapInterval(1);

@@ -92,10 +92,13 @@ void DrawList::AddMesh(const Texture* texture, std::span<const Vertex> vertices,
     const auto base = static_cast<std::uint32_t>(_frame.Vertices.size());
     std::ranges::transform(indices, Extend(place.Texture, indices.size()), [&](auto index) { return base + index; });
 
+    // Skeletons send thousands of vertices a frame: one resize, then plain writes.
     const Pixel plainTint = Premultiplied(tint);
+    _frame.Vertices.resize(base + vertices.size());
+    DeviceVertex* out = _frame.Vertices.data() + base;
     for (const Vertex& vertex : vertices) {
         const Pixel color = vertex.Tint == Color::White ? plainTint : Premultiplied(vertex.Tint * tint);
-        _frame.Vertices.push_back({mapping(vertex.Position), place.Offset + vertex.Uv * place.Scale, color});
+        *out++ = {mapping(vertex.Position), place.Offset + vertex.Uv * place.Scale, color};
     }
 }
 

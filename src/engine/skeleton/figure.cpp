@@ -123,9 +123,13 @@ void Figure::BuildPatches()
             AddSpritePatch(index, order);
             continue;
         }
-        _patches.push_back({order, index, piece.Indices, _vertices.size(), piece.Vertices.size()});
-        for (const RigVertex& vertex : piece.Vertices)
-            _vertices.push_back({_posing.Place(vertex), vertex.Uv});
+        const size_t first = _vertices.size();
+        _patches.push_back({order, index, piece.Indices, first, piece.Vertices.size()});
+        _placed.resize(piece.Vertices.size());
+        _posing.Place(piece.Vertices, _placed);
+        _vertices.resize(first + piece.Vertices.size());
+        for (size_t vertex = 0; vertex < piece.Vertices.size(); ++vertex)
+            _vertices[first + vertex] = {_placed[vertex], piece.Vertices[vertex].Uv};
     }
     std::ranges::sort(_patches, {}, [](const Patch& patch) { return std::pair(patch.Order, patch.Piece); });
 }

@@ -81,6 +81,7 @@ private:
     std::vector<Look> _looks;
     std::vector<Patch> _patches;
     std::vector<Vertex> _vertices;
+    std::vector<glm::vec2> _placed;
 };
 
 } // namespace engine

@@ -115,9 +115,27 @@ void Posing::PlaceBones(int firstPart)
 
 glm::vec2 Posing::Place(const RigVertex& vertex) const
 {
-    const glm::vec2 local = vertex.Position - _rig.Parts[vertex.Bone].Pivot;
-    return vertex.Weight == 1 ? _frames[vertex.Bone].Point(local)
-                              : FrameWithShare(vertex.Bone, vertex.Weight).Point(local);
+    glm::vec2 position;
+    Place({&vertex, 1}, {&position, 1});
+    return position;
+}
+
+void Posing::Place(std::span<const RigVertex> vertices, std::span<glm::vec2> positions) const
+{
+    int bone = NoIndex;
+    float weight = 1;
+    BoneFrame frame;
+    glm::vec2 pivot{};
+    for (size_t index = 0; index < vertices.size(); ++index) {
+        const RigVertex& vertex = vertices[index];
+        if (vertex.Bone != bone || vertex.Weight != weight) {
+            bone = vertex.Bone;
+            weight = vertex.Weight;
+            frame = weight == 1 ? _frames[bone] : FrameWithShare(bone, weight);
+            pivot = _rig.Parts[bone].Pivot;
+        }
+        positions[index] = frame.Point(vertex.Position - pivot);
+    }
 }
 
 std::optional<glm::vec2> Posing::SeenFrom(int part, glm::vec2 point) const

@@ -64,6 +64,8 @@ public:
 
     const BoneFrame& Frame(int part) const { return _frames[part]; }
     glm::vec2 Place(const RigVertex& vertex) const;
+    /// The same for a run of vertices, which mostly share their bone and weight with the one before.
+    void Place(std::span<const RigVertex> vertices, std::span<glm::vec2> positions) const;
 
 private:
     BoneFrame FrameWithShare(int part, float shareOfOwnMovement) const;

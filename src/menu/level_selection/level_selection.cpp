@@ -57,6 +57,15 @@ void InsertCrossPromo(std::vector<IButtonModel*>& cells, const app::CartoonCross
 
 REGISTER_TYPE(LevelSelectionView);
 
+void LevelSelectionView::CheckFields() const
+{
+    WindowView::CheckFields();
+    for (const GameGroupData& group : _gameGroupsData) {
+        if (!group.Canvas())
+            throw std::invalid_argument("A topic group needs a canvas, on its root or named beside it");
+    }
+}
+
 void LevelSelectionView::Show()
 {
     WindowView::Show();
@@ -71,7 +80,7 @@ void LevelSelectionView::Show()
     _gameGroupsScroll->Initialize();
     const auto selected = std::ranges::find(_gameGroupsData, Model->Topic, &GameGroupData::Topic);
     if (selected != _gameGroupsData.end())
-        _gameGroupsScroll->SetValue(selected->Canvas->GetRect());
+        _gameGroupsScroll->SetValue(selected->GroupRootObject);
     else
         _gameGroupsScroll->SetValue(0);
     OnTopicScroll();
@@ -92,12 +101,12 @@ void LevelSelectionView::ArrangeTopics()
         const auto group = std::ranges::find(unused, topic.Topic, &GameGroupData::Topic);
         if (group == unused.end() || topic.CartoonsData.empty())
             continue;
-        group->Canvas->GetNode()->SetSiblingIndex(static_cast<int>(_gameGroupsData.size()));
+        group->GroupRootObject->GetNode()->SetSiblingIndex(static_cast<int>(_gameGroupsData.size()));
         _gameGroupsData.push_back(*group);
         unused.erase(group);
     }
     for (const GameGroupData& group : unused)
-        DestroyNow(group.Canvas->GetNode());
+        DestroyNow(group.GroupRootObject->GetNode());
 
     const bool canTurn = _gameGroupsData.size() > 1;
     _topicArrows->SetActive(canTurn);
@@ -132,7 +141,7 @@ bool LevelSelectionView::AcceptScrollTap()
 
 void LevelSelectionView::OnGroupChanged_GroupScrolled(RectTransform* groupRoot, Vec2 direction)
 {
-    const auto group = std::ranges::find(_gameGroupsData, groupRoot->Attached<Canvas>(), &GameGroupData::Canvas);
+    const auto group = std::ranges::find(_gameGroupsData, groupRoot, &GameGroupData::GroupRootObject);
     if (group == _gameGroupsData.end())
         return;
     OnTopicSelected.Raise(group->Topic);
@@ -143,8 +152,8 @@ void LevelSelectionView::OnTopicScroll()
 {
     const Vec3 middle = _gameGroupsScroll->Viewport()->GetNode()->Position();
     for (const GameGroupData& group : _gameGroupsData) {
-        const Vec3 offset = group.Canvas->GetNode()->Position() - middle;
-        group.Canvas->SetEnabled(glm::dot(offset, offset) < _gameGroupsViewSqrDistance);
+        const Vec3 offset = group.GroupRootObject->GetNode()->Position() - middle;
+        group.Canvas()->SetEnabled(glm::dot(offset, offset) < _gameGroupsViewSqrDistance);
     }
 }
 

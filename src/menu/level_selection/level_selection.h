@@ -17,12 +17,18 @@ public:
 
 private:
     struct GameGroupData {
+        /// A cell of the wheel.
+        RectTransform* GroupRootObject = nullptr;
         app::Topic Topic = app::Topic::MiniGames;
-        /// On a cell of the wheel.
-        engine::Canvas* Canvas = nullptr;
+        /// The group root's own, unless the scene names another.
+        engine::Canvas* _canvas = nullptr;
 
-        RECORD_FIELDS(Topic, Required(Canvas))
+        engine::Canvas* Canvas() const { return _canvas ? _canvas : GroupRootObject->Attached<engine::Canvas>(); }
+
+        RECORD_FIELDS(Required(GroupRootObject), Topic, _canvas)
     };
+
+    void CheckFields() const override;
 
     void ScrollTopicUp_BtnClick();
     void ScrollTopicDown_BtnClick();

@@ -21,19 +21,21 @@ void DownloadCategoryItemsController::DownloadAll()
 
 Routine DownloadCategoryItemsController::DownloadInTurn(ItemSelectionModel model)
 {
-    for (delivery::PrintableItem* item : model.Items) {
-        const DownloadStatusCode status = co_await Download(model, *item);
+    for (size_t index = 0; index < model.Items.size(); ++index) {
+        const DownloadStatusCode status = co_await Download(model, *model.Items[index]);
         if (status != DownloadStatusCode::Success) {
             _isLoading = false;
             ReportFailure(status);
             co_return;
         }
-        _itemSelectionController->UpdateItemsBehaviour(true);
+        if (index + 1 < model.Items.size())
+            _itemSelectionController->UpdateItemsBehaviour(true);
     }
     _isLoading = false;
     // The loading popup goes first.
-    co_await NextFrame();
+    co_await RealSeconds(PauseAfterTheLast);
     _saving.SavedPopup->Initialize({});
+    _itemSelectionController->UpdateItemsBehaviour(true);
     OnAllDownloaded.Raise();
 }
 

@@ -8,6 +8,8 @@ namespace menu {
 class DownloadCategoryItemsController final : public Entity {
 public:
     static constexpr char LoadingText[] = "Loading...";
+    /// Real seconds between the last save and the saved popup.
+    static constexpr float PauseAfterTheLast = 0.01f;
 
     DownloadCategoryItemsController(const PrintableSaving& saving, ItemSelectionController* itemSelectionController)
         : _saving(saving), _itemSelectionController(itemSelectionController)

@@ -44,6 +44,14 @@ public:
     }
 
 protected:
+    /// One of several things that an effect changes, which may take its own time.
+    struct Task {
+        bool OverrideSpeed = false;
+        float OverridenSpeed = 0;
+
+        float Duration(float speed) const { return speed > 0 && OverrideSpeed ? OverridenSpeed : speed; }
+    };
+
     virtual void Show(bool state, float speed) = 0;
 
     template <class Value, class Setter>
@@ -53,6 +61,13 @@ protected:
             TweenValue(this, 0, 1, duration, [=](float t) { set(Lerp(from, to, t)); }).SetEase(Ease::Linear);
         else
             set(to);
+    }
+
+    template <class Tasks>
+    void ChangeAll(const Tasks& tasks, bool state, float speed)
+    {
+        for (const auto& task : tasks)
+            Change(task.Current(), task.Wanted(state), task.Duration(speed), [&task](auto value) { task.Set(value); });
     }
 
 private:
@@ -79,53 +94,49 @@ class ButtonStateScaleEffect final : public ButtonStateEffect {
     FIELDS(ButtonStateEffect, Required(_target), _separatedScale, _scaleVector, _scaleCoefficient)
 };
 
-/// One of several things that an effect changes, which may take its own time.
-struct ButtonStateTask {
-    bool OverrideSpeed = false;
-    float OverridenSpeed = 0;
+class ButtonStateColorChangingEffect final : public ButtonStateEffect {
+public:
+    struct ColorChangingTask : Task {
+        Graphic* Image = nullptr;
+        Color ActiveColor;
+        Color InactiveColor;
 
-    float Duration(float speed) const { return speed > 0 && OverrideSpeed ? OverridenSpeed : speed; }
+        Color Current() const { return Image->GetColor(); }
+        Color Wanted(bool state) const { return state ? ActiveColor : InactiveColor; }
+        void Set(Color color) const { Image->SetColor(color); }
+
+        RECORD_FIELDS(Required(Image), ActiveColor, InactiveColor, OverrideSpeed, OverridenSpeed)
+    };
+
+private:
+    void Show(bool state, float speed) override { ChangeAll(_colorChangingTasks, state, speed); }
+
+    std::vector<ColorChangingTask> _colorChangingTasks;
+
+    FIELDS(ButtonStateEffect, _colorChangingTasks)
 };
 
-struct ColorChangingTask : ButtonStateTask {
-    Graphic* Image = nullptr;
-    Color ActiveColor;
-    Color InactiveColor;
+class ButtonStateAnchoredSizeEffect final : public ButtonStateEffect {
+public:
+    struct SizeChangingTask : Task {
+        RectTransform* Target = nullptr;
+        Vec2 ActiveSize{};
+        Vec2 InactiveSize{};
 
-    Color Current() const { return Image->GetColor(); }
-    Color Wanted(bool state) const { return state ? ActiveColor : InactiveColor; }
-    void Set(Color color) const { Image->SetColor(color); }
+        Vec2 Current() const { return Target->SizeDelta(); }
+        Vec2 Wanted(bool state) const { return state ? ActiveSize : InactiveSize; }
+        void Set(Vec2 size) const { Target->SetSizeDelta(size); }
 
-    RECORD_FIELDS(Required(Image), ActiveColor, InactiveColor, OverrideSpeed, OverridenSpeed)
+        RECORD_FIELDS(Required(Target), ActiveSize, InactiveSize, OverrideSpeed, OverridenSpeed)
+    };
+
+private:
+    void Show(bool state, float speed) override { ChangeAll(_sizeChangingTasks, state, speed); }
+
+    std::vector<SizeChangingTask> _sizeChangingTasks;
+
+    FIELDS(ButtonStateEffect, _sizeChangingTasks)
 };
-
-struct SizeChangingTask : ButtonStateTask {
-    RectTransform* Target = nullptr;
-    Vec2 ActiveSize{};
-    Vec2 InactiveSize{};
-
-    Vec2 Current() const { return Target->SizeDelta(); }
-    Vec2 Wanted(bool state) const { return state ? ActiveSize : InactiveSize; }
-    void Set(Vec2 size) const { Target->SetSizeDelta(size); }
-
-    RECORD_FIELDS(Required(Target), ActiveSize, InactiveSize, OverrideSpeed, OverridenSpeed)
-};
-
-template <class Task>
-class ButtonStateTasksEffect : public ButtonStateEffect {
-    void Show(bool state, float speed) override
-    {
-        for (const Task& task : _tasks)
-            Change(task.Current(), task.Wanted(state), task.Duration(speed), [&task](auto value) { task.Set(value); });
-    }
-
-    std::vector<Task> _tasks;
-
-    FIELDS(ButtonStateEffect, _tasks)
-};
-
-class ButtonStateColorChangingEffect final : public ButtonStateTasksEffect<ColorChangingTask> {};
-class ButtonStateAnchoredSizeEffect final : public ButtonStateTasksEffect<SizeChangingTask> {};
 
 REGISTER_TYPE(StateButton);
 REGISTER_TYPE(AnchoredSizeState);
