@@ -181,15 +181,24 @@ protected:
     /// Null or all zero once the queue is empty. Steps that change during play are queued as pointers.
     TStep CurrentStep() const { return GameSteps.empty() ? TStep{} : GameSteps.front(); }
 
-    /// The usual `ToNextStep`.
-    void AdvanceSteps()
+    /// The usual `ToNextStep`: drops the finished step and goes on as `BeginNextStep`.
+    void AdvanceSteps(const Action& finish = {})
     {
         if (!GameSteps.empty())
             GameSteps.pop_front();
-        if (GameSteps.empty())
-            this->GameOver();
-        else
+        BeginNextStep(finish);
+    }
+
+    /// Sets up the step at the head of the queue or, when none is left, ends the game through `finish`, by default
+    /// `GameOver`.
+    void BeginNextStep(const Action& finish = {})
+    {
+        if (!GameSteps.empty())
             InitializeStep();
+        else if (finish)
+            finish();
+        else
+            this->GameOver();
     }
 
     std::deque<TStep> GameSteps;

@@ -1,24 +1,12 @@
 #pragma once
 
-#include "engine/render/renderer.h"
+#include "toolkit/sorting_orders.h"
 
 namespace templates {
 
 using namespace engine;
-
-template <std::derived_from<Sortable> T>
-void ShiftSortingOrders(const std::vector<T*>& renderers, int delta)
-{
-    for (Sortable* renderer : renderers)
-        renderer->SetSortingOrder(renderer->SortingOrder() + delta);
-}
-
-/// Shifts them all by as much as brings `main` to `order`.
-template <std::derived_from<Sortable> T>
-void SortAround(const Sortable* main, const std::vector<T*>& renderers, int order)
-{
-    ShiftSortingOrders(renderers, order - main->SortingOrder());
-}
+using toolkit::ShiftSortingOrders;
+using toolkit::SortAround;
 
 /// A character or picture that a game takes over from the story, and gives back at its end.
 class BorrowedVisual {

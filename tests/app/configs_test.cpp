@@ -1,9 +1,9 @@
 #include "app/config/config_templates.h"
 #include "app/config/configs_sources_factory.h"
+#include "app/services_test.h"
 #include "engine/platform/crash_log.h"
 #include "engine/platform/files.h"
 #include "engine/platform/wall_clock.h"
-#include "services_test.h"
 #include "support/http_server.h"
 
 namespace configs_test {

@@ -1,11 +1,11 @@
 #include "app/development/bug_reports.h"
 #include "app/development/development.h"
 #include "app/development/key_value_list_view.h"
+#include "app/services_test.h"
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "engine/ui/ui.h"
-#include "services_test.h"
 #include "support/http_server.h"
 
 #include <unistd.h>

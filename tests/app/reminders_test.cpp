@@ -1,9 +1,9 @@
 #include "app/growth_plan/growth_plan.h"
 #include "app/notifications/push_notifications.h"
 #include "app/scene_loading/scene_loader.h"
+#include "app/services_test.h"
 #include "engine/platform/wall_clock.h"
 #include "scenario/game_play_launcher.h"
-#include "services_test.h"
 
 namespace reminders_test {
 

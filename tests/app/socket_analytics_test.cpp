@@ -1,6 +1,6 @@
 #include "app/analytics/socket/socket_analytics.h"
 #include "app/device/device_data.h"
-#include "services_test.h"
+#include "app/services_test.h"
 #include "support/web_socket_server.h"
 
 #include <mutex>

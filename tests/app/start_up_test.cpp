@@ -6,11 +6,11 @@
 #include "app/development/development.h"
 #include "app/device/device_forms.h"
 #include "app/profile/profile_manager.h"
+#include "app/services_test.h"
 #include "delivery/web/internet_checker.h"
 #include "engine/platform/host.h"
 #include "engine/ui/ui.h"
 #include "engine/video/video_player.h"
-#include "services_test.h"
 
 namespace start_up_test {
 

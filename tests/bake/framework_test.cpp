@@ -1,4 +1,4 @@
-#include "bake_test.h"
+#include "bake/bake_test.h"
 #include "engine/platform/files.h"
 
 #include <filesystem>

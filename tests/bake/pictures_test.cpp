@@ -1,4 +1,4 @@
-#include "bake_test.h"
+#include "bake/bake_test.h"
 
 #include "bake/pictures/svg.h"
 

@@ -4,7 +4,7 @@
 #include "engine/platform/files.h"
 #include "foundation/dev_log.h"
 #include "foundation/routines.h"
-#include "menu_test.h"
+#include "menu/menu_test.h"
 #include "playtest/play.h"
 #include "support/http_server.h"
 

@@ -1,7 +1,7 @@
 #include "delivery/settings.h"
 #include "engine/core/screen.h"
+#include "menu/menu_test.h"
 #include "menu/onboarding/pickers.h"
-#include "menu_test.h"
 #include "playtest/play.h"
 #include "support/http_server.h"
 

@@ -1,5 +1,5 @@
 #include "app/scene_loading/scene_loader.h"
-#include "menu_test.h"
+#include "menu/menu_test.h"
 
 namespace level_selection_test {
 

@@ -3,7 +3,7 @@
 #include "engine/platform/folders.h"
 #include "engine/platform/gallery.h"
 #include "engine/render/image.h"
-#include "menu_test.h"
+#include "menu/menu_test.h"
 #include "support/http_server.h"
 
 namespace printables_test {

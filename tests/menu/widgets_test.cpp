@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/ui.h"
+#include "menu/menu_test.h"
 #include "menu/widgets/attention_effects.h"
 #include "menu/widgets/endless_scroll.h"
 #include "menu/widgets/endless_scroll_rect.h"
@@ -13,7 +14,6 @@
 #include "menu/widgets/state_button.h"
 #include "menu/widgets/step_pager.h"
 #include "menu/widgets/text_views.h"
-#include "menu_test.h"
 
 namespace tests::widgets {
 

@@ -1,4 +1,4 @@
-#include "menu_test.h"
+#include "menu/menu_test.h"
 #include "support/http_server.h"
 
 namespace windows_test {

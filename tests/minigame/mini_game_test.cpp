@@ -42,6 +42,25 @@ private:
     void OnStartScenario() override {}
 };
 
+/// Its steps are numbers. The game's end goes to `Finish` where one is given.
+class CountedSteps : public SteppedMiniGame<IMiniGameData, int> {
+public:
+    void Next() { ToNextStep(); }
+
+    Action Finish;
+    std::vector<int> SetUp;
+
+private:
+    void OnStartScenario() override
+    {
+        InitializeSteps();
+        BeginNextStep(Finish);
+    }
+    void InitializeSteps() override { GameSteps = {1, 2}; }
+    void InitializeStep() override { SetUp.push_back(CurrentStep()); }
+    void ToNextStep() override { AdvanceSteps(Finish); }
+};
+
 struct Gauge : Component {
     MiniGameProgressSlider Bar;
 
@@ -131,6 +150,25 @@ TEST_F(MiniGameTest, ACelebrationThatIsCutShortDoesNotEndTheNextRun)
     EXPECT_EQ(Completions, 0);
     RunFor(0.2f);
     EXPECT_EQ(Completions, 1);
+}
+
+TEST_F(MiniGameTest, StepsAreSetUpInTurnAndTheLastEndsTheGameOrHandsItsEndOn)
+{
+    for (const bool handsOn : {false, true}) {
+        SCOPED_TRACE(handsOn);
+        auto* game = Node::Create("Steps")->AddComponent<CountedSteps>();
+        int finishes = 0;
+        if (handsOn)
+            game->Finish = [&finishes] { ++finishes; };
+        Completions = 0;
+        game->Initialize({})->StartScenario([this] { ++Completions; });
+        game->Next();
+        EXPECT_EQ(Completions + finishes, 0);
+        game->Next();
+        EXPECT_THAT(game->SetUp, ElementsAre(1, 2));
+        EXPECT_EQ(finishes, handsOn ? 1 : 0);
+        EXPECT_EQ(Completions, handsOn ? 0 : 1);
+    }
 }
 
 TEST_F(MiniGameTest, AnEndlessGameIsDisposedOfAfterTheStoryHasGoneOn)

@@ -1,4 +1,4 @@
-#include "mutator.h"
+#include "robustness/mutator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "process.h"
+#include "robustness/process.h"
 
 #include "engine/platform/files.h"
 

@@ -2,7 +2,7 @@
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/platform/files.h"
-#include "process.h"
+#include "robustness/process.h"
 
 #include <chrono>
 #include <csignal>

@@ -15,9 +15,9 @@
 #include "engine/assets/bundles.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
-#include "good_inputs.h"
 #include "menu/onboarding/onboarding.h"
-#include "mutator.h"
+#include "robustness/good_inputs.h"
+#include "robustness/mutator.h"
 #include "support/engine_test.h"
 
 #include <filesystem>

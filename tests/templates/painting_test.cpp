@@ -1,6 +1,6 @@
 #include "engine/render/sprite_renderer.h"
-#include "example_test.h"
 #include "minigame/finger.h"
+#include "templates/example_test.h"
 #include "templates/paint_alpha/painting_alpha.h"
 
 namespace painting_test {

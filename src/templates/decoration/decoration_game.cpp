@@ -54,12 +54,10 @@ void DecorationRules::InitializeStep()
 
 void DecorationRules::ToNextStep()
 {
-    if (!GameSteps.empty())
-        GameSteps.pop_front();
-    if (!GameSteps.empty())
-        return InitializeStep();
-    PlayWinParticles();
-    _pause = Delay(this, CelebrateDecorSeconds, [this] { GameOver(); });
+    AdvanceSteps([this] {
+        PlayWinParticles();
+        _pause = Delay(this, CelebrateDecorSeconds, [this] { GameOver(); });
+    });
 }
 
 bool DecorationRules::IsItemDecorated()

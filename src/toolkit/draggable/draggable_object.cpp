@@ -1,6 +1,7 @@
 #include "toolkit/draggable/draggable_object.h"
 
 #include "engine/tween/tweens.h"
+#include "toolkit/sorting_orders.h"
 
 namespace toolkit {
 
@@ -68,8 +69,7 @@ void DraggableObject::SetSortingOrder(int orderToSet)
 
 void DraggableObject::ChangeOrder(int valueToChange)
 {
-    for (Renderer* piece : _pieces)
-        piece->SetSortingOrder(piece->SortingOrder() + valueToChange);
+    ShiftSortingOrders(_pieces, valueToChange);
 }
 
 void DraggableObject::SetSortingLayer(SortingLayer layerToSet)

@@ -61,14 +61,7 @@ class LeapGame : public Cheering<ThrowItemGame<NoGameData, Leap>> {
             .OnComplete([this] { ToNextStep(); });
     }
 
-    void ToNextStep() override
-    {
-        GameSteps.pop_front();
-        if (GameSteps.empty())
-            GameOver();
-        else
-            InitializeStep();
-    }
+    void ToNextStep() override { AdvanceSteps(); }
 
     std::vector<Leap> _leaps;
     Node* _jumper = nullptr;

@@ -42,11 +42,7 @@ void CollectConeToyGame::ToNextStep()
     if (_topmostStacked)
         _topmostStacked->SetEnabled(false);
     _topmostStacked = CurrentStep().ItemCollider;
-    GameSteps.pop_front();
-    if (GameSteps.empty())
-        CelebrateAndEnd(TowerCheerSeconds);
-    else
-        InitializeStep();
+    AdvanceSteps([this] { CelebrateAndEnd(TowerCheerSeconds); });
 }
 
 void CollectConeToyGame::OnTap(const FingerHit& hit)

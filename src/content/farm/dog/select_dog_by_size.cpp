@@ -49,11 +49,7 @@ void SelectDogBySize::OnTap(const FingerHit& hit)
 
 void SelectDogBySize::ToNextStep()
 {
-    GameSteps.pop_front();
-    if (GameSteps.empty())
-        CelebrateAndEnd();
-    else
-        InitializeStep();
+    AdvanceSteps([this] { CelebrateAndEnd(); });
 }
 
 void SelectDogBySize::PulseHelp()

@@ -111,11 +111,7 @@ void SelectReflection::Select(const FingerHit& hit)
 
 void SelectReflection::ToNextStep()
 {
-    GameSteps.pop_front();
-    if (GameSteps.empty())
-        StartRoutine(Finale());
-    else
-        InitializeStep();
+    AdvanceSteps([this] { StartRoutine(Finale()); });
 }
 
 Routine SelectReflection::Finale()

@@ -167,10 +167,7 @@ void FoodGame::ToNextStep()
     GameSteps.pop_front();
     served->Right([this] {
         _inputLock = false;
-        if (GameSteps.empty())
-            GameOver();
-        else
-            InitializeStep();
+        BeginNextStep();
     });
 }
 

@@ -138,10 +138,7 @@ void KidParentPairGame::ToNextStep()
     GameSteps.pop_front();
     found->Right([this] {
         _isLockInput = false;
-        if (GameSteps.empty())
-            GameOver();
-        else
-            InitializeStep();
+        BeginNextStep();
     });
 }
 

@@ -110,11 +110,7 @@ Routine ParentGame::Reunite(ParentGameStep step)
     auto* squeal = Make<PlaySoundScenario>(PlaySoundScenarioData{.Clip = ClipOf(AudioNames::Happy), .Source = effects});
     co_await Perform(squeal);
     co_await Saying(step.Correct);
-
-    if (GameSteps.empty())
-        GameOver();
-    else
-        InitializeStep();
+    BeginNextStep();
 }
 
 void ParentGame::FingerHelp()
