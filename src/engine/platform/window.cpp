@@ -170,25 +170,28 @@ void Window::Run()
 
 void Window::Present()
 {
-    TurnWithScreen();
-    if (!std::exchange(_wasShown, true))
+    // The first picture after a new shape is drawn at the old size, for the driver learns the new one only from a
+    // swap. So a hidden window that has just been given its shape shows with the next picture.
+    const bool isTurning = TurnWithScreen();
+    if (!isTurning && !std::exchange(_wasShown, true))
         SDL_ShowWindow(_window);
     Graphics::Draw(SizeInPixels());
     SDL_GL_SwapWindow(_window);
 }
 
-void Window::TurnWithScreen()
+bool Window::TurnWithScreen()
 {
     Int2 size;
     SDL_GetWindowSize(_window, &size.x, &size.y);
     const bool isSizedByUser = size != _givenSize || (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
     if (isSizedByUser || size == SizeWithoutBars())
-        return;
+        return false;
 
     _givenSize = SizeWithoutBars();
     const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(_window)));
     SDL_SetWindowSize(_window, _givenSize.x, _givenSize.y);
     SDL_SetWindowPosition(_window, centred, centred);
+    return true;
 }
 
 Int2 Window::SizeWithoutBars() const

@@ -32,7 +32,8 @@ private:
     void Open(const std::string& title);
     void Close();
     void Present();
-    void TurnWithScreen();
+    /// True when it asked for a new size, which the window takes some time after.
+    bool TurnWithScreen();
     Int2 SizeWithoutBars() const;
     void Handle(const SDL_Event& event);
     void HandleWindowChange(const SDL_Event& event);
