@@ -212,9 +212,9 @@ TEST_F(Program, PlaysOnWhenItsFolderIsFullOrReadOnly)
     constexpr Int2 SkipButton{493, 42};
     constexpr Int2 FirstEpisode{480, 220};
 
+    // Debian lets anyone make a user namespace; a machine that does not cannot give the game a disk of its own.
     Process probe({"unshare", "--map-root-user", "--mount", "true"}, {});
-    if (probe.Wait() != EXIT_SUCCESS)
-        GTEST_SKIP() << "this machine lets no one make a user namespace, in which the game would get a disk of its own";
+    ASSERT_EQ(probe.Wait(), EXIT_SUCCESS) << "this needs user namespaces (unshare --map-root-user): " << probe.Output();
 
     for (const std::string mountOptions : {"size=64k", "ro"}) {
         LaunchOnFileSystem(mountOptions);
