@@ -60,7 +60,7 @@ int RunCommand(int argc, char** argv)
     app.fallthrough();
     app.add_option("--source", options.Repository, "The repository")->check(CLI::ExistingDirectory);
     app.add_option("--out", options.OutFolder, "The build folder");
-    app.add_option("-j,--jobs", options.Threads, "How many jobs run at once");
+    app.add_option("-j,--jobs", options.Threads, "How many jobs run at once")->envname("TUMO_JOBS");
     CLI::App* preview = app.add_subcommand("preview", "Draws pictures, with pivots and sizes, into a PNG file");
     preview->add_option("paths", previewPaths, "SVG files or noto:<name>, then the PNG file")
         ->required()

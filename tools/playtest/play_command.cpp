@@ -128,7 +128,7 @@ CommandBody DeclarePlayCommand(CLI::App& command)
     command.add_option("--shots", options->ShotsFolder, "A folder for pictures and contact sheets");
     command.add_option("--log", options->LogFile, "A file for the analytics events and voice lines");
     command.add_option("--stall", options->StallSeconds, "Seconds that a step may last")->capture_default_str();
-    command.add_option("-j,--jobs", options->Jobs, "Plays at a time")->check(CLI::PositiveNumber);
+    command.add_option("-j,--jobs", options->Jobs, "Plays at a time")->check(CLI::PositiveNumber)->envname("TUMO_JOBS");
     return [options] { return RunPlays(*options); };
 }
 
