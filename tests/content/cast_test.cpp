@@ -1,6 +1,7 @@
 #include "content/cast/cat.h"
 #include "content/cast/cow.h"
 #include "content/cast/dog.h"
+#include "content/cast/fish.h"
 #include "content/cast/frog.h"
 #include "content/cast/hen.h"
 #include "content/cast/horse.h"
@@ -61,6 +62,8 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationFrog>("characters/frog");
     ExpectAllIn<content::AnimationHen>("characters/hen");
     ExpectSkins("characters/hen", {"Hen", "Rooster", "Chick"});
+    ExpectAllIn<content::AnimationFish>("characters/fish");
+    ExpectSkins("characters/fish", {"Gold", "Clown", "Blue", "Blue_Spots", "Yellow", "Pink_Spots", "Green_Stripes", "Purple"});
 }
 
 TEST_F(CastTest, ABirdTakesOffToTheHeightItFliesAtAndLandsFromIt)
@@ -74,6 +77,36 @@ TEST_F(CastTest, ABirdTakesOffToTheHeightItFliesAtAndLandsFromIt)
     const Vec2 landed = At(hen, "Land", hen.DurationOf("Land"), "leg_near_3");
     EXPECT_NEAR(landed.x, foot.x, .01);
     EXPECT_NEAR(landed.y, foot.y, .01) << "back on its feet";
+}
+
+TEST_F(CastTest, AFishTurnsRollsOverAndBackWithoutAJump)
+{
+    auto& fish = *Build("{rig: characters/fish}")->Attached<SkeletonRenderer>();
+    // Where the eye is from the middle of the body: ahead of it is to the left, above it is up.
+    const auto eye = [&](std::string_view animation, bool atEnd) {
+        At(fish, animation, atEnd ? fish.DurationOf(animation) : 0, "pupils");
+        return fish.GetBone("pupils").Position() - fish.GetBone("body").Position();
+    };
+    struct Case {
+        std::string_view Animation;
+        bool AtEnd, Ahead, Above;
+    };
+    for (const Case& c : std::initializer_list<Case>{{"Idle", false, true, true},
+                                                       {"Turn", true, false, true},
+                                                       {"Belly_Up", true, true, false},
+                                                       {"Float", false, true, false},
+                                                       {"Recover", false, true, false},
+                                                       {"Recover", true, true, true}}) {
+        const Vec2 at = eye(c.Animation, c.AtEnd);
+        EXPECT_EQ(at.x < 0, c.Ahead) << c.Animation << (c.AtEnd ? " at its end" : " at its start");
+        EXPECT_EQ(at.y > 0, c.Above) << c.Animation << (c.AtEnd ? " at its end" : " at its start");
+    }
+    const Vec2 rolled = eye("Belly_Up", true);
+    for (const Vec2& next : {eye("Float", false), eye("Recover", false)}) {
+        EXPECT_NEAR(next.x, rolled.x, .02);
+        EXPECT_NEAR(next.y, rolled.y, .02);
+    }
+    EXPECT_NEAR(eye("Recover", true).y, eye("Idle", false).y, .02);
 }
 
 } // namespace cast_test
