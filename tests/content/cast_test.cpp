@@ -1,3 +1,4 @@
+#include "content/cast/ant.h"
 #include "content/cast/cat.h"
 #include "content/cast/cow.h"
 #include "content/cast/dog.h"
@@ -12,6 +13,9 @@
 #include "engine/skeleton/rig.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "support/engine_test.h"
+
+#include <array>
+#include <map>
 
 namespace cast_test {
 
@@ -63,6 +67,7 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationHen>("characters/hen");
     ExpectSkins("characters/hen", {"Hen", "Rooster", "Chick"});
     ExpectAllIn<content::AnimationFish>("characters/fish");
+    ExpectAllIn<content::AnimationAnt>("characters/ant");
     ExpectSkins("characters/fish", {"Gold", "Clown", "Blue", "Blue_Spots", "Yellow", "Pink_Spots", "Green_Stripes", "Purple"});
 }
 
@@ -107,6 +112,38 @@ TEST_F(CastTest, AFishTurnsRollsOverAndBackWithoutAJump)
         EXPECT_NEAR(next.y, rolled.y, .02);
     }
     EXPECT_NEAR(eye("Recover", true).y, eye("Idle", false).y, .02);
+}
+
+TEST_F(CastTest, AnAntWalksOnAlternatingThrees)
+{
+    auto& ant = *Build("{rig: characters/ant}")->Attached<SkeletonRenderer>();
+    const std::array<std::array<std::string_view, 3>, 2> threes = {{
+        {"leg_front_near_3", "leg_middle_far_3", "leg_back_near_3"},
+        {"leg_front_far_3", "leg_middle_near_3", "leg_back_far_3"},
+    }};
+    // How high a foot is above where it stands.
+    std::map<std::string_view, float> ground;
+    At(ant, "Idle", 0, "body");
+    for (const auto& three : threes) {
+        for (const std::string_view leg : three)
+            ground[leg] = ant.GetBone(leg).Position().y;
+    }
+    const auto lift = [&](std::string_view leg) { return ant.GetBone(leg).Position().y - ground[leg]; };
+    std::array<int, 2> lifted = {0, 0};
+    for (float time = 0; time < ant.DurationOf("Walk"); time += 1 / 30.f) {
+        At(ant, "Walk", time, "body");
+        std::array<float, 2> height{};
+        for (int three = 0; three < 2; ++three) {
+            height[three] = lift(threes[three][0]);
+            for (const std::string_view leg : threes[three])
+                EXPECT_NEAR(lift(leg), height[three], .01) << leg << " at " << time << " s";
+        }
+        EXPECT_FALSE(height[0] > .02 && height[1] > .02) << "six legs in the air at " << time << " s";
+        for (int three = 0; three < 2; ++three)
+            lifted[three] += height[three] > .04;
+    }
+    EXPECT_GT(lifted[0], 3);
+    EXPECT_GT(lifted[1], 3);
 }
 
 } // namespace cast_test
