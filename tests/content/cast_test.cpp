@@ -72,7 +72,8 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationAnt>("characters/ant");
     ExpectAllIn<content::AnimationCar>("characters/car");
     ExpectSkins("characters/car", {"Red", "Blue", "Yellow", "Green", "Orange", "Purple"});
-    ExpectSkins("characters/fish", {"Gold", "Clown", "Blue", "Blue_Spots", "Yellow", "Pink_Spots", "Green_Stripes", "Purple"});
+    ExpectSkins("characters/fish",
+                {"Gold", "Clown", "Blue", "Blue_Spots", "Yellow", "Pink_Spots", "Green_Stripes", "Purple"});
 }
 
 TEST_F(CastTest, ABirdTakesOffToTheHeightItFliesAtAndLandsFromIt)
@@ -101,11 +102,11 @@ TEST_F(CastTest, AFishTurnsRollsOverAndBackWithoutAJump)
         bool AtEnd, Ahead, Above;
     };
     for (const Case& c : std::initializer_list<Case>{{"Idle", false, true, true},
-                                                       {"Turn", true, false, true},
-                                                       {"Belly_Up", true, true, false},
-                                                       {"Float", false, true, false},
-                                                       {"Recover", false, true, false},
-                                                       {"Recover", true, true, true}}) {
+                                                     {"Turn", true, false, true},
+                                                     {"Belly_Up", true, true, false},
+                                                     {"Float", false, true, false},
+                                                     {"Recover", false, true, false},
+                                                     {"Recover", true, true, true}}) {
         const Vec2 at = eye(c.Animation, c.AtEnd);
         EXPECT_EQ(at.x < 0, c.Ahead) << c.Animation << (c.AtEnd ? " at its end" : " at its start");
         EXPECT_EQ(at.y > 0, c.Above) << c.Animation << (c.AtEnd ? " at its end" : " at its start");
