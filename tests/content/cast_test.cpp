@@ -68,7 +68,8 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectSkins("characters/hen", {"Hen", "Rooster", "Chick"});
     ExpectAllIn<content::AnimationFish>("characters/fish");
     ExpectAllIn<content::AnimationAnt>("characters/ant");
-    ExpectSkins("characters/fish", {"Gold", "Clown", "Blue", "Blue_Spots", "Yellow", "Pink_Spots", "Green_Stripes", "Purple"});
+    ExpectSkins("characters/fish",
+                {"Gold", "Clown", "Blue", "Blue_Spots", "Yellow", "Pink_Spots", "Green_Stripes", "Purple"});
 }
 
 TEST_F(CastTest, ABirdTakesOffToTheHeightItFliesAtAndLandsFromIt)
@@ -97,11 +98,11 @@ TEST_F(CastTest, AFishTurnsRollsOverAndBackWithoutAJump)
         bool AtEnd, Ahead, Above;
     };
     for (const Case& c : std::initializer_list<Case>{{"Idle", false, true, true},
-                                                       {"Turn", true, false, true},
-                                                       {"Belly_Up", true, true, false},
-                                                       {"Float", false, true, false},
-                                                       {"Recover", false, true, false},
-                                                       {"Recover", true, true, true}}) {
+                                                     {"Turn", true, false, true},
+                                                     {"Belly_Up", true, true, false},
+                                                     {"Float", false, true, false},
+                                                     {"Recover", false, true, false},
+                                                     {"Recover", true, true, true}}) {
         const Vec2 at = eye(c.Animation, c.AtEnd);
         EXPECT_EQ(at.x < 0, c.Ahead) << c.Animation << (c.AtEnd ? " at its end" : " at its start");
         EXPECT_EQ(at.y > 0, c.Above) << c.Animation << (c.AtEnd ? " at its end" : " at its start");

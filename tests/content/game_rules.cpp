@@ -24,9 +24,8 @@ constexpr float AftermathSeconds = 3;
 
 bool Touches(Vec2 worldPoint)
 {
-    return std::ranges::any_of(Eyes::Touchables(), [&](const playtest::Thing& thing) {
-        return thing.Contains(worldPoint);
-    });
+    return std::ranges::any_of(Eyes::Touchables(),
+                               [&](const playtest::Thing& thing) { return thing.Contains(worldPoint); });
 }
 
 } // namespace
@@ -119,9 +118,8 @@ Sight Holds(std::string name, std::function<bool(GameRules&)> holds)
 
 GameRules::Ears::Ears()
 {
-    Audio::OnClipStarted().Add(this, [this](const AudioClip& clip, const AudioSource&) {
-        Heard.push_back(clip.GetName());
-    });
+    Audio::OnClipStarted().Add(this,
+                               [this](const AudioClip& clip, const AudioSource&) { Heard.push_back(clip.GetName()); });
 }
 
 GameRules::GameRules() : _hands([this] { Watch(); })
@@ -215,8 +213,9 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
                 << "it did not end the game";
         }
         if (getenv("TUMO_RULES_TRACE"))
-            fmt::print("{}: running {} level {} ({}) counter '{}' finger {} heard {}\n", move.Does.Name, IsRunning(), _level,
-                       CompletionsOfLevel(), CounterText(), _attention->IsFingerShown(), fmt::join(_ears->Heard, " "));
+            fmt::print("{}: running {} level {} ({}) counter '{}' finger {} heard {}\n", move.Does.Name, IsRunning(),
+                       _level, CompletionsOfLevel(), CounterText(), _attention->IsFingerShown(),
+                       fmt::join(_ears->Heard, " "));
         if (!move.Shows.empty()) {
             EXPECT_EQ(CounterText(), move.Shows);
         }

@@ -165,8 +165,8 @@ TEST_F(StoryTest, LevelsTakeTheEpisodesPrefixAndACheckpointTheIdOfItsLevel)
 TEST_F(StoryTest, AStoryThatLeavesATaskOrACheckpointHangingIsRefused)
 {
     for (const auto& [saysATask, reason] : {std::pair{false, "checkpoint"}, {true, "task"}}) {
-        LoadScene(fmt::format("{{Stage: {{prefab: prefabs/stage}}, Story: {{story_test::LooseStory: {{saysATask: {}}}}}}}",
-                              saysATask));
+        LoadScene(fmt::format(
+            "{{Stage: {{prefab: prefabs/stage}}, Story: {{story_test::LooseStory: {{saysATask: {}}}}}}}", saysATask));
         Step();
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
     }
