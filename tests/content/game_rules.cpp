@@ -75,6 +75,24 @@ Gesture Idle(float seconds)
     return {fmt::format("idle for {} s", seconds), [seconds](GameRules& rules) { rules.Wait(seconds); }, true};
 }
 
+Gesture Listen(std::string line)
+{
+    return {line.empty() ? "listen" : "listen to " + line, [line](GameRules& rules) {
+                constexpr float Quiet = 0.5f, Longest = 90;
+                const auto isSaid = [&] { return line.empty() || std::ranges::count(rules.Heard(), line) > 0; };
+                float quietSince = Time::UnscaledNow();
+                EXPECT_TRUE(rules.WaitUntil(
+                    [&] {
+                        if (rules.IsSomeoneSpeaking() || !isSaid())
+                            quietSince = Time::UnscaledNow();
+                        return Time::UnscaledNow() - quietSince >= Quiet;
+                    },
+                    Longest))
+                    << (isSaid() ? "the voice went on" : "it was never said");
+            },
+            true};
+}
+
 Gesture PauseAndResume()
 {
     return {"pause and resume", [](GameRules& rules) {
@@ -245,18 +263,18 @@ void GameRules::JudgeTheEnd(const Move& move)
     // Pauses all along the end, and touches again after each, as a child who goes on tapping.
     const float start = Time::UnscaledNow();
     while (CompletionsOfLevel() == 0 && Time::UnscaledNow() - start < LongestEnd) {
+        if (Eyes::FindButton("PauseButton")) {
+            if (getenv("TUMO_RULES_TRACE"))
+                fmt::print("pause at {}\n", Time::UnscaledNow() - start);
+            PauseAndResume().Make(*this);
+            if (HasFatalFailure())
+                return;
+            EXPECT_FALSE(IsRunning()) << "a pause during the end woke the game";
+            if (IsRunning())
+                return;
+            move.Does.Make(*this);
+        }
         Wait(SecondsBetweenPausesAtTheEnd);
-        if (CompletionsOfLevel() > 0 || !Eyes::FindButton("PauseButton"))
-            continue;
-        if (getenv("TUMO_RULES_TRACE"))
-            fmt::print("pause at {}\n", Time::UnscaledNow() - start);
-        PauseAndResume().Make(*this);
-        if (HasFatalFailure())
-            return;
-        EXPECT_FALSE(IsRunning()) << "a pause during the end woke the game";
-        if (IsRunning())
-            return;
-        move.Does.Make(*this);
     }
     EXPECT_EQ(CompletionsOfLevel(), 1) << "the game's level " << _level << " completes once, at the end";
 

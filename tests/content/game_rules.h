@@ -25,6 +25,9 @@ Gesture TapNothing();
 /// Presses on the first node, carries the finger to the second, and lets go there.
 Gesture Drag(std::string from, std::string to, float seconds = 0.8f);
 Gesture Idle(float seconds);
+/// Waits until that line has been said, or with none until the voice falls quiet, as a child who listens to the
+/// task. After the line, the voice is given a moment's quiet too.
+Gesture Listen(std::string line = {});
 /// With the pause button and then the resume button, as a parent would.
 Gesture PauseAndResume();
 /// Anything else; give it a name that says what the child does.
@@ -97,6 +100,9 @@ public:
     /// The text of the count in view, such as "2/5", or empty.
     static std::string CounterText();
     bool IsRunning() const { return IsGameOnNodeRunning(_game.Node); }
+    bool IsSomeoneSpeaking() const { return _attention->IsSomeoneSpeaking(); }
+    /// The clips started since the move began.
+    const std::vector<std::string>& Heard() const { return _ears->Heard; }
 
 private:
     void Watch();
