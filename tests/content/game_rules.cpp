@@ -54,6 +54,8 @@ Gesture TapNothing()
                 std::ranges::sort(points, {}, [&](Vec2 point) { return glm::distance(point, view.Center()); });
                 for (const Vec2& point : points) {
                     if (!Touches(point) && !Eyes::IsOnFrameButton(Eyes::ToScreen(point))) {
+                        if (getenv("TUMO_RULES_TRACE"))
+                            fmt::print("nothing at {} {} in view {} {} - {} {}\n", point.x, point.y, view.Min.x, view.Min.y, view.Max.x, view.Max.y);
                         rules.TapWorld(point);
                         return;
                     }
@@ -79,7 +81,7 @@ Gesture Listen(std::string line)
 {
     return {line.empty() ? "listen" : "listen to " + line, [line](GameRules& rules) {
                 constexpr float Quiet = 0.5f, Longest = 90;
-                const auto isSaid = [&] { return line.empty() || std::ranges::count(rules.Heard(), line) > 0; };
+                const auto isSaid = [&] { return line.empty() || std::ranges::count(rules.Heard(true), line) > 0; };
                 float quietSince = Time::UnscaledNow();
                 EXPECT_TRUE(rules.WaitUntil(
                     [&] {
@@ -192,6 +194,11 @@ std::string GameRules::CounterText()
     return {};
 }
 
+std::span<const std::string> GameRules::Heard(bool sinceTheMoveBefore) const
+{
+    return std::span(_ears->Heard).subspan(sinceTheMoveBefore ? _ears->MoveBeforeBegan : _ears->MoveBegan);
+}
+
 int GameRules::CompletionsOfLevel() const
 {
     int completions = 0;
@@ -218,7 +225,7 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
     for (const Move& move : moves) {
         SCOPED_TRACE(move.Does.Name);
         ASSERT_TRUE(IsRunning()) << "the game ended before this move";
-        _ears->Heard.clear();
+        _ears->MoveBeforeBegan = std::exchange(_ears->MoveBegan, _ears->Heard.size());
         move.Does.Make(*this);
         if (HasFatalFailure())
             return;
@@ -234,15 +241,15 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
         }
         if (getenv("TUMO_RULES_TRACE"))
             fmt::print("{}: running {} level {} ({}) counter '{}' finger {} heard {}\n", move.Does.Name, IsRunning(), _level,
-                       CompletionsOfLevel(), CounterText(), _attention->IsFingerShown(), fmt::join(_ears->Heard, " "));
+                       CompletionsOfLevel(), CounterText(), _attention->IsFingerShown(), fmt::join(Heard(), " "));
         if (!move.Shows.empty()) {
             EXPECT_EQ(CounterText(), move.Shows);
         }
         if (!move.Hears.empty()) {
-            EXPECT_THAT(_ears->Heard, testing::Contains(move.Hears));
+            EXPECT_THAT(Heard(), testing::Contains(move.Hears));
         }
         if (!move.Unheard.empty()) {
-            EXPECT_THAT(_ears->Heard, testing::Not(testing::Contains(move.Unheard)));
+            EXPECT_THAT(Heard(), testing::Not(testing::Contains(move.Unheard)));
         }
         for (const Sight& sight : move.Sees) {
             EXPECT_TRUE(sight.Holds(*this)) << "one sees " << sight.Name;

@@ -101,8 +101,8 @@ public:
     static std::string CounterText();
     bool IsRunning() const { return IsGameOnNodeRunning(_game.Node); }
     bool IsSomeoneSpeaking() const { return _attention->IsSomeoneSpeaking(); }
-    /// The clips started since the move began.
-    const std::vector<std::string>& Heard() const { return _ears->Heard; }
+    /// The clips started since the move began, or since the move before it began.
+    std::span<const std::string> Heard(bool sinceTheMoveBefore = false) const;
 
 private:
     void Watch();
@@ -114,10 +114,12 @@ private:
     std::optional<playtest::PlayLog> _log;
     std::optional<playtest::Attention> _attention;
     playtest::Hands _hands;
-    /// The names of the clips started since the move began.
+    /// The names of the clips started, in order, and where the moves began among them.
     struct Ears final : engine::Entity {
         Ears();
         std::vector<std::string> Heard;
+        size_t MoveBegan = 0;
+        size_t MoveBeforeBegan = 0;
     };
     std::optional<Ears> _ears;
 };
