@@ -246,10 +246,10 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
             EXPECT_EQ(CounterText(), move.Shows);
         }
         if (!move.Hears.empty()) {
-            EXPECT_THAT(Heard(), testing::Contains(move.Hears));
+            EXPECT_THAT(std::vector(Heard().begin(), Heard().end()), testing::Contains(move.Hears));
         }
         if (!move.Unheard.empty()) {
-            EXPECT_THAT(Heard(), testing::Not(testing::Contains(move.Unheard)));
+            EXPECT_THAT(std::vector(Heard().begin(), Heard().end()), testing::Not(testing::Contains(move.Unheard)));
         }
         for (const Sight& sight : move.Sees) {
             EXPECT_TRUE(sight.Holds(*this)) << "one sees " << sight.Name;
