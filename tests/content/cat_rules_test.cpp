@@ -32,10 +32,11 @@ TEST_F(GameRules, Rain)
              {.Does = TapAt(left), .Shows = "1/4", .Seconds = 12},
              // The cloud has caught up with the cat, who stays where she is.
              {.Does = TapAt(left), .Shows = "1/4"},
-             {.Does = TapAt(right), .Shows = "2/4", .Sees = {Holds("the cat on the right", [&](GameRules& rules) {
-                                                         return std::abs(rules.NodeOf("Pet/Cat")->Position().x -
-                                                                         right.x) < 0.1f;
-                                                     })}},
+             {.Does = TapAt(right),
+              .Shows = "2/4",
+              .Sees = {Holds(
+                  "the cat on the right",
+                  [&](GameRules& rules) { return std::abs(rules.NodeOf("Pet/Cat")->Position().x - right.x) < 0.1f; })}},
              {.Does = Idle(3)},
              // Past the cloud: the cat only gets as far as the middle, and wet.
              {.Does = TapAt(left), .Shows = "2/4", .Hears = "WrongAction"},
@@ -43,7 +44,6 @@ TEST_F(GameRules, Rain)
              {.Does = TapAt(middle), .Ends = true},
          });
 }
-
 
 TEST_F(GameRules, Cleaning)
 {

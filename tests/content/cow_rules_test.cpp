@@ -33,7 +33,8 @@ TEST_F(GameRules, Labyrinth)
     });
     Play({"Cow", "t1_c2_a1_p3_cow_labyrinth", "Labyrinth", 1},
          {
-             {.Does = Do("note where the cow stands", [&](GameRules& rules) { start = rules.NodeOf("Cow")->Position(); })},
+             {.Does =
+                  Do("note where the cow stands", [&](GameRules& rules) { start = rules.NodeOf("Cow")->Position(); })},
              {.Does = LeadTheCow(180, 1), .Sees = {stays}},
              {.Does = LeadTheCow(90, 1), .Sees = {stays}},
              {.Does = LeadTheCow(-90, 1), .Sees = {stays}},
@@ -41,9 +42,10 @@ TEST_F(GameRules, Labyrinth)
              {.Does = TapNothing(), .Unheard = "Mother_12"},
              {.Does = TapNothing(), .Unheard = "Mother_12"},
              {.Does = TapNothing(), .Hears = "Mother_12", .Finger = true},
-             {.Does = LeadTheCow(0, 3), .Sees = {Holds("the cow further on", [&](GameRules& rules) {
-                                             return glm::distance(Vec2(rules.NodeOf("Cow")->Position()), start) > 1;
-                                         })}},
+             {.Does = LeadTheCow(0, 3),
+              .Sees = {Holds(
+                  "the cow further on",
+                  [&](GameRules& rules) { return glm::distance(Vec2(rules.NodeOf("Cow")->Position()), start) > 1; })}},
              {.Does = LeadTheCow(0, 60), .Ends = true},
          });
 }
@@ -74,30 +76,29 @@ TEST_F(GameRules, Colouring)
 
 TEST_F(GameRules, WhoSaysThat)
 {
-    Play({"Cow", "t1_c2_a1_p6_cow_sound", "Yard"},
-         {
-             {.Does = Listen("Mother_40")},
-             {.Does = Tap("Dog"), .Hears = "WrongAction"},
-             {.Does = Listen()},
-             {.Does = TapNothing()},
-             {.Does = TapNothing()},
-             {.Does = TapNothing(), .Hears = "Mother_45"},
-             {.Does = Listen()},
-             {.Does = Tap("Cat"), .Hears = "RightAction"},
-             {.Does = Listen("Mother_44")},
-             {.Does = Listen("Mother_40")},
-             {.Does = Tap("Mouse"), .Hears = "RightAction"},
-             {.Does = Listen("Mother_41")},
-             {.Does = Listen("Mother_40")},
-             {.Does = Tap("Cow"), .Hears = "RightAction"},
-             {.Does = Listen("Mother_42")},
-             {.Does = Listen("Mother_40")},
-             {.Does = Tap("Dog"), .Hears = "RightAction"},
-             {.Does = Listen("Mother_43")},
-             // The cat's call comes back, since the dog was taken for her.
-             {.Does = Listen("Mother_40")},
-             {.Does = Tap("Cat"), .Ends = true, .Seconds = 40},
-         });
+    Play({"Cow", "t1_c2_a1_p6_cow_sound", "Yard"}, {
+                                                       {.Does = Listen("Mother_40")},
+                                                       {.Does = Tap("Dog"), .Hears = "WrongAction"},
+                                                       {.Does = Listen()},
+                                                       {.Does = TapNothing()},
+                                                       {.Does = TapNothing()},
+                                                       {.Does = TapNothing(), .Hears = "Mother_45"},
+                                                       {.Does = Listen()},
+                                                       {.Does = Tap("Cat"), .Hears = "RightAction"},
+                                                       {.Does = Listen("Mother_44")},
+                                                       {.Does = Listen("Mother_40")},
+                                                       {.Does = Tap("Mouse"), .Hears = "RightAction"},
+                                                       {.Does = Listen("Mother_41")},
+                                                       {.Does = Listen("Mother_40")},
+                                                       {.Does = Tap("Cow"), .Hears = "RightAction"},
+                                                       {.Does = Listen("Mother_42")},
+                                                       {.Does = Listen("Mother_40")},
+                                                       {.Does = Tap("Dog"), .Hears = "RightAction"},
+                                                       {.Does = Listen("Mother_43")},
+                                                       // The cat's call comes back, since the dog was taken for her.
+                                                       {.Does = Listen("Mother_40")},
+                                                       {.Does = Tap("Cat"), .Ends = true, .Seconds = 40},
+                                                   });
 }
 
 } // namespace cow_rules_test

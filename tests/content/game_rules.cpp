@@ -24,9 +24,8 @@ constexpr float AftermathSeconds = 3;
 
 bool Touches(Vec2 worldPoint)
 {
-    return std::ranges::any_of(Eyes::Touchables(), [&](const playtest::Thing& thing) {
-        return thing.Contains(worldPoint);
-    });
+    return std::ranges::any_of(Eyes::Touchables(),
+                               [&](const playtest::Thing& thing) { return thing.Contains(worldPoint); });
 }
 
 } // namespace
@@ -55,7 +54,8 @@ Gesture TapNothing()
                 for (const Vec2& point : points) {
                     if (!Touches(point) && !Eyes::IsOnFrameButton(Eyes::ToScreen(point))) {
                         if (getenv("TUMO_RULES_TRACE"))
-                            fmt::print("nothing at {} {} in view {} {} - {} {}\n", point.x, point.y, view.Min.x, view.Min.y, view.Max.x, view.Max.y);
+                            fmt::print("nothing at {} {} in view {} {} - {} {}\n", point.x, point.y, view.Min.x,
+                                       view.Min.y, view.Max.x, view.Max.y);
                         rules.TapWorld(point);
                         return;
                     }
@@ -79,7 +79,8 @@ Gesture Idle(float seconds)
 
 Gesture Listen(std::string line)
 {
-    return {line.empty() ? "listen" : "listen to " + line, [line](GameRules& rules) {
+    return {line.empty() ? "listen" : "listen to " + line,
+            [line](GameRules& rules) {
                 constexpr float Quiet = 0.5f, Longest = 90;
                 const auto isSaid = [&] { return line.empty() || std::ranges::count(rules.Heard(true), line) > 0; };
                 float quietSince = Time::UnscaledNow();
@@ -139,9 +140,8 @@ Sight Holds(std::string name, std::function<bool(GameRules&)> holds)
 
 GameRules::Ears::Ears()
 {
-    Audio::OnClipStarted().Add(this, [this](const AudioClip& clip, const AudioSource&) {
-        Heard.push_back(clip.GetName());
-    });
+    Audio::OnClipStarted().Add(this,
+                               [this](const AudioClip& clip, const AudioSource&) { Heard.push_back(clip.GetName()); });
 }
 
 GameRules::GameRules() : _hands([this] { Watch(); })
@@ -240,8 +240,9 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
                 << "it did not end the game";
         }
         if (getenv("TUMO_RULES_TRACE"))
-            fmt::print("{}: running {} level {} ({}) counter '{}' finger {} heard {}\n", move.Does.Name, IsRunning(), _level,
-                       CompletionsOfLevel(), CounterText(), _attention->IsFingerShown(), fmt::join(Heard(), " "));
+            fmt::print("{}: running {} level {} ({}) counter '{}' finger {} heard {}\n", move.Does.Name, IsRunning(),
+                       _level, CompletionsOfLevel(), CounterText(), _attention->IsFingerShown(),
+                       fmt::join(Heard(), " "));
         if (!move.Shows.empty()) {
             EXPECT_EQ(CounterText(), move.Shows);
         }

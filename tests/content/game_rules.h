@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/episode_test.h"
-#include "playtest/player/attention.h"
 #include "playtest/play_log.h"
+#include "playtest/player/attention.h"
 
 namespace tests {
 

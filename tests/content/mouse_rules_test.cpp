@@ -12,11 +12,10 @@ TEST_F(GameRules, FindTheMouse)
     Play({"Mouse", "t1_c1_a3_p3_mouse_find", "FindMouse"},
          {
              // The cat asks for the bucket first.
-             {.Does = Tap("Firewood"), .Hears = "WrongAction", .Sees = {Holds("the firewood still there",
-                                                                               [](GameRules& rules) {
-                                                                                   return rules.NodeOf("Firewood")
-                                                                                       ->IsActive();
-                                                                               })}},
+             {.Does = Tap("Firewood"),
+              .Hears = "WrongAction",
+              .Sees = {Holds("the firewood still there",
+                             [](GameRules& rules) { return rules.NodeOf("Firewood")->IsActive(); })}},
              {.Does = TapNothing(), .Unheard = "RightAction"},
              {.Does = Tap("Bucket"), .Hears = "RightAction", .Sees = {lifted("Bucket")}},
              {.Does = Tap("Grass"), .Hears = "WrongAction"},
@@ -42,20 +41,19 @@ TEST_F(GameRules, CatchTheMouse)
 
 TEST_F(GameRules, Food)
 {
-    Play({"Mouse", "t1_c1_a3_p5_mouse_food", "Food"},
-         {
-             {.Does = Listen("DOG_15")},
-             {.Does = Tap("Fish"), .Hears = "WrongAction"},
-             {.Does = TapNothing(), .Unheard = "WrongAction"},
-             {.Does = Tap("Bones"), .Hears = "RightAction"},
-             {.Does = Listen("DOG_16")},
-             {.Does = Tap("Bones"), .Hears = "WrongAction"},
-             {.Does = Tap("Fish"), .Hears = "RightAction"},
-             {.Does = Listen("CAT_18")},
-             {.Does = Tap("Cookies"), .Hears = "RightAction"},
-             {.Does = Listen("KID_18")},
-             {.Does = Tap("Corn"), .Ends = true, .Hears = "MOUSE_18"},
-         });
+    Play({"Mouse", "t1_c1_a3_p5_mouse_food", "Food"}, {
+                                                          {.Does = Listen("DOG_15")},
+                                                          {.Does = Tap("Fish"), .Hears = "WrongAction"},
+                                                          {.Does = TapNothing(), .Unheard = "WrongAction"},
+                                                          {.Does = Tap("Bones"), .Hears = "RightAction"},
+                                                          {.Does = Listen("DOG_16")},
+                                                          {.Does = Tap("Bones"), .Hears = "WrongAction"},
+                                                          {.Does = Tap("Fish"), .Hears = "RightAction"},
+                                                          {.Does = Listen("CAT_18")},
+                                                          {.Does = Tap("Cookies"), .Hears = "RightAction"},
+                                                          {.Does = Listen("KID_18")},
+                                                          {.Does = Tap("Corn"), .Ends = true, .Hears = "MOUSE_18"},
+                                                      });
 }
 
 TEST_F(GameRules, ClearTheHole)

@@ -44,7 +44,8 @@ TEST_F(GameRules, Snout)
     Play({"Pig", "t1_c2_a3_p3_pig_snout", "Snout", 1},
          {
              {.Does = Do("tap inside the ring", [](GameRules& rules) { rules.TapWorld(OnTheSnout(rules, 90, 0.3f)); }),
-              .Unheard = "LineDraw", .Sees = {PiecesDrawn(0)}},
+              .Unheard = "LineDraw",
+              .Sees = {PiecesDrawn(0)}},
              {.Does = Trace(0, 90), .Hears = "LineDraw", .Sees = {PiecesDrawn(3)}},
              // Across from where the line ends, and back over it: neither draws.
              {.Does = Trace(240, 300), .Sees = {PiecesDrawn(3)}},
