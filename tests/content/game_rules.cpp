@@ -54,8 +54,7 @@ Gesture TapNothing()
                 for (const Vec2& point : points) {
                     if (!Touches(point) && !Eyes::IsOnFrameButton(Eyes::ToScreen(point))) {
                         if (getenv("TUMO_RULES_TRACE"))
-                            fmt::print("nothing at {} {} in view {} {} - {} {}\n", point.x, point.y, view.Min.x,
-                                       view.Min.y, view.Max.x, view.Max.y);
+                            fmt::print("nothing answers at ({}, {})\n", point.x, point.y);
                         rules.TapWorld(point);
                         return;
                     }
@@ -181,6 +180,7 @@ Vec2 GameRules::AimAt(std::string_view path) const
 
 void GameRules::TapWorld(Vec2 point)
 {
+    _lastTap = point;
     _hands.Tap(Eyes::ToScreen(point));
 }
 
@@ -260,15 +260,21 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
         }
 
         if (move.Ends) {
-            JudgeTheEnd(move);
+            JudgeTheEnd();
             return;
         }
     }
 }
 
-void GameRules::JudgeTheEnd(const Move& move)
+void GameRules::TapAgain()
 {
-    // Pauses all along the end, and touches again after each, as a child who goes on tapping.
+    if (_lastTap)
+        TapWorld(*_lastTap);
+}
+
+void GameRules::JudgeTheEnd()
+{
+    // Pauses all along the end, and taps again after each, as a child who goes on tapping.
     const float start = Time::UnscaledNow();
     while (CompletionsOfLevel() == 0 && Time::UnscaledNow() - start < LongestEnd) {
         if (Eyes::FindButton("PauseButton")) {
@@ -280,13 +286,13 @@ void GameRules::JudgeTheEnd(const Move& move)
             EXPECT_FALSE(IsRunning()) << "a pause during the end woke the game";
             if (IsRunning())
                 return;
-            move.Does.Make(*this);
+            TapAgain();
         }
         Wait(SecondsBetweenPausesAtTheEnd);
     }
     EXPECT_EQ(CompletionsOfLevel(), 1) << "the game's level " << _level << " completes once, at the end";
 
-    move.Does.Make(*this);
+    TapAgain();
     Wait(AftermathSeconds);
     EXPECT_FALSE(IsRunning()) << "the game came back";
     EXPECT_EQ(CompletionsOfLevel(), 1) << "the game's level " << _level << " completed again";

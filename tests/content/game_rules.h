@@ -78,7 +78,7 @@ struct Game {
 /// Plays a game's table of moves on the real scene, from its checkpoint, by the window's own input, and judges each
 /// row by what a child or the story can see: whether the game goes on, its counter, the voices and sounds, the hint
 /// finger, and the level events. The last row ends the game, and is then held to what every game owes its end: the
-/// game's level completes exactly once, pauses along its end do not wake the game, and touching again does nothing.
+/// game's level completes exactly once, pauses along its end do not wake the game, and tapping again does nothing.
 class GameRules : public EngineTest {
 public:
     GameRules();
@@ -107,7 +107,9 @@ public:
 private:
     void Watch();
     int CompletionsOfLevel() const;
-    void JudgeTheEnd(const Move& move);
+    void JudgeTheEnd();
+    /// Where the last tap of the moves went, if any.
+    void TapAgain();
 
     Game _game;
     std::string _level;
@@ -122,6 +124,7 @@ private:
         size_t MoveBeforeBegan = 0;
     };
     std::optional<Ears> _ears;
+    std::optional<engine::Vec2> _lastTap;
 };
 
 } // namespace tests
