@@ -115,7 +115,7 @@ std::optional<Json> Files::ReadSavedObject(const std::string& path)
     try {
         text = Read(path);
     } catch (const FileError& error) {
-        Log::Error("{}. It is left as it is, and nothing is saved there until the game starts again.", error.what());
+        ReportUnreadableSave(error);
         return std::nullopt;
     }
     if (!text)
@@ -124,6 +124,11 @@ std::optional<Json> Files::ReadSavedObject(const std::string& path)
         return std::move(*saved);
     SetAside(path, "it holds no JSON object");
     return Json::Object();
+}
+
+void Files::ReportUnreadableSave(const FileError& error)
+{
+    Log::Error("{}. It is left as it is, and nothing is saved there until the game starts again.", error.what());
 }
 
 void Files::ReportSaveFailure(const FileError& error)

@@ -34,6 +34,9 @@ void Write(const std::string& path, std::string_view bytes);
 /// write over it. Never throws.
 std::optional<Json> ReadSavedObject(const std::string& path);
 
+/// Logs that a save could not be read, and is to be left alone.
+void ReportUnreadableSave(const FileError& error);
+
 /// Logs a save that failed as an error, whether or not development logging is on, once for each message in a run.
 void ReportSaveFailure(const FileError& error);
 

@@ -112,7 +112,7 @@ bool SaveData::LoadInto(const Field& record)
     try {
         document = Files::Read(path);
     } catch (const FileError& error) {
-        Log::Error("{}. It is left as it is, and nothing is saved there until the game starts again.", error.what());
+        Files::ReportUnreadableSave(error);
         UnreadableFiles().insert(path);
         return false;
     }
