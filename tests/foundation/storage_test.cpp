@@ -169,7 +169,8 @@ TEST_F(Storage, AFileThatCannotBeReadIsLeftAsItIsAndNeverWrittenOver)
     };
     // The system's administrator reads every file.
     if (geteuid() != 0)
-        kinds.push_back({"locked", [](const std::string& path) {
+        kinds.push_back({"locked",
+                         [](const std::string& path) {
                              Files::Write(path, R"({"a":1})");
                              chmod(path.c_str(), 0);
                          },

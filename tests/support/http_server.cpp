@@ -56,7 +56,8 @@ struct HttpServer::Internals {
             };
             response.set_content_provider(reply.Body.size(), "application/octet-stream", sendHalf);
         } else if (reply.Delivery == HttpReply::Manner::Trickle) {
-            const auto sendPiece = [body = reply.Body, pause = reply.Pause](size_t offset, size_t, httplib::DataSink& sink) {
+            const auto sendPiece = [body = reply.Body, pause = reply.Pause](size_t offset, size_t,
+                                                                            httplib::DataSink& sink) {
                 const size_t piece = std::max<size_t>(body.size() / 10, 1);
                 std::this_thread::sleep_for(std::chrono::duration<float>(pause));
                 return sink.write(body.data() + offset, std::min(piece, body.size() - offset));

@@ -48,9 +48,8 @@ std::string BundleContentHash::OfEntries(const std::map<std::string, std::string
 std::string BundleContentHash::OfFile(const std::string& file)
 {
     std::map<std::string, std::string> hashes;
-    engine::Bundles::Verify(file, [&hashes](const std::string& name, const std::string& bytes) {
-        hashes[name] = OfEntry(bytes);
-    });
+    engine::Bundles::Verify(
+        file, [&hashes](const std::string& name, const std::string& bytes) { hashes[name] = OfEntry(bytes); });
     return OfEntries(hashes);
 }
 

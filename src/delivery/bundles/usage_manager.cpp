@@ -243,8 +243,8 @@ engine::Routine AssetBundleUsageManager::Download(std::string bundle)
 engine::Routine AssetBundleUsageManager::RetryLater(std::string bundle)
 {
     const int failures = ++_failures[bundle];
-    const float delay = std::min(FirstRetryDelay * std::exp2(static_cast<float>(std::min(failures, 16) - 1)),
-                                 LongestRetryDelay);
+    const float delay =
+        std::min(FirstRetryDelay * std::exp2(static_cast<float>(std::min(failures, 16) - 1)), LongestRetryDelay);
     ++_bundlesWaiting;
     co_await engine::RealSeconds(delay);
     --_bundlesWaiting;

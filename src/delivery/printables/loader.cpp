@@ -30,8 +30,7 @@ std::optional<std::string> WithoutTrailingBytes(const std::string& png)
 
 /// Only what decodes as a picture reaches the gallery, and nothing that follows it. A PNG keeps the size it asks to be
 /// printed at.
-PrintableDownloadResponse SaveToGallery(const std::string& name, const std::string& address,
-                                        const std::string& picture)
+PrintableDownloadResponse SaveToGallery(const std::string& name, const std::string& address, const std::string& picture)
 {
     constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n";
     const std::optional<engine::Image> image = engine::Image::Decode(picture);

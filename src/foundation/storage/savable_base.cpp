@@ -2,7 +2,6 @@
 
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
-#include "foundation/dev_log.h"
 
 #include <algorithm>
 

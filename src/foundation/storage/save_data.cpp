@@ -1,11 +1,10 @@
 #include "foundation/storage/save_data.h"
 
 #include "engine/core/log.h"
-#include "engine/formats/xml.h"
 #include "engine/core/runtime.h"
+#include "engine/formats/xml.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
-#include "foundation/dev_log.h"
 #include "foundation/reflection/reflection_utility.h"
 
 #include <fmt/format.h>

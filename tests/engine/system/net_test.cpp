@@ -68,9 +68,8 @@ TEST_F(Net, ARedirectStaysWithTheServerThatWasAsked)
     // Another port, and HTTPS down to HTTP, would hand the key to somebody else.
     for (const HttpServer* server : {&asked, &secure}) {
         for (const char* path : {"/away302", "/away307"}) {
-            const HttpResponse refused =
-                Finish(Http::Fetch({.Url = server->Address(path), .Method = HttpMethod::Post, .Headers = {key},
-                                    .Body = "note"}));
+            const HttpResponse refused = Finish(Http::Fetch(
+                {.Url = server->Address(path), .Method = HttpMethod::Post, .Headers = {key}, .Body = "note"}));
             EXPECT_TRUE(refused.IsNetworkError() && refused.Body.empty()) << server->Address(path);
         }
     }
@@ -87,7 +86,8 @@ TEST_F(Net, ASlowLinkIsNoSilentOne)
     server.Answer("/", {.Body = std::string(10'000, 'x'), .Delivery = HttpReply::Manner::Trickle, .Pause = 0.15f});
 
     // Each piece comes within the time limit, the whole answer only after it.
-    const HttpResponse patient = Finish(Http::Fetch({.Url = server.Address("/"), .Timeout = 0.75f, .TimeoutCountsStalls = true}));
+    const HttpResponse patient =
+        Finish(Http::Fetch({.Url = server.Address("/"), .Timeout = 0.75f, .TimeoutCountsStalls = true}));
     EXPECT_EQ(patient.Body.size(), 10'000u);
     EXPECT_TRUE(Finish(Http::Fetch({.Url = server.Address("/"), .Timeout = 0.75f})).HasTimedOut);
 }
