@@ -51,11 +51,11 @@ void AssetBundleUsageManager::MountShippedBundles(const std::string& streamingAs
     try {
         manifest = shipped.ReadManifest();
     } catch (const engine::ContentError& error) {
-        // Without it the game can still play what lies there.
-        engine::Log::Error("{}", error.what());
+        // Without it the game can still play what lies there; with nothing there, that is what the launch reports.
         engine::Bundles::MountFolder(streamingAssets);
         for (const std::string& episode : DeliverySettings::Current().DownloadedEpisodes)
             engine::Bundles::Unmount(episode);
+        engine::Log::Error("{}", error.what());
         return;
     }
     for (const BundleInfo& bundle : manifest.Bundles) {
