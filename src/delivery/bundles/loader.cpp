@@ -199,7 +199,9 @@ Task<bool> AssetBundleManager::LoadAssetBundle(std::string bundle) const
     const bool isVersionChecked = _versionManifest.GetBundleVersion(bundle) > 0;
     const bool isCached =
         co_await DownloadIntoCache(GetBundlePath(bundle), bundle, NeededVersion(bundle), isVersionChecked);
-    co_return isCached&& LoadAssetBundleFromCache(bundle);
+    if (!isCached)
+        co_return false;
+    co_return LoadAssetBundleFromCache(bundle);
 }
 
 Task<std::optional<ServerConfig>> AssetBundleManager::LoadConfigFile() const

@@ -137,7 +137,7 @@ private:
     {
         Set(CURLOPT_URL, _request.Url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
-        // Redirects are followed one by one above, where their targets are checked.
+        // ExchangeOverNetwork follows redirects one by one, checking where each leads.
         Set(CURLOPT_FOLLOWLOCATION, 0L);
         Set(CURLOPT_TIMEOUT_MS, std::lround(timeLimit * 1000));
         Set(CURLOPT_NOSIGNAL, 1L);
