@@ -1,0 +1,158 @@
+#include "content/episode_test.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace horse_test {
+
+using namespace engine;
+using namespace tests;
+using testing::ElementsAre;
+
+TEST(HorseStory, ReportsItsLevelsInOrder)
+{
+    const std::vector<std::string> levels{
+        "t1_c2_a2_p1_horse_intro",
+        "t1_c2_a2_p2_horse_intro",
+        "t1_c2_a2_p3_horse_shoe (timed)",
+        "t1_c2_a2_horse_introshoe",
+        "t1_c2_a2_p4_horse_ride (timed)",
+        "t1_c2_a2_horse_final_intro",
+    };
+    EXPECT_EQ(LevelsOfAPlay("Horse"), levels);
+}
+
+TEST(HorseStory, KeepsTheCheckpointsThatProfilesStore)
+{
+    EXPECT_THAT(CheckpointsOfEpisode("Horse"),
+                ElementsAre("t1_c2_a2_p2_horse_intro", "t1_c2_a2_p3_horse_shoe", "t1_c2_a2_horse_introshoe",
+                            "t1_c2_a2_p4_horse_ride", "t1_c2_a2_horse_introfinish"));
+}
+
+using HorseGames = EpisodeTest;
+
+const char* const ShoePieces[] = {"LeftEnd", "LeftArch", "RightArch", "RightEnd"};
+
+std::string Piece(std::string_view name)
+{
+    return fmt::format("Smithy/Shoe/Piece/{}", name);
+}
+
+std::string Outline(std::string_view name)
+{
+    return fmt::format("Smithy/Shoe/Outline/{}", name);
+}
+
+std::string Split(std::string_view name)
+{
+    return fmt::format("Smithy/Split/{}", name);
+}
+
+bool IsInstalled(std::string_view name)
+{
+    return !FindNode(Outline(name), Inactive::Include)->IsActive();
+}
+
+/// The piece whose outline shines.
+std::string_view Asked()
+{
+    for (const char* name : ShoePieces) {
+        const Node* outline = FindNode(Outline(name), Inactive::Include);
+        if (outline->IsActive() && outline->Attached<SpriteRenderer>()->Alpha() > 0.99f)
+            return name;
+    }
+    return {};
+}
+
+enum class Touch { WrongPiece, Background, InstalledPiece, AskedPiece };
+
+struct ShoeMove {
+    Touch What;
+    int InstalledAfter;
+};
+
+TEST_F(HorseGames, OnlyThePieceThatFitsTheShiningOutlineStaysAndTheLastOneEndsTheGame)
+{
+    const std::vector<ShoeMove> moves{
+        {Touch::WrongPiece, 0},     {Touch::Background, 0}, {Touch::AskedPiece, 1}, {Touch::InstalledPiece, 1},
+        {Touch::WrongPiece, 1},     {Touch::AskedPiece, 2}, {Touch::AskedPiece, 3}, {Touch::InstalledPiece, 3},
+        {Touch::WrongPiece, 3},     {Touch::AskedPiece, 4},
+    };
+    RunToGame("Horse", "t1_c2_a2_p3_horse_shoe", "Smithy");
+    ASSERT_TRUE(RunUntil([] { return !Asked().empty(); }));
+    for (const ShoeMove& move : moves) {
+        SCOPED_TRACE(static_cast<int>(&move - moves.data()));
+        ASSERT_TRUE(IsGameRunning("Smithy"));
+        const std::string asked{Asked()};
+        std::string touched;
+        for (const char* name : ShoePieces) {
+            const bool installed = IsInstalled(name);
+            if ((move.What == Touch::WrongPiece && !installed && name != asked) ||
+                (move.What == Touch::InstalledPiece && installed) || (move.What == Touch::AskedPiece && name == asked))
+                touched = name;
+        }
+        if (move.What == Touch::Background)
+            TapAt(PlaceOf("Smithy") + Vec2(0, 3.8f));
+        else
+            Tap(Piece(touched));
+        RunFor(3);
+
+        int installed = 0;
+        for (const char* name : ShoePieces) {
+            const bool isIn = IsInstalled(name);
+            installed += isIn;
+            EXPECT_LT(glm::distance(PlaceOf(Piece(name)), PlaceOf(isIn ? Outline(name) : Split(name))), 0.01f)
+                << name << " is astray";
+        }
+        EXPECT_EQ(installed, move.InstalledAfter);
+        if (installed < 4) {
+            EXPECT_FALSE(Asked().empty());
+        }
+    }
+    RunFor(2.5f);
+    EXPECT_FALSE(IsGameRunning("Smithy"));
+}
+
+class HorseRide : public EpisodeTest, public testing::WithParamInterface<uint64_t> {};
+
+/// Steers round whatever is in the way, and counts what the rider has left behind.
+TEST_P(HorseRide, EndsWhenTheFifthThingHasBeenPassedAfterTheFirstTurn)
+{
+    Random::Source() = RandomSource(GetParam());
+    RunToGame("Horse", "t1_c2_a2_p4_horse_ride", "Ride");
+    const Vec2 near = PlaceOf("Ride/Near"), far = PlaceOf("Ride/Far");
+    Node* rider = FindNode("Ride/Rider");
+    const Node* obstacles = FindNode("Ride/Obstacles");
+
+    // The rider starts on the far lane, and no turn is taken while the mother explains.
+    ASSERT_NEAR(rider->Position().y, far.y, 0.01f);
+    RunFor(2);
+    TapAt(near + Vec2(3, 0));
+    RunFor(1);
+    EXPECT_NEAR(rider->Position().y, far.y, 0.01f);
+
+    std::map<Node*, float> lastX;
+    int passed = 0;
+    for (float seconds = 0; seconds < 240; seconds += 0.25f) {
+        RunFor(0.25f);
+        bool blocked = false, moving = false;
+        for (Node* thing : obstacles->Children()) {
+            const float x = thing->Position().x;
+            if (thing->IsActive() && lastX.contains(thing)) {
+                passed += lastX[thing] >= rider->Position().x && x < rider->Position().x;
+                (lastX[thing] != x ? moving : blocked) = true;
+            }
+            lastX[thing] = x;
+        }
+        if (!IsGameRunning("Ride"))
+            break;
+        if (blocked && !moving) {
+            const bool onFar = std::abs(rider->Position().y - far.y) < 0.1f;
+            TapAt((onFar ? near : far) + Vec2(3, 0));
+        }
+    }
+    EXPECT_FALSE(IsGameRunning("Ride"));
+    EXPECT_EQ(passed, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HorseRide, testing::Range<uint64_t>(1, 4));
+
+} // namespace horse_test
