@@ -27,7 +27,19 @@ void StoryVocabulary::OnFirstFrame()
 
 void StoryVocabulary::Add(const Script& passage)
 {
+    if (_unnamedCheckpoint)
+        throw ContentError("a checkpoint that takes its level's name has no level after it in its passage");
+    if (_saidTask)
+        throw ContentError(fmt::format("the task '{}' is said, but no game follows it", _saidTask->Id.Text()));
     Scenario.insert(Scenario.end(), passage.Steps().begin(), passage.Steps().end());
+}
+
+Step StoryVocabulary::Checkpoint()
+{
+    if (_unnamedCheckpoint)
+        throw ContentError("two checkpoints in a row wait for a level to name them");
+    _unnamedCheckpoint = Make<SkipScenario>(SkipScenarioData{});
+    return _unnamedCheckpoint;
 }
 
 Step StoryVocabulary::Checkpoint(std::string key, bool isStart)
@@ -70,6 +82,19 @@ Step StoryVocabulary::Custom(std::function<void(Action next)> action)
     return Make<CustomScenario>(CustomScenarioData{std::move(action)});
 }
 
+Step StoryVocabulary::LevelStart(const std::string& id)
+{
+    if (_unnamedCheckpoint) {
+        constexpr std::string_view preview = "_preview";
+        std::string key = LevelId(id);
+        if (key.ends_with(preview))
+            key.resize(key.size() - preview.size());
+        _unnamedCheckpoint->SetKey(std::move(key));
+        _unnamedCheckpoint = nullptr;
+    }
+    return SendLevelStartedEventAsScenario(LevelId(id));
+}
+
 Script StoryVocabulary::Level(const std::string& id, const Script& steps)
 {
     return {LevelStart(id), steps, LevelEnd(id)};
@@ -81,8 +106,26 @@ Script StoryVocabulary::GameLevel(const std::string& id, const Script& leadIn, S
             leadIn,
             StartNewTimerPeriodAsScenario(),
             game,
-            SendLevelCompletedEventAsScenario(id, &LevelTimer()),
+            SendLevelCompletedEventAsScenario(LevelId(id), &LevelTimer()),
             StopAndResetTimerAsScenario()};
+}
+
+Step StoryVocabulary::Task(const Line& line)
+{
+    if (_saidTask)
+        throw ContentError(fmt::format("the task '{}' is said, but no game follows it", _saidTask->Id.Text()));
+    _saidTask = line;
+    return Voice(line);
+}
+
+AudioClip* StoryVocabulary::TaskClip(const Line& given)
+{
+    const bool isGiven = !given.Id.IsEmpty() || given.Clip;
+    if (isGiven && _saidTask)
+        throw ContentError(fmt::format("a game is given its task after '{}' was said for it", _saidTask->Id.Text()));
+    const Line task = isGiven ? given : _saidTask.value_or(Line{});
+    _saidTask.reset();
+    return ClipOf(task);
 }
 
 float StoryVocabulary::SecondsOf(std::initializer_list<Line> lines)

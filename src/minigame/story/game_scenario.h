@@ -26,6 +26,8 @@ private:
 
 /// What an episode's steps do unless one of them says otherwise.
 struct StoryDefaults {
+    /// The beginning of every level id of the episode, such as "t1_c1_a1_".
+    std::string LevelPrefix;
     float WalkSpeed = 4;
     float NormalWalkSpeed = 3;
     float CutSeconds = 1;
@@ -102,6 +104,9 @@ protected:
     void Add(const Script& passage);
 
     // Flow
+    /// A checkpoint named as the next level, less "_preview" at its end: the place from which that level replays.
+    Step Checkpoint();
+    /// A checkpoint with a name of its own, as it stands.
     static Step Checkpoint(std::string key, bool isStart = false);
     static Step Wait(float seconds);
     static Step InTurn(const Script& steps);
@@ -110,20 +115,24 @@ protected:
     static Step Do(Action action);
     static Step Custom(std::function<void(Action next)> action);
 
-    // Levels
-    Step LevelStart(std::string id) { return SendLevelStartedEventAsScenario(std::move(id)); }
-    Step LevelEnd(std::string id) { return SendLevelCompletedEventAsScenario(std::move(id)); }
+    // Levels. Their ids are given without the episode's prefix.
+    /// Also names the checkpoint before it that waits for a name.
+    Step LevelStart(const std::string& id);
+    Step LevelEnd(const std::string& id) { return SendLevelCompletedEventAsScenario(LevelId(id)); }
     /// A stretch of story between its two level events.
     Script Level(const std::string& id, const Script& steps);
     /// A mini-game between its level events, timed. What leads in to it comes after the first event, untimed.
     Script GameLevel(const std::string& id, Step game) { return GameLevel(id, std::vector<Step>{}, game); }
     Script GameLevel(const std::string& id, const Script& leadIn, Step game);
 
-    /// A mini-game as a step, with the episode's lines and the one that states its task.
+    /// Says the line that states the next game's task: the game repeats it as a hint.
+    Step Task(const Line& line);
+    /// A mini-game as a step, with the episode's lines. Its task is the line of the `Task` before it, or the one given
+    /// here, which is not said first.
     template <class Game>
     Step Play(Game* game, typename Game::GameData data = {}, const Line& task = {})
     {
-        return game->Initialize(std::move(data), Stage().GetMiniGameData(), &Lines(), ClipOf(task));
+        return game->Initialize(std::move(data), Stage().GetMiniGameData(), &Lines(), TaskClip(task));
     }
 
     // Sound
@@ -173,8 +182,15 @@ protected:
     StoryDefaults Defaults;
 
 private:
+    std::string LevelId(const std::string& id) const { return Defaults.LevelPrefix + id; }
+    AudioClip* TaskClip(const Line& given);
     Step Cut(float alpha, Action setUp, float delay, float seconds, bool waitForEnd);
     Step Gaze(SkeletonRenderer* who, ControlOverrideData gaze, const GazeOptions& options) const;
+
+    /// The checkpoint that the next level names.
+    SkipScenario* _unnamedCheckpoint = nullptr;
+    /// The line of a `Task` that no game has taken yet.
+    std::optional<Line> _saidTask;
 };
 
 /// An episode's story. `TContext` derives from `BaseContext` and has the episode's lines as `GameAudio`; the scene

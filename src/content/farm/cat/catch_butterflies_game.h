@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/farm/cat/cat_game_audio.h"
+#include "content/farm/cat/audio_names.h"
 #include "minigame/progress_widgets.h"
 #include "minigame/tap_game.h"
 
