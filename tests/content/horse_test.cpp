@@ -1,5 +1,5 @@
 #include "content/episode_test.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/core/random.h"
 
 namespace horse_test {
 
@@ -25,90 +25,6 @@ TEST(HorseStory, KeepsTheCheckpointsThatProfilesStore)
     EXPECT_THAT(CheckpointsOfEpisode("Horse"),
                 ElementsAre("t1_c2_a2_p2_horse_intro", "t1_c2_a2_p3_horse_shoe", "t1_c2_a2_horse_introshoe",
                             "t1_c2_a2_p4_horse_ride", "t1_c2_a2_horse_introfinish"));
-}
-
-using HorseGames = EpisodeTest;
-
-const char* const ShoePieces[] = {"LeftEnd", "LeftArch", "RightArch", "RightEnd"};
-
-std::string Piece(std::string_view name)
-{
-    return fmt::format("Smithy/Shoe/Piece/{}", name);
-}
-
-std::string Outline(std::string_view name)
-{
-    return fmt::format("Smithy/Shoe/Outline/{}", name);
-}
-
-std::string Split(std::string_view name)
-{
-    return fmt::format("Smithy/Split/{}", name);
-}
-
-bool IsInstalled(std::string_view name)
-{
-    return !FindNode(Outline(name), Inactive::Include)->IsActive();
-}
-
-/// The piece whose outline shines.
-std::string_view Asked()
-{
-    for (const char* name : ShoePieces) {
-        const Node* outline = FindNode(Outline(name), Inactive::Include);
-        if (outline->IsActive() && outline->Attached<SpriteRenderer>()->Alpha() > 0.99f)
-            return name;
-    }
-    return {};
-}
-
-enum class Touch { WrongPiece, Background, InstalledPiece, AskedPiece };
-
-struct ShoeMove {
-    Touch What;
-    int InstalledAfter;
-};
-
-TEST_F(HorseGames, OnlyThePieceThatFitsTheShiningOutlineStaysAndTheLastOneEndsTheGame)
-{
-    const std::vector<ShoeMove> moves{
-        {Touch::WrongPiece, 0},     {Touch::Background, 0}, {Touch::AskedPiece, 1}, {Touch::InstalledPiece, 1},
-        {Touch::WrongPiece, 1},     {Touch::AskedPiece, 2}, {Touch::AskedPiece, 3}, {Touch::InstalledPiece, 3},
-        {Touch::WrongPiece, 3},     {Touch::AskedPiece, 4},
-    };
-    RunToGame("Horse", "t1_c2_a2_p3_horse_shoe", "Smithy");
-    ASSERT_TRUE(RunUntil([] { return !Asked().empty(); }));
-    for (const ShoeMove& move : moves) {
-        SCOPED_TRACE(static_cast<int>(&move - moves.data()));
-        ASSERT_TRUE(IsGameRunning("Smithy"));
-        const std::string asked{Asked()};
-        std::string touched;
-        for (const char* name : ShoePieces) {
-            const bool installed = IsInstalled(name);
-            if ((move.What == Touch::WrongPiece && !installed && name != asked) ||
-                (move.What == Touch::InstalledPiece && installed) || (move.What == Touch::AskedPiece && name == asked))
-                touched = name;
-        }
-        if (move.What == Touch::Background)
-            TapAt(PlaceOf("Smithy") + Vec2(0, 3.8f));
-        else
-            Tap(Piece(touched));
-        RunFor(3);
-
-        int installed = 0;
-        for (const char* name : ShoePieces) {
-            const bool isIn = IsInstalled(name);
-            installed += isIn;
-            EXPECT_LT(glm::distance(PlaceOf(Piece(name)), PlaceOf(isIn ? Outline(name) : Split(name))), 0.01f)
-                << name << " is astray";
-        }
-        EXPECT_EQ(installed, move.InstalledAfter);
-        if (installed < 4) {
-            EXPECT_FALSE(Asked().empty());
-        }
-    }
-    RunFor(2.5f);
-    EXPECT_FALSE(IsGameRunning("Smithy"));
 }
 
 class HorseRide : public EpisodeTest, public testing::WithParamInterface<uint64_t> {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/farm/horse/horse_game_audio.h"
+#include "content/farm/horse/audio_names.h"
 #include "templates/running/running_game_with_parallax.h"
 
 namespace content::horse {

@@ -8,22 +8,11 @@
 namespace content::horse {
 
 struct HorseGameContext : BaseContext {
-    SkeletonRenderer* Tumo = nullptr;
-    SkeletonRenderer* Dog = nullptr;
-    SkeletonRenderer* Horse = nullptr;
-    toolkit::TrackingCameraParallax* IntroParallax = nullptr;
-    Node* CloudsParticle = nullptr;
-    Node* Intro1CloudsPoint = nullptr;
-    Node* FinalIntroCloudsPoint = nullptr;
-    Node* AvoidObstaclesCloudsPoint = nullptr;
-    horse::CollectHorseShoe* CollectHorseShoe = nullptr;
-    horse::AvoidObstaclesOnHorse* AvoidObstaclesOnHorse = nullptr;
-    HorseGameAudio GameAudio;
-
-    FIELDS(BaseContext, Required(Tumo), Required(Dog), Required(Horse), Required(IntroParallax),
-           Required(CloudsParticle), Required(Intro1CloudsPoint), Required(FinalIntroCloudsPoint),
-           Required(AvoidObstaclesCloudsPoint), Required(CollectHorseShoe), Required(AvoidObstaclesOnHorse),
-           GameAudio)
+    CONTEXT(BaseContext, (SkeletonRenderer*, Tumo), (SkeletonRenderer*, Dog), (SkeletonRenderer*, Horse),
+            (toolkit::TrackingCameraParallax*, IntroParallax), (Node*, CloudsParticle), (Node*, Intro1CloudsPoint),
+            (Node*, FinalIntroCloudsPoint), (Node*, AvoidObstaclesCloudsPoint),
+            (horse::CollectHorseShoe*, CollectHorseShoe), (horse::AvoidObstaclesOnHorse*, AvoidObstaclesOnHorse),
+            (HorseGameAudio, GameAudio))
 };
 
 /// The dog runs off across the meadow to show Tumo his tricks, and then his friend the horse, who has lost a
@@ -45,6 +34,7 @@ class HorseGameScenario : public GameScenario<HorseGameContext> {
 
     void Initialize() override
     {
+        Defaults.LevelPrefix = "t1_c2_a2_";
         RunAfterTheDog();
         MeetTheHorse();
         MendTheHorseshoe();
@@ -61,7 +51,7 @@ class HorseGameScenario : public GameScenario<HorseGameContext> {
         };
         Add({
             Checkpoint("t1_c2_a2_p2_horse_intro", true),
-            Level("t1_c2_a2_p1_horse_intro",
+            Level("p1_horse_intro",
                   {
                       LookAt(Context.Tumo, AtTheDogBelow, {.FadeIn = 0.3f, .FadeOut = 0.3f}),
                       Do([this] {
@@ -123,7 +113,7 @@ class HorseGameScenario : public GameScenario<HorseGameContext> {
     {
         Add({
             BesideTheHorse(1),
-            Level("t1_c2_a2_p2_horse_intro",
+            Level("p2_horse_intro",
                   {
                       Together({AnimateOnce(Context.Horse, Horse::Emotion, Horse::Idle), Voice(HORSE_06)}),
                       AnimateOnce(Context.Dog, Dog::Jump, Dog::Idle),
@@ -146,9 +136,9 @@ class HorseGameScenario : public GameScenario<HorseGameContext> {
     void MendTheHorseshoe()
     {
         Add({
-            Checkpoint("t1_c2_a2_p3_horse_shoe"),
+            Checkpoint(),
             FadeInAt({90, 0}),
-            GameLevel("t1_c2_a2_p3_horse_shoe", Play(Context.CollectHorseShoe, {}, HORSE_14)),
+            GameLevel("p3_horse_shoe", Play(Context.CollectHorseShoe, {}, HORSE_14)),
             FadeOut(),
         });
     }
@@ -156,8 +146,8 @@ class HorseGameScenario : public GameScenario<HorseGameContext> {
     void ThankTumo()
     {
         Add({
-            Checkpoint("t1_c2_a2_horse_introshoe"),
-            Level("t1_c2_a2_horse_introshoe",
+            Checkpoint(),
+            Level("horse_introshoe",
                   {
                       BesideTheHorse(0),
                       Talk(Context.Horse, HORSE_15, Horse::LegUpTalk),
@@ -169,7 +159,7 @@ class HorseGameScenario : public GameScenario<HorseGameContext> {
     void RideTheHorse()
     {
         Add({
-            Checkpoint("t1_c2_a2_p4_horse_ride"),
+            Checkpoint(),
             LookAway(Context.Tumo),
             Animate(Context.Tumo, Horse_Walk, {.Immediate = true}),
             Animate(Context.Horse, Horse::Walk),
@@ -178,7 +168,7 @@ class HorseGameScenario : public GameScenario<HorseGameContext> {
             FadeInAt({0, -20},
                      [this] { Context.CloudsParticle->SetPosition(Context.AvoidObstaclesCloudsPoint->Position()); },
                      {.WaitForEnd = false}),
-            GameLevel("t1_c2_a2_p4_horse_ride", Play(Context.AvoidObstaclesOnHorse)),
+            GameLevel("p4_horse_ride", Play(Context.AvoidObstaclesOnHorse)),
             FadeOut(),
         });
     }
@@ -197,7 +187,7 @@ class HorseGameScenario : public GameScenario<HorseGameContext> {
                          Place(Context.Tumo, {110.84f, -3.7f}, SmallTumo);
                          Place(Context.Horse, {117.23f, -3.78f}, 1);
                      }),
-            Level("t1_c2_a2_horse_final_intro",
+            Level("horse_final_intro",
                   {
                       Talk(Context.Tumo, KID_21, Idle_Surprise_Talk, {.Idle = Idle_Surprise}),
                       Voice(MOM_22),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/farm/sheep/sheep_game_audio.h"
+#include "minigame/progress_widgets.h"
 #include "minigame/mini_game.h"
 
 namespace content::sheep {
@@ -38,7 +38,7 @@ private:
     Vec2 End() const { return _endPoint->Position(); }
     void PlaceMask(Node* mask, float share) const;
 
-    SheepGameUi _ui;
+    MiniGameCounterUI _ui;
     float _radius = 2;
     Node* _mainMask = nullptr;
     Node* _loopsMask = nullptr;

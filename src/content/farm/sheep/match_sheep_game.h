@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/farm/sheep/sheep_game_audio.h"
+#include "minigame/progress_widgets.h"
 #include "engine/render/sprite_renderer.h"
 #include "minigame/hinted_game.h"
 #include "scenario/companion/tap_reactions.h"
@@ -83,7 +83,7 @@ private:
     Vec2 AngleToPosition(float angle) const;
     Tween WalkTo(Node* point, float seconds);
 
-    SheepGameUi _ui;
+    MiniGameCounterUI _ui;
     std::vector<CloudSheep*> _sheeps;
     std::vector<WoolCloud*> _clouds;
     std::vector<Color> _colors;
