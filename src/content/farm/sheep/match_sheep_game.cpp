@@ -1,5 +1,6 @@
 #include "content/farm/sheep/match_sheep_game.h"
 
+#include "content/cast/sheep.h"
 #include "engine/collision/collision.h"
 #include "engine/input/input.h"
 #include "scenario/steps/skeleton_steps.h"
@@ -99,8 +100,10 @@ void MatchSheepGame::InitializeStep()
 Tween MatchSheepGame::WalkTo(Node* point, float seconds)
 {
     SkeletonRenderer* sheep = _currentSheep->Animation();
-    LoopAnimation(sheep, "Walk");
-    return TweenMove(_currentSheep, point->Position(), seconds).OnComplete([sheep] { LoopAnimation(sheep, "Idle"); });
+    LoopAnimation(sheep, AnimationSheep::Walk);
+    return TweenMove(_currentSheep, point->Position(), seconds).OnComplete([sheep] {
+        LoopAnimation(sheep, AnimationSheep::Idle);
+    });
 }
 
 void MatchSheepGame::OnFrame()
