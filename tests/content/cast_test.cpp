@@ -1,4 +1,5 @@
 #include "content/cast/ant.h"
+#include "content/cast/car.h"
 #include "content/cast/cat.h"
 #include "content/cast/cow.h"
 #include "content/cast/dog.h"
@@ -11,6 +12,7 @@
 #include "content/cast/pig.h"
 #include "content/cast/sheep.h"
 #include "content/cast/snail.h"
+#include "engine/skeleton/bone_links.h"
 #include "engine/skeleton/rig.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "support/engine_test.h"
@@ -70,6 +72,8 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectSkins("characters/hen", {"Hen", "Rooster", "Chick"});
     ExpectAllIn<content::AnimationFish>("characters/fish");
     ExpectAllIn<content::AnimationAnt>("characters/ant");
+    ExpectAllIn<content::AnimationCar>("characters/car");
+    ExpectSkins("characters/car", {"Red", "Blue", "Yellow", "Green", "Orange", "Purple"});
     ExpectSkins("characters/fish",
                 {"Gold", "Clown", "Blue", "Blue_Spots", "Yellow", "Pink_Spots", "Green_Stripes", "Purple"});
 }
@@ -147,6 +151,36 @@ TEST_F(CastTest, AnAntWalksOnAlternatingThrees)
     }
     EXPECT_GT(lifted[0], 3);
     EXPECT_GT(lifted[1], 3);
+}
+
+TEST_F(CastTest, ACarsWheelsRollWithTheWayItTravelsWhicheverWayItFaces)
+{
+    // One round of a wheel of 31 px, at the node's scale of 1.
+    const float round = 2 * Pi * .31f;
+    struct Case {
+        const char* Car;
+        Vec2 Move;
+        float Turned; // degrees, counter-clockwise as drawn
+    } const cases[] = {
+        {"{rig: characters/car, animation: Drive, WheelRoller: {radius: 31}}", {-round / 4, 0}, 90},
+        {"{rig: characters/car, animation: Drive, WheelRoller: {radius: 31}}", {round / 4, 0}, -90},
+        {"{rig: characters/car, WheelRoller: {radius: 31}, skeletonScale: [-1, 1]}", {round / 4, 0}, 90},
+        {"{rig: characters/car, WheelRoller: {radius: 31}, scale: 2}", {-round / 4, 0}, 45},
+        {"{rig: characters/car, WheelRoller: {radius: 31}}", {0, 3}, 0},
+        {"{rig: characters/car, WheelRoller: {radius: 31}}", {-round * 2.25f, 0}, 90},
+    };
+    for (const Case& c : cases) {
+        Node* node = Build(c.Car);
+        auto& car = *node->Attached<SkeletonRenderer>();
+        Step();
+        const float before = car.GetBone("wheel_front").Angle();
+        node->Translate(Vec3(c.Move, 0));
+        Step();
+        car.ApplyPose();
+        EXPECT_NEAR(car.GetBone("wheel_front").Angle() - before, c.Turned, .5) << c.Car << " moved by " << c.Move.x;
+        EXPECT_NEAR(car.GetBone("wheel_back").Angle() - before, c.Turned, .5) << "both wheels";
+        DestroyNow(node);
+    }
 }
 
 } // namespace cast_test

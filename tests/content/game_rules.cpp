@@ -53,6 +53,8 @@ Gesture TapNothing()
                 std::ranges::sort(points, {}, [&](Vec2 point) { return glm::distance(point, view.Center()); });
                 for (const Vec2& point : points) {
                     if (!Touches(point) && !Eyes::IsOnFrameButton(Eyes::ToScreen(point))) {
+                        if (getenv("TUMO_RULES_TRACE"))
+                            fmt::print("nothing answers at ({}, {})\n", point.x, point.y);
                         rules.TapWorld(point);
                         return;
                     }
@@ -72,6 +74,25 @@ Gesture Drag(std::string from, std::string to, float seconds)
 Gesture Idle(float seconds)
 {
     return {fmt::format("idle for {} s", seconds), [seconds](GameRules& rules) { rules.Wait(seconds); }, true};
+}
+
+Gesture Listen(std::string line)
+{
+    return {line.empty() ? "listen" : "listen to " + line,
+            [line](GameRules& rules) {
+                constexpr float Quiet = 0.5f, Longest = 90;
+                const auto isSaid = [&] { return line.empty() || std::ranges::count(rules.Heard(true), line) > 0; };
+                float quietSince = Time::UnscaledNow();
+                EXPECT_TRUE(rules.WaitUntil(
+                    [&] {
+                        if (rules.IsSomeoneSpeaking() || !isSaid())
+                            quietSince = Time::UnscaledNow();
+                        return Time::UnscaledNow() - quietSince >= Quiet;
+                    },
+                    Longest))
+                    << (isSaid() ? "the voice went on" : "it was never said");
+            },
+            true};
 }
 
 Gesture PauseAndResume()
@@ -159,6 +180,7 @@ Vec2 GameRules::AimAt(std::string_view path) const
 
 void GameRules::TapWorld(Vec2 point)
 {
+    _lastTap = point;
     _hands.Tap(Eyes::ToScreen(point));
 }
 
@@ -170,6 +192,11 @@ std::string GameRules::CounterText()
             return text->Text();
     }
     return {};
+}
+
+std::span<const std::string> GameRules::Heard(bool sinceTheMoveBefore) const
+{
+    return std::span(_ears->Heard).subspan(sinceTheMoveBefore ? _ears->MoveBeforeBegan : _ears->MoveBegan);
 }
 
 int GameRules::CompletionsOfLevel() const
@@ -198,7 +225,7 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
     for (const Move& move : moves) {
         SCOPED_TRACE(move.Does.Name);
         ASSERT_TRUE(IsRunning()) << "the game ended before this move";
-        _ears->Heard.clear();
+        _ears->MoveBeforeBegan = std::exchange(_ears->MoveBegan, _ears->Heard.size());
         move.Does.Make(*this);
         if (HasFatalFailure())
             return;
@@ -215,15 +242,15 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
         if (getenv("TUMO_RULES_TRACE"))
             fmt::print("{}: running {} level {} ({}) counter '{}' finger {} heard {}\n", move.Does.Name, IsRunning(),
                        _level, CompletionsOfLevel(), CounterText(), _attention->IsFingerShown(),
-                       fmt::join(_ears->Heard, " "));
+                       fmt::join(Heard(), " "));
         if (!move.Shows.empty()) {
             EXPECT_EQ(CounterText(), move.Shows);
         }
         if (!move.Hears.empty()) {
-            EXPECT_THAT(_ears->Heard, testing::Contains(move.Hears));
+            EXPECT_THAT(std::vector(Heard().begin(), Heard().end()), testing::Contains(move.Hears));
         }
         if (!move.Unheard.empty()) {
-            EXPECT_THAT(_ears->Heard, testing::Not(testing::Contains(move.Unheard)));
+            EXPECT_THAT(std::vector(Heard().begin(), Heard().end()), testing::Not(testing::Contains(move.Unheard)));
         }
         for (const Sight& sight : move.Sees) {
             EXPECT_TRUE(sight.Holds(*this)) << "one sees " << sight.Name;
@@ -233,33 +260,39 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
         }
 
         if (move.Ends) {
-            JudgeTheEnd(move);
+            JudgeTheEnd();
             return;
         }
     }
 }
 
-void GameRules::JudgeTheEnd(const Move& move)
+void GameRules::TapAgain()
 {
-    // Pauses all along the end, and touches again after each, as a child who goes on tapping.
+    if (_lastTap)
+        TapWorld(*_lastTap);
+}
+
+void GameRules::JudgeTheEnd()
+{
+    // Pauses all along the end, and taps again after each, as a child who goes on tapping.
     const float start = Time::UnscaledNow();
     while (CompletionsOfLevel() == 0 && Time::UnscaledNow() - start < LongestEnd) {
+        if (Eyes::FindButton("PauseButton")) {
+            if (getenv("TUMO_RULES_TRACE"))
+                fmt::print("pause at {}\n", Time::UnscaledNow() - start);
+            PauseAndResume().Make(*this);
+            if (HasFatalFailure())
+                return;
+            EXPECT_FALSE(IsRunning()) << "a pause during the end woke the game";
+            if (IsRunning())
+                return;
+            TapAgain();
+        }
         Wait(SecondsBetweenPausesAtTheEnd);
-        if (CompletionsOfLevel() > 0 || !Eyes::FindButton("PauseButton"))
-            continue;
-        if (getenv("TUMO_RULES_TRACE"))
-            fmt::print("pause at {}\n", Time::UnscaledNow() - start);
-        PauseAndResume().Make(*this);
-        if (HasFatalFailure())
-            return;
-        EXPECT_FALSE(IsRunning()) << "a pause during the end woke the game";
-        if (IsRunning())
-            return;
-        move.Does.Make(*this);
     }
     EXPECT_EQ(CompletionsOfLevel(), 1) << "the game's level " << _level << " completes once, at the end";
 
-    move.Does.Make(*this);
+    TapAgain();
     Wait(AftermathSeconds);
     EXPECT_FALSE(IsRunning()) << "the game came back";
     EXPECT_EQ(CompletionsOfLevel(), 1) << "the game's level " << _level << " completed again";

@@ -25,6 +25,9 @@ Gesture TapNothing();
 /// Presses on the first node, carries the finger to the second, and lets go there.
 Gesture Drag(std::string from, std::string to, float seconds = 0.8f);
 Gesture Idle(float seconds);
+/// Waits until that line has been said, or with none until the voice falls quiet, as a child who listens to the
+/// task. After the line, the voice is given a moment's quiet too.
+Gesture Listen(std::string line = {});
 /// With the pause button and then the resume button, as a parent would.
 Gesture PauseAndResume();
 /// Anything else; give it a name that says what the child does.
@@ -75,7 +78,7 @@ struct Game {
 /// Plays a game's table of moves on the real scene, from its checkpoint, by the window's own input, and judges each
 /// row by what a child or the story can see: whether the game goes on, its counter, the voices and sounds, the hint
 /// finger, and the level events. The last row ends the game, and is then held to what every game owes its end: the
-/// game's level completes exactly once, pauses along its end do not wake the game, and touching again does nothing.
+/// game's level completes exactly once, pauses along its end do not wake the game, and tapping again does nothing.
 class GameRules : public EngineTest {
 public:
     GameRules();
@@ -97,23 +100,31 @@ public:
     /// The text of the count in view, such as "2/5", or empty.
     static std::string CounterText();
     bool IsRunning() const { return IsGameOnNodeRunning(_game.Node); }
+    bool IsSomeoneSpeaking() const { return _attention->IsSomeoneSpeaking(); }
+    /// The clips started since the move began, or since the move before it began.
+    std::span<const std::string> Heard(bool sinceTheMoveBefore = false) const;
 
 private:
     void Watch();
     int CompletionsOfLevel() const;
-    void JudgeTheEnd(const Move& move);
+    void JudgeTheEnd();
+    /// Where the last tap of the moves went, if any.
+    void TapAgain();
 
     Game _game;
     std::string _level;
     std::optional<playtest::PlayLog> _log;
     std::optional<playtest::Attention> _attention;
     playtest::Hands _hands;
-    /// The names of the clips started since the move began.
+    /// The names of the clips started, in order, and where the moves began among them.
     struct Ears final : engine::Entity {
         Ears();
         std::vector<std::string> Heard;
+        size_t MoveBegan = 0;
+        size_t MoveBeforeBegan = 0;
     };
     std::optional<Ears> _ears;
+    std::optional<engine::Vec2> _lastTap;
 };
 
 } // namespace tests

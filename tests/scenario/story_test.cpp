@@ -309,7 +309,7 @@ TEST_F(StoryTest, AWalkTakesItsTimeFromItsSpeedAndPacesItsAnimation)
     }
 }
 
-TEST_F(StoryTest, AThingIsMirroredOnItsWayAndThrownInAnArc)
+TEST_F(StoryTest, AThingIsMirroredOnItsWayThrownInAnArcAndMovedAlongACurve)
 {
     Node* ball = Build("{}");
     Start<MoveObjectScenario>(MoveObjectScenarioData{
@@ -329,6 +329,16 @@ TEST_F(StoryTest, AThingIsMirroredOnItsWayAndThrownInAnArc)
     }));
     EXPECT_NEAR(top, 2, 0.1f);
     EXPECT_EQ(ball->Position(), Vec3(4, -2, 0));
+
+    ball->SetPosition(Vec3(0, 0, 5));
+    Start<PathMoveScenario>(PathMoveScenarioData{.Transform = ball, .Points = {{2, 3}, {4, 0}}, .Duration = 1});
+    top = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        top = std::max(top, ball->Position().y);
+        return Completions == 3;
+    }));
+    EXPECT_NEAR(top, 3, 0.1f) << "through each point";
+    EXPECT_EQ(ball->Position(), Vec3(4, 0, 5)) << "at its own depth";
 }
 
 TEST_F(StoryTest, AHintBubbleSlidesTowardsTheMiddleAndBack)

@@ -11,7 +11,8 @@ struct AnimalsGameContext : BaseContext {
 
 /// The frame of an episode with no story in it: the one to copy for a new episode. The menu does not offer it.
 class AnimalsGameScenario : public GameScenario<AnimalsGameContext> {
-    void Initialize() override { Defaults.LevelPrefix = "t0_c0_a0_"; }
+    /// A story sets `Defaults.LevelPrefix` here, and adds its passages in order.
+    void Initialize() override {}
 };
 
 REGISTER_TYPE(AnimalsGameScenario);
