@@ -42,6 +42,7 @@ void HorseRider::Play(const Name& tumo, const Name& horse) const
 
 void AvoidObstaclesOnHorse::OnInitialize()
 {
+    Moves.Needed = _targetPassedObstacles;
     _passed = ObstaclePassed.Add(this, &AvoidObstaclesOnHorse::ObstaclePassedHandler);
 }
 
@@ -78,7 +79,7 @@ void AvoidObstaclesOnHorse::OnTrackChangingStart()
     _isTutorialPlaying = false;
     IsSpawnAllowed = true;
     TaskTrackIndex = lanes::None;
-    _obstaclesPassed = 0;
+    Moves.Done = 0;
 }
 
 void AvoidObstaclesOnHorse::OnObstacleSpawned(RunningGameObstacle* obstacle)
@@ -103,7 +104,7 @@ void AvoidObstaclesOnHorse::OnRunnerMoved()
 
 void AvoidObstaclesOnHorse::ObstaclePassedHandler()
 {
-    if (++_obstaclesPassed == _targetPassedObstacles)
+    if (Moves.Count())
         Win();
 }
 

@@ -63,7 +63,6 @@ class AvoidObstaclesOnHorse : public RunningGameWithParallax<AvoidObstaclesGameD
     float _warningOffset = 3;
 
     float _obstaclesWarningBound = 0;
-    int _obstaclesPassed = 0;
     bool _isTutorialPlaying = false;
     bool _isGameEnd = false;
     std::vector<RunningGameObstacle*> _activeObstacles;

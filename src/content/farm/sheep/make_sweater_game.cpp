@@ -39,10 +39,6 @@ void MakeSweaterGame::OnStartScenario()
 {
     Restart();
     FingerHelp();
-    _ui.Enable(true);
-    _ui.Appear();
-    _iterationsLeft = IterationsCount;
-    UpdateGameView();
 }
 
 void MakeSweaterGame::Restart()
@@ -138,12 +134,10 @@ void MakeSweaterGame::TryCompleteGame()
     PlaceMask(_loopsMask, 1);
     PlayPraise();
     ResetScene(false);
-    --_iterationsLeft;
-    UpdateGameView();
-    if (_iterationsLeft > 0)
-        SlideCloth();
-    else
+    if (Moves.Count())
         GameOver();
+    else
+        SlideCloth();
 }
 
 void MakeSweaterGame::SlideCloth()
@@ -183,12 +177,6 @@ void MakeSweaterGame::FingerHelp()
         TimeHelpInvoker.Reset();
         MisTapHelpInvoker.Reset();
     });
-}
-
-void MakeSweaterGame::GameOver()
-{
-    _ui.Enable(false);
-    MiniGame::GameOver();
 }
 
 } // namespace content::sheep

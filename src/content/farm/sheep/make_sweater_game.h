@@ -1,6 +1,5 @@
 #pragma once
 
-#include "minigame/progress_widgets.h"
 #include "minigame/mini_game.h"
 
 namespace content::sheep {
@@ -10,10 +9,13 @@ using namespace minigame;
 struct MakeSweaterGameData {};
 
 /// The child knits a sweater, three rows, each by drawing a finger along the yarn from one end to the other. The row
-/// appears behind the finger, loop by loop; lifting the finger or straying from the line starts the row again.
+/// appears behind the finger, loop by loop; lifting the finger or straying from the line starts the row again. The
+/// rows knitted are `Moves`.
 class MakeSweaterGame : public MiniGame<MakeSweaterGameData> {
 public:
     static constexpr int IterationsCount = 3;
+
+    MakeSweaterGame() { Moves.Needed = IterationsCount; }
 
     void Pause() override;
 
@@ -21,7 +23,6 @@ private:
     void OnInitialize() override;
     void OnStartScenario() override;
     void OnFrame() override;
-    void GameOver() override;
 
     void Restart();
     void ResetScene(bool resetMasks);
@@ -33,12 +34,10 @@ private:
     void StartSceneAnimations();
     void StopSceneAnimations();
     void RepeatTaskSound() { PlayTaskSound(true); }
-    void UpdateGameView() const { _ui.UpdateView(IterationsCount - _iterationsLeft, IterationsCount); }
     Vec2 Start() const { return _startPoint->Position(); }
     Vec2 End() const { return _endPoint->Position(); }
     void PlaceMask(Node* mask, float share) const;
 
-    MiniGameCounterUI _ui;
     float _radius = 2;
     Node* _mainMask = nullptr;
     Node* _loopsMask = nullptr;
@@ -52,7 +51,6 @@ private:
     Node* _topClothMask = nullptr;
     float _clothSlideOffset = 1;
 
-    int _iterationsLeft = IterationsCount;
     bool _invalidTouch = false;
     bool _isInputLocked = false;
     std::deque<Vec2> _wayPoints;
@@ -60,7 +58,7 @@ private:
     float _trajectoryLength = 0;
     bool _stringsAnimation = false;
 
-    FIELDS(MiniGame, _ui, _radius, Required(_mainMask), Required(_loopsMask), _loopLength, Required(_strings),
+    FIELDS(MiniGame, _radius, Required(_mainMask), Required(_loopsMask), _loopLength, Required(_strings),
            Required(_startPoint), Required(_endPoint), Required(_maskStartPoint), Required(_maskEndPoint),
            Required(_cloth), Required(_topClothMask), _clothSlideOffset)
 };

@@ -55,6 +55,12 @@ void MatchSheepGame::CheckFields() const
         throw std::invalid_argument(fmt::format("the sheep need {} wool clouds, not {}", CloudsCount, _clouds.size()));
 }
 
+void MatchSheepGame::OnInitialize()
+{
+    Moves.Needed = static_cast<int>(_colors.size());
+    InitializeSteps();
+}
+
 void MatchSheepGame::OnInitializeHelpers()
 {
     TimeHelpInvoker.ActionRegistration(RepeatTaskAfterSeconds, [this] { RepeatTask(); });
@@ -70,17 +76,16 @@ void MatchSheepGame::InitializeSteps()
 
 void MatchSheepGame::InitCloudColors()
 {
-    if (_currentStepId % CloudsCount != 0)
+    const size_t matched = Moves.Done;
+    if (matched % CloudsCount != 0)
         return;
-    for (size_t cloud = 0; cloud < _clouds.size() && _currentStepId + cloud < _colors.size(); ++cloud)
-        _clouds[cloud]->SetColor(_colors[_currentStepId + cloud], _currentStepId == 0);
+    for (size_t cloud = 0; cloud < _clouds.size() && matched + cloud < _colors.size(); ++cloud)
+        _clouds[cloud]->SetColor(_colors[matched + cloud], matched == 0);
 }
 
 void MatchSheepGame::OnStartScenario()
 {
     InitializeStep();
-    _ui.Enable(true);
-    _ui.Appear();
 }
 
 void MatchSheepGame::InitializeStep()
@@ -93,7 +98,6 @@ void MatchSheepGame::InitializeStep()
     _currentSheep->SetColor(step.Color);
     InitCloudColors();
     _wrongDecisionCount = _sheepTapCount = _mistapCount = 0;
-    UpdateGameView();
     WalkTo(_matchSheepPosition, WalkSeconds).OnComplete([this] { _isInputLock = false; });
 }
 
@@ -161,8 +165,7 @@ void MatchSheepGame::RightDecision()
     _cloudHighlighter->GetNode()->SetPosition(_currentCloud->Position());
     _cloudHighlighter->SetColor(CurrentStep().Color);
     _cloudHighlighter->GetNode()->SetActive(true);
-    ++_currentStepId;
-    UpdateGameView();
+    Moves.Count();
 
     TweenValue(this, 0, 360, SparkleSeconds, [this](float angle) {
         CommonData->ParticlePlayer->PlayLong(AngleToPosition(angle));
@@ -196,12 +199,6 @@ Vec2 MatchSheepGame::AngleToPosition(float angle) const
 {
     const float radians = glm::radians(angle);
     return Vec2(_particlesEffectCenter->Position()) + Vec2(std::cos(radians), std::sin(radians)) * _particleEffectRadius;
-}
-
-void MatchSheepGame::GameOver()
-{
-    _ui.Enable(false);
-    SteppedMiniGame::GameOver();
 }
 
 } // namespace content::sheep

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "minigame/progress_widgets.h"
 #include "engine/render/sprite_renderer.h"
 #include "minigame/hinted_game.h"
 #include "scenario/companion/tap_reactions.h"
@@ -53,7 +52,7 @@ struct MathcSheepGameStep {
 struct MatchSheepGameData {};
 
 /// One sheep after another walks in, coloured like one of three clouds of wool, and the child taps that cloud. Every
-/// three sheep the clouds take the next three colours.
+/// three sheep the clouds take the next three colours. The count of sheep matched is `Moves`.
 class MatchSheepGame : public SteppedMiniGame<MatchSheepGameData, MathcSheepGameStep, HintedGame> {
 public:
     void CheckFields() const override;
@@ -61,11 +60,10 @@ public:
 private:
     static constexpr int CloudsCount = 3;
 
-    void OnInitialize() override { InitializeSteps(); }
+    void OnInitialize() override;
     void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
-    void GameOver() override;
 
     void InitializeSteps() override;
     void InitializeStep() override;
@@ -79,11 +77,9 @@ private:
     void RepeatTaskSound() { PlayTaskSound(true); }
     void ShowFinger() const { ShowFingerAtPoint(_currentCloud->Position(), true); }
     void InitCloudColors();
-    void UpdateGameView() const { _ui.UpdateView(_currentStepId, static_cast<int>(_colors.size())); }
     Vec2 AngleToPosition(float angle) const;
     Tween WalkTo(Node* point, float seconds);
 
-    MiniGameCounterUI _ui;
     std::vector<CloudSheep*> _sheeps;
     std::vector<WoolCloud*> _clouds;
     std::vector<Color> _colors;
@@ -98,13 +94,12 @@ private:
     bool _isInputLock = true;
     CloudSheep* _currentSheep = nullptr;
     WoolCloud* _currentCloud = nullptr;
-    int _currentStepId = 0;
     int _wrongDecisionCount = 0;
     int _rightDecisionCount = 0;
     int _sheepTapCount = 0;
     int _mistapCount = 0;
 
-    FIELDS(SteppedMiniGame, _ui, Required(_sheeps), Required(_clouds), Required(_colors), Required(_cloudHighlighter),
+    FIELDS(SteppedMiniGame, Required(_sheeps), Required(_clouds), Required(_colors), Required(_cloudHighlighter),
            Required(_sheepHighlighter), Required(_startSheepPosition), Required(_matchSheepPosition),
            Required(_finalSheepPosition), Required(_particlesEffectCenter), _particleEffectRadius)
 };
