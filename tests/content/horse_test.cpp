@@ -10,12 +10,8 @@ using testing::ElementsAre;
 TEST(HorseStory, ReportsItsLevelsInOrder)
 {
     const std::vector<std::string> levels{
-        "t1_c2_a2_p1_horse_intro",
-        "t1_c2_a2_p2_horse_intro",
-        "t1_c2_a2_p3_horse_shoe (timed)",
-        "t1_c2_a2_horse_introshoe",
-        "t1_c2_a2_p4_horse_ride (timed)",
-        "t1_c2_a2_horse_final_intro",
+        "t1_c2_a2_p1_horse_intro",  "t1_c2_a2_p2_horse_intro",        "t1_c2_a2_p3_horse_shoe (timed)",
+        "t1_c2_a2_horse_introshoe", "t1_c2_a2_p4_horse_ride (timed)", "t1_c2_a2_horse_final_intro",
     };
     EXPECT_EQ(LevelsOfAPlay("Horse"), levels);
 }

@@ -51,7 +51,8 @@ Gesture Knit(float from, float to)
 Sight RowKnitTo(float share)
 {
     return Holds(fmt::format("the row knitted to {}", share), [share](GameRules& rules) {
-        const float empty = rules.NodeOf("Work/MaskEmpty")->Position().x, full = rules.NodeOf("Work/MaskFull")->Position().x;
+        const float empty = rules.NodeOf("Work/MaskEmpty")->Position().x,
+                    full = rules.NodeOf("Work/MaskFull")->Position().x;
         return std::abs(rules.NodeOf("Work/YarnMask")->Position().x - glm::mix(empty, full, share)) < 0.05f;
     });
 }

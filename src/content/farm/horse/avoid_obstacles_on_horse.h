@@ -10,7 +10,10 @@ using namespace templates;
 /// Tumo on the horse: both ride with the runner for the time of the game, and are given back to the scene after it.
 class HorseRider : public RunningObject {
 public:
-    void SetSortingOrder(int orderToSet) override { SortAround(_mainRenderer, _renderers, orderToSet + SortingOrderOffset); }
+    void SetSortingOrder(int orderToSet) override
+    {
+        SortAround(_mainRenderer, _renderers, orderToSet + SortingOrderOffset);
+    }
     void ChangeSortingOrder(int delta) override { ShiftSortingOrders(_renderers, delta); }
     void Initialize() override;
     void CollideWithObstacle() override;

@@ -65,7 +65,8 @@ class HorseGameScenario : public GameScenario<HorseGameContext> {
                       Talk(Context.Tumo, KID_01, Sit_Talk),
                       LookAway(Context.Tumo),
                       Together({
-                          InTurn({WalkTo(Context.Dog, {35.95f, -4.39f}, Dog::Run, Dog::Idle, {.Speed = 13, .NormalSpeed = 13}),
+                          InTurn({WalkTo(Context.Dog, {35.95f, -4.39f}, Dog::Run, Dog::Idle,
+                                         {.Speed = 13, .NormalSpeed = 13}),
                                   FaceLeft(Context.Dog)}),
                           Wait(1),
                           WalkTo(Context.Tumo, {26.17f, -4.32f}, Run_Talk, Idle, {.Speed = 4, .NormalSpeed = 4}),
@@ -194,8 +195,8 @@ class HorseGameScenario : public GameScenario<HorseGameContext> {
                       Talk(Context.Tumo, KID_23, Wow_Talk, {.Idle = Idle_Wow}),
                       Together({
                           InTurn({Voice(MOM_24), Voice(MOM_25)}),
-                          InTurn({AnimateOnce(Context.Tumo, Idle_Sleep_Fall), AnimateOnce(Context.Tumo, Idle_Sleep_Fall2),
-                                  Animate(Context.Tumo, Sit)}),
+                          InTurn({AnimateOnce(Context.Tumo, Idle_Sleep_Fall),
+                                  AnimateOnce(Context.Tumo, Idle_Sleep_Fall2), Animate(Context.Tumo, Sit)}),
                       }),
                   }),
         });

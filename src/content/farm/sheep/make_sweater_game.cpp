@@ -144,7 +144,8 @@ void MakeSweaterGame::SlideCloth()
 {
     const Vec3 mask = _topClothMask->LocalPosition();
     Sequence(this)
-        .Append(TweenLocalMoveY(_cloth, _cloth->LocalPosition().y - _clothSlideOffset, SlideSeconds).SetDelay(SlideDelay))
+        .Append(
+            TweenLocalMoveY(_cloth, _cloth->LocalPosition().y - _clothSlideOffset, SlideSeconds).SetDelay(SlideDelay))
         .Join(TweenLocalMoveY(_topClothMask, mask.y - _clothSlideOffset, SlideSeconds))
         .OnComplete([this, mask] {
             _topClothMask->SetLocalPosition(mask);

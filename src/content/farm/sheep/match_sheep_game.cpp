@@ -198,7 +198,8 @@ void MatchSheepGame::RepeatTask()
 Vec2 MatchSheepGame::AngleToPosition(float angle) const
 {
     const float radians = glm::radians(angle);
-    return Vec2(_particlesEffectCenter->Position()) + Vec2(std::cos(radians), std::sin(radians)) * _particleEffectRadius;
+    return Vec2(_particlesEffectCenter->Position()) +
+           Vec2(std::cos(radians), std::sin(radians)) * _particleEffectRadius;
 }
 
 } // namespace content::sheep

@@ -28,9 +28,8 @@ struct SheepGamePointsContext {
 struct SheepGameContext : BaseContext {
     CONTEXT(BaseContext, (SkeletonRenderer*, Tumo), (SkeletonRenderer*, Cow), (SkeletonRenderer*, Scissors),
             (std::vector<Node*>, WoolClouds), (Node*, Strings), (Node*, Scarf), (Node*, Hat), (Node*, Sweater),
-            (Renderer*, TumoHand), (sheep::MakeSweaterGame*, MakeSweaterGame),
-            (sheep::MatchSheepGame*, MatchSheepGame), (SheepGamePointsContext, PointsContext),
-            (SheepGameAudio, GameAudio))
+            (Renderer*, TumoHand), (sheep::MakeSweaterGame*, MakeSweaterGame), (sheep::MatchSheepGame*, MatchSheepGame),
+            (SheepGamePointsContext, PointsContext), (SheepGameAudio, GameAudio))
 };
 
 /// The cow shows Tumo the sheep, the child matches sheep to clouds of wool, the sheep's wool is cut and turns into
@@ -69,7 +68,8 @@ class SheepGameScenario : public GameScenario<SheepGameContext> {
             Animate(Context.Tumo, Idle_Look_Bottom),
             Do([this] { PlaceCamera(At(Points().CameraIntro1)); }),
             Talk(Context.Cow, COW_01, Cow::Idle_Talk),
-            Together({Voice(MOTHER_03), InTurn({AnimateOnce(Context.Cow, Cow::Idle_Moo), Animate(Context.Cow, Cow::Idle)})}),
+            Together(
+                {Voice(MOTHER_03), InTurn({AnimateOnce(Context.Cow, Cow::Idle_Moo), Animate(Context.Cow, Cow::Idle)})}),
             Ambience(EnvironmentSoundType::Sky, 2),
             FadeOut(),
             LevelEnd("p2_sheep_intro"),
