@@ -5,6 +5,6 @@
 namespace content {
 
 /// The animations of characters/sheep that stories and games play. The shorn sheep is that rig in the skin "Shorn".
-ENUM(AnimationSheep, Baa, Happy, Idle, No, Sad, Walk);
+ENUM(AnimationSheep, Baa, Happy, Idle, No, Run, Sad, Walk);
 
 } // namespace content

@@ -9,7 +9,7 @@ namespace content::sheep {
 namespace {
 
 constexpr float BlendSeconds = 1;
-constexpr float WalkSeconds = 1;
+constexpr float TrotSeconds = 1;
 constexpr float SparkleSeconds = 2;
 constexpr float RepeatTaskAfterSeconds = 7;
 constexpr int TapsForTheFinger = 5;
@@ -98,13 +98,13 @@ void MatchSheepGame::InitializeStep()
     _currentSheep->SetColor(step.Color);
     InitCloudColors();
     _wrongDecisionCount = _sheepTapCount = _mistapCount = 0;
-    WalkTo(_matchSheepPosition, WalkSeconds).OnComplete([this] { _isInputLock = false; });
+    TrotTo(_matchSheepPosition, TrotSeconds).OnComplete([this] { _isInputLock = false; });
 }
 
-Tween MatchSheepGame::WalkTo(Node* point, float seconds)
+Tween MatchSheepGame::TrotTo(Node* point, float seconds)
 {
     SkeletonRenderer* sheep = _currentSheep->Animation();
-    LoopAnimation(sheep, AnimationSheep::Walk);
+    LoopAnimation(sheep, AnimationSheep::Run);
     return TweenMove(_currentSheep, point->Position(), seconds).OnComplete([sheep] {
         LoopAnimation(sheep, AnimationSheep::Idle);
     });
@@ -173,7 +173,7 @@ void MatchSheepGame::RightDecision()
         _sheepHighlighter->GetNode()->SetActive(false);
         _cloudHighlighter->GetNode()->SetActive(false);
         CommonData->ParticlePlayer->StopLong();
-        WalkTo(_finalSheepPosition, WalkSeconds).OnComplete([this] {
+        TrotTo(_finalSheepPosition, TrotSeconds).OnComplete([this] {
             _currentSheep->GetNode()->SetPosition(Vec2(_startSheepPosition->Position()));
             ToNextStep();
         });

@@ -78,7 +78,7 @@ private:
     void ShowFinger() const { ShowFingerAtPoint(_currentCloud->Position(), true); }
     void InitCloudColors();
     Vec2 AngleToPosition(float angle) const;
-    Tween WalkTo(Node* point, float seconds);
+    Tween TrotTo(Node* point, float seconds);
 
     std::vector<CloudSheep*> _sheeps;
     std::vector<WoolCloud*> _clouds;
