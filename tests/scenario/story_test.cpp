@@ -158,8 +158,8 @@ TEST_F(StoryTest, LevelsTakeTheEpisodesPrefixAndACheckpointTheIdOfItsLevel)
 TEST_F(StoryTest, AStoryThatLeavesATaskOrACheckpointHangingIsRefused)
 {
     for (const auto& [saysATask, reason] : {std::pair{false, "checkpoint"}, {true, "task"}}) {
-        LoadScene(fmt::format("{{Stage: {{prefab: prefabs/stage}}, Story: {{story_test::LooseStory: {{saysATask: {}}}}}}}",
-                              saysATask));
+        LoadScene(fmt::format(
+            "{{Stage: {{prefab: prefabs/stage}}, Story: {{story_test::LooseStory: {{saysATask: {}}}}}}}", saysATask));
         Step();
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
     }
@@ -302,7 +302,7 @@ TEST_F(StoryTest, AWalkTakesItsTimeFromItsSpeedAndPacesItsAnimation)
     }
 }
 
-TEST_F(StoryTest, AThingIsMirroredOnItsWayAndThrownInAnArc)
+TEST_F(StoryTest, AThingIsMirroredOnItsWayThrownInAnArcAndMovedAlongACurve)
 {
     Node* ball = Build("{}");
     Start<MoveObjectScenario>(MoveObjectScenarioData{
@@ -322,6 +322,16 @@ TEST_F(StoryTest, AThingIsMirroredOnItsWayAndThrownInAnArc)
     }));
     EXPECT_NEAR(top, 2, 0.1f);
     EXPECT_EQ(ball->Position(), Vec3(4, -2, 0));
+
+    ball->SetPosition(Vec3(0, 0, 5));
+    Start<PathMoveScenario>(PathMoveScenarioData{.Transform = ball, .Points = {{2, 3}, {4, 0}}, .Duration = 1});
+    top = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        top = std::max(top, ball->Position().y);
+        return Completions == 3;
+    }));
+    EXPECT_NEAR(top, 3, 0.1f) << "through each point";
+    EXPECT_EQ(ball->Position(), Vec3(4, 0, 5)) << "at its own depth";
 }
 
 TEST_F(StoryTest, AHintBubbleSlidesTowardsTheMiddleAndBack)

@@ -23,7 +23,7 @@ public:                                                                         
 #define TUMO_CONTEXT_MEMBER_(Type, Name, ...) Type Name{};
 #define TUMO_CONTEXT_VISIT(entry) TUMO_CONTEXT_VISIT_ entry
 #define TUMO_CONTEXT_VISIT_(Type, Name, ...)                                                                           \
-    static_assert(::minigame::IsContextMark(#__VA_ARGS__), "a context entry ends in its name, or in optional");       \
+    static_assert(::minigame::IsContextMark(#__VA_ARGS__), "a context entry ends in its name, or in optional");        \
     ::minigame::VisitContextField(visitor, #Name, Name, std::string_view(#__VA_ARGS__) == "optional");
 
 // Applies a macro to each of up to 80 entries.

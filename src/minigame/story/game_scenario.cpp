@@ -27,8 +27,23 @@ void StoryVocabulary::OnFirstFrame()
 
 void StoryVocabulary::Add(const Script& passage)
 {
-    if (_unnamedCheckpoint)
-        throw ContentError("a checkpoint that takes its level's name has no level after it in its passage");
+    const std::vector<Step>& steps = passage.Steps();
+    for (auto step = steps.begin(); step != steps.end(); ++step) {
+        const auto unnamed = std::ranges::find(_unnamedCheckpoints, *step);
+        if (unnamed == _unnamedCheckpoints.end())
+            continue;
+        const auto level = std::find_if(step, steps.end(), [this](Step later) { return _levelStarts.contains(later); });
+        if (level == steps.end())
+            throw ContentError("a checkpoint that takes its level's name has no level after it in its passage");
+        constexpr std::string_view preview = "_preview";
+        std::string key = _levelStarts.at(*level);
+        if (key.ends_with(preview))
+            key.resize(key.size() - preview.size());
+        (*unnamed)->SetKey(std::move(key));
+        _unnamedCheckpoints.erase(unnamed);
+    }
+    if (!_unnamedCheckpoints.empty())
+        throw ContentError("a checkpoint that takes its level's name is not in its passage's own list of steps");
     if (_saidTask)
         throw ContentError(fmt::format("the task '{}' is said, but no game follows it", _saidTask->Id.Text()));
     Scenario.insert(Scenario.end(), passage.Steps().begin(), passage.Steps().end());
@@ -36,10 +51,7 @@ void StoryVocabulary::Add(const Script& passage)
 
 Step StoryVocabulary::Checkpoint()
 {
-    if (_unnamedCheckpoint)
-        throw ContentError("two checkpoints in a row wait for a level to name them");
-    _unnamedCheckpoint = Make<SkipScenario>(SkipScenarioData{});
-    return _unnamedCheckpoint;
+    return _unnamedCheckpoints.emplace_back(Make<SkipScenario>(SkipScenarioData{}));
 }
 
 Step StoryVocabulary::Checkpoint(std::string key, bool isStart)
@@ -84,15 +96,9 @@ Step StoryVocabulary::Custom(std::function<void(Action next)> action)
 
 Step StoryVocabulary::LevelStart(const std::string& id)
 {
-    if (_unnamedCheckpoint) {
-        constexpr std::string_view preview = "_preview";
-        std::string key = LevelId(id);
-        if (key.ends_with(preview))
-            key.resize(key.size() - preview.size());
-        _unnamedCheckpoint->SetKey(std::move(key));
-        _unnamedCheckpoint = nullptr;
-    }
-    return SendLevelStartedEventAsScenario(LevelId(id));
+    Step start = SendLevelStartedEventAsScenario(LevelId(id));
+    _levelStarts.emplace(start, LevelId(id));
+    return start;
 }
 
 Script StoryVocabulary::Level(const std::string& id, const Script& steps)
@@ -149,6 +155,14 @@ PlaySoundScenario* StoryVocabulary::Voice(const Line& line, SoundOptions options
 Step StoryVocabulary::StopSound(PlaySoundScenario* sound)
 {
     return Make<PlaySoundScenario::KillSoundScenario>(sound);
+}
+
+Script StoryVocabulary::Looping(const Line& sound, const Script& passage, AudioSource* source)
+{
+    PlaySoundScenario* loop = Voice(
+        sound,
+        {.Source = source ? source : Stage().EffectSource()->DefaultAudioSource(), .WaitForEnd = false, .Loop = true});
+    return {loop, passage, StopSound(loop)};
 }
 
 Step StoryVocabulary::Music(AudioClip* tune, float fadeSeconds)
@@ -269,6 +283,15 @@ Step StoryVocabulary::Throw(AnyNode thing, Vec2 to, float seconds, float curvatu
                                                              .TrajectoryCurvature = curvature});
 }
 
+Step StoryVocabulary::MoveAlong(AnyNode thing, std::vector<Vec2> points, float seconds, TweenOptions options)
+{
+    return Make<PathMoveScenario>(PathMoveScenarioData{.Transform = thing,
+                                                       .Points = std::move(points),
+                                                       .Duration = seconds,
+                                                       .Ease = options.Ease,
+                                                       .WaitForEnd = options.WaitForEnd});
+}
+
 Step StoryVocabulary::Scale(AnyNode thing, float to, TweenOptions options)
 {
     return Make<ScaleScenario>(ScaleScenarioData{thing, Vec3(to), options.Time, options.Ease, options.WaitForEnd});
@@ -318,6 +341,21 @@ Step StoryVocabulary::FadeInAt(Vec2 camera, Action setUp, CutOptions options)
             setUp();
     };
     return FadeIn(placeAll, options);
+}
+
+Script StoryVocabulary::View(Vec2 camera, Action setUp, const Script& passage)
+{
+    return {Checkpoint(), FadeInAt(camera, std::move(setUp)), passage, FadeOut()};
+}
+
+Script StoryVocabulary::CutToCheckpoint(std::string key)
+{
+    return {FadeOut(), key.empty() ? Checkpoint() : Checkpoint(std::move(key)), Cover()};
+}
+
+Step StoryVocabulary::Cover()
+{
+    return Do([this] { Stage().FadeScreen->SetAlpha(1); });
 }
 
 Step StoryVocabulary::Cut(float alpha, Action setUp, float delay, float seconds, bool waitForEnd)

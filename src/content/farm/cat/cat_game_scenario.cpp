@@ -69,13 +69,7 @@ class CatGameScenario : public GameScenario<CatGameContext> {
 
     void StackTheRings()
     {
-        Add({
-            Checkpoint(),
-            FadeInAt({28.62f, 0}),
-            Task(CAT_TUMO_3),
-            GameLevel("p3_cat_cone_toy", Play(Context.CollectConeToyGame)),
-            FadeOut(),
-        });
+        Add(View({28.62f, 0}, {Task(CAT_TUMO_3), GameLevel("p3_cat_cone_toy", Play(Context.CollectConeToyGame))}));
     }
 
     void TidyTheRoom()
@@ -191,13 +185,8 @@ class CatGameScenario : public GameScenario<CatGameContext> {
 
     void MendThePicture()
     {
-        Add({
-            Checkpoint(),
-            FadeInAt({0, -21}, [this] { Context.CatPictureAnimator->SetEnabled(false); }),
-            Task(MOM_13),
-            GameLevel("p9_cat_puzzle", Play(Context.PuzzleGame)),
-            FadeOut(),
-        });
+        Add(View({0, -21}, [this] { Context.CatPictureAnimator->SetEnabled(false); },
+                 {Task(MOM_13), GameLevel("p9_cat_puzzle", Play(Context.PuzzleGame))}));
     }
 
     void WatchTheButterflies()
@@ -219,27 +208,26 @@ class CatGameScenario : public GameScenario<CatGameContext> {
 
     void RunFromTheRain()
     {
-        PlaySoundScenario* rain =
-            Voice(RAIN, {.Source = Context.EffectSource()->DefaultAudioSource(), .WaitForEnd = false, .Loop = true});
+        const auto setUp = [this] {
+            Place(Context.Cat, {60.03f, -25.72f}, RestedCatScale);
+            Context.Clouds->SetPosition(Vec3(46.9f, -17.1f, -10));
+            Context.CatCollider->SetEnabled(false);
+        };
         Add({
             Checkpoint("cat_clouds_game"),
             Animate(Context.Cat, AnimationCat::Idle),
-            rain,
-            FadeInAt(RainView,
-                     [this] {
-                         Place(Context.Cat, {60.03f, -25.72f}, RestedCatScale);
-                         Context.Clouds->SetPosition(Vec3(46.9f, -17.1f, -10));
-                         Context.CatCollider->SetEnabled(false);
-                     }),
-            Level("cat_cloud_preview",
-                  {
-                      Voice(CAT_RIDER_MOM_1),
-                      Together({Voice(CAT_RIDER_CAT_2), Animate(Context.Cat, AnimationCat::Spine_Myau)}),
-                      Animate(Context.Cat, AnimationCat::Idle),
-                      Voice(CAT_RIDER_MOM_3),
-                      Task(CAT_RIDER_MOM_4),
-                  }),
-            StopSound(rain),
+            Looping(RAIN,
+                    {
+                        FadeInAt(RainView, setUp),
+                        Level("cat_cloud_preview",
+                              {
+                                  Voice(CAT_RIDER_MOM_1),
+                                  Together({Voice(CAT_RIDER_CAT_2), Animate(Context.Cat, AnimationCat::Spine_Myau)}),
+                                  Animate(Context.Cat, AnimationCat::Idle),
+                                  Voice(CAT_RIDER_MOM_3),
+                                  Task(CAT_RIDER_MOM_4),
+                              }),
+                    }),
             GameLevel("cat_played", Play(Context.RainGame, {Context.Cat, RainView})),
         });
     }

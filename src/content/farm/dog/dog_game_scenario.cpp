@@ -45,12 +45,11 @@ class DogGameScenario : public GameScenario<DogGameContext> {
                       }),
                   }),
             LookAt(Context.Tumo, AtTheDog),
-            GameLevel("p2_dog_intro",
-                      InTurn({
-                          Voice(MOM_02),
-                          Voice(KNOCK, {.Source = Context.CustomSoundSource(), .WaitForEnd = false}),
-                          Context.FindDog->Initialize(findTheDog),
-                      })),
+            GameLevel("p2_dog_intro", InTurn({
+                                          Voice(MOM_02),
+                                          Voice(KNOCK, {.Source = Context.CustomSoundSource(), .WaitForEnd = false}),
+                                          Context.FindDog->Initialize(findTheDog),
+                                      })),
         });
     }
 
