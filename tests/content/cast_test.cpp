@@ -7,7 +7,9 @@
 #include "content/cast/mouse.h"
 #include "content/cast/pig.h"
 #include "content/cast/snail.h"
+#include "engine/collision/collision.h"
 #include "engine/skeleton/rig.h"
+#include "scenario/companion/tap_reactions.h"
 #include "support/engine_test.h"
 
 namespace cast_test {
@@ -42,6 +44,29 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationSnail>("characters/snail");
     ExpectAllIn<content::AnimationLadybug>("characters/ladybug");
     ExpectAllIn<content::AnimationFrog>("characters/frog");
+}
+
+TEST_F(CastTest, ACastPrefabIsPlacedInALineAndAnswersWithAnimationsOfItsOwnRig)
+{
+    for (const std::string animal : {"cat", "cow", "dog", "mouse"}) {
+        SCOPED_TRACE(animal);
+        LoadScene(fmt::format("{{Animal: {{prefab: prefabs/cast/{}, at: [1, 2], scale: 0.5}}}}", animal));
+        const Node* node = FindNode("Animal");
+        const auto* skeleton = node->Attached<SkeletonRenderer>();
+        ASSERT_TRUE(skeleton);
+        EXPECT_EQ(Vec2(node->Position()), Vec2(1, 2));
+        EXPECT_TRUE(node->Attached<Collider>());
+        const Rig* rig = skeleton->GetRig();
+        const auto* click = node->Attached<scenario::AnimatedObjectClick>();
+        ASSERT_TRUE(click);
+        EXPECT_TRUE(rig->HasAnimation(click->ReactionKey())) << click->ReactionKey().Text();
+        int reactions = 0;
+        for (const auto* reaction : node->AllAttached<scenario::Reaction>()) {
+            EXPECT_TRUE(rig->HasAnimation(reaction->ReactionKey())) << reaction->ReactionKey().Text();
+            ++reactions;
+        }
+        EXPECT_EQ(reactions, 2);
+    }
 }
 
 } // namespace cast_test
