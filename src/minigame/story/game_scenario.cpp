@@ -323,7 +323,12 @@ Step StoryVocabulary::ZoomCamera(float size, TweenOptions options)
 
 Step StoryVocabulary::FadeOut(CutOptions options)
 {
-    return Cut(1, {}, options.Delay.value_or(0), options.Time.value_or(Defaults.CutSeconds),
+    return FadeOut({}, options);
+}
+
+Step StoryVocabulary::FadeOut(Action setUp, CutOptions options)
+{
+    return Cut(1, std::move(setUp), options.Delay.value_or(0), options.Time.value_or(Defaults.CutSeconds),
                options.WaitForEnd.value_or(true));
 }
 

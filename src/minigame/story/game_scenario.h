@@ -181,6 +181,8 @@ protected:
 
     // Cuts. The set-up happens while the view is covered.
     Step FadeOut(CutOptions options = {});
+    /// Does something, such as stopping what follows the camera, as the cut begins.
+    Step FadeOut(Action setUp, CutOptions options = {});
     Step FadeIn(Action setUp = {}, CutOptions options = {});
     Step FadeInAt(Vec2 camera, Action setUp = {}, CutOptions options = {});
     /// A view of its own: a checkpoint named as the level in it, the cut to the camera's place (with the set-up done

@@ -72,8 +72,7 @@ class DogGameScenario : public GameScenario<DogGameContext> {
                       Talk(Context.Tumo, TUMO_01, Idle_Talk),
                       Voice(MOM_16),
                   }),
-            StopTracking(Context.TrackCameraPart1),
-            FadeOut(),
+            FadeOut([this] { Context.TrackCameraPart1->SetEnabled(false); }),
         });
     }
 
@@ -138,8 +137,7 @@ class DogGameScenario : public GameScenario<DogGameContext> {
             FaceRight(Context.Tumo),
             FadeIn(setUp, {.WaitForEnd = false}),
             GameLevel("p4_dog_stick", Play(Context.FindStick, {Context.Tumo, Context.Dog})),
-            StopTracking(Context.TrackCameraPart2),
-            FadeOut(),
+            FadeOut([this] { Context.TrackCameraPart2->SetEnabled(false); }),
         });
     }
 
@@ -166,11 +164,6 @@ class DogGameScenario : public GameScenario<DogGameContext> {
     }
 
     void PlaceClouds(const Node* anchor) const { Place(Context.Clouds, anchor->Position()); }
-
-    static minigame::Step StopTracking(toolkit::TrackingCameraParallax* region)
-    {
-        return Do([region] { region->SetEnabled(false); });
-    }
 };
 
 REGISTER_TYPE(DogGameScenario);
