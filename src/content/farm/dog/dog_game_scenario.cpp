@@ -25,8 +25,7 @@ class DogGameScenario : public GameScenario<DogGameContext> {
 
     void ComeToTheDoghouse()
     {
-        const templates::SelectGameData findTheDog(Context.GetMiniGameData(), Context.Doghouse, Voice(MOM_02),
-                                                   &Context);
+        const templates::SelectGameData findTheDog(Context.GetMiniGameData(), Context.Doghouse, Voice(MOM_02));
         Add({
             Checkpoint("t1_c1_a2_p2_dog_intro", true),
             Level("p1_dog_preview",
@@ -48,7 +47,7 @@ class DogGameScenario : public GameScenario<DogGameContext> {
             GameLevel("p2_dog_intro", InTurn({
                                           Voice(MOM_02),
                                           Voice(KNOCK, {.Source = Context.CustomSoundSource(), .WaitForEnd = false}),
-                                          Context.FindDog->Initialize(findTheDog),
+                                          Context.FindDog->Initialize(findTheDog, &Context.GameAudio, ClipOf(MOM_02)),
                                       })),
         });
     }
