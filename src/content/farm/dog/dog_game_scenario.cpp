@@ -1,8 +1,22 @@
 #include "content/cast/cat.h"
-#include "content/farm/dog/dog_game_context.h"
+#include "content/farm/dog/find_dog.h"
+#include "content/farm/dog/find_stick.h"
+#include "content/farm/dog/select_dog_by_size.h"
+#include "content/farm/dog/select_reflection.h"
 #include "minigame/story/game_scenario.h"
+#include "toolkit/parallax/parallax.h"
 
 namespace content::dog {
+
+struct DogGameContext : BaseContext {
+    CONTEXT(BaseContext, (SkeletonRenderer*, Tumo), (SkeletonRenderer*, Cat), (SkeletonRenderer*, Dog),
+            (SkeletonRenderer*, DogBig), (SkeletonRenderer*, DogSmall), (Node*, Clouds), (Node*, DogSearchCloudsPoint),
+            (Node*, DogSelectionCloudPoint), (Node*, StickSearchCloudsPoint), (Node*, ReflectionSelectionCloudsPoint),
+            (toolkit::TrackingCameraParallax*, TrackCameraPart1), (toolkit::TrackingCameraParallax*, TrackCameraPart2),
+            (toolkit::TrackingCameraParallax*, TrackCameraPart3), (Node*, Doghouse), (dog::FindDog*, FindDog),
+            (dog::SelectDogBySize*, SelectDogBySize), (dog::FindStick*, FindStick),
+            (dog::SelectReflection*, SelectReflection), (DogGameAudio, GameAudio))
+};
 
 /// Tumo and the cat find a dog in its house, meet its big and its small friend, play fetch, and go to the lake.
 class DogGameScenario : public GameScenario<DogGameContext> {

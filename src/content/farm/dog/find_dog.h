@@ -13,12 +13,6 @@ class FindDog : public templates::SelectGame {
         RegisterHints({.Pulse = 5, .Finger = 8, .TaskSound = 13, .Restart = 14}, UsualHints<int>);
     }
 
-    void OnStartScenario() override
-    {
-        SelectGame::OnStartScenario();
-        FingerHelp();
-    }
-
     void BaseInputOnFingerDown(const FingerHit& hit) override
     {
         TimeHelpInvoker.Reset();
