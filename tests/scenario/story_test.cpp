@@ -135,12 +135,19 @@ TEST_F(StoryTest, ARestartIsOnePlayButAStoryLeftEarlyKeepsItsTimeToItself)
                 ElementsAre("game_started true", "game_played false 2s", "game_started false", "game_played false 1s"));
 }
 
-TEST_F(StoryTest, ASavedCheckpointIsResumedAtOnceAndClearedAtTheEnd)
+TEST_F(StoryTest, AStoryLeftPastACheckpointResumesThereAtOnceAndForgetsItAtTheEnd)
 {
-    app::ProfileManager::CurrentProfile()->SetCheckpointKey("Test", "middle");
+    LoadStory();
+    RunFor(AbstractGameScenario::CartoonDelay + 0.9f);
+    EXPECT_EQ(app::ProfileManager::CurrentProfile()->GetCheckpointKey("Test"), "") << "written before the marker";
+    RunFor(0.2f);
+    EXPECT_EQ(app::ProfileManager::CurrentProfile()->GetCheckpointKey("Test"), "middle");
+    LoadScene("{}");
+    TakeEvents();
+
     ShortStory* story = LoadStory();
     Step();
-    EXPECT_THAT(TakeEvents(), ElementsAre("game_started true", "level_started \"game\""));
+    EXPECT_THAT(TakeEvents(), ElementsAre("game_started false", "level_started \"game\""));
     ASSERT_TRUE(RunUntil([&] { return story->IsCompleted(); }));
     EXPECT_EQ(app::ProfileManager::CurrentProfile()->GetCheckpointKey("Test"), "");
 }
