@@ -77,13 +77,11 @@ void BaseInput::LiftLostTouch()
 
 bool BaseInput::Click(const FingerHit& hit, Entity* sender, const scenario::ClickArgs& args)
 {
-    for (const Hit* each : {&hit.Hit3D, &hit.Hit2D}) {
-        if (auto* clicked = *each ? each->Attached<scenario::IClickedObject>() : nullptr) {
-            clicked->OnClick(sender, args);
-            return true;
-        }
-    }
-    return false;
+    const Hit& front = hit.Hit2D ? hit.Hit2D : hit.Hit3D;
+    auto* clicked = front ? front.Attached<scenario::IClickedObject>() : nullptr;
+    if (clicked)
+        clicked->OnClick(sender, args);
+    return clicked;
 }
 
 FingerHit BaseInput::GetHits(const Ray& ray)

@@ -70,7 +70,7 @@ public:
     bool WasReleased() const { return _wasReleased; }
     /// Where the finger is or last was, and what lies under it.
     const FingerHit& LastHit() const { return _lastHit; }
-    /// Hands a click to what the touch hit, if it answers clicks: the 3D object first. False when nothing does.
+    /// Hands a click to the thing in front that the touch hit, the 2D one if there is one, if it answers clicks.
     static bool Click(const FingerHit& hit, Entity* sender, const scenario::ClickArgs& args = {});
     int TouchId() const { return _touchId; }
     // The last nodes that the current touch has hit.

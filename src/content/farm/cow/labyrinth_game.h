@@ -57,20 +57,21 @@ class LabyrinthGame : public MiniGame<LabyrinthGameData> {
     void OnStartScenario() override { _nextPoint = 0; }
     void OnFrame() override
     {
-        if (Input::WasPointerPressed()) {
-            if (const Hit hit = Collision::FirstAt2D(PointerPoint())) {
-                if (auto* clicked = hit.Attached<IClickedObject>())
+        if (!ReadTouches())
+            return;
+        const FingerHit& hit = BaseInput.LastHit();
+        if (BaseInput.WasPressed()) {
+            if (hit.Hit2D) {
+                if (auto* clicked = hit.Hit2D.Attached<IClickedObject>())
                     clicked->OnClick(this);
                 return;
             }
-            Press();
+            Press(hit.Hit3D);
         }
-
-        // A finger that was lifted during a pause is missed as a release.
-        if (Input::WasPointerReleased() || (_cowClicked && !Input::IsPointerHeld()))
+        if (BaseInput.WasReleased() || (_cowClicked && !BaseInput.IsHold()))
             Release();
         else if (_cowClicked)
-            Lead();
+            Lead(hit.Point());
     }
 
     void GameOver() override
@@ -83,10 +84,9 @@ class LabyrinthGame : public MiniGame<LabyrinthGameData> {
         });
     }
 
-    void Press()
+    void Press(const Hit& hit)
     {
         _tapTime = Time::Now();
-        const Hit hit = Collision::Cast3D(PointerRay());
         if (!hit)
             return MissClick();
         _cowClicked = hit.Attached<IClickedObject>();
@@ -105,9 +105,8 @@ class LabyrinthGame : public MiniGame<LabyrinthGameData> {
         _cowClicked = nullptr;
     }
 
-    void Lead()
+    void Lead(Vec2 finger)
     {
-        const Vec2 finger = PointerPoint();
         if (!IsAhead(finger))
             return Stand();
 

@@ -103,18 +103,14 @@ class VoiceGame : public SteppedMiniGame<VoiceGameData, const GameRecordingStep*
     void OnStartScenario() override { InitializeStep(); }
     void OnFrame() override
     {
-        if (!Input::WasPointerPressed())
+        if (!ReadTouches() || !BaseInput.WasPressed())
             return;
-
-        Hit hit = Collision::FirstAt2D(PointerPoint());
-        if (!hit)
-            hit = Collision::Cast3D(PointerRay());
-        if (!hit) {
+        const FingerHit& hit = BaseInput.LastHit();
+        if (!hit.Hit2D && !hit.Hit3D) {
             ++_missTapCount;
             return MissTapReaction(CurrentStep());
         }
-        if (auto* clicked = hit.Attached<IClickedObject>())
-            clicked->OnClick(this, _animatedObjectClickArgs);
+        BaseInput::Click(hit, this, _animatedObjectClickArgs);
         _missTapCount = 0;
     }
 
@@ -179,7 +175,7 @@ class VoiceGame : public SteppedMiniGame<VoiceGameData, const GameRecordingStep*
     {
         if (IsInputLocked)
             return;
-        PlayShortParticlesAtPoint(PointerPoint());
+        PlayShortParticlesAtPoint(BaseInput.LastHit().Point());
         PlayActionSound(ActionSound::RightAction, true);
         if (animal.SkeletonAnimation == CurrentStep()->Target)
             AcceptAnswer(CurrentStep());

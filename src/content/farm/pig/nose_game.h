@@ -97,18 +97,20 @@ private:
     void OnFrame() override
     {
         TimeHelpInvoker.Update();
-        if (Input::WasPointerReleased()) {
+        if (!ReadTouches())
+            return;
+        if (BaseInput.WasReleased()) {
             TimeHelpInvoker.Reset();
             return ResetInput();
         }
 
-        const Vec2 point = PointerPoint();
-        if (Input::WasPointerPressed()) {
+        const Vec2 point = BaseInput.LastHit().Point();
+        if (BaseInput.WasPressed()) {
             if (_isGameStarted || !PassDistance(point) || (_isNoseStarted && !CheckDistanceToCurrentPoint(point)))
                 return;
             BeginTrace(point);
         }
-        if (_isGameStarted && Input::IsPointerHeld())
+        if (_isGameStarted && BaseInput.IsHold())
             ContinueTrace(point);
     }
 

@@ -164,16 +164,15 @@ private:
     void OnStartScenario() override { InitializeStep(); }
     void OnFrame() override
     {
-        if (IsInputLocked || !Input::WasPointerPressed())
+        if (!ReadTouches() || IsInputLocked || !BaseInput.WasPressed())
             return;
-        const Ray ray = PointerRay();
-        const Hit hit = Collision::FirstAt2D(ray.Origin);
-        if (!hit)
+        const FingerHit& hit = BaseInput.LastHit();
+        if (!hit.Hit2D)
             return;
-        if (auto* clicked = hit.Attached<IClickedObject>())
-            clicked->OnClick(this, _tailItemClick);
-        else if (auto* behind = Collision::Cast3D(ray).Attached<IClickedObject>())
-            behind->OnClick(this);
+        if (!BaseInput::Click(hit, this, _tailItemClick)) {
+            if (auto* behind = hit.Hit3D.Attached<IClickedObject>())
+                behind->OnClick(this);
+        }
     }
 
     void InitializeSteps() override
