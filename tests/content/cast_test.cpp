@@ -185,7 +185,7 @@ TEST_F(CastTest, ACarsWheelsRollWithTheWayItTravelsWhicheverWayItFaces)
 
 TEST_F(CastTest, ACastPrefabIsPlacedInALineAndAnswersWithAnimationsOfItsOwnRig)
 {
-    for (const std::string animal : {"cat", "cow", "dog", "mouse"}) {
+    for (const std::string animal : {"cat", "cow", "dog", "mouse", "pig"}) {
         SCOPED_TRACE(animal);
         LoadScene(fmt::format("{{Animal: {{prefab: prefabs/cast/{}, at: [1, 2], scale: 0.5}}}}", animal));
         const Node* node = FindNode("Animal");
