@@ -114,20 +114,11 @@ class PigGameScenario : public GameScenario<PigGameContext> {
                       Voice(COW_25),
                       Animate(Context.Horse, AnimationHorse::Talk),
                       Animate(Context.PigPink, AnimationPigPink::Idle_Talk),
-                      Together({Voice(COW_26), JoinIn(PIG_26), JoinIn(HORSE_26)}),
+                      Chorus({COW_26, PIG_26, HORSE_26}),
                       Animate(Context.Horse, AnimationHorse::Idle),
                       Animate(Context.Cow, AnimationCow::Idle),
                       Animate(Context.PigPink, AnimationPigPink::Idle),
                   }),
-        });
-    }
-
-    /// A voice of a chorus. Its source is chosen as it starts: while the story is built, all are free, and every voice
-    /// would get the same one.
-    Step JoinIn(const Line& line)
-    {
-        return Custom([this, clip = ClipOf(line)](Action next) {
-            Voice(clip, {.Source = Context.CustomSoundSource()})->StartScenario(std::move(next));
         });
     }
 };
