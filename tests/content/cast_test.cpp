@@ -2,6 +2,7 @@
 #include "content/cast/cow.h"
 #include "content/cast/dog.h"
 #include "content/cast/frog.h"
+#include "content/cast/goat.h"
 #include "content/cast/horse.h"
 #include "content/cast/ladybug.h"
 #include "content/cast/mouse.h"
@@ -42,6 +43,8 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationSnail>("characters/snail");
     ExpectAllIn<content::AnimationLadybug>("characters/ladybug");
     ExpectAllIn<content::AnimationFrog>("characters/frog");
+    ExpectAllIn<content::AnimationGoat>("characters/goat");
+    ExpectAllIn<content::AnimationGoatling>("characters/goatling");
 }
 
 } // namespace cast_test
