@@ -1,6 +1,7 @@
 #include "content/cast/cat.h"
 #include "content/cast/cow.h"
 #include "content/cast/dog.h"
+#include "content/cast/donkey.h"
 #include "content/cast/frog.h"
 #include "content/cast/goat.h"
 #include "content/cast/horse.h"
@@ -45,6 +46,7 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationFrog>("characters/frog");
     ExpectAllIn<content::AnimationGoat>("characters/goat");
     ExpectAllIn<content::AnimationGoatling>("characters/goatling");
+    ExpectAllIn<content::AnimationDonkey>("characters/donkey");
 }
 
 } // namespace cast_test

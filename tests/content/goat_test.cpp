@@ -1,5 +1,6 @@
 #include "content/episode_test.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 
 namespace goat_test {
 
