@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/farm/donkey/donkey_game_audio.h"
+#include "content/farm/donkey/audio_names.h"
 #include "content/farm/donkey/sound_playing_animal.h"
 #include "minigame/mini_game.h"
 

@@ -8,23 +8,15 @@
 
 namespace content::donkey {
 
-struct DonkeyGameContext : BaseContext {
-    SkeletonRenderer* Tumo = nullptr;
-    SkeletonRenderer* Donkey = nullptr;
-    SkeletonRenderer* Goat = nullptr;
-    toolkit::TrackingCameraParallax* TrackPart = nullptr;
-    /// The clouds that drift over the view, moved along with it.
-    Node* CloudsParticles = nullptr;
-    Node* WateringCloudParticlesPoint = nullptr;
-    Node* ConcertCloudParticlesPoint = nullptr;
-    donkey::WaterFlowers* WaterFlowers = nullptr;
-    donkey::SelectAnimalBySound* SelectAnimalBySound = nullptr;
-    donkey::AnimalsConcert* AnimalsConcert = nullptr;
-    DonkeyGameAudio GameAudio;
+/// The episode's clip item: a line that is some other clip than the script's.
+using DonkeyUpdateAudioItem = scenario::AudioItem;
 
-    FIELDS(BaseContext, Required(Tumo), Required(Donkey), Required(Goat), Required(TrackPart),
-           Required(CloudsParticles), Required(WateringCloudParticlesPoint), Required(ConcertCloudParticlesPoint),
-           Required(WaterFlowers), Required(SelectAnimalBySound), Required(AnimalsConcert), GameAudio)
+struct DonkeyGameContext : BaseContext {
+    CONTEXT(BaseContext, (SkeletonRenderer*, Tumo), (SkeletonRenderer*, Donkey), (SkeletonRenderer*, Goat),
+            (toolkit::TrackingCameraParallax*, TrackPart), (Node*, CloudsParticles),
+            (Node*, WateringCloudParticlesPoint), (Node*, ConcertCloudParticlesPoint),
+            (donkey::WaterFlowers*, WaterFlowers), (donkey::SelectAnimalBySound*, SelectAnimalBySound),
+            (donkey::AnimalsConcert*, AnimalsConcert), (DonkeyGameAudio, GameAudio))
 };
 
 } // namespace content::donkey

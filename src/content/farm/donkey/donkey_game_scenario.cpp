@@ -17,6 +17,7 @@ class DonkeyGameScenario : public GameScenario<DonkeyGameContext> {
 
     void Initialize() override
     {
+        Defaults.LevelPrefix = "t1_c3_a3_";
         Defaults.WalkSpeed = Defaults.NormalWalkSpeed = 3;
         MeetTheDonkey();
         WaterTheMeadow();
@@ -28,7 +29,7 @@ class DonkeyGameScenario : public GameScenario<DonkeyGameContext> {
     {
         Add({
             Checkpoint("t1_c3_a3_p2_donkey_intro", true),
-            Level("t1_c3_a3_p2_donkey_intro",
+            Level("p2_donkey_intro",
                   {
                       Together({
                           Voice(MOM_01),
@@ -48,13 +49,13 @@ class DonkeyGameScenario : public GameScenario<DonkeyGameContext> {
     void WaterTheMeadow()
     {
         Add({
-            Checkpoint("t1_c3_a3_p3_donkey_watering"),
+            Checkpoint(),
             FadeInAt({24.31f, -4.58f},
                      [this] {
                          Place(Context.CloudsParticles, Context.WateringCloudParticlesPoint->Position());
                          Place(Context.Tumo, TumoBesideTheDonkey);
                      }),
-            GameLevel("t1_c3_a3_p3_donkey_watering", {Voice(MOM_06)}, Play(Context.WaterFlowers, {}, MOM_06)),
+            GameLevel("p3_donkey_watering", {Voice(MOM_06)}, Play(Context.WaterFlowers, {}, MOM_06)),
             Together({
                 Voice(MOM_11),
                 MoveCamera(AtTheAnimals, {.Time = 3, .Ease = Ease::InOutSine}),
@@ -67,11 +68,11 @@ class DonkeyGameScenario : public GameScenario<DonkeyGameContext> {
     void FindTheAnimals()
     {
         Add({
-            Checkpoint("t1_c3_a3_p4_donkey_guesssound"),
+            Checkpoint(),
             FaceLeft(Context.Goat),
             Animate(Context.Donkey, AnimationDonkey::Idle),
             FadeInAt(AtTheAnimals, {}, {.WaitForEnd = false}),
-            GameLevel("t1_c3_a3_p4_donkey_guesssound", Play(Context.SelectAnimalBySound, {}, MOM_13)),
+            GameLevel("p4_donkey_guesssound", Play(Context.SelectAnimalBySound, {}, MOM_13)),
             FadeOut(),
         });
     }
@@ -79,14 +80,14 @@ class DonkeyGameScenario : public GameScenario<DonkeyGameContext> {
     void ListenToTheConcert()
     {
         Add({
-            Checkpoint("t1_c3_a3_p4_donkey_concert"),
+            Checkpoint(),
             FadeInAt({131, -4.7f},
                      [this] {
                          Place(Context.CloudsParticles, Context.ConcertCloudParticlesPoint->Position());
                          Context.TrackPart->SetEnabled(false);
                      },
                      {.WaitForEnd = false}),
-            GameLevel("t1_c3_a3_p4_donkey_concert", Play(Context.AnimalsConcert)),
+            GameLevel("p4_donkey_concert", Play(Context.AnimalsConcert)),
         });
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/farm/donkey/donkey_game_audio.h"
+#include "content/farm/donkey/audio_names.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/random_list.h"

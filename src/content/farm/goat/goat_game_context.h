@@ -8,6 +8,9 @@
 
 namespace content::goat {
 
+/// The episode's clip item: a line that is some other clip than the script's.
+using MouseAudioItem = scenario::AudioItem;
+
 struct GoatGamePointsContext {
     /// Where the kids land on the cow.
     Node* PointToJump = nullptr;
@@ -18,20 +21,11 @@ struct GoatGamePointsContext {
 };
 
 struct GoatGameContext : BaseContext {
-    SkeletonRenderer* Tumo = nullptr;
-    SkeletonRenderer* Goat = nullptr;
-    SkeletonRenderer* BlackGoatling = nullptr;
-    SkeletonRenderer* WhiteGoatling = nullptr;
-    goat::FindGoatGame* FindGoatGame = nullptr;
-    goat::JumpOnTheCowGame* JumpOnTheCowGame = nullptr;
-    goat::FitGoatlingsGame* FitGoatlingsGame = nullptr;
-    scenario::ShadowAttachmen* GoatShadow = nullptr;
-    GoatGamePointsContext PointsContext;
-    GoatGameAudio GameAudio;
-
-    FIELDS(BaseContext, Required(Tumo), Required(Goat), Required(BlackGoatling), Required(WhiteGoatling),
-           Required(FindGoatGame), Required(JumpOnTheCowGame), Required(FitGoatlingsGame), Required(GoatShadow),
-           PointsContext, GameAudio)
+    CONTEXT(BaseContext, (SkeletonRenderer*, Tumo), (SkeletonRenderer*, Goat), (SkeletonRenderer*, BlackGoatling),
+            (SkeletonRenderer*, WhiteGoatling), (goat::FindGoatGame*, FindGoatGame),
+            (goat::JumpOnTheCowGame*, JumpOnTheCowGame), (goat::FitGoatlingsGame*, FitGoatlingsGame),
+            (scenario::ShadowAttachmen*, GoatShadow), (GoatGamePointsContext, PointsContext),
+            (GoatGameAudio, GameAudio))
 };
 
 } // namespace content::goat

@@ -17,6 +17,7 @@ class GoatGameScenario : public GameScenario<GoatGameContext> {
 
     void Initialize() override
     {
+        Defaults.LevelPrefix = "t1_c3_a1_";
         _initialCameraSize = Context.MainCamera->Size();
         Defaults.WalkSpeed = Defaults.NormalWalkSpeed = 3;
         Defaults.FadeInDelay = 1;
@@ -31,7 +32,7 @@ class GoatGameScenario : public GameScenario<GoatGameContext> {
     void ComeToTheFarm()
     {
         Add({
-            LevelStart("t1_c3_a1_p2_goat_intro"),
+            LevelStart("p2_goat_intro"),
             Together({
                 InTurn({
                     Together(
@@ -57,7 +58,7 @@ class GoatGameScenario : public GameScenario<GoatGameContext> {
             Peep(GOAT_04, {0.7f, -0.5f}, {0.6f, -0.1f}, false, -70),
             Voice(MOTHER_05),
             Peep(GOAT_06, {1.2f, 0.1f}, {1, 0.1f}, false, 0, false),
-            LevelEnd("t1_c3_a1_p2_goat_intro"),
+            LevelEnd("p2_goat_intro"),
             LookAway(Context.Tumo),
             FadeOut(),
             Do([this] { Context.GoatShadow->SetVisible(true); }),
@@ -67,15 +68,14 @@ class GoatGameScenario : public GameScenario<GoatGameContext> {
     void FindTheGoat()
     {
         Add({
-            Checkpoint("t1_c3_a1_p3_goat_find"),
+            Checkpoint(),
             SortAt(Context.Goat, 0),
             FadeInAt({30, 0},
                      [this] {
                          Context.Goat->GetNode()->SetAngle(0);
                          Context.MainCamera->SetSize(_initialCameraSize);
                      }),
-            GameLevel("t1_c3_a1_p3_goat_find", {Voice(MOTHER_07)},
-                      Play(Context.FindGoatGame, {.GoatAnimation = Context.Goat})),
+            GameLevel("p3_goat_find", {Voice(MOTHER_07)}, Play(Context.FindGoatGame, {.GoatAnimation = Context.Goat})),
         });
     }
 
@@ -92,7 +92,7 @@ class GoatGameScenario : public GameScenario<GoatGameContext> {
             FaceRight(goat),
             FadeOut(),
             SortAt(goat, 2),
-            Checkpoint("t1_c3_a1_p4_goat_family"),
+            Checkpoint(),
             Animate(goat, AnimationGoat::Idle),
             FadeInAt({52, 0},
                      [this, goat] {
@@ -102,7 +102,7 @@ class GoatGameScenario : public GameScenario<GoatGameContext> {
                          goat->GetNode()->SetLocalScale(goat->GetNode()->LocalScale() * 1.2f);
                          Context.MainCamera->SetSize(Context.MainCamera->Size() * 0.8f);
                      }),
-            Level("t1_c3_a1_p4_goat_family",
+            Level("p4_goat_family",
                   {
                       Talk(goat, GOAT_12, AnimationGoat::Talk),
                       Together({AnimateOnce(white, Jump), AnimateOnce(black, Jump)}),
@@ -127,7 +127,7 @@ class GoatGameScenario : public GameScenario<GoatGameContext> {
         using AnimationGoatling::Jump;
         Add({
             FadeOut(),
-            Checkpoint("t1_c3_a1_p5_goat_apple"),
+            Checkpoint(),
             Ambience(EnvironmentSoundType::Farm, 4),
             FadeInAt(AtTheApples,
                      [this] {
@@ -137,10 +137,9 @@ class GoatGameScenario : public GameScenario<GoatGameContext> {
                          Context.BlackGoatling->SetSkeletonScaleX(-1);
                          Context.MainCamera->SetSize(_initialCameraSize);
                      }),
-            GameLevel("t1_c3_a1_p5_goat_apple",
-                      Play(Context.FitGoatlingsGame, {.Goat = Context.Goat,
-                                                      .WhiteGoatling = Context.WhiteGoatling,
-                                                      .BlackGoatling = Context.BlackGoatling})),
+            GameLevel("p5_goat_apple", Play(Context.FitGoatlingsGame, {.Goat = Context.Goat,
+                                                                       .WhiteGoatling = Context.WhiteGoatling,
+                                                                       .BlackGoatling = Context.BlackGoatling})),
             Animate(Context.Goat, AnimationGoat::Jump),
             Voice(GOAT_27),
             Animate(Context.Goat, AnimationGoat::Idle),
@@ -159,9 +158,9 @@ class GoatGameScenario : public GameScenario<GoatGameContext> {
         const GoatGamePointsContext& points = Context.PointsContext;
         constexpr WalkOptions run{.Speed = 5, .NormalSpeed = 7};
         Add({
-            Checkpoint("t1_c3_a1_p6_goat_cow"),
+            Checkpoint(),
             Do([this] { PlaceTheFamily(); }),
-            Level("t1_c3_a1_p6_goat_cow_preview",
+            Level("p6_goat_cow_preview",
                   {
                       FaceRight(white),
                       Together({
@@ -180,7 +179,7 @@ class GoatGameScenario : public GameScenario<GoatGameContext> {
                       JumpOntoTheCowAndBack(white),
                       Voice(MOTHER_28),
                   }),
-            GameLevel("t1_c3_a1_p6_goat_cow",
+            GameLevel("p6_goat_cow",
                       Play(Context.JumpOnTheCowGame,
                            {.Goat = Context.Goat,
                             .Goatlings = {white, black},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/farm/goat/goat_game_audio.h"
+#include "content/farm/goat/audio_names.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "scenario/companion/tap_reactions.h"
 #include "toolkit/button_behaviours.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/farm/goat/goat_game_audio.h"
+#include "content/farm/goat/audio_names.h"
 #include "minigame/mini_game.h"
 
 namespace content::goat {
