@@ -61,7 +61,7 @@ void AnimalsConcert::OnFrame()
     _playedConcertTime += Time::Delta();
     if (_playedConcertTime >= _targetConcertDuration) {
         _isConcertPlayed = true;
-        return GameOver();
+        return CelebrateAndEnd(SecondsOfPraiseAtTheEnd);
     }
     TimeHelpInvoker.Update();
 }
@@ -99,17 +99,6 @@ void AnimalsConcert::PulseHelp()
 void AnimalsConcert::FingerHelp()
 {
     ShowFingerAtPoint(foundation::Feature::Some(_concertAnimals).Position());
-}
-
-void AnimalsConcert::GameOver()
-{
-    if (HasEnded())
-        return;
-    AllowInput(false);
-    PlayWinParticles();
-    PlayPraise();
-    EndPlay();
-    Delay(this, SecondsOfPraiseAtTheEnd, [this] { MiniGame::GameOver(); }).Unscaled();
 }
 
 } // namespace content::donkey

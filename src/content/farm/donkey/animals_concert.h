@@ -33,7 +33,6 @@ private:
     void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
-    void GameOver() override;
 
     void OnFingerDown(const FingerHit& hit);
     void PlayAnimalSound(ConcertAnimal& animal);

@@ -154,7 +154,7 @@ void SelectAnimalBySound::ToNextStep()
     if (!GameSteps.empty())
         GameSteps.pop_front();
     if (GameSteps.empty())
-        return GameOver();
+        return CelebrateAndEnd(SecondsOfPraiseAtTheEnd);
     if (++_selectedAnimalsCount % FindsBetweenPraise == 0) {
         Delay(this, PlayPraise(), [this] { InitializeStep(); });
         return;
@@ -192,17 +192,6 @@ void SelectAnimalBySound::PlayAnimalTask(Action onComplete)
         if (!heard)
             _animalHelperLocked = false;
     });
-}
-
-void SelectAnimalBySound::GameOver()
-{
-    if (HasEnded())
-        return;
-    AllowInput(false);
-    PlayWinParticles();
-    PlayPraise();
-    EndPlay();
-    Delay(this, SecondsOfPraiseAtTheEnd, [this] { SteppedMiniGame::GameOver(); }).Unscaled();
 }
 
 } // namespace content::donkey

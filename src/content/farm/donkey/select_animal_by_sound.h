@@ -40,7 +40,6 @@ private:
     void OnInitialize() override { InitializeSteps(); }
     void OnInitializeHelpers() override;
     void OnStartScenario() override;
-    void GameOver() override;
     void InitializeSteps() override;
     void InitializeStep() override;
     void ToNextStep() override;
