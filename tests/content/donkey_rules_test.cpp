@@ -47,6 +47,7 @@ TEST_F(GameRules, FindTheAnimalByItsCall)
              {.Does = Tap("Pig", body), .Hears = "MOM_21"},
              {.Does = Tap("Cat", body), .Hears = "MOM_15"},
              {.Does = Tap("Mouse", {0, 0.6f}), .Hears = "MOM_20"},
+             {.Does = Tap("Sheep", body), .Hears = "MOM_22"},
              {.Does = Tap("Donkey", body), .Ends = true, .Hears = "MOM_23"},
          });
 }

@@ -36,6 +36,7 @@ class DonkeyGameScenario : public GameScenario<DonkeyGameContext> {
                           WalkTo(Context.Tumo, TumoBesideTheDonkey, Walk_Look, Idle),
                           MoveCamera({0, 0}, {.Time = 3, .Ease = Ease::InOutSine}),
                       }),
+                      FaceRight(Context.Tumo),
                       Talk(Context.Donkey, DONKEY_02, AnimationDonkey::Talk),
                       Voice(MOM_03),
                       Talk(Context.Tumo, KID_04, Idle_Touch_Top_Talk),
