@@ -64,14 +64,15 @@ void FindGoatGame::ToNextStep()
 
 void FindGoatGame::OnFrame()
 {
-    if (HasEnded() || IsInputLocked)
+    const bool isTouchable = ReadTouches();
+    if (!isTouchable || IsInputLocked)
         return;
     TimeHelpInvoker.Update();
-    if (!Input::WasPointerPressed())
+    if (!BaseInput.WasPressed())
         return;
 
     TimeHelpInvoker.Reset();
-    const Hit hit = Collision::Cast3D(PointerRay());
+    const Hit& hit = BaseInput.LastHit().Hit3D;
     if (!hit) {
         PlayActionSound(ActionSound::WrongAction, true);
         return ObjectFingerHelp();

@@ -68,12 +68,12 @@ void FitGoatlingsGame::InitializeStep()
 
 void FitGoatlingsGame::OnFrame()
 {
-    if (HasEnded())
+    if (!ReadTouches())
         return;
-    const bool pressed = Input::WasPointerPressed();
+    const bool pressed = BaseInput.WasPressed();
     Hit hit;
     if (pressed) {
-        hit = Collision::Cast3D(PointerRay());
+        hit = BaseInput.LastHit().Hit3D;
         if (hit)
             ReactToAnimals(hit.GetNode());
     }

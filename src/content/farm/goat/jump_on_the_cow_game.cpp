@@ -35,15 +35,15 @@ void JumpOnTheCowGame::OnStartScenario()
 
 void JumpOnTheCowGame::OnFrame()
 {
-    if (HasEnded())
+    if (!ReadTouches())
         return;
     // The idle hint may come during a long jump too.
     TimeHelpInvoker.Update();
-    if (_isLockInput || !Input::WasPointerPressed())
+    if (_isLockInput || !BaseInput.WasPressed())
         return;
 
     TimeHelpInvoker.Reset();
-    const Hit hit = Collision::Cast3D(PointerRay());
+    const Hit& hit = BaseInput.LastHit().Hit3D;
     if (!hit)
         return MisTapHelpInvoker.MisTap();
     if (hit.GetNode() == _cow) {
