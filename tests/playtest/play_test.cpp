@@ -56,8 +56,28 @@ class FlawedStory final : public AbstractGameScenario {
     }
 };
 
+/// Rolls the ball out of view before its checkpoint. Only a story that sets up its view puts it there again when
+/// resumed.
+class RollingStory final : public AbstractGameScenario {
+    void OnFirstFrame() override { AbstractGameScenario::Initialize(nullptr); }
+
+    void Initialize() override
+    {
+        const auto rollAway = [ball = FindNode("Ball")] { ball->SetPosition({30, 0}); };
+        Scenario = {Make<WaitScenario>(WaitScenarioData{1}), CustomScenario::Immediate(rollAway),
+                    Make<SkipScenario>(SkipScenarioData{"rolled"}),
+                    CustomScenario::Immediate(_setsUp ? rollAway : Action([] {})),
+                    Make<WaitScenario>(WaitScenarioData{2})};
+    }
+
+    bool _setsUp = false;
+
+    FIELDS(AbstractGameScenario, _setsUp)
+};
+
 REGISTER_TYPE(FlawedStep);
 REGISTER_TYPE(FlawedStory);
+REGISTER_TYPE(RollingStory);
 
 PlayResult PlayFlawed(Flaw flaw, PlayRequest request = {})
 {
@@ -101,6 +121,34 @@ TEST(Referee, StartsAtACheckpointButNotAtAnUnknownOne)
 {
     EXPECT_EQ(PlayFlawed(Flaw::Stall, {.Checkpoint = "afterwards"}).Failure, "");
     EXPECT_THAT(PlayFlawed(Flaw::None, {.Checkpoint = "nowhere"}).Failure, HasSubstr("no checkpoint 'nowhere'"));
+}
+
+TEST(Referee, FindsWhereAResumedStoryLooksOtherwiseThanOneThatGotThere)
+{
+    for (const bool setsUp : {false, true}) {
+        const PlayRequest request{
+            .Scene = "ExampleRoll", .RecordViewsAfterCheckpoints = true, .LoadScene = [setsUp] {
+                Scenes::LoadNow(Data::ParseYaml(
+                    fmt::format("{{scene: ExampleRoll, objects: {{Story: {{Camera: , play_test::RollingStory: "
+                                "{{setsUp: {}}}}}, Ball: {{sprite: scenery/sky/cloud}}}}}}",
+                                setsUp),
+                    "test.yaml"));
+            }};
+        PlayResult reached;
+        {
+            const Sandbox sandbox;
+            Log::SetPrinting(false);
+            reached = Play(request);
+        }
+        ASSERT_EQ(reached.Failure, "");
+        ASSERT_EQ(reached.ViewsAfterCheckpoints.size(), 1u);
+        const std::vector<std::string> differences = ResumeDifferences(request, reached);
+        if (setsUp)
+            EXPECT_THAT(differences, testing::IsEmpty());
+        else
+            EXPECT_THAT(differences,
+                        ElementsAre("resumed at rolled, 0.0 s on, these are shown as they were not: Ball"));
+    }
 }
 
 TEST(PlayLog, DependsOnTheSeedAndNotOnPictures)

@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <fmt/ranges.h>
 #include <fnmatch.h>
 #include <thread>
 
@@ -80,9 +81,21 @@ std::string ArgumentsOf(const PlayRequest& play)
 
 bool PlayAndReport(const PlayRequest& play, const std::string& logFile)
 {
-    const Sandbox sandbox(play.Seed);
-    Log::SetPrinting(false);
-    const PlayResult result = Play(play);
+    // A story resumed at a checkpoint looks as it did when it got there.
+    const bool checksResumes = play.Checkpoint.empty() && play.Player == Temper::patient;
+    PlayResult result;
+    {
+        const Sandbox sandbox(play.Seed);
+        Log::SetPrinting(false);
+        PlayRequest recorded = play;
+        recorded.RecordViewsAfterCheckpoints = checksResumes;
+        result = Play(recorded);
+    }
+    if (result.Failure.empty() && checksResumes) {
+        const std::vector<std::string> differences = ResumeDifferences(play, result);
+        if (!differences.empty())
+            result.Failure = fmt::format("{}", fmt::join(differences, "\n     "));
+    }
     if (!logFile.empty())
         Files::Write(std::filesystem::absolute(logFile), result.Log);
 
@@ -93,6 +106,8 @@ bool PlayAndReport(const PlayRequest& play, const std::string& logFile)
         report += ", " + result.Failure;
     else if (!result.LongestStep.empty())
         report += fmt::format(", longest {} ({:.0f} s)", result.LongestStep, result.LongestStepSeconds);
+    if (result.Failure.empty() && checksResumes && !result.ViewsAfterCheckpoints.empty())
+        report += fmt::format(", resumes alike at {} checkpoints", result.ViewsAfterCheckpoints.size());
     for (const std::string& picture : result.Pictures)
         report += "\n     " + picture;
     fmt::print("{}\n", report);

@@ -93,8 +93,14 @@ struct GazeOptions {
 
 /// The words in which stories are written. Each builds ordinary steps, and waits for its end unless it says otherwise.
 class StoryVocabulary : public AbstractGameScenario {
+public:
+    /// How long a resumed story stays covered, for its steps to set up the view, unless a cut of its own comes first.
+    static constexpr float ResumedViewHold = 0.5f;
+
 protected:
     void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnResume() override;
     virtual BaseContext& Stage() = 0;
     virtual VoiceLines& Lines() = 0;
 
@@ -174,6 +180,11 @@ protected:
 
 private:
     Step Cut(float alpha, Action setUp, float delay, float seconds, bool waitForEnd);
+    void UncoverResumedView();
+
+    int _cuts = 0;
+    /// While a resumed story's first view is covered: when that began.
+    std::optional<float> _resumedCoverStart;
     Step Gaze(SkeletonRenderer* who, ControlOverrideData gaze, const GazeOptions& options) const;
 };
 

@@ -119,6 +119,8 @@ class CatGameScenario : public GameScenario<CatGameContext> {
             Do([this] {
                 PlaceCamera(PlayroomView);
                 Place(Context.Tumo, TumoInPlayroom);
+                Context.RoomToysContainer->SetActive(true);
+                Context.CleaningGame->PutAllAway();
             }),
             Level("t1_c1_a1_p5_cat_find_cat_preview",
                   {
@@ -179,6 +181,7 @@ class CatGameScenario : public GameScenario<CatGameContext> {
         Add({
             Checkpoint("t1_c1_a1_p8_cat_intro_3"),
             Animate(Context.Cat, AnimationCat::Idle),
+            FaceLeft(Context.Cat),
             SortAt(Context.Cat, 25),
             Animate(Context.Tumo, Idle),
             FadeInAt({52.65f, 0},
@@ -236,6 +239,7 @@ class CatGameScenario : public GameScenario<CatGameContext> {
         Add({
             Checkpoint("cat_clouds_game"),
             Animate(Context.Cat, AnimationCat::Idle),
+            FaceLeft(Context.Cat),
             rain,
             FadeInAt(RainView,
                      [this] {

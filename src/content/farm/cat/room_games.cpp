@@ -40,6 +40,17 @@ void CleaningGame::CheckFields() const
         throw std::invalid_argument("the box needs a place for every toy");
 }
 
+void CleaningGame::PutAllAway()
+{
+    for (Node* toy : std::exchange(_toys, {})) {
+        const Node* place = _targetToyPoints[_targetPoint++];
+        toy->SetPosition(place->Position());
+        toy->SetLocalScale(place->LocalScale());
+        toy->SetAngle(place->Angle());
+        toy->Attached<Collider2D>()->SetEnabled(false);
+    }
+}
+
 void CleaningGame::OnInitializeHelpers()
 {
     TimeHelpInvoker.ActionRegistration(SecondsUntilTumoWonders,

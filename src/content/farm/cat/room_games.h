@@ -31,6 +31,8 @@ private:
 class CleaningGame : public RoomGame {
 public:
     void CheckFields() const override;
+    /// Puts the toys that are still on the floor into the box at once, as a story that goes on after the game has them.
+    void PutAllAway();
 
 private:
     void OnInitializeHelpers() override;

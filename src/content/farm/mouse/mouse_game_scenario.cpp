@@ -133,7 +133,13 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
                       Talk(Context.Cat, CAT_13, AnimationCat::Idle_Talk),
                   }),
             GameLevel("t1_c1_a3_p4_mouse_catch", Play(Context.CatchMouseGame, Friends())),
-            Together({MoveCamera(GardenView, {.Time = 4}), ZoomCamera(wideSize, {.Time = 3})}),
+            // She comes back to where the story finds her next, wherever she was caught.
+            Together({
+                MoveCamera(GardenView, {.Time = 4}),
+                ZoomCamera(wideSize, {.Time = 3}),
+                InTurn({WalkTo(Context.Mouse, MouseInGarden, AnimationMouse::Run, AnimationMouse::Idle),
+                        FaceLeft(Context.Mouse)}),
+            }),
         });
     }
 
@@ -162,6 +168,7 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
                               Place(Context.Mouse, MouseInGarden);
                           BringOutTheMouse();
                       }),
+                      FaceLeft(Context.Mouse),
                       Wait(0.4f),
                       Animate(Context.Tumo, AnimationTumo::Idle),
                       StandInGarden(),
@@ -344,6 +351,7 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
             FaceRight(Context.Mouse),
             Do([this] {
                 BringOutTheMouse();
+                Context.FoodGame->EmptyTheDishes();
                 PlaceCamera(PicnicView);
                 Place(Context.Dog, DogAtPicnic);
                 Place(Context.Cat, CatAtPicnic, Context.Cat->GetNode()->LocalScale().x - CatDistance);
