@@ -187,6 +187,32 @@ TEST(Players, OnlyTheMasherUsesTwoFingersAndOnlyTheRestlessOnePauses)
     }
 }
 
+TEST(Players, TheStillOneTouchesNothingUntilHelpedAndTimesEachGamesSilence)
+{
+    const Sandbox sandbox;
+    std::optional<Attention> attention;
+    std::optional<float> firstHelp;
+    std::optional<float> firstTouch;
+    const Action runFrame = [&] {
+        Runtime::Step();
+        if (!attention)
+            attention.emplace();
+        attention->Update();
+        if (!firstHelp && (attention->IsFingerShown() || attention->LinesHeard() > 0))
+            firstHelp = Time::Now();
+        if (!firstTouch && !Input::Touches().empty())
+            firstTouch = Time::Now();
+    };
+    const PlayResult result = Play({.Scene = "ExampleFindSimilar", .Player = Temper::still, .RunFrame = runFrame});
+    EXPECT_EQ(result.Failure, "");
+    ASSERT_TRUE(firstHelp && firstTouch);
+    EXPECT_GE(*firstTouch, *firstHelp);
+    ASSERT_EQ(result.LongestSilences.size(), 1u);
+    EXPECT_THAT(result.LongestSilences.front().Game, HasSubstr("PairsGame"));
+    EXPECT_GT(result.LongestSilences.front().Seconds, 1);
+    EXPECT_LT(result.LongestSilences.front().Seconds, 20);
+}
+
 TEST(Processes, CountFailuresAndReportOnlyCrashes)
 {
     std::vector<size_t> crashed;

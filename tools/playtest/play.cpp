@@ -3,8 +3,10 @@
 #include "app/profile/profile_manager.h"
 #include "app/start_up/services.h"
 #include "delivery/printables/catalogue.h"
+#include "engine/input/input.h"
 #include "engine/platform/files.h"
 #include "foundation/routines.h"
+#include "minigame/mini_game.h"
 #include "playtest/photographer.h"
 #include "playtest/sandbox.h"
 #include "playtest/tour.h"
@@ -101,6 +103,8 @@ private:
             photographer.emplace(*_album, _log);
         const auto runWatchedFrame = [&] {
             RunFrame();
+            _watch.Update();
+            ListenForSilence();
             if (photographer)
                 photographer->Update();
             if (_endTime)
@@ -117,6 +121,35 @@ private:
         if (_album && !Eyes::IsViewFading())
             _album->TakePicture("the end");
     }
+
+    /// Times, game by game, the waits of a child who gets no help.
+    void ListenForSilence()
+    {
+        constexpr uint64_t FramesBetweenSearches = 10;
+        if (Time::FrameCount() % FramesBetweenSearches == 0 || (_game && !_game->IsEnabled())) {
+            const std::vector<minigame::MiniGameBase*> games = FindComponents<minigame::MiniGameBase>();
+            const auto playing = std::ranges::find_if(games, &minigame::MiniGameBase::IsEnabled);
+            minigame::MiniGameBase* game = playing == games.end() ? nullptr : *playing;
+            if (game != _game.Get()) {
+                EndSilence();
+                _game = game;
+                if (game) {
+                    const std::string type = TypeName(typeid(*game));
+                    _result.LongestSilences.push_back(
+                        {fmt::format("{} ({})", _log.Level(), type.substr(type.rfind(':') + 1)), 0});
+                }
+            }
+        }
+        const bool isQuiet = !_watch.IsFingerShown() && !_watch.IsSomeoneSpeaking() && Input::Touches().empty();
+        if (!_game || !isQuiet)
+            return EndSilence();
+        if (!_quietSince)
+            _quietSince = Time::Now();
+        float& longest = _result.LongestSilences.back().Seconds;
+        longest = std::max(longest, Time::Now() - *_quietSince);
+    }
+
+    void EndSilence() { _quietSince.reset(); }
 
     void TakeTour()
     {
@@ -254,6 +287,9 @@ private:
     int _step = -1;
     float _stepStart = 0;
     std::optional<float> _endTime;
+    Attention _watch;
+    Ref<minigame::MiniGameBase> _game;
+    std::optional<float> _quietSince;
     std::optional<PlayResult::ViewsAfterCheckpoint> _viewsAfterMarker;
     float _markerTime = 0;
     uint64_t _lastViewFrame = 0;

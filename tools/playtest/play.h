@@ -42,6 +42,15 @@ struct PlayResult {
     std::string Log;
     /// The contact sheets, and the picture of a failure.
     std::vector<std::string> Pictures;
+    struct Silence {
+        /// The game's level and kind.
+        std::string Game;
+        /// The longest time in which nobody spoke, no finger showed, and the player did not touch the screen.
+        float Seconds = 0;
+    };
+    /// For each game, in the order played.
+    std::vector<Silence> LongestSilences;
+
     struct TimedView {
         /// Since the checkpoint's marker started.
         float Seconds = 0;

@@ -106,6 +106,11 @@ bool PlayAndReport(const PlayRequest& play, const std::string& logFile)
         report += ", " + result.Failure;
     else if (!result.LongestStep.empty())
         report += fmt::format(", longest {} ({:.0f} s)", result.LongestStep, result.LongestStepSeconds);
+    if (play.Player == Temper::still) {
+        for (const PlayResult::Silence& silence : result.LongestSilences)
+            report +=
+                fmt::format("\n     {}: at most {:.0f} s without a word or a finger", silence.Game, silence.Seconds);
+    }
     if (result.Failure.empty() && checksResumes && !result.ViewsAfterCheckpoints.empty())
         report += fmt::format(", resumes alike at {} checkpoints", result.ViewsAfterCheckpoints.size());
     for (const std::string& picture : result.Pictures)
@@ -136,7 +141,7 @@ CommandBody DeclarePlayCommand(CLI::App& command)
 {
     const auto options = std::make_shared<PlayCommandOptions>();
     command.add_option("scene", options->Scene, "A scene, a pattern such as 'Example*', or all")->required();
-    command.add_option("--player", options->Player, "patient, masher, restless or all")->capture_default_str();
+    command.add_option("--player", options->Player, "patient, masher, restless, still or all")->capture_default_str();
     command.add_option("--seed", options->FirstSeed, "The same seed gives the same play")->capture_default_str();
     command.add_option("--seeds", options->Seeds, "How many seeds to play, counting on")->check(CLI::PositiveNumber);
     command.add_option("--from", options->Checkpoint, "A checkpoint, or all for one play from each");
