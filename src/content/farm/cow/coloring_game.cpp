@@ -60,9 +60,17 @@ void ColoringGame::Choose(const ColorSettings& settings)
     PlayActionSound(ActionSound::RightAction, true);
 
     _coloringTween.Kill();
-    _coloringTween = Sequence(this)
-                         .Append(Paint("_Color", settings.Color))
-                         .Join(Paint("_Color2", settings.Color).SetDelay(BottomPaintDelay));
+    _paintedColor = settings.Color;
+    auto painting = Sequence(this)
+                        .Append(Paint("_Color", settings.Color))
+                        .Join(Paint("_Color2", settings.Color).SetDelay(BottomPaintDelay));
+    if (_wearer) {
+        const Slot bell = _wearer->GetSlot("bell");
+        painting.Join(TweenValue(
+            this, [bell] { return bell.GetColor(); }, [bell](Color value) { bell.SetColor(value); }, settings.Color,
+            PaintSeconds));
+    }
+    _coloringTween = painting;
     _voiceTime = Say(settings.AudioName);
 
     const int timesChosen = CountChoice(settings);

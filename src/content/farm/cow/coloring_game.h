@@ -46,6 +46,11 @@ public:
 
 /// The child paints the cow's bell, and hears each colour's name. Nothing can be done wrong.
 class ColoringGame : public MiniGame<> {
+public:
+    /// The colour that the bell was painted last, for the cow to wear it; none before a choice.
+    std::optional<engine::Color> PaintedColor() const { return _paintedColor; }
+
+private:
     struct Choice {
         ColorSettings Settings;
         int Count = 0;
@@ -67,6 +72,8 @@ class ColoringGame : public MiniGame<> {
     Animator* _animator = nullptr;
     Finger* _finger = nullptr;
     Node* _guideColor = nullptr;
+    /// The cow whose own bell takes each colour too, if any.
+    SkeletonRenderer* _wearer = nullptr;
 
     ColorItemClickEventArgs _clickArgs;
     Tween _coloringTween;
@@ -74,8 +81,10 @@ class ColoringGame : public MiniGame<> {
     bool _isFingerHide = false;
     /// The length of the last colour's line.
     float _voiceTime = 0;
+    std::optional<engine::Color> _paintedColor;
 
-    FIELDS(MiniGameBase, Required(_bellMaterial), Required(_animator), Required(_finger), Required(_guideColor))
+    FIELDS(MiniGameBase, Required(_bellMaterial), Required(_animator), Required(_finger), Required(_guideColor),
+           _wearer)
 };
 
 } // namespace content::cow
