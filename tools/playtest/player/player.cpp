@@ -104,7 +104,7 @@ void Player::WaitToBeHelped()
     const int heard = _attention.LinesHeard();
     const auto isHelped = [&] { return _attention.IsFingerShown() || _attention.LinesHeard() != heard; };
     if (!_hands.WaitUntil(isHelped, StillPatienceSeconds))
-        return Explore(_random.Range(3, 8));
+        return Explore(_random.Range(8, 20));
     if (!_attention.IsFingerShown()) {
         // Told but not shown: it listens, and looks for the finger; without one, it does what the words said as well
         // as it can, on what is in view.
