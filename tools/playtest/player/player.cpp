@@ -102,10 +102,13 @@ void Player::Listen()
 void Player::WaitToBeHelped()
 {
     const int heard = _attention.LinesHeard();
-    const auto isHelped = [&] { return _attention.IsFingerShown() || _attention.LinesHeard() != heard; };
+    // A finger that came and went while its hands were busy is remembered for a moment.
+    const auto isHelped = [&] {
+        return _attention.IsFingerShown() || _attention.HasHint() || _attention.LinesHeard() != heard;
+    };
     if (!_hands.WaitUntil(isHelped, StillPatienceSeconds))
         return Explore(_random.Range(8, 20));
-    if (!_attention.IsFingerShown()) {
+    if (!_attention.IsFingerShown() && !_attention.HasHint()) {
         // Told but not shown: it listens, and looks for the finger; without one, it does what the words said as well
         // as it can, on what is in view.
         Listen();
