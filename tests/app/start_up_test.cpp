@@ -51,7 +51,7 @@ TEST_F(StartScene, TheFirstLaunchIsUprightAndLaterOnesAreNot)
         EXPECT_TRUE(Find<AudioSource>("StartUp")->IsPlaying());
         EXPECT_TRUE(dynamic_cast<NullHost&>(Host::Current()).IsScreenKeptAwake);
 
-        EXPECT_NEAR(ReachMenu(), 6, 0.2f) << "the intro's own length";
+        EXPECT_NEAR(ReachMenu(), 8, 0.2f);
         EXPECT_THAT(events.Names, ElementsAre(isFirst ? "app_first_launch" : "app_launch"));
         EXPECT_TRUE(FindComponent<GameStructureContainer>());
         ProfileManager::CurrentProfile()->SetLoggedIn(true);
@@ -61,11 +61,11 @@ TEST_F(StartScene, TheFirstLaunchIsUprightAndLaterOnesAreNot)
 TEST_F(StartScene, TheIntroCanBeSkippedOnceTheButtonHasAppeared)
 {
     Launch();
-    RunFor(1.9f);
+    RunFor(3.9f);
     EXPECT_FALSE(Find<Button>("SkipIntro")->IsInteractable());
     RunFor(0.3f);
     TapOn("SkipIntro");
-    EXPECT_NEAR(ReachMenu(), 4.3f, 0.2f);
+    EXPECT_NEAR(ReachMenu(), 6.3f, 0.2f);
 }
 
 TEST_F(StartScene, TheIntroWaitsWhileTheGameIsInTheBackground)
@@ -76,7 +76,7 @@ TEST_F(StartScene, TheIntroWaitsWhileTheGameIsInTheBackground)
     RunFor(20);
     EXPECT_NEAR(FindComponent<VideoPlayer>()->PlaybackTime(), 1, 0.1f);
     Application::SetPaused(false);
-    EXPECT_NEAR(ReachMenu(), 26, 0.2f);
+    EXPECT_NEAR(ReachMenu(), 28, 0.2f);
 }
 
 TEST_F(StartScene, NeitherADamagedIntroNorAFailingServiceKeepsTheChildFromTheMenu)

@@ -78,8 +78,7 @@ class InitializeScene final : public Component {
         // A clip that was slow to load may have been skipped already.
         if (_sceneFading)
             return;
-        // The closing fade covers the clip's last seconds, so that the menu comes when the intro ends, not after it.
-        _videoCountdown = Delay(this, std::max(_videoPlayer->Length() - ClosingTime, 0.0f), [this] { FadeScene(); });
+        _videoCountdown = Delay(this, _videoPlayer->Length(), [this] { FadeScene(); });
         _startInitializationTime = Time::Now();
         _opening = Sequence(this)
                        .Append(TweenFade(_fader, 0, CoverOpeningTime))
