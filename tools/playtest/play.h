@@ -17,6 +17,9 @@ struct PlayRequest {
     std::string ShotsFolder;
     /// Where the picture of a failure goes.
     std::string FailureFolder;
+    /// Whether its views are judged, in pictures, without a folder for them too. A measurement of frames leaves that
+    /// out, since a picture of another size makes pictures be decoded again.
+    bool JudgesViews = true;
 
     /// Loads `Scene` from the bundles unless given.
     Action LoadScene;
