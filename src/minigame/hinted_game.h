@@ -19,6 +19,19 @@ struct HintLadder {
 template <class TKey>
 inline constexpr HintLadder<TKey> UsualHints{.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9};
 
+ENUM(HintPreset, Usual, Pointing);
+
+/// The two ladders of a game: after idle seconds, and after wrong moves. A scene gives a preset by name,
+/// `hints: Pointing`, or the ladders themselves, `hints: {idle: {finger: 9, taskSound: 7, restart: 9}, wrong: {}}`.
+struct HintPlan {
+    HintLadder<float> Idle;
+    HintLadder<int> Wrong;
+};
+
+/// `Usual` on both ladders; `Pointing`, no pulse, and the finger and the task sooner after wrong moves.
+HintPlan HintsOf(HintPreset preset);
+void ReadValue(const Data& data, HintPlan& plan);
+
 using toolkit::Pulse;
 using toolkit::Punch;
 
@@ -38,6 +51,7 @@ protected:
     virtual void TaskHelp() { PlayTaskSound(); }
 
     void RegisterHints(const HintLadder<float>& idleSeconds, const HintLadder<int>& wrongMoves);
+    void RegisterHints(const HintPlan& plan) { RegisterHints(plan.Idle, plan.Wrong); }
 
     /// Hands the touches to these, in place of any named before, until `StopListening` or the end of the game.
     template <class Game>
@@ -51,6 +65,9 @@ protected:
     }
     void StopListening();
 
+    void OnSceneHints() override;
+    void OnStarted() override;
+
 private:
     template <class TKey>
     void RegisterLadder(HelpInvoker<TKey>& invoker, const HintLadder<TKey>& ladder);
@@ -58,6 +75,13 @@ private:
     Subscription _down = Subscription::None;
     Subscription _drag = Subscription::None;
     Subscription _up = Subscription::None;
+    /// In addition to any that the game registers itself, once.
+    std::optional<HintPlan> _hints;
+    bool _hasSceneHints = false;
+    /// Whether the hint finger shows the way as soon as the game starts.
+    bool _fingerOnStart = false;
+
+    FIELDS(MiniGameBase, _hints, _fingerOnStart)
 };
 
 } // namespace minigame

@@ -14,11 +14,32 @@ constexpr float FingerLingerSeconds = 2;
 
 } // namespace
 
+bool CountedGoal::Count()
+{
+    ++Done;
+    if (Counter)
+        Counter->UpdateView(Done, Needed);
+    return IsReached();
+}
+
+void CountedGoal::Show() const
+{
+    if (Counter)
+        Counter->Show(Done, Needed);
+}
+
+void CountedGoal::Hide() const
+{
+    if (Counter)
+        Counter->Enable(false);
+}
+
 IGameScenario* MiniGameBase::Bind(const IMiniGameData& commonData)
 {
     CommonData = commonData;
     OnInitialize();
     OnInitializeHelpers();
+    OnSceneHints();
     return this;
 }
 
@@ -26,9 +47,12 @@ void MiniGameBase::StartScenario(Action completeAction)
 {
     _completeAction = std::move(completeAction);
     _hasEnded = false;
+    _isEnding = false;
+    Moves.Show();
     OnStartScenario();
     if (_hasEnded)
         return;
+    OnStarted();
     SubscribeOnPauseEvents();
     UnPause();
 }
@@ -173,14 +197,32 @@ void MiniGameBase::PlayCustomSound(AudioClip* sound, bool waitForEnd, const Acti
         onCompleted();
 }
 
-void MiniGameBase::CelebrateAndEnd(std::optional<float> afterSeconds)
+void MiniGameBase::End(const Ending& ending)
 {
-    if (_celebration.IsAlive())
+    if (std::exchange(_isEnding, true))
         return;
     EndPlay();
-    PlayWinParticles();
-    const float praiseSeconds = PlayPraise();
-    _celebration = Delay(this, afterSeconds.value_or(praiseSeconds), [this] { GameOver(); });
+    Moves.Hide();
+    if (ending.Confetti)
+        PlayWinParticles();
+    const Action over = [this] { GameOver(); };
+    const bool hasClosing = !ending.Closing.Id.IsEmpty() || ending.Closing.Clip;
+    const bool endsWithCheer = ending.Cheerer && !ending.Seconds;
+    const bool endsWithLine = hasClosing && !endsWithCheer && !ending.Seconds;
+    const Action lineEnd = endsWithLine ? over : Action{};
+    float seconds = 0;
+    if (hasClosing && ending.Speaker)
+        Say(ending.Speaker, ending.Closing, ending.Talk, ending.Idle, lineEnd);
+    else if (hasClosing)
+        Say(ending.Closing, lineEnd);
+    else if (ending.Praise)
+        seconds = PlayPraise();
+    if (ending.Cheerer)
+        PlayAnimationOnce(ending.Cheerer, ending.Cheer, ending.Idle, endsWithCheer ? over : Action{});
+    if (ending.Seconds == 0.0f)
+        GameOver();
+    else if (!endsWithCheer && !endsWithLine)
+        _celebration = Delay(this, ending.Seconds.value_or(seconds), over);
 }
 
 float MiniGameBase::Say(const Line& line, Action onEnd)

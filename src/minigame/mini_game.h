@@ -5,12 +5,47 @@
 #include "minigame/help_invoker.h"
 #include "minigame/mini_game_data.h"
 #include "minigame/pause_dependent_object.h"
+#include "minigame/progress_widgets.h"
 #include "minigame/score.h"
 #include "scenario/audio/audio_list.h"
 #include "scenario/steps/skeleton_steps.h"
 #include "scenario/steps/sound_steps.h"
 
 namespace minigame {
+
+/// A number of right moves that a game needs, and the counter that shows them if the scene gives one:
+/// `moves: ./Counter`. The game shows it as it starts, and takes it away as it ends.
+struct CountedGoal {
+    int Needed = 1;
+    int Done = 0;
+    std::optional<MiniGameCounterUI> Counter;
+
+    /// Counts one more, and gives whether that was the last one needed.
+    bool Count();
+    bool IsReached() const { return Done >= Needed; }
+    void Show() const;
+    void Hide() const;
+
+    RECORD_FIELDS(Counter)
+};
+
+/// How a game ends once its goal is reached: confetti, the mother's praise or a closing line, and a cheer, in any
+/// combination. The game is over after `Seconds` if given, else when the cheer is over if there is one, else when the
+/// line or the praise is.
+struct Ending {
+    bool Confetti = true;
+    bool Praise = true;
+    /// Said in place of the praise, by `Speaker` when there is one.
+    Line Closing;
+    SkeletonRenderer* Speaker = nullptr;
+    AnimationId Talk;
+    /// Played once, with the praise or the line.
+    SkeletonRenderer* Cheerer = nullptr;
+    AnimationId Cheer;
+    /// What the speaker and the cheerer go back to.
+    Name Idle = "Idle";
+    std::optional<float> Seconds;
+};
 
 /// All of a mini-game but its data record. The game lies disabled in its scene until the story starts it as a step,
 /// plays, and ends with `GameOver`.
@@ -41,14 +76,20 @@ protected:
     /// These two run while the story is being built, before its first step.
     virtual void OnInitialize() {}
     virtual void OnInitializeHelpers() {}
+    /// After `OnInitializeHelpers`: the hints that the scene gives.
+    virtual void OnSceneHints() {}
     virtual void OnStartScenario() = 0;
+    /// After `OnStartScenario`, for a game that has not ended in it.
+    virtual void OnStarted() {}
 
     /// Stops play for good and reports it, once for each start. An override cleans up, then calls this.
     virtual void GameOver();
     /// Stops play for good, for a game that has a closing line to say before its `GameOver`: no resume wakes it.
     void EndPlay();
     /// Confetti and praise, and then the end of the game: when the praise is over, unless a time is given.
-    void CelebrateAndEnd(std::optional<float> afterSeconds = {});
+    void CelebrateAndEnd(std::optional<float> afterSeconds = {}) { End({.Seconds = afterSeconds}); }
+    /// The one way to end with praise, or with any other part of an `Ending`. Only the first call of a run counts.
+    void End(const Ending& ending);
     bool HasEnded() const { return _hasEnded; }
     virtual void AllowInput(bool allow) { IsInputLocked = !allow; }
 
@@ -101,6 +142,8 @@ protected:
     /// For the game's own handlers; unlike `BaseInput.IsLock` it does not stop the events.
     bool IsInputLocked = false;
     IScored* Scored = nullptr;
+    /// For a game that counts its right moves; see `CountedGoal`.
+    CountedGoal Moves;
 
 private:
     // Null where the shared services that the game was given lack them: what would use them stays silent or unseen.
@@ -114,11 +157,14 @@ private:
     Action _completeAction;
     Tween _celebration;
     bool _hasEnded = false;
+    bool _isEnding = false;
     /// The task, the mother's phrases and the wrong-action sound share this gate.
     float _nextSoundTime = 0;
     float _nextWrongActionSoundTime = 0;
     float _nextMotherCommentSoundTime = 0;
     int _motherCommentsCount = 0;
+
+    FIELDS(PauseDependentObject, Moves)
 };
 
 /// The record of a game that needs nothing from its story.

@@ -113,8 +113,10 @@ void AbstractGameScenario::StartNextScenario()
         const std::string type = TypeName(typeid(*step));
         return fmt::format("Start scenario {}: .{}", _currentIndex, type.substr(type.rfind(':') + 1));
     });
-    if (AsMarker(step))
+    if (const SkipScenario* marker = AsMarker(step)) {
+        ApplyCheckpoint(marker->Key()); // So that a child who leaves comes back here.
         MarkerChanged.Raise(GetNextSkipMarker());
+    }
     step->StartScenario([this, index = _currentIndex] { OnStepCompleted(index); });
 }
 

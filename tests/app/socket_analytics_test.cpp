@@ -1,6 +1,7 @@
 #include "app/analytics/socket/socket_analytics.h"
 #include "app/device/device_data.h"
 #include "app/services_test.h"
+#include "engine/platform/preferences.h"
 #include "support/web_socket_server.h"
 
 #include <mutex>
@@ -105,7 +106,7 @@ TEST_F(SocketAnalytics, EventsOfALaunchWithoutNetworkFollowTheNextHandshakeInThe
     EXPECT_EQ(handshake["bundle_id"], "org.tumo.game");
     EXPECT_EQ(handshake["data"].Members().size(), 20u);
     EXPECT_EQ(handshake["data"]["uid"], Service<IDeviceData>().UserIdentifier());
-    EXPECT_THAT(Events(), ElementsAre("app_first_launch 6/1", "offline 6/2", "app_launch 7/1", "online 6/2"));
+    EXPECT_THAT(Events(), ElementsAre("app_first_launch 5/1", "offline 5/2", "app_launch 6/1", "online 6/2"));
 }
 
 TEST_F(SocketAnalytics, NoFaultOfTheHandshakeEndsTheAttempts)
@@ -216,6 +217,36 @@ TEST_F(SocketAnalytics, EventsThatAreRenumberedLeaveTheBufferTogether)
     EXPECT_EQ(buffer.GetRange(1).size(), 1u);
     EXPECT_EQ(buffer.Get(2)->SessionId, 12);
     EXPECT_FALSE(buffer.Get(3));
+}
+
+TEST_F(SocketAnalytics, EachLaunchBeforeTheFirstHandshakeKeepsASessionOfItsOwn)
+{
+    struct Case {
+        int Launches, FromServer;
+        std::vector<int> Sessions;
+    };
+    for (const Case& row : {Case{2, 4, {5, 6}}, {3, 1, {1, 2, 3}}, {3, 10, {11, 12, 13}}}) {
+        engine::Preferences::Remove("Session");
+        std::optional<SessionManager> sessions;
+        std::vector<int> numbers;
+        for (int launch = 1; launch <= row.Launches; ++launch) {
+            sessions.emplace("Session");
+            numbers.push_back(sessions->Session());
+        }
+        EventBuffer buffer(*sessions, "Events" + std::to_string(row.FromServer));
+        AnalyticEvent event;
+        for (const int session : numbers) {
+            event.SessionId = session;
+            buffer.Add(event);
+        }
+        sessions->SetSession(row.FromServer);
+        ASSERT_EQ(sessions->Session(), row.Sessions.back());
+
+        std::vector<int> renumbered;
+        for (const AnalyticEvent& sent : buffer.GetRange(1))
+            renumbered.push_back(sent.SessionId);
+        EXPECT_EQ(renumbered, row.Sessions) << row.Launches << " launches, " << row.FromServer;
+    }
 }
 
 } // namespace socket_analytics_test

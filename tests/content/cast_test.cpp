@@ -1,14 +1,24 @@
+#include "content/cast/ant.h"
+#include "content/cast/car.h"
 #include "content/cast/cat.h"
 #include "content/cast/cow.h"
 #include "content/cast/dog.h"
+#include "content/cast/fish.h"
 #include "content/cast/frog.h"
+#include "content/cast/hen.h"
 #include "content/cast/horse.h"
 #include "content/cast/ladybug.h"
 #include "content/cast/mouse.h"
 #include "content/cast/pig.h"
+#include "content/cast/sheep.h"
 #include "content/cast/snail.h"
+#include "engine/skeleton/bone_links.h"
 #include "engine/skeleton/rig.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "support/engine_test.h"
+
+#include <array>
+#include <map>
 
 namespace cast_test {
 
@@ -23,6 +33,21 @@ protected:
     {
         for (const Animation animation : ValuesOf<Animation>())
             EXPECT_TRUE(Assets::Load<Rig>(rig)->HasAnimation(animation)) << rig << " lacks " << NameOf(animation);
+    }
+
+    static void ExpectSkins(std::string_view rig, std::initializer_list<std::string_view> skins)
+    {
+        for (const std::string_view skin : skins)
+            EXPECT_TRUE(Assets::Load<Rig>(rig)->HasSkin(skin)) << rig << " lacks the skin " << skin;
+    }
+
+    /// Where a bone is, in units from the feet, at a moment of an animation.
+    static Vec2 At(SkeletonRenderer& figure, std::string_view animation, float time, std::string_view bone)
+    {
+        Playback& playback = figure.Play(animation, {.Mix = 0});
+        playback.TrackTime = time;
+        figure.ApplyPose();
+        return figure.GetBone(bone).Position();
     }
 };
 
@@ -42,6 +67,120 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationSnail>("characters/snail");
     ExpectAllIn<content::AnimationLadybug>("characters/ladybug");
     ExpectAllIn<content::AnimationFrog>("characters/frog");
+    ExpectAllIn<content::AnimationSheep>("characters/sheep");
+    ExpectAllIn<content::AnimationHen>("characters/hen");
+    ExpectSkins("characters/hen", {"Hen", "Rooster", "Chick"});
+    ExpectAllIn<content::AnimationFish>("characters/fish");
+    ExpectAllIn<content::AnimationAnt>("characters/ant");
+    ExpectAllIn<content::AnimationCar>("characters/car");
+    ExpectSkins("characters/car", {"Red", "Blue", "Yellow", "Green", "Orange", "Purple"});
+    ExpectSkins("characters/fish",
+                {"Gold", "Clown", "Blue", "Blue_Spots", "Yellow", "Pink_Spots", "Green_Stripes", "Purple"});
+}
+
+TEST_F(CastTest, ABirdTakesOffToTheHeightItFliesAtAndLandsFromIt)
+{
+    auto& hen = *Build("{rig: characters/hen}")->Attached<SkeletonRenderer>();
+    const Vec2 foot = At(hen, "Idle", 0, "leg_near_3");
+    const Vec2 flying = At(hen, "Fly", 0, "body");
+    EXPECT_GT(flying.y, At(hen, "Idle", 0, "body").y + 1) << "up in the air";
+    EXPECT_NEAR(At(hen, "Take_Off", hen.DurationOf("Take_Off"), "body").y, flying.y, .02);
+    EXPECT_NEAR(At(hen, "Land", 0, "body").y, flying.y, .02);
+    const Vec2 landed = At(hen, "Land", hen.DurationOf("Land"), "leg_near_3");
+    EXPECT_NEAR(landed.x, foot.x, .01);
+    EXPECT_NEAR(landed.y, foot.y, .01) << "back on its feet";
+}
+
+TEST_F(CastTest, AFishTurnsRollsOverAndBackWithoutAJump)
+{
+    auto& fish = *Build("{rig: characters/fish}")->Attached<SkeletonRenderer>();
+    // Where the eye is from the middle of the body: ahead of it is to the left, above it is up.
+    const auto eye = [&](std::string_view animation, bool atEnd) {
+        At(fish, animation, atEnd ? fish.DurationOf(animation) : 0, "pupils");
+        return fish.GetBone("pupils").Position() - fish.GetBone("body").Position();
+    };
+    struct Case {
+        std::string_view Animation;
+        bool AtEnd, Ahead, Above;
+    };
+    for (const Case& c : std::initializer_list<Case>{{"Idle", false, true, true},
+                                                     {"Turn", true, false, true},
+                                                     {"Belly_Up", true, true, false},
+                                                     {"Float", false, true, false},
+                                                     {"Recover", false, true, false},
+                                                     {"Recover", true, true, true}}) {
+        const Vec2 at = eye(c.Animation, c.AtEnd);
+        EXPECT_EQ(at.x < 0, c.Ahead) << c.Animation << (c.AtEnd ? " at its end" : " at its start");
+        EXPECT_EQ(at.y > 0, c.Above) << c.Animation << (c.AtEnd ? " at its end" : " at its start");
+    }
+    const Vec2 rolled = eye("Belly_Up", true);
+    for (const Vec2& next : {eye("Float", false), eye("Recover", false)}) {
+        EXPECT_NEAR(next.x, rolled.x, .02);
+        EXPECT_NEAR(next.y, rolled.y, .02);
+    }
+    EXPECT_NEAR(eye("Recover", true).y, eye("Idle", false).y, .02);
+}
+
+TEST_F(CastTest, AnAntWalksOnAlternatingThrees)
+{
+    auto& ant = *Build("{rig: characters/ant}")->Attached<SkeletonRenderer>();
+    const std::array<std::array<std::string_view, 3>, 2> threes = {{
+        {"leg_front_near_3", "leg_middle_far_3", "leg_back_near_3"},
+        {"leg_front_far_3", "leg_middle_near_3", "leg_back_far_3"},
+    }};
+    // How high a foot is above where it stands.
+    std::map<std::string_view, float> ground;
+    At(ant, "Idle", 0, "body");
+    for (const auto& three : threes) {
+        for (const std::string_view leg : three)
+            ground[leg] = ant.GetBone(leg).Position().y;
+    }
+    const auto lift = [&](std::string_view leg) { return ant.GetBone(leg).Position().y - ground[leg]; };
+    std::array<int, 2> lifted = {0, 0};
+    for (float time = 0; time < ant.DurationOf("Walk"); time += 1 / 30.f) {
+        At(ant, "Walk", time, "body");
+        std::array<float, 2> height{};
+        for (int three = 0; three < 2; ++three) {
+            height[three] = lift(threes[three][0]);
+            for (const std::string_view leg : threes[three])
+                EXPECT_NEAR(lift(leg), height[three], .01) << leg << " at " << time << " s";
+        }
+        EXPECT_FALSE(height[0] > .02 && height[1] > .02) << "six legs in the air at " << time << " s";
+        for (int three = 0; three < 2; ++three)
+            lifted[three] += height[three] > .04;
+    }
+    EXPECT_GT(lifted[0], 3);
+    EXPECT_GT(lifted[1], 3);
+}
+
+TEST_F(CastTest, ACarsWheelsRollWithTheWayItTravelsWhicheverWayItFaces)
+{
+    // One round of a wheel of 31 px, at the node's scale of 1.
+    const float round = 2 * Pi * .31f;
+    struct Case {
+        const char* Car;
+        Vec2 Move;
+        float Turned; // degrees, counter-clockwise as drawn
+    } const cases[] = {
+        {"{rig: characters/car, animation: Drive, WheelRoller: {radius: 31}}", {-round / 4, 0}, 90},
+        {"{rig: characters/car, animation: Drive, WheelRoller: {radius: 31}}", {round / 4, 0}, -90},
+        {"{rig: characters/car, WheelRoller: {radius: 31}, skeletonScale: [-1, 1]}", {round / 4, 0}, 90},
+        {"{rig: characters/car, WheelRoller: {radius: 31}, scale: 2}", {-round / 4, 0}, 45},
+        {"{rig: characters/car, WheelRoller: {radius: 31}}", {0, 3}, 0},
+        {"{rig: characters/car, WheelRoller: {radius: 31}}", {-round * 2.25f, 0}, 90},
+    };
+    for (const Case& c : cases) {
+        Node* node = Build(c.Car);
+        auto& car = *node->Attached<SkeletonRenderer>();
+        Step();
+        const float before = car.GetBone("wheel_front").Angle();
+        node->Translate(Vec3(c.Move, 0));
+        Step();
+        car.ApplyPose();
+        EXPECT_NEAR(car.GetBone("wheel_front").Angle() - before, c.Turned, .5) << c.Car << " moved by " << c.Move.x;
+        EXPECT_NEAR(car.GetBone("wheel_back").Angle() - before, c.Turned, .5) << "both wheels";
+        DestroyNow(node);
+    }
 }
 
 } // namespace cast_test

@@ -1,6 +1,7 @@
 #include "content/episode_test.h"
 
 #include "app/profile/profile_manager.h"
+#include "engine/assets/bundles.h"
 #include "engine/formats/json.h"
 #include "minigame/mini_game.h"
 #include "playtest/play.h"
@@ -42,15 +43,19 @@ std::vector<std::string> CheckpointsOfEpisode(const std::string& scene)
     return playtest::CheckpointsOf(scene);
 }
 
-void EpisodeTest::RunToGame(const std::string& scene, const std::string& checkpoint, std::string_view gamePath)
+void RunToGameOf(const std::string& scene, const std::string& checkpoint, std::string_view gamePath)
 {
-    MountBundles();
+    Bundles::MountFolder(Bundles::ProgramFolder() + "/bundles");
+    Bundles::MountFolder(Bundles::ProgramFolder() + "/test-bundles");
     app::ProfileManager::CurrentProfile()->SetCheckpointKey(scene, checkpoint);
     Scenes::LoadNow(scene);
-    ASSERT_TRUE(RunUntil([&] { return IsGameRunning(gamePath); }));
+    constexpr float LongestWay = 60;
+    for (int left = RoundToInt(LongestWay / Time::FrameLength); left > 0 && !IsGameOnNodeRunning(gamePath); --left)
+        Runtime::Step();
+    ASSERT_TRUE(IsGameOnNodeRunning(gamePath)) << "the story did not start the game on " << gamePath;
 }
 
-bool EpisodeTest::IsGameRunning(std::string_view gamePath)
+bool IsGameOnNodeRunning(std::string_view gamePath)
 {
     return FindNode(gamePath, Inactive::Include)->Attached<minigame::MiniGameBase>()->IsEnabled();
 }

@@ -13,12 +13,18 @@ std::vector<std::string> LevelsOfAPlay(const std::string& scene, const std::stri
 /// In the order of the story.
 std::vector<std::string> CheckpointsOfEpisode(const std::string& scene);
 
+/// Resumes the episode at a checkpoint, and lets the story run until it has started the game on that node.
+void RunToGameOf(const std::string& scene, const std::string& checkpoint, std::string_view gamePath);
+bool IsGameOnNodeRunning(std::string_view gamePath);
+
 /// For playing a passage of a real episode by hand.
 class EpisodeTest : public EngineTest {
 protected:
-    /// Resumes the episode at a checkpoint, and lets the story run until it has started the game on that node.
-    static void RunToGame(const std::string& scene, const std::string& checkpoint, std::string_view gamePath);
-    static bool IsGameRunning(std::string_view gamePath);
+    static void RunToGame(const std::string& scene, const std::string& checkpoint, std::string_view gamePath)
+    {
+        RunToGameOf(scene, checkpoint, gamePath);
+    }
+    static bool IsGameRunning(std::string_view gamePath) { return IsGameOnNodeRunning(gamePath); }
 
     static engine::Vec2 PlaceOf(std::string_view path);
     void TapAt(engine::Vec2 worldPoint);

@@ -8,10 +8,7 @@ using namespace minigame;
 
 template <class TGame>
 struct ExampleContext : BaseContext {
-    TGame* Game = nullptr;
-    VoiceLines GameAudio;
-
-    FIELDS(BaseContext, Required(Game), GameAudio)
+    CONTEXT(BaseContext, (TGame*, Game), (VoiceLines, GameAudio))
 };
 
 /// The story of an example scene: the line `TASK` of its script, then its one game.
@@ -22,8 +19,8 @@ protected:
 
     void Initialize() override
     {
-        AudioClip* task = this->Context.GameAudio["TASK"];
-        this->Add({this->Voice(task), this->GameLevel("example", this->Play(this->Context.Game, GameData(), task))});
+        this->Add({this->Task(this->Context.GameAudio["TASK"]),
+                   this->GameLevel("example", this->Play(this->Context.Game, GameData()))});
     }
 };
 

@@ -73,7 +73,7 @@ TEST_F(LevelSelection, TheWheelGoesRoundBothWaysAndItsTopicIsRemembered)
         TapOn(arrow);
         RunFor(2);
         EXPECT_EQ(Cards(), cards);
-        EXPECT_EQ(FindNode("Episodes/Cells")->ChildCount(), cards.size() == 1 ? 7 : 13);
+        EXPECT_EQ(FindNode("Episodes/Cells")->ChildCount(), cards.size() == 1 ? 10 : 13);
         EXPECT_EQ(Find<CanvasGroup>("LevelSelection/Scrollbar")->Alpha(), cards.size() == 1 ? 0 : 1);
     }
 
@@ -84,6 +84,18 @@ TEST_F(LevelSelection, TheWheelGoesRoundBothWaysAndItsTopicIsRemembered)
     for (const auto& [argument, card] : arguments) {
         Show(MenuWindowType::LevelSelection, {argument});
         EXPECT_THAT(Cards(), ElementsAre(card));
+    }
+}
+
+TEST_F(LevelSelection, ATopicFillsWholeRowsOfAtLeastEightCellsAndScrollsOnlyFromNineEpisodes)
+{
+    const std::pair<size_t, size_t> cellsOfTopics[] = {{1, 9}, {7, 9}, {8, 9}, {9, 9}, {10, 12}};
+    for (const auto& [episodes, cells] : cellsOfTopics) {
+        Structure().GameTopics.clear();
+        AddTopic(Topic::DomesticAnimals, std::vector(episodes, Episode("Dog")));
+        OpenMenu();
+        EXPECT_EQ(FindNode("Episodes/Cells")->ChildCount() - 1, cells) << episodes << " episodes";
+        EXPECT_EQ(Find<CanvasGroup>("LevelSelection/Scrollbar")->Alpha(), episodes > 8 ? 1 : 0) << episodes;
     }
 }
 

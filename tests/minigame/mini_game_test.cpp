@@ -1,4 +1,5 @@
 #include "engine/core/screen.h"
+#include "minigame/hinted_game.h"
 #include "minigame/mini_game.h"
 #include "minigame/progress_widgets.h"
 #include "minigame/story/base_context.h"
@@ -14,9 +15,11 @@ public:
     using MiniGame::AllowInput;
     using MiniGame::BaseInput;
     using MiniGame::CelebrateAndEnd;
+    using MiniGame::End;
     using MiniGame::EndPlay;
     using MiniGame::GameOver;
     using MiniGame::MisTapHelpInvoker;
+    using MiniGame::Moves;
     using MiniGame::PlayCustomSound;
     using MiniGame::PlayIncorrectSound;
     using MiniGame::PlayTaskSound;
@@ -60,6 +63,22 @@ private:
     void InitializeStep() override { SetUp.push_back(CurrentStep()); }
     void ToNextStep() override { AdvanceSteps(Finish); }
 };
+
+/// Notes its hints. The scene gives them, and whether the finger shows at the start.
+class Hinted : public MiniGame<NoGameData, HintedGame> {
+public:
+    using MiniGame::End;
+    using MiniGame::Moves;
+
+    std::vector<std::string> Notes;
+
+private:
+    void OnStartScenario() override {}
+    void PulseHelp() override { Notes.emplace_back("pulse"); }
+    void FingerHelp() override { Notes.emplace_back("finger"); }
+    void TaskHelp() override { Notes.emplace_back("task"); }
+};
+REGISTER_TYPE(Hinted);
 
 struct Gauge : Component {
     MiniGameProgressSlider Bar;
@@ -150,6 +169,79 @@ TEST_F(MiniGameTest, ACelebrationThatIsCutShortDoesNotEndTheNextRun)
     EXPECT_EQ(Completions, 0);
     RunFor(0.2f);
     EXPECT_EQ(Completions, 1);
+}
+
+TEST_F(MiniGameTest, AnEndingIsOverAfterItsTimeOrItsClosingLineAndOnlyTheFirstCounts)
+{
+    AudioClip* line = Assets::Find<AudioClip>("sounds/voice/MOTHER_IA_01");
+    ASSERT_TRUE(line);
+    const struct Case {
+        Ending ending;
+        float seconds;
+    } cases[] = {
+        {{.Seconds = 2}, 2},
+        {{.Closing = line, .Seconds = 0}, 0},
+        {{.Confetti = false, .Closing = line}, line->Length()},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.seconds);
+        Game->TerminateScenario();
+        Completions = 0;
+        Start();
+        Game->End(test.ending);
+        Game->End({.Seconds = 0});
+        EXPECT_EQ(Completions, test.seconds == 0 ? 1 : 0);
+        if (test.seconds > 0) {
+            RunFor(test.seconds - 0.1f);
+            EXPECT_EQ(Completions, 0);
+        }
+        RunFor(0.2f);
+        EXPECT_EQ(Completions, 1);
+    }
+}
+
+TEST_F(MiniGameTest, AGoalCountsOnItsCounterWhichComesWithTheGameAndGoesWithItsEnd)
+{
+    LoadScene("{Stage: {prefab: prefabs/stage}, Counter: {prefab: prefabs/counter}, Game: {mini_game_test::Hinted: "
+              "{moves: Counter}}}");
+    BaseContext context;
+    context.Validate();
+    auto* game = FindComponent<Hinted>();
+    game->Moves.Needed = 2;
+    game->Initialize({}, context.GetMiniGameData())->StartScenario([this] { ++Completions; });
+    const auto* counter = FindNode("Counter")->FindBelow<UiText>();
+    const auto* canvas = FindNode("Counter")->Attached<Canvas>();
+    EXPECT_TRUE(canvas->IsEnabled());
+    EXPECT_EQ(counter->Text(), "0/2");
+    EXPECT_FALSE(game->Moves.Count());
+    EXPECT_TRUE(game->Moves.Count());
+    EXPECT_EQ(counter->Text(), "2/2");
+    game->End({.Seconds = 1});
+    EXPECT_FALSE(canvas->IsEnabled());
+    RunFor(1.1f);
+    EXPECT_EQ(Completions, 1);
+}
+
+TEST_F(MiniGameTest, AScenesHintsAndFingerOnStartAreTheGamesOwn)
+{
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"{hints: {idle: {finger: 2, taskSound: 1, restart: 2}}, fingerOnStart: true}",
+         {"finger", "task", "finger", "task", "finger"}},
+        {"{hints: Usual}", {"pulse", "task", "finger"}},
+        {"{}", {}},
+    };
+    for (const auto& [fields, notes] : cases) {
+        SCOPED_TRACE(fields);
+        LoadScene("{Stage: {prefab: prefabs/stage}, Game: {mini_game_test::Hinted: " + fields + "}}");
+        BaseContext context;
+        context.Validate();
+        auto* game = FindComponent<Hinted>();
+        game->Initialize({}, context.GetMiniGameData())->StartScenario({});
+        RunFor(4.3f + (fields.starts_with("{hints: U") ? 5 : 0));
+        EXPECT_EQ(game->Notes, notes);
+    }
+    EXPECT_THAT([&] { LoadScene("{Game: {mini_game_test::Hinted: {hints: Never}}}"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("HintPreset has no member 'Never'")));
 }
 
 TEST_F(MiniGameTest, StepsAreSetUpInTurnAndTheLastEndsTheGameOrHandsItsEndOn)

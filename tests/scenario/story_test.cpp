@@ -35,6 +35,37 @@ class CutStory : public GameScenario<Tale> {
 };
 REGISTER_TYPE(CutStory);
 
+/// Levels given without the episode's prefix, and a checkpoint named by the level after it.
+class PrefixedStory : public GameScenario<Tale> {
+    void Initialize() override
+    {
+        Defaults.LevelPrefix = "t9_";
+        Add({Level("intro", Wait(1))});
+        Add({Checkpoint(), Level("game_preview", Wait(1)), GameLevel("game", Wait(1), Wait(1))});
+    }
+};
+REGISTER_TYPE(PrefixedStory);
+
+/// A task that no game takes, or a checkpoint that no level names: both are refused as the story is built.
+class LooseStory : public GameScenario<Tale> {
+public:
+    bool SaysATask = false;
+
+private:
+    void Initialize() override { Add({SaysATask ? Task(Line{}) : Checkpoint(), Wait(1)}); }
+    FIELDS(GameScenario<Tale>, SaysATask)
+};
+REGISTER_TYPE(LooseStory);
+
+struct Cast : BaseContext {
+    CONTEXT(BaseContext, (Node*, Hero), (std::vector<Node*>, Crowd), (Node*, Extra, optional), (VoiceLines, GameAudio))
+};
+
+class CastStory : public GameScenario<Cast> {
+    void Initialize() override { Add({Wait(1)}); }
+};
+REGISTER_TYPE(CastStory);
+
 class StoryTest : public tests::EngineTest, app::IAnalyticService {
 protected:
     StoryTest()
@@ -104,14 +135,59 @@ TEST_F(StoryTest, ARestartIsOnePlayButAStoryLeftEarlyKeepsItsTimeToItself)
                 ElementsAre("game_started true", "game_played false 2s", "game_started false", "game_played false 1s"));
 }
 
-TEST_F(StoryTest, ASavedCheckpointIsResumedAtOnceAndClearedAtTheEnd)
+TEST_F(StoryTest, AStoryLeftPastACheckpointResumesThereAtOnceAndForgetsItAtTheEnd)
 {
-    app::ProfileManager::CurrentProfile()->SetCheckpointKey("Test", "middle");
+    LoadStory();
+    RunFor(AbstractGameScenario::CartoonDelay + 0.9f);
+    EXPECT_EQ(app::ProfileManager::CurrentProfile()->GetCheckpointKey("Test"), "") << "written before the marker";
+    RunFor(0.2f);
+    EXPECT_EQ(app::ProfileManager::CurrentProfile()->GetCheckpointKey("Test"), "middle");
+    LoadScene("{}");
+    TakeEvents();
+
     ShortStory* story = LoadStory();
     Step();
-    EXPECT_THAT(TakeEvents(), ElementsAre("game_started true", "level_started \"game\""));
+    EXPECT_THAT(TakeEvents(), ElementsAre("game_started false", "level_started \"game\""));
     ASSERT_TRUE(RunUntil([&] { return story->IsCompleted(); }));
     EXPECT_EQ(app::ProfileManager::CurrentProfile()->GetCheckpointKey("Test"), "");
+}
+
+TEST_F(StoryTest, LevelsTakeTheEpisodesPrefixAndACheckpointTheIdOfItsLevel)
+{
+    app::ProfileManager::CurrentProfile()->SetCheckpointKey("Test", "t9_game");
+    LoadScene("{Stage: {prefab: prefabs/stage}, Story: {story_test::PrefixedStory: }}");
+    ASSERT_TRUE(RunUntil([] { return FindComponent<PrefixedStory>()->IsCompleted(); }));
+    EXPECT_THAT(TakeEvents(), ElementsAre("game_started true", "level_started \"t9_game_preview\"",
+                                          "level_completed \"t9_game_preview\"", "level_started \"t9_game\"",
+                                          "level_completed \"t9_game\" 1s", "game_played true 3s"));
+}
+
+TEST_F(StoryTest, AStoryThatLeavesATaskOrACheckpointHangingIsRefused)
+{
+    for (const auto& [saysATask, reason] : {std::pair{false, "checkpoint"}, {true, "task"}}) {
+        LoadScene(fmt::format(
+            "{{Stage: {{prefab: prefabs/stage}}, Story: {{story_test::LooseStory: {{saysATask: {}}}}}}}", saysATask));
+        Step();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
+    }
+}
+
+TEST_F(StoryTest, AContextNeedsItsReferencesButThoseMarkedOptional)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"{crowd: [A]}", "the required field 'Hero'"},
+        {"{hero: A}", "the required field 'Crowd'"},
+        {"{hero: A, crowd: [A], extra: Nobody}", "there is no object 'Nobody'"},
+    };
+    for (const auto& [story, reason] : cases) {
+        EXPECT_THAT([&] { LoadScene("A:\nB: {story_test::CastStory: " + story + "}"); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr(reason)))
+            << story;
+    }
+    LoadScene("{Stage: {prefab: prefabs/stage}, A: , Story: {story_test::CastStory: {hero: A, crowd: [A]}}}");
+    const auto* story = FindComponent<CastStory>();
+    EXPECT_EQ(story->Context.Hero, FindNode("A"));
+    EXPECT_EQ(story->Context.Extra, nullptr);
 }
 
 TEST_F(StoryTest, AnEpisodeCanLetItsCoveredViewsWaitBeforeTheyClear)
@@ -233,7 +309,7 @@ TEST_F(StoryTest, AWalkTakesItsTimeFromItsSpeedAndPacesItsAnimation)
     }
 }
 
-TEST_F(StoryTest, AThingIsMirroredOnItsWayAndThrownInAnArc)
+TEST_F(StoryTest, AThingIsMirroredOnItsWayThrownInAnArcAndMovedAlongACurve)
 {
     Node* ball = Build("{}");
     Start<MoveObjectScenario>(MoveObjectScenarioData{
@@ -253,6 +329,16 @@ TEST_F(StoryTest, AThingIsMirroredOnItsWayAndThrownInAnArc)
     }));
     EXPECT_NEAR(top, 2, 0.1f);
     EXPECT_EQ(ball->Position(), Vec3(4, -2, 0));
+
+    ball->SetPosition(Vec3(0, 0, 5));
+    Start<PathMoveScenario>(PathMoveScenarioData{.Transform = ball, .Points = {{2, 3}, {4, 0}}, .Duration = 1});
+    top = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        top = std::max(top, ball->Position().y);
+        return Completions == 3;
+    }));
+    EXPECT_NEAR(top, 3, 0.1f) << "through each point";
+    EXPECT_EQ(ball->Position(), Vec3(4, 0, 5)) << "at its own depth";
 }
 
 TEST_F(StoryTest, AHintBubbleSlidesTowardsTheMiddleAndBack)

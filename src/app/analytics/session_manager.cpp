@@ -26,10 +26,19 @@ void SessionManager::SetSession(int id)
         return;
     }
 
+    if (Session() < 0)
+        _localSession = Session();
     const int unnumberedLaunches = std::max(-Session(), 0);
     // The server's very first number is itself one of those launches.
     const int countedByBoth = unnumberedLaunches > 0 && id == 1 ? 1 : 0;
     _session.SetValue(id + unnumberedLaunches - countedByBoth);
+}
+
+int SessionManager::Renumbered(int local) const
+{
+    if (local >= 0 || Session() < 0)
+        return local;
+    return Session() + _localSession - std::max(local, -MostSessions);
 }
 
 } // namespace app

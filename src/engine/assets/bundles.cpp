@@ -66,7 +66,8 @@ private:
 };
 
 /// Reads every entry of a bundle file through, and so finds any that is damaged, which the index alone would not.
-void CheckThrough(const std::string& file)
+void CheckThrough(const std::string& file,
+                  const std::function<void(const std::string& name, const std::string& bytes)>& visit)
 {
     // Checksums do not cover the names; this compares the two copies that a zip file keeps of each.
     const EntryTable entries = ZipFile::Index(file, ZIP_CHECKCONS);
@@ -75,7 +76,9 @@ void CheckThrough(const std::string& file)
     for (const auto& [name, read] : entries) {
         if (name.starts_with('/') || ("/" + name + "/").find("/../") != std::string::npos)
             throw ContentError(fmt::format("{} has an entry that leads outside it", file));
-        read(WholeEntry);
+        const std::string bytes = read(WholeEntry);
+        if (visit)
+            visit(name, bytes);
     }
 }
 
@@ -118,7 +121,7 @@ public:
     {
         std::call_once(_once, [this] {
             try {
-                CheckThrough(_path);
+                CheckThrough(_path, {});
             } catch (const ContentError&) {
                 _error = std::current_exception();
                 _damage->Note(_error);
@@ -275,7 +278,13 @@ void Bundles::Verify(const std::string& file)
     BundleCheck* check = Runtime::Exists() ? State<MountedBundles>().CheckOf(path) : nullptr;
     if (check && std::filesystem::exists(path))
         return check->Ensure();
-    CheckThrough(file);
+    CheckThrough(file, {});
+}
+
+void Bundles::Verify(const std::string& file,
+                     const std::function<void(const std::string& name, const std::string& bytes)>& visit)
+{
+    CheckThrough(file, visit);
 }
 
 bool Bundles::Has(std::string_view entry)

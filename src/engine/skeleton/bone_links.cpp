@@ -4,6 +4,7 @@ namespace engine {
 
 REGISTER_TYPE(BoneFollower);
 REGISTER_TYPE(BoneDriver);
+REGISTER_TYPE(WheelRoller);
 
 BoneLink::BoneLink(Name bone, SkeletonRenderer* skeleton) : _bone(std::move(bone)), _skeleton(skeleton) {}
 
@@ -26,6 +27,38 @@ void BoneDriver::OnLateFrame()
 void BoneDriver::OnDisable()
 {
     GetSkeleton().GetBone(_bone).Hold({0, 0}, 0);
+}
+
+void WheelRoller::CheckFields() const
+{
+    GetSkeleton().DurationOf(Animation);
+    if (Radius <= 0)
+        throw ContentError("a wheel's radius must be more than 0");
+}
+
+void WheelRoller::OnLateFrame()
+{
+    SkeletonRenderer& skeleton = GetSkeleton();
+    const Vec2 feet = skeleton.RigToWorld({0, 0});
+    if (!_placed) {
+        _last = feet;
+        _placed = true;
+    }
+    // A rig faces left, so forward is along its -x, as the skeleton is placed, flipped and scaled now.
+    const Vec2 forward = feet - skeleton.RigToWorld({1, 0});
+    const float unitSquared = glm::dot(forward, forward);
+    if (unitSquared > 0) {
+        const float travelled = glm::dot(feet - _last, forward) / unitSquared; // in the rig's units
+        _turns += travelled / (2 * Pi * Radius / 100);
+    }
+    _last = feet;
+
+    Playback* playback = skeleton.Current(Track);
+    if (!playback || playback->AnimationName() != Animation.Text()) {
+        playback = &skeleton.Play(Animation, {.Track = Track, .Loop = true, .Mix = 0});
+        playback->TimeScale = 0;
+    }
+    playback->TrackTime = (_turns - std::floor(_turns)) * playback->Duration();
 }
 
 } // namespace engine

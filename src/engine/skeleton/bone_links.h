@@ -53,4 +53,34 @@ protected:
     FIELDS(BoneLink, Weight)
 };
 
+/// Turns a vehicle's wheels by the way that its skeleton travels, so that they roll without sliding. It plays an
+/// animation that turns every wheel once a loop on a track of its own, and moves it on by the distance over the
+/// wheels' round, forward being the way that the skeleton faces. Each frame's move counts, however it was made.
+class WheelRoller : public Component {
+public:
+    explicit WheelRoller(SkeletonRenderer* skeleton = nullptr) : _skeleton(skeleton) {}
+
+    Name Animation{"Roll"};
+    int Track = 4;
+    /// Of the wheels, in pixels of the drawing.
+    float Radius = 30;
+
+    /// Turns made so far: forward ones count up, backward ones down.
+    float Turns() const { return _turns; }
+    void CheckFields() const override;
+    SkeletonRenderer& GetSkeleton() const { return SkeletonFor(*this, _skeleton); }
+
+protected:
+    void OnEnable() override { _placed = false; }
+    void OnLateFrame() override;
+
+private:
+    mutable SkeletonRenderer* _skeleton;
+    Vec2 _last{0};
+    bool _placed = false;
+    float _turns = 0;
+
+    FIELDS(Component, _skeleton, Animation, Track, Radius)
+};
+
 } // namespace engine

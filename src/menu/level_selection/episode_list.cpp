@@ -126,7 +126,7 @@ const TopicCartoonsScrollRect::Group& TopicCartoonsScrollRect::AddGroup(const To
         if (BaseGameView* cell = GetGameView(model))
             group.Cells.push_back(cell);
     }
-    while (group.Cells.size() < _cellsInView || std::ssize(group.Cells) % _contentGrid->ConstraintCount() != 0)
+    while (group.Cells.size() < CellsPerGroup || std::ssize(group.Cells) % _contentGrid->ConstraintCount() != 0)
         group.Cells.push_back(GetEmptyView());
 
     int index = firstSiblingIndex;

@@ -35,6 +35,10 @@ public:
     void CheckFields() const override;
 
 private:
+    /// A shorter topic is filled up with invisible cells to whole rows of at least this many, and a longer one gets
+    /// the scrollbar.
+    static constexpr size_t CellsPerGroup = 8;
+
     /// The cells of one topic, in whole rows.
     struct Group {
         const TopicModel* Topic = nullptr;
@@ -47,7 +51,7 @@ private:
     void PrepareToTopicSwitching();
     void PrepareToSelection(const TopicModel* topic);
     Tween GlideTo(float y, float seconds) const;
-    bool NeedsScrollbar(const TopicModel* topic) const { return topic->CartoonsData.size() > _cellsInView; }
+    bool NeedsScrollbar(const TopicModel* topic) const { return topic->CartoonsData.size() > CellsPerGroup; }
     void FadeScrollbar(float alpha, float seconds);
 
     const Group* FindGroup(const TopicModel* topic) const;
@@ -68,8 +72,6 @@ private:
 
     /// Units a second.
     float _autoScrollSpeed = 20;
-    /// A shorter topic is filled up with invisible cells, and a longer one gets the scrollbar.
-    size_t _cellsInView = 8;
     GridLayout* _contentGrid = nullptr;
     RectTransform* _splittersContainer = nullptr;
     /// The others take its width and its x.
@@ -84,7 +86,7 @@ private:
     Tween _scrollbarFadeTween;
     bool _isInitialized = false;
 
-    FIELDS(FixedHandlerSizeScrollRect, Required(GameStructure), _autoScrollSpeed, _cellsInView, Required(_contentGrid),
+    FIELDS(FixedHandlerSizeScrollRect, Required(GameStructure), _autoScrollSpeed, Required(_contentGrid),
            Required(_splittersContainer), Required(_topSplitter), Required(_levelSelectionElementsPool),
            Required(_levelSelectionElementsTask), Required(_scrollbarCanvasGroup))
 };

@@ -27,7 +27,31 @@ void StoryVocabulary::OnFirstFrame()
 
 void StoryVocabulary::Add(const Script& passage)
 {
+    const std::vector<Step>& steps = passage.Steps();
+    for (auto step = steps.begin(); step != steps.end(); ++step) {
+        const auto unnamed = std::ranges::find(_unnamedCheckpoints, *step);
+        if (unnamed == _unnamedCheckpoints.end())
+            continue;
+        const auto level = std::find_if(step, steps.end(), [this](Step later) { return _levelStarts.contains(later); });
+        if (level == steps.end())
+            throw ContentError("a checkpoint that takes its level's name has no level after it in its passage");
+        constexpr std::string_view preview = "_preview";
+        std::string key = _levelStarts.at(*level);
+        if (key.ends_with(preview))
+            key.resize(key.size() - preview.size());
+        (*unnamed)->SetKey(std::move(key));
+        _unnamedCheckpoints.erase(unnamed);
+    }
+    if (!_unnamedCheckpoints.empty())
+        throw ContentError("a checkpoint that takes its level's name is not in its passage's own list of steps");
+    if (_saidTask)
+        throw ContentError(fmt::format("the task '{}' is said, but no game follows it", _saidTask->Id.Text()));
     Scenario.insert(Scenario.end(), passage.Steps().begin(), passage.Steps().end());
+}
+
+Step StoryVocabulary::Checkpoint()
+{
+    return _unnamedCheckpoints.emplace_back(Make<SkipScenario>(SkipScenarioData{}));
 }
 
 Step StoryVocabulary::Checkpoint(std::string key, bool isStart)
@@ -70,6 +94,13 @@ Step StoryVocabulary::Custom(std::function<void(Action next)> action)
     return Make<CustomScenario>(CustomScenarioData{std::move(action)});
 }
 
+Step StoryVocabulary::LevelStart(const std::string& id)
+{
+    Step start = SendLevelStartedEventAsScenario(LevelId(id));
+    _levelStarts.emplace(start, LevelId(id));
+    return start;
+}
+
 Script StoryVocabulary::Level(const std::string& id, const Script& steps)
 {
     return {LevelStart(id), steps, LevelEnd(id)};
@@ -81,8 +112,26 @@ Script StoryVocabulary::GameLevel(const std::string& id, const Script& leadIn, S
             leadIn,
             StartNewTimerPeriodAsScenario(),
             game,
-            SendLevelCompletedEventAsScenario(id, &LevelTimer()),
+            SendLevelCompletedEventAsScenario(LevelId(id), &LevelTimer()),
             StopAndResetTimerAsScenario()};
+}
+
+Step StoryVocabulary::Task(const Line& line)
+{
+    if (_saidTask)
+        throw ContentError(fmt::format("the task '{}' is said, but no game follows it", _saidTask->Id.Text()));
+    _saidTask = line;
+    return Voice(line);
+}
+
+AudioClip* StoryVocabulary::TaskClip(const Line& given)
+{
+    const bool isGiven = !given.Id.IsEmpty() || given.Clip;
+    if (isGiven && _saidTask)
+        throw ContentError(fmt::format("a game is given its task after '{}' was said for it", _saidTask->Id.Text()));
+    const Line task = isGiven ? given : _saidTask.value_or(Line{});
+    _saidTask.reset();
+    return ClipOf(task);
 }
 
 float StoryVocabulary::SecondsOf(std::initializer_list<Line> lines)
@@ -106,6 +155,14 @@ PlaySoundScenario* StoryVocabulary::Voice(const Line& line, SoundOptions options
 Step StoryVocabulary::StopSound(PlaySoundScenario* sound)
 {
     return Make<PlaySoundScenario::KillSoundScenario>(sound);
+}
+
+Script StoryVocabulary::Looping(const Line& sound, const Script& passage, AudioSource* source)
+{
+    PlaySoundScenario* loop = Voice(
+        sound,
+        {.Source = source ? source : Stage().EffectSource()->DefaultAudioSource(), .WaitForEnd = false, .Loop = true});
+    return {loop, passage, StopSound(loop)};
 }
 
 Step StoryVocabulary::Music(AudioClip* tune, float fadeSeconds)
@@ -226,6 +283,15 @@ Step StoryVocabulary::Throw(AnyNode thing, Vec2 to, float seconds, float curvatu
                                                              .TrajectoryCurvature = curvature});
 }
 
+Step StoryVocabulary::MoveAlong(AnyNode thing, std::vector<Vec2> points, float seconds, TweenOptions options)
+{
+    return Make<PathMoveScenario>(PathMoveScenarioData{.Transform = thing,
+                                                       .Points = std::move(points),
+                                                       .Duration = seconds,
+                                                       .Ease = options.Ease,
+                                                       .WaitForEnd = options.WaitForEnd});
+}
+
 Step StoryVocabulary::Scale(AnyNode thing, float to, TweenOptions options)
 {
     return Make<ScaleScenario>(ScaleScenarioData{thing, Vec3(to), options.Time, options.Ease, options.WaitForEnd});
@@ -275,6 +341,21 @@ Step StoryVocabulary::FadeInAt(Vec2 camera, Action setUp, CutOptions options)
             setUp();
     };
     return FadeIn(placeAll, options);
+}
+
+Script StoryVocabulary::View(Vec2 camera, Action setUp, const Script& passage)
+{
+    return {Checkpoint(), FadeInAt(camera, std::move(setUp)), passage, FadeOut()};
+}
+
+Script StoryVocabulary::CutToCheckpoint(std::string key)
+{
+    return {FadeOut(), key.empty() ? Checkpoint() : Checkpoint(std::move(key)), Cover()};
+}
+
+Step StoryVocabulary::Cover()
+{
+    return Do([this] { Stage().FadeScreen->SetAlpha(1); });
 }
 
 Step StoryVocabulary::Cut(float alpha, Action setUp, float delay, float seconds, bool waitForEnd)

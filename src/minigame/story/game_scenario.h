@@ -14,6 +14,7 @@ using Step = IGameScenario*;
 /// A step or several. Lists of these are flattened, so a word of the vocabulary may stand for more than one step.
 class Script {
 public:
+    Script() = default;
     Script(IGameScenario* step) : _steps{step} {}
     Script(std::vector<Step> steps) : _steps(std::move(steps)) {}
     Script(std::initializer_list<Script> parts);
@@ -26,6 +27,8 @@ private:
 
 /// What an episode's steps do unless one of them says otherwise.
 struct StoryDefaults {
+    /// The beginning of every level id of the episode, such as "t1_c1_a1_".
+    std::string LevelPrefix;
     float WalkSpeed = 4;
     float NormalWalkSpeed = 3;
     float CutSeconds = 1;
@@ -102,6 +105,9 @@ protected:
     void Add(const Script& passage);
 
     // Flow
+    /// A checkpoint named as the next level of its passage, less "_preview" at its end.
+    Step Checkpoint();
+    /// A checkpoint with a name of its own, as it stands.
     static Step Checkpoint(std::string key, bool isStart = false);
     static Step Wait(float seconds);
     static Step InTurn(const Script& steps);
@@ -110,20 +116,29 @@ protected:
     static Step Do(Action action);
     static Step Custom(std::function<void(Action next)> action);
 
-    // Levels
-    Step LevelStart(std::string id) { return SendLevelStartedEventAsScenario(std::move(id)); }
-    Step LevelEnd(std::string id) { return SendLevelCompletedEventAsScenario(std::move(id)); }
+    // Levels. Their ids are given without the episode's prefix.
+    Step LevelStart(const std::string& id);
+    Step LevelEnd(const std::string& id) { return SendLevelCompletedEventAsScenario(LevelId(id)); }
     /// A stretch of story between its two level events.
     Script Level(const std::string& id, const Script& steps);
     /// A mini-game between its level events, timed. What leads in to it comes after the first event, untimed.
     Script GameLevel(const std::string& id, Step game) { return GameLevel(id, std::vector<Step>{}, game); }
     Script GameLevel(const std::string& id, const Script& leadIn, Step game);
 
-    /// A mini-game as a step, with the episode's lines and the one that states its task.
+    /// Says the line that states the next game's task: the game repeats it as a hint.
+    Step Task(const Line& line);
+    /// A mini-game as a step, with the episode's lines. Its task is the line of the `Task` before it, or the one given
+    /// here, which is not said first.
     template <class Game>
     Step Play(Game* game, typename Game::GameData data = {}, const Line& task = {})
     {
-        return game->Initialize(std::move(data), Stage().GetMiniGameData(), &Lines(), ClipOf(task));
+        return game->Initialize(std::move(data), Stage().GetMiniGameData(), &Lines(), TaskClip(task));
+    }
+    /// A mini-game as a step, without the episode's lines: one that says only what its record and scene give it.
+    template <class Game>
+    static Step Start(Game* game, const typename Game::GameData& data)
+    {
+        return game->Initialize(data);
     }
 
     // Sound
@@ -131,6 +146,8 @@ protected:
     float SecondsOf(std::initializer_list<Line> lines);
     PlaySoundScenario* Voice(const Line& line, SoundOptions options = {});
     static Step StopSound(PlaySoundScenario* sound);
+    /// Plays a sound over and over, on the effects' source unless given, for as long as the passage lasts.
+    Script Looping(const Line& sound, const Script& passage, AudioSource* source = nullptr);
     // These three go on at once. Music without a clip is the scene's own.
     Step Music(AudioClip* tune = nullptr, float fadeSeconds = 2);
     Step Ambience(EnvironmentSoundType type, float fadeSeconds = 0);
@@ -153,6 +170,8 @@ protected:
     // Things and the camera. Depth stays as it is.
     static Step Move(AnyNode thing, Vec2 to, TweenOptions options = {});
     static Step Throw(AnyNode thing, Vec2 to, float seconds, float curvature = 0.1f);
+    /// Along a smooth curve through the points, ending at the last.
+    static Step MoveAlong(AnyNode thing, std::vector<Vec2> points, float seconds, TweenOptions options = {});
     static Step Scale(AnyNode thing, float to, TweenOptions options);
     static Step Fade(FadeTarget thing, float alpha, TweenOptions options);
     static Step Show(AnyNode thing, float afterSeconds = 0);
@@ -164,6 +183,14 @@ protected:
     Step FadeOut(CutOptions options = {});
     Step FadeIn(Action setUp = {}, CutOptions options = {});
     Step FadeInAt(Vec2 camera, Action setUp = {}, CutOptions options = {});
+    /// A view of its own: a checkpoint named as the level in it, the cut to the camera's place (with the set-up done
+    /// while the view is covered), the passage, and the fade out.
+    Script View(Vec2 camera, Action setUp, const Script& passage);
+    Script View(Vec2 camera, const Script& passage) { return View(camera, {}, passage); }
+    /// Covers the view and marks a checkpoint named as the next level: a story resumed there starts covered too.
+    Script CutToCheckpoint(std::string key = {});
+    /// Covers the view at once.
+    Step Cover();
 
     // Not steps: for use inside a set-up.
     void PlaceCamera(Vec2 point) { Place(Stage().MainCamera, point); }
@@ -173,8 +200,16 @@ protected:
     StoryDefaults Defaults;
 
 private:
+    std::string LevelId(const std::string& id) const { return Defaults.LevelPrefix + id; }
+    AudioClip* TaskClip(const Line& given);
     Step Cut(float alpha, Action setUp, float delay, float seconds, bool waitForEnd);
     Step Gaze(SkeletonRenderer* who, ControlOverrideData gaze, const GazeOptions& options) const;
+
+    /// The checkpoints that the next level of their passage names, and the first step of each level with its id.
+    std::vector<SkipScenario*> _unnamedCheckpoints;
+    std::unordered_map<Step, std::string> _levelStarts;
+    /// The line of a `Task` that no game has taken yet.
+    std::optional<Line> _saidTask;
 };
 
 /// An episode's story. `TContext` derives from `BaseContext` and has the episode's lines as `GameAudio`; the scene

@@ -94,6 +94,8 @@ public:
 
     const std::string& Key() const override { return _data.Key; }
     bool IsStartCheckpoint() const { return _data.StartCheckpoint; }
+    /// For a checkpoint that is named by what follows it, before the story starts.
+    void SetKey(std::string key) { _data.Key = std::move(key); }
 
 private:
     SkipScenarioData _data;

@@ -26,6 +26,16 @@ void ThrowObjectScenario::OnStart()
              _data.WaitForEnd);
 }
 
+void PathMoveScenario::OnStart()
+{
+    const float depth = _data.Transform->Position().z;
+    std::vector<Vec3> points;
+    for (const Vec2& point : _data.Points)
+        points.emplace_back(point, depth);
+    DoneWith(TweenPath(_data.Transform, points, _data.Duration, PathShape::CatmullRom).SetEase(_data.Ease),
+             _data.WaitForEnd);
+}
+
 void ScaleScenario::OnStart()
 {
     DoneWith(TweenScale(_data.Target, _data.Scale, _data.Time).SetEase(_data.Ease), _data.WaitForEnd);

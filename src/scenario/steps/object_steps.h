@@ -51,6 +51,26 @@ private:
     ThrowObjectScenarioData _data;
 };
 
+struct PathMoveScenarioData {
+    AnyNode Transform;
+    /// Through each point to the last, on a smooth curve. Depth stays as it is.
+    std::vector<Vec2> Points;
+    float Duration = 0;
+    engine::Ease Ease = engine::Ease::Linear;
+    bool WaitForEnd = true;
+};
+
+/// A move along a curve through the points.
+class PathMoveScenario final : public StoryStep {
+public:
+    explicit PathMoveScenario(PathMoveScenarioData data) : _data(std::move(data)) {}
+
+private:
+    void OnStart() override;
+
+    PathMoveScenarioData _data;
+};
+
 struct ScaleScenarioData {
     AnyNode Target;
     Vec3 Scale;

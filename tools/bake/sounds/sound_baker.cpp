@@ -118,6 +118,9 @@ private:
     {
         const ClipKind kind = IsVoiceScript(file) ? VoiceClip : file.Name == AmbienceFile ? AmbienceClip : EffectClip;
         for (const engine::Data& entry : _reader->Parsed(file.Name).AsMap()) {
+            // A voice line that keeps its name, and its place among the names, but has no words yet.
+            if (IsVoiceScript(file) && entry.IsNull())
+                continue;
             Recipe recipe = _reader->ReadEntry(entry, file);
             for (const std::string_view type : RecordingTypes) {
                 if (const SourceFile* recording = sources.Find(file.Sibling(entry.Key() + std::string(type))))

@@ -18,6 +18,8 @@ public:
     explicit Thing(Component* component) : _component(component) {}
 
     bool IsThere() const { return _component && _component->IsInPlay(); }
+    /// Of that node or one below it, and there.
+    bool IsPartOf(const Node* node) const { return IsThere() && _component->GetNode()->IsWithin(node); }
     bool operator==(const Thing&) const = default;
 
     // In the world, and only while it is there.

@@ -45,8 +45,7 @@ void EventBuffer::Remove(const AnalyticEvent& event)
 void EventBuffer::UpdateEventsSessionIds()
 {
     for (AnalyticEvent& event : BufferData) {
-        if (event.SessionId < 0)
-            event.SessionId = _sessionManager.Session() - std::max(event.SessionId, -SessionManager::MostSessions) - 1;
+        event.SessionId = _sessionManager.Renumbered(event.SessionId);
     }
     Save();
 }

@@ -77,7 +77,7 @@ public:
     /// Events that were renumbered only now come all together, however few were asked for.
     std::vector<AnalyticEvent> GetRange(size_t count);
     void Remove(const AnalyticEvent& event);
-    /// The numbers count on from the current session's.
+    /// Events of launches that the server had not numbered yet take the server's numbers for those launches.
     void UpdateEventsSessionIds();
 
 private:

@@ -11,25 +11,12 @@
 namespace content::cat {
 
 struct CatGameContext : BaseContext {
-    SkeletonRenderer* Tumo = nullptr;
-    SkeletonRenderer* Cat = nullptr;
-    cat::CollectConeToyGame* CollectConeToyGame = nullptr;
-    cat::CleaningGame* CleaningGame = nullptr;
-    cat::FindCatGame* FindCatGame = nullptr;
-    cat::RopeGame* RopeGame = nullptr;
-    templates::PuzzleTapGame* PuzzleGame = nullptr;
-    cat::CatchButterfliesGame* CatchButterfliesGame = nullptr;
-    cat::RainGame* RainGame = nullptr;
-    Node* Clouds = nullptr;
-    Node* RoomToysContainer = nullptr;
-    Collider2D* CatCollider = nullptr;
-    Animator* CatPictureAnimator = nullptr;
-    CatGameAudio GameAudio;
-
-    FIELDS(BaseContext, Required(Tumo), Required(Cat), Required(CollectConeToyGame), Required(CleaningGame),
-           Required(FindCatGame), Required(RopeGame), Required(PuzzleGame), Required(CatchButterfliesGame),
-           Required(RainGame), Required(Clouds), Required(RoomToysContainer), Required(CatCollider),
-           Required(CatPictureAnimator), GameAudio)
+    CONTEXT(BaseContext, (SkeletonRenderer*, Tumo), (SkeletonRenderer*, Cat),
+            (cat::CollectConeToyGame*, CollectConeToyGame), (cat::CleaningGame*, CleaningGame),
+            (cat::FindCatGame*, FindCatGame), (cat::RopeGame*, RopeGame), (templates::PuzzleTapGame*, PuzzleGame),
+            (cat::CatchButterfliesGame*, CatchButterfliesGame), (cat::RainGame*, RainGame), (Node*, Clouds),
+            (Node*, RoomToysContainer), (Collider2D*, CatCollider), (Animator*, CatPictureAnimator),
+            (CatGameAudio, GameAudio))
 };
 
 /// Tumo tidies his toys, hears a cat in the house, finds it, and learns what cats like and what they do not.
@@ -47,6 +34,7 @@ class CatGameScenario : public GameScenario<CatGameContext> {
 
     void Initialize() override
     {
+        Defaults.LevelPrefix = "t1_c1_a1_";
         SayHello();
         StackTheRings();
         TidyTheRoom();
@@ -63,7 +51,7 @@ class CatGameScenario : public GameScenario<CatGameContext> {
     void SayHello()
     {
         Add({
-            Level("t1_c1_a1_p2_cat_intro_1",
+            Level("p2_cat_intro_1",
                   {
                       LookAt(Context.Tumo, AtTheFloor),
                       WalkTo(Context.Tumo, {3.03f, -4}, Walk_Look),
@@ -81,13 +69,7 @@ class CatGameScenario : public GameScenario<CatGameContext> {
 
     void StackTheRings()
     {
-        Add({
-            Checkpoint("t1_c1_a1_p3_cat_cone_toy"),
-            FadeInAt({28.62f, 0}),
-            Voice(CAT_TUMO_3),
-            GameLevel("t1_c1_a1_p3_cat_cone_toy", Play(Context.CollectConeToyGame, {}, CAT_TUMO_3)),
-            FadeOut(),
-        });
+        Add(View({28.62f, 0}, {Task(CAT_TUMO_3), GameLevel("p3_cat_cone_toy", Play(Context.CollectConeToyGame))}));
     }
 
     void TidyTheRoom()
@@ -102,25 +84,25 @@ class CatGameScenario : public GameScenario<CatGameContext> {
             Talk(Context.Tumo, CAT_TUMO_6, Idle_Talk),
         };
         Add({
-            Checkpoint("t1_c1_a1_p4_cat_clean_room"),
+            Checkpoint(),
             FadeInAt({89.25f, 0},
                      [this] {
                          Context.RoomToysContainer->SetActive(true);
                          Place(Context.Tumo, {91.02f, -4.11f});
                      }),
-            GameLevel("t1_c1_a1_p4_cat_clean_room", seeTheMess, Play(Context.CleaningGame, {Context.Tumo})),
+            GameLevel("p4_cat_clean_room", seeTheMess, Play(Context.CleaningGame, {Context.Tumo})),
         });
     }
 
     void HearTheCat()
     {
         Add({
-            Checkpoint("t1_c1_a1_p5_cat_find_cat"),
+            Checkpoint(),
             Do([this] {
                 PlaceCamera(PlayroomView);
                 Place(Context.Tumo, TumoInPlayroom);
             }),
-            Level("t1_c1_a1_p5_cat_find_cat_preview",
+            Level("p5_cat_find_cat_preview",
                   {
                       Together({
                           InTurn({Wait(5), Voice(CAT_01)}),
@@ -137,7 +119,7 @@ class CatGameScenario : public GameScenario<CatGameContext> {
     {
         Add({
             Talk(Context.Tumo, CAT_TUMO_8, Idle_Talk),
-            GameLevel("t1_c1_a1_p5_cat_find_cat", Play(Context.FindCatGame, {Context.Tumo})),
+            GameLevel("p5_cat_find_cat", Play(Context.FindCatGame, {Context.Tumo})),
             LookAt(Context.Tumo, AtTheFloor),
             WalkTo(Context.Cat, {49.87f, -3.49f}, AnimationCat::Run),
             Talk(Context.Cat, CAT_01, AnimationCat::Spine_Myau),
@@ -147,7 +129,7 @@ class CatGameScenario : public GameScenario<CatGameContext> {
     void StrokeTheCat()
     {
         Add({
-            Level("t1_c1_a1_p6_cat_intro_2",
+            Level("p6_cat_intro_2",
                   {
                       Together({Voice(MOM_4), Animate(Context.Tumo, Idle_Surprise)}),
                       Together({Animate(Context.Tumo, Idle_Touch_Top), Voice(CAT_06),
@@ -161,15 +143,15 @@ class CatGameScenario : public GameScenario<CatGameContext> {
     void PlayWithTheRope()
     {
         Add({
-            Checkpoint("t1_c1_a1_p7_cat_rope"),
+            Checkpoint(),
             LookAway(Context.Tumo),
             Animate(Context.Cat, AnimationCat::Ready_Jump),
             FadeInAt({121.6f, 0},
                      [this] {
                          Place(Context.Cat, {118.51f, -4}, 0.8f);
                      }),
-            Level("t1_c1_a1_p7_cat_rope_preview", {Voice(MOM_8), Wait(1), Voice(CAT_MOM_36)}),
-            GameLevel("t1_c1_a1_p7_cat_rope", Play(Context.RopeGame, {Context.Cat}, CAT_MOM_36)),
+            Level("p7_cat_rope_preview", {Voice(MOM_8), Wait(1), Task(CAT_MOM_36)}),
+            GameLevel("p7_cat_rope", Play(Context.RopeGame, {Context.Cat})),
             FadeOut(),
         });
     }
@@ -177,7 +159,7 @@ class CatGameScenario : public GameScenario<CatGameContext> {
     void LetTheCatSleep()
     {
         Add({
-            Checkpoint("t1_c1_a1_p8_cat_intro_3"),
+            Checkpoint(),
             Animate(Context.Cat, AnimationCat::Idle),
             SortAt(Context.Cat, 25),
             Animate(Context.Tumo, Idle),
@@ -186,7 +168,7 @@ class CatGameScenario : public GameScenario<CatGameContext> {
                          Place(Context.Tumo, TumoInLivingRoom);
                          Place(Context.Cat, {44.83f, -0.31f}, RestedCatScale);
                      }),
-            Level("t1_c1_a1_p8_cat_intro_3",
+            Level("p8_cat_intro_3",
                   {
                       AnimateOnce(Context.Cat, AnimationCat::Ready_Sleep),
                       Animate(Context.Cat, AnimationCat::Sleep),
@@ -203,19 +185,14 @@ class CatGameScenario : public GameScenario<CatGameContext> {
 
     void MendThePicture()
     {
-        Add({
-            Checkpoint("t1_c1_a1_p9_cat_puzzle"),
-            FadeInAt({0, -21}, [this] { Context.CatPictureAnimator->SetEnabled(false); }),
-            Voice(MOM_13),
-            GameLevel("t1_c1_a1_p9_cat_puzzle", Play(Context.PuzzleGame, {}, MOM_13)),
-            FadeOut(),
-        });
+        Add(View({0, -21}, [this] { Context.CatPictureAnimator->SetEnabled(false); },
+                 {Task(MOM_13), GameLevel("p9_cat_puzzle", Play(Context.PuzzleGame))}));
     }
 
     void WatchTheButterflies()
     {
         Add({
-            Checkpoint("t1_c1_a1_p10_cat_butterfiles"),
+            Checkpoint(),
             Animate(Context.Cat, AnimationCat::Sit_Butterfly),
             FaceLeft(Context.Cat),
             FadeInAt({28, -22},
@@ -224,35 +201,34 @@ class CatGameScenario : public GameScenario<CatGameContext> {
                          Context.CatCollider->SetEnabled(true);
                      }),
             Voice(MOM_32),
-            GameLevel("t1_c1_a1_p10_cat_butterfiles", Play(Context.CatchButterfliesGame, {Context.Cat}, MOM_35)),
+            GameLevel("p10_cat_butterfiles", Play(Context.CatchButterfliesGame, {Context.Cat}, MOM_35)),
             FadeOut(),
         });
     }
 
     void RunFromTheRain()
     {
-        PlaySoundScenario* rain =
-            Voice(RAIN, {.Source = Context.EffectSource()->DefaultAudioSource(), .WaitForEnd = false, .Loop = true});
+        const auto setUp = [this] {
+            Place(Context.Cat, {60.03f, -25.72f}, RestedCatScale);
+            Context.Clouds->SetPosition(Vec3(46.9f, -17.1f, -10));
+            Context.CatCollider->SetEnabled(false);
+        };
         Add({
             Checkpoint("cat_clouds_game"),
             Animate(Context.Cat, AnimationCat::Idle),
-            rain,
-            FadeInAt(RainView,
-                     [this] {
-                         Place(Context.Cat, {60.03f, -25.72f}, RestedCatScale);
-                         Context.Clouds->SetPosition(Vec3(46.9f, -17.1f, -10));
-                         Context.CatCollider->SetEnabled(false);
-                     }),
-            Level("t1_c1_a1_cat_cloud_preview",
-                  {
-                      Voice(CAT_RIDER_MOM_1),
-                      Together({Voice(CAT_RIDER_CAT_2), Animate(Context.Cat, AnimationCat::Spine_Myau)}),
-                      Animate(Context.Cat, AnimationCat::Idle),
-                      Voice(CAT_RIDER_MOM_3),
-                      Voice(CAT_RIDER_MOM_4),
-                  }),
-            StopSound(rain),
-            GameLevel("t1_c1_a1_cat_played", Play(Context.RainGame, {Context.Cat, RainView}, CAT_RIDER_MOM_4)),
+            Looping(RAIN,
+                    {
+                        FadeInAt(RainView, setUp),
+                        Level("cat_cloud_preview",
+                              {
+                                  Voice(CAT_RIDER_MOM_1),
+                                  Together({Voice(CAT_RIDER_CAT_2), Animate(Context.Cat, AnimationCat::Spine_Myau)}),
+                                  Animate(Context.Cat, AnimationCat::Idle),
+                                  Voice(CAT_RIDER_MOM_3),
+                                  Task(CAT_RIDER_MOM_4),
+                              }),
+                    }),
+            GameLevel("cat_played", Play(Context.RainGame, {Context.Cat, RainView})),
         });
     }
 };

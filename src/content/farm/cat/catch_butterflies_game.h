@@ -1,8 +1,10 @@
 #pragma once
 
-#include "content/farm/cat/cat_game_audio.h"
-#include "minigame/progress_widgets.h"
+#include "content/cast/cat.h"
+#include "content/farm/cat/audio_names.h"
+#include "foundation/feature.h"
 #include "minigame/tap_game.h"
+#include "scenario/companion/tap_reactions.h"
 
 namespace content::cat {
 
@@ -14,16 +16,71 @@ public:
     /// What is seen and tapped.
     Node* Transform() const { return _skeletonAnimation->GetNode(); }
     Node* SpawnPoint() const { return _spawnPoint; }
+
     /// Vanishes, and appears again at the point.
-    void ChangePlace(Node* spawnPoint, Action onComplete = {});
+    void ChangePlace(Node* spawnPoint)
+    {
+        // A quick child can catch it again while it is still growing back.
+        _placeChange.Kill();
+        CompleteTweens(Transform());
+        _highlightPulse.Complete();
+        _hideEffect->Play();
+        _flyEffect->Stop();
+        _destination.reset();
+        _spawnPoint = spawnPoint;
+        _placeChange = Sequence(this)
+                           .Append(TweenScale(_highlighter, 0.0f, GlowChangeSeconds).SetEase(Ease::InBack))
+                           .Insert(GlowLeadSeconds, TweenScale(Transform(), 0.0f, 0.25f))
+                           .OnComplete([this] { Reappear(); });
+    }
 
 private:
-    void OnCreate() override;
-    void OnFrame() override;
+    static constexpr float GlowChangeSeconds = 0.5f;
+    /// The glow goes and comes this much ahead of the butterfly.
+    static constexpr float GlowLeadSeconds = 0.3f;
 
-    void TakeOff();
-    void PickDestination();
-    void Reappear(Action onComplete);
+    void OnCreate() override
+    {
+        _startAnimationScale = Transform()->LocalScale();
+        _startHighlighterScale = _highlighter->LocalScale();
+        _defaultPosition = GetNode()->Position();
+        TakeOff();
+    }
+
+    void OnFrame() override
+    {
+        if (!_destination)
+            return;
+        const Vec2 position = MoveTowards(Vec2(GetNode()->Position()), *_destination, _moveSpeed * Time::Delta());
+        GetNode()->SetPosition(position);
+        if (glm::distance(position, *_destination) <= 0.1f)
+            PickDestination();
+    }
+
+    void TakeOff()
+    {
+        _flyEffect->Play();
+        _highlightPulse = TweenScale(_highlighter, _startHighlighterScale * 1.5f, Random::Range(0.9f, 1.1f))
+                              .SetLoops(Endless, Loop::Yoyo);
+        PickDestination();
+    }
+
+    void PickDestination()
+    {
+        const float angle = glm::radians(static_cast<float>(Random::Range(0, 360)));
+        const Vec2 centre = _spawnPoint ? Vec2(_spawnPoint->Position()) : _defaultPosition;
+        _destination = centre + Vec2(std::cos(angle), std::sin(angle)) * _moveRadius;
+        _skeletonAnimation->SetSkeletonScaleX(Sign(GetNode()->Position().x - _destination->x));
+    }
+
+    void Reappear()
+    {
+        GetNode()->SetPosition(_spawnPoint->Position());
+        _placeChange = Sequence(this)
+                           .Append(TweenScale(_highlighter, _startHighlighterScale, GlowChangeSeconds))
+                           .Insert(GlowLeadSeconds, TweenScale(Transform(), _startAnimationScale, 0.5f))
+                           .OnComplete([this] { TakeOff(); });
+    }
 
     SkeletonRenderer* _skeletonAnimation = nullptr;
     Node* _highlighter = nullptr;
@@ -52,25 +109,71 @@ struct CatchButterfliesGameData {
 /// The cat paws at each butterfly that the child taps, and the butterfly turns up somewhere else.
 class CatchButterfliesGame : public MiniGame<CatchButterfliesGameData, TapGame> {
 public:
-    void CheckFields() const override;
+    CatchButterfliesGame() { Moves.Needed = 3; }
+
+    void CheckFields() const override
+    {
+        if (std::ssize(_availableSpawnPoints) < Moves.Needed)
+            throw std::invalid_argument("every catch needs a free spawn point");
+    }
 
 private:
-    static constexpr int MaxCatchCount = 3;
+    void OnInitializeHelpers() override
+    {
+        RegisterHints(UsualHints<float>, {.Pulse = 5, .Finger = 9, .TaskSound = 7});
+        MisTapHelpInvoker.ActionRegistration(10, [this] {
+            Say(AudioNames::MOM_34);
+            MisTapHelpInvoker.Reset();
+        });
+    }
 
-    void OnInitializeHelpers() override;
-    void OnStartScenario() override;
-    void OnTap(const FingerHit& hit) override;
-    void PulseHelp() override;
-    void FingerHelp() override;
+    void OnTap(const FingerHit& hit) override
+    {
+        Node* tapped = hit.Hit2D.GetNode();
+        if (const auto caught = std::ranges::find(_butterflies, tapped, &Butterfly::Transform);
+            caught != _butterflies.end()) {
+            RewardTap(hit);
+            return Catch(*caught);
+        }
+        if (tapped)
+            PlayReactionOf(tapped, "Tap Sit");
+        else if (Data.Cat->CurrentAnimation() != NameOf(AnimationCat::Butterfly_Error))
+            PlayAnimationOnce(Data.Cat, AnimationCat::Butterfly_Error, AnimationCat::Sit_Butterfly);
+        MisTap();
+    }
 
-    void Catch(Butterfly* butterfly);
+    void Catch(Butterfly* butterfly)
+    {
+        BeginAnswer();
+        Moves.Count();
+        Node* spawnPoint = foundation::Feature::Some(_availableSpawnPoints);
+        std::erase(_availableSpawnPoints, spawnPoint);
+        if (butterfly->SpawnPoint())
+            _availableSpawnPoints.push_back(butterfly->SpawnPoint());
+        butterfly->ChangePlace(spawnPoint);
+
+        Say(Data.Cat, AudioNames::CAT_01, AnimationCat::Tap_Butterfly_Talk, AnimationCat::Sit_Butterfly, [this] {
+            if (Moves.IsReached())
+                return CelebrateAndEnd(2);
+            AllowInput(true);
+        });
+    }
+
+    void PulseHelp() override
+    {
+        for (const Butterfly* butterfly : _butterflies)
+            Pulse(butterfly->Transform(), 1.3f);
+    }
+
+    void FingerHelp() override { ShowFingerAtPoint(foundation::Feature::Some(_butterflies)->Transform()->Position()); }
 
     std::vector<Butterfly*> _butterflies;
     std::vector<Node*> _availableSpawnPoints;
-    MiniGameCounterUI _ui;
-    int _catches = 0;
 
-    FIELDS(MiniGame, Required(_butterflies), _availableSpawnPoints, _ui)
+    FIELDS(MiniGame, Required(_butterflies), _availableSpawnPoints)
 };
+
+REGISTER_TYPE(Butterfly);
+REGISTER_TYPE(CatchButterfliesGame);
 
 } // namespace content::cat

@@ -31,21 +31,100 @@ struct CollectConeToyGameData {};
 
 /// The child stacks the rings of a toy from the biggest up. A spotlight shows the first.
 class CollectConeToyGame : public SteppedMiniGame<CollectConeToyGameData, CollectConeToyGameStep, TapGame> {
+    static constexpr float SpotlightSeconds = 1;
+    static constexpr float FlightSeconds = 2;
+    static constexpr int WrongPiecesPerComment = 4;
+
     void OnInitialize() override { InitializeSteps(); }
-    void OnInitializeHelpers() override { RegisterHints(UsualHints<float>, UsualHints<int>); }
-    void OnStartScenario() override;
-    void OnFrame() override;
-    void OnTap(const FingerHit& hit) override;
     void PulseHelp() override { Pulse(CurrentPiece(), 1.3f); }
     void FingerHelp() override { ShowFingerAtPoint(CurrentPiece()->Position()); }
-
     void InitializeSteps() override { GameSteps.assign(_steps.begin(), _steps.end()); }
-    void InitializeStep() override;
-    void ToNextStep() override;
 
-    void StackPiece(ConeToyItem* piece);
-    void TryWrongPiece(ConeToyItem* piece);
-    Tween FlyOntoCone(ConeToyItem* piece) const;
+    void OnStartScenario() override
+    {
+        TapGame::OnStartScenario();
+        AllowInput(false);
+        InitializeStep();
+    }
+
+    void OnFrame() override
+    {
+        BaseInput.Update();
+        if (!IsInputLocked && !_isTutorial)
+            TimeHelpInvoker.Update();
+    }
+
+    void InitializeStep() override
+    {
+        if (!_isTutorial)
+            return AllowInput(true);
+        _tutorialEffect->FadeIn(CurrentPiece()->Position(), SpotlightSeconds, [this] { AllowInput(true); });
+        ShowFingerAtPoint(CurrentPiece()->Position(), true);
+    }
+
+    void ToNextStep() override
+    {
+        if (_topmostStacked)
+            _topmostStacked->SetEnabled(false);
+        _topmostStacked = CurrentStep().ItemCollider;
+        AdvanceSteps([this] { CelebrateAndEnd(3); });
+    }
+
+    void OnTap(const FingerHit& hit) override
+    {
+        auto* piece = hit.Get<ConeToyItem>();
+        if (piece == CurrentStep().CorrectItem) {
+            RewardTap(hit, RightSound::PlayOn);
+            StackPiece(piece);
+        } else if (_isTutorial) {
+            return;
+        } else if (piece) {
+            TryWrongPiece(piece);
+        } else {
+            MisTapHelpInvoker.MisTap();
+        }
+    }
+
+    void StackPiece(ConeToyItem* piece)
+    {
+        if (std::exchange(_isTutorial, false))
+            _tutorialEffect->FadeOut(SpotlightSeconds);
+        BeginAnswer();
+        FlyOntoCone(piece).OnComplete([this] { ToNextStep(); });
+    }
+
+    void TryWrongPiece(ConeToyItem* piece)
+    {
+        HideFinger();
+        TerminateTaskSound();
+        MisTapHelpInvoker.MisTap();
+        AllowInput(false);
+        if (++_incorrectActionCount % WrongPiecesPerComment == 0)
+            PlayIncorrectSound();
+        else
+            PlayActionSound(ActionSound::WrongAction, true);
+
+        const Vec3 home = piece->GetNode()->Position();
+        const int homeOrder = piece->SortingGroup()->SortingOrder();
+        const std::vector<Vec3> wayBack{_toyPickPoint->Position(), Above(home), home};
+        Sequence(this)
+            .Append(FlyOntoCone(piece))
+            .Append(ShakePosition(piece, Vec3(0.2f), 1, {.Vibrato = 5}))
+            .Append(TweenPath(piece, wayBack, 1, PathShape::CatmullRom))
+            .OnComplete([this, piece, homeOrder] {
+                piece->SortingGroup()->SetSortingOrder(homeOrder);
+                AllowInput(true);
+            });
+    }
+
+    Tween FlyOntoCone(ConeToyItem* piece) const
+    {
+        piece->SortingGroup()->SetSortingOrder(CurrentStep().TargetLayerOrder);
+        const std::vector<Vec3> way{Above(piece->GetNode()->Position()), _toyPickPoint->Position(),
+                                    CurrentStep().FinalPosition->Position()};
+        return TweenPath(piece, way, FlightSeconds, PathShape::CatmullRom);
+    }
+
     Vec3 Above(Vec3 point) const { return {point.x, _toyPickPoint->Position().y, 0}; }
     Node* CurrentPiece() const { return CurrentStep().CorrectItem->GetNode(); }
 
@@ -60,5 +139,8 @@ class CollectConeToyGame : public SteppedMiniGame<CollectConeToyGameData, Collec
 
     FIELDS(SteppedMiniGame, Required(_steps), Required(_toyPickPoint), Required(_tutorialEffect))
 };
+
+REGISTER_TYPE(ConeToyItem);
+REGISTER_TYPE(CollectConeToyGame);
 
 } // namespace content::cat

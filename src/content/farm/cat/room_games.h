@@ -1,7 +1,9 @@
 #pragma once
 
-#include "content/farm/cat/cat_game_audio.h"
+#include "content/farm/cat/audio_names.h"
+#include "foundation/feature.h"
 #include "minigame/tap_game.h"
+#include "scenario/companion/tap_reactions.h"
 
 namespace content::cat {
 
@@ -15,14 +17,30 @@ struct RoomGameData {
 class RoomGame : public MiniGame<RoomGameData, TapGame> {
 protected:
     static constexpr float HintSwell = 1.5f;
+    static constexpr float SecondsUntilTumoWonders = 4;
 
     /// Deals with a tap if it is on something that the game asks for.
     virtual bool TryTake(const FingerHit& hit) = 0;
     virtual AudioNames TaskLine() const = 0;
 
 private:
-    void OnTap(const FingerHit& hit) final;
-    void TaskHelp() final;
+    void OnTap(const FingerHit& hit) final
+    {
+        if (IGameScenario* repeating = std::exchange(_repeatTaskScenario, nullptr)) {
+            repeating->TerminateScenario();
+            LoopAnimation(Data.Tumo, AnimationTumo::Idle);
+        }
+        if (TryTake(hit))
+            return;
+        PlayReactionOf(hit.Hit2D.GetNode(), "Tap");
+        MisTap();
+    }
+
+    void TaskHelp() final
+    {
+        _repeatTaskScenario = Say(Data.Tumo, TaskLine(), AnimationTumo::Idle_Talk, AnimationTumo::Idle,
+                                  [this] { _repeatTaskScenario = nullptr; });
+    }
 
     IGameScenario* _repeatTaskScenario = nullptr;
 };
@@ -30,18 +48,56 @@ private:
 /// The child taps the toys on the floor, in any order, and each jumps into the toy box.
 class CleaningGame : public RoomGame {
 public:
-    void CheckFields() const override;
+    void CheckFields() const override
+    {
+        if (_targetToyPoints.size() < _toys.size())
+            throw std::invalid_argument("the box needs a place for every toy");
+    }
 
 private:
-    void OnInitializeHelpers() override;
-    void OnStartScenario() override;
-    bool TryTake(const FingerHit& hit) override;
-    AudioNames TaskLine() const override { return AudioNames::CAT_TUMO_6; }
-    void PulseHelp() override;
-    void FingerHelp() override;
+    static constexpr float ToyJumpSeconds = 1;
 
-    void PutAway(Node* toy);
-    void OnToyLanded(Node* toy);
+    void OnInitializeHelpers() override
+    {
+        TimeHelpInvoker.ActionRegistration(SecondsUntilTumoWonders,
+                                           [this] { PlayReactionOf(Data.Tumo->GetNode(), "Help"); });
+    }
+
+    AudioNames TaskLine() const override { return AudioNames::CAT_TUMO_6; }
+    void FingerHelp() override { ShowFingerAtPoint(foundation::Feature::Some(_toys)->Position()); }
+
+    void PulseHelp() override
+    {
+        for (Node* toy : _toys)
+            Pulse(toy, HintSwell);
+    }
+
+    bool TryTake(const FingerHit& hit) override
+    {
+        Node* toy = hit.Hit2D.GetNode();
+        if (std::erase(_toys, toy) == 0)
+            return false;
+        RewardTap(hit);
+        BeginAnswer();
+        const Node* place = _targetToyPoints[_targetPoint++];
+        Sequence(this)
+            .Append(TweenJump(toy, place->Position(), ToyJumpSeconds, {.Power = 4}))
+            .Join(TweenScale(toy, place->LocalScale(), ToyJumpSeconds))
+            .Join(TweenRotate(toy, place->Angle(), ToyJumpSeconds))
+            .OnComplete([this, toy] { OnToyLanded(toy); });
+        return true;
+    }
+
+    void OnToyLanded(Node* toy)
+    {
+        _boxParticles->Play();
+        Pulse(_box, 1.3f);
+        toy->Attached<Collider2D>()->SetEnabled(false);
+        if (_toys.empty())
+            End({.Cheerer = Data.Tumo, .Cheer = AnimationTumo::Win});
+        else
+            AllowInput(true);
+    }
 
     /// Those still on the floor.
     std::vector<Node*> _toys;
@@ -66,20 +122,56 @@ class FindCatGame : public RoomGame {
         RECORD_FIELDS(Required(ItemRenderer), Required(Collider), Required(HighlightEffect), AudioClipName)
     };
 
-    void OnInitializeHelpers() override;
-    void OnStartScenario() override;
-    bool TryTake(const FingerHit& hit) override;
+    void OnInitializeHelpers() override
+    {
+        TimeHelpInvoker.ActionRegistration(SecondsUntilTumoWonders, [this] {
+            PlayAnimationOnce(Data.Tumo, AnimationTumo::Idle_Look_Far, AnimationTumo::Idle);
+        });
+    }
+
+    void OnStartScenario() override
+    {
+        TapGame::OnStartScenario();
+        for (const Item& place : _items)
+            place.HighlightEffect->Play();
+    }
+
     AudioNames TaskLine() const override { return AudioNames::CAT_TUMO_8; }
     void PulseHelp() override { Pulse(NextPlace(), HintSwell); }
     void FingerHelp() override { ShowFingerAtPoint(NextPlace()->Position()); }
 
-    void LookInto(Item& place);
+    bool TryTake(const FingerHit& hit) override
+    {
+        const auto place = std::ranges::find(_items, hit.Get<Collider2D>(), &Item::Collider);
+        if (place == _items.end())
+            return false;
+        if (!place->IsTapped)
+            RewardTap(hit, RightSound::PlayOn);
+        BeginAnswer();
+        place->IsTapped = true;
+        place->HighlightEffect->Stop();
+        PlayAnimationOnce(place->ItemRenderer, "Open", "Idle");
+        Say(Data.Tumo, place->AudioClipName, AnimationTumo::Idle_Listen, AnimationTumo::Idle, [this] {
+            if (NextPlace())
+                return AllowInput(true);
+            End({.Praise = false, .Seconds = 0});
+        });
+        return true;
+    }
+
     /// Null once the child has looked everywhere.
-    Node* NextPlace() const;
+    Node* NextPlace() const
+    {
+        const auto place = std::ranges::find(_items, false, &Item::IsTapped);
+        return place == _items.end() ? nullptr : place->ItemRenderer->GetNode();
+    }
 
     std::vector<Item> _items;
 
     FIELDS(RoomGame, Required(_items))
 };
+
+REGISTER_TYPE(CleaningGame);
+REGISTER_TYPE(FindCatGame);
 
 } // namespace content::cat

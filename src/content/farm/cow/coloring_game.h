@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/farm/cow/cow_game_audio.h"
+#include "content/farm/cow/audio_names.h"
 #include "minigame/mini_game.h"
 #include "toolkit/button_behaviours.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/farm/cow/cow_game_audio.h"
+#include "content/farm/cow/audio_names.h"
 #include "engine/animator/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "minigame/mini_game.h"

@@ -10,31 +10,13 @@
 namespace content::dog {
 
 struct DogGameContext : BaseContext {
-    SkeletonRenderer* Tumo = nullptr;
-    SkeletonRenderer* Cat = nullptr;
-    SkeletonRenderer* Dog = nullptr;
-    SkeletonRenderer* DogBig = nullptr;
-    SkeletonRenderer* DogSmall = nullptr;
-    Node* Clouds = nullptr;
-    Node* DogSearchCloudsPoint = nullptr;
-    Node* DogSelectionCloudPoint = nullptr;
-    Node* StickSearchCloudsPoint = nullptr;
-    Node* ReflectionSelectionCloudsPoint = nullptr;
-    toolkit::TrackingCameraParallax* TrackCameraPart1 = nullptr;
-    toolkit::TrackingCameraParallax* TrackCameraPart2 = nullptr;
-    toolkit::TrackingCameraParallax* TrackCameraPart3 = nullptr;
-    Node* Doghouse = nullptr;
-    dog::FindDog* FindDog = nullptr;
-    dog::SelectDogBySize* SelectDogBySize = nullptr;
-    dog::FindStick* FindStick = nullptr;
-    dog::SelectReflection* SelectReflection = nullptr;
-    DogGameAudio GameAudio;
-
-    FIELDS(BaseContext, Required(Tumo), Required(Cat), Required(Dog), Required(DogBig), Required(DogSmall),
-           Required(Clouds), Required(DogSearchCloudsPoint), Required(DogSelectionCloudPoint),
-           Required(StickSearchCloudsPoint), Required(ReflectionSelectionCloudsPoint), Required(TrackCameraPart1),
-           Required(TrackCameraPart2), Required(TrackCameraPart3), Required(Doghouse), Required(FindDog),
-           Required(SelectDogBySize), Required(FindStick), Required(SelectReflection), GameAudio)
+    CONTEXT(BaseContext, (SkeletonRenderer*, Tumo), (SkeletonRenderer*, Cat), (SkeletonRenderer*, Dog),
+            (SkeletonRenderer*, DogBig), (SkeletonRenderer*, DogSmall), (Node*, Clouds), (Node*, DogSearchCloudsPoint),
+            (Node*, DogSelectionCloudPoint), (Node*, StickSearchCloudsPoint), (Node*, ReflectionSelectionCloudsPoint),
+            (toolkit::TrackingCameraParallax*, TrackCameraPart1), (toolkit::TrackingCameraParallax*, TrackCameraPart2),
+            (toolkit::TrackingCameraParallax*, TrackCameraPart3), (Node*, Doghouse), (dog::FindDog*, FindDog),
+            (dog::SelectDogBySize*, SelectDogBySize), (dog::FindStick*, FindStick),
+            (dog::SelectReflection*, SelectReflection), (DogGameAudio, GameAudio))
 };
 
 } // namespace content::dog

@@ -14,6 +14,7 @@ class DogGameScenario : public GameScenario<DogGameContext> {
 
     void Initialize() override
     {
+        Defaults.LevelPrefix = "t1_c1_a2_";
         Defaults.WalkSpeed = Defaults.NormalWalkSpeed = 3;
         ComeToTheDoghouse();
         MeetTheDog();
@@ -28,7 +29,7 @@ class DogGameScenario : public GameScenario<DogGameContext> {
                                                    &Context);
         Add({
             Checkpoint("t1_c1_a2_p2_dog_intro", true),
-            Level("t1_c1_a2_p1_dog_preview",
+            Level("p1_dog_preview",
                   {
                       Animate(Context.Tumo, Idle),
                       Do([this] {
@@ -44,12 +45,11 @@ class DogGameScenario : public GameScenario<DogGameContext> {
                       }),
                   }),
             LookAt(Context.Tumo, AtTheDog),
-            GameLevel("t1_c1_a2_p2_dog_intro",
-                      InTurn({
-                          Voice(MOM_02),
-                          Voice(KNOCK, {.Source = Context.CustomSoundSource(), .WaitForEnd = false}),
-                          Context.FindDog->Initialize(findTheDog),
-                      })),
+            GameLevel("p2_dog_intro", InTurn({
+                                          Voice(MOM_02),
+                                          Voice(KNOCK, {.Source = Context.CustomSoundSource(), .WaitForEnd = false}),
+                                          Context.FindDog->Initialize(findTheDog),
+                                      })),
         });
     }
 
@@ -57,7 +57,7 @@ class DogGameScenario : public GameScenario<DogGameContext> {
     {
         const Vec2 outsideTheDoor = Vec2(Context.Dog->GetNode()->Position()) - Vec2(2, 0);
         Add({
-            Level("t1_c1_a2_p2_dog_intro_epilog",
+            Level("p2_dog_intro_epilog",
                   {
                       Voice(DOG_03, {.WaitForEnd = false}),
                       Wait(1),
@@ -103,14 +103,14 @@ class DogGameScenario : public GameScenario<DogGameContext> {
             FaceLeft(Context.Dog),
         };
         Add({
-            Checkpoint("t1_c1_a2_p3_dog_size"),
+            Checkpoint(),
             FaceLeft(Context.Dog),
             FadeInAt({51.9f, 0},
                      [this] {
                          PlaceClouds(Context.DogSelectionCloudPoint);
                          Place(Context.Dog, {53.28f, -4.31f}, 0.86f);
                      }),
-            Level("t1_c1_a2_p3_dog_size_preview",
+            Level("p3_dog_size_preview",
                   {
                       Together(
                           {WalkTo(Context.DogSmall, {59.28f, -4.13f}, DOG_small_walk, DOG_small_idle), Voice(MOM_17)}),
@@ -119,7 +119,7 @@ class DogGameScenario : public GameScenario<DogGameContext> {
                       Voice(MOM_19),
                       romp,
                   }),
-            GameLevel("t1_c1_a2_p3_dog_size", Play(Context.SelectDogBySize)),
+            GameLevel("p3_dog_size", Play(Context.SelectDogBySize)),
             FadeOut(),
         });
     }
@@ -133,11 +133,11 @@ class DogGameScenario : public GameScenario<DogGameContext> {
             Context.TrackCameraPart2->SetEnabled(true);
         };
         Add({
-            Checkpoint("t1_c1_a2_p4_dog_stick"),
+            Checkpoint(),
             LookAt(Context.Tumo, AtTheDog),
             FaceRight(Context.Tumo),
             FadeIn(setUp, {.WaitForEnd = false}),
-            GameLevel("t1_c1_a2_p4_dog_stick", Play(Context.FindStick, {Context.Tumo, Context.Dog})),
+            GameLevel("p4_dog_stick", Play(Context.FindStick, {Context.Tumo, Context.Dog})),
             StopTracking(Context.TrackCameraPart2),
             FadeOut(),
         });
@@ -156,12 +156,12 @@ class DogGameScenario : public GameScenario<DogGameContext> {
         };
         Add({
             LookAway(Context.Tumo),
-            Checkpoint("t1_c1_a2_p5_dog_lake"),
+            Checkpoint(),
             FaceRight(Context.Tumo),
             FaceRight(Context.Cat),
             FaceRight(Context.Dog),
             FadeIn(setUp, {.WaitForEnd = false}),
-            GameLevel("t1_c1_a2_p5_dog_lake", Play(Context.SelectReflection)),
+            GameLevel("p5_dog_lake", Play(Context.SelectReflection)),
         });
     }
 

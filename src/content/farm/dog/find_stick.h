@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/cast/dog.h"
-#include "content/farm/dog/dog_game_audio.h"
+#include "content/farm/dog/audio_names.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/random_list.h"
 #include "minigame/tap_game.h"

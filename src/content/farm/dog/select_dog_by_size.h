@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/farm/dog/dog_game_audio.h"
+#include "content/farm/dog/audio_names.h"
 #include "minigame/tap_game.h"
 #include "scenario/companion/tap_reactions.h"
 

@@ -3,6 +3,7 @@
 #include "content/cast/cat.h"
 #include "content/cast/dog.h"
 #include "content/cast/mouse.h"
+#include "content/farm/mouse/audio_names.h"
 #include "minigame/mini_game.h"
 #include "scenario/companion/tap_reactions.h"
 #include "scenario/steps/skeleton_steps.h"
@@ -10,13 +11,6 @@
 namespace content::mouse {
 
 using namespace minigame;
-
-ENUM(AudioNames, MOTHER_PHRASES, MOTHER_12, MOTHER_25, MOUSE_01, MOUSE_14, MOUSE_17, MOUSE_18, MOUSE_21, MOUSE_22,
-     CAT_03, CAT_04, CAT_05, CAT_06, CAT_07, CAT_08, CAT_09, CAT_10, CAT_11, CAT_13, CAT_17, CAT_18, CAT_23, DOG_15,
-     DOG_16, DOG_17, DOG_18, DOG_24, KID_02, KID_17, KID_18, MOTHER_19, MOUSE_20, CAT_26, CAT_27, CAT_28, DOG_26,
-     DOG_27, DOG_28, MOUSE_26, MOUSE_27, MOUSE_28, FINAL_29, Walk, MouseRun, Eat, DogBark, Meow, Squeak);
-
-using MouseGameAudio = AudioList<AudioNames>;
 
 /// What the story hands to each of its games.
 struct MouseGameData {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/farm/pig/pig_game_audio.h"
+#include "content/farm/pig/audio_names.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/scene/pool_controller.h"
 #include "minigame/mini_game.h"

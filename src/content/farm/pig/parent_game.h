@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/farm/pig/pig_game_audio.h"
+#include "content/farm/pig/audio_names.h"
 #include "minigame/tap_game.h"
 
 namespace content::pig {

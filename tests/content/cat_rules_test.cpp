@@ -1,0 +1,121 @@
+#include "content/game_rules.h"
+
+namespace cat_rules_test {
+
+using namespace tests;
+
+TEST_F(GameRules, ConeToy)
+{
+    Play({"Cat", "t1_c1_a1_p3_cat_cone_toy", "Tower", 3},
+         {
+             {.Does = Idle(1.5f), .Finger = true},
+             // The tutorial answers only the red ring.
+             {.Does = Tap("Blue"), .Unheard = "WrongAction", .Sees = {NotAt("Blue", "Places/Place1")}},
+             {.Does = TapNothing(), .Unheard = "WrongAction"},
+             {.Does = Tap("Red"), .Hears = "RightAction", .Sees = {At("Red", "Places/Place1")}},
+             {.Does = Tap("Blue"), .Hears = "WrongAction", .Sees = {NotAt("Blue", "Places/Place2")}, .Seconds = 5},
+             {.Does = Idle(5)},
+             {.Does = TapNothing(), .Unheard = "WrongAction", .Finger = false, .Seconds = 5.5f},
+             {.Does = Idle(4), .Finger = true},
+             {.Does = Tap("Yellow"), .Hears = "RightAction", .Sees = {At("Yellow", "Places/Place2")}},
+             {.Does = Tap("Green"), .Sees = {At("Green", "Places/Place3")}},
+             {.Does = Tap("Blue"), .Hears = "RightAction", .Sees = {At("Blue", "Places/Place4")}},
+             {.Does = Tap("Top"), .Ends = true, .Sees = {At("Top", "Places/Place5")}},
+         });
+}
+
+TEST_F(GameRules, Rain)
+{
+    const engine::Vec2 left{52.8f, -25}, middle{60, -25}, right{67.2f, -25};
+    Play({"Cat", "cat_clouds_game", "Rain", 4},
+         {
+             {.Does = TapAt(left), .Shows = "1/4", .Seconds = 12},
+             // The cloud has caught up with the cat, who stays where she is.
+             {.Does = TapAt(left), .Shows = "1/4"},
+             {.Does = TapAt(right),
+              .Shows = "2/4",
+              .Sees = {Holds(
+                  "the cat on the right",
+                  [&](GameRules& rules) { return std::abs(rules.NodeOf("Pet/Cat")->Position().x - right.x) < 0.1f; })}},
+             {.Does = Idle(3)},
+             // Past the cloud: the cat only gets as far as the middle, and wet.
+             {.Does = TapAt(left), .Shows = "2/4", .Hears = "WrongAction"},
+             {.Does = TapAt(right), .Shows = "3/4", .Seconds = 6},
+             {.Does = TapAt(middle), .Ends = true},
+         });
+}
+
+TEST_F(GameRules, Cleaning)
+{
+    Play({"Cat", "t1_c1_a1_p4_cat_clean_room", "Playroom"},
+         {
+             {.Does = TapNothing()},
+             {.Does = Tap("Tumo")},
+             {.Does = Tap("Toys/Teddy"), .Hears = "RightAction", .Sees = {At("Toys/Teddy", "Places/Place1")}},
+             {.Does = Tap("Toys/Teddy"), .Unheard = "RightAction"},
+             {.Does = Tap("Toys/Train"), .Sees = {At("Toys/Train", "Places/Place2")}},
+             {.Does = Idle(5)},
+             {.Does = TapNothing(), .Finger = false, .Seconds = 5.5f},
+             {.Does = Idle(4), .Finger = true},
+             {.Does = Tap("Toys/Car"), .Sees = {At("Toys/Car", "Places/Place3")}},
+             {.Does = Tap("Toys/Drum")},
+             {.Does = Tap("Toys/Ball"), .Ends = true, .Sees = {At("Toys/Ball", "Places/Place5")}},
+         });
+}
+
+TEST_F(GameRules, FindTheCat)
+{
+    Play({"Cat", "t1_c1_a1_p5_cat_find_cat", "LivingRoom", 7},
+         {
+             {.Does = TapNothing()},
+             {.Does = Tap("Box"), .Hears = "MOM_1"},
+             {.Does = Tap("Box"), .Hears = "MOM_1", .Unheard = "RightAction"},
+             {.Does = Tap("Tumo")},
+             {.Does = Tap("Basket"), .Hears = "MOM_2"},
+             {.Does = Tap("Blanket"), .Ends = true, .Hears = "MOM_3"},
+         });
+}
+
+TEST_F(GameRules, Rope)
+{
+    Play({"Cat", "t1_c1_a1_p7_cat_rope", "RopeRoom", 3},
+         {
+             {.Does = TapNothing(), .Shows = "0/5"},
+             {.Does = Tap("Rope"), .Shows = "1/5", .Hears = "RightAction"},
+             {.Does = Tap("Bed"), .Shows = "1/5"},
+             {.Does = Tap("Rope"), .Shows = "2/5"},
+             {.Does = Tap("Rope"), .Shows = "3/5"},
+             {.Does = Idle(5)},
+             {.Does = TapNothing(), .Finger = false, .Seconds = 5.5f},
+             {.Does = Idle(4), .Finger = true},
+             {.Does = Tap("Rope"), .Shows = "4/5"},
+             {.Does = Tap("Rope"), .Ends = true},
+         });
+}
+
+TEST_F(GameRules, Puzzle)
+{
+    Play({"Cat", "t1_c1_a1_p9_cat_puzzle", "Puzzle", 5},
+         {
+             {.Does = TapNothing()},
+             {.Does = Tap("Pieces/Paws"), .Sees = {At("Pieces/Paws", "Frame/Paws")}},
+             {.Does = Tap("Frame/Ears"), .Sees = {NotAt("Pieces/Ears", "Frame/Ears")}},
+             {.Does = Tap("Pieces/Ears")},
+             {.Does = Tap("Pieces/Tail")},
+             {.Does = Tap("Pieces/Fur"), .Ends = true, .Sees = {At("Pieces/Fur", "Frame/Fur")}},
+         });
+}
+
+TEST_F(GameRules, Butterflies)
+{
+    Play({"Cat", "t1_c1_a1_p10_cat_butterfiles", "Garden", 4},
+         {
+             {.Does = TapNothing(), .Shows = "0/3"},
+             {.Does = Tap("Butterflies/Butterfly1"), .Shows = "1/3", .Hears = "CAT_01"},
+             {.Does = TapNothing(), .Shows = "1/3"},
+             {.Does = Tap("Butterflies/Butterfly2"), .Shows = "2/3"},
+             {.Does = Tap("Butterflies/Butterfly3"), .Ends = true},
+         });
+}
+
+} // namespace cat_rules_test

@@ -1,0 +1,104 @@
+#include "content/game_rules.h"
+
+#include "engine/render/renderer.h"
+
+namespace cow_rules_test {
+
+using namespace tests;
+using namespace engine;
+namespace Eyes = playtest::Eyes;
+
+/// Holds a finger on the cow and keeps it at this angle from where she faces, for as long as the game lasts.
+Gesture LeadTheCow(float degrees, float seconds)
+{
+    return Do(fmt::format("lead the cow at {} degrees for {} s", degrees, seconds), [=](GameRules& rules) {
+        const Node* cow = rules.NodeOf("Cow");
+        playtest::Hands& finger = rules.Hands();
+        finger.Press(Eyes::ToScreen(cow->Position()));
+        finger.WaitFrames(1);
+        for (int frames = playtest::Hands::FramesIn(seconds); frames > 0 && rules.IsRunning(); --frames) {
+            finger.MoveTo(Eyes::ToScreen(Vec2(cow->Position()) + Rotated(cow->Right(), degrees)));
+            finger.WaitFrames(1);
+        }
+        finger.Lift();
+        finger.WaitFrames(2);
+    });
+}
+
+TEST_F(GameRules, Labyrinth)
+{
+    Vec2 start;
+    const auto stays = Holds("the cow where she was", [&](GameRules& rules) {
+        return glm::distance(Vec2(rules.NodeOf("Cow")->Position()), start) < 0.2f;
+    });
+    Play({"Cow", "t1_c2_a1_p3_cow_labyrinth", "Labyrinth", 1},
+         {
+             {.Does =
+                  Do("note where the cow stands", [&](GameRules& rules) { start = rules.NodeOf("Cow")->Position(); })},
+             {.Does = LeadTheCow(180, 1), .Sees = {stays}},
+             {.Does = LeadTheCow(90, 1), .Sees = {stays}},
+             {.Does = LeadTheCow(-90, 1), .Sees = {stays}},
+             {.Does = Tap("Barn"), .Unheard = "RightAction", .Sees = {stays}},
+             {.Does = TapNothing(), .Unheard = "Mother_12"},
+             {.Does = TapNothing(), .Unheard = "Mother_12"},
+             {.Does = TapNothing(), .Hears = "Mother_12", .Finger = true},
+             {.Does = LeadTheCow(0, 3),
+              .Sees = {Holds(
+                  "the cow further on",
+                  [&](GameRules& rules) { return glm::distance(Vec2(rules.NodeOf("Cow")->Position()), start) > 1; })}},
+             {.Does = LeadTheCow(0, 60), .Ends = true},
+         });
+}
+
+TEST_F(GameRules, Colouring)
+{
+    const auto bellIn = [](std::string paint) {
+        return Holds("the bell in " + paint, [paint](GameRules& rules) {
+            const Material& bell = rules.NodeOf("Bell/Metal")->Attached<Renderer>()->GetMaterial();
+            return bell.GetColor("_Color2") == rules.NodeOf(paint)->Attached<Renderer>()->GetColor();
+        });
+    };
+    Play({"Cow", "t1_c2_a1_p5_cow_bell", "Painting"},
+         {
+             {.Does = Tap("Bell"), .Unheard = "RightAction"},
+             {.Does = Tap("Red"), .Hears = "Mother_16", .Sees = {bellIn("Red")}},
+             {.Does = Tap("Bell")},
+             {.Does = Tap("Bell")},
+             {.Does = Tap("Red")},
+             {.Does = Tap("Blue"), .Hears = "Mother_20", .Sees = {bellIn("Blue")}},
+             {.Does = Tap("Red")},
+             {.Does = Tap("Yellow")},
+             {.Does = Tap("Red"), .Sees = {bellIn("Red")}},
+             {.Does = TapNothing()},
+             {.Does = Tap("Red"), .Ends = true, .Hears = "Mother_16", .Sees = {bellIn("Red")}},
+         });
+}
+
+TEST_F(GameRules, WhoSaysThat)
+{
+    Play({"Cow", "t1_c2_a1_p6_cow_sound", "Yard"}, {
+                                                       {.Does = Listen("Mother_40")},
+                                                       {.Does = Tap("Dog"), .Hears = "WrongAction"},
+                                                       {.Does = Listen()},
+                                                       {.Does = TapNothing()},
+                                                       {.Does = TapNothing()},
+                                                       {.Does = TapNothing(), .Hears = "Mother_45"},
+                                                       {.Does = Listen()},
+                                                       {.Does = Tap("Cat"), .Hears = "RightAction"},
+                                                       {.Does = Listen("Mother_44")},
+                                                       {.Does = Listen("Mother_40")},
+                                                       {.Does = Tap("Mouse"), .Hears = "RightAction"},
+                                                       {.Does = Listen("Mother_41")},
+                                                       {.Does = Listen("Mother_40")},
+                                                       {.Does = Tap("Cow"), .Hears = "RightAction"},
+                                                       {.Does = Listen("Mother_42")},
+                                                       {.Does = Listen("Mother_40")},
+                                                       {.Does = Tap("Dog"), .Hears = "RightAction"},
+                                                       {.Does = Listen("Mother_43")},
+                                                       // The cat's call comes back, since the dog was taken for her.
+                                                       {.Does = Listen("Mother_40")},
+                                                       {.Does = Tap("Cat"), .Ends = true, .Seconds = 40},
+                                                   });
+}
+
+} // namespace cow_rules_test

@@ -1,0 +1,103 @@
+#include "content/game_rules.h"
+
+namespace dog_rules_test {
+
+using namespace tests;
+using engine::Vec2;
+
+TEST_F(GameRules, FindTheDog)
+{
+    Play({"Dog", "t1_c1_a2_p2_dog_intro", "FindDog"},
+         {
+             {.Does = TapNothing(), .Unheard = "RightAction"},
+             {.Does = Tap("Bowl"), .Unheard = "RightAction"},
+             {.Does = Tap("Friends/Tumo"), .Unheard = "RightAction"},
+             {.Does = Tap("Doghouse"), .Ends = true, .Hears = "RightAction"},
+         });
+}
+
+TEST_F(GameRules, SelectTheDogBySize)
+{
+    Play({"Dog", "t1_c1_a2_p3_dog_size", "SelectDogBySize"},
+         {
+             {.Does = Listen("MOM_10")},
+             // The small dog is asked for later.
+             {.Does = Tap("DogSmall"), .Unheard = "KID_11"},
+             {.Does = TapNothing(), .Unheard = "KID_11"},
+             {.Does = Tap("DogBig"), .Hears = "RightAction"},
+             {.Does = Listen("MOM_12")},
+             {.Does = Tap("DogBig"), .Unheard = "KID_13"},
+             {.Does = Tap("DogSmall"), .Hears = "KID_13"},
+             {.Does = Listen()},
+             {.Does = Tap("Friends/Dog"), .Hears = "MOM_21"},
+             {.Does = Listen()},
+             {.Does = Tap("DogSmall"), .Hears = "MOM_23"},
+             {.Does = Listen()},
+             {.Does = Tap("DogBig"), .Ends = true, .Hears = "KID_11"},
+         });
+}
+
+/// Lifts the covers that are still down, one after another, until the one with the stick under it is cheered.
+Gesture LookForTheStick()
+{
+    return Do("look under the covers until the stick shows", [](GameRules& rules) {
+        for (const std::string place : {"Bush", "Stone", "Hay", "Leaves"}) {
+            const engine::Renderer* cover = rules.NodeOf(place + "/Cover")->Attached<engine::Renderer>();
+            // Until the dog is back from the throw, a tap does nothing.
+            for (int tries = 0; tries < 10 && cover->Alpha() == 1; ++tries) {
+                rules.TapWorld(rules.AimAt(place));
+                rules.Wait(1);
+            }
+            if (std::ranges::count(rules.Heard(), "RightAction") > 0)
+                return;
+        }
+        ADD_FAILURE() << "no cover had the stick";
+    });
+}
+
+TEST_F(GameRules, FindTheStick)
+{
+    const auto uncovered = [](std::string place) {
+        return Holds(place + " uncovered", [place](GameRules& rules) {
+            return rules.NodeOf(place + "/Cover")->Attached<engine::Renderer>()->Alpha() == 0;
+        });
+    };
+    const auto covered = [](std::string place) {
+        return Holds(place + " covered", [place](GameRules& rules) {
+            return rules.NodeOf(place + "/Cover")->Attached<engine::Renderer>()->Alpha() == 1;
+        });
+    };
+    Play({"Dog", "t1_c1_a2_p4_dog_stick", "FindStick"},
+         {
+             {.Does = Listen("MOM_28_1")},
+             // The first time round the child is led from place to place, and the stick is in the last.
+             {.Does = Tap("Hay"), .Sees = {covered("Hay")}},
+             {.Does = Tap("Bush"), .Hears = "MOM_28_2", .Sees = {uncovered("Bush")}},
+             {.Does = Tap("Stone"), .Hears = "MOM_28_3"},
+             {.Does = Tap("Hay"), .Hears = "MOM_28_4"},
+             {.Does = Tap("Leaves"), .Hears = "RightAction"},
+             {.Does = Listen("MOM_29"), .Sees = {covered("Bush"), covered("Leaves")}},
+             {.Does = LookForTheStick(), .Hears = "RightAction"},
+             {.Does = Listen()},
+             {.Does = LookForTheStick(), .Ends = true},
+         });
+}
+
+TEST_F(GameRules, SelectTheReflection)
+{
+    const Vec2 dogs{0, -1.5f}, cats{0, -1.4f}, tumos{0, -1.95f};
+    Play({"Dog", "t1_c1_a2_p5_dog_lake", "SelectReflection"},
+         {
+             {.Does = Listen("MOM_33")},
+             {.Does = Tap("Friends/Dog"), .Unheard = "RightAction"},
+             {.Does = Tap("Friends/Cat", cats), .Unheard = "RightAction"},
+             {.Does = Tap("Friends/Dog", dogs), .Hears = "RightAction"},
+             {.Does = Listen("MOM_34")},
+             {.Does = Tap("Friends/Tumo", tumos), .Unheard = "RightAction"},
+             {.Does = Tap("Friends/Cat", cats), .Hears = "RightAction"},
+             {.Does = Listen("MOM_35")},
+             {.Does = Tap("Friends/Tumo", tumos), .Ends = true, .Hears = "RightAction"},
+         });
+}
+
+} // namespace dog_rules_test

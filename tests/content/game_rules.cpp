@@ -1,0 +1,301 @@
+#include "content/game_rules.h"
+
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/formats/json.h"
+#include "engine/ui/ui_text.h"
+
+#include <fmt/ranges.h>
+#include <regex>
+#include <sstream>
+
+namespace tests {
+
+using namespace engine;
+namespace Eyes = playtest::Eyes;
+
+namespace {
+
+/// Along the end, a pause comes this often, until the story has taken the game's level as done.
+constexpr float SecondsBetweenPausesAtTheEnd = 1.2f;
+constexpr float LongestEnd = 60;
+/// After the end, for a late touch to do its harm.
+constexpr float AftermathSeconds = 3;
+
+bool Touches(Vec2 worldPoint)
+{
+    return std::ranges::any_of(Eyes::Touchables(),
+                               [&](const playtest::Thing& thing) { return thing.Contains(worldPoint); });
+}
+
+} // namespace
+
+Gesture Tap(std::string path, Vec2 offset)
+{
+    return {"tap " + path, [path, offset](GameRules& rules) { rules.TapWorld(rules.AimAt(path) + offset); }};
+}
+
+Gesture TapAt(Vec2 point)
+{
+    return {fmt::format("tap at ({}, {})", point.x, point.y), [point](GameRules& rules) { rules.TapWorld(point); }};
+}
+
+Gesture TapNothing()
+{
+    return {"tap on nothing", [](GameRules& rules) {
+                const Rect view = Eyes::View();
+                std::vector<Vec2> points;
+                constexpr int Columns = 16, Rows = 9;
+                for (int column = 1; column < Columns; ++column) {
+                    for (int row = 1; row < Rows; ++row)
+                        points.push_back(view.Min + view.Size() * Vec2(float(column) / Columns, float(row) / Rows));
+                }
+                std::ranges::sort(points, {}, [&](Vec2 point) { return glm::distance(point, view.Center()); });
+                for (const Vec2& point : points) {
+                    if (!Touches(point) && !Eyes::IsOnFrameButton(Eyes::ToScreen(point))) {
+                        if (getenv("TUMO_RULES_TRACE"))
+                            fmt::print("nothing answers at ({}, {})\n", point.x, point.y);
+                        rules.TapWorld(point);
+                        return;
+                    }
+                }
+                FAIL() << "every place in view answers a touch";
+            }};
+}
+
+Gesture Drag(std::string from, std::string to, float seconds)
+{
+    return {"drag " + from + " to " + to, [=](GameRules& rules) {
+                rules.Hands().Drag(Eyes::ToScreen(rules.AimAt(from)), Eyes::ToScreen(rules.AimAt(to)), seconds, 0.2f);
+                rules.Hands().WaitFrames(2);
+            }};
+}
+
+Gesture Idle(float seconds)
+{
+    return {fmt::format("idle for {} s", seconds), [seconds](GameRules& rules) { rules.Wait(seconds); }, true};
+}
+
+Gesture Listen(std::string line)
+{
+    return {line.empty() ? "listen" : "listen to " + line,
+            [line](GameRules& rules) {
+                constexpr float Quiet = 0.5f, Longest = 90;
+                const auto isSaid = [&] { return line.empty() || std::ranges::count(rules.Heard(true), line) > 0; };
+                float quietSince = Time::UnscaledNow();
+                EXPECT_TRUE(rules.WaitUntil(
+                    [&] {
+                        if (rules.IsSomeoneSpeaking() || !isSaid())
+                            quietSince = Time::UnscaledNow();
+                        return Time::UnscaledNow() - quietSince >= Quiet;
+                    },
+                    Longest))
+                    << (isSaid() ? "the voice went on" : "it was never said");
+            },
+            true};
+}
+
+Gesture PauseAndResume()
+{
+    return {"pause and resume", [](GameRules& rules) {
+                Node* pause = Eyes::FindButton("PauseButton");
+                ASSERT_NE(pause, nullptr) << "no pause button in view";
+                rules.Hands().TapOn(pause, playtest::Digit::Second);
+                ASSERT_TRUE(rules.WaitUntil([] { return Eyes::FindButton("ResumeButton") != nullptr; }, 2));
+                rules.Wait(0.5f);
+                rules.Hands().TapOn(Eyes::FindButton("ResumeButton"));
+                rules.Wait(0.5f);
+            }};
+}
+
+Gesture Do(std::string name, std::function<void(GameRules&)> make)
+{
+    return {std::move(name), std::move(make)};
+}
+
+Sight At(std::string node, std::string place, float within)
+{
+    return {node + " on " + place, [=](GameRules& rules) {
+                const Node* thing = rules.NodeOf(node);
+                const Node* spot = rules.NodeOf(place);
+                if (!thing || !spot) {
+                    ADD_FAILURE() << "there is no " << (thing ? place : node);
+                    return false;
+                }
+                return glm::distance(Vec2(thing->Position()), Vec2(spot->Position())) <= within;
+            }};
+}
+
+Sight NotAt(std::string node, std::string place, float within)
+{
+    Sight at = At(node, place, within);
+    return {node + " not on " + place, [at](GameRules& rules) { return !at.Holds(rules); }};
+}
+
+Sight Holds(std::string name, std::function<bool(GameRules&)> holds)
+{
+    return {std::move(name), std::move(holds)};
+}
+
+GameRules::Ears::Ears()
+{
+    Audio::OnClipStarted().Add(this,
+                               [this](const AudioClip& clip, const AudioSource&) { Heard.push_back(clip.GetName()); });
+}
+
+GameRules::GameRules() : _hands([this] { Watch(); })
+{
+    _log.emplace();
+    _attention.emplace();
+    _ears.emplace();
+}
+
+void GameRules::Watch()
+{
+    Runtime::Step();
+    _attention->Update();
+}
+
+Node* GameRules::NodeOf(std::string_view path) const
+{
+    Node* game = FindNode(_game.Node, Inactive::Include);
+    Node* node = game ? game->Find(path) : nullptr;
+    return node ? node : FindNode(path, Inactive::Include);
+}
+
+Vec2 GameRules::AimAt(std::string_view path) const
+{
+    Node* node = NodeOf(path);
+    if (!node) {
+        ADD_FAILURE() << "there is no " << path;
+        return {};
+    }
+    std::optional<Vec2> aim;
+    for (const playtest::Thing& thing : Eyes::Touchables()) {
+        if (!aim && thing.IsPartOf(node))
+            aim = thing.Middle();
+    }
+    return aim.value_or(Vec2(node->Position()));
+}
+
+void GameRules::TapWorld(Vec2 point)
+{
+    _lastTap = point;
+    _hands.Tap(Eyes::ToScreen(point));
+}
+
+std::string GameRules::CounterText()
+{
+    static const std::regex count(R"(\d+\s*/\s*\d+)");
+    for (const UiText* text : FindComponents<UiText>()) {
+        if (text->IsInPlay() && std::regex_match(text->Text(), count))
+            return text->Text();
+    }
+    return {};
+}
+
+std::span<const std::string> GameRules::Heard(bool sinceTheMoveBefore) const
+{
+    return std::span(_ears->Heard).subspan(sinceTheMoveBefore ? _ears->MoveBeforeBegan : _ears->MoveBegan);
+}
+
+int GameRules::CompletionsOfLevel() const
+{
+    int completions = 0;
+    std::istringstream lines(_log->Text());
+    for (std::string line; std::getline(lines, line);) {
+        const Json entry = Json::Parse(line);
+        if (entry.Find("event") && entry["event"] == "level_completed" &&
+            entry["parameters"]["level_name"].PlainText() == _level)
+            ++completions;
+    }
+    return completions;
+}
+
+void GameRules::Play(const Game& game, const std::vector<Move>& moves)
+{
+    _game = game;
+    RunToGameOf(game.Scene, game.Checkpoint, game.Node);
+    if (HasFatalFailure())
+        return;
+    _level = _log->Level();
+    ASSERT_FALSE(moves.empty());
+    ASSERT_TRUE(moves.back().Ends) << "the last move is the one that ends the game";
+
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.Does.Name);
+        ASSERT_TRUE(IsRunning()) << "the game ended before this move";
+        _ears->MoveBeforeBegan = std::exchange(_ears->MoveBegan, _ears->Heard.size());
+        move.Does.Make(*this);
+        if (HasFatalFailure())
+            return;
+
+        const float seconds = move.Seconds > 0 ? move.Seconds : move.Does.IsWait ? 0 : game.Seconds;
+        if (!move.Ends) {
+            Wait(seconds);
+            EXPECT_TRUE(IsRunning()) << "it ended the game";
+            EXPECT_EQ(CompletionsOfLevel(), 0) << "it completed the game's level " << _level;
+        } else {
+            EXPECT_TRUE(WaitUntil([this] { return !IsRunning(); }, std::max(seconds, 30.0f)))
+                << "it did not end the game";
+        }
+        if (getenv("TUMO_RULES_TRACE"))
+            fmt::print("{}: running {} level {} ({}) counter '{}' finger {} heard {}\n", move.Does.Name, IsRunning(),
+                       _level, CompletionsOfLevel(), CounterText(), _attention->IsFingerShown(),
+                       fmt::join(Heard(), " "));
+        if (!move.Shows.empty()) {
+            EXPECT_EQ(CounterText(), move.Shows);
+        }
+        if (!move.Hears.empty()) {
+            EXPECT_THAT(std::vector(Heard().begin(), Heard().end()), testing::Contains(move.Hears));
+        }
+        if (!move.Unheard.empty()) {
+            EXPECT_THAT(std::vector(Heard().begin(), Heard().end()), testing::Not(testing::Contains(move.Unheard)));
+        }
+        for (const Sight& sight : move.Sees) {
+            EXPECT_TRUE(sight.Holds(*this)) << "one sees " << sight.Name;
+        }
+        if (move.Finger) {
+            EXPECT_EQ(_attention->IsFingerShown(), *move.Finger) << "the hint finger";
+        }
+
+        if (move.Ends) {
+            JudgeTheEnd();
+            return;
+        }
+    }
+}
+
+void GameRules::TapAgain()
+{
+    if (_lastTap)
+        TapWorld(*_lastTap);
+}
+
+void GameRules::JudgeTheEnd()
+{
+    // Pauses all along the end, and taps again after each, as a child who goes on tapping.
+    const float start = Time::UnscaledNow();
+    while (CompletionsOfLevel() == 0 && Time::UnscaledNow() - start < LongestEnd) {
+        if (Eyes::FindButton("PauseButton")) {
+            if (getenv("TUMO_RULES_TRACE"))
+                fmt::print("pause at {}\n", Time::UnscaledNow() - start);
+            PauseAndResume().Make(*this);
+            if (HasFatalFailure())
+                return;
+            EXPECT_FALSE(IsRunning()) << "a pause during the end woke the game";
+            if (IsRunning())
+                return;
+            TapAgain();
+        }
+        Wait(SecondsBetweenPausesAtTheEnd);
+    }
+    EXPECT_EQ(CompletionsOfLevel(), 1) << "the game's level " << _level << " completes once, at the end";
+
+    TapAgain();
+    Wait(AftermathSeconds);
+    EXPECT_FALSE(IsRunning()) << "the game came back";
+    EXPECT_EQ(CompletionsOfLevel(), 1) << "the game's level " << _level << " completed again";
+}
+
+} // namespace tests

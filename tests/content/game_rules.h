@@ -1,0 +1,130 @@
+#pragma once
+
+#include "content/episode_test.h"
+#include "playtest/play_log.h"
+#include "playtest/player/attention.h"
+
+namespace tests {
+
+class GameRules;
+
+/// A touch, or time let pass, as a child would make it. A path names a node below the game's own node, or else from
+/// the top of the scene. Points are in the world.
+struct Gesture {
+    std::string Name;
+    std::function<void(GameRules&)> Make;
+    /// A wait is judged at its end; other gestures are given time to settle first.
+    bool IsWait = false;
+};
+
+/// On the middle of what can be touched of that node, as a child would aim.
+Gesture Tap(std::string path, engine::Vec2 offset = {});
+Gesture TapAt(engine::Vec2 point);
+/// Where nothing in view answers a touch.
+Gesture TapNothing();
+/// Presses on the first node, carries the finger to the second, and lets go there.
+Gesture Drag(std::string from, std::string to, float seconds = 0.8f);
+Gesture Idle(float seconds);
+/// Waits until that line has been said, or with none until the voice falls quiet, as a child who listens to the
+/// task. After the line, the voice is given a moment's quiet too.
+Gesture Listen(std::string line = {});
+/// With the pause button and then the resume button, as a parent would.
+Gesture PauseAndResume();
+/// Anything else; give it a name that says what the child does.
+Gesture Do(std::string name, std::function<void(GameRules&)> make);
+
+/// Something on the screen that a child can see.
+struct Sight {
+    std::string Name;
+    std::function<bool(GameRules&)> Holds;
+};
+
+/// The node stands on the place of the other one.
+Sight At(std::string node, std::string place, float within = 0.3f);
+Sight NotAt(std::string node, std::string place, float within = 0.3f);
+/// Anything else; give it a name that says what is seen.
+Sight Holds(std::string name, std::function<bool(GameRules&)> holds);
+
+/// One row of a game's rules: what the child does, and what the child sees and hears after it. Only what is given is
+/// checked.
+struct Move {
+    Gesture Does;
+    /// The move reaches the goal and the game ends. Otherwise it goes on: the move may count, but does not end it.
+    bool Ends = false;
+    /// The game's counter then reads this, such as "2/5".
+    std::string Shows;
+    /// A clip of this name started meanwhile: a line of the script, or a sound.
+    std::string Hears;
+    /// Or none did.
+    std::string Unheard;
+    std::vector<Sight> Sees;
+    /// Whether the hint finger is in view at the end.
+    std::optional<bool> Finger;
+    /// How long the move is given before it is judged: the game's own time when 0, and none after `Idle`. A move
+    /// that ends the game is given at least 30 s to end it.
+    float Seconds = 0;
+};
+
+/// The game of one checkpoint of a real episode.
+struct Game {
+    std::string Scene;
+    std::string Checkpoint;
+    /// Its node, which carries the mini-game.
+    std::string Node;
+    /// How long a move that goes on is usually given: long enough for what it starts to settle.
+    float Seconds = 2;
+};
+
+/// Plays a game's table of moves on the real scene, from its checkpoint, by the window's own input, and judges each
+/// row by what a child or the story can see: whether the game goes on, its counter, the voices and sounds, the hint
+/// finger, and the level events. The last row ends the game, and is then held to what every game owes its end: the
+/// game's level completes exactly once, pauses along its end do not wake the game, and tapping again does nothing.
+class GameRules : public EngineTest {
+public:
+    GameRules();
+
+    void Play(const Game& game, const std::vector<Move>& moves);
+
+    // For gestures.
+    playtest::Hands& Hands() { return _hands; }
+    /// A node of the game, or else of the scene.
+    engine::Node* NodeOf(std::string_view path) const;
+    /// The middle of what can be touched of a node, in the world.
+    engine::Vec2 AimAt(std::string_view path) const;
+    void TapWorld(engine::Vec2 point);
+    void Wait(float seconds) { _hands.Wait(seconds); }
+    bool WaitUntil(const std::function<bool()>& condition, float seconds)
+    {
+        return _hands.WaitUntil(condition, seconds);
+    }
+    /// The text of the count in view, such as "2/5", or empty.
+    static std::string CounterText();
+    bool IsRunning() const { return IsGameOnNodeRunning(_game.Node); }
+    bool IsSomeoneSpeaking() const { return _attention->IsSomeoneSpeaking(); }
+    /// The clips started since the move began, or since the move before it began.
+    std::span<const std::string> Heard(bool sinceTheMoveBefore = false) const;
+
+private:
+    void Watch();
+    int CompletionsOfLevel() const;
+    void JudgeTheEnd();
+    /// Where the last tap of the moves went, if any.
+    void TapAgain();
+
+    Game _game;
+    std::string _level;
+    std::optional<playtest::PlayLog> _log;
+    std::optional<playtest::Attention> _attention;
+    playtest::Hands _hands;
+    /// The names of the clips started, in order, and where the moves began among them.
+    struct Ears final : engine::Entity {
+        Ears();
+        std::vector<std::string> Heard;
+        size_t MoveBegan = 0;
+        size_t MoveBeforeBegan = 0;
+    };
+    std::optional<Ears> _ears;
+    std::optional<engine::Vec2> _lastTap;
+};
+
+} // namespace tests

@@ -1,0 +1,86 @@
+#include "content/game_rules.h"
+
+namespace mouse_rules_test {
+
+using namespace tests;
+
+TEST_F(GameRules, FindTheMouse)
+{
+    const auto lifted = [](std::string thing) {
+        return Holds(thing + " lifted", [thing](GameRules& rules) { return !rules.NodeOf(thing)->IsActive(); });
+    };
+    Play({"Mouse", "t1_c1_a3_p3_mouse_find", "FindMouse"},
+         {
+             // The cat asks for the bucket first.
+             {.Does = Tap("Firewood"),
+              .Hears = "WrongAction",
+              .Sees = {Holds("the firewood still there",
+                             [](GameRules& rules) { return rules.NodeOf("Firewood")->IsActive(); })}},
+             {.Does = TapNothing(), .Unheard = "RightAction"},
+             {.Does = Tap("Bucket"), .Hears = "RightAction", .Sees = {lifted("Bucket")}},
+             {.Does = Tap("Grass"), .Hears = "WrongAction"},
+             {.Does = Tap("Gloves"), .Hears = "RightAction", .Sees = {lifted("Gloves")}},
+             {.Does = Tap("Grass"), .Hears = "RightAction"},
+             {.Does = Tap("Firewood"), .Ends = true, .Hears = "RightAction"},
+         });
+}
+
+TEST_F(GameRules, CatchTheMouse)
+{
+    Play({"Mouse", "t1_c1_a3_p4_mouse_catch", "CatchMouse"},
+         {
+             {.Does = TapNothing(), .Shows = "0/5", .Hears = "WrongAction"},
+             {.Does = Tap("Cast/Mouse"), .Shows = "1/5", .Hears = "MOUSE_01"},
+             {.Does = TapNothing(), .Shows = "1/5"},
+             {.Does = Tap("Cast/Mouse"), .Shows = "2/5"},
+             {.Does = Tap("Cast/Mouse"), .Shows = "3/5"},
+             {.Does = Tap("Cast/Mouse"), .Shows = "4/5"},
+             {.Does = Tap("Cast/Mouse"), .Ends = true, .Hears = "MOUSE_01"},
+         });
+}
+
+TEST_F(GameRules, Food)
+{
+    Play({"Mouse", "t1_c1_a3_p5_mouse_food", "Food"}, {
+                                                          {.Does = Listen("DOG_15")},
+                                                          {.Does = Tap("Fish"), .Hears = "WrongAction"},
+                                                          {.Does = TapNothing(), .Unheard = "WrongAction"},
+                                                          {.Does = Tap("Bones"), .Hears = "RightAction"},
+                                                          {.Does = Listen("DOG_16")},
+                                                          {.Does = Tap("Bones"), .Hears = "WrongAction"},
+                                                          {.Does = Tap("Fish"), .Hears = "RightAction"},
+                                                          {.Does = Listen("CAT_18")},
+                                                          {.Does = Tap("Cookies"), .Hears = "RightAction"},
+                                                          {.Does = Listen("KID_18")},
+                                                          {.Does = Tap("Corn"), .Ends = true, .Hears = "MOUSE_18"},
+                                                      });
+}
+
+TEST_F(GameRules, ClearTheHole)
+{
+    Play({"Mouse", "t1_c1_a3_p6_mouse_grass", "ClearHole"},
+         {
+             {.Does = TapNothing(), .Unheard = "RightAction"},
+             {.Does = TapNothing(), .Unheard = "RightAction"},
+             {.Does = Tap("Grass"), .Ends = true, .Hears = "RightAction"},
+         });
+}
+
+TEST_F(GameRules, KidsAndParents)
+{
+    Play({"Mouse", "t1_c1_a3_p7_mouse_babies", "Babies"},
+         {
+             {.Does = Listen("DOG_26")},
+             {.Does = Tap("Kitten"), .Hears = "WrongAction"},
+             {.Does = Listen()},
+             {.Does = Tap("Puppy"), .Hears = "RightAction"},
+             {.Does = Listen("CAT_26")},
+             {.Does = Tap("Mousekin"), .Hears = "WrongAction"},
+             {.Does = Listen()},
+             {.Does = Tap("Kitten"), .Hears = "RightAction"},
+             {.Does = Listen("MOUSE_26")},
+             {.Does = Tap("Mousekin"), .Ends = true, .Hears = "RightAction"},
+         });
+}
+
+} // namespace mouse_rules_test

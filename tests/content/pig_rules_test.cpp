@@ -1,0 +1,104 @@
+#include "content/game_rules.h"
+
+namespace pig_rules_test {
+
+using namespace tests;
+using namespace engine;
+namespace Eyes = playtest::Eyes;
+
+constexpr float SnoutRadius = 1.5f;
+
+Vec2 OnTheSnout(GameRules& rules, float degrees, float radius = SnoutRadius)
+{
+    return Vec2(rules.NodeOf("Ring")->Position()) + Rotated({0, radius}, -degrees);
+}
+
+/// Draws along the ring, clockwise from the top for growing angles, and lifts the finger at the end.
+Gesture Trace(int from, int to)
+{
+    return Do(fmt::format("trace from {} to {} degrees", from, to), [=](GameRules& rules) {
+        playtest::Hands& finger = rules.Hands();
+        finger.Press(Eyes::ToScreen(OnTheSnout(rules, float(from))));
+        for (int angle = from; angle != to && rules.IsRunning(); angle += to > from ? 5 : -5) {
+            finger.MoveTo(Eyes::ToScreen(OnTheSnout(rules, float(angle))));
+            finger.WaitFrames();
+        }
+        finger.Lift();
+        finger.WaitFrames(2);
+    });
+}
+
+Sight PiecesDrawn(size_t count)
+{
+    return Holds(fmt::format("{} pieces of the snout drawn", count), [count](GameRules& rules) {
+        size_t drawn = 0;
+        for (const Node* piece : rules.NodeOf("Ring")->Children())
+            drawn += piece->IsActive() && piece->Attached<Renderer>()->IsEnabled() ? 1 : 0;
+        return drawn == count;
+    });
+}
+
+TEST_F(GameRules, Snout)
+{
+    // A piece every 30 degrees.
+    Play({"Pig", "t1_c2_a3_p3_pig_snout", "Snout", 1},
+         {
+             {.Does = Do("tap inside the ring", [](GameRules& rules) { rules.TapWorld(OnTheSnout(rules, 90, 0.3f)); }),
+              .Unheard = "LineDraw",
+              .Sees = {PiecesDrawn(0)}},
+             {.Does = Trace(0, 90), .Hears = "LineDraw", .Sees = {PiecesDrawn(3)}},
+             // Across from where the line ends, and back over it: neither draws.
+             {.Does = Trace(240, 300), .Sees = {PiecesDrawn(3)}},
+             {.Does = Trace(60, 0), .Sees = {PiecesDrawn(3)}},
+             {.Does = Idle(5.5f), .Finger = true},
+             {.Does = Trace(60, 300), .Sees = {PiecesDrawn(10)}},
+             {.Does = Trace(270, 340), .Ends = true, .Hears = "PIG_08", .Sees = {PiecesDrawn(12)}},
+         });
+}
+
+TEST_F(GameRules, Tails)
+{
+    Play({"Pig", "t1_c2_a3_p4_pig_tail", "Tails", 3},
+         {
+             {.Does = Listen("PIG_09")},
+             {.Does = Tap("CatTail"), .Hears = "WrongAction"},
+             {.Does = Tap("Pig"), .Unheard = "RightAction"},
+             {.Does = Tap("PigTail"), .Hears = "RightAction"},
+             {.Does = Listen("CAT_09")},
+             {.Does = Tap("PigTail"), .Hears = "WrongAction"},
+             {.Does = Tap("CatTail"), .Hears = "RightAction"},
+             {.Does = Listen("DOG_09")},
+             {.Does = Tap("DogTail"), .Hears = "RightAction"},
+             {.Does = Listen("MOUSE_09")},
+             {.Does = Tap("MouseTail"), .Hears = "RightAction"},
+             {.Does = Listen("COW_09")},
+             {.Does = Tap("CowTail"), .Hears = "RightAction"},
+             {.Does = Listen("HORSE_09")},
+             {.Does = Tap("HorseTail"), .Ends = true, .Hears = "RightAction"},
+         });
+}
+
+TEST_F(GameRules, Mothers)
+{
+    const auto waiting = [](std::string piglet) { return At("Piglets/" + piglet, "Start"); };
+    Play({"Pig", "t1_c2_a3_p5_pig_piglet", "Pen"},
+         {
+             {.Does = Listen("Mother_15")},
+             {.Does = Tap("Black"), .Hears = "WrongAction", .Sees = {waiting("Piglet1")}},
+             {.Does = Tap("Piglets/Piglet1"), .Unheard = "WrongAction", .Sees = {waiting("Piglet1")}},
+             {.Does = TapNothing(), .Unheard = "RightAction"},
+             {.Does = Tap("Pig"), .Hears = "RightAction"},
+             {.Does = Listen("Mother_16"), .Sees = {At("Piglets/Piglet1", "Pig", 3)}},
+             {.Does = Listen("Mother_15")},
+             {.Does = Tap("Brown"), .Hears = "WrongAction", .Sees = {waiting("Piglet2")}},
+             {.Does = Tap("Black"), .Hears = "RightAction"},
+             {.Does = Listen("Mother_17")},
+             {.Does = Listen("Mother_15")},
+             {.Does = Tap("Spotted"), .Hears = "RightAction"},
+             {.Does = Listen("Mother_18")},
+             {.Does = Listen("Mother_15")},
+             {.Does = Tap("Brown"), .Ends = true, .Hears = "RightAction"},
+         });
+}
+
+} // namespace pig_rules_test
