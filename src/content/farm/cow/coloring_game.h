@@ -116,8 +116,8 @@ private:
         if (_wearer) {
             const Slot bell = _wearer->GetSlot("bell");
             painting.Join(TweenValue(
-                this, [bell] { return bell.GetColor(); }, [bell](Color value) { bell.SetColor(value); },
-                settings.Color, PaintSeconds));
+                this, [bell] { return bell.GetColor(); }, [bell](Color value) { bell.SetColor(value); }, settings.Color,
+                PaintSeconds));
         }
         _coloringTween = painting;
         _voiceTime = Say(settings.AudioName);
