@@ -3,6 +3,7 @@
 #include "content/cast/cat.h"
 #include "content/cast/cow.h"
 #include "content/cast/dog.h"
+#include "content/cast/duck.h"
 #include "content/cast/fish.h"
 #include "content/cast/frog.h"
 #include "content/cast/hen.h"
@@ -61,6 +62,9 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationCow>("characters/cow");
     ExpectAllIn<content::AnimationCow>("characters/calf");
     ExpectAllIn<content::AnimationDog>("characters/dog");
+    ExpectAllIn<content::AnimationDuck>("characters/duck");
+    ExpectAllIn<content::AnimationDuckling>("characters/duck");
+    ExpectAllIn<content::AnimationBigDuckling>("characters/duck");
     ExpectAllIn<content::AnimationDogBig>("characters/dog_big");
     ExpectAllIn<content::AnimationDogSmall>("characters/dog_small");
     ExpectAllIn<content::AnimationSnail>("characters/snail");
