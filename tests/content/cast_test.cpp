@@ -11,6 +11,7 @@
 #include "content/cast/ladybug.h"
 #include "content/cast/mouse.h"
 #include "content/cast/pig.h"
+#include "content/cast/sheep.h"
 #include "content/cast/snail.h"
 #include "engine/skeleton/bone_links.h"
 #include "engine/skeleton/rig.h"
@@ -70,6 +71,7 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationSnail>("characters/snail");
     ExpectAllIn<content::AnimationLadybug>("characters/ladybug");
     ExpectAllIn<content::AnimationFrog>("characters/frog");
+    ExpectAllIn<content::AnimationSheep>("characters/sheep");
     ExpectAllIn<content::AnimationHen>("characters/hen");
     ExpectSkins("characters/hen", {"Hen", "Rooster", "Chick"});
     ExpectAllIn<content::AnimationFish>("characters/fish");
