@@ -26,11 +26,11 @@ class DuckGameScenario : public GameScenario<DuckGameContext> {
     static constexpr Vec2 TumoIntro2{39.4f, -3.8f};
     static constexpr Vec2 TumoWalk1{36.6f, -4.2f};
     static constexpr Vec2 TumoWalk2{35.6f, -4.1f};
-    static constexpr Vec2 DuckIntro2Point{23.4f, -3.3f};
+    static constexpr Vec2 DuckIntro2Point{24.4f, -3.3f};
     static constexpr Vec2 DuckBeforeJumpWaterPoint{27.2f, -3.6f};
     static constexpr Vec2 DuckIntoWaterPoint{29.6f, -3.9f};
     static constexpr Vec2 DuckFinishIntro2Point{32.6f, -4.3f};
-    static constexpr Vec2 DucklingIntro2Point{21, -3.1f};
+    static constexpr Vec2 DucklingIntro2Point{22.3f, -3.1f};
     static constexpr Vec2 DucklingIntoWaterPoint{28.2f, -3.5f};
     static constexpr Vec2 DucklingFinishIntro2Point{29.6f, -3.8f};
     static constexpr float DuckFarScale = 1.1f;
