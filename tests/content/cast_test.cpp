@@ -6,6 +6,7 @@
 #include "content/cast/duck.h"
 #include "content/cast/fish.h"
 #include "content/cast/frog.h"
+#include "content/cast/goose.h"
 #include "content/cast/hen.h"
 #include "content/cast/horse.h"
 #include "content/cast/ladybug.h"
@@ -66,6 +67,7 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationDuck>("characters/duck");
     ExpectAllIn<content::AnimationDuckling>("characters/duck");
     ExpectAllIn<content::AnimationBigDuckling>("characters/duck");
+    ExpectAllIn<content::AnimationGoose>("characters/goose");
     ExpectAllIn<content::AnimationDogBig>("characters/dog_big");
     ExpectAllIn<content::AnimationDogSmall>("characters/dog_small");
     ExpectAllIn<content::AnimationSnail>("characters/snail");
