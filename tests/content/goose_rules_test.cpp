@@ -3,6 +3,25 @@
 namespace goose_rules_test {
 
 using namespace tests;
+using namespace engine;
+namespace Eyes = playtest::Eyes;
+
+/// Holds a finger on the flock, a little ahead of it, for as long as the game lasts.
+Gesture LeadTheFlock(float seconds)
+{
+    return Do(fmt::format("lead the flock for {} s", seconds), [=](GameRules& rules) {
+        const Node* flock = rules.NodeOf("Flock");
+        playtest::Hands& finger = rules.Hands();
+        finger.Press(Eyes::ToScreen(flock->Position()));
+        finger.WaitFrames(1);
+        for (int frames = playtest::Hands::FramesIn(seconds); frames > 0 && rules.IsRunning(); --frames) {
+            finger.MoveTo(Eyes::ToScreen(Vec2(flock->Position()) + Vec2(0.6f, 0)));
+            finger.WaitFrames(1);
+        }
+        finger.Lift();
+        finger.WaitFrames(2);
+    });
+}
 
 TEST_F(GameRules, CompareTheGooseAndTheDuck)
 {
@@ -26,6 +45,27 @@ TEST_F(GameRules, CompareTheGooseAndTheDuck)
              {.Does = Listen("MOTHER_22")},
              {.Does = Tap("Goose"), .Unheard = "DUCK_58"},
              {.Does = Tap("Duck"), .Ends = true, .Hears = "DUCK_58"},
+         });
+}
+
+TEST_F(GameRules, LeadTheGeese)
+{
+    Vec2 start;
+    const auto stays = Holds("the flock where it was", [&](GameRules& rules) {
+        return glm::distance(Vec2(rules.NodeOf("Flock")->Position()), start) < 0.2f;
+    });
+    Play({"Goose", "t1_c4_a4_p5_goose_lead", "Flight", 1},
+         {
+             {.Does = Listen("MOTHER_28")},
+             {.Does =
+                  Do("note where the flock is", [&](GameRules& rules) { start = rules.NodeOf("Flock")->Position(); })},
+             // A cloud puffs up and a tap on the sky does nothing: neither moves the flock.
+             {.Does = Tap("Puffs/Cloud2"), .Sees = {stays}},
+             {.Does = TapNothing(), .Sees = {stays}},
+             {.Does = LeadTheFlock(2),
+              .Sees = {Holds("the flock further on",
+                             [&](GameRules& rules) { return rules.NodeOf("Flock")->Position().x > start.x + 1; })}},
+             {.Does = LeadTheFlock(60), .Ends = true, .Hears = "GOOSE_29"},
          });
 }
 

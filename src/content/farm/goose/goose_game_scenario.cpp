@@ -2,17 +2,19 @@
 #include "content/cast/duck.h"
 #include "content/cast/goose.h"
 #include "content/farm/goose/compare_goose_duck_game.h"
+#include "content/farm/goose/lead_geese_game.h"
 #include "minigame/story/game_scenario.h"
 
 namespace content::goose {
 
 struct GooseGameContext : BaseContext {
     CONTEXT(BaseContext, (SkeletonRenderer*, Tumo), (SkeletonRenderer*, Duck), (SkeletonRenderer*, Goose),
-            (SkeletonRenderer*, Dog), (goose::CompareGooseDuckGame*, CompareGooseDuckGame), (GooseGameAudio, GameAudio))
+            (SkeletonRenderer*, Dog), (goose::CompareGooseDuckGame*, CompareGooseDuckGame),
+            (goose::LeadGeeseGame*, LeadGeeseGame), (GooseGameAudio, GameAudio))
 };
 
 /// Tumo and the dog meet a hissing goose, and the child tells the goose from the duck. Then the goose walks off across
-/// the meadow and spreads her wings to fly.
+/// the meadow and spreads her wings, and the child leads her flock through the sky.
 class GooseGameScenario : public GameScenario<GooseGameContext> {
     using enum AudioNames;
     using enum AnimationTumo;
@@ -31,6 +33,7 @@ class GooseGameScenario : public GameScenario<GooseGameContext> {
     static constexpr Vec2 AcrossTheMeadow{13, 0};
     /// Where Tumo looks while the story talks to the child.
     static constexpr Vec2 AtTheChild{-5.1f, 1.31f};
+    static constexpr Vec2 CameraSky{0, 29.5f};
 
     void Initialize() override
     {
@@ -38,6 +41,7 @@ class GooseGameScenario : public GameScenario<GooseGameContext> {
         MeetTheGoose();
         CompareTheBirds();
         FollowTheGoose();
+        LeadTheFlock();
     }
 
     void MeetTheGoose()
@@ -143,6 +147,18 @@ class GooseGameScenario : public GameScenario<GooseGameContext> {
                       Ambience(EnvironmentSoundType::Sky, 2),
                       FadeOut(),
                   }),
+        });
+    }
+
+    void LeadTheFlock()
+    {
+        Add({
+            Checkpoint(),
+            LookAt(Context.Tumo, AtTheChild),
+            FadeInAt(CameraSky),
+            GameLevel("p5_goose_lead", Play(Context.LeadGeeseGame, {}, MOTHER_28)),
+            Ambience(EnvironmentSoundType::Lawn, 2),
+            FadeOut(),
         });
     }
 };
