@@ -4,9 +4,11 @@
 #include "content/cast/cow.h"
 #include "content/cast/dog.h"
 #include "content/cast/donkey.h"
+#include "content/cast/duck.h"
 #include "content/cast/fish.h"
 #include "content/cast/frog.h"
 #include "content/cast/goat.h"
+#include "content/cast/goose.h"
 #include "content/cast/hen.h"
 #include "content/cast/horse.h"
 #include "content/cast/ladybug.h"
@@ -66,6 +68,10 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationCow>("characters/cow");
     ExpectAllIn<content::AnimationCow>("characters/calf");
     ExpectAllIn<content::AnimationDog>("characters/dog");
+    ExpectAllIn<content::AnimationDuck>("characters/duck");
+    ExpectAllIn<content::AnimationDuckling>("characters/duck");
+    ExpectAllIn<content::AnimationBigDuckling>("characters/duck");
+    ExpectAllIn<content::AnimationGoose>("characters/goose");
     ExpectAllIn<content::AnimationDogBig>("characters/dog_big");
     ExpectAllIn<content::AnimationDogSmall>("characters/dog_small");
     ExpectAllIn<content::AnimationSnail>("characters/snail");

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "content/farm/goose/audio_names.h"
+#include "templates/lead_character/lead_character_game.h"
+
+namespace content::goose {
+
+using namespace templates;
+
+/// The child holds the flock and leads it along the dotted line among the clouds; a tapped cloud puffs up. At the end
+/// of the line the geese call and fly off.
+class LeadGeeseGame : public LeadCharacterGameWithLineHelper<> {
+private:
+    /// Degrees a second by which the flock turns towards where it flies.
+    static constexpr float TurnSpeed = glm::degrees(0.4f);
+    static constexpr float FlyOffDistance = 7;
+    static constexpr float FlyOffSeconds = 4;
+    static constexpr float PuffSeconds = 0.5f;
+
+    void OnInitializeHelpers() override;
+    void OnStartScenario() override;
+    void GameOver() override;
+    void OnObjectClicked(Node* obj) override;
+    void OnScreenTapped() override {}
+    bool OnProcessInactiveTap(float) override { return true; }
+    void PlayMoveAnimation() override { HideFinger(); }
+    void PlayIdleAnimation() override {}
+    void UpdateCharacterRotation(Node* character, Vec3 direction) override;
+
+    Node* _geese = nullptr;
+    std::vector<Node*> _clouds;
+    bool _isFlyingOff = false;
+
+    FIELDS(LeadCharacterGameWithLineHelper<>, Required(_geese), _clouds)
+};
+
+} // namespace content::goose

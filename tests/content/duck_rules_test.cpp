@@ -1,0 +1,43 @@
+#include "content/game_rules.h"
+
+namespace duck_rules_test {
+
+using namespace tests;
+
+TEST_F(GameRules, Fishing)
+{
+    Play({"Duck", "t1_c4_a3_p3_duck_fishing", "Fishing", 3},
+         {
+             {.Does = Idle(2), .Shows = "0/4"},
+             // The duck flinches, the water only slows the fish: neither is a catch.
+             {.Does = Tap("Duck"), .Shows = "0/4", .Unheard = "RightAction"},
+             {.Does = Tap("Water"), .Shows = "0/4", .Unheard = "RightAction"},
+             {.Does = Tap("Fish"), .Shows = "1/4", .Hears = "DUCK_10", .Seconds = 6},
+             {.Does = Idle(10), .Finger = true},
+             {.Does = Tap("Fish"), .Shows = "2/4", .Unheard = "DUCK_10", .Finger = false, .Seconds = 6},
+             {.Does = TapNothing(), .Shows = "2/4"},
+             {.Does = Tap("Fish"), .Shows = "3/4", .Hears = "DUCK_10", .Seconds = 6},
+             {.Does = Tap("Fish"), .Ends = true, .Seconds = 6},
+         });
+}
+
+TEST_F(GameRules, FeedTheDucklings)
+{
+    Play({"Duck", "t1_c4_a3_p5_duck_feed", "Feeding", 3},
+         {
+             {.Does = Listen("MOTHER_20")},
+             // The littlest is fed first, then the middle one, then the biggest.
+             {.Does = Tap("Ducklings/Big"), .Unheard = "DUCK_21", .Sees = {NotAt("Ducklings/Big", "EatPoint", 1)}},
+             {.Does = Tap("Duck"), .Unheard = "DUCK_21"},
+             {.Does = TapNothing(), .Unheard = "DUCK_21"},
+             {.Does = Tap("Ducklings/Little"), .Hears = "DUCK_21", .Seconds = 10},
+             {.Does = Listen("MOTHER_25")},
+             {.Does = Tap("Ducklings/Little"), .Unheard = "DUCK_23"},
+             {.Does = Idle(10), .Finger = true},
+             {.Does = Tap("Ducklings/Middle"), .Hears = "DUCK_23", .Seconds = 10},
+             {.Does = Listen("MOTHER_26")},
+             {.Does = Tap("Ducklings/Big"), .Ends = true, .Hears = "DUCK_22", .Seconds = 10},
+         });
+}
+
+} // namespace duck_rules_test
