@@ -67,7 +67,9 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationLadybug>("characters/ladybug");
     ExpectAllIn<content::AnimationFrog>("characters/frog");
     ExpectAllIn<content::AnimationHen>("characters/hen");
-    ExpectSkins("characters/hen", {"Hen", "Rooster", "Chick"});
+    ExpectAllIn<content::AnimationChicken>("characters/hen");
+    ExpectAllIn<content::AnimationRooster>("characters/hen");
+    ExpectSkins("characters/hen", {"Hen", "Spotted", "Rooster", "Chick"});
     ExpectAllIn<content::AnimationFish>("characters/fish");
     ExpectAllIn<content::AnimationAnt>("characters/ant");
     ExpectAllIn<content::AnimationCar>("characters/car");
