@@ -37,9 +37,10 @@ void DeliverySettings::CheckFields() const
     }
 }
 
-engine::Task<engine::HttpResponse> FetchShippedAddress(std::string address, float timeout)
+engine::Task<engine::HttpResponse> FetchShippedAddress(std::string address, float timeout, bool countsStalls)
 {
-    return engine::Http::Fetch({.Url = std::move(address), .Timeout = timeout, .MayBeLocal = true});
+    return engine::Http::Fetch(
+        {.Url = std::move(address), .Timeout = timeout, .TimeoutCountsStalls = countsStalls, .MayBeLocal = true});
 }
 
 } // namespace delivery

@@ -55,6 +55,7 @@ public:
 };
 
 /// Gets an address that begins with one of the settings above. Nothing else may ask the local site.
-engine::Task<engine::HttpResponse> FetchShippedAddress(std::string address, float timeout);
+/// With `countsStalls` the time-out counts only the time in which nothing arrives.
+engine::Task<engine::HttpResponse> FetchShippedAddress(std::string address, float timeout, bool countsStalls = false);
 
 } // namespace delivery

@@ -5,6 +5,7 @@
 #include "app/profile/profile_manager.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
+#include "engine/platform/preferences.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "support/engine_test.h"
 
@@ -71,6 +72,18 @@ TEST_F(Profiles, TheLastOneOpenedIsCurrentAtTheNextLaunch)
 
     Relaunch();
     EXPECT_EQ(Current().Age(), 2);
+}
+
+TEST_F(Profiles, ANameThatCannotBeAFilesIsTheDefaultOne)
+{
+    Preferences::SetString("LastProfileName", std::string(300, 'a'));
+    Relaunch();
+    Current().SetAge(3);
+    EXPECT_EQ(ProfileManager::LastProfileName(), "Profile");
+
+    Relaunch();
+    EXPECT_EQ(Current().Age(), 3);
+    EXPECT_THAT(Files::List(Folders::Data()), ElementsAre("ProfileProfile"));
 }
 
 TEST_F(Profiles, NoFileStopsTheLaunch)

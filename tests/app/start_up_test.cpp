@@ -8,6 +8,8 @@
 #include "app/profile/profile_manager.h"
 #include "app/services_test.h"
 #include "delivery/web/internet_checker.h"
+#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
 #include "engine/platform/host.h"
 #include "engine/ui/ui.h"
 #include "engine/video/video_player.h"
@@ -139,6 +141,14 @@ TEST_F(DeviceData, TheUserIdAndTheInstallDateAreMadeOnce)
     Restart();
     Random::Value();
     EXPECT_EQ(identity(), first);
+
+    // An id that is no text, or is empty, is none, and is made anew.
+    for (const char* spoilt : {"7", R"("")", "[]", "{}", "true"}) {
+        Files::Write(Folders::Home() + "/preferences.json",
+                     fmt::format(R"({{"customUidKey_nugvIO*(&^&fg8h": {}}})", spoilt));
+        Restart();
+        EXPECT_THAT(identity(), testing::MatchesRegex("[0-9]{13}-[0-9]{7} .*")) << spoilt;
+    }
 }
 
 TEST_F(DeviceData, TheAndroidFormAsksItsPlugIn)

@@ -10,6 +10,7 @@
 #include "content/cast/ladybug.h"
 #include "content/cast/mouse.h"
 #include "content/cast/pig.h"
+#include "content/cast/sheep.h"
 #include "content/cast/snail.h"
 #include "engine/skeleton/bone_links.h"
 #include "engine/skeleton/rig.h"
@@ -66,6 +67,7 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationSnail>("characters/snail");
     ExpectAllIn<content::AnimationLadybug>("characters/ladybug");
     ExpectAllIn<content::AnimationFrog>("characters/frog");
+    ExpectAllIn<content::AnimationSheep>("characters/sheep");
     ExpectAllIn<content::AnimationHen>("characters/hen");
     ExpectAllIn<content::AnimationChicken>("characters/hen");
     ExpectAllIn<content::AnimationRooster>("characters/hen");

@@ -7,6 +7,8 @@
 #include "engine/platform/folders.h"
 #include "engine/platform/preferences.h"
 
+#include <zip.h>
+
 namespace bundles_test {
 
 using namespace delivery;
@@ -73,6 +75,18 @@ protected:
         return WaitFor([] { return Manager().CurrentState() == AssetBundleUsageState::None; });
     }
 
+    /// A copy of a bundle, with an entry added or replaced.
+    std::string WithEntry(const std::string& bundle, const std::string& entry, const std::string& bytes) const
+    {
+        const std::string file = _project.Path() + "/changed.bundle";
+        Files::Write(file, bundle);
+        zip_t* archive = zip_open(file.c_str(), 0, nullptr);
+        zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+        EXPECT_GE(zip_file_add(archive, entry.c_str(), source, ZIP_FL_OVERWRITE), 0);
+        EXPECT_EQ(zip_close(archive), 0);
+        return Files::Read(file).value();
+    }
+
     /// The name of the scene's one object.
     static std::string Play(const std::string& scene)
     {
@@ -134,6 +148,7 @@ TEST_F(Downloads, ABadDownloadIsReportedKeepsTheOldVersionAndIsTriedAgainOnce)
     Launch();
     ASSERT_TRUE(WaitUntilDone());
     const std::vector<std::string> cached = Files::List(Folders::BundleCache() + "/farm");
+    const std::string stale = Files::Read(Out("/bundles/farm.bundle")).value();
 
     Release("Pig");
     const std::string bundle = Files::Read(Out("/bundles/farm.bundle")).value();
@@ -143,20 +158,29 @@ TEST_F(Downloads, ABadDownloadIsReportedKeepsTheOldVersionAndIsTriedAgainOnce)
             bytes.replace(at, old.size(), with);
         return bytes;
     };
-    const HttpReply failures[] = {
-        {.Body = bundle, .Delivery = HttpReply::Manner::CutOff},
-        {replaced("Pig", "Fig")},
-        {replaced("scenes/", "../../x")},
-        {"<html>Welcome to the hotel's network</html>"},
-        {""},
-        {.Status = 404},
+    // Whole and sound, and with one entry more, which would stand in for the built-in episode's.
+    const std::string padded = WithEntry(bundle, Scenes::EntryOf("home"), "{scene: home, objects: {Fake: [0, 0]}}");
+    const struct {
+        HttpReply Reply;
+        SceneLoadingStatus Status;
+    } failures[] = {
+        {{.Body = bundle, .Delivery = HttpReply::Manner::CutOff}, InternetUnreachable},
+        {{.Status = 404}, InternetUnreachable},
+        // The server answers, so the internet is there; what it sends is wrong.
+        {{replaced("Pig", "Fig")}, Loading},
+        {{replaced("scenes/", "../../x")}, Loading},
+        {{"<html>Welcome to the hotel's network</html>"}, Loading},
+        {{""}, Loading},
+        {{stale}, Loading},
+        {{padded}, Loading},
     };
-    for (const HttpReply& failure : failures) {
+    for (const auto& [failure, status] : failures) {
         Server.Answer(ServerFolder + "farm", failure);
         Launch();
-        ASSERT_TRUE(WaitForLog("Unable to load asset bundle: farm"));
-        EXPECT_EQ(Manager().GetSceneLoadingStatus("farm"), InternetUnreachable);
-        EXPECT_EQ(Files::List(Folders::BundleCache() + "/farm"), cached);
+        ASSERT_TRUE(WaitForLog("Unable to load asset bundle: farm")) << failure.Body.size();
+        EXPECT_EQ(Manager().GetSceneLoadingStatus("farm"), status) << failure.Body.size();
+        EXPECT_EQ(Files::List(Folders::BundleCache() + "/farm"), cached) << failure.Body.size();
+        EXPECT_EQ(Play("home"), "Hut");
     }
 
     Server.Answer(ServerFolder + "farm", {bundle});
@@ -164,6 +188,41 @@ TEST_F(Downloads, ABadDownloadIsReportedKeepsTheOldVersionAndIsTriedAgainOnce)
     ASSERT_TRUE(WaitUntilDone());
     EXPECT_EQ(TimesLogged("AssetBundle farm has been loaded"), 1);
     EXPECT_EQ(Play("farm"), "Pig");
+    EXPECT_EQ(Play("home"), "Hut");
+}
+
+TEST_F(Downloads, ABundleThatKeepsFailingIsAskedForLessAndLessOften)
+{
+    WriteEpisode("farm", "Cow");
+    ASSERT_THAT(Bake("farm", Network::LocalSite), testing::IsEmpty());
+    const std::string served = Out("/site" + ServerFolder + "farm");
+    const std::string bundle = Files::Read(served).value();
+    Files::Write(served, "<html>Welcome to the hotel's network</html>");
+    Launch();
+    RunFor(70);
+    // At 0, 5, 15 and 35 seconds, where a retry at every probe would have made about twenty.
+    EXPECT_EQ(TimesLogged("Try to load asset bundle"), 4);
+    EXPECT_TRUE(InternetChecker::Game().IsInternetReachable());
+    EXPECT_EQ(Manager().GetSceneLoadingStatus("farm"), Loading);
+    EXPECT_EQ(Manager().CurrentState(), AssetBundleUsageState::BundlesLoading);
+
+    Files::Write(served, bundle);
+    RunFor(AssetBundleUsageManager::LongestRetryDelay);
+    EXPECT_EQ(Manager().CurrentState(), AssetBundleUsageState::None);
+    EXPECT_EQ(Play("farm"), "Cow");
+}
+
+TEST_F(Downloads, OnlyTheBundlesThatTheManifestNamesAreMounted)
+{
+    Release("Cow");
+    const std::string stray = WithEntry(Files::Read(Out("/bundles/home.bundle")).value(), Scenes::EntryOf("home"),
+                                        "{scene: home, objects: {Stray: [0, 0]}}");
+    Files::Write(Out("/bundles/zz.bundle"), stray);
+    Files::Write(Out("/bundles/zzz.bundle"), "damaged");
+    Launch();
+    EXPECT_FALSE(Bundles::IsMounted("zz"));
+    EXPECT_EQ(Play("home"), "Hut");
+    EXPECT_NO_THROW(AssetBundleUsageManager::VerifyShippedBundles(Out("/bundles")));
 }
 
 TEST_F(Downloads, ABundleThatLeftTheCacheOrRottedThereIsFetchedAgain)

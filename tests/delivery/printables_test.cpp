@@ -107,18 +107,25 @@ TEST_F(Printables, ABadServerFileIsOneErrorAndLeavesTheInternetAlone)
 
 TEST_F(Printables, OnlyARealPictureReachesTheGallery)
 {
+    const std::string picture = Image(3, 2).EncodePng();
     EXPECT_EQ(Download(Item()).Error, "HTTP 404 Not Found");
-    Server.Answer(PictureAddress, {"<html>"});
-    EXPECT_EQ(Download(Item()).Error, "Image saving failed");
+    for (const std::string& broken : {std::string("<html>"), picture.substr(0, picture.size() / 2)}) {
+        Server.Answer(PictureAddress, {broken});
+        EXPECT_THAT(Download(Item()).Error, HasSubstr("cat.png is no picture"));
+    }
     EXPECT_EQ(Download(Item(1)).StatusCode, DownloadStatusCode::Error);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Incorrect category name, id or extension")));
 
-    const std::string picture = Image(3, 2).EncodePng();
-    Server.Answer(PictureAddress, {picture});
+    // What follows the picture is not kept.
+    Server.Answer(PictureAddress, {picture + "<script>steal()</script>"});
     const PrintableDownloadResponse saved = Download(Item());
     EXPECT_EQ(saved.StatusCode, DownloadStatusCode::Success);
     EXPECT_EQ(Files::Read(saved.SavedPath), picture);
     EXPECT_THAT(Files::List(Gallery::AlbumFolder("Printables")), ElementsAre("cat.png"));
+
+    Files::Remove(saved.SavedPath);
+    Files::MakeFolder(saved.SavedPath);
+    EXPECT_EQ(Download(Item()).Error, "Image saving failed");
 }
 
 TEST_F(Printables, NothingIsFetchedForAGalleryThatCannotBeWritten)

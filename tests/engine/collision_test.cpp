@@ -1,4 +1,5 @@
 #include "engine/collision/collision.h"
+#include "engine/tween/tweens.h"
 #include "support/engine_test.h"
 
 namespace tests::collision {
@@ -112,6 +113,30 @@ TEST_F(CollisionTest, AnOverlapIsReportedOnceWhoeverMovedAndWhileTheBodySleeps)
         Step(3);
         EXPECT_THAT(met, ElementsAre("Rock", "Boat", "Rock", "Boat", "Weed"));
     }
+}
+
+TEST_F(CollisionTest, ABodysVelocityIsThatOfItsLastMoveWhateverMadeIt)
+{
+    LoadScene("Star: {Body: {}, HitCircle2D: {radius: 1}}");
+    Body* star = FindComponent<Body>();
+    Step(2);
+    EXPECT_EQ(star->Velocity(), Vec2(0, 0));
+
+    TweenMove(star, Vec2(-4, -8), 2).SetEase(Ease::Linear);
+    RunFor(1);
+    EXPECT_LT(glm::distance(star->Velocity(), Vec2(-2, -4)), 0.05f) << "moved by a tween";
+    Time::SetScale(0);
+    RunFor(1);
+    EXPECT_LT(glm::distance(star->Velocity(), Vec2(-2, -4)), 0.05f) << "kept while the clock stands still";
+    Time::SetScale(1);
+    RunFor(1.5f);
+    EXPECT_EQ(star->Velocity(), Vec2(0, 0)) << "at rest once the tween is over";
+
+    for (int frame = 0; frame < 30; ++frame) {
+        star->MovePosition(Vec2(star->GetNode()->Position()) + Vec2(0.05f, 0));
+        Step();
+    }
+    EXPECT_LT(glm::distance(star->Velocity(), Vec2(3, 0)), 0.05f) << "moved by the body itself, 0.05 a frame";
 }
 
 } // namespace tests::collision

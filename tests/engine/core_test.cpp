@@ -94,6 +94,35 @@ TEST_F(CoreTest, NumbersFollowTheGamesConventions)
     EXPECT_FLOAT_EQ(Curve::Through({{0, 0}, {2, 1}}).Evaluate(0.5f), 0.25f);
 }
 
+TEST_F(CoreTest, AnAngleTurnsTheShorterWayRoundAndStopsAtItsTarget)
+{
+    struct Case {
+        float From, To, T, Expected;
+    } const cases[] = {
+        {10, 50, 0.5f, 30}, {350, 10, 0.5f, 360}, {10, 350, 0.5f, 0}, {-170, 170, 0.25f, -175},
+        {0, 270, 1, -90},   {30, 60, 2, 60},      {30, 60, -1, 30},   {720, 90, 0.5f, 765},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(LerpAngle(c.From, c.To, c.T), c.Expected, 1e-3f) << c.From << " to " << c.To << " by " << c.T;
+}
+
+TEST_F(CoreTest, AHalfOpenRectangleHoldsItsLowerEdgesButNotItsUpperOnes)
+{
+    const Rect rect{{-1, 0}, {2, 3}};
+    struct Case {
+        Vec2 Point;
+        bool Inside;
+    } const cases[] = {
+        {{0, 1}, true},  {{-1, 0}, true}, {{-1, 2.999f}, true}, {{2, 1}, false},
+        {{0, 3}, false}, {{2, 3}, false}, {{-1.01f, 1}, false}, {{0, -0.01f}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rect.ContainsHalfOpen(c.Point), c.Inside) << c.Point.x << ", " << c.Point.y;
+    const Rect right{{2, 0}, {4, 3}};
+    for (const float y : {0.0f, 1.5f})
+        EXPECT_NE(rect.ContainsHalfOpen({2, y}), right.ContainsHalfOpen({2, y})) << "one of two neighbours holds it";
+}
+
 TEST_F(CoreTest, TruncatedBakedDataIsRefused)
 {
     const std::string bytes = Data::ParseYaml("a: [1, {b: text}]", "file").Serialize();

@@ -2,6 +2,7 @@
 #include "engine/platform/folders.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/wall_clock.h"
+#include "foundation/dev_log.h"
 #include "foundation/platform/environment_values.h"
 #include "foundation/storage/savable_base.h"
 #include "foundation/storage/save_data.h"
@@ -11,7 +12,9 @@
 #include "support/engine_test.h"
 
 #include <csignal>
+#include <filesystem>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -124,8 +127,9 @@ TEST_F(Storage, AValueOfTheWrongTypeReadsAsAbsentAndIsKept)
     EXPECT_EQ(Content("Save"), content);
 }
 
-TEST_F(Storage, AFullDiskIsLoggedAndLeavesTheOldFile)
+TEST_F(Storage, AFullDiskIsLoggedOnceAlsoOutsideDevelopmentAndLeavesTheOldFile)
 {
+    DevLog::SetEnabled(false);
     SavableBase store("Save");
     store.SetObject("a", 1);
     ASSERT_TRUE(SaveData::Save(Shelf{.Count = 1}));
@@ -138,6 +142,8 @@ TEST_F(Storage, AFullDiskIsLoggedAndLeavesTheOldFile)
     setrlimit(RLIMIT_FSIZE, &tiny);
     const bool saved = store.SetObject("b", std::string(100, 'x'));
     const bool shelfSaved = SaveData::Save(Shelf{.Count = 2, .Label = std::string(100, 'x')});
+    store.SetObject("c", std::string(100, 'x'));
+    SaveData::Save(Shelf{.Count = 3, .Label = std::string(100, 'x')});
     setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_FALSE(saved);
@@ -145,6 +151,59 @@ TEST_F(Storage, AFullDiskIsLoggedAndLeavesTheOldFile)
     EXPECT_THAT(TakeErrors(), SizeIs(2));
     EXPECT_EQ(Content("Save"), R"({"a":1})");
     EXPECT_EQ(Content("Shelf.xml"), shelf);
+}
+
+// Such a file may hold a child's progress that another program, or a wrong permission, keeps from the game for now.
+TEST_F(Storage, AFileThatCannotBeReadIsLeftAsItIsAndNeverWrittenOver)
+{
+    struct Unreadable {
+        std::string Kind;
+        std::function<void(const std::string& path)> Make;
+        std::function<bool(const std::string& path)> IsStill;
+    };
+    std::vector<Unreadable> kinds = {
+        {"pipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); },
+         [](const std::string& path) { return std::filesystem::is_fifo(path); }},
+        {"folder", [](const std::string& path) { Files::MakeFolder(path + "/inside"); },
+         [](const std::string& path) { return std::filesystem::is_directory(path + "/inside"); }},
+    };
+    // The system's administrator reads every file.
+    if (geteuid() != 0)
+        kinds.push_back({"locked",
+                         [](const std::string& path) {
+                             Files::Write(path, R"({"a":1})");
+                             chmod(path.c_str(), 0);
+                         },
+                         [](const std::string& path) {
+                             chmod(path.c_str(), 0600);
+                             return Files::Read(path) == R"({"a":1})";
+                         }});
+
+    for (const Unreadable& kind : kinds) {
+        const std::string preferences = Folders::Home() + "/preferences.json";
+        Files::MakeFolder(Folders::Data());
+        kind.Make(PathOf("Save"));
+        kind.Make(PathOf("Shelf.xml"));
+        kind.Make(preferences);
+        Relaunch();
+
+        SavableBase store("Save");
+        EXPECT_FALSE(store.HasObject("a")) << kind.Kind;
+        EXPECT_FALSE(store.SetObject("a", 2)) << kind.Kind;
+        EXPECT_FALSE(SaveData::Load<Shelf>().has_value()) << kind.Kind;
+        EXPECT_FALSE(SaveData::Save(Shelf{.Count = 2})) << kind.Kind;
+        Preferences::SetInt("a", 2);
+        Preferences::Save();
+        EXPECT_EQ(Preferences::GetInt("a"), 2) << kind.Kind;
+
+        for (const std::string& path : {PathOf("Save"), PathOf("Shelf.xml"), preferences}) {
+            EXPECT_TRUE(kind.IsStill(path)) << kind.Kind << " " << path;
+            EXPECT_FALSE(Files::Exists(path + ".damaged")) << kind.Kind << " " << path;
+        }
+        EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(PathOf("Save")))) << kind.Kind;
+        for (const std::string& path : {PathOf("Save"), PathOf("Shelf.xml"), preferences})
+            Files::Remove(path);
+    }
 }
 
 TEST_F(Storage, AKilledProcessLeavesTheOldContentOrTheNew)

@@ -21,6 +21,14 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 
+int Occurrences(std::string_view text, std::string_view part)
+{
+    int count = 0;
+    for (size_t at = text.find(part); at != npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
 std::string Built(std::string_view name)
 {
     return fmt::format("{}/{}", Bundles::ProgramFolder(), name);
@@ -229,6 +237,9 @@ TEST_F(Program, PlaysOnWhenItsFolderIsFullOrReadOnly)
         Game->Send(SIGTERM);
         EXPECT_EQ(Game->Wait(), EXIT_SUCCESS) << mountOptions;
         EXPECT_THAT(Game->Output(), HasSubstr(mountOptions == "ro" ? "Read-only file system" : "No space left"));
+        // The visit's progress is lost at the quit, which the log says once, also outside development.
+        const std::string profile = Home() + (mountOptions == "ro" ? "/tumo/data:" : "/tumo/data/ProfileProfile:");
+        EXPECT_EQ(Occurrences(Game->Output(), profile), 1) << Game->Output();
     }
 }
 

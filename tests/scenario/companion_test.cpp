@@ -116,8 +116,7 @@ TEST_F(CompanionTest, EveryCompositeEndsAndLeavesNothingBehind)
         for (const TumoItemSlotType slot : ValuesOf<TumoItemSlotType>())
             EXPECT_EQ(Held(NameOf(slot).c_str()), "");
     }
-    EXPECT_THAT(withoutRow, ElementsAre(Bends_Back, Idle_Rope, Intro_1, Shows_Claws, Sit_Glasses, Sit_Take_Snowball,
-                                        Sleep_Yawn, Step_2));
+    EXPECT_THAT(withoutRow, ElementsAre(Bends_Back, Idle_Rope, Intro_1, Shows_Claws, Sit_Glasses, Sit_Take_Snowball));
 
     Start({.AnimationName = "Moonwalk", .WaitForEnd = true});
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Moonwalk")));

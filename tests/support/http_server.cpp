@@ -48,13 +48,21 @@ struct HttpServer::Internals {
         const HttpReply reply = ReplyTo(request.path);
         response.status = reply.Status;
         if (!reply.RedirectTo.empty()) {
-            response.set_redirect(reply.RedirectTo);
+            response.set_redirect(reply.RedirectTo, reply.Status == 200 ? 302 : reply.Status);
         } else if (reply.Delivery == HttpReply::Manner::CutOff) {
             const auto sendHalf = [body = reply.Body](size_t, size_t, httplib::DataSink& sink) {
                 sink.write(body.data(), body.size() / 2);
                 return false;
             };
             response.set_content_provider(reply.Body.size(), "application/octet-stream", sendHalf);
+        } else if (reply.Delivery == HttpReply::Manner::Trickle) {
+            const auto sendPiece = [body = reply.Body, pause = reply.Pause](size_t offset, size_t,
+                                                                            httplib::DataSink& sink) {
+                const size_t piece = std::max<size_t>(body.size() / 10, 1);
+                std::this_thread::sleep_for(std::chrono::duration<float>(pause));
+                return sink.write(body.data() + offset, std::min(piece, body.size() - offset));
+            };
+            response.set_content_provider(reply.Body.size(), "application/octet-stream", sendPiece);
         } else {
             response.set_content(reply.Body, "application/octet-stream");
         }

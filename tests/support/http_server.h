@@ -21,12 +21,16 @@ struct HttpReply {
         CutOff,
         /// Accepts the request and says nothing, until the path is given another reply.
         Silent,
+        /// Sends the body in ten pieces, `Pause` seconds apart, as a slow link would.
+        Trickle,
     };
 
     std::string Body = {};
+    /// With `RedirectTo`, a redirect status other than 200 stands for itself; 200 gives 302.
     int Status = 200;
     std::string RedirectTo = {};
     Manner Delivery = Manner::Whole;
+    float Pause = 0;
 };
 
 inline const HttpReply Silence{.Delivery = HttpReply::Manner::Silent};

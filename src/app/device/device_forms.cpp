@@ -17,9 +17,10 @@ using foundation::DevLog;
 constexpr char UserIdentifierKey[] = "customUidKey_nugvIO*(&^&fg8h";
 constexpr char InstallDateKey[] = "instDateKey_ty9va9858d6f97vgh";
 
+/// A value that is not text, or is empty, is none: it is made anew.
 std::string KeptForTheInstallation(std::string_view key, std::string (*make)())
 {
-    if (!Preferences::Has(key))
+    if (Preferences::GetString(key).empty())
         Preferences::SetString(key, make());
     return Preferences::GetString(key);
 }

@@ -5,6 +5,7 @@
 #include "engine/platform/preferences.h"
 #include "foundation/text/string_extensions.h"
 
+#include <climits>
 #include <map>
 
 namespace app {
@@ -41,6 +42,10 @@ bool IsForbiddenInFileNames(unsigned char letter)
     return letter < ' ' || std::string_view(R"(/\:*?"<>|)").find(static_cast<char>(letter)) != std::string_view::npos;
 }
 
+/// The file name that a profile may have: the longest that the system takes, less room for the endings that a save
+/// adds to it on the way (a draft's, a damaged copy's).
+constexpr size_t LongestFileName = NAME_MAX - 16;
+
 } // namespace
 
 Profile* ProfileManager::CurrentProfile()
@@ -63,7 +68,8 @@ Event<Profile*>& ProfileManager::OnProfileChange()
 
 Profile* ProfileManager::GetProfile(std::string_view name)
 {
-    if (foundation::StringExtensions::IsNullOrWhiteSpace(name))
+    // A name that cannot be a file's would leave the profile unsaved for good.
+    if (foundation::StringExtensions::IsNullOrWhiteSpace(name) || ProfileNameBuilder(name).size() > LongestFileName)
         name = ProfileNamePrefix;
     const std::string fileName = ProfileNameBuilder(name);
     const auto [entry, isNew] = Profiles().ByFileName.try_emplace(fileName, fileName);

@@ -27,7 +27,7 @@ public:
     static void SetCurrentProfile(Profile* profile);
     static Event<Profile*>& OnProfileChange();
 
-    /// A blank name means the default profile.
+    /// A blank name, or one too long to be a file's, means the default profile.
     static Profile* GetProfile(std::string_view name);
     static Profile* GetLastProfile();
     static std::string ProfileNameBuilder(std::string_view name);

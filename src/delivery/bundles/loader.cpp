@@ -45,33 +45,52 @@ Manifest ReadShippedManifestOrEmpty(const std::string& path)
     }
 }
 
-/// The bundle's bytes, or none.
+/// The bundle's bytes, or none. A lost connection, an error status or a silent server make the internet count as gone.
 Task<std::optional<std::string>> DownloadBundle(std::string address)
 {
     for (int attempt = 1; attempt <= AssetBundleManager::SendRequestRepeatCount; ++attempt) {
         if (attempt > 1)
             DevLog::Warning("Trying to load " + address + " again...");
         DevLog::Log(BundleLoaderTag, fmt::format("Try to load asset bundle [attempt {0}]: {1}", attempt, address));
-        engine::HttpResponse answer = co_await FetchShippedAddress(address, AssetBundleManager::WaitingForResponseTime);
+        // A large bundle on a slow link takes long; only a link that has stopped is given up on.
+        engine::HttpResponse answer =
+            co_await FetchShippedAddress(address, AssetBundleManager::WaitingForResponseTime, true);
         if (answer.Error.empty())
             co_return std::move(answer.Body);
         if (!answer.HasTimedOut) {
             DevLog::Warning(BundleLoaderTag, "Unable to load asset bundle from server: " + answer.Error);
+            InternetChecker::Game().SetInternetReachable(false);
             co_return std::nullopt;
         }
         DevLog::Warning("Unable to get response for " + address);
     }
     DevLog::Warning(BundleLoaderTag, "Unable to get response for request: " + address);
+    InternetChecker::Game().SetInternetReachable(false);
     co_return std::nullopt;
 }
 
-Task<bool> DownloadIntoCache(std::string address, std::string bundle, int version)
+/// Refuses a bundle whose contents are not those of the version asked for: an older or a newer one, or one with
+/// entries added, which could stand in for another bundle's. Runs on the cache's worker.
+void CheckContents(const std::string& bundle, int version, const std::string& file)
+{
+    const int found = BundleContentHash::Version(BundleContentHash::OfFile(file));
+    if (found != version)
+        throw engine::ContentError(
+            fmt::format("The server's {} has the contents of version {}, not of version {}", bundle, found, version));
+}
+
+/// A bundle whose contents are wrong is no sign of a lost connection, and leaves the internet as it is.
+Task<bool> DownloadIntoCache(std::string address, std::string bundle, int version, bool isVersionChecked)
 {
     std::optional<std::string> bytes = co_await DownloadBundle(address);
     if (!bytes)
         co_return false;
+    engine::BundleCache::Check check;
+    if (isVersionChecked)
+        check = [bundle, version](const std::string& file) { CheckContents(bundle, version, file); };
     try {
-        const engine::Future<std::string> stored = engine::BundleCache::Store(bundle, version, std::move(*bytes));
+        const engine::Future<std::string> stored =
+            engine::BundleCache::Store(bundle, version, std::move(*bytes), std::move(check));
         co_await stored;
         co_return true;
     } catch (const std::exception& error) {
@@ -93,6 +112,11 @@ void KeepOnlyVersion(const std::string& bundle, int kept)
 
 } // namespace
 
+AssetBundleManifest AssetBundleManager::ReadManifest() const
+{
+    return ReadShippedManifest<AssetBundleManifest>(_streamingAssets + "/" + BundlePaths::Manifest());
+}
+
 void AssetBundleManager::LoadManifest()
 {
     _manifest = ReadShippedManifestOrEmpty<AssetBundleManifest>(_streamingAssets + "/" + BundlePaths::Manifest());
@@ -106,8 +130,7 @@ void AssetBundleManager::LoadVersionManifest()
 
 void AssetBundleManager::VerifyLocalFiles() const
 {
-    const auto manifest = ReadShippedManifest<AssetBundleManifest>(_streamingAssets + "/" + BundlePaths::Manifest());
-    for (const BundleInfo& bundle : manifest.Bundles) {
+    for (const BundleInfo& bundle : ReadManifest().Bundles) {
         if (bundle.BuiltIn)
             engine::Bundles::Verify(GetLocalBundlePath(bundle.Name));
     }
@@ -172,12 +195,13 @@ Task<bool> AssetBundleManager::LoadAssetBundle(std::string bundle) const
 {
     if (LoadAssetBundleFromCache(bundle))
         co_return true;
-    const bool isCached = co_await DownloadIntoCache(GetBundlePath(bundle), bundle, NeededVersion(bundle));
-    if (isCached && LoadAssetBundleFromCache(bundle))
-        co_return true;
-    // The checker's next good probe is what brings another attempt.
-    InternetChecker::Game().SetInternetReachable(false);
-    co_return false;
+    // A version that the manifest does not give as a hash of the contents has nothing to be checked against.
+    const bool isVersionChecked = _versionManifest.GetBundleVersion(bundle) > 0;
+    const bool isCached =
+        co_await DownloadIntoCache(GetBundlePath(bundle), bundle, NeededVersion(bundle), isVersionChecked);
+    if (!isCached)
+        co_return false;
+    co_return LoadAssetBundleFromCache(bundle);
 }
 
 Task<std::optional<ServerConfig>> AssetBundleManager::LoadConfigFile() const

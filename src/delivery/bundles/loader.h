@@ -17,6 +17,8 @@ public:
 
     explicit AssetBundleManager(std::string streamingAssets) : _streamingAssets(std::move(streamingAssets)) {}
 
+    /// Throws a `ContentError` when it is missing or damaged.
+    AssetBundleManifest ReadManifest() const;
     // A manifest that cannot be read stays empty.
     void LoadManifest();
     void LoadVersionManifest();
@@ -33,7 +35,8 @@ public:
     bool LoadAssetBundleFromLocal(const std::string& bundle) const;
     /// False, and nothing in the log, when the cache does not hold the version that this build needs.
     bool LoadAssetBundleFromCache(const std::string& bundle) const;
-    /// Downloads it unless it is cached. Once it is mounted, its other versions leave the cache.
+    /// Downloads it unless it is cached. Once it is mounted, its other versions leave the cache. A download that fails
+    /// makes the internet count as gone; one whose contents are not those of the needed version does not.
     engine::Task<bool> LoadAssetBundle(std::string bundle) const;
 
     /// Fetches the base address as a JSON object of texts.

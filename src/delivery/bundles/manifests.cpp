@@ -1,8 +1,11 @@
 #include "delivery/bundles/manifests.h"
 
 #include "engine/assets/bundles.h"
+#include "engine/formats/crypto.h"
 #include "engine/platform/files.h"
 #include "foundation/storage/json_form.h"
+
+#include <charconv>
 
 namespace delivery {
 namespace {
@@ -27,6 +30,36 @@ const BundleInfo* BundleListing(const std::vector<BundleInfo>& bundles, std::vec
 }
 
 } // namespace
+
+std::string BundleContentHash::OfEntry(std::string_view bytes)
+{
+    constexpr size_t BytesKept = 16;
+    return engine::ToHex(engine::Digest(engine::HashAlgorithm::Sha256, bytes).substr(0, BytesKept));
+}
+
+std::string BundleContentHash::OfEntries(const std::map<std::string, std::string>& entryHashes)
+{
+    std::string listing;
+    for (const auto& [name, hash] : entryHashes)
+        listing += fmt::format("{} {}\n", hash, name);
+    return OfEntry(listing);
+}
+
+std::string BundleContentHash::OfFile(const std::string& file)
+{
+    std::map<std::string, std::string> hashes;
+    engine::Bundles::Verify(
+        file, [&hashes](const std::string& name, const std::string& bytes) { hashes[name] = OfEntry(bytes); });
+    return OfEntries(hashes);
+}
+
+int BundleContentHash::Version(std::string_view contentHash)
+{
+    constexpr size_t HexDigits = 7;
+    unsigned value = 0;
+    std::from_chars(contentHash.data(), contentHash.data() + std::min(contentHash.size(), HexDigits), value, 16);
+    return 1 + static_cast<int>(value);
+}
 
 int VersionManifest::GetBundleVersion(std::string_view bundle) const
 {

@@ -3,10 +3,24 @@
 #include "engine/formats/json.h"
 #include "engine/platform/device.h"
 
+#include <map>
+
 // What the bake writes about the bundles and the game reads, and where it lies.
 namespace delivery {
 
 inline constexpr char CommonAssetBundleName[] = "common_assets";
+
+/// What names a bundle's contents: a hash of each entry's name and bytes. The bake numbers each version by it, and a
+/// downloaded bundle must have the hash of the version that the game asks for.
+struct BundleContentHash {
+    static std::string OfEntry(std::string_view bytes);
+    /// From each entry's name and the hash of its bytes.
+    static std::string OfEntries(const std::map<std::string, std::string>& entryHashes);
+    /// Of a bundle file's entries. Throws a `ContentError` when it is no sound bundle.
+    static std::string OfFile(const std::string& file);
+    /// The version that has this hash; never 0.
+    static int Version(std::string_view contentHash);
+};
 
 /// Which version of each bundle this build needs.
 class VersionManifest {

@@ -9,6 +9,8 @@
 #include "engine/platform/product.h"
 #include "foundation/dev_log.h"
 
+#include <cmath>
+
 namespace delivery {
 namespace {
 
@@ -42,10 +44,24 @@ AssetBundleUsageManager& AssetBundleUsageManager::Instance()
 
 void AssetBundleUsageManager::MountShippedBundles(const std::string& streamingAssets)
 {
-    // A build folder also holds the episodes that are to be downloaded, for the tools' sake.
-    engine::Bundles::MountFolder(streamingAssets);
-    for (const std::string& episode : DeliverySettings::Current().DownloadedEpisodes)
-        engine::Bundles::Unmount(episode);
+    // A build folder also holds the episodes that are to be downloaded, for the tools' sake, and anything else that
+    // lies there could stand in for the real entries.
+    AssetBundleManager shipped(streamingAssets);
+    AssetBundleManifest manifest;
+    try {
+        manifest = shipped.ReadManifest();
+    } catch (const engine::ContentError& error) {
+        // Without it the game can still play what lies there; with nothing there, that is what the launch reports.
+        engine::Bundles::MountFolder(streamingAssets);
+        for (const std::string& episode : DeliverySettings::Current().DownloadedEpisodes)
+            engine::Bundles::Unmount(episode);
+        engine::Log::Error("{}", error.what());
+        return;
+    }
+    for (const BundleInfo& bundle : manifest.Bundles) {
+        if (bundle.BuiltIn)
+            engine::Bundles::Mount(bundle.Name, shipped.GetLocalBundlePath(bundle.Name));
+    }
 }
 
 void AssetBundleUsageManager::VerifyShippedBundles(const std::string& streamingAssets)
@@ -203,7 +219,7 @@ void AssetBundleUsageManager::TryLoadBundles()
         ++_bundlesInProgress;
         engine::StartRoutine(this, Download(std::move(*bundle)));
     }
-    if (_state == Phase::BundlesLoading && _bundlesToLoad.empty() && _bundlesInProgress == 0) {
+    if (_state == Phase::BundlesLoading && _bundlesToLoad.empty() && _bundlesInProgress == 0 && _bundlesWaiting == 0) {
         _state = Phase::None;
         DevLog::Log(UsageTag, "All asset AssetBundles has been loaded");
     }
@@ -214,12 +230,28 @@ engine::Routine AssetBundleUsageManager::Download(std::string bundle)
     const bool isLoaded = co_await _assetBundleManager->LoadAssetBundle(bundle);
     --_bundlesInProgress;
     if (isLoaded) {
+        _failures.erase(bundle);
         OnBundleLoaded(bundle);
         TryLoadBundles();
     } else {
         DevLog::Warning(UsageTag, "Unable to load asset bundle: " + bundle);
-        _bundlesToLoad.push_back(bundle);
+        engine::StartRoutine(this, RetryLater(std::move(bundle)));
     }
+}
+
+/// A bundle that the server keeps failing is not to be fetched again and again, nor to hold up the others.
+engine::Routine AssetBundleUsageManager::RetryLater(std::string bundle)
+{
+    const int failures = ++_failures[bundle];
+    const float delay =
+        std::min(FirstRetryDelay * std::exp2(static_cast<float>(std::min(failures, 16) - 1)), LongestRetryDelay);
+    ++_bundlesWaiting;
+    co_await engine::RealSeconds(delay);
+    --_bundlesWaiting;
+    _bundlesToLoad.push_back(bundle);
+    // Without the internet, its return is what tries again.
+    if (_state == Phase::BundlesLoading && InternetChecker::Game().IsInternetReachable())
+        TryLoadBundles();
 }
 
 std::optional<std::string> AssetBundleUsageManager::TakeLoadableBundle()

@@ -45,10 +45,16 @@ private:
 class AssetBundleUsageManager final : public IAssetBundleUsage, public engine::Entity {
 public:
     static constexpr size_t MaxSimultaneousDownloads = 3;
+    /// A bundle that failed waits this long before it is tried again, twice as long after each further failure, up to
+    /// `LongestRetryDelay`.
+    static constexpr float FirstRetryDelay = 5;
+    static constexpr float LongestRetryDelay = 300;
 
     static AssetBundleUsageManager& Instance();
 
-    /// For the program's start: mounts what is built in. Throws a `ContentError` when that is missing or damaged.
+    /// For the program's start: mounts the bundles that the manifest calls built in, and no other file beside them.
+    /// Throws a `ContentError` when one of those is missing or damaged. Without a readable manifest, which is logged,
+    /// it mounts every bundle of the folder but the downloaded episodes.
     static void MountShippedBundles(const std::string& streamingAssets = BundlePaths::StreamingAssets());
 
     /// Reads all that is built in, so that damage shows at the launch and not in the middle of a story. Any thread may
@@ -82,6 +88,7 @@ private:
     void StartLoadingNewBundles();
     void TryLoadBundles();
     engine::Routine Download(std::string bundle);
+    engine::Routine RetryLater(std::string bundle);
 
     std::optional<std::string> TakeLoadableBundle();
     void OnBundleLoaded(const std::string& bundle);
@@ -95,6 +102,9 @@ private:
     /// The queue of the current phase. A bundle is queued or in progress, never both.
     std::vector<std::string> _bundlesToLoad;
     size_t _bundlesInProgress = 0;
+    /// Failed, and neither queued nor in progress until their wait is over.
+    size_t _bundlesWaiting = 0;
+    std::map<std::string, int> _failures;
 };
 
 } // namespace delivery

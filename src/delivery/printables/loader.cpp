@@ -10,17 +10,36 @@ namespace {
 
 constexpr char LoaderTag[] = "PrintableLoader";
 
-/// Only what decodes as a picture reaches the gallery. A PNG is kept as it came, with the size it asks to be printed
-/// at.
-PrintableDownloadResponse SaveToGallery(const std::string& name, const std::string& picture)
+/// A PNG file up to the end of its last chunk, or none when its chunks do not lead there.
+std::optional<std::string> WithoutTrailingBytes(const std::string& png)
 {
-    constexpr std::string_view PngSignature = "\x89PNG";
+    constexpr size_t SignatureSize = 8;
+    constexpr size_t ChunkFrame = 12; // Length, type and checksum.
+    for (size_t chunk = SignatureSize; chunk + ChunkFrame <= png.size();) {
+        const auto byte = [&](size_t at) { return static_cast<uint32_t>(static_cast<unsigned char>(png[at])); };
+        const size_t length = byte(chunk) << 24 | byte(chunk + 1) << 16 | byte(chunk + 2) << 8 | byte(chunk + 3);
+        if (length > png.size() - chunk - ChunkFrame)
+            return std::nullopt;
+        const size_t next = chunk + ChunkFrame + length;
+        if (png.compare(chunk + 4, 4, "IEND") == 0)
+            return png.substr(0, next);
+        chunk = next;
+    }
+    return std::nullopt;
+}
+
+/// Only what decodes as a picture reaches the gallery, and nothing that follows it. A PNG keeps the size it asks to be
+/// printed at.
+PrintableDownloadResponse SaveToGallery(const std::string& name, const std::string& address, const std::string& picture)
+{
+    constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n";
+    const std::optional<engine::Image> image = engine::Image::Decode(picture);
+    if (!image)
+        return {DownloadStatusCode::Error, "What the server sent for " + address + " is no picture"};
+    const std::optional<std::string> png =
+        picture.starts_with(PngSignature) ? WithoutTrailingBytes(picture) : std::nullopt;
     try {
-        const std::optional<engine::Image> image = engine::Image::Decode(picture);
-        if (!image)
-            throw std::runtime_error("What the server sent for " + name + " is no picture");
-        const std::string png = picture.starts_with(PngSignature) ? picture : image->EncodePng();
-        return {.SavedPath = engine::Gallery::SavePng(PrintableLoader::Album, name, png)};
+        return {.SavedPath = engine::Gallery::SavePng(PrintableLoader::Album, name, png ? *png : image->EncodePng())};
     } catch (const std::exception& error) {
         foundation::DevLog::Warning(LoaderTag, error);
         return {DownloadStatusCode::Error, "Image saving failed"};
@@ -62,8 +81,9 @@ engine::Routine PrintableLoader::Download(std::string address, const PrintableIt
         co_return;
     }
 
-    const auto saving = engine::InBackground(
-        [name = item->Id(), picture = std::move(answer.Body)] { return SaveToGallery(name, picture); });
+    const auto saving = engine::InBackground([name = item->Id(), address, picture = std::move(answer.Body)] {
+        return SaveToGallery(name, address, picture);
+    });
     const PrintableDownloadResponse response = co_await saving;
     engine::Guarded("a printable's download", this, [&] { callback(response); });
     _itemsProcesses.erase(item);

@@ -138,6 +138,12 @@ bool Bundles::IsMounted(std::string_view name)
 
 void Bundles::Verify(const std::string& file)
 {
+    Verify(file, {});
+}
+
+void Bundles::Verify(const std::string& file,
+                     const std::function<void(const std::string& name, const std::string& bytes)>& visit)
+{
     // Checksums do not cover the names; this compares the two copies that a zip file keeps of each.
     const EntryTable entries = ZipFile::Index(file, ZIP_CHECKCONS);
     if (entries.empty())
@@ -145,7 +151,9 @@ void Bundles::Verify(const std::string& file)
     for (const auto& [name, read] : entries) {
         if (name.starts_with('/') || ("/" + name + "/").find("/../") != std::string::npos)
             throw ContentError(fmt::format("{} has an entry that leads outside it", file));
-        read(WholeEntry);
+        const std::string bytes = read(WholeEntry);
+        if (visit)
+            visit(name, bytes);
     }
 }
 

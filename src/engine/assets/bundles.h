@@ -26,6 +26,9 @@ public:
     static bool IsMounted(std::string_view name);
     /// Throws a `ContentError` unless every entry of the file is whole and has a name that stays inside the bundle.
     static void Verify(const std::string& file);
+    /// The same, handing each entry's name and bytes to `visit` on the way, in the order of the names.
+    static void Verify(const std::string& file,
+                       const std::function<void(const std::string& name, const std::string& bytes)>& visit);
 
     static bool Has(std::string_view entry);
     /// Both throw a `ContentError` when the entry is missing.

@@ -1,6 +1,7 @@
 #include "engine/collision/collider.h"
 
 #include "engine/collision/collision_state.h"
+#include "engine/core/time.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -117,7 +118,24 @@ void Body::MoveRotation(float degrees)
 
 void Body::OnEnable()
 {
+    _velocity = {0, 0};
+    _isTracked = false;
     State<CollisionState>().Add(this);
+}
+
+void Body::Track()
+{
+    const uint64_t frame = Time::FrameCount();
+    if (_isTracked && frame == _trackedFrame)
+        return;
+    const Vec2 position(GetNode()->Position());
+    const double now = Time::PreciseNow();
+    if (_isTracked && now > _trackedAt)
+        _velocity = (position - _trackedPosition) / static_cast<float>(now - _trackedAt);
+    _trackedPosition = position;
+    _trackedAt = now;
+    _trackedFrame = frame;
+    _isTracked = true;
 }
 
 void Body::OnDisable()

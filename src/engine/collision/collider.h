@@ -142,11 +142,24 @@ public:
     void Sleep() { _isSleeping = true; }
     void WakeUp() { _isSleeping = false; }
 
+    /// How fast it went in its last move, in units a second, whatever moved it: by these methods, a tween or its
+    /// node, measured from one step of the world to the next. It is kept while the clock stands still.
+    Vec2 Velocity() const { return _velocity; }
+
 private:
+    friend class CollisionState;
+
     void OnEnable() override;
     void OnDisable() override;
+    /// Once a frame, from the first step of the world in it.
+    void Track();
 
     bool _isSleeping = false;
+    Vec2 _velocity{0, 0};
+    Vec2 _trackedPosition{0, 0};
+    double _trackedAt = 0;
+    uint64_t _trackedFrame = 0;
+    bool _isTracked = false;
 };
 
 } // namespace engine

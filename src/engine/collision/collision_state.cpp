@@ -29,6 +29,8 @@ void CollisionState::Step()
     _earlierContacts.swap(_contacts);
     _contacts.clear();
     _newContacts.clear();
+    for (Body* body : _bodies)
+        body->Track();
     for (const Body* body : _bodies) {
         for (Collider* collider : _colliders) {
             if (collider->GetNode()->IsWithin(body->GetNode()))

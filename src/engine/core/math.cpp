@@ -47,6 +47,11 @@ float DeltaAngle(float from, float to)
     return turn > 180 ? turn - 360 : turn;
 }
 
+float LerpAngle(float from, float to, float t)
+{
+    return from + DeltaAngle(from, to) * Clamp01(t);
+}
+
 bool Approximately(float a, float b)
 {
     return std::abs(a - b) <= 1e-6f * std::max(std::abs(a), std::abs(b));

@@ -70,6 +70,8 @@ float Repeat(float value, float length);
 float BackAndForth(float value, float length);
 /// The shortest turn between two angles, in degrees.
 float DeltaAngle(float from, float to);
+/// From one angle towards another by a share from 0 to 1 of the shorter turn between them, in degrees.
+float LerpAngle(float from, float to, float t);
 bool Approximately(float a, float b);
 bool Approximately(Vec3 a, Vec3 b);
 
@@ -128,6 +130,9 @@ struct Rect {
     float Width() const { return Max.x - Min.x; }
     float Height() const { return Max.y - Min.y; }
     bool Contains(Vec2 p) const { return p.x >= Min.x && p.x <= Max.x && p.y >= Min.y && p.y <= Max.y; }
+    /// With its left and bottom edges but not its right and top ones, so that rectangles side by side never both
+    /// hold a point on the edge they share.
+    bool ContainsHalfOpen(Vec2 p) const { return p.x >= Min.x && p.x < Max.x && p.y >= Min.y && p.y < Max.y; }
     bool Overlaps(const Rect& o) const
     {
         return Min.x <= o.Max.x && o.Min.x <= Max.x && Min.y <= o.Max.y && o.Min.y <= Max.y;

@@ -23,12 +23,15 @@ std::string CacheFileOf(const std::string& name, int version)
     return fmt::format("{}/{}{}", CacheFolderOf(name), version, CachedBundleExtension);
 }
 
-std::string VerifyAndKeep(const std::string& file, const std::string& bytes)
+std::string VerifyAndKeep(const std::string& file, const std::string& bytes, const BundleCache::Check& check)
 {
     const std::string unverified = file + ".new";
     Files::Write(unverified, bytes);
     try {
-        Bundles::Verify(unverified);
+        if (check)
+            check(unverified);
+        else
+            Bundles::Verify(unverified);
         Files::Rename(unverified, file);
     } catch (...) {
         Files::Remove(unverified);
@@ -58,11 +61,13 @@ std::vector<int> BundleCache::Versions(const std::string& name)
     return versions;
 }
 
-Future<std::string> BundleCache::Store(const std::string& name, int version, std::string bytes)
+Future<std::string> BundleCache::Store(const std::string& name, int version, std::string bytes, Check check)
 {
     // The work is copied on its way to the worker, and a bundle is too large for that.
     const auto download = std::make_shared<const std::string>(std::move(bytes));
-    return InBackground([file = CacheFileOf(name, version), download] { return VerifyAndKeep(file, *download); });
+    return InBackground([file = CacheFileOf(name, version), download, check = std::move(check)] {
+        return VerifyAndKeep(file, *download, check);
+    });
 }
 
 void BundleCache::Remove(const std::string& name, int version)

@@ -2,6 +2,7 @@
 
 #include "engine/core/routine.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,9 +16,13 @@ std::optional<std::string> Find(const std::string& name, int version);
 /// In rising order.
 std::vector<int> Versions(const std::string& name);
 
+/// Checks a written download in place of the plain check of its entries, on the worker, and throws a `ContentError` to
+/// refuse it.
+using Check = std::function<void(const std::string& file)>;
+
 /// Checks and stores a download in the background, and gives its file. It fails, leaving the cache as it was, when the
-/// bytes are no sound bundle or cannot be written.
-Future<std::string> Store(const std::string& name, int version, std::string bytes);
+/// bytes are no sound bundle, `check` refuses them, or they cannot be written.
+Future<std::string> Store(const std::string& name, int version, std::string bytes, Check check = {});
 
 void Remove(const std::string& name, int version);
 void Clear();

@@ -10,7 +10,10 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <chrono>
 #include <cmath>
 #include <thread>
 
@@ -42,6 +45,23 @@ HttpResponse HttpAnswer(HttpResponse response)
     return response;
 }
 
+/// Scheme, host and port: whom an answer, and whatever a request carries, belongs to.
+std::optional<std::string> OriginOf(const std::string& address)
+{
+    const std::optional<Url> url = Url::Parse(address);
+    if (!url)
+        return std::nullopt;
+    std::string host = url->Host;
+    std::ranges::transform(host, host.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    const std::string port = !url->Port.empty() ? url->Port : url->Scheme == "https" ? "443" : "80";
+    return fmt::format("{}://{}:{}", url->Scheme, host, port);
+}
+
+bool IsRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
 bool IsForLocalSite(const HttpRequest& request)
 {
     return request.MayBeLocal && request.Url.starts_with(std::string(Network::LocalSite) + "/");
@@ -63,10 +83,17 @@ HttpResponse ServeLocalSite(const std::string& address)
 /// One request and its answer over the network.
 class CurlExchange {
 public:
-    explicit CurlExchange(const HttpRequest& request) : _request(request) {}
+    /// Counts the bytes that arrive into `received`, if it is given.
+    CurlExchange(const HttpRequest& request, std::atomic<std::size_t>* received)
+        : _request(request), _received(received)
+    {
+    }
 
-    /// A time limit of 0 is none.
-    HttpResponse Run(const std::stop_token& stop, float timeLimit)
+    /// Where a redirect leads, after `Run`; empty when the answer is no redirect.
+    const std::string& RedirectTarget() const { return _redirectTarget; }
+
+    /// One request, without following a redirect. A time limit of 0 is none.
+    HttpResponse Run(const std::stop_token& stop, double timeLimit)
     {
         if (!AddHeaders())
             return HttpFailure("A request header holds a line break");
@@ -106,22 +133,21 @@ private:
         return true;
     }
 
-    void Configure(float timeLimit)
+    void Configure(double timeLimit)
     {
         Set(CURLOPT_URL, _request.Url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        Set(CURLOPT_FOLLOWLOCATION, 1L);
-        Set(CURLOPT_MAXREDIRS, MaxRedirects);
+        // ExchangeOverNetwork follows redirects one by one, checking where each leads.
+        Set(CURLOPT_FOLLOWLOCATION, 0L);
         Set(CURLOPT_TIMEOUT_MS, std::lround(timeLimit * 1000));
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_QUICK_EXIT, 1L); // Cancelling does not wait for a slow name lookup.
         Set(CURLOPT_USERAGENT, fmt::format("{}/{}", Product::Name, Product::Version).c_str());
         Set(CURLOPT_HTTPHEADER, _headers.get());
         Set(CURLOPT_WRITEFUNCTION, &OnBody);
-        Set(CURLOPT_WRITEDATA, &_response);
+        Set(CURLOPT_WRITEDATA, this);
         Set(CURLOPT_HEADERFUNCTION, &OnHeader);
-        Set(CURLOPT_HEADERDATA, &_response);
+        Set(CURLOPT_HEADERDATA, this);
         // OpenSSL's own way to name the trusted certificates, which the WebSocket follows too.
         if (const char* certificates = std::getenv("SSL_CERT_FILE"))
             Set(CURLOPT_CAINFO, certificates);
@@ -131,17 +157,27 @@ private:
         }
     }
 
-    static std::size_t OnBody(char* bytes, std::size_t, std::size_t count, HttpResponse* response)
+    void CountArrival(std::size_t count) const
     {
+        if (_received)
+            *_received += count;
+    }
+
+    static std::size_t OnBody(char* bytes, std::size_t, std::size_t count, CurlExchange* exchange)
+    {
+        HttpResponse* response = &exchange->_response;
         if (response->Body.size() + count > MaxBodySize)
             return 0;
         response->Body.append(bytes, count);
+        exchange->CountArrival(count);
         return count;
     }
 
     /// Keeps the words of the last status line, as in "HTTP/1.1 404 Not Found".
-    static std::size_t OnHeader(char* bytes, std::size_t, std::size_t count, HttpResponse* response)
+    static std::size_t OnHeader(char* bytes, std::size_t, std::size_t count, CurlExchange* exchange)
     {
+        HttpResponse* response = &exchange->_response;
+        exchange->CountArrival(count);
         std::string_view line(bytes, count);
         if (line.starts_with("HTTP/")) {
             line = line.substr(0, line.find_first_of("\r\n"));
@@ -159,26 +195,59 @@ private:
             return HttpFailure(curl_easy_strerror(result));
         long status = 0;
         const char* finalUrl = "";
+        const char* target = nullptr;
         curl_easy_getinfo(_handle.get(), CURLINFO_RESPONSE_CODE, &status);
         curl_easy_getinfo(_handle.get(), CURLINFO_EFFECTIVE_URL, &finalUrl);
+        curl_easy_getinfo(_handle.get(), CURLINFO_REDIRECT_URL, &target);
+        if (target && IsRedirect(static_cast<int>(status)))
+            _redirectTarget = target;
         _response.Status = static_cast<int>(status);
         _response.Url = finalUrl;
         return HttpAnswer(std::move(_response));
     }
 
     const HttpRequest& _request;
+    std::atomic<std::size_t>* _received;
     HttpResponse _response;
+    std::string _redirectTarget;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _handle{curl_easy_init(), curl_easy_cleanup};
 };
 
-HttpResponse ExchangeOverNetwork(const HttpRequest& request, const std::stop_token& stop, float timeLimit)
+/// A request's headers and body are meant for the server that it names. So a redirect is followed only within the same
+/// origin: never to another host or port, and never from HTTPS down to HTTP.
+HttpResponse ExchangeOverNetwork(HttpRequest request, const std::stop_token& stop, float timeLimit,
+                                 std::atomic<std::size_t>* received = nullptr)
 {
     [[maybe_unused]] static const CURLcode Started = curl_global_init(CURL_GLOBAL_DEFAULT);
     const std::string scheme = Url::Parse(request.Url).value_or(Url()).Scheme;
     if (scheme != "http" && scheme != "https")
         return HttpFailure("The address is no HTTP or HTTPS address");
-    return CurlExchange(request).Run(stop, timeLimit);
+
+    const std::optional<std::string> origin = OriginOf(request.Url);
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::duration<double>(timeLimit);
+    for (long redirects = 0;; ++redirects) {
+        const double left = std::chrono::duration<double>(deadline - Clock::now()).count();
+        if (timeLimit > 0 && left <= 0)
+            return HttpTimeout();
+        CurlExchange exchange(request, received);
+        HttpResponse response = exchange.Run(stop, timeLimit > 0 ? left : 0);
+        const std::string& target = exchange.RedirectTarget();
+        if (target.empty())
+            return response;
+        if (redirects == MaxRedirects)
+            return HttpFailure(fmt::format("{} redirects more than {} times", request.Url, MaxRedirects));
+        if (OriginOf(target) != origin)
+            return HttpFailure(fmt::format("{} redirects to another server", request.Url));
+
+        // As browsers do: only 307 and 308 ask for the same request again.
+        if (response.Status == 303 || (request.Method == HttpMethod::Post && response.Status <= 302)) {
+            request.Method = HttpMethod::Get;
+            request.Body.clear();
+        }
+        request.Url = target;
+    }
 }
 
 } // namespace
@@ -186,6 +255,7 @@ HttpResponse ExchangeOverNetwork(const HttpRequest& request, const std::stop_tok
 struct HttpTransfer::Worker {
     HttpResponse Response;
     std::atomic<bool> IsDone = false;
+    std::atomic<std::size_t> Received = 0;
     /// Last, so that it has stopped before the rest goes.
     std::jthread Thread;
 
@@ -204,7 +274,7 @@ HttpTransfer::HttpTransfer(HttpRequest request) : _worker(std::make_unique<Worke
         return;
     }
     _worker->Thread = std::jthread([worker = _worker.get(), request = std::move(request)](const std::stop_token& stop) {
-        worker->Finish(ExchangeOverNetwork(request, stop, 0));
+        worker->Finish(ExchangeOverNetwork(request, stop, 0, &worker->Received));
     });
 }
 
@@ -220,6 +290,11 @@ HttpResponse HttpTransfer::TakeResponse()
     return std::move(_worker->Response);
 }
 
+std::size_t HttpTransfer::ReceivedBytes() const
+{
+    return _worker->Received;
+}
+
 HttpResponse Http::Send(const HttpRequest& request)
 {
     return IsForLocalSite(request) ? ServeLocalSite(request.Url) : ExchangeOverNetwork(request, {}, request.Timeout);
@@ -227,12 +302,19 @@ HttpResponse Http::Send(const HttpRequest& request)
 
 Task<HttpResponse> Http::Fetch(HttpRequest request)
 {
-    const double deadline = Time::PreciseUnscaledNow() + request.Timeout;
+    const float timeout = request.Timeout;
+    const bool countsStalls = request.TimeoutCountsStalls;
+    double deadline = Time::PreciseUnscaledNow() + timeout;
+    std::size_t received = 0;
     HttpTransfer transfer(std::move(request));
     do {
         co_await NextFrame();
         if (transfer.IsDone())
             co_return transfer.TakeResponse();
+        if (countsStalls && transfer.ReceivedBytes() != received) {
+            received = transfer.ReceivedBytes();
+            deadline = Time::PreciseUnscaledNow() + timeout;
+        }
     } while (Time::PreciseUnscaledNow() <= deadline);
     co_return HttpTimeout();
 }

@@ -22,6 +22,9 @@ struct HttpRequest {
     std::string Body = {};
     /// Seconds until Http::Send or Http::Fetch gives up.
     float Timeout = 100;
+    /// Lets Http::Fetch count only the time in which nothing arrives, so that a large answer on a slow link is not
+    /// cut off while it still comes.
+    bool TimeoutCountsStalls = false;
     /// Lets the address name Network::LocalSite. For addresses from the shipped settings only: whoever chooses a local
     /// address reads the game's own files.
     bool MayBeLocal = false;
@@ -52,6 +55,8 @@ public:
     bool IsDone() const;
     /// Once, when it is done.
     HttpResponse TakeResponse();
+    /// Of the answer's headers and body so far, over all redirects.
+    std::size_t ReceivedBytes() const;
 
 private:
     struct Worker;

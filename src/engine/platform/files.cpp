@@ -1,15 +1,18 @@
 #include "engine/platform/files.h"
 
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 namespace engine {
@@ -66,12 +69,18 @@ bool Files::Exists(const std::string& path)
 
 std::optional<std::string> Files::Read(const std::string& path)
 {
-    const OpenFile file(path, O_RDONLY);
+    // Opening a pipe or a device for reading could wait for ever, or read for ever.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
     if (!file.IsOpen()) {
         if (errno == ENOENT || errno == ENOTDIR)
             return std::nullopt;
         FailOnFile("read", path);
     }
+    struct stat status {};
+    if (fstat(file.Descriptor(), &status) != 0)
+        FailOnFile("read", path);
+    if (!S_ISREG(status.st_mode))
+        throw FileError(fmt::format("Cannot read {}: it is no regular file", path));
     std::string bytes;
     char block[1 << 16];
     while (const ssize_t count = read(file.Descriptor(), block, sizeof block)) {
@@ -100,19 +109,35 @@ void Files::Write(const std::string& path, std::string_view bytes)
     fsync(folder.Descriptor());
 }
 
-Json Files::ReadSavedObject(const std::string& path)
+std::optional<Json> Files::ReadSavedObject(const std::string& path)
 {
+    std::optional<std::string> text;
     try {
-        const std::optional<std::string> text = Read(path);
-        if (!text)
-            return Json::Object();
-        if (std::optional<Json> saved = Json::TryParse(*text); saved && saved->IsObject())
-            return std::move(*saved);
-        SetAside(path, "it holds no JSON object");
+        text = Read(path);
     } catch (const FileError& error) {
-        SetAside(path, error.what());
+        ReportUnreadableSave(error);
+        return std::nullopt;
     }
+    if (!text)
+        return Json::Object();
+    if (std::optional<Json> saved = Json::TryParse(*text); saved && saved->IsObject())
+        return std::move(*saved);
+    SetAside(path, "it holds no JSON object");
     return Json::Object();
+}
+
+void Files::ReportUnreadableSave(const FileError& error)
+{
+    Log::Error("{}. It is left as it is, and nothing is saved there until the game starts again.", error.what());
+}
+
+void Files::ReportSaveFailure(const FileError& error)
+{
+    struct Reported {
+        std::set<std::string> Messages;
+    };
+    if (State<Reported>().Messages.insert(error.what()).second)
+        Log::Error("{}. What was to be saved there is kept until the game quits.", error.what());
 }
 
 void Files::SetAside(const std::string& path, std::string_view reason)

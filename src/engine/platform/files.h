@@ -21,7 +21,7 @@ namespace Files {
 
 bool Exists(const std::string& path);
 
-/// None when there is no such file.
+/// None when there is no such file. Anything but a regular file, such as a pipe, is refused without waiting.
 std::optional<std::string> Read(const std::string& path);
 
 /// Replaces the file in one step, so that a crash or a full disk leaves the old content or the new, never a mixture.
@@ -29,8 +29,16 @@ std::optional<std::string> Read(const std::string& path);
 void Write(const std::string& path, std::string_view bytes);
 
 /// The JSON object that a save file holds; empty when there is no file.
-/// A file with anything else in it is logged and set aside, and reads as empty. Never throws.
-Json ReadSavedObject(const std::string& path);
+/// A file with anything else in it is logged and set aside, and reads as empty. A file that cannot be read, for want of
+/// a permission or for being no regular file, is no damaged save: it is logged and gives none, and the caller is not to
+/// write over it. Never throws.
+std::optional<Json> ReadSavedObject(const std::string& path);
+
+/// Logs that a save could not be read, and is to be left alone.
+void ReportUnreadableSave(const FileError& error);
+
+/// Logs a save that failed as an error, whether or not development logging is on, once for each message in a run.
+void ReportSaveFailure(const FileError& error);
 
 /// Renames a damaged file to "<path>.damaged" (numbered, if that is taken) and logs why. Never throws.
 void SetAside(const std::string& path, std::string_view reason);

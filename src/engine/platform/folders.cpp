@@ -31,7 +31,12 @@ std::string BaseFolder(const char* variable, const char* belowHome)
 /// Desktops name this folder in the user's language and note the name in a file.
 std::string UserPictures()
 {
-    const std::string notes = Files::Read(BaseFolder("XDG_CONFIG_HOME", "/.config") + "/user-dirs.dirs").value_or("");
+    std::string notes;
+    try {
+        notes = Files::Read(BaseFolder("XDG_CONFIG_HOME", "/.config") + "/user-dirs.dirs").value_or("");
+    } catch (const FileError&) {
+        // The standard folder will do.
+    }
     const auto entry = Pattern(R"re((?m)^XDG_PICTURES_DIR="(\$HOME)?(/[^"\n]*?)/?")re").FirstIn(notes);
     if (!entry)
         return UserHome() + "/Pictures";

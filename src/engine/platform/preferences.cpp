@@ -29,18 +29,21 @@ public:
     void Save()
     {
         // After a failure the next change tries again; trying in every frame would flood the log.
-        if (!std::exchange(_isChanged, false))
+        if (!std::exchange(_isChanged, false) || _isUnreadable)
             return;
         try {
             Files::Write(_path, _values.Write({.Indent = 2}));
         } catch (const FileError& error) {
-            Log::Error("The preferences were not saved. {}", error.what());
+            Files::ReportSaveFailure(error);
         }
     }
 
 private:
     std::string _path = Folders::Home() + "/preferences.json";
-    Json _values = Files::ReadSavedObject(_path);
+    std::optional<Json> _read = Files::ReadSavedObject(_path);
+    // A file that cannot be read may well hold what matters; it is not written over.
+    bool _isUnreadable = !_read;
+    Json _values = std::move(_read).value_or(Json::Object());
     bool _isChanged = false;
 };
 

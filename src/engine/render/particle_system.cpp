@@ -10,7 +10,6 @@
 namespace engine {
 namespace {
 
-constexpr size_t MostParticles = 1000;
 /// The share of its life in which a particle grows to its size.
 constexpr float PopIn = 0.12f;
 constexpr float SwaysPerSecond = 0.7f;
@@ -72,8 +71,9 @@ void ReadValue(const Data& data, RandomRange& range)
 void ParticleSystem::VisitFields(FieldVisitor& visitor)
 {
     Renderer::VisitFields(visitor);
-    VISIT_FIELDS(visitor, Sprites, Colors, Burst, Rate, IsEmissionOn, Delay, _duration, Loop, Autoplay, Unscaled, Area,
-                 Radius, Direction, Spread, Speed, Gravity, Drag, Sway, Local, Life, Size, Growth, Spin, Fade, Glow);
+    VISIT_FIELDS(visitor, Sprites, Colors, Burst, Rate, MaxParticles, IsEmissionOn, Delay, _duration, Loop, Autoplay,
+                 Unscaled, Area, Radius, Direction, Spread, Speed, Gravity, Drag, Sway, Local, VelocityOverLifetime,
+                 IsVelocityOverLifetimeOn, Life, Size, Growth, Spin, Fade, Glow);
 }
 
 void ParticleSystem::ListMethods(std::vector<Method>& methods) const
@@ -131,7 +131,7 @@ void ParticleSystem::Clear(ParticleReach reach)
 
 void ParticleSystem::Emit(int count)
 {
-    for (; count > 0 && _particles.size() < MostParticles; --count)
+    for (; count > 0 && std::ssize(_particles) < MaxParticles; --count)
         _particles.push_back(MakeParticle());
 }
 
@@ -163,8 +163,13 @@ void ParticleSystem::Advance(float seconds)
 {
     if (IsEmitting())
         AdvanceEmission(seconds);
-    for (Particle& particle : _particles)
+    const Vec2 drift = IsVelocityOverLifetimeOn && VelocityOverLifetime != Vec2(0)
+                           ? (Local ? VelocityOverLifetime : Vec2(FacingPlacement() * Vec4(VelocityOverLifetime, 0, 0)))
+                           : Vec2(0);
+    for (Particle& particle : _particles) {
         particle.Age += seconds;
+        particle.Drifted += drift * seconds;
+    }
     std::erase_if(_particles, [](const Particle& particle) { return particle.Age >= particle.Life; });
     if (!IsEmitting() && _particles.empty())
         _isPlaying = false;
@@ -204,12 +209,41 @@ ParticleSystem::Particle ParticleSystem::MakeParticle() const
         .Life = DrawFrom(Life),
     };
     if (!Local) {
-        const Matrix& toWorld = GetNode()->WorldMatrix();
+        const Matrix toWorld = FacingPlacement();
         particle.Origin = toWorld * Vec4(particle.Origin, 0, 1);
         particle.Velocity = toWorld * Vec4(particle.Velocity, 0, 0);
         particle.Scale = glm::length(Vec2(toWorld[1]));
     }
     return particle;
+}
+
+Matrix ParticleSystem::FacingPlacement() const
+{
+    const Matrix& toWorld = GetNode()->WorldMatrix();
+    // Each axis is laid back into the screen at its full length; one seen edge-on is taken square to the other.
+    constexpr float EdgeOn = 1e-4f;
+    const auto laidFlat = [](Vec3 axis) {
+        const Vec2 seen(axis);
+        const float length = glm::length(axis);
+        return glm::length(seen) > EdgeOn * std::max(length, 1.0f) ? Normalized(seen) * length : Vec2(0);
+    };
+    Vec2 x = laidFlat(Vec3(toWorld[0]));
+    Vec2 y = laidFlat(Vec3(toWorld[1]));
+    const float xLength = glm::length(Vec3(toWorld[0]));
+    const float yLength = glm::length(Vec3(toWorld[1]));
+    if (x == Vec2(0) && y == Vec2(0)) {
+        x = {xLength, 0};
+        y = {0, yLength};
+    } else if (y == Vec2(0)) {
+        y = Vec2(-x.y, x.x) * (yLength / xLength);
+    } else if (x == Vec2(0)) {
+        x = Vec2(y.y, -y.x) * (xLength / yLength);
+    }
+    Matrix facing(1);
+    facing[0] = Vec4(x, 0, 0);
+    facing[1] = Vec4(y, 0, 0);
+    facing[3] = Vec4(Vec2(toWorld[3]), toWorld[3].z, 1);
+    return facing;
 }
 
 Vec2 ParticleSystem::PositionOf(const Particle& particle) const
@@ -219,7 +253,7 @@ Vec2 ParticleSystem::PositionOf(const Particle& particle) const
     const float fallen = Gravity * (Drag > 0 ? (age - coasted) / Drag : age * age / 2);
     const auto swayAt = [&](float time) { return std::sin(2 * Pi * (particle.SwayPhase + time * SwaysPerSecond)); };
     const float swayed = Sway == 0 ? 0 : Sway * (swayAt(age) - swayAt(0));
-    return particle.Origin + particle.Velocity * coasted + Vec2(swayed, -fallen) * particle.Scale;
+    return particle.Origin + particle.Velocity * coasted + particle.Drifted + Vec2(swayed, -fallen) * particle.Scale;
 }
 
 Rect ParticleSystem::Bounds() const
@@ -231,12 +265,13 @@ Rect ParticleSystem::Bounds() const
     Rect bounds = Rect::Around(PositionOf(_particles.front()), {0, 0});
     for (const Particle& particle : _particles)
         bounds = bounds.Including(Rect::Around(PositionOf(particle), Vec2(particle.Size * particle.Scale * widest)));
-    return Local ? bounds.Transformed(GetNode()->WorldMatrix()) : bounds;
+    return Local ? bounds.Transformed(FacingPlacement()) : bounds;
 }
 
 void ParticleSystem::Draw(DrawList& list)
 {
     list.SetAdditive(Glow);
+    const Matrix placement = Local ? FacingPlacement() : Matrix(1);
     for (const Particle& particle : _particles) {
         const Sprite& picture = particle.Picture ? *particle.Picture : State<ParticleDot>().Picture;
         const float progress = particle.Age / particle.Life;
@@ -251,8 +286,7 @@ void ParticleSystem::Draw(DrawList& list)
         Color tint = particle.Tint * GetColor();
         tint.a *= Fade > 0 ? Clamp01((1 - progress) / Fade) : 1;
         const Vec2 shape = picture.Size() / std::max(picture.Size().x, picture.Size().y);
-        list.AddSprite(picture, Rect::Around({0, 0}, shape * size), Local ? GetNode()->WorldMatrix() * pose : pose,
-                       tint);
+        list.AddSprite(picture, Rect::Around({0, 0}, shape * size), placement * pose, tint);
     }
 }
 

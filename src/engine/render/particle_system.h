@@ -55,6 +55,8 @@ public:
     int Burst = 0;
     /// Emitted in each second of a run.
     float Rate = 0;
+    /// No more are alive at once; what would be emitted beyond is not.
+    int MaxParticles = 1000;
     /// Switches off `Burst` and `Rate` while the system goes on playing.
     bool IsEmissionOn = true;
     float Delay = 0;
@@ -79,6 +81,9 @@ public:
     float Sway = 0;
     /// They move with the node, instead of being left behind.
     bool Local = false;
+    /// Added to every particle's own velocity while it is switched on, in the system's own axes: a trail that drifts.
+    Vec2 VelocityOverLifetime{0, 0};
+    bool IsVelocityOverLifetimeOn = false;
 
     RandomRange Life{0.6f, 1};
     /// Of the picture's longer side.
@@ -104,6 +109,8 @@ private:
         const Sprite* Picture = nullptr;
         Color Tint;
         Vec2 Origin, Velocity;
+        /// How far `VelocityOverLifetime` has taken it.
+        Vec2 Drifted{0, 0};
         float Scale = 1, Size = 0, Angle = 0, Spin = 0, SwayPhase = 0, Age = 0, Life = 0;
     };
 
@@ -113,6 +120,9 @@ private:
     void AdvanceEmission(float seconds);
     bool IsEmitting() const { return _isPlaying && (Loop || _isBurstDue || _time < Duration()); }
     Particle MakeParticle() const;
+    /// The node's placement as the particles see it: they are flat pictures that always face the viewer, so a
+    /// system that the scene tilts out of the screen still spreads them across it.
+    Matrix FacingPlacement() const;
     Vec2 PositionOf(const Particle& particle) const;
 
     std::optional<float> _duration;

@@ -2,7 +2,6 @@
 
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
-#include "foundation/dev_log.h"
 
 #include <algorithm>
 
@@ -10,7 +9,9 @@ namespace foundation {
 
 SavableBase::SavableBase(std::string_view fileName) : _savePath(Files::PathInside(Folders::Data(), fileName))
 {
-    const Json saved = Files::ReadSavedObject(_savePath);
+    std::optional<Json> read = Files::ReadSavedObject(_savePath);
+    _isUnreadable = !read;
+    const Json saved = std::move(read).value_or(Json::Object());
     for (const JsonMember& member : saved.Members())
         _entries->push_back({.Key = member.Key, .Value = member.Value});
 }
@@ -27,6 +28,8 @@ bool SavableBase::RemoveObject(std::string_view key)
 
 bool SavableBase::SaveProgress()
 {
+    if (_isUnreadable)
+        return false;
     Json object = Json::Object();
     for (const Entry& entry : *_entries)
         object.Set(entry.Key, entry.Current());
@@ -35,7 +38,7 @@ bool SavableBase::SaveProgress()
         Files::Write(_savePath, object.Write());
         return true;
     } catch (const FileError& error) {
-        DevLog::Error(error);
+        Files::ReportSaveFailure(error);
         return false;
     }
 }

@@ -12,7 +12,8 @@ using namespace engine;
 
 /// A few values by key in one JSON file of the data folder, rewritten whole at every set.
 /// Nothing on the disk can stop the game: a damaged file is kept aside and opens empty, a value of the wrong type
-/// reads as absent, and a failed write is logged and leaves the old file whole.
+/// reads as absent, and a failed write is logged and leaves the old file whole. A file that cannot be read is left
+/// as it is: the store opens empty and saves nothing.
 class SavableBase {
 public:
     /// Throws FileError for a name that would lead out of the data folder.
@@ -103,6 +104,7 @@ private:
     bool Put(const Entry& entry);
 
     std::string _savePath;
+    bool _isUnreadable = false;
     std::shared_ptr<std::vector<Entry>> _entries = std::make_shared<std::vector<Entry>>();
 };
 

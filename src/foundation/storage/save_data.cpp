@@ -1,13 +1,15 @@
 #include "foundation/storage/save_data.h"
 
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/formats/xml.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
-#include "foundation/dev_log.h"
 #include "foundation/reflection/reflection_utility.h"
 
 #include <fmt/format.h>
+
+#include <set>
 
 namespace foundation {
 namespace {
@@ -91,12 +93,28 @@ void ReadXml(const XmlElement& element, const Field& field)
     }
 }
 
+/// The files that could not be read in this run, which are not to be written over.
+std::set<std::string>& UnreadableFiles()
+{
+    struct Unreadable {
+        std::set<std::string> Paths;
+    };
+    return State<Unreadable>().Paths;
+}
+
 } // namespace
 
 bool SaveData::LoadInto(const Field& record)
 {
     const std::string path = RecordPathOf(record.Type.Type);
-    const std::optional<std::string> document = Files::Read(path);
+    std::optional<std::string> document;
+    try {
+        document = Files::Read(path);
+    } catch (const FileError& error) {
+        Files::ReportUnreadableSave(error);
+        UnreadableFiles().insert(path);
+        return false;
+    }
     if (!document)
         return false;
 
@@ -116,11 +134,14 @@ bool SaveData::SaveFrom(const Field& record)
 {
     XmlElement root = ToXml(record);
     root.Name = RecordNameOf(record.Type.Type);
+    const std::string path = RecordPathOf(record.Type.Type);
+    if (UnreadableFiles().contains(path))
+        return false;
     try {
-        Files::Write(RecordPathOf(record.Type.Type), root.Write());
+        Files::Write(path, root.Write());
         return true;
     } catch (const FileError& error) {
-        DevLog::Error(error);
+        Files::ReportSaveFailure(error);
         return false;
     }
 }

@@ -39,6 +39,59 @@ TEST_F(Net, FollowsRedirectsAndTellsFailuresApart)
         Http::Send({.Url = server.Address("/new"), .Headers = {{"x-api-key", "a\r\nHost: b"}}}).IsNetworkError());
 }
 
+TEST_F(Net, ARedirectStaysWithTheServerThatWasAsked)
+{
+    const TestCertificate certificate;
+    certificate.Trust();
+    HttpServer asked;
+    HttpServer secure(&certificate);
+    HttpServer other;
+    other.Answer("/", {"taken"});
+    const HttpHeader key{"x-api-key", "secret"};
+    asked.Answer("/here", {.Body = "", .Status = 307, .RedirectTo = "/there"});
+    asked.Answer("/there", {"arrived"});
+    asked.Answer("/seen", {.Status = 303, .RedirectTo = "/there"});
+    asked.Answer("/loop", {.RedirectTo = "/loop"});
+    for (HttpServer* server : {&asked, &secure}) {
+        for (const int status : {302, 307})
+            server->Answer(fmt::format("/away{}", status), {.Status = status, .RedirectTo = other.Address("/")});
+    }
+
+    const HttpResponse followed =
+        Http::Send({.Url = asked.Address("/here"), .Method = HttpMethod::Post, .Headers = {key}, .Body = "note"});
+    EXPECT_EQ(followed.Body, "arrived");
+    EXPECT_EQ(asked.Requests().back().Headers["x-api-key"], "secret");
+    EXPECT_EQ(asked.Requests().back().Body, "note");
+    EXPECT_EQ(Http::Send({.Url = asked.Address("/seen"), .Method = HttpMethod::Post, .Body = "note"}).Body, "arrived");
+    EXPECT_EQ(asked.Requests().back().Method, "GET");
+
+    // Another port, and HTTPS down to HTTP, would hand the key to somebody else.
+    for (const HttpServer* server : {&asked, &secure}) {
+        for (const char* path : {"/away302", "/away307"}) {
+            const HttpResponse refused = Finish(Http::Fetch(
+                {.Url = server->Address(path), .Method = HttpMethod::Post, .Headers = {key}, .Body = "note"}));
+            EXPECT_TRUE(refused.IsNetworkError() && refused.Body.empty()) << server->Address(path);
+        }
+    }
+    EXPECT_TRUE(other.Requests().empty());
+
+    const HttpResponse looped = Http::Send({asked.Address("/loop")});
+    EXPECT_TRUE(looped.IsNetworkError());
+    EXPECT_LE(asked.CountOf("/loop"), 11);
+}
+
+TEST_F(Net, ASlowLinkIsNoSilentOne)
+{
+    HttpServer server;
+    server.Answer("/", {.Body = std::string(10'000, 'x'), .Delivery = HttpReply::Manner::Trickle, .Pause = 0.15f});
+
+    // Each piece comes within the time limit, the whole answer only after it.
+    const HttpResponse patient =
+        Finish(Http::Fetch({.Url = server.Address("/"), .Timeout = 0.75f, .TimeoutCountsStalls = true}));
+    EXPECT_EQ(patient.Body.size(), 10'000u);
+    EXPECT_TRUE(Finish(Http::Fetch({.Url = server.Address("/"), .Timeout = 0.75f})).HasTimedOut);
+}
+
 TEST_F(Net, ASilentServerTimesOut)
 {
     HttpServer server;

@@ -1,6 +1,7 @@
 #include "bake/framework/bundle_writer.h"
 
 #include "bake/framework/files.h"
+#include "delivery/bundles/manifests.h"
 #include "engine/assets/bundles.h"
 #include "engine/core/data.h"
 
@@ -94,12 +95,12 @@ std::vector<BakedBundle> WriteBundles(const std::string& outFolder, const Bundle
         BakedBundle& bundle = bundles.emplace_back();
         bundle.Name = name;
         bundle.Path = fmt::format("{}/{}.bundle", name == ExamplesBundle ? testFolder : gameFolder, name);
-        std::string listing;
+        std::map<std::string, std::string> entryHashes;
         for (const auto& [entryName, entry] : entries) {
             bundle.Entries.push_back(entryName);
-            listing += fmt::format("{} {}\n", entry.Hash, entryName);
+            entryHashes[entryName] = entry.Hash;
         }
-        bundle.Hash = HashOf(listing);
+        bundle.Hash = delivery::BundleContentHash::OfEntries(entryHashes);
         if (HashInBundle(bundle.Path) != bundle.Hash || !IsWholeBundle(bundle.Path))
             WriteZip(bundle, entries);
     }

@@ -69,13 +69,12 @@ private:
         return info;
     }
 
-    /// A version only has to differ when the contents do, so it is taken from their hash, and is never 0.
+    /// A version only has to differ when the contents do, so it is taken from their hash.
     static delivery::VersionManifest VersionsOf(const std::vector<BakedBundle>& bundles)
     {
-        constexpr size_t HexDigits = 7;
         delivery::VersionManifest::Versions versions;
         for (const BakedBundle& bundle : bundles)
-            versions.emplace_back(bundle.Name, 1 + std::stoi(bundle.Hash.substr(0, HexDigits), nullptr, 16));
+            versions.emplace_back(bundle.Name, delivery::BundleContentHash::Version(bundle.Hash));
         return delivery::VersionManifest(std::move(versions));
     }
 

@@ -1,0 +1,175 @@
+#include "content/farm/horse/collect_horse_shoe.h"
+
+#include "foundation/feature.h"
+
+namespace content::horse {
+namespace {
+
+constexpr float OutlineSeconds = 0.5f;
+constexpr int FlyingOrderRaise = 5;
+constexpr float MisfitShake = 0.4f;
+constexpr float MisfitSeconds = 0.4f;
+constexpr float PraiseSeconds = 2;
+
+} // namespace
+
+REGISTER_TYPE(CollectHorseShoe);
+
+void HorseShoePart::Initialize()
+{
+    _collider = Transform()->Attached<Collider2D>();
+    Transform()->SetPosition(_installPoint->Position());
+    Transform()->SetRotation(_installPoint->Rotation());
+    Transform()->SetLocalScale(_installPoint->LocalScale());
+    _collider->SetEnabled(false);
+    _targetHighlight->SetAlpha(0);
+}
+
+void HorseShoePart::MoveToTarget(const Node* target, Action onComplete)
+{
+    StopPulse();
+    const float seconds = glm::distance(Transform()->Position(), target->Position()) / MovingSpeed;
+    Sequence(Transform())
+        .Append(TweenMove(Transform(), target->Position(), seconds))
+        .Join(TweenScale(Transform(), target->LocalScale(), seconds))
+        .Join(TweenRotate(Transform(), target->Angle(), seconds))
+        .OnComplete(std::move(onComplete));
+}
+
+void HorseShoePart::MoveToSplitPoint(Action onComplete)
+{
+    MoveToTarget(_splitPoint, [this, onComplete = std::move(onComplete)] {
+        _collider->SetEnabled(true);
+        if (onComplete)
+            onComplete();
+    });
+}
+
+void HorseShoePart::ShowTargetHighlight(Action onComplete)
+{
+    TweenFade(_targetHighlight, 1, OutlineSeconds).OnComplete(std::move(onComplete));
+}
+
+void HorseShoePart::InstallPart()
+{
+    Target()->SetActive(false);
+    _collider->SetEnabled(false);
+}
+
+void HorseShoePart::ChangePartOrder(int delta) const
+{
+    _part->SetSortingOrder(_part->SortingOrder() + delta);
+}
+
+void HorseShoePart::Pulse(float value, float duration)
+{
+    if (_scaleTween.IsAlive())
+        return;
+    _restScale = Transform()->LocalScale();
+    _scaleTween = PunchScale(Transform(), _restScale * value, duration, {.Vibrato = 10, .Elasticity = 1});
+}
+
+void HorseShoePart::ShakeScale(float value, float duration, Action onComplete)
+{
+    StopPulse();
+    _restScale = Transform()->LocalScale();
+    _scaleTween = engine::ShakeScale(Transform(), Vec3(value), duration, {.Vibrato = 25, .Randomness = 90})
+                      .OnComplete(std::move(onComplete));
+}
+
+void HorseShoePart::StopPulse()
+{
+    if (!_scaleTween.IsAlive())
+        return;
+    _scaleTween.Kill();
+    Transform()->SetLocalScale(_restScale);
+}
+
+void CollectHorseShoe::OnInitializeHelpers()
+{
+    RegisterHints({.Pulse = 4, .Finger = 7, .TaskSound = 14, .Restart = 14},
+                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
+}
+
+void CollectHorseShoe::InitializeSteps()
+{
+    foundation::Feature::Shuffle(_partsToCollect);
+    GameSteps.clear();
+    for (HorseShoePart& part : _partsToCollect) {
+        GameSteps.push_back(&part);
+        part.Initialize();
+    }
+}
+
+void CollectHorseShoe::OnStartScenario()
+{
+    TapGame::OnStartScenario();
+    AllowInput(false);
+    SplitShoe([this] { PlayTaskSound(true, [this] { InitializeStep(); }); });
+}
+
+void CollectHorseShoe::SplitShoe(Action onComplete)
+{
+    auto arrived = std::make_shared<size_t>(0);
+    for (HorseShoePart& part : _partsToCollect)
+        part.MoveToSplitPoint([this, arrived, onComplete] {
+            if (++*arrived == _partsToCollect.size())
+                onComplete();
+        });
+}
+
+void CollectHorseShoe::InitializeStep()
+{
+    CurrentStep()->ShowTargetHighlight([this] { AllowInput(true); });
+}
+
+void CollectHorseShoe::ToNextStep()
+{
+    AdvanceSteps([this] { CelebrateAndEnd(PraiseSeconds); });
+}
+
+HorseShoePart* CollectHorseShoe::PartAt(const Node* node)
+{
+    if (!node)
+        return nullptr;
+    const auto found = std::ranges::find(_partsToCollect, node, &HorseShoePart::Transform);
+    return found == _partsToCollect.end() ? nullptr : &*found;
+}
+
+void CollectHorseShoe::OnTap(const FingerHit& hit)
+{
+    HorseShoePart* touched = PartAt(hit.Hit2D.GetNode());
+    if (!touched)
+        return MisTap();
+    AllowInput(false);
+    touched->ChangePartOrder(FlyingOrderRaise);
+    touched->MoveToTarget(CurrentStep()->Target(), [this, touched] {
+        if (touched == CurrentStep())
+            Install(touched);
+        else
+            SendBack(touched);
+    });
+}
+
+void CollectHorseShoe::Install(HorseShoePart* part)
+{
+    ResetHelpers();
+    PlayShortParticlesAtPoint(part->Target()->Position());
+    PlayActionSound(ActionSound::RightAction);
+    part->ChangePartOrder(-FlyingOrderRaise);
+    part->InstallPart();
+    ToNextStep();
+}
+
+void CollectHorseShoe::SendBack(HorseShoePart* part)
+{
+    MisTap();
+    part->ShakeScale(MisfitShake, MisfitSeconds, [this, part] {
+        part->MoveToSplitPoint([this, part] {
+            part->ChangePartOrder(-FlyingOrderRaise);
+            AllowInput(true);
+        });
+    });
+}
+
+} // namespace content::horse
