@@ -80,6 +80,12 @@ private:
 };
 REGISTER_TYPE(Hinted);
 
+struct Clickable : Component, scenario::IClickedObject {
+    int Clicks = 0;
+    void OnClick(Entity*, const scenario::ClickArgs&) override { ++Clicks; }
+};
+REGISTER_TYPE(Clickable);
+
 struct Gauge : Component {
     MiniGameProgressSlider Bar;
 
@@ -397,6 +403,34 @@ TEST_F(MiniGameTest, ATouchThatBeginsOnAButtonIsNotTheGames)
         Step(3);
     }
     EXPECT_THAT(Notes, ElementsAre("down", "up"));
+}
+
+TEST_F(MiniGameTest, APolledFingerIsTheEventsOneAndAClickGoesToWhatItHit)
+{
+    Build("{Canvas: , children: {Pause: {image: noto:red-apple, size: 400, Button: }}}");
+    auto* thing = Build("{at: [6, 0], HitCircle2D: {radius: 1}, mini_game_test::Clickable: }")->Attached<Clickable>();
+    const BaseInput& input = Game->BaseInput;
+    const auto poll = [&] {
+        return fmt::format("{}{}{}", input.WasPressed() ? "pressed " : "", input.IsHold() ? "held " : "",
+                           input.WasReleased() ? "released" : "");
+    };
+    std::vector<std::string> seen;
+    std::vector<bool> clicked;
+    for (const Vec2& point : {Screen::Size() / 2.0f, Camera::Main()->WorldToScreen({6, 0}), Vec2(10, 10)}) {
+        InputFeed::Press(point);
+        Step();
+        seen.push_back(poll());
+        clicked.push_back(input.WasPressed() && BaseInput::Click(input.LastHit(), Game));
+        Step();
+        seen.push_back(poll());
+        InputFeed::Lift();
+        Step();
+        seen.push_back(poll());
+    }
+    EXPECT_THAT(seen,
+                ElementsAre("", "", "", "pressed held ", "held ", "released", "pressed held ", "held ", "released"));
+    EXPECT_THAT(clicked, ElementsAre(false, true, false));
+    EXPECT_EQ(thing->Clicks, 1);
 }
 
 } // namespace mini_game_test

@@ -59,17 +59,20 @@ class FlawedStory final : public AbstractGameScenario {
 REGISTER_TYPE(FlawedStep);
 REGISTER_TYPE(FlawedStory);
 
-PlayResult PlayFlawed(Flaw flaw, PlayRequest request = {})
+/// Its ground covers a window of any shape unless it is given a size.
+PlayResult PlayFlawed(Flaw flaw, PlayRequest request = {}, std::string_view groundSize = "[60, 40]")
 {
     const Sandbox sandbox;
     Log::SetPrinting(false);
     request.Scene = "ExampleFlaw";
     request.StallSeconds = 60;
-    request.LoadScene = [flaw] {
+    request.LoadScene = [flaw, groundSize] {
         const std::string story =
             fmt::format("play_test::FlawedStory: , play_test::FlawedStep: {{flaw: {}}}", NameOf(flaw));
-        Scenes::LoadNow(
-            Data::ParseYaml("{scene: ExampleFlaw, objects: {Story: {Camera: , " + story + "}}}", "test.yaml"));
+        const std::string ground =
+            fmt::format("Ground: {{ColorRenderer: {{size: {}}}, layer: Background}}", groundSize);
+        Scenes::LoadNow(Data::ParseYaml(
+            "{scene: ExampleFlaw, objects: {Story: {Camera: , " + story + "}, " + ground + "}}", "test.yaml"));
     };
     return Play(request);
 }
@@ -87,6 +90,16 @@ TEST(Referee, FailsOnEachKindOfFlawAndOnlyThen)
     for (const auto& [flaw, complaint] : cases)
         EXPECT_THAT(PlayFlawed(flaw).Failure, HasSubstr(complaint));
     EXPECT_EQ(PlayFlawed(Flaw::None).Failure, "");
+}
+
+TEST(Referee, FailsOnAViewThatShowsTheEdgeOfItsSceneryInAWindowOfAnotherShape)
+{
+    // The fixed screen shows 21.65 x 10 units; a window of 16:9 shows 12.2 units of height, and one of 4:3 16.2.
+    EXPECT_THAT(PlayFlawed(Flaw::None, {}, "[22, 10.2]").Failure,
+                AllOf(HasSubstr("(level ball): at 16x9, "),
+                      HasSubstr("% of the view is bare, beyond the edge of its scenery")));
+    EXPECT_THAT(PlayFlawed(Flaw::None, {}, "[22, 14]").Failure, HasSubstr("at 4x3, "));
+    EXPECT_EQ(PlayFlawed(Flaw::None, {}, "[22, 16.4]").Failure, "");
 }
 
 TEST(Referee, PhotographsAStall)
@@ -119,7 +132,7 @@ TEST(PlayLog, DependsOnTheSeedAndNotOnPictures)
     EXPECT_THAT(log, HasSubstr(R"("event":"level_completed")"));
     EXPECT_EQ(log, logOf(1, folder.Path()));
     EXPECT_NE(log, logOf(2));
-    EXPECT_THAT(Files::List(folder.Path()), testing::Contains("ExampleFindSimilar-restless-1-sheet-01.png"));
+    EXPECT_THAT(Files::List(folder.Path()), testing::Contains("ExampleFindSimilar-restless-1-sheet-4x3-01.png"));
 }
 
 TEST(Players, OnlyTheMasherUsesTwoFingersAndOnlyTheRestlessOnePauses)

@@ -57,6 +57,21 @@ private:
 };
 REGISTER_TYPE(LooseStory);
 
+/// Three lines at once, of which the second is the longest.
+class ChorusStory : public GameScenario<Tale> {
+public:
+    std::vector<AudioClip*> Lines;
+
+private:
+    void Initialize() override
+    {
+        for (const char* line : {"MOTHER_CA_01", "MOTHER_IA_03", "MOTHER_CA_02"})
+            Lines.push_back(Context.GameAudio[line]);
+        Add({Chorus({Lines[0], Lines[1], Lines[2]})});
+    }
+};
+REGISTER_TYPE(ChorusStory);
+
 struct Cast : BaseContext {
     CONTEXT(BaseContext, (Node*, Hero), (std::vector<Node*>, Crowd), (Node*, Extra, optional), (VoiceLines, GameAudio))
 };
@@ -160,6 +175,22 @@ TEST_F(StoryTest, LevelsTakeTheEpisodesPrefixAndACheckpointTheIdOfItsLevel)
     EXPECT_THAT(TakeEvents(), ElementsAre("game_started true", "level_started \"t9_game_preview\"",
                                           "level_completed \"t9_game_preview\"", "level_started \"t9_game\"",
                                           "level_completed \"t9_game\" 1s", "game_played true 3s"));
+}
+
+TEST_F(StoryTest, AChorusSingsOnASourceForEachVoiceAndEndsWithTheLongest)
+{
+    LoadScene("{Stage: {prefab: prefabs/stage}, Story: {story_test::ChorusStory: }}");
+    auto* story = FindComponent<ChorusStory>();
+    std::set<const AudioSource*> sources;
+    Audio::OnClipStarted().Add(story, [&](const AudioClip&, const AudioSource& source) { sources.insert(&source); });
+    RunFor(ChorusStory::CartoonDelay + 0.05f);
+    EXPECT_EQ(sources.size(), 3u);
+    float longest = 0;
+    for (const AudioClip* line : story->Lines)
+        longest = std::max(longest, LengthOf(line));
+    RunFor(longest - 0.1f);
+    EXPECT_FALSE(story->IsCompleted());
+    ASSERT_TRUE(RunUntil([&] { return story->IsCompleted(); }, 0.3f));
 }
 
 TEST_F(StoryTest, AStoryThatLeavesATaskOrACheckpointHangingIsRefused)

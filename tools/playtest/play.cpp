@@ -45,10 +45,9 @@ public:
         : _request(request), _errors([this](LogLevel level, std::string_view message) {
               if (level == LogLevel::Error && _error.empty() && !IsExpectedError(_request.Scene, message))
                   _error = message;
-          })
+          }),
+          _album(request.ShotsFolder, request.Name())
     {
-        if (!request.ShotsFolder.empty())
-            _album.emplace(request.ShotsFolder, request.Name());
     }
 
     PlayResult Run()
@@ -63,8 +62,7 @@ public:
             _result.Failure = _story ? fmt::format("{}: {}", DescribeStep(), error.what()) : error.what();
             PhotographFailure();
         }
-        if (_album)
-            std::ranges::copy(_album->Finish(), std::back_inserter(_result.Pictures));
+        std::ranges::copy(_album.Finish(), std::back_inserter(_result.Pictures));
         _result.GameSeconds = Time::UnscaledNow();
         _result.Log = _log.Text();
         return _result;
@@ -95,13 +93,11 @@ private:
 
     void PlayStory()
     {
-        std::optional<Photographer> photographer;
-        if (_album)
-            photographer.emplace(*_album, _log);
+        Photographer photographer(_album, _log);
         const auto runWatchedFrame = [&] {
             RunFrame();
-            if (photographer)
-                photographer->Update();
+            photographer.Update();
+            CheckPictures();
             if (_endTime)
                 CheckAftermath();
             else
@@ -112,16 +108,17 @@ private:
         } catch (const StoryEnded&) {
             // The one way out of a play that went well.
         }
-        if (_album && !Eyes::IsViewFading())
-            _album->TakePicture("the end");
+        if (!Eyes::IsViewFading())
+            _album.TakePicture("the end");
+        CheckPictures();
     }
 
     void TakeTour()
     {
         Hands hands([this] { RunFrame(); });
         Visit visit{hands, _request.Player, RandomSource(_request.Seed), [this](std::string_view caption) {
-                        if (_album)
-                            _album->TakePicture(caption);
+                        _album.TakePicture(caption);
+                        CheckPictures();
                     }};
         TourOf(_request.Scene)(visit);
     }
@@ -131,6 +128,12 @@ private:
         _request.RunFrame();
         if (!_error.empty())
             throw std::runtime_error("error: " + _error);
+    }
+
+    void CheckPictures() const
+    {
+        if (!_album.Flaw().empty())
+            throw std::runtime_error(_album.Flaw());
     }
 
     void CheckAftermath() const
@@ -181,7 +184,8 @@ private:
         try {
             Files::MakeFolder(_request.FailureFolder);
             const std::string path = fmt::format("{}/{}-failure.png", _request.FailureFolder, _request.Name());
-            Screenshot().SavePng(path);
+            // The squarest shape shows all that the others do, and the most margin.
+            Screenshot(PictureShapes.back().Aspect).SavePng(path);
             _result.Pictures.push_back(path);
         } catch (const std::exception& error) {
             _result.Failure += fmt::format(" (no picture: {})", error.what());
@@ -193,7 +197,7 @@ private:
     std::string _error;
     LogSubscription _errors;
     PlayLog _log;
-    std::optional<Album> _album;
+    Album _album;
     Ref<AbstractGameScenario> _story;
     int _step = -1;
     float _stepStart = 0;

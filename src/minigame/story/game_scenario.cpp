@@ -157,6 +157,21 @@ Step StoryVocabulary::StopSound(PlaySoundScenario* sound)
     return Make<PlaySoundScenario::KillSoundScenario>(sound);
 }
 
+Step StoryVocabulary::Chorus(std::initializer_list<Line> lines)
+{
+    std::vector<Step> voices;
+    for (const Line& line : lines) {
+        if (voices.empty()) {
+            voices.push_back(Voice(line));
+            continue;
+        }
+        voices.push_back(Custom([this, clip = ClipOf(line)](Action next) {
+            Voice(clip, {.Source = Stage().CustomSoundSource()})->StartScenario(std::move(next));
+        }));
+    }
+    return Together(voices);
+}
+
 Script StoryVocabulary::Looping(const Line& sound, const Script& passage, AudioSource* source)
 {
     PlaySoundScenario* loop = Voice(
@@ -323,7 +338,12 @@ Step StoryVocabulary::ZoomCamera(float size, TweenOptions options)
 
 Step StoryVocabulary::FadeOut(CutOptions options)
 {
-    return Cut(1, {}, options.Delay.value_or(0), options.Time.value_or(Defaults.CutSeconds),
+    return FadeOut({}, options);
+}
+
+Step StoryVocabulary::FadeOut(Action setUp, CutOptions options)
+{
+    return Cut(1, std::move(setUp), options.Delay.value_or(0), options.Time.value_or(Defaults.CutSeconds),
                options.WaitForEnd.value_or(true));
 }
 

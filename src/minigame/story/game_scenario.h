@@ -146,6 +146,9 @@ protected:
     float SecondsOf(std::initializer_list<Line> lines);
     PlaySoundScenario* Voice(const Line& line, SoundOptions options = {});
     static Step StopSound(PlaySoundScenario* sound);
+    /// Lines said at once: the first on the voice's source, each of the others on a custom source that is free when it
+    /// starts (while the story is built all are free, and would be one). It ends when all have.
+    Step Chorus(std::initializer_list<Line> lines);
     /// Plays a sound over and over, on the effects' source unless given, for as long as the passage lasts.
     Script Looping(const Line& sound, const Script& passage, AudioSource* source = nullptr);
     // These three go on at once. Music without a clip is the scene's own.
@@ -181,6 +184,8 @@ protected:
 
     // Cuts. The set-up happens while the view is covered.
     Step FadeOut(CutOptions options = {});
+    /// Does something, such as stopping what follows the camera, as the cut begins.
+    Step FadeOut(Action setUp, CutOptions options = {});
     Step FadeIn(Action setUp = {}, CutOptions options = {});
     Step FadeInAt(Vec2 camera, Action setUp = {}, CutOptions options = {});
     /// A view of its own: a checkpoint named as the level in it, the cut to the camera's place (with the set-up done
