@@ -2,9 +2,7 @@
 
 #include "content/cast/hen.h"
 #include "content/farm/hen/eggs.h"
-#include "engine/collision/collision.h"
 #include "engine/core/random.h"
-#include "engine/input/input.h"
 #include "scenario/companion/tap_reactions.h"
 #include "scenario/steps/awaited_step.h"
 
@@ -96,13 +94,13 @@ void CrashEggsGame::OnFrame()
 {
     if (!ReadTouches() || _isInputLock || IsInputLocked)
         return;
-    if (!Input::WasPointerPressed()) {
+    if (!BaseInput.WasPressed()) {
         TimeHelpInvoker.Update();
         return;
     }
 
     TimeHelpInvoker.Reset();
-    const Hit hit = Collision::Cast3D(PointerRay());
+    const Hit& hit = BaseInput.LastHit().Hit3D;
     if (!hit) {
         if (_mistapCount++ % MissesPerTryAgain == 0)
             PlayTryAgain();

@@ -2,9 +2,7 @@
 
 #include "content/cast/hen.h"
 #include "content/farm/hen/eggs.h"
-#include "engine/collision/collision.h"
 #include "engine/core/random.h"
-#include "engine/input/input.h"
 #include "scenario/companion/tap_reactions.h"
 #include "scenario/steps/awaited_step.h"
 
@@ -91,13 +89,13 @@ void MatchEggsGame::OnFrame()
 {
     if (!ReadTouches() || _isInputLock || IsInputLocked)
         return;
-    if (!Input::WasPointerPressed()) {
+    if (!BaseInput.WasPressed()) {
         TimeHelpInvoker.Update();
         return;
     }
 
     TimeHelpInvoker.Reset();
-    const Hit hit = Collision::Cast3D(PointerRay());
+    const Hit& hit = BaseInput.LastHit().Hit3D;
     if (!hit) {
         MisTapHelpInvoker.MisTap();
         PlayIdleAnimation();
