@@ -3,8 +3,10 @@
 #include "content/cast/cat.h"
 #include "content/cast/cow.h"
 #include "content/cast/dog.h"
+#include "content/cast/donkey.h"
 #include "content/cast/fish.h"
 #include "content/cast/frog.h"
+#include "content/cast/goat.h"
 #include "content/cast/hen.h"
 #include "content/cast/horse.h"
 #include "content/cast/ladybug.h"
@@ -70,6 +72,9 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationLadybug>("characters/ladybug");
     ExpectAllIn<content::AnimationFrog>("characters/frog");
     ExpectAllIn<content::AnimationSheep>("characters/sheep");
+    ExpectAllIn<content::AnimationGoat>("characters/goat");
+    ExpectAllIn<content::AnimationGoatling>("characters/goatling");
+    ExpectAllIn<content::AnimationDonkey>("characters/donkey");
     ExpectAllIn<content::AnimationHen>("characters/hen");
     ExpectAllIn<content::AnimationChicken>("characters/hen");
     ExpectAllIn<content::AnimationRooster>("characters/hen");
