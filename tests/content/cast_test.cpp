@@ -82,7 +82,9 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationGoatling>("characters/goatling");
     ExpectAllIn<content::AnimationDonkey>("characters/donkey");
     ExpectAllIn<content::AnimationHen>("characters/hen");
-    ExpectSkins("characters/hen", {"Hen", "Rooster", "Chick"});
+    ExpectAllIn<content::AnimationChicken>("characters/hen");
+    ExpectAllIn<content::AnimationRooster>("characters/hen");
+    ExpectSkins("characters/hen", {"Hen", "Spotted", "Rooster", "Chick"});
     ExpectAllIn<content::AnimationFish>("characters/fish");
     ExpectAllIn<content::AnimationAnt>("characters/ant");
     ExpectAllIn<content::AnimationCar>("characters/car");

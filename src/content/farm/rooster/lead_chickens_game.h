@@ -1,0 +1,57 @@
+#pragma once
+
+#include "content/farm/rooster/audio_names.h"
+#include "templates/lead_character/lead_character_game.h"
+
+namespace content::rooster {
+
+using namespace minigame;
+
+/// What the story hands the game: nothing beyond its lines and its task, which come with every game.
+struct LeadChickensGameData {};
+
+/// The child leads the hen and her chicks along the path, while the rooster paces to and fro behind them.
+class LeadChickensGame : public templates::LeadCharacterGameWithCustomWaypoints<LeadChickensGameData> {
+    using Base = templates::LeadCharacterGameWithCustomWaypoints<LeadChickensGameData>;
+
+public:
+    void CheckFields() const override;
+
+private:
+    void OnInitialize() override;
+    void OnInitializeHelpers() override;
+    void OnStartScenario() override;
+    void GameOver() override;
+
+    void OnObjectClicked(Node* obj) override;
+    void OnScreenTapped() override { PlayIncorrectSound(); }
+    bool OnProcessInactiveTap(float inactiveCharactersTime) override;
+    void PlayMoveAnimation() override;
+    void PlayIdleAnimation() override;
+    void UpdateCharacterRotation(Node* character, Vec3 direction) override;
+
+    /// Walks the next leg, if the walk is on or is forced on.
+    void PlayRoosterWalking(bool forcePlay);
+    void TerminateRoosterWalking();
+    void PlayJumpAnimation() const;
+    void PlaySadAnimation() const;
+
+    SkeletonRenderer* _rooster = nullptr;
+    SkeletonRenderer* _hen = nullptr;
+    std::vector<SkeletonRenderer*> _chickens;
+    /// The two ends of the rooster's walk.
+    std::vector<Node*> _roosterWaypoints;
+
+    /// The end that the rooster walks to next.
+    int _currentRoosterWaypoint = 1;
+    Tween _roosterWalking;
+    /// The rooster walks again after a tap, unless the game has ended by then.
+    Tween _roosterResuming;
+    /// The walk is on, whether he walks or rests at an end.
+    bool _playRoosterWalking = false;
+    std::unordered_map<const Node*, SkeletonRenderer*> _characterAnimations;
+
+    FIELDS(Base, Required(_rooster), Required(_hen), _chickens, _roosterWaypoints)
+};
+
+} // namespace content::rooster
