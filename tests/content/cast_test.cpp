@@ -70,6 +70,8 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationDogSmall>("characters/dog_small");
     ExpectAllIn<content::AnimationSnail>("characters/snail");
     ExpectAllIn<content::AnimationLadybug>("characters/ladybug");
+    ExpectAllIn<content::AnimationLadybugLittle>("characters/ladybug");
+    ExpectSkins("characters/ladybug", {"Ladybug", "Little"});
     ExpectAllIn<content::AnimationFrog>("characters/frog");
     ExpectAllIn<content::AnimationSheep>("characters/sheep");
     ExpectAllIn<content::AnimationGoat>("characters/goat");
