@@ -66,13 +66,17 @@ class LadybugGameScenario : public GameScenario<LadybugGameContext> {
     void MeetTheCat()
     {
         Add({
-            FadeInAt({30, 0}, [this] { Place(Context.LadybugLittle, {31.5f, -2.5f}); }),
+            FadeInAt({30, 0},
+                     [this] {
+                         Place(Context.LadybugLittle, {31.5f, -2.5f});
+                     }),
             Animate(Context.LadybugLittle, Little::Idle),
             Together({
                 Voice(LB_MOM_7),
                 InTurn({
                     Wait(4),
-                    WalkTo(Context.Cat, {28, -4}, AnimationCat::Walk, AnimationCat::Idle, {.Speed = 3, .NormalSpeed = 3}),
+                    WalkTo(Context.Cat, {28, -4}, AnimationCat::Walk, AnimationCat::Idle,
+                           {.Speed = 3, .NormalSpeed = 3}),
                     AnimateOnce(Context.Cat, AnimationCat::Idle_Sniff),
                     Animate(Context.Cat, AnimationCat::Idle),
                 }),
@@ -85,7 +89,10 @@ class LadybugGameScenario : public GameScenario<LadybugGameContext> {
     void LookAtTheLittleOne()
     {
         Add({
-            FadeInAt({0, -25}, [this] { Place(Context.LadybugLittle, {-0.7f, -29}, 0.5f); }),
+            FadeInAt({0, -25},
+                     [this] {
+                         Place(Context.LadybugLittle, {-0.7f, -29}, 0.5f);
+                     }),
             Animate(Context.LadybugLittle, Little::Idle),
             Voice(LB_MOM_25),
             Voice(LB_MOM_26),
