@@ -4,6 +4,7 @@
 #include "content/cast/cow.h"
 #include "content/cast/dog.h"
 #include "content/cast/donkey.h"
+#include "content/cast/dove.h"
 #include "content/cast/fish.h"
 #include "content/cast/frog.h"
 #include "content/cast/goat.h"
@@ -79,6 +80,8 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationDonkey>("characters/donkey");
     ExpectAllIn<content::AnimationHen>("characters/hen");
     ExpectSkins("characters/hen", {"Hen", "Rooster", "Chick"});
+    ExpectAllIn<content::AnimationDove>("characters/dove");
+    ExpectAllIn<content::AnimationDoveBaby>("characters/dove");
     ExpectAllIn<content::AnimationFish>("characters/fish");
     ExpectAllIn<content::AnimationAnt>("characters/ant");
     ExpectAllIn<content::AnimationCar>("characters/car");
