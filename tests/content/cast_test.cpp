@@ -4,6 +4,7 @@
 #include "content/cast/cow.h"
 #include "content/cast/dog.h"
 #include "content/cast/donkey.h"
+#include "content/cast/dove.h"
 #include "content/cast/duck.h"
 #include "content/cast/fish.h"
 #include "content/cast/frog.h"
@@ -76,6 +77,8 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationDogSmall>("characters/dog_small");
     ExpectAllIn<content::AnimationSnail>("characters/snail");
     ExpectAllIn<content::AnimationLadybug>("characters/ladybug");
+    ExpectAllIn<content::AnimationLadybugLittle>("characters/ladybug");
+    ExpectSkins("characters/ladybug", {"Ladybug", "Little"});
     ExpectAllIn<content::AnimationFrog>("characters/frog");
     ExpectAllIn<content::AnimationSheep>("characters/sheep");
     ExpectAllIn<content::AnimationGoat>("characters/goat");
@@ -85,6 +88,9 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationChicken>("characters/hen");
     ExpectAllIn<content::AnimationRooster>("characters/hen");
     ExpectSkins("characters/hen", {"Hen", "Spotted", "Rooster", "Chick"});
+    ExpectSkins("characters/hen", {"Hen", "Rooster", "Chick"});
+    ExpectAllIn<content::AnimationDove>("characters/dove");
+    ExpectAllIn<content::AnimationDoveBaby>("characters/dove");
     ExpectAllIn<content::AnimationFish>("characters/fish");
     ExpectAllIn<content::AnimationAnt>("characters/ant");
     ExpectAllIn<content::AnimationCar>("characters/car");
