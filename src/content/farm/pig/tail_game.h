@@ -74,13 +74,8 @@ public:
         return isOwn;
     }
 
-    void OnClick(Entity*, const ClickArgs& = {}) override { TapReaction(); }
+    void OnClick(Entity*, const ClickArgs& = {}) override { _tapReaction->PlayReaction(); }
     void CheckFields() const override { TailSlot(); }
-
-    void HappyJumpReaction() { _happyJumpReaction->PlayReaction(); }
-    void SadReaction() { _sadReaction->PlayReaction(); }
-    void NegativeReaction() { _negativeReaction->PlayReaction(); }
-    void TapReaction() { _tapReaction->PlayReaction(); }
 
 private:
     Slot TailSlot() const { return _skeletonAnimation->GetSlot(_tailSlotName); }
@@ -90,7 +85,7 @@ private:
             TailSlot().SetSprite(nullptr);
         else
             TailSlot().SetAttachment(_defaultTail);
-        HappyJumpReaction();
+        _happyJumpReaction->PlayReaction();
     }
 
     void HangWrongTail(const TailDescriptor& descriptor)
@@ -104,10 +99,7 @@ private:
         _tailMoveBack = Delay(this, WrongTailSeconds, [this] { ClearTails(); }).Unscaled();
 
         const bool isSameAgain = std::exchange(_previousTailKey, descriptor.CharacterKey) == descriptor.CharacterKey;
-        if (isSameAgain)
-            SadReaction();
-        else
-            NegativeReaction();
+        (isSameAgain ? _sadReaction : _negativeReaction)->PlayReaction();
     }
 
     void ClearTails()
