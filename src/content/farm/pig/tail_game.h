@@ -28,10 +28,6 @@ struct TailDescriptor {
     CharacterEnum CharacterKey = CharacterEnum::Cat;
 };
 
-struct TailItemClickArgs : ClickArgs {
-    std::function<void(const TailDescriptor&)> ClickCallback;
-};
-
 /// A tail on offer.
 class TailItem : public Component, public IClickedObject {
 public:
@@ -40,9 +36,7 @@ public:
     void OnClick(Entity* sender, const ClickArgs& args = {}) override
     {
         _defaultClicked.OnClick(this, args);
-        const auto* click = dynamic_cast<const TailItemClickArgs*>(&args);
-        if (click && click->ClickCallback)
-            click->ClickCallback({_tail, _characterKey});
+        ReportingClick<TailDescriptor>::Send(args, {_tail, _characterKey});
     }
 
 private:
@@ -150,7 +144,7 @@ private:
     void OnInitialize() override
     {
         InitializeSteps();
-        _tailItemClick.ClickCallback = [this](const TailDescriptor& descriptor) { TailClick(descriptor); };
+        _tailItemClick.Report = [this](const TailDescriptor& descriptor) { TailClick(descriptor); };
     }
 
     void OnStartScenario() override { InitializeStep(); }
@@ -235,7 +229,7 @@ private:
     CharacterBehaviour* _mouseCharacter = nullptr;
     Node* _startPosition = nullptr;
 
-    TailItemClickArgs _tailItemClick;
+    ReportingClick<TailDescriptor> _tailItemClick;
     int _wrongCount = 0;
 
     FIELDS(SteppedMiniGame, Required(_pigCharacter), Required(_catCharacter), Required(_dogCharacter),
