@@ -49,7 +49,7 @@ public:
               if (level == LogLevel::Error && _error.empty() && !IsExpectedError(_request.Scene, message))
                   _error = message;
           }),
-          _album(request.ShotsFolder, request.Name())
+          _album(request.ShotsFolder, request.Name(), request.JudgesViews || !request.ShotsFolder.empty())
     {
     }
 
