@@ -74,11 +74,7 @@ protected:
         Finger.Lift();
         Finger.WaitFrames(2);
     }
-    static size_t LaidParts()
-    {
-        const auto* game = FindNode("Snout")->Attached<content::pig::NoseGame>();
-        return game->AllObjects.size() - game->NotInUseObjects.size();
-    }
+    static size_t LaidParts() { return FindNode("Snout")->Attached<content::pig::NoseGame>()->LaidParts(); }
 
     playtest::Hands Finger;
 };

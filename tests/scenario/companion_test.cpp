@@ -405,4 +405,22 @@ children: {Splash: {active: false}}
     EXPECT_TRUE(splash->IsActive());
 }
 
+TEST(ReportingClickTest, ReachesOnlyACallbackOfItsOwnKind)
+{
+    std::vector<int> reported;
+    ReportingClick<int> numbers;
+    numbers.Report = [&reported](int number) { reported.push_back(number); };
+    ReportingClick<std::string> words;
+    words.Report = [](const std::string&) { FAIL() << "a word click took a number"; };
+
+    ReportingClick<int>::Send(numbers, 7);
+    ReportingClick<int>::Send(words, 8);
+    ReportingClick<int>::Send(ClickArgs{}, 9);
+    ReportingClick<int>::Send(ReportingClick<int>{}, 10);
+
+    EXPECT_THAT(reported, ElementsAre(7));
+    EXPECT_EQ(ReportingClick<int>::Of(words), nullptr);
+    EXPECT_EQ(ReportingClick<int>::Of(numbers), &numbers);
+}
+
 } // namespace companion_test

@@ -3,6 +3,8 @@
 #include "engine/skeleton/skeleton_renderer.h"
 #include "scenario/companion/animation_tumo.h"
 
+#include <functional>
+
 namespace scenario {
 
 using namespace engine;
@@ -10,6 +12,22 @@ using namespace engine;
 /// What comes with a click. Each kind of clicked object has a subclass of its own, and ignores the others.
 struct ClickArgs {
     virtual ~ClickArgs() = default;
+};
+
+/// Click arguments that carry one callback, to which a clicked object of the kind hands what it stands for.
+template <class T>
+struct ReportingClick : ClickArgs {
+    std::function<void(const T&)> Report;
+
+    /// The arguments as this kind, or null for another kind.
+    static const ReportingClick* Of(const ClickArgs& args) { return dynamic_cast<const ReportingClick*>(&args); }
+
+    /// Hands `what` to the callback of `args` if they are of this kind and have one.
+    static void Send(const ClickArgs& args, const T& what)
+    {
+        if (const ReportingClick* click = Of(args); click && click->Report)
+            click->Report(what);
+    }
 };
 
 class IClickedObject {

@@ -18,26 +18,19 @@ struct ColorSettings {
     RECORD_FIELDS(Color, AudioName)
 };
 
-/// What the colouring game hands to whatever is tapped.
-struct ColorItemClickEventArgs : ClickArgs {
-    Event<const ColorSettings&> ColorChange;
-    Event<> TapAnimation;
-
-    void OnColorChange(const ColorSettings& settings) const { ColorChange.Raise(settings); }
-    void OnTapAnimation() const { TapAnimation.Raise(); }
-};
+/// What the colouring game hands to whatever is tapped: a pot gives its colour, the bell nothing. Either rings the
+/// bell.
+using ColorClick = ReportingClick<std::optional<ColorSettings>>;
 
 /// A pot of paint.
 class ColorItem : public Component, public IClickedObject {
 public:
     void OnClick(Entity* sender, const ClickArgs& args = {}) override
     {
-        const auto* click = dynamic_cast<const ColorItemClickEventArgs*>(&args);
-        if (!click)
+        if (!ColorClick::Of(args))
             return;
         _defaultClickAction.OnClick(this);
-        click->OnColorChange(_colorSettings);
-        click->OnTapAnimation();
+        ColorClick::Send(args, _colorSettings);
     }
 
 private:
@@ -49,11 +42,7 @@ private:
 
 class Bell : public Component, public IClickedObject {
 public:
-    void OnClick(Entity* sender, const ClickArgs& args = {}) override
-    {
-        if (const auto* click = dynamic_cast<const ColorItemClickEventArgs*>(&args))
-            click->OnTapAnimation();
-    }
+    void OnClick(Entity* sender, const ClickArgs& args = {}) override { ColorClick::Send(args, std::nullopt); }
 };
 
 /// The child paints the cow's bell, and hears each colour's name. Nothing can be done wrong.
@@ -77,8 +66,11 @@ private:
 
     void OnInitialize() override
     {
-        _clickArgs.TapAnimation.Add(this, [this] { Ring(SpareSource()); });
-        _clickArgs.ColorChange.Add(this, &ColoringGame::Choose);
+        _clickArgs.Report = [this](const std::optional<ColorSettings>& color) {
+            if (color)
+                Choose(*color);
+            Ring(SpareSource());
+        };
         BaseInput.OnFingerDown.Add(this, &ColoringGame::OnFingerDown);
     }
 
@@ -158,7 +150,7 @@ private:
     /// The cow whose own bell takes each colour too, if any.
     SkeletonRenderer* _wearer = nullptr;
 
-    ColorItemClickEventArgs _clickArgs;
+    ColorClick _clickArgs;
     Tween _coloringTween;
     std::vector<Choice> _colorTriggerCount;
     bool _isFingerHide = false;

@@ -3,7 +3,6 @@
 #include "content/farm/dog/audio_names.h"
 #include "content/farm/dog/reflecting_object.h"
 #include "engine/skeleton/rig.h"
-#include "foundation/scene/pool_controller.h"
 #include "minigame/tap_game.h"
 #include "scenario/steps/awaited_step.h"
 
@@ -33,8 +32,7 @@ struct SelectReflectionTask {
 };
 
 /// The friends walk to the lake, and the child finds each one's reflection. Any tap on the water splashes.
-class SelectReflection : public SteppedMiniGame<NoGameData, SelectReflectionTask*, TapGame>,
-                         public foundation::IObjectsPooller<SkeletonRenderer*> {
+class SelectReflection : public SteppedMiniGame<NoGameData, SelectReflectionTask*, TapGame> {
     static constexpr float PanToLakeSeconds = 6;
     static constexpr float ReflectionPunch = 0.4f;
     static constexpr float ConfettiSeconds = 2;
@@ -44,34 +42,6 @@ public:
     {
         if (_selectReflectionTasks.empty())
             throw std::invalid_argument("there is no reflection to ask for");
-    }
-
-    void AddObject(SkeletonRenderer* splash) override
-    {
-        AllObjects.push_back(splash);
-        ReturnObject(splash);
-    }
-
-    void RemoveObject(SkeletonRenderer* splash) override
-    {
-        std::erase(AllObjects, splash);
-        std::erase(NotInUseObjects, splash);
-    }
-
-    SkeletonRenderer* GetFreeObject() override
-    {
-        if (NotInUseObjects.empty())
-            AddObject(CreateItem());
-        SkeletonRenderer* splash = NotInUseObjects.front();
-        NotInUseObjects.erase(NotInUseObjects.begin());
-        return splash;
-    }
-
-    void ReturnObject(SkeletonRenderer* splash) override
-    {
-        NotInUseObjects.push_back(splash);
-        splash->GetNode()->SetLocalPosition(Vec3(0));
-        splash->GetNode()->SetActive(false);
     }
 
 private:
@@ -201,22 +171,37 @@ private:
     void WaterSplash(Vec2 point)
     {
         SpareSource()->PlayClip(ClipOf(AudioNames::WATER_SPLASH));
-        SkeletonRenderer* splash = GetFreeObject();
+        SkeletonRenderer* splash = TakeSplash();
         splash->GetNode()->SetPosition(point);
         splash->GetNode()->SetActive(true);
         splash->ClearTracks();
         splash->Play(splash->GetRig()->Animations().front().Name, {.Mix = 0}).Completed.Add(this, [this, splash] {
-            ReturnObject(splash);
+            PutAway(splash);
         });
     }
 
     void InitializePool()
     {
         for (int i = 0; i < _defaultPoolCapacity; ++i)
-            AddObject(CreateItem());
+            PutAway(Clone(_waterSplashResource, _waterSplashContainer));
     }
 
-    SkeletonRenderer* CreateItem() const { return Clone(_waterSplashResource, _waterSplashContainer); }
+    /// The splash that has been still the longest, or a new one when every one is splashing.
+    SkeletonRenderer* TakeSplash()
+    {
+        if (_stillSplashes.empty())
+            PutAway(Clone(_waterSplashResource, _waterSplashContainer));
+        SkeletonRenderer* splash = _stillSplashes.front();
+        _stillSplashes.pop_front();
+        return splash;
+    }
+
+    void PutAway(SkeletonRenderer* splash)
+    {
+        _stillSplashes.push_back(splash);
+        splash->GetNode()->SetLocalPosition(Vec3(0));
+        splash->GetNode()->SetActive(false);
+    }
 
     Node* _water = nullptr;
     Node* _cameraSelectionPoint = nullptr;
@@ -225,6 +210,7 @@ private:
     SkeletonRenderer* _waterSplashResource = nullptr;
     Node* _waterSplashContainer = nullptr;
 
+    std::deque<SkeletonRenderer*> _stillSplashes;
     bool _onlyTapOnWater = false;
     bool _isTutorialPlayed = false;
 

@@ -18,12 +18,12 @@ REGISTER_TYPE(KidParentPairGame);
 
 void ChildObject::OnClick(Entity*, const ClickArgs& args)
 {
-    const auto* click = dynamic_cast<const ChildClickEventArgs*>(&args);
+    const auto* click = ReportingClick<Childs>::Of(args);
     if (!click)
         return;
     SkeletonComponent()->Play(ReactionKey());
     SkeletonComponent()->Queue(TransitionKey(), {.Loop = IsLooped});
-    click->OnClick(ChildId);
+    click->Report(ChildId);
 }
 
 void KidParentPairStep::Start()
@@ -109,8 +109,8 @@ void KidParentPairGame::Click(const Hit& hit)
         WrongAction();
         return PlayTapReaction(hit);
     }
-    ChildClickEventArgs args;
-    args.OnClick = [this, baby](Childs tapped) { Judge(tapped, baby->Middle()); };
+    ReportingClick<Childs> args;
+    args.Report = [this, baby](Childs tapped) { Judge(tapped, baby->Middle()); };
     baby->OnClick(this, args);
 }
 

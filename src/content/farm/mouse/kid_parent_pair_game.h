@@ -6,10 +6,6 @@ namespace content::mouse {
 
 ENUM(Childs, Mousekin, Kitten, Puppy);
 
-struct ChildClickEventArgs : ClickArgs {
-    std::function<void(Childs)> OnClick;
-};
-
 /// A baby, which answers every tap and says who it is.
 class ChildObject : public AnimatedObjectClick {
 public:

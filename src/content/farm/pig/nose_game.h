@@ -3,7 +3,6 @@
 #include "content/farm/pig/audio_names.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
-#include "foundation/scene/pool_controller.h"
 #include "minigame/mini_game.h"
 #include "scenario/steps/skeleton_steps.h"
 
@@ -15,7 +14,7 @@ ENUM(AnimationPigHead, Idle, Sad, Win);
 
 /// The child draws the pig's snout: a finger that goes round the ring lays its parts, one after another.
 /// Angles are degrees clockwise from straight up.
-class NoseGame : public MiniGame<>, public foundation::IObjectsPooller<SpriteRenderer*> {
+class NoseGame : public MiniGame<> {
     static constexpr float FullTurn = 360;
     static constexpr float GapBetweenParts = 0.3f;
     /// A finger that is this many parts ahead of the ring's end has jumped, and draws nothing.
@@ -32,49 +31,12 @@ public:
             throw std::invalid_argument("the ring is too small for one part");
     }
 
+    size_t LaidParts() const { return _laidParts; }
+
     void Pause() override
     {
         MiniGame::Pause();
         ResetInput();
-    }
-
-    void AddObject(SpriteRenderer* part) override
-    {
-        AllObjects.push_back(part);
-        NotInUseObjects.push_back(part);
-        part->SetEnabled(false);
-    }
-
-    void RemoveObject(SpriteRenderer* part) override
-    {
-        std::erase(AllObjects, part);
-        std::erase(NotInUseObjects, part);
-        Destroy(part->GetNode());
-    }
-
-    /// Taking the last part closes the ring.
-    SpriteRenderer* GetFreeObject() override
-    {
-        SpriteRenderer* part = NotInUseObjects.at(0);
-        NotInUseObjects.erase(NotInUseObjects.begin());
-        part->SetEnabled(true);
-        if (NotInUseObjects.empty())
-            GameOver();
-        return part;
-    }
-
-    void ReturnObject(SpriteRenderer* part) override
-    {
-        if (!part->IsEnabled())
-            return;
-        part->SetEnabled(false);
-        NotInUseObjects.push_back(part);
-    }
-
-    void ReturnAll()
-    {
-        for (SpriteRenderer* part : AllObjects)
-            ReturnObject(part);
     }
 
 private:
@@ -83,7 +45,7 @@ private:
         const int count = PartCount();
         _deltaAngle = FullTurn / static_cast<float>(count);
         for (int i = 0; i < count; ++i)
-            AddObject(Clone(_rendererPart, _centerPoint));
+            _parts.emplace_back(Clone(_rendererPart, _centerPoint))->SetEnabled(false);
     }
 
     void OnInitializeHelpers() override
@@ -169,11 +131,15 @@ private:
         MisTapHelpInvoker.MisTap();
     }
 
+    /// Laying the last part closes the ring.
     void PlacePart()
     {
-        Node* part = GetFreeObject()->GetNode();
-        part->SetPosition(GetCurrentPosition());
-        part->SetAngle(-_startAngle);
+        SpriteRenderer* part = _parts.at(_laidParts++);
+        part->SetEnabled(true);
+        part->GetNode()->SetPosition(GetCurrentPosition());
+        part->GetNode()->SetAngle(-_startAngle);
+        if (_laidParts == _parts.size())
+            GameOver();
     }
 
     void SayTryAgain()
@@ -237,6 +203,8 @@ private:
     /// How far from the ring's end a touch may be.
     float _currentPointOffsetTrashold = 3;
 
+    std::vector<SpriteRenderer*> _parts;
+    size_t _laidParts = 0;
     Tween _helpTween;
     float _deltaAngle = 0;
     /// Of the ring's end.

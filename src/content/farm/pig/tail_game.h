@@ -28,10 +28,6 @@ struct TailDescriptor {
     CharacterEnum CharacterKey = CharacterEnum::Cat;
 };
 
-struct TailItemClickArgs : ClickArgs {
-    std::function<void(const TailDescriptor&)> ClickCallback;
-};
-
 /// A tail on offer.
 class TailItem : public Component, public IClickedObject {
 public:
@@ -40,9 +36,7 @@ public:
     void OnClick(Entity* sender, const ClickArgs& args = {}) override
     {
         _defaultClicked.OnClick(this, args);
-        const auto* click = dynamic_cast<const TailItemClickArgs*>(&args);
-        if (click && click->ClickCallback)
-            click->ClickCallback({_tail, _characterKey});
+        ReportingClick<TailDescriptor>::Send(args, {_tail, _characterKey});
     }
 
 private:
@@ -74,13 +68,8 @@ public:
         return isOwn;
     }
 
-    void OnClick(Entity*, const ClickArgs& = {}) override { TapReaction(); }
+    void OnClick(Entity*, const ClickArgs& = {}) override { _tapReaction->PlayReaction(); }
     void CheckFields() const override { TailSlot(); }
-
-    void HappyJumpReaction() { _happyJumpReaction->PlayReaction(); }
-    void SadReaction() { _sadReaction->PlayReaction(); }
-    void NegativeReaction() { _negativeReaction->PlayReaction(); }
-    void TapReaction() { _tapReaction->PlayReaction(); }
 
 private:
     Slot TailSlot() const { return _skeletonAnimation->GetSlot(_tailSlotName); }
@@ -90,7 +79,7 @@ private:
             TailSlot().SetSprite(nullptr);
         else
             TailSlot().SetAttachment(_defaultTail);
-        HappyJumpReaction();
+        _happyJumpReaction->PlayReaction();
     }
 
     void HangWrongTail(const TailDescriptor& descriptor)
@@ -104,10 +93,7 @@ private:
         _tailMoveBack = Delay(this, WrongTailSeconds, [this] { ClearTails(); }).Unscaled();
 
         const bool isSameAgain = std::exchange(_previousTailKey, descriptor.CharacterKey) == descriptor.CharacterKey;
-        if (isSameAgain)
-            SadReaction();
-        else
-            NegativeReaction();
+        (isSameAgain ? _sadReaction : _negativeReaction)->PlayReaction();
     }
 
     void ClearTails()
@@ -158,7 +144,7 @@ private:
     void OnInitialize() override
     {
         InitializeSteps();
-        _tailItemClick.ClickCallback = [this](const TailDescriptor& descriptor) { TailClick(descriptor); };
+        _tailItemClick.Report = [this](const TailDescriptor& descriptor) { TailClick(descriptor); };
     }
 
     void OnStartScenario() override { InitializeStep(); }
@@ -243,7 +229,7 @@ private:
     CharacterBehaviour* _mouseCharacter = nullptr;
     Node* _startPosition = nullptr;
 
-    TailItemClickArgs _tailItemClick;
+    ReportingClick<TailDescriptor> _tailItemClick;
     int _wrongCount = 0;
 
     FIELDS(SteppedMiniGame, Required(_pigCharacter), Required(_catCharacter), Required(_dogCharacter),
