@@ -12,6 +12,8 @@ constexpr std::uint64_t Seed = 0x9e3779b97f4a7c15ULL;
 /// Beyond this share of the target, drawing all of it costs no more than drawing the pieces.
 constexpr float MostDamagedShare = 0.75f;
 constexpr size_t MostRegions = 32;
+/// The picture beneath is drawn whole when it is made, so it is made again at most this often.
+constexpr int FramesBetweenBases = 30;
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t value)
 {
@@ -51,13 +53,19 @@ const std::vector<PixelRect>& FrameDamage::Compare(const DeviceFrame& frame, con
     _background = frame.Background;
     _tileCount = (frame.Size + TileSide - 1) / TileSide;
     std::swap(_tiles, _previous);
+    std::swap(_sequence, _previousSequence);
+    _sequence.clear();
     _tiles.assign(static_cast<size_t>(_tileCount.x) * static_cast<size_t>(std::max(_tileCount.y, 0)), Seed);
     _callBounds.clear();
 
     bool readsTarget = false;
+    // A mask leaves values in the stencil that a copy of the colours would not bring back.
+    std::size_t lastBeneath = SIZE_MAX;
     for (const DrawCall& call : frame.Calls) {
         const DrawState& state = call.State;
         readsTarget |= state.Program == DeviceProgram::Ripple;
+        if (state.Stencil != StencilUse::None || state.Program == DeviceProgram::Ripple)
+            lastBeneath = std::min(lastBeneath, _sequence.size());
         std::uint64_t stateHash = Mix(Seed, state.Texture);
         stateHash = Mix(stateHash, state.Texture != 0 ? version(state.Texture) : 0);
         stateHash = Mix(stateHash, static_cast<std::uint64_t>(state.Program) << 16 |
@@ -69,10 +77,18 @@ const std::vector<PixelRect>& FrameDamage::Compare(const DeviceFrame& frame, con
 
     _damage.clear();
     const PixelRect whole{{0, 0}, frame.Size};
-    if (!isSameTarget || readsTarget || _tiles.size() != _previous.size())
+    const bool isPartial = isSameTarget && !readsTarget && _tiles.size() == _previous.size();
+    if (!isPartial)
         _damage.push_back(whole);
     else
         CollectDamage();
+    if (!isPartial) {
+        _baseCount = 0;
+        _isBaseRedrawn = false;
+    } else if (!_damage.empty())
+        KeepBase(lastBeneath);
+    else
+        _isBaseRedrawn = false;
     _hasPrevious = true;
     return _damage;
 }
@@ -84,6 +100,7 @@ void FrameDamage::HashCall(const DeviceFrame& frame, const DrawCall& call, std::
     glm::ivec2 callMax = clip.Origin;
     const std::uint32_t end = call.FirstIndex + call.IndexCount;
     for (std::uint32_t index = call.FirstIndex; index + 2 < end; index += 3) {
+        std::uint64_t& sequenced = _sequence.emplace_back(stateHash);
         const DeviceVertex* corners[3];
         glm::vec2 low(INFINITY);
         glm::vec2 high(-INFINITY);
@@ -94,6 +111,7 @@ void FrameDamage::HashCall(const DeviceFrame& frame, const DrawCall& call, std::
             high = glm::max(high, corners[corner]->Position);
             hash = MixBytes(hash, *corners[corner]);
         }
+        sequenced = hash;
         // A pixel is drawn when its centre is covered, so one beyond each side is enough.
         if (!(low.x <= high.x && low.y <= high.y))
             continue;
@@ -116,6 +134,31 @@ void FrameDamage::HashCall(const DeviceFrame& frame, const DrawCall& call, std::
         }
     }
     _callBounds.push_back({callMin, glm::max(callMax - callMin, 0)});
+}
+
+void FrameDamage::KeepBase(std::size_t lastBeneath)
+{
+    _isBaseRedrawn = false;
+    _framesSinceBaseDrawn = std::min(_framesSinceBaseDrawn + 1, FramesBetweenBases);
+    const std::size_t limit = std::min(lastBeneath, _sequence.size());
+    const bool isBaseValid = _baseCount > 0 && _baseCount <= limit &&
+                             std::equal(_baseSequence.begin(), _baseSequence.end(), _sequence.begin());
+    // What stayed as it was since the last frame, from the first triangle on.
+    const std::size_t still = static_cast<std::size_t>(
+        std::ranges::mismatch(_sequence.begin(), _sequence.begin() + static_cast<std::ptrdiff_t>(limit),
+                              _previousSequence.begin(), _previousSequence.end())
+            .in1 -
+        _sequence.begin());
+    const bool isWorthRedrawing = still > (isBaseValid ? _baseCount : 0);
+    if (isBaseValid && !(isWorthRedrawing && _framesSinceBaseDrawn >= FramesBetweenBases))
+        return;
+    _baseCount = 0;
+    if (!isWorthRedrawing || _framesSinceBaseDrawn < FramesBetweenBases)
+        return;
+    _baseCount = still;
+    _baseSequence.assign(_sequence.begin(), _sequence.begin() + static_cast<std::ptrdiff_t>(still));
+    _isBaseRedrawn = true;
+    _framesSinceBaseDrawn = 0;
 }
 
 void FrameDamage::CollectDamage()

@@ -26,6 +26,13 @@ public:
     /// Of each call of the last frame compared: where its triangles lie, within its clip. Empty where it draws nothing.
     const std::vector<PixelRect>& CallBounds() const { return _callBounds; }
 
+    /// How many of the first triangles of the last frame compared, in the order of drawing, a kept picture of what lies
+    /// beneath holds: each region to draw again can start from a copy of it and draw only the rest. None when there is
+    /// no such picture, or when it no longer matches.
+    std::size_t BaseTriangles() const { return _baseCount; }
+    /// Whether the picture beneath has to be drawn anew, whole, from the first `BaseTriangles`, before it is used.
+    bool IsBaseRedrawn() const { return _isBaseRedrawn; }
+
 private:
     struct Run {
         int FirstTile = 0, EndTile = 0, FirstRow = 0, EndRow = 0;
@@ -33,6 +40,7 @@ private:
 
     void HashCall(const DeviceFrame& frame, const DrawCall& call, std::uint64_t stateHash);
     void CollectDamage();
+    void KeepBase(std::size_t lastBeneath);
 
     glm::ivec2 _size{};
     glm::ivec2 _tileCount{};
@@ -40,6 +48,13 @@ private:
     bool _hasPrevious = false;
     std::vector<std::uint64_t> _tiles;
     std::vector<std::uint64_t> _previous;
+    /// Of each triangle, in the order of drawing: its hash, with its call's state.
+    std::vector<std::uint64_t> _sequence;
+    std::vector<std::uint64_t> _previousSequence;
+    std::vector<std::uint64_t> _baseSequence;
+    std::size_t _baseCount = 0;
+    bool _isBaseRedrawn = false;
+    int _framesSinceBaseDrawn = 1 << 20;
     std::vector<PixelRect> _callBounds;
     std::vector<PixelRect> _damage;
     std::vector<Run> _open;
