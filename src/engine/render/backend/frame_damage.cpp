@@ -14,6 +14,8 @@ constexpr float MostDamagedShare = 0.75f;
 constexpr size_t MostRegions = 32;
 /// The picture beneath is drawn whole when it is made, so it is made again at most this often.
 constexpr int FramesBetweenBases = 30;
+/// With a picture beneath, more pieces pay, for each is drawn from it.
+constexpr size_t MostRegionsBeneath = 160;
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t value)
 {
@@ -55,8 +57,23 @@ const std::vector<PixelRect>& FrameDamage::Compare(const DeviceFrame& frame, con
     std::swap(_tiles, _previous);
     std::swap(_sequence, _previousSequence);
     _sequence.clear();
-    _tiles.assign(static_cast<size_t>(_tileCount.x) * static_cast<size_t>(std::max(_tileCount.y, 0)), Seed);
+    const size_t tileCount = static_cast<size_t>(_tileCount.x) * static_cast<size_t>(std::max(_tileCount.y, 0));
+    _tiles.assign(tileCount, Seed);
     _callBounds.clear();
+    if (_baseTouches.size() != tileCount)
+        _hasBase = false;
+    if (!_hasBase) {
+        _baseTouches.assign(tileCount, 0);
+        _baseHash.assign(tileCount, Seed);
+    }
+    _touches.assign(tileCount, 0);
+    _held.assign(tileCount, Seed);
+    _start.assign(tileCount, 0);
+    _lastHeld.assign(tileCount, 0);
+    _firstChanged.assign(tileCount, SIZE_MAX);
+    _stillTouches.assign(tileCount, 0);
+    _stillHash.assign(tileCount, Seed);
+    _key.assign(tileCount, 0);
 
     bool readsTarget = false;
     // A mask leaves values in the stencil that a copy of the colours would not bring back.
@@ -72,34 +89,49 @@ const std::vector<PixelRect>& FrameDamage::Compare(const DeviceFrame& frame, con
                                        static_cast<std::uint64_t>(state.Stencil) << 8 | state.StencilValue);
         stateHash = MixBytes(stateHash, state.Clip);
         stateHash = MixBytes(stateHash, state.Parameters);
-        HashCall(frame, call, stateHash);
+        HashCall(frame, call, stateHash, lastBeneath);
+    }
+    // What touched a tile no more than the kept picture holds, or nothing that changed.
+    for (size_t at = 0; at < tileCount; ++at) {
+        if (_touches[at] == _baseTouches[at]) {
+            _held[at] = _tiles[at];
+            _start[at] = _sequence.size();
+        }
+        if (_firstChanged[at] == SIZE_MAX) {
+            _stillTouches[at] = _touches[at];
+            _stillHash[at] = _tiles[at];
+            _firstChanged[at] = std::min(_sequence.size(), lastBeneath);
+        }
     }
 
     _damage.clear();
+    _starts.clear();
+    _baseRegions.clear();
+    _baseEnds.clear();
+    _isBaseRedrawn = false;
     const PixelRect whole{{0, 0}, frame.Size};
     const bool isPartial = isSameTarget && !readsTarget && _tiles.size() == _previous.size();
-    if (!isPartial)
-        _damage.push_back(whole);
-    else
-        CollectDamage();
     if (!isPartial) {
-        _baseCount = 0;
-        _isBaseRedrawn = false;
-    } else if (!_damage.empty())
+        _hasBase = false;
+        _damage.push_back(whole);
+        _starts.push_back(0);
+    } else {
         KeepBase(lastBeneath);
-    else
-        _isBaseRedrawn = false;
+        CollectDamage();
+    }
     _hasPrevious = true;
     return _damage;
 }
 
-void FrameDamage::HashCall(const DeviceFrame& frame, const DrawCall& call, std::uint64_t stateHash)
+void FrameDamage::HashCall(const DeviceFrame& frame, const DrawCall& call, std::uint64_t stateHash,
+                           std::size_t lastBeneath)
 {
     const PixelRect clip = Intersection(call.State.Clip, {{0, 0}, frame.Size});
     glm::ivec2 callMin = clip.Origin + clip.Size;
     glm::ivec2 callMax = clip.Origin;
     const std::uint32_t end = call.FirstIndex + call.IndexCount;
     for (std::uint32_t index = call.FirstIndex; index + 2 < end; index += 3) {
+        const std::size_t ordinal = _sequence.size();
         std::uint64_t& sequenced = _sequence.emplace_back(stateHash);
         const DeviceVertex* corners[3];
         glm::vec2 low(INFINITY);
@@ -112,6 +144,8 @@ void FrameDamage::HashCall(const DeviceFrame& frame, const DrawCall& call, std::
             hash = MixBytes(hash, *corners[corner]);
         }
         sequenced = hash;
+        const bool isChanged =
+            ordinal >= lastBeneath || ordinal >= _previousSequence.size() || _previousSequence[ordinal] != hash;
         // A pixel is drawn when its centre is covered, so one beyond each side is enough.
         if (!(low.x <= high.x && low.y <= high.y))
             continue;
@@ -128,9 +162,24 @@ void FrameDamage::HashCall(const DeviceFrame& frame, const DrawCall& call, std::
         const glm::ivec2 firstTile = min / TileSide;
         const glm::ivec2 lastTile = (max - 1) / TileSide;
         for (int y = firstTile.y; y <= lastTile.y; ++y) {
-            std::uint64_t* row = &_tiles[static_cast<size_t>(y) * static_cast<size_t>(_tileCount.x)];
-            for (int x = firstTile.x; x <= lastTile.x; ++x)
-                row[x] = Mix(row[x], hash);
+            const size_t rowStart = static_cast<size_t>(y) * static_cast<size_t>(_tileCount.x);
+            for (int x = firstTile.x; x <= lastTile.x; ++x) {
+                const size_t at = rowStart + static_cast<size_t>(x);
+                std::uint32_t& touches = _touches[at];
+                if (touches == _baseTouches[at]) {
+                    _held[at] = _tiles[at];
+                    _start[at] = ordinal;
+                } else if (touches < _baseTouches[at]) {
+                    _lastHeld[at] = ordinal;
+                }
+                if (isChanged && _firstChanged[at] == SIZE_MAX) {
+                    _firstChanged[at] = ordinal;
+                    _stillTouches[at] = touches;
+                    _stillHash[at] = _tiles[at];
+                }
+                ++touches;
+                _tiles[at] = Mix(_tiles[at], hash);
+            }
         }
     }
     _callBounds.push_back({callMin, glm::max(callMax - callMin, 0)});
@@ -138,59 +187,68 @@ void FrameDamage::HashCall(const DeviceFrame& frame, const DrawCall& call, std::
 
 void FrameDamage::KeepBase(std::size_t lastBeneath)
 {
-    _isBaseRedrawn = false;
     _framesSinceBaseDrawn = std::min(_framesSinceBaseDrawn + 1, FramesBetweenBases);
-    const std::size_t limit = std::min(lastBeneath, _sequence.size());
-    const bool isBaseValid = _baseCount > 0 && _baseCount <= limit &&
-                             std::equal(_baseSequence.begin(), _baseSequence.end(), _sequence.begin());
-    // What stayed as it was since the last frame, from the first triangle on.
-    const std::size_t still = static_cast<std::size_t>(
-        std::ranges::mismatch(_sequence.begin(), _sequence.begin() + static_cast<std::ptrdiff_t>(limit),
-                              _previousSequence.begin(), _previousSequence.end())
-            .in1 -
-        _sequence.begin());
-    const bool isWorthRedrawing = still > (isBaseValid ? _baseCount : 0);
-    if (isBaseValid && !(isWorthRedrawing && _framesSinceBaseDrawn >= FramesBetweenBases))
-        return;
-    _baseCount = 0;
+    // Where the kept picture holds what this frame draws first, a tile starts from it; else from the background.
+    bool isWorthRedrawing = false;
+    for (size_t at = 0; at < _tiles.size(); ++at) {
+        const bool isHeld = _hasBase && _touches[at] >= _baseTouches[at] && _held[at] == _baseHash[at] &&
+                            (_baseTouches[at] == 0 || _lastHeld[at] < lastBeneath);
+        _key[at] = isHeld ? _start[at] : 0;
+        if (_tiles[at] != _previous[at] && _key[at] < _firstChanged[at])
+            isWorthRedrawing = true;
+    }
     if (!isWorthRedrawing || _framesSinceBaseDrawn < FramesBetweenBases)
         return;
-    _baseCount = still;
-    _baseSequence.assign(_sequence.begin(), _sequence.begin() + static_cast<std::ptrdiff_t>(still));
-    _isBaseRedrawn = true;
+
+    // Each tile keeps what came before the first triangle in it that changed since the last frame.
     _framesSinceBaseDrawn = 0;
+    _isBaseRedrawn = true;
+    _hasBase = true;
+    _baseTouches = _stillTouches;
+    _baseHash = _stillHash;
+    std::ranges::copy(_firstChanged, _key.begin());
+    CollectRuns([](size_t) { return true; }, [this](size_t at) { return _key[at]; });
+    for (const Run& run : _closed) {
+        _baseRegions.push_back(
+            Intersection({{run.FirstTile * TileSide, run.FirstRow * TileSide},
+                          {(run.EndTile - run.FirstTile) * TileSide, (run.EndRow - run.FirstRow) * TileSide}},
+                         {{0, 0}, _size}));
+        _baseEnds.push_back(run.Key);
+    }
 }
 
-void FrameDamage::CollectDamage()
+template <class Include, class Key>
+void FrameDamage::CollectRuns(const Include& include, const Key& key)
 {
-    // Runs of changed tiles in each row; a run that a row below repeats grows down into it. The lists are kept, so that
-    // a steady frame allocates nothing.
+    // Runs of tiles in each row; a run that a row below repeats grows down into it. The lists are kept, so that a
+    // steady frame allocates nothing.
     std::vector<Run>& open = _open;
     std::vector<Run>& closed = _closed;
     std::vector<Run>& next = _next;
     open.clear();
     closed.clear();
-    size_t changedTiles = 0;
     for (int y = 0; y < _tileCount.y; ++y) {
         next.clear();
+        const size_t rowStart = static_cast<size_t>(y) * static_cast<size_t>(_tileCount.x);
         for (int x = 0; x < _tileCount.x;) {
-            const size_t at = static_cast<size_t>(y) * static_cast<size_t>(_tileCount.x) + static_cast<size_t>(x);
-            if (_tiles[at] == _previous[at]) {
+            const size_t at = rowStart + static_cast<size_t>(x);
+            if (!include(at)) {
                 ++x;
                 continue;
             }
-            int end = x;
-            while (end < _tileCount.x &&
-                   _tiles[at + static_cast<size_t>(end - x)] != _previous[at + static_cast<size_t>(end - x)])
+            const std::size_t runKey = key(at);
+            int end = x + 1;
+            while (end < _tileCount.x && include(rowStart + static_cast<size_t>(end)) &&
+                   key(rowStart + static_cast<size_t>(end)) == runKey)
                 ++end;
-            changedTiles += static_cast<size_t>(end - x);
-            const auto above = std::ranges::find_if(
-                open, [&](const Run& run) { return run.FirstTile == x && run.EndTile == end && run.EndRow == y; });
+            const auto above = std::ranges::find_if(open, [&](const Run& run) {
+                return run.FirstTile == x && run.EndTile == end && run.EndRow == y && run.Key == runKey;
+            });
             if (above != open.end()) {
-                next.push_back({x, end, above->FirstRow, y + 1});
+                next.push_back({x, end, above->FirstRow, y + 1, runKey});
                 open.erase(above);
             } else {
-                next.push_back({x, end, y, y + 1});
+                next.push_back({x, end, y, y + 1, runKey});
             }
             x = end;
         }
@@ -198,20 +256,40 @@ void FrameDamage::CollectDamage()
         std::swap(open, next);
     }
     std::ranges::copy(open, std::back_inserter(closed));
-    if (closed.empty())
-        return;
+}
 
+void FrameDamage::CollectDamage()
+{
+    size_t changedTiles = 0;
+    for (size_t at = 0; at < _tiles.size(); ++at)
+        changedTiles += _tiles[at] != _previous[at] ? 1 : 0;
+    if (changedTiles == 0)
+        return;
     const PixelRect whole{{0, 0}, _size};
     const float share = static_cast<float>(changedTiles) / static_cast<float>(std::max<size_t>(_tiles.size(), 1));
-    if (share > MostDamagedShare || closed.size() > MostRegions) {
+    // Where a picture beneath serves, drawing all again would not start from it.
+    if (!_hasBase && share > MostDamagedShare) {
         _damage.push_back(whole);
+        _starts.push_back(0);
         return;
     }
-    for (const Run& run : closed) {
+    const auto isChanged = [this](size_t at) { return _tiles[at] != _previous[at]; };
+    if (_hasBase)
+        CollectRuns(isChanged, [this](size_t at) { return _key[at]; });
+    else
+        CollectRuns(isChanged, [](size_t) { return std::size_t{0}; });
+    if (_closed.size() > (_hasBase ? MostRegionsBeneath : MostRegions)) {
+        _damage.push_back(whole);
+        _starts.push_back(0);
+        return;
+    }
+    for (const Run& run : _closed) {
         const PixelRect tiles{{run.FirstTile * TileSide, run.FirstRow * TileSide},
                               {(run.EndTile - run.FirstTile) * TileSide, (run.EndRow - run.FirstRow) * TileSide}};
-        if (const PixelRect region = Intersection(tiles, whole); !IsEmpty(region))
+        if (const PixelRect region = Intersection(tiles, whole); !IsEmpty(region)) {
             _damage.push_back(region);
+            _starts.push_back(run.Key);
+        }
     }
 }
 

@@ -60,11 +60,13 @@ private:
     GLuint _planes[2] = {};
 };
 
-/// Which triangles, counted in the order of drawing, and what a region starts from.
+/// Of each region: which triangles, counted in the order of drawing, it draws, and what it starts from. Empty lists
+/// draw them all.
 struct Span {
-    std::size_t Begin = 0;
-    std::size_t End = SIZE_MAX;
-    /// A target that holds the first `Begin` triangles drawn, copied in its place; else the background.
+    std::span<const std::size_t> Begins;
+    std::span<const std::size_t> Ends;
+    /// A target that holds the triangles before those that a region begins from, where it begins past the first, and
+    /// whose copy it starts from; else it starts from the background.
     GLuint Beneath = 0;
 };
 
@@ -190,24 +192,18 @@ protected:
         _redrawnShare = redrawn / (static_cast<float>(frame.Size.x) * static_cast<float>(frame.Size.y));
         if (regions.empty())
             return false;
-        const std::size_t beneath = _damage.BaseTriangles();
-        if (beneath == 0) {
-            _base.reset();
-            Render(frame, regions, _damage.CallBounds());
-            return true;
-        }
-        if (_damage.IsBaseRedrawn()) {
+        if (!_damage.BaseRegions().empty()) {
             if (!_base || _base->Size() != frame.Size) {
                 _base.reset();
                 glBindFramebuffer(GL_FRAMEBUFFER, 0);
                 _base.emplace(frame.Size);
             }
             glBindFramebuffer(GL_FRAMEBUFFER, _base->Name());
-            const PixelRect whole{{0, 0}, frame.Size};
-            Render(frame, std::span(&whole, 1), _damage.CallBounds(), {.End = beneath});
+            Render(frame, _damage.BaseRegions(), _damage.CallBounds(), {.Ends = _damage.BaseEnds()});
+            glBindFramebuffer(GL_FRAMEBUFFER, _kept->Name());
         }
-        glBindFramebuffer(GL_FRAMEBUFFER, _kept->Name());
-        Render(frame, regions, _damage.CallBounds(), {.Begin = beneath, .Beneath = _base->Name()});
+        Render(frame, regions, _damage.CallBounds(),
+               {.Begins = _damage.Starts(), .Beneath = _base ? _base->Name() : 0});
         return true;
     }
 
@@ -225,19 +221,31 @@ private:
         GLint target = 0;
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
         glViewport(0, 0, frame.Size.x, frame.Size.y);
-        Upload(GL_ARRAY_BUFFER, std::as_bytes(std::span(frame.Vertices)));
-        Upload(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(frame.Indices)));
-        for (const PixelRect& region : regions) {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(region.Origin.x, region.Origin.y, region.Size.x, region.Size.y);
+        // The copies come first, together: the driver finishes what it was drawing before each.
+        if (span.Beneath != 0) {
+            glDisable(GL_SCISSOR_TEST);
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            if (span.Beneath != 0) {
-                glBindFramebuffer(GL_READ_FRAMEBUFFER, span.Beneath);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, span.Beneath);
+            for (size_t regionIndex = 0; regionIndex < regions.size(); ++regionIndex) {
+                if (span.Begins[regionIndex] == 0)
+                    continue;
+                const PixelRect& region = regions[regionIndex];
                 const glm::ivec2 end = region.Origin + region.Size;
                 glBlitFramebuffer(region.Origin.x, region.Origin.y, end.x, end.y, region.Origin.x, region.Origin.y,
                                   end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-                glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
-            } else {
+            }
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
+        }
+        Upload(GL_ARRAY_BUFFER, std::as_bytes(std::span(frame.Vertices)));
+        Upload(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(frame.Indices)));
+        for (size_t regionIndex = 0; regionIndex < regions.size(); ++regionIndex) {
+            const PixelRect& region = regions[regionIndex];
+            const std::size_t spanBegin = span.Begins.empty() ? 0 : span.Begins[regionIndex];
+            const std::size_t spanEnd = span.Ends.empty() ? SIZE_MAX : span.Ends[regionIndex];
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(region.Origin.x, region.Origin.y, region.Size.x, region.Size.y);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            if (span.Beneath == 0 || spanBegin == 0) {
                 glClearColor(frame.Background.r, frame.Background.g, frame.Background.b, frame.Background.a);
                 glClear(GL_COLOR_BUFFER_BIT);
             }
@@ -248,8 +256,8 @@ private:
                 const DrawCall& call = frame.Calls[index];
                 // Of this call's triangles, those within the span.
                 const std::size_t count = call.IndexCount / 3;
-                const std::size_t begin = std::clamp(span.Begin, first, first + count) - first;
-                const std::size_t end = std::clamp(span.End, first, first + count) - first;
+                const std::size_t begin = std::clamp(spanBegin, first, first + count) - first;
+                const std::size_t end = std::clamp(spanEnd, first, first + count) - first;
                 first += count;
                 if (begin >= end)
                     continue;
