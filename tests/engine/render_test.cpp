@@ -297,9 +297,11 @@ Masked: {sprite: quarters, order: 5, mask: VisibleInsideMask, at: [0.5, -2]})");
         std::this_thread::yield();
     Graphics::Capture(Size);
 
-    for (int frame = 0; frame < 8; ++frame) {
+    // Long enough for the picture beneath the moving things to be made again, after the ground beneath them changed.
+    for (int frame = 0; frame < 40; ++frame) {
         SCOPED_TRACE(frame);
         const bool isStill = frame == 3;
+        const bool isGroundChanged = frame == 6;
         if (!isStill) {
             const auto step = static_cast<float>(frame + 1);
             FindNode("Mover")->SetPosition({-6 + 0.37f * step, 0.1f * step});
@@ -307,12 +309,18 @@ Masked: {sprite: quarters, order: 5, mask: VisibleInsideMask, at: [0.5, -2]})");
         }
         if (frame == 5)
             FindNode("Hole")->SetPosition({0.6f, -2.3f});
+        if (isGroundChanged)
+            The("Ground")->SetColor({1, 0.9f, 0.8f, 1});
+        // Drawn again over a mask that stays.
+        if (frame >= 20)
+            The("Masked")->SetColor({1, 1, 1, 1 - 0.02f * static_cast<float>(frame - 19)});
         EXPECT_EQ(Graphics::Draw(Size), !isStill);
         const float share = Graphics::Statistics().RedrawnShare;
-        if (isStill)
+        if (isStill) {
             EXPECT_EQ(share, 0);
-        else
+        } else if (!isGroundChanged) {
             EXPECT_LT(share, 0.4f);
+        }
         EXPECT_TRUE(Graphics::ReadWindow() == Graphics::Capture(Size));
     }
 }

@@ -12,6 +12,10 @@ constexpr std::uint64_t Seed = 0x9e3779b97f4a7c15ULL;
 /// Beyond this share of the target, drawing all of it costs no more than drawing the pieces.
 constexpr float MostDamagedShare = 0.75f;
 constexpr size_t MostRegions = 32;
+/// The picture beneath is drawn whole when it is made, so it is made again at most this often.
+constexpr int FramesBetweenBases = 30;
+/// With a picture beneath, more pieces pay, for each is drawn from it.
+constexpr size_t MostRegionsBeneath = 160;
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t value)
 {
@@ -51,39 +55,84 @@ const std::vector<PixelRect>& FrameDamage::Compare(const DeviceFrame& frame, con
     _background = frame.Background;
     _tileCount = (frame.Size + TileSide - 1) / TileSide;
     std::swap(_tiles, _previous);
-    _tiles.assign(static_cast<size_t>(_tileCount.x) * static_cast<size_t>(std::max(_tileCount.y, 0)), Seed);
+    std::swap(_sequence, _previousSequence);
+    _sequence.clear();
+    const size_t tileCount = static_cast<size_t>(_tileCount.x) * static_cast<size_t>(std::max(_tileCount.y, 0));
+    _tiles.assign(tileCount, Seed);
     _callBounds.clear();
+    if (_baseTouches.size() != tileCount)
+        _hasBase = false;
+    if (!_hasBase) {
+        _baseTouches.assign(tileCount, 0);
+        _baseHash.assign(tileCount, Seed);
+    }
+    _touches.assign(tileCount, 0);
+    _held.assign(tileCount, Seed);
+    _start.assign(tileCount, 0);
+    _lastHeld.assign(tileCount, 0);
+    _firstChanged.assign(tileCount, SIZE_MAX);
+    _stillTouches.assign(tileCount, 0);
+    _stillHash.assign(tileCount, Seed);
+    _key.assign(tileCount, 0);
 
     bool readsTarget = false;
+    // A mask leaves values in the stencil that a copy of the colours would not bring back.
+    std::size_t lastBeneath = SIZE_MAX;
     for (const DrawCall& call : frame.Calls) {
         const DrawState& state = call.State;
         readsTarget |= state.Program == DeviceProgram::Ripple;
+        if (state.Stencil != StencilUse::None || state.Program == DeviceProgram::Ripple)
+            lastBeneath = std::min(lastBeneath, _sequence.size());
         std::uint64_t stateHash = Mix(Seed, state.Texture);
         stateHash = Mix(stateHash, state.Texture != 0 ? version(state.Texture) : 0);
         stateHash = Mix(stateHash, static_cast<std::uint64_t>(state.Program) << 16 |
                                        static_cast<std::uint64_t>(state.Stencil) << 8 | state.StencilValue);
         stateHash = MixBytes(stateHash, state.Clip);
         stateHash = MixBytes(stateHash, state.Parameters);
-        HashCall(frame, call, stateHash);
+        HashCall(frame, call, stateHash, lastBeneath);
+    }
+    // What touched a tile no more than the kept picture holds, or nothing that changed.
+    for (size_t at = 0; at < tileCount; ++at) {
+        if (_touches[at] == _baseTouches[at]) {
+            _held[at] = _tiles[at];
+            _start[at] = _sequence.size();
+        }
+        if (_firstChanged[at] == SIZE_MAX) {
+            _stillTouches[at] = _touches[at];
+            _stillHash[at] = _tiles[at];
+            _firstChanged[at] = std::min(_sequence.size(), lastBeneath);
+        }
     }
 
     _damage.clear();
+    _starts.clear();
+    _baseRegions.clear();
+    _baseEnds.clear();
+    _isBaseRedrawn = false;
     const PixelRect whole{{0, 0}, frame.Size};
-    if (!isSameTarget || readsTarget || _tiles.size() != _previous.size())
+    const bool isPartial = isSameTarget && !readsTarget && _tiles.size() == _previous.size();
+    if (!isPartial) {
+        _hasBase = false;
         _damage.push_back(whole);
-    else
+        _starts.push_back(0);
+    } else {
+        KeepBase(lastBeneath);
         CollectDamage();
+    }
     _hasPrevious = true;
     return _damage;
 }
 
-void FrameDamage::HashCall(const DeviceFrame& frame, const DrawCall& call, std::uint64_t stateHash)
+void FrameDamage::HashCall(const DeviceFrame& frame, const DrawCall& call, std::uint64_t stateHash,
+                           std::size_t lastBeneath)
 {
     const PixelRect clip = Intersection(call.State.Clip, {{0, 0}, frame.Size});
     glm::ivec2 callMin = clip.Origin + clip.Size;
     glm::ivec2 callMax = clip.Origin;
     const std::uint32_t end = call.FirstIndex + call.IndexCount;
     for (std::uint32_t index = call.FirstIndex; index + 2 < end; index += 3) {
+        const std::size_t ordinal = _sequence.size();
+        std::uint64_t& sequenced = _sequence.emplace_back(stateHash);
         const DeviceVertex* corners[3];
         glm::vec2 low(INFINITY);
         glm::vec2 high(-INFINITY);
@@ -94,6 +143,9 @@ void FrameDamage::HashCall(const DeviceFrame& frame, const DrawCall& call, std::
             high = glm::max(high, corners[corner]->Position);
             hash = MixBytes(hash, *corners[corner]);
         }
+        sequenced = hash;
+        const bool isChanged =
+            ordinal >= lastBeneath || ordinal >= _previousSequence.size() || _previousSequence[ordinal] != hash;
         // A pixel is drawn when its centre is covered, so one beyond each side is enough.
         if (!(low.x <= high.x && low.y <= high.y))
             continue;
@@ -110,44 +162,93 @@ void FrameDamage::HashCall(const DeviceFrame& frame, const DrawCall& call, std::
         const glm::ivec2 firstTile = min / TileSide;
         const glm::ivec2 lastTile = (max - 1) / TileSide;
         for (int y = firstTile.y; y <= lastTile.y; ++y) {
-            std::uint64_t* row = &_tiles[static_cast<size_t>(y) * static_cast<size_t>(_tileCount.x)];
-            for (int x = firstTile.x; x <= lastTile.x; ++x)
-                row[x] = Mix(row[x], hash);
+            const size_t rowStart = static_cast<size_t>(y) * static_cast<size_t>(_tileCount.x);
+            for (int x = firstTile.x; x <= lastTile.x; ++x) {
+                const size_t at = rowStart + static_cast<size_t>(x);
+                std::uint32_t& touches = _touches[at];
+                if (touches == _baseTouches[at]) {
+                    _held[at] = _tiles[at];
+                    _start[at] = ordinal;
+                } else if (touches < _baseTouches[at]) {
+                    _lastHeld[at] = ordinal;
+                }
+                if (isChanged && _firstChanged[at] == SIZE_MAX) {
+                    _firstChanged[at] = ordinal;
+                    _stillTouches[at] = touches;
+                    _stillHash[at] = _tiles[at];
+                }
+                ++touches;
+                _tiles[at] = Mix(_tiles[at], hash);
+            }
         }
     }
     _callBounds.push_back({callMin, glm::max(callMax - callMin, 0)});
 }
 
-void FrameDamage::CollectDamage()
+void FrameDamage::KeepBase(std::size_t lastBeneath)
 {
-    // Runs of changed tiles in each row; a run that a row below repeats grows down into it. The lists are kept, so that
-    // a steady frame allocates nothing.
+    _framesSinceBaseDrawn = std::min(_framesSinceBaseDrawn + 1, FramesBetweenBases);
+    // Where the kept picture holds what this frame draws first, a tile starts from it; else from the background.
+    bool isWorthRedrawing = false;
+    for (size_t at = 0; at < _tiles.size(); ++at) {
+        const bool isHeld = _hasBase && _touches[at] >= _baseTouches[at] && _held[at] == _baseHash[at] &&
+                            (_baseTouches[at] == 0 || _lastHeld[at] < lastBeneath);
+        _key[at] = isHeld ? _start[at] : 0;
+        if (_tiles[at] != _previous[at] && _key[at] < _firstChanged[at])
+            isWorthRedrawing = true;
+    }
+    if (!isWorthRedrawing || _framesSinceBaseDrawn < FramesBetweenBases)
+        return;
+
+    // Each tile keeps what came before the first triangle in it that changed since the last frame.
+    _framesSinceBaseDrawn = 0;
+    _isBaseRedrawn = true;
+    _hasBase = true;
+    _baseTouches = _stillTouches;
+    _baseHash = _stillHash;
+    std::ranges::copy(_firstChanged, _key.begin());
+    CollectRuns([](size_t) { return true; }, [this](size_t at) { return _key[at]; });
+    for (const Run& run : _closed) {
+        _baseRegions.push_back(
+            Intersection({{run.FirstTile * TileSide, run.FirstRow * TileSide},
+                          {(run.EndTile - run.FirstTile) * TileSide, (run.EndRow - run.FirstRow) * TileSide}},
+                         {{0, 0}, _size}));
+        _baseEnds.push_back(run.Key);
+    }
+}
+
+template <class Include, class Key>
+void FrameDamage::CollectRuns(const Include& include, const Key& key)
+{
+    // Runs of tiles in each row; a run that a row below repeats grows down into it. The lists are kept, so that a
+    // steady frame allocates nothing.
     std::vector<Run>& open = _open;
     std::vector<Run>& closed = _closed;
     std::vector<Run>& next = _next;
     open.clear();
     closed.clear();
-    size_t changedTiles = 0;
     for (int y = 0; y < _tileCount.y; ++y) {
         next.clear();
+        const size_t rowStart = static_cast<size_t>(y) * static_cast<size_t>(_tileCount.x);
         for (int x = 0; x < _tileCount.x;) {
-            const size_t at = static_cast<size_t>(y) * static_cast<size_t>(_tileCount.x) + static_cast<size_t>(x);
-            if (_tiles[at] == _previous[at]) {
+            const size_t at = rowStart + static_cast<size_t>(x);
+            if (!include(at)) {
                 ++x;
                 continue;
             }
-            int end = x;
-            while (end < _tileCount.x &&
-                   _tiles[at + static_cast<size_t>(end - x)] != _previous[at + static_cast<size_t>(end - x)])
+            const std::size_t runKey = key(at);
+            int end = x + 1;
+            while (end < _tileCount.x && include(rowStart + static_cast<size_t>(end)) &&
+                   key(rowStart + static_cast<size_t>(end)) == runKey)
                 ++end;
-            changedTiles += static_cast<size_t>(end - x);
-            const auto above = std::ranges::find_if(
-                open, [&](const Run& run) { return run.FirstTile == x && run.EndTile == end && run.EndRow == y; });
+            const auto above = std::ranges::find_if(open, [&](const Run& run) {
+                return run.FirstTile == x && run.EndTile == end && run.EndRow == y && run.Key == runKey;
+            });
             if (above != open.end()) {
-                next.push_back({x, end, above->FirstRow, y + 1});
+                next.push_back({x, end, above->FirstRow, y + 1, runKey});
                 open.erase(above);
             } else {
-                next.push_back({x, end, y, y + 1});
+                next.push_back({x, end, y, y + 1, runKey});
             }
             x = end;
         }
@@ -155,20 +256,40 @@ void FrameDamage::CollectDamage()
         std::swap(open, next);
     }
     std::ranges::copy(open, std::back_inserter(closed));
-    if (closed.empty())
-        return;
+}
 
+void FrameDamage::CollectDamage()
+{
+    size_t changedTiles = 0;
+    for (size_t at = 0; at < _tiles.size(); ++at)
+        changedTiles += _tiles[at] != _previous[at] ? 1 : 0;
+    if (changedTiles == 0)
+        return;
     const PixelRect whole{{0, 0}, _size};
     const float share = static_cast<float>(changedTiles) / static_cast<float>(std::max<size_t>(_tiles.size(), 1));
-    if (share > MostDamagedShare || closed.size() > MostRegions) {
+    // Where a picture beneath serves, drawing all again would not start from it.
+    if (!_hasBase && share > MostDamagedShare) {
         _damage.push_back(whole);
+        _starts.push_back(0);
         return;
     }
-    for (const Run& run : closed) {
+    const auto isChanged = [this](size_t at) { return _tiles[at] != _previous[at]; };
+    if (_hasBase)
+        CollectRuns(isChanged, [this](size_t at) { return _key[at]; });
+    else
+        CollectRuns(isChanged, [](size_t) { return std::size_t{0}; });
+    if (_closed.size() > (_hasBase ? MostRegionsBeneath : MostRegions)) {
+        _damage.push_back(whole);
+        _starts.push_back(0);
+        return;
+    }
+    for (const Run& run : _closed) {
         const PixelRect tiles{{run.FirstTile * TileSide, run.FirstRow * TileSide},
                               {(run.EndTile - run.FirstTile) * TileSide, (run.EndRow - run.FirstRow) * TileSide}};
-        if (const PixelRect region = Intersection(tiles, whole); !IsEmpty(region))
+        if (const PixelRect region = Intersection(tiles, whole); !IsEmpty(region)) {
             _damage.push_back(region);
+            _starts.push_back(run.Key);
+        }
     }
 }
 

@@ -26,13 +26,27 @@ public:
     /// Of each call of the last frame compared: where its triangles lie, within its clip. Empty where it draws nothing.
     const std::vector<PixelRect>& CallBounds() const { return _callBounds; }
 
+    /// Of each rectangle that `Compare` gave: how many of the first triangles of the frame, in the order of drawing,
+    /// the kept picture of what lies beneath holds there. The rectangle starts from a copy of that picture and draws
+    /// only the triangles from there on; where it is 0, it starts from the background and draws them all.
+    const std::vector<std::size_t>& Starts() const { return _starts; }
+    /// When the picture beneath is to be drawn anew before it is used: the rectangles, and how many of the first
+    /// triangles each holds. Empty when the kept one serves.
+    const std::vector<PixelRect>& BaseRegions() const { return _baseRegions; }
+    const std::vector<std::size_t>& BaseEnds() const { return _baseEnds; }
+
 private:
     struct Run {
         int FirstTile = 0, EndTile = 0, FirstRow = 0, EndRow = 0;
+        std::size_t Key = 0;
     };
 
-    void HashCall(const DeviceFrame& frame, const DrawCall& call, std::uint64_t stateHash);
+    void HashCall(const DeviceFrame& frame, const DrawCall& call, std::uint64_t stateHash, std::size_t lastBeneath);
+    /// Groups the tiles for which `include` holds into rectangles of tiles with the same `key`.
+    template <class Include, class Key>
+    void CollectRuns(const Include& include, const Key& key);
     void CollectDamage();
+    void KeepBase(std::size_t lastBeneath);
 
     glm::ivec2 _size{};
     glm::ivec2 _tileCount{};
@@ -40,8 +54,33 @@ private:
     bool _hasPrevious = false;
     std::vector<std::uint64_t> _tiles;
     std::vector<std::uint64_t> _previous;
+    /// Of each triangle, in the order of drawing: its hash, with its call's state.
+    std::vector<std::uint64_t> _sequence;
+    std::vector<std::uint64_t> _previousSequence;
+
+    // Of each tile, for the picture beneath: how many triangles that touch it the kept picture holds, and their hash;
+    // in this frame, how many touched it, their hash as far as the kept picture goes, the triangle after that, and the
+    // last that it holds; how many came before the first that changed since the last frame, their hash, and where that
+    // one is.
+    bool _hasBase = false;
+    bool _isBaseRedrawn = false;
+    int _framesSinceBaseDrawn = 1 << 20;
+    std::vector<std::uint32_t> _baseTouches;
+    std::vector<std::uint64_t> _baseHash;
+    std::vector<std::uint32_t> _touches;
+    std::vector<std::uint64_t> _held;
+    std::vector<std::size_t> _start;
+    std::vector<std::size_t> _lastHeld;
+    std::vector<std::uint32_t> _stillTouches;
+    std::vector<std::uint64_t> _stillHash;
+    std::vector<std::size_t> _firstChanged;
+    std::vector<std::size_t> _key;
+
     std::vector<PixelRect> _callBounds;
     std::vector<PixelRect> _damage;
+    std::vector<std::size_t> _starts;
+    std::vector<PixelRect> _baseRegions;
+    std::vector<std::size_t> _baseEnds;
     std::vector<Run> _open;
     std::vector<Run> _closed;
     std::vector<Run> _next;

@@ -60,6 +60,16 @@ private:
     GLuint _planes[2] = {};
 };
 
+/// Of each region: which triangles, counted in the order of drawing, it draws, and what it starts from. Empty lists
+/// draw them all.
+struct Span {
+    std::span<const std::size_t> Begins;
+    std::span<const std::size_t> Ends;
+    /// A target that holds the triangles before those that a region begins from, where it begins past the first, and
+    /// whose copy it starts from; else it starts from the background.
+    GLuint Beneath = 0;
+};
+
 class GlesDevice : public GraphicsDevice {
 public:
     GlesDevice()
@@ -182,7 +192,18 @@ protected:
         _redrawnShare = redrawn / (static_cast<float>(frame.Size.x) * static_cast<float>(frame.Size.y));
         if (regions.empty())
             return false;
-        Render(frame, regions, _damage.CallBounds());
+        if (!_damage.BaseRegions().empty()) {
+            if (!_base || _base->Size() != frame.Size) {
+                _base.reset();
+                glBindFramebuffer(GL_FRAMEBUFFER, 0);
+                _base.emplace(frame.Size);
+            }
+            glBindFramebuffer(GL_FRAMEBUFFER, _base->Name());
+            Render(frame, _damage.BaseRegions(), _damage.CallBounds(), {.Ends = _damage.BaseEnds()});
+            glBindFramebuffer(GL_FRAMEBUFFER, _kept->Name());
+        }
+        Render(frame, regions, _damage.CallBounds(),
+               {.Begins = _damage.Starts(), .Beneath = _base ? _base->Name() : 0});
         return true;
     }
 
@@ -194,28 +215,59 @@ private:
     };
 
     /// Clears each region and draws there the calls that reach it. With no bounds of the calls, all are drawn.
-    void Render(const DeviceFrame& frame, std::span<const PixelRect> regions, std::span<const PixelRect> callBounds)
+    void Render(const DeviceFrame& frame, std::span<const PixelRect> regions, std::span<const PixelRect> callBounds,
+                Span span = {})
     {
+        GLint target = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
         glViewport(0, 0, frame.Size.x, frame.Size.y);
+        // The copies come first, together: the driver finishes what it was drawing before each.
+        if (span.Beneath != 0) {
+            glDisable(GL_SCISSOR_TEST);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, span.Beneath);
+            for (size_t regionIndex = 0; regionIndex < regions.size(); ++regionIndex) {
+                if (span.Begins[regionIndex] == 0)
+                    continue;
+                const PixelRect& region = regions[regionIndex];
+                const glm::ivec2 end = region.Origin + region.Size;
+                glBlitFramebuffer(region.Origin.x, region.Origin.y, end.x, end.y, region.Origin.x, region.Origin.y,
+                                  end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            }
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
+        }
         Upload(GL_ARRAY_BUFFER, std::as_bytes(std::span(frame.Vertices)));
         Upload(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(frame.Indices)));
-        for (const PixelRect& region : regions) {
+        for (size_t regionIndex = 0; regionIndex < regions.size(); ++regionIndex) {
+            const PixelRect& region = regions[regionIndex];
+            const std::size_t spanBegin = span.Begins.empty() ? 0 : span.Begins[regionIndex];
+            const std::size_t spanEnd = span.Ends.empty() ? SIZE_MAX : span.Ends[regionIndex];
             glEnable(GL_SCISSOR_TEST);
             glScissor(region.Origin.x, region.Origin.y, region.Size.x, region.Size.y);
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            glClearColor(frame.Background.r, frame.Background.g, frame.Background.b, frame.Background.a);
-            glClear(GL_COLOR_BUFFER_BIT);
+            if (span.Beneath == 0 || spanBegin == 0) {
+                glClearColor(frame.Background.r, frame.Background.g, frame.Background.b, frame.Background.a);
+                glClear(GL_COLOR_BUFFER_BIT);
+            }
 
             _highestStencilValue = UINT8_MAX + 1;
+            std::size_t first = 0;
             for (size_t index = 0; index < frame.Calls.size(); ++index) {
                 const DrawCall& call = frame.Calls[index];
+                // Of this call's triangles, those within the span.
+                const std::size_t count = call.IndexCount / 3;
+                const std::size_t begin = std::clamp(spanBegin, first, first + count) - first;
+                const std::size_t end = std::clamp(spanEnd, first, first + count) - first;
+                first += count;
+                if (begin >= end)
+                    continue;
                 const PixelRect reach = callBounds.empty() ? call.State.Clip : callBounds[index];
                 const PixelRect scissor = Intersection(Intersection(call.State.Clip, region), reach);
                 if (scissor.Size.x <= 0 || scissor.Size.y <= 0)
                     continue;
                 Apply(call.State, frame.Size, scissor);
-                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.IndexCount), GL_UNSIGNED_INT,
-                               BufferOffset(call.FirstIndex * sizeof(std::uint32_t)));
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - begin) * 3), GL_UNSIGNED_INT,
+                               BufferOffset((call.FirstIndex + begin * 3) * sizeof(std::uint32_t)));
             }
         }
     }
@@ -299,6 +351,8 @@ private:
     std::unordered_map<GLuint, std::uint64_t> _versions;
     std::uint64_t _lastVersion = 0;
     std::optional<OffscreenTarget> _kept;
+    /// The first triangles of a frame that stay as they are, drawn whole; see `FrameDamage::BaseTriangles`.
+    std::optional<OffscreenTarget> _base;
     FrameDamage _damage;
     float _redrawnShare = 0;
     GLuint _buffers[2] = {};
