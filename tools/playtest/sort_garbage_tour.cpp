@@ -51,7 +51,8 @@ void SortGarbageTour(Visit& visit)
         }
         if (visit.Temper == Temper::masher && visit.Random.Value() < 0.1f) {
             const Rect view = Eyes::View();
-            hands.Tap({visit.Random.Range(view.Min.x + 2, view.Max.x - 2), visit.Random.Range(view.Min.y + 1, 0.f)});
+            hands.Tap(Eyes::ToScreen(
+                {visit.Random.Range(view.Min.x + 2, view.Max.x - 2), visit.Random.Range(view.Min.y + 1, 0.f)}));
             continue;
         }
         for (SpriteRenderer* piece : FindNode("Conveyor")->FindAllBelow<SpriteRenderer>()) {
@@ -59,10 +60,10 @@ void SortGarbageTour(Visit& visit)
             if (!piece->GetSprite() || piece->GetSprite() == wanted || !piece->GetNode()->Attached<HitBox2D>() ||
                 !piece->GetNode()->Attached<HitBox2D>()->IsEnabled())
                 continue;
-            const Vec2 at = thing.Middle();
-            if (at.x < Eyes::View().Min.x + 0.8f || at.x > 3.5f)
+            const Vec2 at = thing.Bounds().Center();
+            if (at.x < Eyes::View().Min.x + 1 || at.x > 3.5f)
                 continue;
-            hands.Tap(at);
+            hands.Tap(Eyes::ToScreen(at));
             hands.Wait(0.2f);
             break;
         }
