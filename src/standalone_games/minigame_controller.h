@@ -35,6 +35,9 @@ public:
 
     minigame::BaseInput BaseInput;
 
+    /// Levels completed in this load of the scene.
+    int TimesPlayed() const { return _timesPlayed; }
+
 protected:
     void OnCreate() override;
     void OnFrame() override;
@@ -52,7 +55,6 @@ protected:
     void OnAllLevelsCompleted();
 
     bool IsGrowthPlanActivated() const { return _gamePlayLauncher != nullptr; }
-    int TimesPlayed() const { return _timesPlayed; }
     MinigamePauseController* PauseController() const { return _minigamePauseController; }
 
 private:

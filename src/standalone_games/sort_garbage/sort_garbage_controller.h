@@ -47,10 +47,13 @@ class SortGarbageController : public MinigameController {
 public:
     static constexpr std::string_view IntroLine = "M13_MOM_1";
 
+    /// The belt runs and the child may tap.
+    bool IsRunning() const { return !BaseInput.IsLock; }
     int MistakesCount() const { return _mistakesCount; }
     int ItemsLeft() const { return _itemsLeft; }
     int DifficultyIndex() const { return _currentDifficultyIndex; }
     const LevelSettings& CurrentLevel() const { return _levelSettings; }
+    const GarbageConveyor& Conveyor() const { return *_garbageConveyor; }
 
     void CheckFields() const override;
 
