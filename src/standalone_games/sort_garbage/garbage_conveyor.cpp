@@ -45,7 +45,7 @@ void GarbageDataStorage::CheckFields() const
 
 float Garbage::MinBoundX() const
 {
-    return _spriteRenderer->Bounds().Min.x;
+    return GetNode()->Position().x + _minBoundOffset;
 }
 
 void Garbage::Initialize()
@@ -65,6 +65,7 @@ void Garbage::SetGarbageSettings(const GarbageData& data)
     _collider->SetOffset({0, 0});
     GetNode()->SetLocalScale(Vec3(data.ScaleCoefficient));
     GetNode()->SetLocalPosition(Vec3(data.ConveyorAnchorOffset));
+    _minBoundOffset = _spriteRenderer->Bounds().Min.x - GetNode()->Position().x;
 }
 
 void Garbage::SetCheckable(bool state)
@@ -91,6 +92,7 @@ void Garbage::Reset()
     GetNode()->SetLocalRotation(Quat(1, 0, 0, 0));
     _spriteRenderer->SetSortingOrder(_defaultSortingOrder);
     _spriteRenderer->SetSprite(nullptr);
+    _minBoundOffset = 0;
 }
 
 void Garbage::PackInBox(const GarbageData& box)

@@ -80,6 +80,8 @@ private:
     HitBox2D* _collider = nullptr;
     Node* _conveyorAnchor = nullptr;
     int _defaultSortingOrder = 0;
+    /// From the node to the picture's left edge, measured once a look is set: the belt asks every frame.
+    float _minBoundOffset = 0;
     bool _isChecked = true;
     GarbageType _type = GarbageType::Boot;
 };
