@@ -348,6 +348,12 @@ Script StoryVocabulary::View(Vec2 camera, Action setUp, const Script& passage)
     return {Checkpoint(), FadeInAt(camera, std::move(setUp)), passage, FadeOut()};
 }
 
+Script StoryVocabulary::Page(std::string checkpoint, const Script& before, Vec2 camera, Action setUp,
+                             const Script& passage)
+{
+    return {Checkpoint(std::move(checkpoint), true), Cover(), before, FadeInAt(camera, std::move(setUp)), passage, FadeOut()};
+}
+
 Script StoryVocabulary::CutToCheckpoint(std::string key)
 {
     return {FadeOut(), key.empty() ? Checkpoint() : Checkpoint(std::move(key)), Cover()};

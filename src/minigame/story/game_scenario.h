@@ -187,6 +187,10 @@ protected:
     /// while the view is covered), the passage, and the fade out.
     Script View(Vec2 camera, Action setUp, const Script& passage);
     Script View(Vec2 camera, const Script& passage) { return View(camera, {}, passage); }
+    /// A page of a story without games: a checkpoint of that name that the story may start from (covered), what must be
+    /// so before the view shows, the cut to the camera's place (with the set-up done while covered), the passage, and
+    /// the fade out.
+    Script Page(std::string checkpoint, const Script& before, Vec2 camera, Action setUp, const Script& passage);
     /// Covers the view and marks a checkpoint named as the next level: a story resumed there starts covered too.
     Script CutToCheckpoint(std::string key = {});
     /// Covers the view at once.
