@@ -351,7 +351,13 @@ Script StoryVocabulary::View(Vec2 camera, Action setUp, const Script& passage)
 Script StoryVocabulary::Page(std::string checkpoint, const Script& before, Vec2 camera, Action setUp,
                              const Script& passage)
 {
-    return {Checkpoint(std::move(checkpoint), true), Cover(), before, FadeInAt(camera, std::move(setUp)), passage, FadeOut()};
+    return {Checkpoint(std::move(checkpoint), true), Cover(), before,
+            FadeInAt(camera, std::move(setUp)),      passage, FadeOut()};
+}
+
+Script StoryVocabulary::CheckpointOnTheWayOut(std::string key, Action setUp)
+{
+    return {Checkpoint(std::move(key)), Do(std::move(setUp))};
 }
 
 Script StoryVocabulary::CutToCheckpoint(std::string key)

@@ -191,6 +191,9 @@ protected:
     /// so before the view shows, the cut to the camera's place (with the set-up done while covered), the passage, and
     /// the fade out.
     Script Page(std::string checkpoint, const Script& before, Vec2 camera, Action setUp, const Script& passage);
+    /// A checkpoint at the end of a page, named as the page that follows: a story resumed there is first set up as
+    /// this page stands, and so fades out of the same view as one that came there.
+    Script CheckpointOnTheWayOut(std::string key, Action setUp);
     /// Covers the view and marks a checkpoint named as the next level: a story resumed there starts covered too.
     Script CutToCheckpoint(std::string key = {});
     /// Covers the view at once.

@@ -49,11 +49,9 @@ class BlueberryGameScenario : public GameScenario<BlueberryGameContext> {
         });
     }
 
-    /// A checkpoint that names the next page, on the way out of this one. A story resumed there fades out of this
-    /// page's view, as one that came there does.
     Script LeaveFor(int nextPart, Vec2 view)
     {
-        return {Checkpoint(fmt::format("Part_{}", nextPart)), Do([this, view] { PlaceCamera(view); })};
+        return CheckpointOnTheWayOut(fmt::format("Part_{}", nextPart), [this, view] { PlaceCamera(view); });
     }
 };
 
