@@ -17,6 +17,7 @@ void BaseInput::Update()
 {
     if (IsLock)
         return;
+    _wasPressed = _wasReleased = false;
     if (std::exchange(_mayHaveLostTouch, false))
         LiftLostTouch();
     const Touch* touch = FollowTouch();
@@ -28,13 +29,16 @@ void BaseInput::Update()
         return;
 
     FingerHit hit = GetHits(GetCamera()->RayThrough(touch->Position));
+    _lastHit = hit;
     if (touch->Phase == TouchPhase::Began) {
         _pressTime = Time::Now();
         _isHold = true;
+        _wasPressed = true;
         _ray = hit.Ray;
         OnFingerDown.Raise(hit);
     } else if (touch->IsLifted()) {
         _isHold = false;
+        _wasReleased = true;
         if (Time::Now() - _pressTime < ClickDelay)
             OnClick.Raise(hit);
         OnFingerUp.Raise(hit);
@@ -67,7 +71,17 @@ void BaseInput::LiftLostTouch()
     if (!_isHold || (touch && touch->Phase != TouchPhase::Began))
         return;
     _isHold = false;
+    _wasReleased = true;
     OnFingerUp.Raise(GetHits(_ray));
+}
+
+bool BaseInput::Click(const FingerHit& hit, Entity* sender, const scenario::ClickArgs& args)
+{
+    const Hit& front = hit.Hit2D ? hit.Hit2D : hit.Hit3D;
+    auto* clicked = front ? front.Attached<scenario::IClickedObject>() : nullptr;
+    if (clicked)
+        clicked->OnClick(sender, args);
+    return clicked;
 }
 
 FingerHit BaseInput::GetHits(const Ray& ray)

@@ -3,6 +3,7 @@
 #include "engine/collision/collision.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "scenario/companion/tap_reactions.h"
 #include "scenario/step.h"
 
 namespace minigame {
@@ -30,7 +31,10 @@ struct FingerHit {
     }
 };
 
-/// Follows the first finger on the screen, and turns it into events. Its owner calls `Update` once a frame.
+/// Follows the first finger on the screen, and turns it into events. Its owner calls `Update` once a frame. Every game
+/// reads touches here, in the style that it was written in: it listens to the events; or it polls the same finger
+/// after `Update` (`WasPressed`, `IsHold`, `WasReleased`, `LastHit`); or it hands a touch to the thing's own click
+/// handler (`Click`). A touch that begins on a button is not the game's, whichever way it is read.
 class BaseInput {
 public:
     static constexpr int NoTouch = -1;
@@ -61,6 +65,13 @@ public:
     void SetCamera(Camera* camera);
 
     bool IsHold() const { return _isHold; }
+    // What the last `Update` saw of the finger. A finger lost in a pause was released.
+    bool WasPressed() const { return _wasPressed; }
+    bool WasReleased() const { return _wasReleased; }
+    /// Where the finger is or last was, and what lies under it.
+    const FingerHit& LastHit() const { return _lastHit; }
+    /// Hands a click to the thing in front that the touch hit, the 2D one if there is one, if it answers clicks.
+    static bool Click(const FingerHit& hit, Entity* sender, const scenario::ClickArgs& args = {});
     int TouchId() const { return _touchId; }
     // The last nodes that the current touch has hit.
     Node* SelectedObject() const { return _selectedObject; }
@@ -80,6 +91,9 @@ private:
     /// A press of the pause button is no move in the game, and must not earn a "try again".
     bool _isOnButton = false;
     bool _mayHaveLostTouch = false;
+    bool _wasPressed = false;
+    bool _wasReleased = false;
+    FingerHit _lastHit;
     Node* _selectedObject = nullptr;
     Node* _selected2DObject = nullptr;
 };

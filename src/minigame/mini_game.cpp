@@ -83,16 +83,6 @@ bool MiniGameBase::ReadTouches()
     return !BaseInput.IsLock && !_hasEnded;
 }
 
-Vec2 MiniGameBase::PointerPoint() const
-{
-    return CommonData->Camera->ScreenToWorld(Input::PointerPosition());
-}
-
-Ray MiniGameBase::PointerRay() const
-{
-    return CommonData->Camera->RayThrough(Input::PointerPosition());
-}
-
 void MiniGameBase::EndPlay()
 {
     _hasEnded = true;

@@ -69,9 +69,6 @@ protected:
     void OnFrame() override;
     /// For a game's own `OnFrame`. False when `BaseInput` is locked or the game is over after the touches.
     bool ReadTouches();
-    // For a game that reads the pointer itself.
-    Vec2 PointerPoint() const;
-    Ray PointerRay() const;
 
     /// These two run while the story is being built, before its first step.
     virtual void OnInitialize() {}

@@ -3,8 +3,10 @@
 #include "content/cast/cat.h"
 #include "content/cast/cow.h"
 #include "content/cast/dog.h"
+#include "content/cast/donkey.h"
 #include "content/cast/fish.h"
 #include "content/cast/frog.h"
+#include "content/cast/goat.h"
 #include "content/cast/hen.h"
 #include "content/cast/horse.h"
 #include "content/cast/ladybug.h"
@@ -12,9 +14,11 @@
 #include "content/cast/pig.h"
 #include "content/cast/sheep.h"
 #include "content/cast/snail.h"
+#include "engine/collision/collision.h"
 #include "engine/skeleton/bone_links.h"
 #include "engine/skeleton/rig.h"
 #include "engine/skeleton/skeleton_renderer.h"
+#include "scenario/companion/tap_reactions.h"
 #include "support/engine_test.h"
 
 #include <array>
@@ -68,6 +72,9 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationLadybug>("characters/ladybug");
     ExpectAllIn<content::AnimationFrog>("characters/frog");
     ExpectAllIn<content::AnimationSheep>("characters/sheep");
+    ExpectAllIn<content::AnimationGoat>("characters/goat");
+    ExpectAllIn<content::AnimationGoatling>("characters/goatling");
+    ExpectAllIn<content::AnimationDonkey>("characters/donkey");
     ExpectAllIn<content::AnimationHen>("characters/hen");
     ExpectSkins("characters/hen", {"Hen", "Rooster", "Chick"});
     ExpectAllIn<content::AnimationFish>("characters/fish");
@@ -180,6 +187,29 @@ TEST_F(CastTest, ACarsWheelsRollWithTheWayItTravelsWhicheverWayItFaces)
         EXPECT_NEAR(car.GetBone("wheel_front").Angle() - before, c.Turned, .5) << c.Car << " moved by " << c.Move.x;
         EXPECT_NEAR(car.GetBone("wheel_back").Angle() - before, c.Turned, .5) << "both wheels";
         DestroyNow(node);
+    }
+}
+
+TEST_F(CastTest, ACastPrefabIsPlacedInALineAndAnswersWithAnimationsOfItsOwnRig)
+{
+    for (const std::string animal : {"cat", "cow", "dog", "mouse", "pig"}) {
+        SCOPED_TRACE(animal);
+        LoadScene(fmt::format("{{Animal: {{prefab: prefabs/cast/{}, at: [1, 2], scale: 0.5}}}}", animal));
+        const Node* node = FindNode("Animal");
+        const auto* skeleton = node->Attached<SkeletonRenderer>();
+        ASSERT_TRUE(skeleton);
+        EXPECT_EQ(Vec2(node->Position()), Vec2(1, 2));
+        EXPECT_TRUE(node->Attached<Collider>());
+        const Rig* rig = skeleton->GetRig();
+        const auto* click = node->Attached<scenario::AnimatedObjectClick>();
+        ASSERT_TRUE(click);
+        EXPECT_TRUE(rig->HasAnimation(click->ReactionKey())) << click->ReactionKey().Text();
+        int reactions = 0;
+        for (const auto* reaction : node->AllAttached<scenario::Reaction>()) {
+            EXPECT_TRUE(rig->HasAnimation(reaction->ReactionKey())) << reaction->ReactionKey().Text();
+            ++reactions;
+        }
+        EXPECT_EQ(reactions, 2);
     }
 }
 

@@ -217,17 +217,18 @@ class ClippedPanel : public Renderer {
     }
 };
 
-TEST_F(Drawing, OverlaysLieOverTheWorldWithinTheirClipsAndBarsOverAll)
+TEST_F(Drawing, OverlaysLieOverTheWorldWithinTheirClipsAndTheWorldFillsAWindowOfAnyShape)
 {
     Show("Wall: {ColorRenderer: {size: 100}, layer: Curtain}");
     Node::Create("Panel")->AddComponent<ClippedPanel>();
     ExpectPixels({{{-1, -1}, Green}, {{1, -1}, White}, {{-1, 1}, White}});
 
+    // The fixed screen spans the width, from 57.6 to 242.4 pixels up; the wall goes on above and below it.
     const Image tall = Graphics::Capture(Int2(400, 300));
     EXPECT_EQ(tall.At(0, 140), Green);
+    EXPECT_EQ(tall.At(0, 50), White);
     EXPECT_EQ(tall.At(399, 235), White);
-    EXPECT_NE(tall.At(399, 250), White);
-    EXPECT_EQ(tall.At(0, 50), tall.At(399, 250));
+    EXPECT_EQ(tall.At(399, 299), White);
 }
 
 TEST_F(Drawing, ALineHasWidthEndColoursAndCloses)

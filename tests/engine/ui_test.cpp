@@ -118,6 +118,24 @@ TEST_F(Touches, ReachAButtonOnlyWhileNothingHidesCoversOrLocksIt)
     }
 }
 
+TEST_F(Touches, ReachAButtonInTheCornerOfAWindowOfAnotherShape)
+{
+    LoadCanvas("Go: {Button: {}, anchor: TopRight, pivot: TopRight, at: [-20, -20], size: 100, "
+               "children: {Face: {panel: '#fff'}}}");
+    CountClicks("Go");
+    const auto* button = Find<RectTransform>("Go");
+    // A window of 4:3 shows the fixed screen's width, and 351 pixels of it above and below.
+    Screen::SetWindowSize(Vec2(1024, 768));
+    EXPECT_EQ(button->WorldRect(), (Rect{{2316, 1356}, {2416, 1456}}));
+    Tap({2366, 1406});
+    EXPECT_EQ(Clicks, 1);
+    // One of 21:9 shows its height, and more at the sides.
+    Screen::SetWindowSize(Vec2(2100, 900));
+    EXPECT_EQ(button->WorldRect(), (Rect{{2410.5f, 1005}, {2510.5f, 1105}}));
+    Screen::SetWindowSize(std::nullopt);
+    EXPECT_EQ(button->WorldRect(), (Rect{{2316, 1005}, {2416, 1105}}));
+}
+
 constexpr std::string_view ScrollingList = R"(
         List:
           ScrollView: {content: Content, horizontal: false, verticalScrollbar: Bar}

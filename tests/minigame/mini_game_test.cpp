@@ -80,6 +80,12 @@ private:
 };
 REGISTER_TYPE(Hinted);
 
+struct Clickable : Component, scenario::IClickedObject {
+    int Clicks = 0;
+    void OnClick(Entity*, const scenario::ClickArgs&) override { ++Clicks; }
+};
+REGISTER_TYPE(Clickable);
+
 struct Gauge : Component {
     MiniGameProgressSlider Bar;
 
@@ -311,6 +317,26 @@ TEST_F(MiniGameTest, AFingerOnACanvasStandsOverItsPointAndHidingStopsItsMove)
     EXPECT_EQ(finger->SkeletonComponent()->Alpha(), 0);
 }
 
+TEST_F(MiniGameTest, AFingerNearTheBottomOfTheViewTurnsItsHandIntoView)
+{
+    Build("{prefab: prefabs/finger}");
+    auto* finger = FindComponent<Finger>();
+    const Rect view = Camera::Main()->ViewBounds();
+    for (const Vec2& point : {view.Center(), view.Min + Vec2(3, 0.8f), Vec2(view.Center().x, view.Min.y + 0.8f),
+                              Vec2(view.Max.x - 3, view.Min.y + 0.8f)}) {
+        finger->InitInPoint(point);
+        RunFor(0.4f);
+        const Rect hand = finger->SkeletonComponent()->Bounds();
+        EXPECT_GE(hand.Min.y, view.Min.y) << point.x;
+        EXPECT_GE(hand.Min.x, view.Min.x) << point.x;
+        EXPECT_LE(hand.Max.x, view.Max.x) << point.x;
+        EXPECT_LT(glm::distance(Vec2(finger->GetNode()->Position()), point), 0.01f);
+        if (point == view.Center()) {
+            EXPECT_EQ(finger->GetNode()->Angle(), 0) << "upright where there is room";
+        }
+    }
+}
+
 TEST_F(MiniGameTest, TheProgressBarFillsAtItsSpeedAndAlwaysCallsBack)
 {
     const Node* node = Build(R"(
@@ -397,6 +423,34 @@ TEST_F(MiniGameTest, ATouchThatBeginsOnAButtonIsNotTheGames)
         Step(3);
     }
     EXPECT_THAT(Notes, ElementsAre("down", "up"));
+}
+
+TEST_F(MiniGameTest, APolledFingerIsTheEventsOneAndAClickGoesToWhatItHit)
+{
+    Build("{Canvas: , children: {Pause: {image: noto:red-apple, size: 400, Button: }}}");
+    auto* thing = Build("{at: [6, 0], HitCircle2D: {radius: 1}, mini_game_test::Clickable: }")->Attached<Clickable>();
+    const BaseInput& input = Game->BaseInput;
+    const auto poll = [&] {
+        return fmt::format("{}{}{}", input.WasPressed() ? "pressed " : "", input.IsHold() ? "held " : "",
+                           input.WasReleased() ? "released" : "");
+    };
+    std::vector<std::string> seen;
+    std::vector<bool> clicked;
+    for (const Vec2& point : {Screen::Size() / 2.0f, Camera::Main()->WorldToScreen({6, 0}), Vec2(10, 10)}) {
+        InputFeed::Press(point);
+        Step();
+        seen.push_back(poll());
+        clicked.push_back(input.WasPressed() && BaseInput::Click(input.LastHit(), Game));
+        Step();
+        seen.push_back(poll());
+        InputFeed::Lift();
+        Step();
+        seen.push_back(poll());
+    }
+    EXPECT_THAT(seen,
+                ElementsAre("", "", "", "pressed held ", "held ", "released", "pressed held ", "held ", "released"));
+    EXPECT_THAT(clicked, ElementsAre(false, true, false));
+    EXPECT_EQ(thing->Clicks, 1);
 }
 
 } // namespace mini_game_test

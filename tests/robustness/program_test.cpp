@@ -115,6 +115,50 @@ protected:
         WithWindow({"mousemove", "--window", "%1", std::to_string(point.x), std::to_string(point.y), "click", "1"});
     }
 
+    /// Red, green and blue on the screen at this point of the window. The screen's file has a header of big-endian
+    /// numbers, a colour map, and then rows of four-byte pixels in the machine's order.
+    glm::ivec3 ColourAt(Int2 point) const
+    {
+        const std::string pixels = Files::Read(FrameBuffer()).value();
+        const auto number = [&](size_t field) {
+            std::uint32_t value = 0;
+            for (size_t byte = 0; byte < 4; ++byte)
+                value = value << 8 | static_cast<std::uint8_t>(pixels[field * 4 + byte]);
+            return value;
+        };
+        constexpr size_t HeaderSize = 0, BytesPerLine = 12, ColourCount = 19, ColourBytes = 12;
+        int x = 0, y = 0;
+        const std::string geometry = WithWindow({"getwindowgeometry"});
+        if (const size_t place = geometry.find("Position: "); place != npos)
+            std::sscanf(geometry.c_str() + place, "Position: %d,%d", &x, &y);
+        const size_t at = number(HeaderSize) + number(ColourCount) * ColourBytes +
+                          static_cast<size_t>(y + point.y) * number(BytesPerLine) +
+                          static_cast<size_t>(x + point.x) * 4;
+        if (at + 3 > pixels.size())
+            return {};
+        const auto byte = [&](size_t offset) {
+            return static_cast<int>(static_cast<std::uint8_t>(pixels[at + offset]));
+        };
+        return {byte(2), byte(1), byte(0)};
+    }
+
+    /// The orange button of the printables, beside the settings in the menu's upper right corner, and nowhere near
+    /// there before: the intro's and the onboarding's Skip are purple.
+    bool ShowsMenu() const
+    {
+        int orange = 0;
+        for (int dy = -20; dy <= 20; dy += 10) {
+            for (int dx = -20; dx <= 20; dx += 10) {
+                const glm::ivec3 colour = ColourAt(PrintablesButton + Int2(dx, dy));
+                orange += colour.r > 220 && colour.g > 120 && colour.g < 200 && colour.b < 110;
+            }
+        }
+        return orange >= 5;
+    }
+
+    /// In a window of 1280 x 720, in which the menu has the whole height and more of its world at the sides.
+    static constexpr Int2 PrintablesButton{1110, 58};
+
     /// A blank or broken display has only a few colours.
     bool ShowsPicture() const
     {
@@ -157,15 +201,15 @@ private:
 
 TEST_F(Program, IsPlayedByMouseWithoutSoundOrNetworkAndRemembersThroughAKill)
 {
-    constexpr Int2 Upright{540, 720};
-    constexpr Int2 Wide{1280, 591};
+    // The window keeps its shape whether the game stands upright or not.
+    constexpr Int2 Wide{1280, 720};
     constexpr Int2 FourToThree{1024, 768};
-    // The intro and the onboarding have theirs in the same corner. At 4:3 there are bars on both sides.
-    constexpr Int2 SkipButton{750, 45};
-    constexpr Int2 FirstEpisode{480, 220};
+    // The intro and the onboarding have theirs in the window's upper right corner, whatever its shape.
+    constexpr Int2 SkipButton{965, 42};
+    constexpr Int2 FirstEpisode{480, 284};
 
     Launch();
-    ASSERT_TRUE(PlayUntil([&] { return HasWindowOf(Upright) && ShowsPicture(); }));
+    ASSERT_TRUE(PlayUntil([&] { return HasWindowOf(Wide) && ShowsPicture(); }));
     WithWindow({"windowmove", "%1", "0", "0", "windowsize", "%1", "1024", "768"});
     ASSERT_TRUE(PlayUntil([&] {
         Click(SkipButton);
@@ -175,7 +219,7 @@ TEST_F(Program, IsPlayedByMouseWithoutSoundOrNetworkAndRemembersThroughAKill)
     Game.reset();
 
     Launch();
-    ASSERT_TRUE(PlayUntil([&] { return HasWindowOf(Wide); }));
+    ASSERT_TRUE(PlayUntil([&] { return HasWindowOf(Wide) && ShowsMenu(); }));
     ASSERT_TRUE(PlayUntil([&] {
         Click(FirstEpisode);
         return !Saved("FeatureStruct").Members().empty();
@@ -216,9 +260,8 @@ TEST_F(Program, NamesTheBundleThatIsMissingOrDamaged)
 
 TEST_F(Program, PlaysOnWhenItsFolderIsFullOrReadOnly)
 {
-    constexpr Int2 Wide{1280, 591};
-    constexpr Int2 SkipButton{493, 42};
-    constexpr Int2 FirstEpisode{480, 220};
+    constexpr Int2 SkipButton{1215, 45};
+    constexpr Int2 FirstEpisode{480, 284};
 
     // Debian lets anyone make a user namespace; a machine that does not cannot give the game a disk of its own.
     Process probe({"unshare", "--map-root-user", "--mount", "true"}, {});
@@ -229,7 +272,7 @@ TEST_F(Program, PlaysOnWhenItsFolderIsFullOrReadOnly)
         // Onboarding ends, though nothing can note that it did.
         ASSERT_TRUE(PlayUntil([&] {
             Click(SkipButton);
-            return HasWindowOf(Wide);
+            return ShowsMenu();
         })) << mountOptions;
         Click(FirstEpisode);
         std::this_thread::sleep_for(4s);

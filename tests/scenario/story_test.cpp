@@ -74,6 +74,21 @@ private:
 };
 REGISTER_TYPE(PagedStory);
 
+/// Three lines at once, of which the second is the longest.
+class ChorusStory : public GameScenario<Tale> {
+public:
+    std::vector<AudioClip*> Lines;
+
+private:
+    void Initialize() override
+    {
+        for (const char* line : {"MOTHER_CA_01", "MOTHER_IA_03", "MOTHER_CA_02"})
+            Lines.push_back(Context.GameAudio[line]);
+        Add({Chorus({Lines[0], Lines[1], Lines[2]})});
+    }
+};
+REGISTER_TYPE(ChorusStory);
+
 struct Cast : BaseContext {
     CONTEXT(BaseContext, (Node*, Hero), (std::vector<Node*>, Crowd), (Node*, Extra, optional), (VoiceLines, GameAudio))
 };
@@ -165,6 +180,11 @@ TEST_F(StoryTest, AStoryLeftPastACheckpointResumesThereAtOnceAndForgetsItAtTheEn
     ShortStory* story = LoadStory();
     Step();
     EXPECT_THAT(TakeEvents(), ElementsAre("game_started false", "level_started \"game\""));
+    // It opens on its view as after a cut, not on the scene as it was built.
+    const auto* cover = FindNode("FadeScreen")->Attached<Renderer>();
+    EXPECT_EQ(cover->Alpha(), 1);
+    RunFor(ShortStory::ResumedViewHold + 1.1f);
+    EXPECT_EQ(cover->Alpha(), 0);
     ASSERT_TRUE(RunUntil([&] { return story->IsCompleted(); }));
     EXPECT_EQ(app::ProfileManager::CurrentProfile()->GetCheckpointKey("Test"), "");
 }
@@ -192,6 +212,22 @@ TEST_F(StoryTest, APageResumedAtItsCheckpointIsSetUpCoveredAndEndsCoveredWithout
     EXPECT_THAT(story->Done, ElementsAre("before", "set up at 30"));
     EXPECT_EQ(cover->Alpha(), 1);
     EXPECT_THAT(TakeEvents(), ElementsAre("game_started true", "game_played true 3s"));
+}
+
+TEST_F(StoryTest, AChorusSingsOnASourceForEachVoiceAndEndsWithTheLongest)
+{
+    LoadScene("{Stage: {prefab: prefabs/stage}, Story: {story_test::ChorusStory: }}");
+    auto* story = FindComponent<ChorusStory>();
+    std::set<const AudioSource*> sources;
+    Audio::OnClipStarted().Add(story, [&](const AudioClip&, const AudioSource& source) { sources.insert(&source); });
+    RunFor(ChorusStory::CartoonDelay + 0.05f);
+    EXPECT_EQ(sources.size(), 3u);
+    float longest = 0;
+    for (const AudioClip* line : story->Lines)
+        longest = std::max(longest, LengthOf(line));
+    RunFor(longest - 0.1f);
+    EXPECT_FALSE(story->IsCompleted());
+    ASSERT_TRUE(RunUntil([&] { return story->IsCompleted(); }, 0.3f));
 }
 
 TEST_F(StoryTest, AStoryThatLeavesATaskOrACheckpointHangingIsRefused)

@@ -3,6 +3,7 @@
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 
 namespace playtest {
@@ -13,12 +14,16 @@ namespace {
 
 constexpr SheetLayout AlbumPage{.Columns = 3, .Rows = 6};
 constexpr size_t LongestCaption = 54;
+constexpr Pixel Magenta{255, 0, 160, 255};
+/// Small enough for every play to judge its views, large enough for a strip of bare margin to show.
+constexpr float JudgingScale = 0.125f;
+/// Soft edges leave a few pixels half covered; an edge of the scenery leaves a band.
+constexpr float MostUncovered = 0.002f;
 
 void DrawTouchRing(Image& picture, Int2 center)
 {
     constexpr int Radius = 16;
     constexpr int Thickness = 4;
-    constexpr Pixel Magenta{255, 0, 160, 255};
     for (int y = center.y - Radius; y <= center.y + Radius; ++y) {
         for (int x = center.x - Radius; x <= center.x + Radius; ++x) {
             const float distance = glm::distance(Vec2(x, y), Vec2(center));
@@ -28,20 +33,60 @@ void DrawTouchRing(Image& picture, Int2 center)
     }
 }
 
+/// Lays the picture, drawn over nothing, on the camera's background, and paints pink where it was mostly bare.
+float LayOnBackground(Image& picture)
+{
+    const Color background = Camera::Main() ? Camera::Main()->Background() : Color{0.16f, 0.15f, 0.27f};
+    const Vec3 ground = Vec3(background.r, background.g, background.b) * 255.0f;
+    size_t bare = 0;
+    for (Pixel& pixel : picture.Pixels()) {
+        if (pixel.A < 128) {
+            ++bare;
+            pixel = Magenta;
+            continue;
+        }
+        const float rest = 1 - pixel.A / 255.0f;
+        const Vec3 laid = glm::min(Vec3(pixel.R, pixel.G, pixel.B) + ground * rest, 255.0f);
+        pixel = {static_cast<std::uint8_t>(laid.r), static_cast<std::uint8_t>(laid.g),
+                 static_cast<std::uint8_t>(laid.b), 255};
+    }
+    return static_cast<float>(bare) / static_cast<float>(std::max<size_t>(picture.Pixels().size(), 1));
+}
+
 } // namespace
 
-Image Screenshot()
+Int2 PictureSize(float aspect, float scale)
 {
-    constexpr float Scale = 0.5f;
-    Image picture = Graphics::Capture(Scale);
+    const Vec2 fixed = Screen::Size() * scale;
+    const Vec2 size = aspect < fixed.x / fixed.y ? Vec2(fixed.x, fixed.x / aspect) : Vec2(fixed.y * aspect, fixed.y);
+    return glm::round(size);
+}
+
+Image Screenshot(float aspect, float scale, float* uncovered)
+{
+    const Int2 size = PictureSize(aspect, scale);
+    Image picture = Graphics::Capture(size, Ground::Clear);
+    const float bare = LayOnBackground(picture);
+    if (uncovered)
+        *uncovered = bare;
+    const Rect screen = Graphics::FitScreen(size);
     for (const Touch& touch : Input::Touches())
-        DrawTouchRing(picture, touch.Position * Scale);
+        DrawTouchRing(picture, screen.Min + touch.Position / Screen::Size() * screen.Size());
     return picture;
 }
 
-Album::Album(const std::string& folder, const std::string& name)
-    : _pathStart(folder + "/" + name), _sheets(folder, name + "-sheet", AlbumPage)
+Image Screenshot()
 {
+    return Screenshot(Screen::Aspect());
+}
+
+Album::Album(const std::string& folder, const std::string& name)
+{
+    if (folder.empty())
+        return;
+    _pathStart = folder + "/" + name;
+    for (const WindowShape& shape : PictureShapes)
+        _sheets.emplace_back(folder, fmt::format("{}-sheet-{}", name, shape.Name), AlbumPage);
     for (const std::string& file : Files::List(folder)) {
         if (file.starts_with(name + "-") && file.ends_with(".png"))
             Files::Remove(fmt::format("{}/{}", folder, file));
@@ -50,13 +95,34 @@ Album::Album(const std::string& folder, const std::string& name)
 
 void Album::TakePicture(std::string_view caption)
 {
-    const Image picture = Screenshot();
-    picture.SavePng(fmt::format("{}-{:03}.png", _pathStart, ++_pictures));
-    // A portrait screen gets a cell of the same size as the others.
-    const Int2 cell = Screen::LandscapeSize / 4.0f;
-    Image small(cell.x, cell.y);
-    small.Paste(picture.Resized(picture.Width() * cell.y / picture.Height(), cell.y), 0, 0);
-    _sheets.Add(small, fmt::format("{} {}", _pictures, caption).substr(0, LongestCaption));
+    ++_pictures;
+    const bool isKept = !_pathStart.empty();
+    for (size_t index = 0; index < PictureShapes.size(); ++index) {
+        const WindowShape& shape = PictureShapes[index];
+        float uncovered = 0;
+        const Image picture = Screenshot(shape.Aspect, isKept ? 0.5f : JudgingScale, &uncovered);
+        if (uncovered > MostUncovered && _flaw.empty()) {
+            _flaw =
+                fmt::format("at {}, {:.1f}% of the view is bare, beyond the edge of its scenery, in the picture \"{}\"",
+                            shape.Name, 100 * uncovered, caption);
+        }
+        if (!isKept)
+            continue;
+        picture.SavePng(fmt::format("{}-{:03}-{}.png", _pathStart, _pictures, shape.Name));
+        // An upright screen gets a cell of the same size as the others.
+        constexpr float CellWidth = Screen::LandscapeSize.x / 4;
+        const Int2 cell = glm::round(Vec2(CellWidth, CellWidth / shape.Aspect));
+        _sheets[index].Add(picture.Resized(cell.x, cell.y),
+                           fmt::format("{} {}", _pictures, caption).substr(0, LongestCaption));
+    }
+}
+
+std::vector<std::string> Album::Finish()
+{
+    std::vector<std::string> pages;
+    for (ContactSheets& sheets : _sheets)
+        std::ranges::copy(sheets.Finish(), std::back_inserter(pages));
+    return pages;
 }
 
 } // namespace playtest

@@ -1,27 +1,50 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "playtest/contact_sheets.h"
+
+#include <array>
 
 namespace playtest {
 
-/// What the screen shows now, with a ring around each finger that is down.
+/// A shape of window in which every picture of a play is taken.
+struct WindowShape {
+    std::string_view Name;
+    /// Width over height.
+    float Aspect = 1;
+};
+
+/// A wide screen, and an old monitor or a tablet: between them the fixed screen gets a margin on every side.
+constexpr std::array<WindowShape, 2> PictureShapes{{{"16x9", 16.0f / 9}, {"4x3", 4.0f / 3}}};
+
+/// The size of a picture of a window of this shape, `scale` times the game's fixed screen along the axis that it fills.
+engine::Int2 PictureSize(float aspect, float scale);
+
+/// What a window of this shape shows now, with a ring around each finger that is down. Where no picture covers the
+/// window, and so the edge of the scenery shows, it is pink, and `uncovered` counts the share of such pixels.
+engine::Image Screenshot(float aspect, float scale = 0.5f, float* uncovered = nullptr);
+/// In a window of the fixed screen's own shape.
 engine::Image Screenshot();
 
-/// The numbered pictures of one play, and contact sheets of them.
+/// The numbered pictures of one play, in each of the `PictureShapes`, and contact sheets of them. Each is also judged:
+/// a view that shows the edge of its scenery is a flaw.
 class Album {
 public:
-    /// The files are "<folder>/<name>-001.png" and "<folder>/<name>-sheet-01.png". Those of an earlier play are
-    /// removed.
+    /// The files are "<folder>/<name>-001-16x9.png" and "<folder>/<name>-sheet-16x9-01.png", and the same for each
+    /// shape. Those of an earlier play are removed. Without a folder, the pictures are only judged, at a small size.
     Album(const std::string& folder, const std::string& name);
 
     void TakePicture(std::string_view caption);
+    /// Of the first picture that showed an edge; empty while none has.
+    const std::string& Flaw() const { return _flaw; }
     /// Gives the paths of the contact sheets.
-    std::vector<std::string> Finish() { return _sheets.Finish(); }
+    std::vector<std::string> Finish();
 
 private:
     std::string _pathStart;
-    ContactSheets _sheets;
+    std::vector<ContactSheets> _sheets;
     int _pictures = 0;
+    std::string _flaw;
 };
 
 } // namespace playtest

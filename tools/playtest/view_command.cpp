@@ -1,7 +1,9 @@
 #include "engine/core/runtime.h"
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
+#include "playtest/album.h"
 #include "playtest/command.h"
 #include "playtest/sandbox.h"
 
@@ -18,6 +20,8 @@ struct ViewRequest {
     std::vector<std::pair<float, float>> Places;
     float CameraSize = Camera::DefaultSize;
     float Scale = 0.65f;
+    /// Of the window, width over height; none is the shape of the fixed screen.
+    std::optional<float> Aspect;
 };
 
 int ShootViews(const ViewRequest& request)
@@ -33,7 +37,7 @@ int ShootViews(const ViewRequest& request)
     std::vector<Image> views;
     for (const auto& [x, y] : request.Places) {
         camera->GetNode()->SetPosition(Vec2(x, y));
-        views.push_back(Graphics::Capture(request.Scale));
+        views.push_back(Graphics::Capture(PictureSize(request.Aspect.value_or(Screen::Aspect()), request.Scale)));
     }
     const int height = views.front().Height();
     Image column(views.front().Width(), height * static_cast<int>(views.size()));
@@ -53,6 +57,7 @@ CommandBody DeclareViewCommand(CLI::App& command)
     command.add_option("--at", request->Places, "Where the camera stands, as x,y; repeat it for more")->delimiter(',');
     command.add_option("--size", request->CameraSize, "The camera's size");
     command.add_option("--scale", request->Scale, "Of each picture; 1 is the game's screen");
+    command.add_option("--aspect", request->Aspect, "The window's shape, as its width over its height");
     return [request] { return ShootViews(*request); };
 }
 

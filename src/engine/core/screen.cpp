@@ -8,6 +8,8 @@ namespace {
 struct ScreenStatus {
     Orientation Current = Orientation::Landscape;
     Event<Orientation> OnChanged;
+    std::optional<Vec2> WindowSize;
+    Event<> OnShownChanged;
 };
 
 } // namespace
@@ -17,6 +19,40 @@ Vec2 Screen::Size()
     return GetOrientation() == Orientation::Landscape ? LandscapeSize : PortraitSize;
 }
 
+Rect Screen::Shown()
+{
+    const std::optional<Vec2>& window = State<ScreenStatus>().WindowSize;
+    return window ? ShownIn(*window) : Rect{{0, 0}, Size()};
+}
+
+Rect Screen::ShownIn(Vec2 windowSize)
+{
+    const Vec2 size = Size();
+    if (!(windowSize.x > 0 && windowSize.y > 0))
+        return {{0, 0}, size};
+    // The fixed screen fits the window, and the window's shape decides along which axis there is more to see.
+    const float scale = std::min(windowSize.x / size.x, windowSize.y / size.y);
+    return Rect::Around(size / 2.0f, glm::max(windowSize / scale, size));
+}
+
+void Screen::SetWindowSize(std::optional<Vec2> windowSize)
+{
+    const Rect before = Shown();
+    State<ScreenStatus>().WindowSize = windowSize;
+    if (Shown() != before)
+        OnShownChanged().Raise();
+}
+
+std::optional<Vec2> Screen::WindowSize()
+{
+    return State<ScreenStatus>().WindowSize;
+}
+
+Event<>& Screen::OnShownChanged()
+{
+    return State<ScreenStatus>().OnShownChanged;
+}
+
 Orientation Screen::GetOrientation()
 {
     return State<ScreenStatus>().Current;
@@ -24,8 +60,10 @@ Orientation Screen::GetOrientation()
 
 void Screen::SetOrientation(Orientation orientation)
 {
-    if (std::exchange(State<ScreenStatus>().Current, orientation) != orientation)
+    if (std::exchange(State<ScreenStatus>().Current, orientation) != orientation) {
         OnOrientationChanged().Raise(orientation);
+        OnShownChanged().Raise();
+    }
 }
 
 Event<Orientation>& Screen::OnOrientationChanged()

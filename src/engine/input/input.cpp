@@ -185,7 +185,11 @@ private:
         return found == _contacts.end() ? nullptr : &Touches[found - _contacts.begin()];
     }
 
-    static Vec2 Clamped(Vec2 point) { return glm::clamp(point, Vec2(0), Screen::Size()); }
+    static Vec2 Clamped(Vec2 point)
+    {
+        const Rect shown = Screen::Shown();
+        return glm::clamp(point, shown.Min, shown.Max);
+    }
 
     /// Parallel to `Touches`.
     std::vector<InputFeed::Contact> _contacts;

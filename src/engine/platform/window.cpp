@@ -103,13 +103,12 @@ void Window::Open(const std::string& title)
         SDL_GL_SetAttribute(plane, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    // It stays hidden until there is a picture, and so a shape, for it.
+    // Any shape will do, for the game shows more of its world where the window leaves room. It keeps its shape when
+    // the game turns upright, and stays hidden until there is a picture for it.
     const DisplayErrors displayErrors;
     constexpr Uint32 Flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-    _room = RoomOnDisplay();
-    _givenSize = SizeWithoutBars();
-    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _givenSize.x,
-                               _givenSize.y, Flags);
+    const Int2 size = RoomOnDisplay();
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, Flags);
     _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
     if (!_context)
         FailWithoutGraphics();
@@ -162,6 +161,7 @@ void Window::Run()
             continue;
         }
 
+        Screen::SetWindowSize(Vec2(SizeInPixels()));
         for (int frames = pacer.TakeDueFrames(WallClockSeconds()); frames > 0 && !Application::IsQuitting(); --frames)
             Runtime::Step();
         Present();
@@ -170,33 +170,10 @@ void Window::Run()
 
 void Window::Present()
 {
-    // The first picture after a new shape is drawn at the old size, for the driver learns the new one only from a
-    // swap. So a hidden window that has just been given its shape shows with the next picture.
-    const bool isTurning = TurnWithScreen();
-    if (!isTurning && !std::exchange(_wasShown, true))
+    if (!std::exchange(_wasShown, true))
         SDL_ShowWindow(_window);
     Graphics::Draw(SizeInPixels());
     SDL_GL_SwapWindow(_window);
-}
-
-bool Window::TurnWithScreen()
-{
-    Int2 size;
-    SDL_GetWindowSize(_window, &size.x, &size.y);
-    const bool isSizedByUser = size != _givenSize || (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
-    if (isSizedByUser || size == SizeWithoutBars())
-        return false;
-
-    _givenSize = SizeWithoutBars();
-    const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(_window)));
-    SDL_SetWindowSize(_window, _givenSize.x, _givenSize.y);
-    SDL_SetWindowPosition(_window, centred, centred);
-    return true;
-}
-
-Int2 Window::SizeWithoutBars() const
-{
-    return Graphics::FitScreen(_room).Size;
 }
 
 void Window::Handle(const SDL_Event& event)
@@ -293,10 +270,10 @@ Int2 Window::SizeInPixels() const
 
 Vec2 Window::ToScreen(Vec2 fraction) const
 {
-    const Int2 size = SizeInPixels();
-    const PixelRect view = Graphics::FitScreen(size);
-    const Vec2 pixel = Vec2(fraction.x, 1 - fraction.y) * Vec2(size);
-    return (pixel - Vec2(view.Origin)) / Vec2(view.Size) * Screen::Size();
+    const Vec2 size = SizeInPixels();
+    const Rect view = Graphics::FitScreen(size);
+    const Vec2 pixel = Vec2(fraction.x, 1 - fraction.y) * size;
+    return (pixel - view.Min) / view.Size() * Screen::Size();
 }
 
 } // namespace engine

@@ -13,7 +13,7 @@ namespace engine {
 class Image;
 
 /// The game's window on a desktop: shows what is drawn, feeds `Input`, and keeps the frames to their pace.
-/// It has the shape of the game's screen, and turns with it, until the user gives it another size.
+/// It may have any shape: the game's fixed screen fits in its middle, and the world and the UI reach out to its edges.
 /// It lives within a `Runtime`.
 class Window {
 public:
@@ -32,9 +32,6 @@ private:
     void Open(const std::string& title);
     void Close();
     void Present();
-    /// True when it asked for a new size, which the window takes some time after.
-    bool TurnWithScreen();
-    Int2 SizeWithoutBars() const;
     void Handle(const SDL_Event& event);
     void HandleWindowChange(const SDL_Event& event);
     void HandleKey(const SDL_Event& event);
@@ -47,9 +44,6 @@ private:
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
-    Int2 _room;
-    /// The size that the game gave it last.
-    Int2 _givenSize;
     bool _wasShown = false;
 };
 

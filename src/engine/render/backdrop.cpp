@@ -21,7 +21,7 @@ void StripRenderer::OnCreate()
 void StripRenderer::Draw(DrawList& list)
 {
     const Rect bounds = Bounds();
-    const Rect view = Camera::Main()->ViewBounds();
+    const Rect view = Camera::Main()->ShownBounds();
     Matrix place = GetNode()->WorldMatrix();
     place[3].x += (view.Center().x - bounds.Center().x) * _depth + Time::Now() * _drift;
 

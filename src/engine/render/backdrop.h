@@ -10,8 +10,9 @@ class Backdrop : public Component {
 public:
     Backdrop() { SkipFrameHooks(); }
 
-    float Width = 22;
-    float Height = 14;
+    /// Enough for a camera of the usual size that stands in its middle, in a window of any shape from 4:3 to 21:9.
+    float Width = 24;
+    float Height = 20;
     /// Tints its strips, for dusk or rain.
     Color Light;
 

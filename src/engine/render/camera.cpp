@@ -44,7 +44,17 @@ Vec2 Camera::ViewSize() const
 
 Rect Camera::ViewBounds() const
 {
-    const Vec2 size = ViewSize();
+    return BoundsOfView(ViewSize());
+}
+
+Rect Camera::ShownBounds() const
+{
+    // What is shown lies around the middle of the fixed screen, as the view does.
+    return BoundsOfView(ViewSize() * Screen::Shown().Size() / Screen::Size());
+}
+
+Rect Camera::BoundsOfView(Vec2 size) const
+{
     const Vec2 extent = glm::abs(Rotated({size.x, 0}, Roll())) + glm::abs(Rotated({0, size.y}, Roll()));
     return Rect::Around(Vec2(GetNode()->Position()), extent);
 }

@@ -22,8 +22,10 @@ public:
 
     /// The width and height of the view, in units.
     Vec2 ViewSize() const;
-    /// Encloses all that is in view.
+    /// Encloses all that is in view on the game's fixed screen.
     Rect ViewBounds() const;
+    /// Encloses all that the window shows, the margin beyond the fixed screen too. Only drawing asks for it.
+    Rect ShownBounds() const;
 
     Vec2 ScreenToWorld(Vec2 screenPoint) const;
     Vec2 WorldToScreen(Vec2 worldPoint) const;
@@ -39,6 +41,7 @@ protected:
 
 private:
     float Roll() const;
+    Rect BoundsOfView(Vec2 size) const;
 
     float _size = DefaultSize;
     Color _background{0.72f, 0.88f, 0.97f};

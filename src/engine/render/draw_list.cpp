@@ -62,12 +62,12 @@ void DrawList::Begin(Int2 targetSize, Color background)
     _frame.Calls.clear();
 }
 
-void DrawList::SetSpace(const Matrix& toView, const PixelRect& view)
+void DrawList::SetSpace(const Matrix& toView, const Rect& view, const PixelRect& clip)
 {
-    const Vec2 size = view.Size;
-    _space = Mapping{{size.x, 0}, {0, size.y}, view.Origin}.After(toView);
+    const Vec2 size = view.Size();
+    _space = Mapping{{size.x, 0}, {0, size.y}, view.Min}.After(toView);
     _view = view;
-    _state = {.Clip = view};
+    _state = {.Clip = clip};
     _outerClips.clear();
     _materialTint = {};
     _isAdditive = false;

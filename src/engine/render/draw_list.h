@@ -87,8 +87,9 @@ private:
     explicit DrawList(TextureCache& textures) : _textures(textures) {}
 
     void Begin(Int2 targetSize, Color background);
-    /// `toView` leads from the space to the viewport, which is `view` of the target.
-    void SetSpace(const Matrix& toView, const PixelRect& view);
+    /// `toView` leads from the space to the viewport, which is `view` of the target, in pixels. Nothing is drawn
+    /// outside `clip`.
+    void SetSpace(const Matrix& toView, const Rect& view, const PixelRect& clip);
     void AddCameraPass(const Material& material);
     void AddRipple(float progress, Vec2 center);
     void AddOutline(const Material& material, const std::function<void()>& draw);
@@ -110,7 +111,7 @@ private:
     DeviceFrame _frame;
     DrawState _state;
     Mapping _space;
-    PixelRect _view;
+    Rect _view;
     std::vector<PixelRect> _outerClips;
     Color _materialTint;
     bool _isAdditive = false;

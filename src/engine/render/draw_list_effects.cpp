@@ -93,7 +93,7 @@ void DrawList::UseSpotlight(const Material& material, Vec2 center)
     constexpr float SoftEdge = 0.06f;
 
     const float progress = Clamp01(material.GetFloat("_TimeFactor"));
-    const auto height = static_cast<float>(_view.Size.y);
+    const auto height = _view.Height();
     const float radius = Lerp(StartRadius, material.GetFloat("_Radius"), progress) * height;
     _state.Program = DeviceProgram::Spotlight;
     _state.Parameters = {Vec4(Shade.r, Shade.g, Shade.b, 1) * (Shade.a * progress),
@@ -133,7 +133,7 @@ void DrawList::AddCameraPass(const Material& material)
         return;
 
     const DrawState outerState = _state;
-    const Vec2 center = Vec2(_view.Origin) + Vec2(material.GetVector("_Center")) * Vec2(_view.Size);
+    const Vec2 center = _view.Min + Vec2(material.GetVector("_Center")) * _view.Size();
     if (material.GetShader() == Shader::Spotlight) {
         UseSpotlight(material, center);
         EmitQuad(ClipBounds(), {}, {}, _textures.White(), Premultiplied(Color::White));
@@ -150,7 +150,7 @@ void DrawList::AddRipple(float progress, Vec2 center)
     constexpr float WaveWidth = 0.06f;
     constexpr float Bend = 0.02f;
 
-    const auto height = static_cast<float>(_view.Size.y);
+    const auto height = _view.Height();
     const Rect view = ClipBounds();
     const Rect stirred = Rect::Around(center, Vec2(2 * (Reach + WaveWidth) * height));
     const Int2 min = glm::clamp(stirred.Min, view.Min, view.Max);

@@ -26,15 +26,25 @@ public:
 
     void Draw(Int2 size)
     {
+        Screen::SetWindowSize(Vec2(size));
         _device->Draw(_painter->Paint(size, IsCovered ? Patience::None : Patience::Usual));
         _isViewReady = !_painter->LacksPictures();
         _hasDrawn = true;
     }
 
-    Image Capture(Int2 size)
+    Image Capture(Int2 size, Ground ground)
     {
         NeedRealDevice();
-        return _device->DrawToImage(_painter->Paint(size, Patience::Exact));
+        // The UI is laid out for the shape of the picture, and then again for the window's.
+        struct ShapeOfPicture {
+            explicit ShapeOfPicture(Int2 size) { Screen::SetWindowSize(Vec2(size)); }
+            ShapeOfPicture(const ShapeOfPicture&) = delete;
+            ShapeOfPicture& operator=(const ShapeOfPicture&) = delete;
+            ~ShapeOfPicture() { Screen::SetWindowSize(WindowSize); }
+            std::optional<Vec2> WindowSize = Screen::WindowSize();
+        };
+        const ShapeOfPicture shape(size);
+        return _device->DrawToImage(_painter->Paint(size, Patience::Exact, ground));
     }
 
     Image DrawApart(Int2 size, const std::function<void(DrawList&)>& draw)
@@ -84,16 +94,11 @@ bool Graphics::IsViewReady()
     return State<GraphicsOutput>().IsViewReady();
 }
 
-PixelRect Graphics::FitScreen(Int2 windowSize)
+Rect Graphics::FitScreen(Vec2 windowSize)
 {
-    const Vec2 room = Vec2(windowSize) / Screen::Size();
-    Int2 size = glm::round(Screen::Size() * std::min(room.x, room.y));
-    // A bar of a single pixel would look like a flaw.
-    for (const int axis : {0, 1}) {
-        if (size[axis] + 1 >= windowSize[axis])
-            size[axis] = windowSize[axis];
-    }
-    return {(windowSize - size) / 2, size};
+    const Rect shown = Screen::ShownIn(windowSize);
+    const Vec2 scale = windowSize / shown.Size();
+    return {-shown.Min * scale, (Screen::Size() - shown.Min) * scale};
 }
 
 Image Graphics::Capture(float scale)
@@ -101,9 +106,9 @@ Image Graphics::Capture(float scale)
     return Capture(Int2(glm::round(Screen::Size() * scale)));
 }
 
-Image Graphics::Capture(Int2 windowSize)
+Image Graphics::Capture(Int2 windowSize, Ground ground)
 {
-    return State<GraphicsOutput>().Capture(windowSize);
+    return State<GraphicsOutput>().Capture(windowSize, ground);
 }
 
 void Graphics::SaveScreenshot(const std::string& pngPath, float scale)

@@ -9,6 +9,10 @@ namespace engine {
 
 class DrawList;
 
+/// What lies under all that is drawn: the camera's background colour, or nothing, so that a picture tells by its alpha
+/// where nothing covers it.
+enum class Ground : std::uint8_t { Background, Clear };
+
 struct DrawStatistics {
     /// Those that were in view.
     size_t Renderers = 0;
@@ -23,10 +27,11 @@ public:
     /// Until it is given a device, and after it is given none, `Draw` goes to the null device.
     static void SetDevice(std::unique_ptr<GraphicsDevice> device);
 
-    /// Draws the game's screen into the middle of a window of this size, with bars where the shapes differ.
+    /// Draws the game's screen into the middle of a window of this size, and around it whatever the window has room
+    /// for (see `Screen::Shown`).
     static void Draw(Int2 windowSize);
-    /// Where in such a window the game's screen lies.
-    static PixelRect FitScreen(Int2 windowSize);
+    /// Where in such a window the game's fixed screen lies, in its pixels from the lower left.
+    static Rect FitScreen(Vec2 windowSize);
 
     /// While a curtain hides the view, `Draw` waits for no picture: it leaves out those that are still being decoded.
     static void SetViewCovered(bool covered);
@@ -35,8 +40,9 @@ public:
 
     /// What the game shows right now, `scale` times the size of its screen. It needs neither window nor display.
     static Image Capture(float scale = 0.5f);
-    /// The same as a window of this size would show it.
-    static Image Capture(Int2 windowSize);
+    /// The same as a window of this size would show it, the margin beyond the fixed screen and the UI spread to the
+    /// window's corners too.
+    static Image Capture(Int2 windowSize, Ground ground = Ground::Background);
     static void SaveScreenshot(const std::string& pngPath, float scale = 0.5f);
 
     /// Of the last picture drawn or captured.

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr Color BarColor{0.16f, 0.15f, 0.27f};
+constexpr Color NoCameraColor{0.16f, 0.15f, 0.27f};
 /// How far beyond each side of the view, in views, pictures are got ready.
 constexpr float PrefetchMargin = 0.15f;
 
@@ -23,30 +23,35 @@ Matrix ViewportOver(const Rect& area)
 
 } // namespace
 
-const DeviceFrame& Painter::Paint(Int2 windowSize, Patience patience)
+const DeviceFrame& Painter::Paint(Int2 windowSize, Patience patience, Ground ground)
 {
     const Camera* camera = Camera::Main();
-    const PixelRect view = Graphics::FitScreen(windowSize);
-    const Rect seen =
-        camera ? camera->ViewBounds() : Rect::Around({0, 0}, Vec2(Screen::Aspect(), 1) * (2 * Camera::DefaultSize));
+    // The world and the UI are laid out on the fixed screen, and drawn beyond it as far as the window reaches.
+    const Rect view = Graphics::FitScreen(windowSize);
+    const PixelRect window{{0, 0}, windowSize};
+    const Vec2 shownScale = Screen::ShownIn(windowSize).Size() / Screen::Size();
+    const Rect seen = camera ? camera->ShownBounds()
+                             : Rect::Around({0, 0}, Vec2(Screen::Aspect(), 1) * (2 * Camera::DefaultSize) * shownScale);
 
     _textures.BeginFrame(windowSize);
     _textures.SetPatience(patience);
-    _list.Begin(windowSize, (camera ? camera->Background() : BarColor).WithAlpha(1));
-    _list.SetSpace(camera ? camera->WorldToViewportMatrix() : ViewportOver(seen), view);
+    const Color background = (camera ? camera->Background() : NoCameraColor).WithAlpha(1);
+    _list.Begin(windowSize, ground == Ground::Clear ? Color{0, 0, 0, 0} : background);
+    _list.SetSpace(camera ? camera->WorldToViewportMatrix()
+                          : ViewportOver(Rect::Around(seen.Center(), seen.Size() / shownScale)),
+                   view, window);
     Collect(seen);
     DrawInOrder(_world);
     if (camera)
         DrawPasses(*camera);
 
     _masks.clear();
-    _list.SetSpace(ViewportOver({{0, 0}, Screen::Size()}), view);
+    _list.SetSpace(ViewportOver({{0, 0}, Screen::Size()}), view, window);
     if (Overlay* ui = Overlay::Current())
         ui->Draw(_list);
     DrawInOrder(_overlays);
-    DrawBars(windowSize, view);
     if (_textures.HasOutgrownStarterPage())
-        return Paint(windowSize, patience);
+        return Paint(windowSize, patience, ground);
     _textures.EndFrame();
     return _list._frame;
 }
@@ -56,7 +61,7 @@ const DeviceFrame& Painter::PaintApart(Int2 size, const std::function<void(DrawL
     // To the cache this is no frame of its own, or the pictures of the view would seem to have gone unused.
     _textures.SetPatience(Patience::Exact);
     _list.Begin(size, {0, 0, 0, 0});
-    _list.SetSpace(ViewportOver({{0, 0}, size}), {{0, 0}, size});
+    _list.SetSpace(ViewportOver({{0, 0}, size}), {{0, 0}, size}, {{0, 0}, size});
     draw(_list);
     _textures.Upload();
     return _list._frame;
@@ -183,19 +188,6 @@ void Painter::DrawPasses(const Camera& camera)
         const auto* pass = dynamic_cast<const CameraPass*>(component.get());
         if (pass && pass->IsInPlay())
             _list.AddCameraPass(pass->EffectMaterial);
-    }
-}
-
-void Painter::DrawBars(Int2 windowSize, const PixelRect& view)
-{
-    const Vec2 window = windowSize;
-    const Vec2 min = view.Origin;
-    const Vec2 max = view.Origin + view.Size;
-    _list.SetSpace(ViewportOver({{0, 0}, window}), {{0, 0}, windowSize});
-    for (const Rect& bar : {Rect{{0, 0}, {window.x, min.y}}, Rect{{0, max.y}, window}, Rect{{0, 0}, {min.x, window.y}},
-                            Rect{{max.x, 0}, window}}) {
-        if (bar.Width() > 0 && bar.Height() > 0)
-            _list.AddRect(bar, Matrix(1), BarColor);
     }
 }
 

@@ -9,12 +9,12 @@ namespace engine {
 
 class Camera;
 
-/// Makes a device's frame of the scene: culls, sorts, applies masks, and lays passes, overlays and bars over the world.
+/// Makes a device's frame of the scene: culls, sorts, applies masks, and lays passes and overlays over the world.
 class Painter {
 public:
     explicit Painter(GraphicsDevice& device) : _textures(device), _list(_textures) {}
 
-    const DeviceFrame& Paint(Int2 windowSize, Patience patience);
+    const DeviceFrame& Paint(Int2 windowSize, Patience patience, Ground ground = Ground::Background);
     /// A frame of nothing but what `draw` adds, in pixels, over a transparent ground.
     const DeviceFrame& PaintApart(Int2 size, const std::function<void(DrawList&)>& draw);
     bool LacksPictures() const { return _textures.LacksPictures(); }
@@ -41,7 +41,6 @@ private:
     bool PrepareMasks(const Item& item);
     void DrawSource(Renderer& renderer);
     void DrawPasses(const Camera& camera);
-    void DrawBars(Int2 windowSize, const PixelRect& view);
 
     TextureCache _textures;
     DrawList _list;

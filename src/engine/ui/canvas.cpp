@@ -18,7 +18,7 @@ bool Canvas::IsOutermost() const
 void Canvas::OnCreate()
 {
     GetRect()->Fit();
-    Screen::OnOrientationChanged().Add(this, [this] { GetRect()->Fit(); });
+    Screen::OnShownChanged().Add(this, [this] { GetRect()->Fit(); });
     State<CanvasStack>().Add(this);
 }
 

@@ -60,7 +60,7 @@ const std::vector<CanvasStack::Item>& CanvasStack::Collect()
     _items.clear();
     for (const Canvas* canvas : _outermost) {
         if (canvas->GetNode()->IsActive())
-            CollectTree(*canvas->GetNode(), {.Clip = {{0, 0}, Screen::Size()}});
+            CollectTree(*canvas->GetNode(), {.Clip = Screen::Shown()});
     }
     return _items;
 }

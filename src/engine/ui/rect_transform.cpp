@@ -163,7 +163,7 @@ void RectTransform::ResolveAuthoredFields()
     GetNode()->SetLocalPosition(Vec2(GetNode()->LocalPosition()) + shift);
 }
 
-/// Nothing for an outermost canvas, which covers the screen.
+/// Nothing for an outermost canvas, which covers all that the window shows.
 std::optional<Rect> RectTransform::ParentRect() const
 {
     if (const auto* canvas = Attached<Canvas>(); canvas && canvas->IsOutermost())
@@ -185,7 +185,8 @@ void RectTransform::Fit()
     const bool isFirstFit = !std::exchange(_isFitted, true);
     _fittedParent = node.Parent();
 
-    Vec2 size = Screen::Size();
+    const Rect shown = Screen::Shown();
+    Vec2 size = shown.Size();
     if (parent) {
         const auto& [min, max] = _placement->Hold;
         const Vec2 anchorPoint = parent->Min + parent->Size() * (min + (max - min) * Pivot());
@@ -194,7 +195,7 @@ void RectTransform::Fit()
             node.SetLocalPosition(Vec2(node.LocalPosition()) - before + anchorPoint);
         size = parent->Size() * (max - min) + _placement->SizeDelta;
     } else {
-        node.SetPosition(size * Pivot());
+        node.SetPosition(shown.Min + size * Pivot());
     }
 
     const bool isResized = std::exchange(_fittedSize, size) != size;

@@ -25,6 +25,34 @@ void StoryVocabulary::OnFirstFrame()
     });
 }
 
+void StoryVocabulary::OnResume()
+{
+    // A story that goes on from a checkpoint opens on its view as after a cut, not on the scene as it was built:
+    // behind the cover while its steps set the view up, and then fading in, unless a cut of its own does that.
+    if (!Stage().FadeScreen)
+        return;
+    Stage().FadeScreen->SetAlpha(1);
+    _resumedCoverStart = Time::Now();
+    UncoverResumedView();
+}
+
+void StoryVocabulary::OnFrame()
+{
+    AbstractGameScenario::OnFrame();
+    if (_resumedCoverStart)
+        UncoverResumedView();
+}
+
+void StoryVocabulary::UncoverResumedView()
+{
+    Renderer* cover = Stage().FadeScreen;
+    const float fade = std::max(Time::Now() - *_resumedCoverStart - ResumedViewHold, 0.0f) / Defaults.CutSeconds;
+    Place(cover, Stage().MainCamera->GetNode()->Position());
+    cover->SetAlpha(std::clamp(1 - fade, 0.0f, 1.0f));
+    if (fade >= 1)
+        _resumedCoverStart.reset();
+}
+
 void StoryVocabulary::Add(const Script& passage)
 {
     const std::vector<Step>& steps = passage.Steps();
@@ -155,6 +183,21 @@ PlaySoundScenario* StoryVocabulary::Voice(const Line& line, SoundOptions options
 Step StoryVocabulary::StopSound(PlaySoundScenario* sound)
 {
     return Make<PlaySoundScenario::KillSoundScenario>(sound);
+}
+
+Step StoryVocabulary::Chorus(std::initializer_list<Line> lines)
+{
+    std::vector<Step> voices;
+    for (const Line& line : lines) {
+        if (voices.empty()) {
+            voices.push_back(Voice(line));
+            continue;
+        }
+        voices.push_back(Custom([this, clip = ClipOf(line)](Action next) {
+            Voice(clip, {.Source = Stage().CustomSoundSource()})->StartScenario(std::move(next));
+        }));
+    }
+    return Together(voices);
 }
 
 Script StoryVocabulary::Looping(const Line& sound, const Script& passage, AudioSource* source)
@@ -323,7 +366,12 @@ Step StoryVocabulary::ZoomCamera(float size, TweenOptions options)
 
 Step StoryVocabulary::FadeOut(CutOptions options)
 {
-    return Cut(1, {}, options.Delay.value_or(0), options.Time.value_or(Defaults.CutSeconds),
+    return FadeOut({}, options);
+}
+
+Step StoryVocabulary::FadeOut(Action setUp, CutOptions options)
+{
+    return Cut(1, std::move(setUp), options.Delay.value_or(0), options.Time.value_or(Defaults.CutSeconds),
                options.WaitForEnd.value_or(true));
 }
 
@@ -373,6 +421,7 @@ Step StoryVocabulary::Cover()
 Step StoryVocabulary::Cut(float alpha, Action setUp, float delay, float seconds, bool waitForEnd)
 {
     return Custom([=, this, setUp = std::move(setUp)](const Action& next) {
+        _resumedCoverStart.reset(); // The story's own cut takes over.
         if (setUp)
             setUp();
         Renderer* cover = Stage().FadeScreen;

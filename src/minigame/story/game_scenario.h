@@ -96,8 +96,14 @@ struct GazeOptions {
 
 /// The words in which stories are written. Each builds ordinary steps, and waits for its end unless it says otherwise.
 class StoryVocabulary : public AbstractGameScenario {
+public:
+    /// How long a resumed story stays covered, for its steps to set up the view, unless a cut of its own comes first.
+    static constexpr float ResumedViewHold = 0.5f;
+
 protected:
     void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnResume() override;
     virtual BaseContext& Stage() = 0;
     virtual VoiceLines& Lines() = 0;
 
@@ -146,6 +152,9 @@ protected:
     float SecondsOf(std::initializer_list<Line> lines);
     PlaySoundScenario* Voice(const Line& line, SoundOptions options = {});
     static Step StopSound(PlaySoundScenario* sound);
+    /// Lines said at once: the first on the voice's source, each of the others on a custom source that is free when it
+    /// starts (while the story is built all are free, and would be one). It ends when all have.
+    Step Chorus(std::initializer_list<Line> lines);
     /// Plays a sound over and over, on the effects' source unless given, for as long as the passage lasts.
     Script Looping(const Line& sound, const Script& passage, AudioSource* source = nullptr);
     // These three go on at once. Music without a clip is the scene's own.
@@ -181,6 +190,8 @@ protected:
 
     // Cuts. The set-up happens while the view is covered.
     Step FadeOut(CutOptions options = {});
+    /// Does something, such as stopping what follows the camera, as the cut begins.
+    Step FadeOut(Action setUp, CutOptions options = {});
     Step FadeIn(Action setUp = {}, CutOptions options = {});
     Step FadeInAt(Vec2 camera, Action setUp = {}, CutOptions options = {});
     /// A view of its own: a checkpoint named as the level in it, the cut to the camera's place (with the set-up done
@@ -210,6 +221,10 @@ private:
     std::string LevelId(const std::string& id) const { return Defaults.LevelPrefix + id; }
     AudioClip* TaskClip(const Line& given);
     Step Cut(float alpha, Action setUp, float delay, float seconds, bool waitForEnd);
+    void UncoverResumedView();
+
+    /// While a resumed story's first view is covered: when that began.
+    std::optional<float> _resumedCoverStart;
     Step Gaze(SkeletonRenderer* who, ControlOverrideData gaze, const GazeOptions& options) const;
 
     /// The checkpoints that the next level of their passage names, and the first step of each level with its id.

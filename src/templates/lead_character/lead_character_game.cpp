@@ -30,16 +30,15 @@ void LeadCharacterRules::OnStartScenario()
 
 void LeadCharacterRules::OnFrame()
 {
-    if (IsInputLocked || _characterTransforms.empty())
+    if (!ReadTouches() || IsInputLocked || _characterTransforms.empty())
         return;
-    // Not "was released": that frame may have passed in a pause.
-    if (!Input::IsPointerHeld())
+    if (!BaseInput.IsHold())
         _touchedCharacter = nullptr;
-    else if (Input::WasPointerPressed())
+    else if (BaseInput.WasPressed())
         OnPress();
 
     if (_touchedCharacter)
-        return Lead(PointerPoint());
+        return Lead(BaseInput.LastHit().Point());
     TimeHelpInvoker.Update();
     StopMoving();
 }
@@ -47,7 +46,7 @@ void LeadCharacterRules::OnFrame()
 void LeadCharacterRules::OnPress()
 {
     TimeHelpInvoker.Reset();
-    Node* pressed = Collision::Cast3D(PointerRay()).GetNode();
+    Node* pressed = BaseInput.LastHit().Hit3D.GetNode();
     if (pressed)
         _inactiveTapTime = 0;
     if (std::ranges::count(_characterTransforms, pressed) > 0) {

@@ -6,11 +6,11 @@ void SteppedCharacterRules::OnUpdate()
 {
     if (!IsInputLocked)
         TimeHelpInvoker.Update();
-    if (!Input::WasPointerPressed())
+    if (!ReadTouches() || !BaseInput.WasPressed())
         return;
     TimeHelpInvoker.Reset();
 
-    const Hit hit = Collision::Cast3D(PointerRay());
+    const Hit& hit = BaseInput.LastHit().Hit3D;
     if (!IsInputLocked) {
         if (!hit)
             return HandleTapOnScreen();

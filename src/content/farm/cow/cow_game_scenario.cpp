@@ -9,19 +9,10 @@
 namespace content::cow {
 
 struct CowGameContext : BaseContext {
-    SkeletonRenderer* Tumo = nullptr;
-    SkeletonRenderer* Dog = nullptr;
-    SkeletonRenderer* Cat = nullptr;
-    SkeletonRenderer* Mouse = nullptr;
-    SkeletonRenderer* Cow = nullptr;
-    SkeletonRenderer* Calf = nullptr;
-    cow::LabyrinthGame* LabyrinthGame = nullptr;
-    cow::ColoringGame* ColoringGame = nullptr;
-    cow::VoiceGame* VoiceGame = nullptr;
-    CowGameAudio GameAudio;
-
-    FIELDS(BaseContext, Required(Tumo), Required(Dog), Required(Cat), Required(Mouse), Required(Cow), Required(Calf),
-           Required(LabyrinthGame), Required(ColoringGame), Required(VoiceGame), GameAudio)
+    CONTEXT(BaseContext, (SkeletonRenderer*, Tumo), (SkeletonRenderer*, Dog), (SkeletonRenderer*, Cat),
+            (SkeletonRenderer*, Mouse), (SkeletonRenderer*, Cow), (SkeletonRenderer*, Calf),
+            (cow::LabyrinthGame*, LabyrinthGame), (cow::ColoringGame*, ColoringGame), (cow::VoiceGame*, VoiceGame),
+            (CowGameAudio, GameAudio))
 };
 
 /// Tumo wonders where his milk comes from. He meets the cow, sees her home, and hears how each animal calls.
@@ -33,8 +24,9 @@ class CowGameScenario : public GameScenario<CowGameContext> {
 
     void Initialize() override
     {
+        Defaults.LevelPrefix = "t1_c2_a1_";
         Defaults.WalkSpeed = Defaults.NormalWalkSpeed = 3;
-        Add(Level("t1_c2_a1_p2_cow_intro", {DrinkMilk(), WalkToThePasture(), MeetTheCow()}));
+        Add(Level("p2_cow_intro", {DrinkMilk(), WalkToThePasture(), MeetTheCow()}));
         LeadTheCowHome();
         VisitTheBarn();
         PaintTheBell();
@@ -67,30 +59,26 @@ class CowGameScenario : public GameScenario<CowGameContext> {
 
     Script WalkToThePasture()
     {
-        PlaySoundScenario* footsteps = LoopEffect(Walk);
-        return {
-            footsteps,
-            Together({
-                Voice(Mother_06),
-                InTurn({
-                    Wait(1),
-                    Together({
-                        WalkTo(Context.Tumo, {25.2f, -4.44f}, AnimationTumo::Walk),
-                        WalkTo(Context.Cat, {27.61f, -3.61f}, AnimationCat::Walk),
-                        FaceRight(Context.Cat),
-                    }),
-                }),
-                InTurn({
-                    Wait(4),
-                    Ambience(EnvironmentSoundType::Farm, 2),
-                    FadeOut({.Time = 2}),
-                    Animate(Context.Cow, AnimationCow::Eat),
-                    Wait(1),
-                    FadeInAt({31.9f, 0}, {}, {.Time = 2}),
+        const Script toTheFarm{
+            Voice(Mother_06),
+            InTurn({
+                Wait(1),
+                Together({
+                    WalkTo(Context.Tumo, {25.2f, -4.44f}, AnimationTumo::Walk),
+                    WalkTo(Context.Cat, {27.61f, -3.61f}, AnimationCat::Walk),
+                    FaceRight(Context.Cat),
                 }),
             }),
-            StopSound(footsteps),
+            InTurn({
+                Wait(4),
+                Ambience(EnvironmentSoundType::Farm, 2),
+                FadeOut({.Time = 2}),
+                Animate(Context.Cow, AnimationCow::Eat),
+                Wait(1),
+                FadeInAt({31.9f, 0}, {}, {.Time = 2}),
+            }),
         };
+        return Looping(Walk, Together(toTheFarm));
     }
 
     Script MeetTheCow()
@@ -109,44 +97,45 @@ class CowGameScenario : public GameScenario<CowGameContext> {
     {
         constexpr float cowSpeed = 1.5f;
         Add({
-            CutToCheckpoint("t1_c2_a1_p3_cow_labyrinth"),
+            CutToCheckpoint(),
             FadeInAt({71, 0}),
-            Level("t1_c2_a1_p3_cow_labyrinth_preview", {Voice(COW_11), Voice(Mother_12, {.WaitForEnd = false})}),
-            GameLevel("t1_c2_a1_p3_cow_labyrinth",
-                      InTurn({Play(Context.LabyrinthGame, {.Speed = cowSpeed}), Voice(COW_13)})),
+            Level("p3_cow_labyrinth_preview", {Voice(COW_11), Voice(Mother_12, {.WaitForEnd = false})}),
+            GameLevel("p3_cow_labyrinth", InTurn({Play(Context.LabyrinthGame, {.Speed = cowSpeed}), Voice(COW_13)})),
         });
     }
 
     void VisitTheBarn()
     {
-        PlaySoundScenario* munching = LoopEffect(Eat);
         Add({
-            CutToCheckpoint("t1_c2_a1_p4_cow_home"),
+            CutToCheckpoint(),
             Ambience(EnvironmentSoundType::Barn, 2),
             FaceRight(Context.Cow),
             Animate(Context.Cow, AnimationCow::Eat),
-            munching,
-            FadeInAt({105, 0},
-                     [this] {
-                         Place(Context.Cow, {104.61f, -3.44f}, 1.2f);
-                     }),
-            Level("t1_c2_a1_p4_cow_home",
-                  {Voice(Mother_14), StopSound(munching), Animate(Context.Cow, AnimationCow::Idle, {.Loop = false})}),
+            Looping(Eat, {FadeInAt({105, 0},
+                                   [this] {
+                                       Place(Context.Cow, {104.61f, -3.44f}, 1.2f);
+                                   }),
+                          LevelStart("p4_cow_home"), Voice(Mother_14)}),
+            Animate(Context.Cow, AnimationCow::Idle, {.Loop = false}),
+            LevelEnd("p4_cow_home"),
         });
     }
 
     void PaintTheBell()
     {
         Add({
-            CutToCheckpoint("t1_c2_a1_p5_cow_bell"),
+            CutToCheckpoint(),
             FadeInAt({136.6f, 0}),
-            GameLevel("t1_c2_a1_p5_cow_bell", InTurn({Voice(Mother_15), Play(Context.ColoringGame)})),
+            GameLevel("p5_cow_bell", InTurn({Voice(Mother_15), Play(Context.ColoringGame)})),
         });
     }
 
     void TellTheCallsApart()
     {
         const auto gather = [this] {
+            // She wears the bell as the child painted it.
+            if (const std::optional<Color> painted = Context.ColoringGame->PaintedColor())
+                Context.Cow->GetSlot("bell").SetColor(*painted);
             Place(Context.Cow, {172.79f, -1.8f}, 0.9f);
             Place(Context.Tumo, {160.47f, -4.12f}, 0.75f);
             Place(Context.Cat, {162.49f, -2.8f});
@@ -167,7 +156,7 @@ class CowGameScenario : public GameScenario<CowGameContext> {
             Animate(Context.Tumo, AnimationTumo::Idle),
             FadeInAt({168, 0}, gather),
             // The analytics know this level by its misspelt id.
-            Level("t1_c2_a1_p6_cow_sound_preivew",
+            Level("p6_cow_sound_preivew",
                   {
                       Talk(Context.Cow, COW_30, AnimationCow::Idle_Talk),
                       Talk(Context.Mouse, MOUSE_31, AnimationMouse::Idle_talk),
@@ -175,23 +164,8 @@ class CowGameScenario : public GameScenario<CowGameContext> {
                       Talk(Context.Cow, COW_33, AnimationCow::Idle_Talk),
                       Together({Voice(Mother_34), InTurn({FadeOut(), FadeIn(leaveTheFourAlone)})}),
                   }),
-            GameLevel("t1_c2_a1_p6_cow_sound",
-                      Play(Context.VoiceGame, {Context.Cat, Context.Mouse, Context.Cow, Context.Dog})),
+            GameLevel("p6_cow_sound", Play(Context.VoiceGame, {Context.Cat, Context.Mouse, Context.Cow, Context.Dog})),
         });
-    }
-
-    /// A story that is resumed here starts behind the fade screen too.
-    Script CutToCheckpoint(std::string key) { return {FadeOut(), Checkpoint(std::move(key)), Cover()}; }
-
-    Step Cover()
-    {
-        return Do([this] { Context.FadeScreen->SetAlpha(1); });
-    }
-
-    PlaySoundScenario* LoopEffect(AudioNames sound)
-    {
-        return Voice(sound,
-                     {.Source = Context.EffectSource()->DefaultAudioSource(), .WaitForEnd = false, .Loop = true});
     }
 };
 

@@ -17,7 +17,11 @@ ENUM(CowAnimation, Idle, Idle_Moo, Tap, Walk);
 class BarnClick : public Component, public IClickedObject {
 public:
     void OnClick(Entity*, const ClickArgs& = {}) override { _animator->SetTrigger("Tap"); }
-    void LockOpen();
+    void LockOpen()
+    {
+        _animator->SetBool("LockOpen", true);
+        _animator->SetTrigger("Tap");
+    }
 
 private:
     Animator* _animator = nullptr;
@@ -38,22 +42,155 @@ struct LabyrinthGameData {
 
 /// The child presses on the cow and drags ahead of her. She keeps to her way by herself, so she cannot get lost.
 class LabyrinthGame : public MiniGame<LabyrinthGameData> {
-    void OnStartScenario() override { _nextPoint = 0; }
-    void OnFrame() override;
-    void GameOver() override;
+    static constexpr float LongestTapSeconds = 0.2f;
+    /// How far the direction to the finger may be from the cow's own, as the distance between the two unit vectors.
+    static constexpr float DeviationNearby = 1.2f;
+    static constexpr float DeviationFarAway = 0.5f;
+    static constexpr float FarAway = 5;
+    static constexpr float TurnRate = 5;
+    static constexpr float ReachedSquaredDistance = 0.5f;
+    static constexpr double ShareOfWayBeforeUnlocking = 0.9;
+    static constexpr float SecondsIntoTheBarn = 2;
+    static constexpr int MissesBeforeHint = 3;
+    static constexpr float HintStrokeLength = 3;
 
-    void Press();
-    void Release();
-    void Lead();
-    void Stand();
-    bool IsAhead(Vec2 finger) const;
-    void CheckNext();
-    void WalkTowards(Vec3 point);
-    void MissClick();
+    void OnStartScenario() override { _nextPoint = 0; }
+    void OnFrame() override
+    {
+        if (!ReadTouches())
+            return;
+        const FingerHit& hit = BaseInput.LastHit();
+        if (BaseInput.WasPressed()) {
+            if (hit.Hit2D) {
+                if (auto* clicked = hit.Hit2D.Attached<IClickedObject>())
+                    clicked->OnClick(this);
+                return;
+            }
+            Press(hit.Hit3D);
+        }
+        if (BaseInput.WasReleased() || (_cowClicked && !BaseInput.IsHold()))
+            Release();
+        else if (_cowClicked)
+            Lead(hit.Point());
+    }
+
+    void GameOver() override
+    {
+        EndPlay();
+        PlayActionSound(ActionSound::EndAnimalPart, true);
+        Stand();
+        TweenMove(_cow, _barnClick->GetNode()->Position(), SecondsIntoTheBarn).SetEase(Ease::Linear).OnComplete([this] {
+            MiniGame::GameOver();
+        });
+    }
+
+    void Press(const Hit& hit)
+    {
+        _tapTime = Time::Now();
+        if (!hit)
+            return MissClick();
+        _cowClicked = hit.Attached<IClickedObject>();
+        PlayActionSound(ActionSound::RightAction, true);
+        PlayShortParticlesAtPoint(hit.Point);
+    }
+
+    void Release()
+    {
+        CommonData->ParticlePlayer->StopLong();
+        if (_cowClicked && !_isMove && Time::Now() - _tapTime <= LongestTapSeconds)
+            CowTapAnim();
+        else
+            CowAnimator(CowAnimation::Idle, true);
+        _isMove = false;
+        _cowClicked = nullptr;
+    }
+
+    void Lead(Vec2 finger)
+    {
+        if (!IsAhead(finger))
+            return Stand();
+
+        CommonData->ParticlePlayer->PlayLong(finger);
+        CowAnimator(CowAnimation::Walk, true);
+        _isMove = true;
+        CheckNext();
+        if (!HasEnded())
+            WalkTowards(_wayPoints[_nextPoint]->GetNode()->Position());
+    }
+
+    void Stand()
+    {
+        CommonData->ParticlePlayer->StopLong();
+        CowAnimator(CowAnimation::Idle, true);
+    }
+
+    bool IsAhead(Vec2 finger) const
+    {
+        const Node* cow = _cow->GetNode();
+        const Vec3 toFinger = WithZ(finger) - cow->Position();
+        const float allowed = Lerp(DeviationNearby, DeviationFarAway, glm::length(toFinger) / FarAway);
+        return glm::distance(Normalized(toFinger), cow->Right()) <= allowed;
+    }
+
+    void CheckNext()
+    {
+        SpriteRenderer* mark = _wayPoints[_nextPoint];
+        const Vec3 toMark = mark->GetNode()->Position() - _cow->GetNode()->Position();
+        if (glm::dot(toMark, toMark) >= ReachedSquaredDistance)
+            return;
+
+        mark->SetEnabled(false);
+        if (++_nextPoint == _wayPoints.size())
+            GameOver();
+        else if (_nextPoint > _wayPoints.size() * ShareOfWayBeforeUnlocking)
+            _barnClick->LockOpen();
+    }
+
+    void WalkTowards(Vec3 point)
+    {
+        Node* cow = _cow->GetNode();
+        const Quat rotation = cow->Rotation();
+        Quat target = LookRotation(point - cow->Position(), cow->Up());
+        if (glm::dot(rotation, target) < 0)
+            target = -target;
+        // Of the turn towards the point, only that about z is kept: she stays flat on the map.
+        const Quat turned = glm::lerp(rotation, target, Clamp01(Time::Delta() * TurnRate));
+        cow->SetRotation(glm::normalize(Quat(turned.w, 0, 0, turned.z)));
+        cow->SetPosition(MoveTowards(cow->Position(), point, Data.Speed * Time::Delta()));
+    }
+
+    void MissClick()
+    {
+        if (++_missClickCount != MissesBeforeHint)
+            return;
+        // Later hints take one miss more.
+        _missClickCount = -1;
+        Say(AudioNames::Mother_12);
+        const Node* cow = _cow->GetNode();
+        _finger->ShowDrag(cow->Position(), cow->Right() * HintStrokeLength);
+    }
 
     /// Null when that animation is playing already.
-    Playback* CowAnimator(CowAnimation animation, bool isLoop);
-    void CowTapAnim();
+    Playback* CowAnimator(CowAnimation animation, bool isLoop)
+    {
+        if (_cow->CurrentAnimation() == NameOf(animation))
+            return nullptr;
+
+        if (animation == CowAnimation::Walk) {
+            _playSoundScenario = Make<PlaySoundScenario>(PlaySoundScenarioData{
+                .Clip = ClipOf(AudioNames::Walk), .Source = VoiceSource(), .ParentComponent = this});
+            _playSoundScenario->StartScenario({});
+        } else if (_playSoundScenario) {
+            _playSoundScenario->Kill();
+        }
+        return &_cow->Play(animation, {.Loop = isLoop});
+    }
+
+    void CowTapAnim()
+    {
+        if (Playback* tap = CowAnimator(CowAnimation::Tap, false))
+            tap->Completed.Add(this, [this] { CowAnimator(CowAnimation::Idle, true); });
+    }
 
     /// Drawn facing right, with a 3D collider.
     SkeletonRenderer* _cow = nullptr;
@@ -73,5 +210,9 @@ class LabyrinthGame : public MiniGame<LabyrinthGameData> {
 
     FIELDS(MiniGameBase, Required(_cow), Required(_wayPoints), Required(_finger), Required(_barnClick))
 };
+
+REGISTER_TYPE(BarnClick);
+REGISTER_TYPE(CowTopClick);
+REGISTER_TYPE(LabyrinthGame);
 
 } // namespace content::cow

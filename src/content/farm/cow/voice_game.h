@@ -1,18 +1,59 @@
 #pragma once
 
+#include "content/cast/cat.h"
+#include "content/cast/cow.h"
+#include "content/cast/dog.h"
+#include "content/cast/mouse.h"
 #include "content/farm/cow/audio_names.h"
 #include "engine/render/particle_system.h"
+#include "foundation/feature.h"
 #include "minigame/mini_game.h"
 #include "toolkit/button_behaviours.h"
 
 namespace content::cow {
+
+constexpr Vec3 HoleOutOfView{0, 20, 0};
+constexpr float HoleLeanDegrees = 30;
+constexpr float HiderAlpha = 0.4f;
+constexpr float HiderFadeSeconds = 0.4f;
+
+// Which wrong answer in a row does what.
+constexpr int WrongAnswerThatRepeatsTheTurn = 1;
+constexpr int WrongAnswerThatAddsAnother = 2;
+constexpr int WrongAnswerThatAsksAgain = 2;
+constexpr int WrongAnswerThatSaddens = 4;
+constexpr int WrongAnswersInACycle = 5;
+
+constexpr int MissThatAsksAgain = 3;
+constexpr int MissThatFlashes = 5;
+constexpr int MissThatPoints = 7;
+constexpr Vec2 PointAboveFeet{0, 1};
+constexpr float PointSeconds = 1;
+
+void Flash(Renderer* animal)
+{
+    constexpr float brightest = 0.7f;
+    constexpr float lapSeconds = 0.4f;
+    constexpr int laps = 9;
+
+    Material* material = &animal->GetMaterial();
+    material->SetShader(Shader::Fill);
+    material->SetColor("_FillColor", Color::White);
+    const auto fill = [material](float phase) { material->SetFloat("_FillPhase", phase); };
+    TweenValue(animal, brightest, 0, lapSeconds, fill).SetLoops(laps, Loop::Yoyo);
+}
 
 using namespace minigame;
 
 /// The button that seems to play the question, with notes flying out of it.
 class VoiceButton : public Component, public IClickedObject {
 public:
-    void OnClick(Entity* sender, const ClickArgs& args = {}) override;
+    void OnClick(Entity* sender, const ClickArgs& args = {}) override
+    {
+        Press();
+        _notesParticle->Play();
+    }
+
     /// Without the notes.
     void Press() { _buttonBehaviour.OnClick(this); }
 
@@ -43,29 +84,181 @@ struct GameRecordingStep {
 
 /// The child hears a call, and taps the animal that makes it. Wrong answers add turns, for more practice.
 class VoiceGame : public SteppedMiniGame<VoiceGameData, const GameRecordingStep*> {
+    static constexpr float ButtonHiddenY = -10;
+    static constexpr float ButtonRiseSeconds = 0.3f;
+    static constexpr float ButtonShownSeconds = 3;
+    static constexpr float ButtonSinkDelay = 0.1f;
+    static constexpr float ButtonSinkSeconds = 0.4f;
+
     using ClickedAnimalArgs = AnimatedObjectClickBehaviour::AnimatedObjectClickArgs;
 
-    void OnInitialize() override;
+    void OnInitialize() override
+    {
+        _recordingButtonStartPosition = _recordingButton->GetNode()->Position();
+        _recordingButton->GetNode()->Translate(Vec2(0, ButtonHiddenY));
+        _animatedObjectClickArgs.ClickEvent.Add(this, &VoiceGame::OnAnimalTapped);
+        InitializeSteps();
+    }
+
     void OnStartScenario() override { InitializeStep(); }
-    void OnFrame() override;
-    void GameOver() override;
-    void InitializeSteps() override;
-    void InitializeStep() override;
-    void ToNextStep() override;
+    void OnFrame() override
+    {
+        if (!ReadTouches() || !BaseInput.WasPressed())
+            return;
+        const FingerHit& hit = BaseInput.LastHit();
+        if (!hit.Hit2D && !hit.Hit3D) {
+            ++_missTapCount;
+            return MissTapReaction(CurrentStep());
+        }
+        BaseInput::Click(hit, this, _animatedObjectClickArgs);
+        _missTapCount = 0;
+    }
 
-    void PlayRecordedClip(const GameRecordingStep* turn);
-    void RepeatQuest(const GameRecordingStep* turn, float delay);
-    void ShowButton();
+    void GameOver() override
+    {
+        _voiceTween.Kill();
+        SteppedMiniGame::GameOver();
+    }
 
-    void OnAnimalTapped(AnimatedObjectClickBehaviour& animal);
-    void AcceptAnswer(const GameRecordingStep* turn);
-    void LetTheAnimalSpeak(const GameRecordingStep* turn);
-    void RefuseAnswer(const GameRecordingStep* turn);
-    void AddGameStep(const GameRecordingStep* turn);
-    void MissTapReaction(const GameRecordingStep* turn);
+    void InitializeSteps() override
+    {
+        using enum AudioNames;
+        _allSteps = {
+            {Data.Cat, Mother_44, С_1_CAT_1, AnimationCat::Idle_Talk, AnimationCat::Idle},
+            {Data.Mouse, Mother_41, С_1_MOUSE_1, AnimationMouse::Idle_talk, AnimationMouse::Idle},
+            {Data.Cow, Mother_42, COW_07, AnimationCow::Idle_Talk, AnimationCow::Idle},
+            {Data.Dog, Mother_43, С_1_DOG_3, AnimationDog::Talk, AnimationDog::Idle},
+        };
+        for (const GameRecordingStep& turn : _allSteps)
+            GameSteps.push_back(&turn);
+    }
 
-    void HiderEnabled(bool isOn);
-    void SetupHole(const Node* target);
+    void InitializeStep() override
+    {
+        AllowInput(true);
+        ShowButton();
+        PlayRecordedClip(CurrentStep());
+    }
+
+    void ToNextStep() override
+    {
+        // A repeat that is still due would play this turn's call as the next one's question.
+        _voiceTween.Kill();
+        HiderEnabled(false);
+        AdvanceSteps();
+    }
+
+    void PlayRecordedClip(const GameRecordingStep* turn)
+    {
+        After(Say(AudioNames::Mother_40), [this, turn] { Say(turn->VoiceRecord); });
+    }
+
+    void RepeatQuest(const GameRecordingStep* turn, float delay)
+    {
+        _voiceTween.Kill();
+        _voiceTween = After(delay, [this, turn] {
+            _voiceTween = After(Say(AudioNames::Mother_45), [this, turn] { Say(turn->VoiceRecord); });
+        });
+    }
+
+    void ShowButton()
+    {
+        TweenMove(_recordingButton, _recordingButtonStartPosition, ButtonRiseSeconds);
+        _recordingButton->OnClick(this);
+        After(ButtonShownSeconds, [this] {
+            _recordingButton->Press();
+            TweenLocalMoveY(_recordingButton, ButtonHiddenY, ButtonSinkSeconds).SetDelay(ButtonSinkDelay);
+        });
+    }
+
+    void OnAnimalTapped(AnimatedObjectClickBehaviour& animal)
+    {
+        if (IsInputLocked)
+            return;
+        PlayShortParticlesAtPoint(BaseInput.LastHit().Point());
+        PlayActionSound(ActionSound::RightAction, true);
+        if (animal.SkeletonAnimation == CurrentStep()->Target)
+            AcceptAnswer(CurrentStep());
+        else
+            RefuseAnswer(CurrentStep());
+    }
+
+    void AcceptAnswer(const GameRecordingStep* turn)
+    {
+        AllowInput(false);
+        HiderEnabled(true);
+        SetupHole(turn->Target->GetNode());
+        _wrongAnswerCount = 0;
+
+        const float praiseEnds = PlayPraise();
+        const float answerEnds = praiseEnds + LengthOf(ClipOf(turn->RightPhrase));
+        const float callEnds = answerEnds + LengthOf(ClipOf(turn->VoiceRecord));
+        _voiceTween.Kill();
+        _voiceTween = After(praiseEnds, [this, turn] { Say(turn->RightPhrase); });
+        After(answerEnds, [this, turn] { LetTheAnimalSpeak(turn); });
+        After(callEnds, [this] { ToNextStep(); });
+    }
+
+    void LetTheAnimalSpeak(const GameRecordingStep* turn)
+    {
+        turn->Target->PlayLooped(turn->TalkAnimation);
+        After(Say(turn->VoiceRecord), [turn] { turn->Target->PlayLooped(turn->IdleAnimation); });
+    }
+
+    void RefuseAnswer(const GameRecordingStep* turn)
+    {
+        ++_wrongAnswerCount;
+        if (_wrongAnswerCount == WrongAnswerThatAsksAgain)
+            RepeatQuest(turn, PlayTryAgain());
+        for (Reaction* reaction : _wrongAnswerCount == WrongAnswerThatSaddens ? _sadReactions : _negativeReactions)
+            reaction->PlayReaction();
+        PlayActionSound(ActionSound::WrongAction, true);
+        _wrongAnswerCount %= WrongAnswersInACycle;
+        if (_addedStepsCount < _addThreshold)
+            AddGameStep(turn);
+    }
+
+    void AddGameStep(const GameRecordingStep* turn)
+    {
+        if (_wrongAnswerCount == WrongAnswerThatRepeatsTheTurn) {
+            GameSteps.push_back(turn);
+            ++_addedStepsCount;
+        } else if (_wrongAnswerCount == WrongAnswerThatAddsAnother) {
+            std::vector<const GameRecordingStep*> others;
+            for (const GameRecordingStep& other : _allSteps) {
+                if (&other != turn)
+                    others.push_back(&other);
+            }
+            GameSteps.push_back(foundation::Feature::Some(others));
+            ++_addedStepsCount;
+        }
+    }
+
+    void MissTapReaction(const GameRecordingStep* turn)
+    {
+        switch (_missTapCount) {
+        case MissThatAsksAgain: return RepeatQuest(turn, 0);
+        case MissThatFlashes: return Flash(turn->Target);
+        case MissThatPoints:
+            _missTapCount = 0;
+            return _finger->TapOnceAt(Vec2(turn->Target->GetNode()->Position()) + PointAboveFeet, PointSeconds);
+        }
+    }
+
+    void HiderEnabled(bool isOn)
+    {
+        _hole->SetLocalPosition(HoleOutOfView);
+        KillTweens(_grayHider);
+        TweenFade(_grayHider, isOn ? HiderAlpha : 0, HiderFadeSeconds);
+    }
+
+    void SetupHole(const Node* target)
+    {
+        // The animals face the middle of the view, so the hole leans that way, over their heads.
+        _hole->SetPosition(target->Position());
+        _hole->SetAngle(Sign(_hole->LocalPosition().x) * HoleLeanDegrees);
+    }
+
     /// On the game's clock, so that nobody speaks under the pause menu.
     Tween After(float seconds, Action action) { return Delay(this, seconds, std::move(action)); }
 
@@ -93,5 +286,8 @@ class VoiceGame : public SteppedMiniGame<VoiceGameData, const GameRecordingStep*
     FIELDS(MiniGameBase, Required(_grayHider), Required(_hole), Required(_recordingButton), _negativeReactions,
            _sadReactions, _addThreshold, Required(_finger))
 };
+
+REGISTER_TYPE(VoiceButton);
+REGISTER_TYPE(VoiceGame);
 
 } // namespace content::cow

@@ -1,8 +1,22 @@
 #include "content/cast/cat.h"
-#include "content/farm/dog/dog_game_context.h"
+#include "content/farm/dog/find_dog.h"
+#include "content/farm/dog/find_stick.h"
+#include "content/farm/dog/select_dog_by_size.h"
+#include "content/farm/dog/select_reflection.h"
 #include "minigame/story/game_scenario.h"
+#include "toolkit/parallax/parallax.h"
 
 namespace content::dog {
+
+struct DogGameContext : BaseContext {
+    CONTEXT(BaseContext, (SkeletonRenderer*, Tumo), (SkeletonRenderer*, Cat), (SkeletonRenderer*, Dog),
+            (SkeletonRenderer*, DogBig), (SkeletonRenderer*, DogSmall), (Node*, Clouds), (Node*, DogSearchCloudsPoint),
+            (Node*, DogSelectionCloudPoint), (Node*, StickSearchCloudsPoint), (Node*, ReflectionSelectionCloudsPoint),
+            (toolkit::TrackingCameraParallax*, TrackCameraPart1), (toolkit::TrackingCameraParallax*, TrackCameraPart2),
+            (toolkit::TrackingCameraParallax*, TrackCameraPart3), (Node*, Doghouse), (dog::FindDog*, FindDog),
+            (dog::SelectDogBySize*, SelectDogBySize), (dog::FindStick*, FindStick),
+            (dog::SelectReflection*, SelectReflection), (DogGameAudio, GameAudio))
+};
 
 /// Tumo and the cat find a dog in its house, meet its big and its small friend, play fetch, and go to the lake.
 class DogGameScenario : public GameScenario<DogGameContext> {
@@ -25,8 +39,7 @@ class DogGameScenario : public GameScenario<DogGameContext> {
 
     void ComeToTheDoghouse()
     {
-        const templates::SelectGameData findTheDog(Context.GetMiniGameData(), Context.Doghouse, Voice(MOM_02),
-                                                   &Context);
+        const templates::SelectGameData findTheDog(Context.GetMiniGameData(), Context.Doghouse, Voice(MOM_02));
         Add({
             Checkpoint("t1_c1_a2_p2_dog_intro", true),
             Level("p1_dog_preview",
@@ -48,7 +61,7 @@ class DogGameScenario : public GameScenario<DogGameContext> {
             GameLevel("p2_dog_intro", InTurn({
                                           Voice(MOM_02),
                                           Voice(KNOCK, {.Source = Context.CustomSoundSource(), .WaitForEnd = false}),
-                                          Context.FindDog->Initialize(findTheDog),
+                                          Context.FindDog->Initialize(findTheDog, &Context.GameAudio, ClipOf(MOM_02)),
                                       })),
         });
     }
@@ -72,8 +85,7 @@ class DogGameScenario : public GameScenario<DogGameContext> {
                       Talk(Context.Tumo, TUMO_01, Idle_Talk),
                       Voice(MOM_16),
                   }),
-            StopTracking(Context.TrackCameraPart1),
-            FadeOut(),
+            FadeOut([this] { Context.TrackCameraPart1->SetEnabled(false); }),
         });
     }
 
@@ -138,8 +150,7 @@ class DogGameScenario : public GameScenario<DogGameContext> {
             FaceRight(Context.Tumo),
             FadeIn(setUp, {.WaitForEnd = false}),
             GameLevel("p4_dog_stick", Play(Context.FindStick, {Context.Tumo, Context.Dog})),
-            StopTracking(Context.TrackCameraPart2),
-            FadeOut(),
+            FadeOut([this] { Context.TrackCameraPart2->SetEnabled(false); }),
         });
     }
 
@@ -166,11 +177,6 @@ class DogGameScenario : public GameScenario<DogGameContext> {
     }
 
     void PlaceClouds(const Node* anchor) const { Place(Context.Clouds, anchor->Position()); }
-
-    static minigame::Step StopTracking(toolkit::TrackingCameraParallax* region)
-    {
-        return Do([region] { region->SetEnabled(false); });
-    }
 };
 
 REGISTER_TYPE(DogGameScenario);

@@ -6,19 +6,41 @@ namespace content::dog {
 
 using namespace minigame;
 
-/// A tap on the doghouse brings out the dog. The record's `Data` is the story's `DogGameContext*`.
+/// A tap on the doghouse brings out the dog. The story gives it the episode's lines and its task.
 class FindDog : public templates::SelectGame {
-    void OnInitialize() override;
-    void OnStartScenario() override;
-    void HelpActionRegistration() override;
-    void BaseInputOnFingerDown(const FingerHit& hit) override;
-    void MisTap() override;
-    void PulseHelp() override;
+    void HelpActionRegistration() override
+    {
+        RegisterHints({.Pulse = 5, .Finger = 8, .TaskSound = 13, .Restart = 14}, UsualHints<int>);
+    }
+
+    void BaseInputOnFingerDown(const FingerHit& hit) override
+    {
+        TimeHelpInvoker.Reset();
+        if (hit.Hit2D.GetNode() != Data.Target) {
+            if (BaseReactionComponent* reaction = hit.Get<BaseReactionComponent>())
+                reaction->PlayReaction();
+            return MisTap();
+        }
+        ResetHelpers();
+        PlayShortParticlesAtPoint(hit.Point());
+        PlayActionSound(ActionSound::RightAction, true);
+        GameOver();
+    }
+
+    void MisTap() override
+    {
+        PlayIncorrectSound();
+        SelectGame::MisTap();
+    }
+
+    void PulseHelp() override { Punch(Data.Target, 0.3f); }
     void FingerHelp() override { ShowFingerAtPoint(_fingerHelperPoint->Position()); }
 
     Node* _fingerHelperPoint = nullptr;
 
     FIELDS(SelectGame, Required(_fingerHelperPoint))
 };
+
+REGISTER_TYPE(FindDog);
 
 } // namespace content::dog

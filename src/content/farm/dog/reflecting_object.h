@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/collision/collider.h"
+#include "scenario/steps/flow_steps.h"
 #include "scenario/steps/skeleton_steps.h"
 
 namespace content::dog {
@@ -14,11 +15,37 @@ public:
     Node* Reflection() const { return _reflectionAnimator->GetNode(); }
 
     /// Gives the walk as a step that has not started.
-    IGameScenario* Walk(Vec3 point);
+    IGameScenario* Walk(Vec3 point)
+    {
+        Reflection()->SetPosition(GetNode()->Position());
+        const auto walkOf = [&](SkeletonRenderer* figure) {
+            return Make<SkeletonMoveScenario>(
+                SkeletonMoveScenarioData{.Target = figure,
+                                         .Point = point,
+                                         .StartAnimation = {WalkAnimation(), CharacterType()},
+                                         .EndAnimation = IdleAnimation(),
+                                         .Speed = _walkingSpeed,
+                                         .NormalSpeed = _walkingSpeed,
+                                         .WaitForEnd = true});
+        };
+        return Make<SequenceScenario>(
+            SequenceScenarioData().Append(walkOf(_animator)).Join(walkOf(_reflectionAnimator)));
+    }
+
     // These two are ignored while either of them plays.
     void WrongReaction() { React(WrongDecisionReaction()); }
-    void Tap();
-    void Dance();
+    void Tap()
+    {
+        if (_tapSound && !_isPlayingReaction)
+            _tapSound->Play();
+        React(TapAnimation());
+    }
+
+    void Dance()
+    {
+        for (SkeletonRenderer* figure : {_animator, _reflectionAnimator})
+            LoopAnimation(figure, {DanceAnimation(), CharacterType()});
+    }
 
 protected:
     ReflectingObject() { SkipFrameHooks(); }
@@ -31,9 +58,30 @@ protected:
     virtual CharacterWithMixer CharacterType() const { return CharacterWithMixer::None; }
 
 private:
-    void OnCreate() override;
-    void OnEnable() override;
-    void React(const Name& animation);
+    void OnCreate() override
+    {
+        SkeletonFor(*this, _animator);
+        _collider = GetNode()->Attached<Collider2D>();
+        if (!_collider)
+            throw std::invalid_argument("a reflected character needs a 2D collider");
+        SetEnabled(false);
+    }
+
+    void OnEnable() override
+    {
+        Reflection()->SetPosition(GetNode()->Position());
+        _reflectionAnimator->SetSkeletonScaleX(_animator->SkeletonScale().x);
+        _collider->SetEnabled(true);
+    }
+
+    void React(const Name& animation)
+    {
+        if (std::exchange(_isPlayingReaction, true))
+            return;
+        const AnimationId reaction{animation, CharacterType()};
+        PlayAnimationOnce(_reflectionAnimator, reaction, IdleAnimation());
+        PlayAnimationOnce(_animator, reaction, IdleAnimation(), [this] { _isPlayingReaction = false; });
+    }
 
     SkeletonRenderer* _reflectionAnimator = nullptr;
     float _walkingSpeed = 3;
@@ -69,5 +117,8 @@ class AnimalReflectingObject : public ReflectingObjectWith<Name> {};
 class TumoReflectingObject : public ReflectingObjectWith<AnimationTumo> {
     CharacterWithMixer CharacterType() const override { return CharacterWithMixer::Tumo; }
 };
+
+REGISTER_TYPE(AnimalReflectingObject);
+REGISTER_TYPE(TumoReflectingObject);
 
 } // namespace content::dog

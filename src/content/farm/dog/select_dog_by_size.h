@@ -21,18 +21,69 @@ struct DogSelectionStep {
 /// The mother asks for the dogs by their size, one at a time.
 class SelectDogBySize : public SteppedMiniGame<NoGameData, DogSelectionStep, TapGame> {
 public:
-    void CheckFields() const override;
+    void CheckFields() const override
+    {
+        if (_selectionSteps.empty())
+            throw std::invalid_argument("there is no dog to ask for");
+    }
 
 private:
     void OnInitialize() override { InitializeSteps(); }
-    void OnInitializeHelpers() override;
-    void OnStartScenario() override;
+    void OnInitializeHelpers() override
+    {
+        RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 14, .Restart = 14}, UsualHints<int>);
+    }
+
+    void OnStartScenario() override
+    {
+        _dogCollider->SetEnabled(true);
+        AllowInput(false);
+        TapGame::OnStartScenario();
+        InitializeStep();
+    }
+
     void InitializeSteps() override { GameSteps.assign(_selectionSteps.begin(), _selectionSteps.end()); }
-    void InitializeStep() override;
-    void ToNextStep() override;
-    void OnTap(const FingerHit& hit) override;
-    void PulseHelp() override;
-    void FingerHelp() override;
+    void InitializeStep() override
+    {
+        CurrentTaskSound = ClipOf(CurrentStep().TaskSpeechName);
+        PlayTaskSound(true, [this] {
+            if (!std::exchange(_isTutorialPlayed, true))
+                FingerHelp();
+            AllowInput(true);
+        });
+    }
+
+    void ToNextStep() override
+    {
+        AdvanceSteps([this] { CelebrateAndEnd(); });
+    }
+
+    void OnTap(const FingerHit& hit) override
+    {
+        const DogSelectionStep step = CurrentStep();
+        if (hit.Hit2D.GetNode() != step.Target) {
+            if (hit.Hit2D)
+                _wrongReaction->PlayReaction();
+            return MisTap();
+        }
+        BeginAnswer();
+        RewardTap(hit, RightSound::PlayOn);
+        step.SelectionReaction->PlayReaction();
+        Say(step.CompleteSpeechName, [this] { ToNextStep(); });
+    }
+
+    void PulseHelp() override
+    {
+        constexpr float share = 0.3f;
+        Node* target = CurrentStep().Target;
+        Punch(target, share * target->LocalScale().y);
+    }
+
+    void FingerHelp() override
+    {
+        const DogSelectionStep step = CurrentStep();
+        ShowFingerAtPoint(Vec2(step.Target->Position()) + step.FingerHelperOffset);
+    }
 
     std::vector<DogSelectionStep> _selectionSteps;
     Reaction* _wrongReaction = nullptr;
@@ -41,5 +92,7 @@ private:
 
     FIELDS(SteppedMiniGame, _selectionSteps, Required(_wrongReaction), Required(_dogCollider))
 };
+
+REGISTER_TYPE(SelectDogBySize);
 
 } // namespace content::dog

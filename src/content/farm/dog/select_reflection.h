@@ -2,8 +2,10 @@
 
 #include "content/farm/dog/audio_names.h"
 #include "content/farm/dog/reflecting_object.h"
+#include "engine/skeleton/rig.h"
 #include "foundation/scene/pool_controller.h"
 #include "minigame/tap_game.h"
+#include "scenario/steps/awaited_step.h"
 
 namespace content::dog {
 
@@ -20,7 +22,11 @@ struct SelectReflectionTask {
     Rect ValidSelectionRect;
 
     /// Lays the area by the character as it stands now.
-    void PrepareToSelection();
+    void PrepareToSelection()
+    {
+        ValidSelectionRect =
+            Rect::Around(Vec2(ReflectingObject->GetNode()->Position()) + ValidArrayOffset, ValidArraySize);
+    }
 
     RECORD_FIELDS(Required(ReflectingObject), Required(ReflectingObjectPoint), ReflectionTaskName, ValidArrayOffset,
                   ValidArraySize)
@@ -29,32 +35,188 @@ struct SelectReflectionTask {
 /// The friends walk to the lake, and the child finds each one's reflection. Any tap on the water splashes.
 class SelectReflection : public SteppedMiniGame<NoGameData, SelectReflectionTask*, TapGame>,
                          public foundation::IObjectsPooller<SkeletonRenderer*> {
-public:
-    void CheckFields() const override;
+    static constexpr float PanToLakeSeconds = 6;
+    static constexpr float ReflectionPunch = 0.4f;
+    static constexpr float ConfettiSeconds = 2;
 
-    void AddObject(SkeletonRenderer* splash) override;
-    void RemoveObject(SkeletonRenderer* splash) override;
-    SkeletonRenderer* GetFreeObject() override;
-    void ReturnObject(SkeletonRenderer* splash) override;
+public:
+    void CheckFields() const override
+    {
+        if (_selectReflectionTasks.empty())
+            throw std::invalid_argument("there is no reflection to ask for");
+    }
+
+    void AddObject(SkeletonRenderer* splash) override
+    {
+        AllObjects.push_back(splash);
+        ReturnObject(splash);
+    }
+
+    void RemoveObject(SkeletonRenderer* splash) override
+    {
+        std::erase(AllObjects, splash);
+        std::erase(NotInUseObjects, splash);
+    }
+
+    SkeletonRenderer* GetFreeObject() override
+    {
+        if (NotInUseObjects.empty())
+            AddObject(CreateItem());
+        SkeletonRenderer* splash = NotInUseObjects.front();
+        NotInUseObjects.erase(NotInUseObjects.begin());
+        return splash;
+    }
+
+    void ReturnObject(SkeletonRenderer* splash) override
+    {
+        NotInUseObjects.push_back(splash);
+        splash->GetNode()->SetLocalPosition(Vec3(0));
+        splash->GetNode()->SetActive(false);
+    }
 
 private:
-    void OnInitialize() override;
-    void OnInitializeHelpers() override;
-    void OnStartScenario() override;
-    void InitializeSteps() override;
-    void InitializeStep() override;
-    void ToNextStep() override;
-    void OnTap(const FingerHit& hit) override;
-    void PulseHelp() override;
-    void FingerHelp() override;
-    void TaskHelp() override;
+    void OnInitialize() override
+    {
+        InitializeSteps();
+        InitializePool();
+    }
 
-    Routine Intro();
-    void Select(const FingerHit& hit);
-    Routine Finale();
-    void WaterSplash(Vec2 point);
-    void InitializePool();
-    SkeletonRenderer* CreateItem() const;
+    void OnInitializeHelpers() override
+    {
+        RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 10}, UsualHints<int>);
+    }
+
+    void OnStartScenario() override
+    {
+        for (const SelectReflectionTask& task : _selectReflectionTasks)
+            task.ReflectingObject->SetEnabled(true);
+        AllowInput(false);
+        TapGame::OnStartScenario();
+        StartRoutine(Intro());
+    }
+
+    void InitializeSteps() override
+    {
+        for (SelectReflectionTask& task : _selectReflectionTasks)
+            GameSteps.push_back(&task);
+    }
+
+    void InitializeStep() override
+    {
+        CurrentTaskSound = ClipOf(CurrentStep()->ReflectionTaskName);
+        PlayTaskSound(true, [this] {
+            if (!std::exchange(_isTutorialPlayed, true))
+                FingerHelp();
+            AllowInput(true);
+        });
+    }
+
+    void ToNextStep() override
+    {
+        AdvanceSteps([this] { StartRoutine(Finale()); });
+    }
+
+    void OnTap(const FingerHit& hit) override
+    {
+        if (hit.Hit2D.GetNode() == _water)
+            WaterSplash(hit.Point());
+        if (!_onlyTapOnWater)
+            Select(hit);
+    }
+
+    void PulseHelp() override
+    {
+        if (const SelectReflectionTask* task = CurrentStep())
+            Punch(task->ReflectingObject->Reflection(), ReflectionPunch);
+    }
+
+    void FingerHelp() override
+    {
+        if (const SelectReflectionTask* task = CurrentStep())
+            ShowFingerAtPoint(task->ValidSelectionRect.Center());
+    }
+
+    void TaskHelp() override
+    {
+        // A task that is done must not cut into the closing line.
+        if (CurrentStep())
+            PlayTaskSound();
+    }
+
+    Routine Intro()
+    {
+        co_await Seconds(1);
+        TweenMove(CommonData->Camera, Vec2(_cameraSelectionPoint->Position()), PanToLakeSeconds)
+            .SetEase(Ease::InOutSine);
+        std::vector<Completion> arrivals(_selectReflectionTasks.size());
+        for (size_t i = 0; i < arrivals.size(); ++i) {
+            const SelectReflectionTask& task = _selectReflectionTasks[i];
+            task.ReflectingObject->Walk(task.ReflectingObjectPoint->Position())->StartScenario(arrivals[i].Callback());
+        }
+        co_await Saying(AudioNames::MOM_30);
+        for (const Completion& arrival : arrivals)
+            co_await arrival.Wait();
+        co_await Saying(AudioNames::MOM_31);
+        co_await Saying(AudioNames::MOM_32);
+
+        for (SelectReflectionTask& task : _selectReflectionTasks)
+            task.PrepareToSelection();
+        InitializeStep();
+    }
+
+    void Select(const FingerHit& hit)
+    {
+        const auto tapped = std::ranges::find_if(_selectReflectionTasks, [&hit](const SelectReflectionTask& task) {
+            return task.ValidSelectionRect.Contains(hit.Point());
+        });
+        if (tapped == _selectReflectionTasks.end()) {
+            if (ReflectingObject* character = hit.Get<ReflectingObject>())
+                character->Tap();
+            MisTap();
+        } else if (&*tapped == CurrentStep()) {
+            BeginAnswer();
+            RewardTap(hit, RightSound::PlayOn);
+            Delay(this, PlayPraise(), [this] { ToNextStep(); });
+        } else {
+            MisTap();
+            for (const SelectReflectionTask& task : _selectReflectionTasks)
+                task.ReflectingObject->WrongReaction();
+        }
+    }
+
+    Routine Finale()
+    {
+        _onlyTapOnWater = true;
+        for (const SelectReflectionTask& task : _selectReflectionTasks)
+            task.ReflectingObject->Dance();
+        AllowInput(true);
+        co_await Saying(AudioNames::MOM_36);
+
+        PlayWinParticles();
+        AllowInput(false);
+        co_await Seconds(ConfettiSeconds);
+        GameOver();
+    }
+
+    void WaterSplash(Vec2 point)
+    {
+        SpareSource()->PlayClip(ClipOf(AudioNames::WATER_SPLASH));
+        SkeletonRenderer* splash = GetFreeObject();
+        splash->GetNode()->SetPosition(point);
+        splash->GetNode()->SetActive(true);
+        splash->ClearTracks();
+        splash->Play(splash->GetRig()->Animations().front().Name, {.Mix = 0}).Completed.Add(this, [this, splash] {
+            ReturnObject(splash);
+        });
+    }
+
+    void InitializePool()
+    {
+        for (int i = 0; i < _defaultPoolCapacity; ++i)
+            AddObject(CreateItem());
+    }
+
+    SkeletonRenderer* CreateItem() const { return Clone(_waterSplashResource, _waterSplashContainer); }
 
     Node* _water = nullptr;
     Node* _cameraSelectionPoint = nullptr;
@@ -69,5 +231,7 @@ private:
     FIELDS(SteppedMiniGame, Required(_water), Required(_cameraSelectionPoint), _selectReflectionTasks,
            _defaultPoolCapacity, Required(_waterSplashResource), Required(_waterSplashContainer))
 };
+
+REGISTER_TYPE(SelectReflection);
 
 } // namespace content::dog

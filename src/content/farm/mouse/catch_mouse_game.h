@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/farm/mouse/mouse_game.h"
+#include "engine/core/random.h"
 #include "minigame/progress_widgets.h"
 #include "toolkit/effects/shine.h"
 
@@ -8,27 +9,155 @@ namespace content::mouse {
 
 /// The mouse runs to and fro, and the child taps it a number of times. Every miss slows it down.
 class CatchMouseGame : public MouseGame {
+    static constexpr float SlowestTimeScale = 0.4f;
+    static constexpr float SlowDownPerMiss = 0.1f;
+    static constexpr float PaceChangeSeconds = 0.1f;
+    static constexpr float CaughtSeconds = 1.5f;
+    /// The camera is close during this game.
+    static constexpr float CloseUpFingerScale = 0.4f;
+    /// From the feet to where the finger points.
+    static constexpr Vec2 MouseMiddle{0, 0.6f};
+
 public:
     float MouseTimeScale() const { return _mouseTimeScale; }
-    void CheckFields() const override;
+    void CheckFields() const override
+    {
+        if (_mouseSpeed <= 0 || _moveRect.Width() <= 0 || _moveRect.Height() <= 0)
+            throw std::invalid_argument("the mouse needs a speed, and room to run in");
+    }
 
 private:
-    void OnInitializeHelpers() override;
-    void OnStartScenario() override;
-    void OnFrame() override;
-    void GameOver() override;
+    void OnInitializeHelpers() override
+    {
+        _mouseEventArgs.ClickEvent.Add(this, &CatchMouseGame::OnAnimatedObjectClick);
+        BaseInput.OnFingerDown.Add(this, &CatchMouseGame::BaseInput_OnFingerDown);
 
-    void SetupMouseMove();
-    Vec2 GetNextPoint() const;
-    void SetMouseTimeScale(float scale);
+        TimeHelpInvoker.ActionRegistration(7, [this] { TaskRepeat(); });
+        TimeHelpInvoker.ActionRegistration(13, [this] { MouseHighlight(); });
+        TimeHelpInvoker.ActionRegistration(20, [this] { FingerHelp(); });
+        MisTapHelpInvoker.ActionRegistration(5, [this] { FingerHelp(); });
+    }
 
-    void BaseInput_OnFingerDown(const FingerHit& hit);
-    void OnAnimatedObjectClick(AnimatedObjectClickBehaviour& controller);
-    void Catch(bool loopIdle);
+    void OnStartScenario() override
+    {
+        _mouseUi.Show(_stepIndex, _stepCount);
+        SetupMouseMove();
+
+        Node* finger = CommonData->Finger->GetNode();
+        finger->SetLocalScale(finger->LocalScale() * CloseUpFingerScale);
+        FingerHelp();
+    }
+
+    void OnFrame() override
+    {
+        if (!BaseInput.IsLock)
+            MouseGame::OnFrame();
+    }
+
+    void GameOver() override
+    {
+        _mouseMoveTween.Kill();
+        _mouseUi.Hide().OnComplete([this] { _mouseUi.Enable(false); });
+        CommonData->Finger->GetNode()->SetLocalScale(1);
+        MouseGame::GameOver();
+    }
+
+    void SetupMouseMove()
+    {
+        SkeletonRenderer* mouse = Data.MouseAnimation;
+        const Vec2 target = GetNextPoint();
+        LoopAnimation(mouse, AnimationMouse::Run);
+        mouse->SetSkeletonScaleX(target.x >= MousePosition().x ? -1 : 1);
+        _mouseMoveTween = TweenMove(mouse, target, glm::distance(MousePosition(), target) / _mouseSpeed)
+                              .SetEase(Ease::Linear)
+                              .SetTimeScale(_mouseTimeScale)
+                              .OnComplete([this] { SetupMouseMove(); });
+    }
+
+    Vec2 GetNextPoint() const
+    {
+        // Less than half the diagonal, so there is always a point that far away.
+        const float shortestRun = std::sqrt(_moveRect.Width() * _moveRect.Height()) / 2;
+        Vec2 point;
+        do {
+            point.x = Random::Range(_moveRect.Min.x, _moveRect.Max.x);
+            point.y = Random::Range(_moveRect.Min.y, _moveRect.Max.y);
+        } while (glm::distance(MousePosition(), point) < shortestRun);
+        return point;
+    }
+
+    void SetMouseTimeScale(float scale)
+    {
+        _mouseTimeScale = std::clamp(scale, SlowestTimeScale, 1.0f);
+        TweenValue(this, _mouseMoveTween.TimeScale(), _mouseTimeScale, PaceChangeSeconds,
+                   [this](float pace) { _mouseMoveTween.SetTimeScale(pace); });
+        Data.MouseAnimation->SetTimeScale(_mouseTimeScale);
+    }
+
+    void BaseInput_OnFingerDown(const FingerHit& hit)
+    {
+        TimeHelpInvoker.Reset();
+        if (!hit.Hit3D) {
+            PlayActionSound(ActionSound::WrongAction);
+            MisTapHelpInvoker.MisTap();
+            SetMouseTimeScale(_mouseTimeScale - SlowDownPerMiss);
+            return;
+        }
+        if (auto* reaction = hit.Get<IClickedObject>())
+            reaction->OnClick(this, _mouseEventArgs);
+        MisTapHelpInvoker.Reset();
+        PlayShortParticlesAtPoint(hit.Point());
+        PlayActionSound(ActionSound::RightAction);
+    }
+
+    void OnAnimatedObjectClick(AnimatedObjectClickBehaviour& controller)
+    {
+        if (controller.SkeletonAnimation == Data.MouseAnimation)
+            Catch(controller.IsLooped);
+        else
+            AnimatedObjectClickBehaviour::AnimatedObjectClickArgs::DefaultClickEvent().OnClick(controller);
+    }
+
+    void Catch(bool loopIdle)
+    {
+        SetMouseTimeScale(1);
+        Say(AudioNames::MOUSE_01);
+        _mouseMoveTween.Kill();
+        BaseInput.IsLock = true;
+        Data.MouseAnimation->Play(AnimationMouse::Tap);
+        Data.MouseAnimation->Queue(AnimationMouse::Idle, {.Loop = loopIdle});
+        _mouseUi.UpdateView(++_stepIndex, _stepCount);
+
+        const Action runOn = [this] {
+            BaseInput.IsLock = false;
+            if (_stepIndex < _stepCount)
+                SetupMouseMove();
+            else
+                GameOver();
+        };
+        Delay(this, CaughtSeconds, runOn).Unscaled();
+    }
 
     void TaskRepeat() { Say(AudioNames::CAT_13); }
-    void MouseHighlight() const;
-    void FingerHelp();
+    void MouseHighlight() const
+    {
+        if (!_mouseHighlight)
+            return;
+        _mouseHighlight->SetData({.ShiningTime = 7, .Width = 0});
+        _mouseHighlight->StartAnimation();
+    }
+
+    void FingerHelp()
+    {
+        Finger* finger = CommonData->Finger;
+        finger->InitInPoint(MousePosition() + MouseMiddle)
+            .OnUpdate([this, finger] { finger->GetNode()->SetPosition(MousePosition() + MouseMiddle); })
+            .OnComplete([this, finger] {
+                finger->TapAndLeave(FingerLingerSeconds);
+                TimeHelpInvoker.Reset();
+                MisTapHelpInvoker.Reset();
+            });
+    }
 
     Vec2 MousePosition() const { return Data.MouseAnimation->GetNode()->Position(); }
 
@@ -46,5 +175,7 @@ private:
 
     FIELDS(MouseGame, _moveRect, _mouseSpeed, _stepCount, _mouseUi, _mouseHighlight)
 };
+
+REGISTER_TYPE(CatchMouseGame);
 
 } // namespace content::mouse

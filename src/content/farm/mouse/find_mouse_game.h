@@ -1,9 +1,23 @@
 #pragma once
 
 #include "content/farm/mouse/mouse_game.h"
+#include "engine/render/sprite_renderer.h"
+#include "toolkit/effects/pulse.h"
 #include "toolkit/effects/shine.h"
 
 namespace content::mouse {
+
+constexpr float LiftHeight = 2;
+constexpr float LiftSeconds = 0.3f;
+constexpr Vec2 LiftSquash{0.3f, -0.3f};
+constexpr float CreatureShowSeconds = 3;
+constexpr float CreatureFadeSeconds = 1;
+constexpr float WiggleSeconds = 1;
+constexpr float WiggleDegrees = 5;
+
+constexpr float FirstFingerSeconds = 2;
+constexpr float FoundMouseSeconds = 2;
+constexpr int WrongObjectsPerPhrase = 4;
 
 struct ClickObjectArgs : ClickArgs {
     std::string TargetObjectKey;
@@ -16,14 +30,59 @@ struct ClickObjectArgs : ClickArgs {
 /// A thing in the garden with a creature under it.
 class GardenObject : public Component, public IClickedObject {
 public:
-    void OnClick(Entity* sender, const ClickArgs& args) override;
+    void OnClick(Entity* sender, const ClickArgs& args) override
+    {
+        const auto* click = dynamic_cast<const ClickObjectArgs*>(&args);
+        if (!click)
+            return;
+        if (std::exchange(_isLock, true))
+            return click->WrongReaction();
+
+        const bool isRight = _key == click->TargetObjectKey;
+        click->Response(isRight);
+        if (isRight)
+            RightSelection(click->RightReaction);
+        else
+            WrongSelection(*click);
+    }
+
     toolkit::IShineAnim* Shine() const { return Attached<toolkit::IShineAnim>(); }
 
 private:
     void OnFirstFrame() override { _underObjectAnimation->GetNode()->SetActive(false); }
-    void RightSelection(Action onLifted);
-    void WrongSelection(const ClickObjectArgs& args);
-    void LetCreatureGo();
+    void RightSelection(Action onLifted)
+    {
+        _underObjectAnimation->GetNode()->SetActive(true);
+
+        const Vec2 scale = GetNode()->LocalScale();
+        const float beat = LiftSeconds / 2;
+        Sequence(this)
+            .Append(TweenMoveY(this, GetNode()->Position().y + LiftHeight, LiftSeconds).SetEase(Ease::InQuart))
+            .Join(TweenScale(this, scale + LiftSquash, beat))
+            .Insert(beat, TweenScale(this, scale - LiftSquash, beat))
+            .Append(TweenScale(this, scale, beat))
+            .OnComplete([this, onLifted = std::move(onLifted)] {
+                TweenFade(Attached<SpriteRenderer>(), 0, LiftSeconds).OnComplete([this] {
+                    GetNode()->SetActive(false);
+                });
+                LetCreatureGo();
+                onLifted();
+            });
+    }
+
+    void WrongSelection(const ClickObjectArgs& args)
+    {
+        args.WrongReaction();
+        PunchRotation(this, {0, 0, WiggleDegrees}, WiggleSeconds);
+        Delay(this, WiggleSeconds, [this] { _isLock = false; }).Unscaled();
+    }
+
+    void LetCreatureGo()
+    {
+        if (_isHideAfterMove)
+            TweenFade(_underObjectAnimation, 0, CreatureFadeSeconds).SetDelay(CreatureShowSeconds);
+        TweenMove(_underObjectAnimation, _targetPosition, _moveTime).SetEase(Ease::Linear);
+    }
 
     std::string _key;
     SkeletonRenderer* _underObjectAnimation = nullptr;
@@ -45,28 +104,140 @@ struct FindMouseStep {
 
 /// The cat names one thing in the garden after another, and the child looks under each until the mouse turns up.
 class FindMouseGame : public SteppedRules<FindMouseStep, MouseGame> {
-    void OnInitializeHelpers() override;
-    void OnStartScenario() override;
+    void OnInitializeHelpers() override
+    {
+        RegisterHints(TimeHelpInvoker);
+        RegisterHints(MisTapHelpInvoker);
+        BaseInput.OnClick.Add(this, &FindMouseGame::BaseInput_OnClick);
+    }
 
-    void InitializeSteps() override;
+    void OnStartScenario() override
+    {
+        InitializeSteps();
+        InitializeStep();
+        Delay(this, FirstFingerSeconds, [this] { ObjectFingerHelp(); });
+    }
+
+    void InitializeSteps() override
+    {
+        using enum AudioNames;
+        GameSteps = {
+            {_bucket, "bucket", {CAT_05}},
+            {_gloves, "gloves", {CAT_06, CAT_07}},
+            {_grass, "grass", {CAT_08, CAT_09}},
+            {_firewood, "firewood", {CAT_10, CAT_11}},
+        };
+    }
+
     void InitializeStep() override { VisualInit(); }
-    void ToNextStep() override;
-    void RestartStep();
+    void ToNextStep() override
+    {
+        if (GameSteps.size() == 1) {
+            EndPlay();
+            Delay(this, FoundMouseSeconds, [this] { GameOver(); }).Unscaled();
+            return;
+        }
+        BaseInput.IsLock = false;
+        TimeHelpInvoker.Reset();
+        MisTapHelpInvoker.Reset();
+        GameSteps.pop_front();
+        // A thing that goes away in mid-glow never reports the end of it.
+        _glowIsLock = false;
+        InitializeStep();
+    }
 
-    void BaseInput_OnClick(const FingerHit& hit);
-    void TapGardenObject(GardenObject& thing, Vec2 point);
+    void RestartStep()
+    {
+        float lockSeconds = WiggleSeconds;
+        if (++_restartCount % WrongObjectsPerPhrase == 0)
+            lockSeconds = PlayTryAgain();
+        else
+            PlayActionSound(ActionSound::WrongAction);
+        Delay(this, lockSeconds, [this] { BaseInput.IsLock = false; });
+    }
+
+    void BaseInput_OnClick(const FingerHit& hit)
+    {
+        TimeHelpInvoker.Reset();
+        if (hit.Hit3D) {
+            PlayTapReaction(hit.Hit3D);
+        } else if (hit.Hit2D) {
+            KillVisualInit();
+            // Nothing else would unlock the input again.
+            if (auto* thing = hit.Hit2D.Attached<GardenObject>())
+                TapGardenObject(*thing, hit.Point());
+        } else if (!_glowIsLock) {
+            MisTapHelpInvoker.MisTap();
+            ShakeHeads();
+        }
+    }
+
+    void TapGardenObject(GardenObject& thing, Vec2 point)
+    {
+        BaseInput.IsLock = true;
+        ClickObjectArgs args;
+        args.TargetObjectKey = GameSteps.front().Key;
+        args.RightReaction = [this] { ToNextStep(); };
+        args.WrongReaction = [this] { RestartStep(); };
+        args.Response = [this, point](bool isRight) {
+            if (!isRight)
+                return;
+            PlayShortParticlesAtPoint(point);
+            PlayActionSound(ActionSound::RightAction);
+        };
+        thing.OnClick(this, args);
+    }
+
     /// The cat says the step's lines.
-    void VisualInit();
-    void SayTask(size_t line);
+    void VisualInit()
+    {
+        ++_taskNumber;
+        LoopAnimation(Data.CatAnimation, AnimationCat::Idle_Talk);
+        SayTask(0);
+    }
+
+    void SayTask(size_t line)
+    {
+        const std::vector<AudioNames>& lines = GameSteps.front().InitAudioNames;
+        if (line == lines.size())
+            return LoopAnimation(Data.CatAnimation, AnimationCat::Idle);
+        Say(lines[line], [this, line, task = _taskNumber] {
+            if (task == _taskNumber)
+                SayTask(line + 1);
+        });
+    }
+
     /// The line that is playing is left to end.
-    void KillVisualInit();
+    void KillVisualInit()
+    {
+        ++_taskNumber;
+        LoopAnimation(Data.CatAnimation, AnimationCat::Idle);
+    }
 
     template <class TKey>
-    void RegisterHints(HelpInvoker<TKey>& invoker);
-    void PlayGlowAnimation(toolkit::IShineAnim* shine);
+    void RegisterHints(HelpInvoker<TKey>& invoker)
+    {
+        invoker.ActionRegistration(4, [this] { ObjectHighlightHelp(); });
+        invoker.ActionRegistration(9, [this] { ObjectPulsingHelp(); });
+        invoker.ActionRegistration(15, [this] { ObjectFingerHelp(); });
+    }
+
+    void PlayGlowAnimation(toolkit::IShineAnim* shine)
+    {
+        if (!shine || std::exchange(_glowIsLock, true))
+            return;
+        shine->SetData(toolkit::ShineAnimStruct::Default);
+        shine->StartAnimation([this] { _glowIsLock = false; });
+    }
+
     void ObjectHighlightHelp() { PlayGlowAnimation(GameSteps.front().ClickObject->Shine()); }
-    void ObjectPulsingHelp();
-    void ObjectFingerHelp();
+    void ObjectPulsingHelp()
+    {
+        Node* thing = GameSteps.front().ClickObject->GetNode();
+        toolkit::Punch(thing, thing->LocalScale().x);
+    }
+
+    void ObjectFingerHelp() { ShowFingerAtPoint(GameSteps.front().ClickObject->GetNode()->Position()); }
 
     GardenObject* _bucket = nullptr;
     GardenObject* _gloves = nullptr;
@@ -80,5 +251,8 @@ class FindMouseGame : public SteppedRules<FindMouseStep, MouseGame> {
 
     FIELDS(MouseGame, Required(_bucket), Required(_gloves), Required(_grass), Required(_firewood))
 };
+
+REGISTER_TYPE(GardenObject);
+REGISTER_TYPE(FindMouseGame);
 
 } // namespace content::mouse

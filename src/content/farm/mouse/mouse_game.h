@@ -12,6 +12,16 @@ namespace content::mouse {
 
 using namespace minigame;
 
+/// Reacts only from its resting animation, so that a tap breaks off neither a line nor an earlier reaction.
+class FromTransitionOnlyClick : public AnimatedObjectClick {
+public:
+    void OnClick(Entity* sender, const ClickArgs& args) override
+    {
+        if (SkeletonComponent()->CurrentAnimation() == TransitionKey().Text())
+            AnimatedObjectClick::OnClick(sender, args);
+    }
+};
+
 /// What the story hands to each of its games.
 struct MouseGameData {
     SkeletonRenderer* MouseAnimation = nullptr;
@@ -26,9 +36,21 @@ protected:
     static constexpr float FingerLingerSeconds = 1;
 
     /// The cat, Tumo and the dog.
-    void ShakeHeads() const;
+    void ShakeHeads() const
+    {
+        PlayAnimationOnce(Data.CatAnimation, AnimationCat::No, AnimationCat::Idle);
+        PlayAnimationOnce(Data.TumoAnimation, AnimationTumo::No, AnimationTumo::Idle);
+        PlayAnimationOnce(Data.DogAnimation, AnimationDog::No, AnimationDog::Idle);
+    }
+
     /// Lets a character that was hit answer in its own way.
-    void PlayTapReaction(const Hit& hit);
+    void PlayTapReaction(const Hit& hit)
+    {
+        if (auto* reaction = hit.Attached<IClickedObject>())
+            reaction->OnClick(this, AnimatedObjectClickBehaviour::AnimatedObjectClickArgs::DefaultClickEvent());
+    }
 };
+
+REGISTER_TYPE(FromTransitionOnlyClick);
 
 } // namespace content::mouse

@@ -9,25 +9,14 @@
 namespace content::mouse {
 
 struct MouseGameContext : BaseContext {
-    SkeletonRenderer* Tumo = nullptr;
-    SkeletonRenderer* Dog = nullptr;
-    SkeletonRenderer* Cat = nullptr;
-    SkeletonRenderer* Mouse = nullptr;
-    /// The young that come out of the hole.
-    std::vector<SkeletonRenderer*> Mousekin;
-    /// The three babies of the last game.
-    std::vector<SkeletonRenderer*> Childs;
-    toolkit::TrackingCameraParallax* Dela = nullptr;
-    mouse::FindMouseGame* FindMouseGame = nullptr;
-    mouse::CatchMouseGame* CatchMouseGame = nullptr;
-    mouse::FoodGame* FoodGame = nullptr;
-    mouse::ClearHoleGame* ClearHoleGame = nullptr;
-    mouse::KidParentPairGame* KidParentPairGame = nullptr;
-    MouseGameAudio GameAudio;
-
-    FIELDS(BaseContext, Required(Tumo), Required(Dog), Required(Cat), Required(Mouse), Required(Mousekin),
-           Required(Childs), Required(Dela), Required(FindMouseGame), Required(CatchMouseGame), Required(FoodGame),
-           Required(ClearHoleGame), Required(KidParentPairGame), GameAudio)
+    CONTEXT(BaseContext, (SkeletonRenderer*, Tumo), (SkeletonRenderer*, Dog), (SkeletonRenderer*, Cat),
+            (SkeletonRenderer*, Mouse),
+            /// The young that come out of the hole, and the three babies of the last game.
+            (std::vector<SkeletonRenderer*>, Mousekin), (std::vector<SkeletonRenderer*>, Childs),
+            (toolkit::TrackingCameraParallax*, Dela), (mouse::FindMouseGame*, FindMouseGame),
+            (mouse::CatchMouseGame*, CatchMouseGame), (mouse::FoodGame*, FoodGame),
+            (mouse::ClearHoleGame*, ClearHoleGame), (mouse::KidParentPairGame*, KidParentPairGame),
+            (MouseGameAudio, GameAudio))
 };
 
 /// Tumo, the cat and the dog find a mouse, play tag and eat with her, take her home and meet everybody's babies.
@@ -62,6 +51,7 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
 
     void Initialize() override
     {
+        Defaults.LevelPrefix = "t1_c1_a3_";
         Defaults.WalkSpeed = 3;
         HearASqueak();
         FindTheMouse();
@@ -77,7 +67,7 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
     {
         Add({
             Checkpoint("t1_c1_a3_p3_mouse_find"),
-            Level("t1_c1_a3_p2_mouse_intro",
+            Level("p2_mouse_intro",
                   {
                       Do([this] { Context.Dela->SetEnabled(true); }),
                       Animate(Context.Tumo, AnimationTumo::Sit),
@@ -93,7 +83,7 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
     void FindTheMouse()
     {
         Add({
-            Level("t1_c1_a3_p3_mouse_find_preview",
+            Level("p3_mouse_find_preview",
                   {
                       SortAt(Context.Cat, 0),
                       WithFootsteps({
@@ -106,7 +96,7 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
                       StandInGarden(),
                   }),
             LookAt(Context.Tumo, AtTheGround, {.FadeIn = 1, .FadeOut = 1}),
-            GameLevel("t1_c1_a3_p3_mouse_find", Play(Context.FindMouseGame, Friends())),
+            GameLevel("p3_mouse_find", Play(Context.FindMouseGame, Friends())),
         });
     }
 
@@ -114,7 +104,7 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
     {
         const float wideSize = Context.MainCamera->Size();
         Add({
-            Checkpoint("t1_c1_a3_p4_mouse_catch"),
+            Checkpoint(),
             Wait(0.1f),
             Animate(Context.Tumo, AnimationTumo::Idle),
             StandInGarden(),
@@ -122,7 +112,7 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
                 Place(Context.Mouse, MouseInGarden);
                 BringOutTheMouse();
             }),
-            Level("t1_c1_a3_p4_mouse_catch_preview",
+            Level("p4_mouse_catch_preview",
                   {
                       Wait(0.1f),
                       Animate(Context.Mouse, AnimationMouse::Idle),
@@ -132,8 +122,14 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
                       ZoomCamera(wideSize - CloseUpZoom, {.Time = 3, .WaitForEnd = false}),
                       Talk(Context.Cat, CAT_13, AnimationCat::Idle_Talk),
                   }),
-            GameLevel("t1_c1_a3_p4_mouse_catch", Play(Context.CatchMouseGame, Friends())),
-            Together({MoveCamera(GardenView, {.Time = 4}), ZoomCamera(wideSize, {.Time = 3})}),
+            GameLevel("p4_mouse_catch", Play(Context.CatchMouseGame, Friends())),
+            // She comes back to where the story finds her next, wherever she was caught.
+            Together({
+                MoveCamera(GardenView, {.Time = 4}),
+                ZoomCamera(wideSize, {.Time = 3}),
+                InTurn({WalkTo(Context.Mouse, MouseInGarden, AnimationMouse::Run, AnimationMouse::Idle),
+                        FaceLeft(Context.Mouse)}),
+            }),
         });
     }
 
@@ -153,8 +149,8 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
             WalkTo(Context.Mouse, MouseAtPicnic, AnimationMouse::Run),
         };
         Add({
-            Checkpoint("t1_c1_a3_p5_mouse_food"),
-            Level("t1_c1_a3_p5_mouse_food_preview",
+            Checkpoint(),
+            Level("p5_mouse_food_preview",
                   {
                       LookAway(Context.Tumo),
                       Do([this] {
@@ -162,6 +158,7 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
                               Place(Context.Mouse, MouseInGarden);
                           BringOutTheMouse();
                       }),
+                      FaceLeft(Context.Mouse),
                       Wait(0.4f),
                       Animate(Context.Tumo, AnimationTumo::Idle),
                       StandInGarden(),
@@ -172,7 +169,7 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
                       FaceRight(Context.Mouse),
                       WithFootsteps(walkThere),
                   }),
-            GameLevel("t1_c1_a3_p5_mouse_food", Play(Context.FoodGame, Friends())),
+            GameLevel("p5_mouse_food", Play(Context.FoodGame, Friends())),
         });
     }
 
@@ -195,8 +192,8 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
             Voice(MOUSE_21),
         };
         Add({
-            Checkpoint("t1_c1_a3_p6_mouse_grass"),
-            Level("t1_c1_a3_p6_mouse_grass_preview",
+            Checkpoint(),
+            Level("p6_mouse_grass_preview",
                   {
                       LookAt(Context.Tumo, AtTheGround, {.FadeIn = 0, .FadeOut = 0}),
                       Wait(0.1f),
@@ -226,7 +223,7 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
                           AnimationMousekin::Mousekin_Idle, {.Speed = 2, .NormalSpeed = 2, .WaitForEnd = false});
         };
         Add({
-            GameLevel("t1_c1_a3_p6_mouse_grass", Play(Context.ClearHoleGame, Friends())),
+            GameLevel("p6_mouse_grass", Play(Context.ClearHoleGame, Friends())),
             comeOut(0, {58.69f, -2.78f}),
             comeOut(1, {60.14f, -3.38f}),
             comeOut(2, {59.23f, -3.15f}),
@@ -236,14 +233,14 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
     void FindTheBabies()
     {
         Add({
-            Level("t1_c1_a3_p7_mouse_babies_preview",
+            Level("p7_mouse_babies_preview",
                   {
                       Talk(Context.Cat, CAT_23, AnimationCat::Idle_Talk),
                       Talk(Context.Dog, DOG_24, AnimationDog::Talk),
                       Voice(MOTHER_25),
                       FadeOut(),
                   }),
-            Checkpoint("t1_c1_a3_p7_mouse_babies"),
+            Checkpoint(),
             Wait(0.1f),
             Animate(Context.Tumo, AnimationTumo::Idle),
             SortAt(Context.Dog, 3),
@@ -261,7 +258,7 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
                          Place(Context.Cat, {83.49f, -4.28f}, 0.65f);
                          Place(Context.Mouse, {82.3f, -0.76f}, 0.65f);
                      }),
-            GameLevel("t1_c1_a3_p7_mouse_babies", Play(Context.KidParentPairGame, Friends())),
+            GameLevel("p7_mouse_babies", Play(Context.KidParentPairGame, Friends())),
         });
     }
 
@@ -271,30 +268,24 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
         for (SkeletonRenderer* baby : Context.Childs)
             babiesRejoice.push_back(Animate(baby, AnimationMousekin::Happy));
 
-        Add(Level("t1_c1_a3_p8_mouse_final",
-                  {
-                      babiesRejoice,
-                      Animate(Context.Cat, AnimationCat::Dance_Talk),
-                      Animate(Context.Dog, AnimationDog::Dance_Sings),
-                      Animate(Context.Mouse, AnimationMouse::Dance_talk_2),
-                      Voice(FINAL_29),
-                      Together({
-                          Voice(DogBark),
-                          Voice(Squeak, {.Source = Context.EffectSource()->DefaultAudioSource()}),
-                          Voice(Meow, {.Source = Context.EffectSource()->MainAudioSource()}),
-                      }),
-                  }));
+        Add(Level("p8_mouse_final", {
+                                        babiesRejoice,
+                                        Animate(Context.Cat, AnimationCat::Dance_Talk),
+                                        Animate(Context.Dog, AnimationDog::Dance_Sings),
+                                        Animate(Context.Mouse, AnimationMouse::Dance_talk_2),
+                                        Voice(FINAL_29),
+                                        Together({
+                                            Voice(DogBark),
+                                            Voice(Squeak, {.Source = Context.EffectSource()->DefaultAudioSource()}),
+                                            Voice(Meow, {.Source = Context.EffectSource()->MainAudioSource()}),
+                                        }),
+                                    }));
     }
 
     MouseGameData Friends() { return {Context.Mouse, Context.Dog, Context.Cat, Context.Tumo}; }
 
-    /// Runs the steps together.
-    Script WithFootsteps(const Script& walks)
-    {
-        PlaySoundScenario* footsteps =
-            Voice(Walk, {.Source = Context.EffectSource()->DefaultAudioSource(), .WaitForEnd = false, .Loop = true});
-        return {footsteps, Together(walks), StopSound(footsteps)};
-    }
+    /// Runs the steps together, to the sound of footsteps.
+    Script WithFootsteps(const Script& walks) { return Looping(Walk, Together(walks)); }
 
     Step GrowCat(float by, float seconds)
     {
@@ -344,6 +335,7 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
             FaceRight(Context.Mouse),
             Do([this] {
                 BringOutTheMouse();
+                Context.FoodGame->EmptyTheDishes();
                 PlaceCamera(PicnicView);
                 Place(Context.Dog, DogAtPicnic);
                 Place(Context.Cat, CatAtPicnic, Context.Cat->GetNode()->LocalScale().x - CatDistance);

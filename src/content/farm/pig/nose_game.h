@@ -1,9 +1,11 @@
 #pragma once
 
 #include "content/farm/pig/audio_names.h"
+#include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/scene/pool_controller.h"
 #include "minigame/mini_game.h"
+#include "scenario/steps/skeleton_steps.h"
 
 namespace content::pig {
 
@@ -14,42 +16,215 @@ ENUM(AnimationPigHead, Idle, Sad, Win);
 /// The child draws the pig's snout: a finger that goes round the ring lays its parts, one after another.
 /// Angles are degrees clockwise from straight up.
 class NoseGame : public MiniGame<>, public foundation::IObjectsPooller<SpriteRenderer*> {
-public:
-    void CheckFields() const override;
-    void Pause() override;
+    static constexpr float FullTurn = 360;
+    static constexpr float GapBetweenParts = 0.3f;
+    /// A finger that is this many parts ahead of the ring's end has jumped, and draws nothing.
+    static constexpr float PartsInAJump = 5;
+    static constexpr int BrokenTracesBeforeTryAgain = 3;
+    static constexpr float SecondsBetweenTryAgains = 3;
+    static constexpr float SecondsBeforeRingHint = 5;
+    static constexpr float HintLapSeconds = 3;
 
-    void AddObject(SpriteRenderer* part) override;
-    void RemoveObject(SpriteRenderer* part) override;
+public:
+    void CheckFields() const override
+    {
+        if (PartCount() < 1)
+            throw std::invalid_argument("the ring is too small for one part");
+    }
+
+    void Pause() override
+    {
+        MiniGame::Pause();
+        ResetInput();
+    }
+
+    void AddObject(SpriteRenderer* part) override
+    {
+        AllObjects.push_back(part);
+        NotInUseObjects.push_back(part);
+        part->SetEnabled(false);
+    }
+
+    void RemoveObject(SpriteRenderer* part) override
+    {
+        std::erase(AllObjects, part);
+        std::erase(NotInUseObjects, part);
+        Destroy(part->GetNode());
+    }
+
     /// Taking the last part closes the ring.
-    SpriteRenderer* GetFreeObject() override;
-    void ReturnObject(SpriteRenderer* part) override;
-    void ReturnAll();
+    SpriteRenderer* GetFreeObject() override
+    {
+        SpriteRenderer* part = NotInUseObjects.at(0);
+        NotInUseObjects.erase(NotInUseObjects.begin());
+        part->SetEnabled(true);
+        if (NotInUseObjects.empty())
+            GameOver();
+        return part;
+    }
+
+    void ReturnObject(SpriteRenderer* part) override
+    {
+        if (!part->IsEnabled())
+            return;
+        part->SetEnabled(false);
+        NotInUseObjects.push_back(part);
+    }
+
+    void ReturnAll()
+    {
+        for (SpriteRenderer* part : AllObjects)
+            ReturnObject(part);
+    }
 
 private:
-    void OnInitialize() override;
-    void OnInitializeHelpers() override;
+    void OnInitialize() override
+    {
+        const int count = PartCount();
+        _deltaAngle = FullTurn / static_cast<float>(count);
+        for (int i = 0; i < count; ++i)
+            AddObject(Clone(_rendererPart, _centerPoint));
+    }
+
+    void OnInitializeHelpers() override
+    {
+        MisTapHelpInvoker.ActionRegistration(BrokenTracesBeforeTryAgain, [this] { SayTryAgain(); });
+        TimeHelpInvoker.ActionRegistration(SecondsBeforeRingHint, [this] { HelpEnable(true); });
+        TimeHelpInvoker.OnReset.Add(this, [this] { HelpEnable(false); });
+    }
+
     void OnStartScenario() override {}
-    void OnFrame() override;
+    void OnFrame() override
+    {
+        TimeHelpInvoker.Update();
+        if (!ReadTouches())
+            return;
+        if (BaseInput.WasReleased()) {
+            TimeHelpInvoker.Reset();
+            return ResetInput();
+        }
+
+        const Vec2 point = BaseInput.LastHit().Point();
+        if (BaseInput.WasPressed()) {
+            if (_isGameStarted || !PassDistance(point) || (_isNoseStarted && !CheckDistanceToCurrentPoint(point)))
+                return;
+            BeginTrace(point);
+        }
+        if (_isGameStarted && BaseInput.IsHold())
+            ContinueTrace(point);
+    }
+
     /// The pig says thank you before the story goes on.
-    void GameOver() override;
+    void GameOver() override
+    {
+        EndTrace();
+        HelpEnable(false);
+        PlayActionSound(ActionSound::RightAction2);
+        EndPlay();
+        LoopAnimation(_pigHead, AnimationPigHead::Win);
+        Say(AudioNames::PIG_08, [this] { MiniGame::GameOver(); });
+    }
 
-    void BeginTrace(Vec2 point);
-    void ContinueTrace(Vec2 point);
-    void EndTrace();
+    void BeginTrace(Vec2 point)
+    {
+        _isGameStarted = true;
+        CommonData->ParticlePlayer->PlayLong(point);
+        PlayActionSound(ActionSound::LineDraw, true);
+        if (!std::exchange(_isNoseStarted, true)) {
+            _startAngle = GetAngle(point);
+            PlacePart();
+        }
+    }
+
+    void ContinueTrace(Vec2 point)
+    {
+        TimeHelpInvoker.Reset();
+        if (!PassDistance(point) || !CheckDistanceToCurrentPoint(point))
+            return ResetInput();
+        CommonData->ParticlePlayer->PlayLong(point);
+
+        const float ahead = DeltaAngle(_startAngle, GetAngle(point));
+        const bool isInReach = std::abs(ahead) >= _deltaAngle && std::abs(ahead) < PartsInAJump * _deltaAngle;
+        const bool isOverLaidParts = _direction == -Sign(ahead);
+        if (!isInReach || isOverLaidParts)
+            return;
+        _direction = Sign(ahead);
+        _startAngle += _deltaAngle * Sign(ahead);
+        PlacePart();
+    }
+
+    void EndTrace()
+    {
+        _isGameStarted = false;
+        CommonData->ParticlePlayer->StopLong();
+        CommonData->Audio->ActionSoundsPlayer()->StopSound();
+    }
+
     /// Breaks a trace off, which counts as a wrong tap.
-    void ResetInput();
-    void PlacePart();
+    void ResetInput()
+    {
+        if (!_isGameStarted)
+            return;
+        EndTrace();
+        MisTapHelpInvoker.MisTap();
+    }
 
-    void SayTryAgain();
-    void HelpEnable(bool enable);
+    void PlacePart()
+    {
+        Node* part = GetFreeObject()->GetNode();
+        part->SetPosition(GetCurrentPosition());
+        part->SetAngle(-_startAngle);
+    }
 
-    int PartCount() const;
-    Vec2 GetPosition(float angle) const;
+    void SayTryAgain()
+    {
+        if (!_lastTryAgainTime || Time::Now() - *_lastTryAgainTime > SecondsBetweenTryAgains) {
+            PlayTryAgain();
+            _lastTryAgainTime = Time::Now();
+        }
+        MisTapHelpInvoker.Reset();
+    }
+
+    void HelpEnable(bool enable)
+    {
+        if (std::exchange(_isHelpEnable, enable) == enable)
+            return;
+        if (!enable) {
+            _helpTween.Kill();
+            _finger->Hide();
+            return;
+        }
+        _finger->InitInPoint(GetCurrentPosition()).OnComplete([this] {
+            const auto follow = [this](float turned) {
+                _finger->GetNode()->SetPosition(GetPosition(_startAngle + turned));
+            };
+            // Only the way in which the ring has begun to grow draws anything.
+            _helpTween = TweenValue(this, 0, FullTurn * _direction.value_or(1), HintLapSeconds, follow)
+                             .SetEase(Ease::Linear)
+                             .SetLoops(Endless, Loop::Incremental);
+        });
+    }
+
+    int PartCount() const
+    {
+        return static_cast<int>(2 * Pi * _radius / (_rendererPart->Bounds().Size().x + GapBetweenParts));
+    }
+
+    Vec2 GetPosition(float angle) const { return Vec2(_centerPoint->Position()) + Rotated({0, _radius}, -angle); }
+
     /// The ring's end.
     Vec2 GetCurrentPosition() const { return GetPosition(_startAngle); }
-    float GetAngle(Vec2 point) const;
-    bool PassDistance(Vec2 point) const;
-    bool CheckDistanceToCurrentPoint(Vec2 point) const;
+    float GetAngle(Vec2 point) const { return 90 - AngleOf(point - Vec2(_centerPoint->Position())); }
+
+    bool PassDistance(Vec2 point) const
+    {
+        return std::abs(glm::distance(Vec2(_centerPoint->Position()), point) - _radius) <= _offset;
+    }
+
+    bool CheckDistanceToCurrentPoint(Vec2 point) const
+    {
+        return glm::distance(GetCurrentPosition(), point) <= _currentPointOffsetTrashold;
+    }
 
     /// Copied for each part; the width of its bounds sets their spacing.
     SpriteRenderer* _rendererPart = nullptr;
@@ -80,8 +255,30 @@ private:
 
 /// Turns eyes towards where the screen was last touched. Each eye is a node that drives a bone.
 class SkeletonUtilityEyeConstraint : public Component {
-    void OnEnable() override;
-    void OnFrame() override;
+    void OnEnable() override
+    {
+        _origins.clear();
+        Vec2 low{std::numeric_limits<float>::max()};
+        Vec2 high = -low;
+        for (const Node* eye : _eyes) {
+            const Vec2 origin = _origins.emplace_back(eye->LocalPosition());
+            low = glm::min(low, origin);
+            high = glm::max(high, origin);
+        }
+        _centerPoint = (low + high) / 2.0f;
+    }
+
+    void OnFrame() override
+    {
+        if (Input::IsPointerHeld())
+            _targetPosition = Camera::Main()->ScreenToWorld(Input::PointerPosition());
+
+        const Vec2 gaze = MoveTowards(Vec2(0), _targetPosition - GetNode()->ToWorld(_centerPoint), 1);
+        for (size_t i = 0; i < _eyes.size(); ++i) {
+            const Vec2 place = GetNode()->ToWorld(_origins[i]) + gaze * _radius;
+            _eyes[i]->SetPosition(MoveTowards(Vec2(_eyes[i]->Position()), place, _speed * Time::Delta()));
+        }
+    }
 
     std::vector<Node*> _eyes;
     float _radius = 0.5f;
@@ -94,5 +291,8 @@ class SkeletonUtilityEyeConstraint : public Component {
 
     FIELDS(Component, _eyes, _radius, _targetPosition, _speed)
 };
+
+REGISTER_TYPE(NoseGame);
+REGISTER_TYPE(SkeletonUtilityEyeConstraint);
 
 } // namespace content::pig

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "content/cast/pig.h"
 #include "content/farm/pig/audio_names.h"
 #include "minigame/tap_game.h"
+#include "scenario/companion/tap_reactions.h"
+#include "scenario/steps/awaited_step.h"
 
 namespace content::pig {
 
@@ -21,21 +24,125 @@ struct ParentGameStep {
 
 /// Piglets walk in one at a time, and the child taps each one's mother.
 class ParentGame : public SteppedMiniGame<ParentGameData, ParentGameStep, TapGame> {
+    static constexpr AudioNames ReunionLines[]{AudioNames::Mother_16, AudioNames::Mother_17, AudioNames::Mother_18,
+                                               AudioNames::Mother_19};
+    static constexpr Vec2 OffStage{5, 0};
+    static constexpr int OrderBelowPiglets = 15;
+    static constexpr float PigletSpeed = 3;
+    static constexpr float MotherHintLingerSeconds = 1;
+
+    static IGameScenario* PigletWalk(SkeletonRenderer* piglet, const Node* to)
+    {
+        return Make<SkeletonMoveScenario>(SkeletonMoveScenarioData{.Target = piglet,
+                                                                   .Point = to->Position(),
+                                                                   .StartAnimation = AnimationPiglets::Walk,
+                                                                   .EndAnimation = AnimationPiglets::Idle,
+                                                                   .Speed = PigletSpeed,
+                                                                   .WaitForEnd = true});
+    }
+
 public:
-    void CheckFields() const override;
+    void CheckFields() const override
+    {
+        if (_pigsMoms.size() < std::size(ReunionLines))
+            throw std::invalid_argument("the game needs four mothers");
+    }
 
 private:
     void OnInitialize() override { InitializeSteps(); }
-    void OnInitializeHelpers() override;
-    void OnStartScenario() override;
-    void OnTap(const FingerHit& hit) override;
-    void FingerHelp() override;
+    void OnInitializeHelpers() override { RegisterHints({.Finger = 7}, {.Finger = 7}); }
 
-    void InitializeSteps() override;
-    void InitializeStep() override;
-    void ToNextStep() override;
+    void OnStartScenario() override
+    {
+        TapGame::OnStartScenario();
+        for (SkeletonRenderer* piglet : Data.Piglets)
+            piglet->GetNode()->SetPosition(Vec2(_startPoint->Position()) + OffStage);
+        InitializeStep();
+    }
 
-    Routine Reunite(ParentGameStep step);
+    void OnTap(const FingerHit& hit) override
+    {
+        const ParentGameStep step = CurrentStep();
+        const Node* tapped = hit.Hit3D.GetNode();
+        if (tapped == step.MomPig->GetNode()) {
+            MisTapHelpInvoker.Reset();
+            RewardTap(hit, RightSound::PlayOn);
+            return ToNextStep();
+        }
+        if (tapped == step.Piggy->GetNode()) {
+            if (step.Piggy->CurrentAnimation() == NameOf(AnimationPiglets::Idle))
+                PlayAnimationOnce(step.Piggy, AnimationPiglets::Jump, AnimationPiglets::Idle);
+            return;
+        }
+
+        MisTapHelpInvoker.MisTap();
+        if (tapped)
+            PlayActionSound(ActionSound::WrongAction, true);
+        if (auto* clicked = hit.Hit3D.Attached<IClickedObject>())
+            clicked->OnClick(this, AnimatedObjectClickBehaviour::AnimatedObjectClickArgs::DefaultClickEvent());
+    }
+
+    void FingerHelp() override
+    {
+        if (GameSteps.empty())
+            return;
+        Finger* finger = CommonData->Finger;
+        finger->InitInPoint(CurrentStep().MomPig->GetNode()->Position()).OnComplete([this, finger] {
+            finger->TapAnimation();
+            finger->Hide()
+                .SetDelay(MotherHintLingerSeconds)
+                .OnStart([finger] { finger->UnTapAnimation(); })
+                .OnComplete([this] {
+                    TimeHelpInvoker.Reset();
+                    MisTapHelpInvoker.Reset();
+                });
+        });
+    }
+
+    void InitializeSteps() override
+    {
+        for (size_t i = 0; i < std::size(ReunionLines); ++i)
+            GameSteps.push_back({_pigsMoms[i], Data.Piglets.at(i), ReunionLines[i]});
+    }
+
+    void InitializeStep() override
+    {
+        BaseInput.IsLock = true;
+        SkeletonRenderer* piglet = CurrentStep().Piggy;
+        SkeletonOrderInLayerScenarioData{.SkeletonAnimation = piglet, .SortingOrder = OrderBelowPiglets + ++_stepIndex}
+            .Apply();
+        PigletWalk(piglet, _startPoint)->StartScenario([this] {
+            Say(AudioNames::Mother_15);
+            BaseInput.IsLock = false;
+        });
+    }
+
+    void ToNextStep() override
+    {
+        BaseInput.IsLock = true;
+        const ParentGameStep step = CurrentStep();
+        GameSteps.pop_front();
+        StartRoutine(Reunite(step));
+    }
+
+    Routine Reunite(ParentGameStep step)
+    {
+        AudioSource* effects = SpareSource();
+        auto* patter = Make<PlaySoundScenario>(
+            PlaySoundScenarioData{.Clip = ClipOf(AudioNames::Walk), .Source = effects, .IsLoop = true});
+        co_await Perform(patter);
+        co_await Perform(PigletWalk(step.Piggy, step.MomPig->GetNode()));
+        patter->Kill();
+
+        const AnimationId nuzzle = "Rubs on mumps";
+        co_await PerformAnimation(step.Piggy, nuzzle);
+        LoopAnimation(step.Piggy, AnimationPiglets::Idle);
+        auto* squeal =
+            Make<PlaySoundScenario>(PlaySoundScenarioData{.Clip = ClipOf(AudioNames::Happy), .Source = effects});
+        co_await Perform(squeal);
+        co_await Saying(step.Correct);
+        BeginNextStep();
+    }
 
     std::vector<SkeletonRenderer*> _pigsMoms;
     /// Where a piglet waits for the answer.
@@ -45,5 +152,7 @@ private:
 
     FIELDS(SteppedMiniGame, _pigsMoms, Required(_startPoint))
 };
+
+REGISTER_TYPE(ParentGame);
 
 } // namespace content::pig

@@ -9,21 +9,11 @@
 namespace content::pig {
 
 struct PigGameContext : BaseContext {
-    SkeletonRenderer* Tumo = nullptr;
-    SkeletonRenderer* Dog = nullptr;
-    SkeletonRenderer* Cat = nullptr;
-    SkeletonRenderer* Mouse = nullptr;
-    SkeletonRenderer* Cow = nullptr;
-    SkeletonRenderer* Horse = nullptr;
-    SkeletonRenderer* PigPink = nullptr;
-    std::vector<SkeletonRenderer*> Piglets;
-    pig::NoseGame* NoseGame = nullptr;
-    pig::TailGame* TailGame = nullptr;
-    pig::ParentGame* ParentGame = nullptr;
-    PigGameAudio GameAudio;
-
-    FIELDS(BaseContext, Required(Tumo), Dog, Cat, Mouse, Required(Cow), Required(Horse), Required(PigPink), Piglets,
-           Required(NoseGame), Required(TailGame), Required(ParentGame), GameAudio)
+    CONTEXT(BaseContext, (SkeletonRenderer*, Tumo), (SkeletonRenderer*, Dog, optional),
+            (SkeletonRenderer*, Cat, optional), (SkeletonRenderer*, Mouse, optional), (SkeletonRenderer*, Cow),
+            (SkeletonRenderer*, Horse), (SkeletonRenderer*, PigPink),
+            (std::vector<SkeletonRenderer*>, Piglets, optional), (pig::NoseGame*, NoseGame), (pig::TailGame*, TailGame),
+            (pig::ParentGame*, ParentGame), (PigGameAudio, GameAudio))
 };
 
 /// Tumo meets a pig, and the child learns about her snout, her tail and her piglets.
@@ -34,6 +24,7 @@ class PigGameScenario : public GameScenario<PigGameContext> {
 
     void Initialize() override
     {
+        Defaults.LevelPrefix = "t1_c2_a3_";
         MeetThePig();
         DrawTheSnout();
         HandOutTheTails();
@@ -44,7 +35,7 @@ class PigGameScenario : public GameScenario<PigGameContext> {
     void MeetThePig()
     {
         Add({
-            Level("t1_c2_a3_p2_pig_intro",
+            Level("p2_pig_intro",
                   {
                       LookAt(Context.Tumo, {-5.1f, 0.6f}),
                       Animate(Context.Tumo, AnimationTumo::Idle),
@@ -64,11 +55,11 @@ class PigGameScenario : public GameScenario<PigGameContext> {
     void DrawTheSnout()
     {
         Add({
-            Checkpoint("t1_c2_a3_p3_pig_snout"),
+            Checkpoint(),
             Ambience(EnvironmentSoundType::None, AmbienceFadeSeconds),
             FadeInAt({42.7f, 0}),
             Voice(Mother_07),
-            GameLevel("t1_c2_a3_p3_pig_snout", Play(Context.NoseGame)),
+            GameLevel("p3_pig_snout", Play(Context.NoseGame)),
             FadeOut(),
         });
     }
@@ -76,31 +67,29 @@ class PigGameScenario : public GameScenario<PigGameContext> {
     void HandOutTheTails()
     {
         Add({
-            Checkpoint("t1_c2_a3_p4_pig_tail"),
+            Checkpoint(),
             Ambience(EnvironmentSoundType::Farm, AmbienceFadeSeconds),
             FadeInAt({85.6f, 0},
                      [this] {
                          Place(Context.PigPink, {85.6f, -2.79f}, 1.1f);
                          Context.TailGame->HidePigTail();
                      }),
-            GameLevel("t1_c2_a3_p4_pig_tail", Play(Context.TailGame)),
+            GameLevel("p4_pig_tail", Play(Context.TailGame)),
             FadeOut(),
         });
     }
 
     void FindTheMothers()
     {
-        Add({
-            Checkpoint("t1_c2_a3_p5_pig_piglet"),
-            FadeInAt({124.12f, 0},
-                     [this] {
-                         Place(Context.PigPink, {126.16f, -1.11f}, 0.9f);
-                     }),
-            Level("t1_c2_a3_p5_pig_piglet_preview",
-                  {Voice(Mother_10), Voice(Mother_11), Voice(Mother_12), Voice(Mother_13), Voice(Mother_14)}),
-            GameLevel("t1_c2_a3_p5_pig_piglet", Play(Context.ParentGame, {Context.Piglets})),
-            FadeOut(),
-        });
+        Add(View({124.12f, 0},
+                 [this] {
+                     Place(Context.PigPink, {126.16f, -1.11f}, 0.9f);
+                 },
+                 {
+                     Level("p5_pig_piglet_preview",
+                           {Voice(Mother_10), Voice(Mother_11), Voice(Mother_12), Voice(Mother_13), Voice(Mother_14)}),
+                     GameLevel("p5_pig_piglet", Play(Context.ParentGame, {Context.Piglets})),
+                 }));
     }
 
     void SayGoodbye()
@@ -115,7 +104,7 @@ class PigGameScenario : public GameScenario<PigGameContext> {
                          Context.PigPink->GetNode()->SetPosition(Vec3(168.09f, -3, 1));
                          Context.PigPink->GetNode()->SetLocalScale(Vec3(1, 1, 0));
                      }),
-            Level("t1_c2_a3_pig_final_intro",
+            Level("pig_final_intro",
                   {
                       Talk(Context.Horse, HORSE_21, AnimationHorse::Talk),
                       Talk(Context.Cow, COW_22, AnimationCow::Idle_Talk),
@@ -125,20 +114,11 @@ class PigGameScenario : public GameScenario<PigGameContext> {
                       Voice(COW_25),
                       Animate(Context.Horse, AnimationHorse::Talk),
                       Animate(Context.PigPink, AnimationPigPink::Idle_Talk),
-                      Together({Voice(COW_26), JoinIn(PIG_26), JoinIn(HORSE_26)}),
+                      Chorus({COW_26, PIG_26, HORSE_26}),
                       Animate(Context.Horse, AnimationHorse::Idle),
                       Animate(Context.Cow, AnimationCow::Idle),
                       Animate(Context.PigPink, AnimationPigPink::Idle),
                   }),
-        });
-    }
-
-    /// A voice of a chorus. Its source is chosen as it starts: while the story is built, all are free, and every voice
-    /// would get the same one.
-    Step JoinIn(const Line& line)
-    {
-        return Custom([this, clip = ClipOf(line)](Action next) {
-            Voice(clip, {.Source = Context.CustomSoundSource()})->StartScenario(std::move(next));
         });
     }
 };

@@ -1,12 +1,24 @@
 #pragma once
 
+#include "content/cast/cat.h"
+#include "content/cast/cow.h"
+#include "content/cast/dog.h"
+#include "content/cast/horse.h"
+#include "content/cast/mouse.h"
+#include "content/cast/pig.h"
 #include "content/farm/pig/audio_names.h"
+#include "engine/input/input.h"
 #include "minigame/mini_game.h"
 #include "toolkit/button_behaviours.h"
 
 namespace content::pig {
 
 using namespace minigame;
+
+constexpr float WrongTailSeconds = 2;
+constexpr float RightTailSeconds = 2;
+constexpr int WrongTailsPerTryAgain = 4;
+constexpr Vec2 UpAndOutOfView{0, 20};
 
 ENUM(CharacterEnum, Pig, Cat, Dog, Horse, Cow, Mouse);
 
@@ -25,7 +37,13 @@ class TailItem : public Component, public IClickedObject {
 public:
     TailItem() { SkipFrameHooks(); }
 
-    void OnClick(Entity* sender, const ClickArgs& args = {}) override;
+    void OnClick(Entity* sender, const ClickArgs& args = {}) override
+    {
+        _defaultClicked.OnClick(this, args);
+        const auto* click = dynamic_cast<const TailItemClickArgs*>(&args);
+        if (click && click->ClickCallback)
+            click->ClickCallback({_tail, _characterKey});
+    }
 
 private:
     CharacterEnum _characterKey = CharacterEnum::Cat;
@@ -44,7 +62,17 @@ public:
     /// Takes its tail away.
     void Initialize() { TailSlot().SetAttachment({}); }
     /// True for its own tail, which stays. Any other falls off again.
-    bool ApplyTail(const TailDescriptor& descriptor);
+    bool ApplyTail(const TailDescriptor& descriptor)
+    {
+        _tailMoveBack.Kill();
+        ClearTails();
+        const bool isOwn = descriptor.CharacterKey == _characterKey;
+        if (isOwn)
+            GrowOwnTail();
+        else
+            HangWrongTail(descriptor);
+        return isOwn;
+    }
 
     void OnClick(Entity*, const ClickArgs& = {}) override { TapReaction(); }
     void CheckFields() const override { TailSlot(); }
@@ -56,9 +84,41 @@ public:
 
 private:
     Slot TailSlot() const { return _skeletonAnimation->GetSlot(_tailSlotName); }
-    void GrowOwnTail();
-    void HangWrongTail(const TailDescriptor& descriptor);
-    void ClearTails();
+    void GrowOwnTail()
+    {
+        if (_defaultTail.IsEmpty())
+            TailSlot().SetSprite(nullptr);
+        else
+            TailSlot().SetAttachment(_defaultTail);
+        HappyJumpReaction();
+    }
+
+    void HangWrongTail(const TailDescriptor& descriptor)
+    {
+        _tailTransform->SetActive(true);
+        Node* tail = descriptor.Tail;
+        tail->SetActive(true);
+        tail->SetParent(_tailTransform);
+        tail->SetLocalPosition(Vec3(0));
+        tail->SetAngle(0);
+        _tailMoveBack = Delay(this, WrongTailSeconds, [this] { ClearTails(); }).Unscaled();
+
+        const bool isSameAgain = std::exchange(_previousTailKey, descriptor.CharacterKey) == descriptor.CharacterKey;
+        if (isSameAgain)
+            SadReaction();
+        else
+            NegativeReaction();
+    }
+
+    void ClearTails()
+    {
+        while (_tailTransform->ChildCount() > 0) {
+            Node* tail = _tailTransform->Child(0);
+            tail->SetActive(false);
+            tail->SetParent(nullptr);
+        }
+        _tailTransform->SetActive(false);
+    }
 
     CharacterEnum _characterKey = CharacterEnum::Cat;
     SkeletonRenderer* _skeletonAnimation = nullptr;
@@ -95,17 +155,85 @@ public:
     void HidePigTail() { CurrentStep().Character->Initialize(); }
 
 private:
-    void OnInitialize() override;
+    void OnInitialize() override
+    {
+        InitializeSteps();
+        _tailItemClick.ClickCallback = [this](const TailDescriptor& descriptor) { TailClick(descriptor); };
+    }
+
     void OnStartScenario() override { InitializeStep(); }
-    void OnFrame() override;
+    void OnFrame() override
+    {
+        if (!ReadTouches() || IsInputLocked || !BaseInput.WasPressed())
+            return;
+        const FingerHit& hit = BaseInput.LastHit();
+        if (!hit.Hit2D)
+            return;
+        if (!BaseInput::Click(hit, this, _tailItemClick)) {
+            if (auto* behind = hit.Hit3D.Attached<IClickedObject>())
+                behind->OnClick(this);
+        }
+    }
 
-    void InitializeSteps() override;
-    void InitializeStep() override;
-    void ToNextStep() override;
+    void InitializeSteps() override
+    {
+        GameSteps = {
+            {_pigCharacter, AudioNames::PIG_09, AnimationPigPink::Idle_Talk, AnimationPigPink::Idle},
+            {_catCharacter, AudioNames::CAT_09, AnimationCat::Idle_Talk, AnimationCat::Idle},
+            {_dogCharacter, AudioNames::DOG_09, AnimationDog::Talk, AnimationDog::Idle},
+            {_mouseCharacter, AudioNames::MOUSE_09, AnimationMouse::Idle_talk, AnimationMouse::Idle},
+            {_cowCharacter, AudioNames::COW_09, AnimationCow::Idle_Talk, AnimationCow::Idle},
+            {_horseCharacter, AudioNames::HORSE_09, AnimationHorse::Talk, AnimationHorse::Idle},
+        };
+    }
 
-    void TailClick(const TailDescriptor& descriptor);
-    void CheerRightTail();
-    void AnswerWrongTail();
+    void InitializeStep() override
+    {
+        const TailGameStep step = CurrentStep();
+        SkeletonRenderer* animal = step.Character->SkeletonComponent();
+        step.Character->Initialize();
+        animal->GetNode()->SetPosition(_startPosition->Position());
+        animal->PlayLooped(step.TalkAnimation);
+
+        const float seconds = Say(step.WhereMyTail);
+        Delay(this, seconds, [animal, step] { animal->PlayLooped(step.IdleAnimation); }).Unscaled();
+    }
+
+    void ToNextStep() override
+    {
+        CurrentStep().Character->SkeletonComponent()->GetNode()->Translate(UpAndOutOfView);
+        AllowInput(true);
+        AdvanceSteps();
+    }
+
+    void TailClick(const TailDescriptor& descriptor)
+    {
+        if (CurrentStep().Character->ApplyTail(descriptor))
+            CheerRightTail();
+        else
+            AnswerWrongTail();
+    }
+
+    void CheerRightTail()
+    {
+        SpareSource()->PlayClip(ClipOf(AudioNames::Jump));
+        PlayActionSound(ActionSound::RightAction, true);
+        PlayShortParticlesAtPoint(CurrentStep().Character->GetNode()->Position());
+        PlayPraise();
+        AllowInput(false);
+        // On the game's clock: the next animal asks only once, and must not do so under the pause menu.
+        Delay(this, RightTailSeconds, [this] { ToNextStep(); });
+    }
+
+    void AnswerWrongTail()
+    {
+        if (VoiceSource()->IsPlaying() || CommonData->Audio->ActionSoundsPlayer()->MainAudioSource()->IsPlaying())
+            return;
+        if (++_wrongCount % WrongTailsPerTryAgain == 0)
+            PlayTryAgain();
+        else
+            PlayActionSound(ActionSound::WrongAction);
+    }
 
     CharacterBehaviour* _pigCharacter = nullptr;
     CharacterBehaviour* _catCharacter = nullptr;
@@ -121,5 +249,9 @@ private:
     FIELDS(SteppedMiniGame, Required(_pigCharacter), Required(_catCharacter), Required(_dogCharacter),
            Required(_horseCharacter), Required(_cowCharacter), Required(_mouseCharacter), Required(_startPosition))
 };
+
+REGISTER_TYPE(TailItem);
+REGISTER_TYPE(CharacterBehaviour);
+REGISTER_TYPE(TailGame);
 
 } // namespace content::pig

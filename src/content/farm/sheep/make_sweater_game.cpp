@@ -68,11 +68,12 @@ void MakeSweaterGame::ResetScene(bool resetMasks)
 
 void MakeSweaterGame::OnFrame()
 {
-    if (_isInputLocked || HasEnded())
+    const bool isTouchable = ReadTouches();
+    if (_isInputLocked || !isTouchable)
         return;
     TimeHelpInvoker.Update();
-    const Vec2 point = PointerPoint();
-    if (Input::WasPointerPressed()) {
+    const Vec2 point = BaseInput.LastHit().Point();
+    if (BaseInput.WasPressed()) {
         _invalidTouch = glm::distance(_currentPoint, point) > _radius;
         if (_invalidTouch)
             return MisTapHelpInvoker.MisTap();
@@ -80,13 +81,13 @@ void MakeSweaterGame::OnFrame()
         TerminateTaskSound();
         MisTapHelpInvoker.Reset();
         PlayActionSound(ActionSound::LineDraw, true);
-    } else if (Input::WasPointerReleased()) {
+    } else if (BaseInput.WasReleased()) {
         TimeHelpInvoker.Reset();
         if (!_wayPoints.empty()) {
             Restart();
             MisTapHelpInvoker.MisTap();
         }
-    } else if (Input::IsPointerHeld() && !_invalidTouch) {
+    } else if (BaseInput.IsHold() && !_invalidTouch) {
         TimeHelpInvoker.Reset();
         CommonData->ParticlePlayer->PlayLong(point);
         if (TryGetNextPoint(point) || glm::distance(point, _currentPoint) <= _radius) {

@@ -112,13 +112,14 @@ Tween MatchSheepGame::TrotTo(Node* point, float seconds)
 
 void MatchSheepGame::OnFrame()
 {
-    if (_isInputLock || HasEnded())
+    const bool isTouchable = ReadTouches();
+    if (_isInputLock || !isTouchable)
         return;
     TimeHelpInvoker.Update();
-    if (!Input::WasPointerPressed())
+    if (!BaseInput.WasPressed())
         return;
     TimeHelpInvoker.Reset();
-    const Hit hit = Collision::Cast3D(PointerRay());
+    const Hit& hit = BaseInput.LastHit().Hit3D;
     if (!hit)
         return Miss();
     TerminateTaskSound();

@@ -1,0 +1,81 @@
+#include "content/game_rules.h"
+
+namespace goat_rules_test {
+
+using namespace tests;
+
+Sight GoatOutOf(std::string heap)
+{
+    return Holds("the goat in front of " + heap, [heap](GameRules& rules) {
+        return std::abs(rules.NodeOf("Goat")->Position().x - rules.NodeOf(heap)->Position().x) < 0.05f;
+    });
+}
+
+TEST_F(GameRules, FindTheGoat)
+{
+    Play({"Goat", "t1_c3_a1_p3_goat_find", "Barn", 10},
+         {
+             {.Does = TapNothing(), .Hears = "WrongAction", .Seconds = 1},
+             {.Does = Tap("Heap1"), .Hears = "CAT_09"},
+             // An opened heap shows its animal again, and hides no new one.
+             {.Does = Tap("Heap1"), .Hears = "CAT_09", .Unheard = "MOUSE_10"},
+             {.Does = Tap("Heap3"), .Hears = "MOUSE_10"},
+             {.Does = Tap("Heap3"), .Hears = "MOUSE_10", .Unheard = "GOAT_11"},
+             {.Does = Idle(7), .Hears = "MOTHER_07"},
+             // The third fresh heap always hides the goat, who comes out.
+             {.Does = Tap("Heap2"), .Ends = true, .Hears = "GOAT_11", .Sees = {GoatOutOf("Heap2")}},
+         });
+}
+
+TEST_F(GameRules, FeedTheGoatAndHerKids)
+{
+    Play({"Goat", "t1_c3_a1_p5_goat_apple", "Apples", 4.5f},
+         {
+             {.Does = Listen("GOAT_18"), .Shows = "0/1"},
+             {.Does = TapNothing(), .Shows = "0/1", .Hears = "WrongAction", .Finger = true, .Seconds = 1},
+             {.Does = Tap("Goat", {0, 1}), .Shows = "0/1"},
+             {.Does = Tap("Basket"), .Hears = "RightAction"},
+             {.Does = Listen("GOAT_19"), .Shows = "0/2"},
+             {.Does = Tap("WhiteGoatling", {0, 0.6f}), .Shows = "0/2"},
+             {.Does = Tap("Basket"), .Shows = "1/2"},
+             // The kid asks for more; a tap on the basket cuts it short, and a tap on the kid while it catches the
+             // apple lets it still eat both.
+             {.Does = Idle(2.5f), .Hears = "GOATLING_24"},
+             {.Does = Do("tap the basket, and the kid as it catches the apple",
+                         [](GameRules& rules) {
+                             rules.TapWorld(rules.AimAt("Basket"));
+                             rules.Wait(2.3f);
+                             rules.TapWorld(rules.AimAt("WhiteGoatling") + engine::Vec2(0, 0.6f));
+                         }),
+              .Seconds = 1},
+             {.Does = Listen("GOAT_20"), .Shows = "0/3"},
+             {.Does = TapNothing(), .Shows = "0/3"},
+             {.Does = Tap("Basket"), .Shows = "1/3"},
+             {.Does = Tap("BlackGoatling", {0, 0.6f}), .Shows = "1/3"},
+             {.Does = Tap("Basket"), .Shows = "2/3"},
+             {.Does = Tap("Basket"), .Ends = true},
+         });
+}
+
+TEST_F(GameRules, JumpOnTheCow)
+{
+    Play({"Goat", "t1_c3_a1_p6_goat_cow", "Cow", 7},
+         {
+             {.Does = TapNothing(), .Unheard = "GOATLING_27", .Seconds = 1},
+             {.Does = Tap("BlackGoatling", {0, 0.6f}), .Unheard = "GOATLING_27"},
+             {.Does = Tap("Cow", {0, 1}), .Hears = "GOATLING_27", .Sees = {At("WhiteGoatling", "Pasture/WhiteHome")}},
+             // A tap during a jump is none.
+             {.Does = Do("tap the cow twice, the second time during the jump",
+                         [](GameRules& rules) {
+                             rules.TapWorld(rules.AimAt("Cow") + engine::Vec2(0, 1));
+                             rules.Wait(0.4f);
+                             rules.TapWorld(rules.AimAt("Cow") + engine::Vec2(0, 1));
+                         }),
+              .Sees = {At("BlackGoatling", "Pasture/BlackHome")}},
+             {.Does = Idle(5), .Finger = true},
+             {.Does = Tap("Cow", {0, 1}), .Finger = false},
+             {.Does = Tap("Cow", {0, 1}), .Ends = true},
+         });
+}
+
+} // namespace goat_rules_test
