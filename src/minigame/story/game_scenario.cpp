@@ -405,7 +405,13 @@ Script StoryVocabulary::Page(std::string checkpoint, const Script& before, Vec2 
 
 Script StoryVocabulary::CheckpointOnTheWayOut(std::string key, Action setUp)
 {
-    return {Checkpoint(std::move(key)), Do(std::move(setUp))};
+    // The page is in view when the story comes here; a story resumed here shows it too, as it fades out.
+    return {Checkpoint(std::move(key)), Do([this, setUp = std::move(setUp)] {
+                setUp();
+                _resumedCoverStart.reset();
+                Stage().FadeScreen->SetAlpha(0);
+            }),
+            Wait(PageInViewBeforeItsEnd)};
 }
 
 Script StoryVocabulary::CutToCheckpoint(std::string key)

@@ -99,6 +99,8 @@ class StoryVocabulary : public AbstractGameScenario {
 public:
     /// How long a resumed story stays covered, for its steps to set up the view, unless a cut of its own comes first.
     static constexpr float ResumedViewHold = 0.5f;
+    /// How long a page resumed at its last checkpoint is in view before it fades out.
+    static constexpr float PageInViewBeforeItsEnd = 0.1f;
 
 protected:
     void OnFirstFrame() override;
