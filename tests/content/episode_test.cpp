@@ -43,12 +43,17 @@ std::vector<std::string> CheckpointsOfEpisode(const std::string& scene)
     return playtest::CheckpointsOf(scene);
 }
 
-void RunToGameOf(const std::string& scene, const std::string& checkpoint, std::string_view gamePath)
+void StartEpisodeAt(const std::string& scene, const std::string& checkpoint)
 {
     Bundles::MountFolder(Bundles::ProgramFolder() + "/bundles");
     Bundles::MountFolder(Bundles::ProgramFolder() + "/test-bundles");
     app::ProfileManager::CurrentProfile()->SetCheckpointKey(scene, checkpoint);
     Scenes::LoadNow(scene);
+}
+
+void RunToGameOf(const std::string& scene, const std::string& checkpoint, std::string_view gamePath)
+{
+    StartEpisodeAt(scene, checkpoint);
     constexpr float LongestWay = 60;
     for (int left = RoundToInt(LongestWay / Time::FrameLength); left > 0 && !IsGameOnNodeRunning(gamePath); --left)
         Runtime::Step();

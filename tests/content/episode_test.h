@@ -14,6 +14,8 @@ std::vector<std::string> LevelsOfAPlay(const std::string& scene, const std::stri
 std::vector<std::string> CheckpointsOfEpisode(const std::string& scene);
 
 /// Resumes the episode at a checkpoint, and lets the story run until it has started the game on that node.
+/// Loads the scene as the menu would with that checkpoint saved (none with an empty key).
+void StartEpisodeAt(const std::string& scene, const std::string& checkpoint);
 void RunToGameOf(const std::string& scene, const std::string& checkpoint, std::string_view gamePath);
 bool IsGameOnNodeRunning(std::string_view gamePath);
 

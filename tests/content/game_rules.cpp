@@ -215,7 +215,19 @@ int GameRules::CompletionsOfLevel() const
 void GameRules::Play(const Game& game, const std::vector<Move>& moves)
 {
     _game = game;
-    RunToGameOf(game.Scene, game.Checkpoint, game.Node);
+    if (game.Before.empty()) {
+        RunToGameOf(game.Scene, game.Checkpoint, game.Node);
+    } else {
+        StartEpisodeAt(game.Scene, game.Checkpoint);
+        for (const Gesture& gesture : game.Before) {
+            gesture.Make(*this);
+            if (HasFatalFailure())
+                return;
+        }
+        constexpr float longestWay = 60;
+        ASSERT_TRUE(WaitUntil([this] { return IsRunning(); }, longestWay))
+            << "the story did not start the game on " << game.Node;
+    }
     if (HasFatalFailure())
         return;
     _level = _log->Level();
@@ -274,6 +286,8 @@ void GameRules::TapAgain()
 
 void GameRules::JudgeTheEnd()
 {
+    if (_level.empty())
+        return JudgeTheEndWithoutALevel();
     // Pauses all along the end, and taps again after each, as a child who goes on tapping.
     const float start = Time::UnscaledNow();
     while (CompletionsOfLevel() == 0 && Time::UnscaledNow() - start < LongestEnd) {
@@ -296,6 +310,20 @@ void GameRules::JudgeTheEnd()
     Wait(AftermathSeconds);
     EXPECT_FALSE(IsRunning()) << "the game came back";
     EXPECT_EQ(CompletionsOfLevel(), 1) << "the game's level " << _level << " completed again";
+}
+
+void GameRules::JudgeTheEndWithoutALevel()
+{
+    // A game outside any level, as the tutorial's, owes its end only that it stays over, paused or tapped.
+    if (Eyes::FindButton("PauseButton")) {
+        PauseAndResume().Make(*this);
+        if (HasFatalFailure())
+            return;
+    }
+    TapAgain();
+    Wait(AftermathSeconds);
+    EXPECT_FALSE(IsRunning()) << "the game came back";
+    EXPECT_EQ(_log->Text().find("level_completed"), std::string::npos) << "a game outside any level completed one";
 }
 
 } // namespace tests

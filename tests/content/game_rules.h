@@ -73,6 +73,9 @@ struct Game {
     std::string Node;
     /// How long a move that goes on is usually given: long enough for what it starts to settle.
     float Seconds = 2;
+    /// What the child does from the checkpoint to bring the game on, for a game that the story starts after others
+    /// with no checkpoint between them.
+    std::vector<Gesture> Before = {};
 };
 
 /// Plays a game's table of moves on the real scene, from its checkpoint, by the window's own input, and judges each
@@ -108,6 +111,7 @@ private:
     void Watch();
     int CompletionsOfLevel() const;
     void JudgeTheEnd();
+    void JudgeTheEndWithoutALevel();
     /// Where the last tap of the moves went, if any.
     void TapAgain();
 

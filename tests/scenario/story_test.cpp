@@ -57,6 +57,23 @@ private:
 };
 REGISTER_TYPE(LooseStory);
 
+/// Two pages of a story without games; the second notes what is done before its view shows, and its set-up.
+class PagedStory : public GameScenario<Tale> {
+public:
+    std::vector<std::string> Done;
+
+private:
+    void Initialize() override
+    {
+        Add({Page("one", {}, {0, 0}, {}, Wait(1))});
+        Add({Page(
+            "two", Do([this] { Done.push_back("before"); }), {30, 0},
+            [this] { Done.push_back(fmt::format("set up at {}", Context.MainCamera->GetNode()->Position().x)); },
+            Wait(1))});
+    }
+};
+REGISTER_TYPE(PagedStory);
+
 /// Three lines at once, of which the second is the longest.
 class ChorusStory : public GameScenario<Tale> {
 public:
@@ -180,6 +197,21 @@ TEST_F(StoryTest, LevelsTakeTheEpisodesPrefixAndACheckpointTheIdOfItsLevel)
     EXPECT_THAT(TakeEvents(), ElementsAre("game_started true", "level_started \"t9_game_preview\"",
                                           "level_completed \"t9_game_preview\"", "level_started \"t9_game\"",
                                           "level_completed \"t9_game\" 1s", "game_played true 3s"));
+}
+
+TEST_F(StoryTest, APageResumedAtItsCheckpointIsSetUpCoveredAndEndsCoveredWithoutLevels)
+{
+    app::ProfileManager::CurrentProfile()->SetCheckpointKey("Test", "two");
+    LoadScene("{Stage: {prefab: prefabs/stage}, Story: {story_test::PagedStory: }}");
+    auto* story = FindComponent<PagedStory>();
+    const auto* cover = FindNode("FadeScreen")->Attached<Renderer>();
+    Step();
+    ASSERT_TRUE(RunUntil([&] { return !story->Done.empty(); }, 1));
+    EXPECT_EQ(cover->Alpha(), 1) << "what comes before the view is done under the cover";
+    ASSERT_TRUE(RunUntil([&] { return story->IsCompleted(); }, 5));
+    EXPECT_THAT(story->Done, ElementsAre("before", "set up at 30"));
+    EXPECT_EQ(cover->Alpha(), 1);
+    EXPECT_THAT(TakeEvents(), ElementsAre("game_started true", "game_played true 3s"));
 }
 
 TEST_F(StoryTest, AChorusSingsOnASourceForEachVoiceAndEndsWithTheLongest)

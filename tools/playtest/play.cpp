@@ -1,5 +1,7 @@
 #include "playtest/play.h"
 
+#include <set>
+
 #include "app/profile/profile_manager.h"
 #include "app/start_up/services.h"
 #include "delivery/printables/catalogue.h"
@@ -317,7 +319,11 @@ PlayResult Play(const PlayRequest& request)
 std::vector<std::string> ResumeDifferences(const PlayRequest& reached, const PlayResult& result)
 {
     std::vector<std::string> differences;
+    std::set<std::string> compared;
     for (const auto& [checkpoint, views] : result.ViewsAfterCheckpoints) {
+        // A story resumes at the first marker of a key; a later marker of the same key is never resumed at.
+        if (!compared.insert(checkpoint).second)
+            continue;
         PlayRequest resumed = reached;
         resumed.Checkpoint = checkpoint;
         resumed.ShotsFolder.clear();

@@ -396,6 +396,24 @@ Script StoryVocabulary::View(Vec2 camera, Action setUp, const Script& passage)
     return {Checkpoint(), FadeInAt(camera, std::move(setUp)), passage, FadeOut()};
 }
 
+Script StoryVocabulary::Page(std::string checkpoint, const Script& before, Vec2 camera, Action setUp,
+                             const Script& passage)
+{
+    return {Checkpoint(std::move(checkpoint), true), Cover(), before,
+            FadeInAt(camera, std::move(setUp)),      passage, FadeOut()};
+}
+
+Script StoryVocabulary::CheckpointOnTheWayOut(std::string key, Action setUp)
+{
+    // The page is in view when the story comes here; a story resumed here shows it too, as it fades out.
+    return {Checkpoint(std::move(key)), Do([this, setUp = std::move(setUp)] {
+                setUp();
+                _resumedCoverStart.reset();
+                Stage().FadeScreen->SetAlpha(0);
+            }),
+            Wait(PageInViewBeforeItsEnd)};
+}
+
 Script StoryVocabulary::CutToCheckpoint(std::string key)
 {
     return {FadeOut(), key.empty() ? Checkpoint() : Checkpoint(std::move(key)), Cover()};

@@ -99,6 +99,8 @@ class StoryVocabulary : public AbstractGameScenario {
 public:
     /// How long a resumed story stays covered, for its steps to set up the view, unless a cut of its own comes first.
     static constexpr float ResumedViewHold = 0.5f;
+    /// How long a page resumed at its last checkpoint is in view before it fades out.
+    static constexpr float PageInViewBeforeItsEnd = 0.1f;
 
 protected:
     void OnFirstFrame() override;
@@ -198,6 +200,13 @@ protected:
     /// while the view is covered), the passage, and the fade out.
     Script View(Vec2 camera, Action setUp, const Script& passage);
     Script View(Vec2 camera, const Script& passage) { return View(camera, {}, passage); }
+    /// A page of a story without games: a checkpoint of that name that the story may start from (covered), what must be
+    /// so before the view shows, the cut to the camera's place (with the set-up done while covered), the passage, and
+    /// the fade out.
+    Script Page(std::string checkpoint, const Script& before, Vec2 camera, Action setUp, const Script& passage);
+    /// A checkpoint at the end of a page, named as the page that follows: a story resumed there is first set up as
+    /// this page stands, and so fades out of the same view as one that came there.
+    Script CheckpointOnTheWayOut(std::string key, Action setUp);
     /// Covers the view and marks a checkpoint named as the next level: a story resumed there starts covered too.
     Script CutToCheckpoint(std::string key = {});
     /// Covers the view at once.
