@@ -1,4 +1,5 @@
 #include "delivery/bundles/usage_manager.h"
+#include "engine/assets/bundles.h"
 #include "engine/audio/audio.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/crash_log.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/scene.h"
 
 #include <cstdlib>
-#include <future>
 #include <random>
 
 using namespace engine;
@@ -27,10 +27,10 @@ void Play()
     CrashLog::CatchCrashes();
     delivery::AssetBundleUsageManager::MountShippedBundles();
 
-    // Opening the window takes longer than reading the bundles through, and hides that.
-    auto verified = std::async(std::launch::async, [] { delivery::AssetBundleUsageManager::VerifyShippedBundles(); });
+    // Reading every bundle through would delay the first picture, the more the more episodes there are. So they are
+    // checked behind it, and each before its first entry is read; the window ends the game on the first damage found.
+    Bundles::CheckInBackground([] { delivery::AssetBundleUsageManager::VerifyShippedBundles(); });
     Window window(Product::Name);
-    verified.get();
     if (const Sprite* icon = Assets::Find<Sprite>(Icon))
         window.SetIcon(icon->GetTexture().Pixels());
     Host::Install(MakeDesktopHost());

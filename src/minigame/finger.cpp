@@ -10,14 +10,56 @@ constexpr float UiFingerFadeInSeconds = 0.5f;
 constexpr float PulseAlpha = 0.8f;
 constexpr float PulseSeconds = 0.8f;
 constexpr float SecondsBetweenTaps = 2;
+/// Between the hand and the bottom of the view.
+constexpr float EdgeMargin = 0.1f;
+constexpr float SteepestTurn = 150;
+constexpr float TurnStep = 5;
 
 } // namespace
 
 Tween Finger::InitInPoint(Vec2 point)
 {
     GetNode()->SetPosition(point);
+    TurnIntoView();
     _animation->SetAlpha(0);
     return Fade(1, FingerFadeSeconds);
+}
+
+void Finger::TurnIntoView()
+{
+    GetNode()->SetAngle(0);
+    const Camera* camera = Camera::Main();
+    if (!camera)
+        return;
+    // The hand hangs below its tip; near an edge of the view it turns, the least that shows all of it, rather towards
+    // the middle.
+    const Rect view = camera->ViewBounds();
+    const Vec2 tip = GetNode()->Position();
+    const Rect local = _animation->LocalBounds();
+    const Vec2 scale = GetNode()->WorldScale();
+    const std::array<Vec2, 4> corners{local.Min, local.Max, Vec2(local.Min.x, local.Max.y),
+                                      Vec2(local.Max.x, local.Min.y)};
+    // How far the hand stays off the edges at a turn: negative where it is cut off.
+    const auto clearance = [&](float degrees) {
+        float least = std::numeric_limits<float>::infinity();
+        for (const Vec2& corner : corners) {
+            const Vec2 point = tip + Rotated(corner * scale, degrees);
+            least = std::min({least, point.y - view.Min.y, point.x - view.Min.x, view.Max.x - point.x});
+        }
+        return least;
+    };
+    const float towardsMiddle = tip.x < view.Center().x ? 1.0f : -1.0f;
+    float best = 0;
+    float bestClearance = clearance(0);
+    for (float turn = 0; turn <= SteepestTurn && bestClearance < EdgeMargin; turn += TurnStep) {
+        for (const float side : {towardsMiddle, -towardsMiddle}) {
+            if (const float room = clearance(side * turn); room > bestClearance + EdgeMargin / 2) {
+                best = side * turn;
+                bestClearance = room;
+            }
+        }
+    }
+    GetNode()->SetAngle(best);
 }
 
 Tween Finger::Hide()

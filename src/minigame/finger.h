@@ -58,6 +58,8 @@ protected:
 
 private:
     void LetGoAfter(Tween move, Action onMoved);
+    /// Turns the hand so that all of it is in view, the tip staying where it is.
+    void TurnIntoView();
 
     float _speed = 1;
     Tween _fadeTweener;

@@ -85,6 +85,8 @@ void AbstractGameScenario::Initialize(Action completeAction)
     if (const auto checkpoint = CheckpointDescriptor()) {
         OfferStartOver();
         GoToCheckpoint(checkpoint->Key);
+        if (_isResumed)
+            OnResume();
         StartNextScenario();
     } else {
         Delay(this, CartoonDelay, [this] { StartNextScenario(); });
@@ -238,6 +240,7 @@ void AbstractGameScenario::GoToCheckpoint(const std::string& key)
     if (marker == Scenario.end())
         return;
     LogStory("Go to " + key + " in " + _currentScene);
+    _isResumed = true;
     _currentIndex = std::max(static_cast<int>(marker - Scenario.begin()) - 1, 0);
 }
 

@@ -56,10 +56,14 @@ public:
     /// -1 before the first step.
     int CurrentIndex() const { return _currentIndex; }
     bool IsCompleted() const { return _isCompleted; }
+    /// Whether the story went on from a saved checkpoint rather than from its beginning.
+    bool IsResumed() const { return _isResumed; }
 
 protected:
     /// Fills `Scenario`.
     virtual void Initialize() = 0;
+    /// Called when the story is about to go on from a saved checkpoint, just before the marker's step starts.
+    virtual void OnResume() {}
     void OnFrame() override;
     void OnDestroy() override;
 
@@ -95,6 +99,7 @@ private:
     Button* _startOverButton = nullptr;
     int _currentIndex = -1;
     bool _isCompleted = false;
+    bool _isResumed = false;
     bool _isGamePlayEventsLocked = false;
     std::string _currentScene;
     Action _gameCompleteAction;

@@ -33,7 +33,7 @@ TEST(SteadyFrames, AllocateNothingInAnyEpisode)
         const auto runFrame = [&] {
             runs.AddFrame(CostOf(Time::FrameCount() < DrawnFrames ? RunDrawnFrame : Runtime::Step));
         };
-        EXPECT_EQ(Play({.Scene = scene, .RunFrame = runFrame}).Failure, "");
+        EXPECT_EQ(Play({.Scene = scene, .JudgesViews = false, .RunFrame = runFrame}).Failure, "");
         EXPECT_LT(runs.Longest(), HalfASecond) << scene;
     }
 }

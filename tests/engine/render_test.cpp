@@ -282,6 +282,41 @@ TEST_F(Drawing, ALongWalkPastManyPicturesKeepsDrawCallsAndMemoryLow)
     EXPECT_LE(Graphics::Statistics().TextureBytes, 17u << 20);
 }
 
+TEST_F(Drawing, DrawsAgainOnlyWhatChangedWithTheSamePixelsAsDrawingAll)
+{
+    Graphics::SetDevice(CreateOffscreenDevice());
+    Show(R"(
+Ground: {sprite: quarters, scale: 12, layer: Background}
+Mover: {sprite: quarters, at: [-6, 0], scale: 0.7}
+Spinner: {sprite: corner, mode: Sliced, size: [3, 2], at: [4, 2], color: '#ffffffc0'}
+Hole: {SpriteMask: {sprite: white, backOrder: 0, frontOrder: 9}, at: [0, -2]}
+Masked: {sprite: quarters, order: 5, mask: VisibleInsideMask, at: [0.5, -2]})");
+    // Of 4:3, so that the margin beyond the fixed screen is drawn too.
+    constexpr Int2 Size{480, 360};
+    while (!Graphics::Draw(Size) || !Graphics::IsViewReady())
+        std::this_thread::yield();
+    Graphics::Capture(Size);
+
+    for (int frame = 0; frame < 8; ++frame) {
+        SCOPED_TRACE(frame);
+        const bool isStill = frame == 3;
+        if (!isStill) {
+            const auto step = static_cast<float>(frame + 1);
+            FindNode("Mover")->SetPosition({-6 + 0.37f * step, 0.1f * step});
+            FindNode("Spinner")->SetAngle(7 * step);
+        }
+        if (frame == 5)
+            FindNode("Hole")->SetPosition({0.6f, -2.3f});
+        EXPECT_EQ(Graphics::Draw(Size), !isStill);
+        const float share = Graphics::Statistics().RedrawnShare;
+        if (isStill)
+            EXPECT_EQ(share, 0);
+        else
+            EXPECT_LT(share, 0.4f);
+        EXPECT_TRUE(Graphics::ReadWindow() == Graphics::Capture(Size));
+    }
+}
+
 TEST_F(Drawing, ACoveredViewLeavesOutWhatIsNotDecodedYet)
 {
     const auto drawFrame = [] {

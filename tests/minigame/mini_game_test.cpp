@@ -317,6 +317,26 @@ TEST_F(MiniGameTest, AFingerOnACanvasStandsOverItsPointAndHidingStopsItsMove)
     EXPECT_EQ(finger->SkeletonComponent()->Alpha(), 0);
 }
 
+TEST_F(MiniGameTest, AFingerNearTheBottomOfTheViewTurnsItsHandIntoView)
+{
+    Build("{prefab: prefabs/finger}");
+    auto* finger = FindComponent<Finger>();
+    const Rect view = Camera::Main()->ViewBounds();
+    for (const Vec2& point : {view.Center(), view.Min + Vec2(3, 0.8f), Vec2(view.Center().x, view.Min.y + 0.8f),
+                              Vec2(view.Max.x - 3, view.Min.y + 0.8f)}) {
+        finger->InitInPoint(point);
+        RunFor(0.4f);
+        const Rect hand = finger->SkeletonComponent()->Bounds();
+        EXPECT_GE(hand.Min.y, view.Min.y) << point.x;
+        EXPECT_GE(hand.Min.x, view.Min.x) << point.x;
+        EXPECT_LE(hand.Max.x, view.Max.x) << point.x;
+        EXPECT_LT(glm::distance(Vec2(finger->GetNode()->Position()), point), 0.01f);
+        if (point == view.Center()) {
+            EXPECT_EQ(finger->GetNode()->Angle(), 0) << "upright where there is room";
+        }
+    }
+}
+
 TEST_F(MiniGameTest, TheProgressBarFillsAtItsSpeedAndAlwaysCallsBack)
 {
     const Node* node = Build(R"(

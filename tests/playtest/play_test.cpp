@@ -56,8 +56,28 @@ class FlawedStory final : public AbstractGameScenario {
     }
 };
 
+/// Rolls the ball out of view before its checkpoint. Only a story that sets up its view puts it there again when
+/// resumed.
+class RollingStory final : public AbstractGameScenario {
+    void OnFirstFrame() override { AbstractGameScenario::Initialize(nullptr); }
+
+    void Initialize() override
+    {
+        const auto rollAway = [ball = FindNode("Ball")] { ball->SetPosition({30, 0}); };
+        Scenario = {Make<WaitScenario>(WaitScenarioData{1}), CustomScenario::Immediate(rollAway),
+                    Make<SkipScenario>(SkipScenarioData{"rolled"}),
+                    CustomScenario::Immediate(_setsUp ? rollAway : Action([] {})),
+                    Make<WaitScenario>(WaitScenarioData{2})};
+    }
+
+    bool _setsUp = false;
+
+    FIELDS(AbstractGameScenario, _setsUp)
+};
+
 REGISTER_TYPE(FlawedStep);
 REGISTER_TYPE(FlawedStory);
+REGISTER_TYPE(RollingStory);
 
 /// Its ground covers a window of any shape unless it is given a size.
 PlayResult PlayFlawed(Flaw flaw, PlayRequest request = {}, std::string_view groundSize = "[60, 40]")
@@ -116,6 +136,35 @@ TEST(Referee, StartsAtACheckpointButNotAtAnUnknownOne)
     EXPECT_THAT(PlayFlawed(Flaw::None, {.Checkpoint = "nowhere"}).Failure, HasSubstr("no checkpoint 'nowhere'"));
 }
 
+TEST(Referee, FindsWhereAResumedStoryLooksOtherwiseThanOneThatGotThere)
+{
+    for (const bool setsUp : {false, true}) {
+        const PlayRequest request{
+            .Scene = "ExampleRoll", .RecordViewsAfterCheckpoints = true, .LoadScene = [setsUp] {
+                Scenes::LoadNow(Data::ParseYaml(
+                    fmt::format("{{scene: ExampleRoll, objects: {{Story: {{Camera: , play_test::RollingStory: "
+                                "{{setsUp: {}}}}}, Ball: {{sprite: scenery/sky/cloud}}, "
+                                "Ground: {{ColorRenderer: {{size: [60, 40]}}, layer: Background}}}}}}",
+                                setsUp),
+                    "test.yaml"));
+            }};
+        PlayResult reached;
+        {
+            const Sandbox sandbox;
+            Log::SetPrinting(false);
+            reached = Play(request);
+        }
+        ASSERT_EQ(reached.Failure, "");
+        ASSERT_EQ(reached.ViewsAfterCheckpoints.size(), 1u);
+        const std::vector<std::string> differences = ResumeDifferences(request, reached);
+        if (setsUp)
+            EXPECT_THAT(differences, testing::IsEmpty());
+        else
+            EXPECT_THAT(differences,
+                        ElementsAre("resumed at rolled, 0.0 s on, these are shown as they were not: Ball"));
+    }
+}
+
 TEST(PlayLog, DependsOnTheSeedAndNotOnPictures)
 {
     const auto logOf = [](uint64_t seed, std::string shotsFolder = "") {
@@ -150,6 +199,32 @@ TEST(Players, OnlyTheMasherUsesTwoFingersAndOnlyTheRestlessOnePauses)
         EXPECT_EQ(usedTwoFingers, temper == Temper::masher);
         EXPECT_EQ(paused, temper == Temper::restless);
     }
+}
+
+TEST(Players, TheStillOneTouchesNothingUntilHelpedAndTimesEachGamesSilence)
+{
+    const Sandbox sandbox;
+    std::optional<Attention> attention;
+    std::optional<float> firstHelp;
+    std::optional<float> firstTouch;
+    const Action runFrame = [&] {
+        Runtime::Step();
+        if (!attention)
+            attention.emplace();
+        attention->Update();
+        if (!firstHelp && (attention->IsFingerShown() || attention->LinesHeard() > 0))
+            firstHelp = Time::Now();
+        if (!firstTouch && !Input::Touches().empty())
+            firstTouch = Time::Now();
+    };
+    const PlayResult result = Play({.Scene = "ExampleFindSimilar", .Player = Temper::still, .RunFrame = runFrame});
+    EXPECT_EQ(result.Failure, "");
+    ASSERT_TRUE(firstHelp && firstTouch);
+    EXPECT_GE(*firstTouch, *firstHelp);
+    ASSERT_EQ(result.LongestSilences.size(), 1u);
+    EXPECT_THAT(result.LongestSilences.front().Game, HasSubstr("PairsGame"));
+    EXPECT_GT(result.LongestSilences.front().Seconds, 1);
+    EXPECT_LT(result.LongestSilences.front().Seconds, 20);
 }
 
 TEST(Processes, CountFailuresAndReportOnlyCrashes)

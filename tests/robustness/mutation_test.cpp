@@ -248,4 +248,44 @@ TEST_F(Spoilt, BundleIsRefusedOrWhole)
     EXPECT_GT(refusals, 100);
 }
 
+TEST_F(Spoilt, BundleCheckedInTheBackgroundIsNamedBeforeAnyOfItIsRead)
+{
+    const std::string good = BuiltFile("bundles/animals.bundle");
+    const std::string file = Home() + "/spoilt.bundle";
+    int named = 0;
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE(round);
+        Relaunch();
+        Files::Write(file, Mutations.SpoilBytes(good));
+        bool isDamaged = false;
+        try {
+            Bundles::Verify(file);
+        } catch (const ContentError&) {
+            isDamaged = true;
+        }
+        try {
+            Bundles::Mount("spoilt", file);
+        } catch (const ContentError&) {
+            continue; // Its index is spoilt, which mounting finds at once.
+        }
+        Bundles::CheckInBackground();
+        // The first entry that is read waits for the check, wherever in the file the damage is.
+        std::string refusal;
+        try {
+            Bundles::Read(Bundles::List("", "").front());
+        } catch (const ContentError& error) {
+            refusal = error.what();
+        }
+        EXPECT_EQ(refusal.empty(), !isDamaged) << refusal;
+        if (isDamaged) {
+            ++named;
+            EXPECT_THAT(refusal, testing::HasSubstr("spoilt.bundle"));
+            EXPECT_THROW(Bundles::ThrowIfDamaged(), ContentError);
+        } else {
+            EXPECT_NO_THROW(Bundles::ThrowIfDamaged());
+        }
+    }
+    EXPECT_GT(named, 20);
+}
+
 } // namespace mutation_test

@@ -163,6 +163,11 @@ TEST_F(StoryTest, AStoryLeftPastACheckpointResumesThereAtOnceAndForgetsItAtTheEn
     ShortStory* story = LoadStory();
     Step();
     EXPECT_THAT(TakeEvents(), ElementsAre("game_started false", "level_started \"game\""));
+    // It opens on its view as after a cut, not on the scene as it was built.
+    const auto* cover = FindNode("FadeScreen")->Attached<Renderer>();
+    EXPECT_EQ(cover->Alpha(), 1);
+    RunFor(ShortStory::ResumedViewHold + 1.1f);
+    EXPECT_EQ(cover->Alpha(), 0);
     ASSERT_TRUE(RunUntil([&] { return story->IsCompleted(); }));
     EXPECT_EQ(app::ProfileManager::CurrentProfile()->GetCheckpointKey("Test"), "");
 }

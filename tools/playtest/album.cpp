@@ -80,7 +80,7 @@ Image Screenshot()
     return Screenshot(Screen::Aspect());
 }
 
-Album::Album(const std::string& folder, const std::string& name)
+Album::Album(const std::string& folder, const std::string& name, bool isTaken) : _isTaken(isTaken)
 {
     if (folder.empty())
         return;
@@ -95,6 +95,8 @@ Album::Album(const std::string& folder, const std::string& name)
 
 void Album::TakePicture(std::string_view caption)
 {
+    if (!_isTaken)
+        return;
     ++_pictures;
     const bool isKept = !_pathStart.empty();
     for (size_t index = 0; index < PictureShapes.size(); ++index) {

@@ -32,7 +32,8 @@ class Album {
 public:
     /// The files are "<folder>/<name>-001-16x9.png" and "<folder>/<name>-sheet-16x9-01.png", and the same for each
     /// shape. Those of an earlier play are removed. Without a folder, the pictures are only judged, at a small size.
-    Album(const std::string& folder, const std::string& name);
+    /// With `isTaken` false, there are no pictures at all.
+    Album(const std::string& folder, const std::string& name, bool isTaken = true);
 
     void TakePicture(std::string_view caption);
     /// Of the first picture that showed an edge; empty while none has.
@@ -45,6 +46,7 @@ private:
     std::vector<ContactSheets> _sheets;
     int _pictures = 0;
     std::string _flaw;
+    bool _isTaken = true;
 };
 
 } // namespace playtest

@@ -23,6 +23,7 @@ PlayResult PlayOrThrow(const BenchOptions& options, Action loadScene, Action run
 {
     PlayResult result = Play({.Scene = options.Scene,
                               .Seed = options.Seed,
+                              .JudgesViews = false,
                               .LoadScene = std::move(loadScene),
                               .RunFrame = std::move(runFrame)});
     if (!result.Failure.empty())

@@ -3,9 +3,12 @@
 #include "app/profile/profile_manager.h"
 #include "app/start_up/services.h"
 #include "delivery/printables/catalogue.h"
+#include "engine/input/input.h"
 #include "engine/platform/files.h"
 #include "foundation/routines.h"
+#include "minigame/mini_game.h"
 #include "playtest/photographer.h"
+#include "playtest/sandbox.h"
 #include "playtest/tour.h"
 #include "scenario/abstract_game_scenario.h"
 
@@ -46,7 +49,7 @@ public:
               if (level == LogLevel::Error && _error.empty() && !IsExpectedError(_request.Scene, message))
                   _error = message;
           }),
-          _album(request.ShotsFolder, request.Name())
+          _album(request.ShotsFolder, request.Name(), request.JudgesViews || !request.ShotsFolder.empty())
     {
     }
 
@@ -96,6 +99,8 @@ private:
         Photographer photographer(_album, _log);
         const auto runWatchedFrame = [&] {
             RunFrame();
+            _watch.Update();
+            ListenForSilence();
             photographer.Update();
             CheckPictures();
             if (_endTime)
@@ -108,10 +113,40 @@ private:
         } catch (const StoryEnded&) {
             // The one way out of a play that went well.
         }
+        FinishViewsAfterMarker();
         if (!Eyes::IsViewFading())
             _album.TakePicture("the end");
         CheckPictures();
     }
+
+    /// Times, game by game, the waits of a child who gets no help.
+    void ListenForSilence()
+    {
+        constexpr uint64_t FramesBetweenSearches = 10;
+        if (Time::FrameCount() % FramesBetweenSearches == 0 || (_game && !_game->IsEnabled())) {
+            const std::vector<minigame::MiniGameBase*> games = FindComponents<minigame::MiniGameBase>();
+            const auto playing = std::ranges::find_if(games, &minigame::MiniGameBase::IsEnabled);
+            minigame::MiniGameBase* game = playing == games.end() ? nullptr : *playing;
+            if (game != _game.Get()) {
+                EndSilence();
+                _game = game;
+                if (game) {
+                    const std::string type = TypeName(typeid(*game));
+                    _result.LongestSilences.push_back(
+                        {fmt::format("{} ({})", _log.Level(), type.substr(type.rfind(':') + 1)), 0});
+                }
+            }
+        }
+        const bool isQuiet = !_watch.IsFingerShown() && !_watch.IsSomeoneSpeaking() && Input::Touches().empty();
+        if (!_game || !isQuiet)
+            return EndSilence();
+        if (!_quietSince)
+            _quietSince = Time::Now();
+        float& longest = _result.LongestSilences.back().Seconds;
+        longest = std::max(longest, Time::Now() - *_quietSince);
+    }
+
+    void EndSilence() { _quietSince.reset(); }
 
     void TakeTour()
     {
@@ -153,14 +188,68 @@ private:
                 _result.LongestStepSeconds = stepSeconds;
                 _result.LongestStep = NameOfStep(_step);
             }
+            AwaitViewAfterMarkers(_step, _story->CurrentIndex());
             _step = _story->CurrentIndex();
             _stepStart = Time::UnscaledNow();
         } else if (stepSeconds > _request.StallSeconds) {
             throw std::runtime_error(
                 fmt::format("stalled for {:.0f} s; the last words were \"{}\"", stepSeconds, _log.LastWords()));
         }
+        if (_viewsAfterMarker)
+            RecordView();
         if (_story->IsCompleted())
             _endTime = Time::UnscaledNow();
+    }
+
+    /// The views to record are those after the last marker that the story passed.
+    void AwaitViewAfterMarkers(int last, int now)
+    {
+        if (!_request.RecordViewsAfterCheckpoints && !_request.UntilFirstView)
+            return;
+        const std::vector<scenario::IGameScenario*>& steps = _story->Steps();
+        for (int index = std::max(last + 1, 0); index <= now && index < std::ssize(steps); ++index) {
+            if (const auto* marker = dynamic_cast<const scenario::ISkipMarker*>(steps[index])) {
+                FinishViewsAfterMarker();
+                _viewsAfterMarker.emplace(PlayResult::ViewsAfterCheckpoint{marker->Key(), {}});
+                _markerTime = Time::Now();
+            }
+        }
+    }
+
+    /// Long enough for a resumed story to have uncovered its view.
+    static constexpr float SecondsOfViewsToRecord = 4;
+
+    void RecordView()
+    {
+        const float seconds = Time::Now() - _markerTime;
+        std::vector<PlayResult::TimedView>& views = _viewsAfterMarker->Views;
+        if (seconds > SecondsOfViewsToRecord)
+            return FinishViewsAfterMarker();
+        if (Eyes::IsViewFading())
+            return;
+        ViewRecord view = ViewRecord::Take();
+        // Comparing with the frame before tells what moves on its own.
+        if (!views.empty() && _lastViewFrame + 1 == Time::FrameCount()) {
+            view.NoteMotionSince(views.back().View);
+            if (views.size() == 1)
+                views.back().View.NoteMotionSince(view);
+        }
+        _lastViewFrame = Time::FrameCount();
+        views.push_back({seconds, std::move(view)});
+        if (_request.UntilFirstView && views.size() == 2) {
+            FinishViewsAfterMarker();
+            throw StoryEnded();
+        }
+    }
+
+    void FinishViewsAfterMarker()
+    {
+        if (_viewsAfterMarker && !_viewsAfterMarker->Views.empty()) {
+            if (_request.UntilFirstView)
+                _viewsAfterMarker->Views.pop_back();
+            _result.ViewsAfterCheckpoints.push_back(std::move(*_viewsAfterMarker));
+        }
+        _viewsAfterMarker.reset();
     }
 
     std::string NameOfStep(int index) const
@@ -202,6 +291,12 @@ private:
     int _step = -1;
     float _stepStart = 0;
     std::optional<float> _endTime;
+    Attention _watch;
+    Ref<minigame::MiniGameBase> _game;
+    std::optional<float> _quietSince;
+    std::optional<PlayResult::ViewsAfterCheckpoint> _viewsAfterMarker;
+    float _markerTime = 0;
+    uint64_t _lastViewFrame = 0;
 };
 
 } // namespace
@@ -217,6 +312,41 @@ std::string PlayRequest::Name() const
 PlayResult Play(const PlayRequest& request)
 {
     return Referee(request).Run();
+}
+
+std::vector<std::string> ResumeDifferences(const PlayRequest& reached, const PlayResult& result)
+{
+    std::vector<std::string> differences;
+    for (const auto& [checkpoint, views] : result.ViewsAfterCheckpoints) {
+        PlayRequest resumed = reached;
+        resumed.Checkpoint = checkpoint;
+        resumed.ShotsFolder.clear();
+        resumed.RecordViewsAfterCheckpoints = false;
+        resumed.UntilFirstView = true;
+        PlayResult again;
+        {
+            const Sandbox sandbox(resumed.Seed);
+            Log::SetPrinting(false);
+            again = Play(resumed);
+        }
+        const auto seen =
+            std::ranges::find(again.ViewsAfterCheckpoints, checkpoint, &PlayResult::ViewsAfterCheckpoint::Checkpoint);
+        if (!again.Failure.empty()) {
+            differences.push_back(fmt::format("resumed at {}: {}", checkpoint, again.Failure));
+            continue;
+        }
+        if (seen == again.ViewsAfterCheckpoints.end()) {
+            differences.push_back(fmt::format("resumed at {}, the view stayed covered", checkpoint));
+            continue;
+        }
+        // The moment of the whole play that is nearest to the one at which the resumed view cleared.
+        const PlayResult::TimedView& first = seen->Views.front();
+        const auto nearest = std::ranges::min_element(
+            views, {}, [&](const PlayResult::TimedView& each) { return std::abs(each.Seconds - first.Seconds); });
+        for (const std::string& difference : DifferencesBetween(nearest->View, first.View))
+            differences.push_back(fmt::format("resumed at {}, {:.1f} s on, {}", checkpoint, first.Seconds, difference));
+    }
+    return differences;
 }
 
 std::vector<std::string> CheckpointsOf(const std::string& scene)

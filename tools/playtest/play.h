@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playtest/player/player.h"
+#include "playtest/view_record.h"
 
 namespace playtest {
 
@@ -17,6 +18,13 @@ struct PlayRequest {
     std::string ShotsFolder;
     /// Where the picture of a failure goes.
     std::string FailureFolder;
+    /// Records the views that follow each checkpoint, for `ResumeDifferences`.
+    bool RecordViewsAfterCheckpoints = false;
+    /// Ends the play once the view after its checkpoint is seen.
+    bool UntilFirstView = false;
+    /// Whether its views are judged, in pictures, without a folder for them too. A measurement of frames leaves that
+    /// out, since a picture of another size makes pictures be decoded again.
+    bool JudgesViews = true;
 
     /// Loads `Scene` from the bundles unless given.
     Action LoadScene;
@@ -37,10 +45,34 @@ struct PlayResult {
     std::string Log;
     /// The contact sheets, and the picture of a failure.
     std::vector<std::string> Pictures;
+    struct Silence {
+        /// The game's level and kind.
+        std::string Game;
+        /// The longest time in which nobody spoke, no finger showed, and the player did not touch the screen.
+        float Seconds = 0;
+    };
+    /// For each game, in the order played.
+    std::vector<Silence> LongestSilences;
+
+    struct TimedView {
+        /// Since the checkpoint's marker started.
+        float Seconds = 0;
+        ViewRecord View;
+    };
+    struct ViewsAfterCheckpoint {
+        std::string Checkpoint;
+        /// Every frame in which the view was clear, for a few seconds after the marker; or only the first.
+        std::vector<TimedView> Views;
+    };
+    std::vector<ViewsAfterCheckpoint> ViewsAfterCheckpoints;
 };
 
 /// Plays a scene to its end or its first failure, in the runtime that exists.
 PlayResult Play(const PlayRequest& request);
+
+/// Plays `reached` again from each checkpoint that it passed, each time in a fresh sandbox and only until the first
+/// view, and says where that view differs from the one that the whole play showed. Call it while there is no runtime.
+std::vector<std::string> ResumeDifferences(const PlayRequest& reached, const PlayResult& result);
 
 /// Loads a scene in the runtime that exists, and gives the checkpoints of its story in order.
 std::vector<std::string> CheckpointsOf(const std::string& scene);

@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <fmt/ranges.h>
 #include <fnmatch.h>
 #include <thread>
 
@@ -80,9 +81,21 @@ std::string ArgumentsOf(const PlayRequest& play)
 
 bool PlayAndReport(const PlayRequest& play, const std::string& logFile)
 {
-    const Sandbox sandbox(play.Seed);
-    Log::SetPrinting(false);
-    const PlayResult result = Play(play);
+    // A story resumed at a checkpoint looks as it did when it got there.
+    const bool checksResumes = play.Checkpoint.empty() && play.Player == Temper::patient;
+    PlayResult result;
+    {
+        const Sandbox sandbox(play.Seed);
+        Log::SetPrinting(false);
+        PlayRequest recorded = play;
+        recorded.RecordViewsAfterCheckpoints = checksResumes;
+        result = Play(recorded);
+    }
+    if (result.Failure.empty() && checksResumes) {
+        const std::vector<std::string> differences = ResumeDifferences(play, result);
+        if (!differences.empty())
+            result.Failure = fmt::format("{}", fmt::join(differences, "\n     "));
+    }
     if (!logFile.empty())
         Files::Write(std::filesystem::absolute(logFile), result.Log);
 
@@ -93,6 +106,13 @@ bool PlayAndReport(const PlayRequest& play, const std::string& logFile)
         report += ", " + result.Failure;
     else if (!result.LongestStep.empty())
         report += fmt::format(", longest {} ({:.0f} s)", result.LongestStep, result.LongestStepSeconds);
+    if (play.Player == Temper::still) {
+        for (const PlayResult::Silence& silence : result.LongestSilences)
+            report +=
+                fmt::format("\n     {}: at most {:.0f} s without a word or a finger", silence.Game, silence.Seconds);
+    }
+    if (result.Failure.empty() && checksResumes && !result.ViewsAfterCheckpoints.empty())
+        report += fmt::format(", resumes alike at {} checkpoints", result.ViewsAfterCheckpoints.size());
     for (const std::string& picture : result.Pictures)
         report += "\n     " + picture;
     fmt::print("{}\n", report);
@@ -121,7 +141,7 @@ CommandBody DeclarePlayCommand(CLI::App& command)
 {
     const auto options = std::make_shared<PlayCommandOptions>();
     command.add_option("scene", options->Scene, "A scene, a pattern such as 'Example*', or all")->required();
-    command.add_option("--player", options->Player, "patient, masher, restless or all")->capture_default_str();
+    command.add_option("--player", options->Player, "patient, masher, restless, still or all")->capture_default_str();
     command.add_option("--seed", options->FirstSeed, "The same seed gives the same play")->capture_default_str();
     command.add_option("--seeds", options->Seeds, "How many seeds to play, counting on")->check(CLI::PositiveNumber);
     command.add_option("--from", options->Checkpoint, "A checkpoint, or all for one play from each");

@@ -3,8 +3,11 @@
 #include "engine/assets/asset.h"
 #include "engine/core/runtime.h"
 
+#include <atomic>
 #include <filesystem>
 #include <mutex>
+#include <ranges>
+#include <thread>
 #include <zip.h>
 
 namespace engine {
@@ -62,12 +65,91 @@ private:
     std::mutex _lock;
 };
 
+/// Reads every entry of a bundle file through, and so finds any that is damaged, which the index alone would not.
+void CheckThrough(const std::string& file,
+                  const std::function<void(const std::string& name, const std::string& bytes)>& visit)
+{
+    // Checksums do not cover the names; this compares the two copies that a zip file keeps of each.
+    const EntryTable entries = ZipFile::Index(file, ZIP_CHECKCONS);
+    if (entries.empty())
+        throw ContentError(fmt::format("{} is empty", file));
+    for (const auto& [name, read] : entries) {
+        if (name.starts_with('/') || ("/" + name + "/").find("/../") != std::string::npos)
+            throw ContentError(fmt::format("{} has an entry that leads outside it", file));
+        const std::string bytes = read(WholeEntry);
+        if (visit)
+            visit(name, bytes);
+    }
+}
+
+/// The first damage that any check found, for the game to name before it goes on.
+struct Damage {
+    std::mutex Lock;
+    std::exception_ptr First;
+    std::atomic<bool> IsFound = false;
+
+    void Note(std::exception_ptr error)
+    {
+        const std::scoped_lock lock(Lock);
+        if (!First)
+            First = std::move(error);
+        IsFound = true;
+    }
+};
+
+/// The thorough check of one mounted bundle file: done once, by the first that needs it, on any thread.
+class BundleCheck {
+public:
+    BundleCheck(std::string path, std::shared_ptr<Damage> damage) : _path(std::move(path)), _damage(std::move(damage))
+    {
+    }
+
+    const std::string& Path() const { return _path; }
+
+    /// From now on, the first read of an entry waits for the check.
+    void Arm() { _isArmed = true; }
+
+    /// Before an entry is read.
+    void EnsureIfArmed()
+    {
+        if (_isArmed)
+            Ensure();
+    }
+
+    /// Throws the bundle's `ContentError` when it is damaged.
+    void Ensure()
+    {
+        std::call_once(_once, [this] {
+            try {
+                CheckThrough(_path, {});
+            } catch (const ContentError&) {
+                _error = std::current_exception();
+                _damage->Note(_error);
+            }
+        });
+        if (_error)
+            std::rethrow_exception(_error);
+    }
+
+private:
+    std::string _path;
+    std::shared_ptr<Damage> _damage;
+    std::once_flag _once;
+    std::exception_ptr _error;
+    std::atomic<bool> _isArmed = false;
+};
+
 struct MountedBundles {
     struct Bundle {
         std::string Name;
         EntryTable Entries;
+        /// None for entries that were not read from a file.
+        std::shared_ptr<BundleCheck> Check;
     };
     std::vector<Bundle> NewestFirst;
+    std::shared_ptr<Damage> Found = std::make_shared<Damage>();
+    /// Declared last, so that it stops before the rest goes.
+    std::jthread Checker;
 
     const Bundle* Holding(std::string_view entry) const
     {
@@ -84,10 +166,17 @@ struct MountedBundles {
         return bundle->Entries.find(entry)->second;
     }
 
-    void Add(const std::string& name, EntryTable entries)
+    void Add(const std::string& name, EntryTable entries, std::shared_ptr<BundleCheck> check = nullptr)
     {
         Bundles::Unmount(name);
-        NewestFirst.insert(NewestFirst.begin(), {name, std::move(entries)});
+        NewestFirst.insert(NewestFirst.begin(), {name, std::move(entries), std::move(check)});
+    }
+
+    BundleCheck* CheckOf(const std::string& file) const
+    {
+        const auto bundle =
+            std::ranges::find_if(NewestFirst, [&](const Bundle& b) { return b.Check && b.Check->Path() == file; });
+        return bundle != NewestFirst.end() ? bundle->Check.get() : nullptr;
     }
 };
 
@@ -114,7 +203,53 @@ void Bundles::MountFolder(const std::string& folder)
 
 void Bundles::Mount(const std::string& name, const std::string& file)
 {
-    State<MountedBundles>().Add(name, ZipFile::Index(file));
+    // Only the index is read now. Once the game checks its bundles, the first entry read waits for the whole file.
+    MountedBundles& mounted = State<MountedBundles>();
+    EntryTable entries = ZipFile::Index(file);
+    auto check = std::make_shared<BundleCheck>(std::filesystem::absolute(file).lexically_normal(), mounted.Found);
+    for (auto& [name, read] : entries) {
+        read = [check, read = std::move(read)](size_t most) {
+            check->EnsureIfArmed();
+            return read(most);
+        };
+    }
+    mounted.Add(name, std::move(entries), std::move(check));
+}
+
+void Bundles::CheckInBackground(std::function<void()> checkAfterwards)
+{
+    MountedBundles& mounted = State<MountedBundles>();
+    std::vector<std::shared_ptr<BundleCheck>> checks;
+    // In the order of mounting, which puts what everything shares before the episodes.
+    for (const auto& bundle : std::views::reverse(mounted.NewestFirst)) {
+        if (bundle.Check) {
+            bundle.Check->Arm();
+            checks.push_back(bundle.Check);
+        }
+    }
+    mounted.Checker = std::jthread([checks = std::move(checks), afterwards = std::move(checkAfterwards),
+                                    found = mounted.Found](const std::stop_token& stop) {
+        try {
+            for (const auto& check : checks) {
+                if (stop.stop_requested())
+                    return;
+                check->Ensure();
+            }
+            if (afterwards)
+                afterwards();
+        } catch (const ContentError&) {
+            found->Note(std::current_exception());
+        }
+    });
+}
+
+void Bundles::ThrowIfDamaged()
+{
+    Damage& found = *State<MountedBundles>().Found;
+    if (!found.IsFound)
+        return;
+    const std::scoped_lock lock(found.Lock);
+    std::rethrow_exception(found.First);
 }
 
 void Bundles::MountEntries(const std::string& name, std::map<std::string, std::string> entries)
@@ -138,23 +273,18 @@ bool Bundles::IsMounted(std::string_view name)
 
 void Bundles::Verify(const std::string& file)
 {
-    Verify(file, {});
+    // A mounted file is checked once, whoever asks first.
+    const std::string path = std::filesystem::absolute(file).lexically_normal();
+    BundleCheck* check = Runtime::Exists() ? State<MountedBundles>().CheckOf(path) : nullptr;
+    if (check && std::filesystem::exists(path))
+        return check->Ensure();
+    CheckThrough(file, {});
 }
 
 void Bundles::Verify(const std::string& file,
                      const std::function<void(const std::string& name, const std::string& bytes)>& visit)
 {
-    // Checksums do not cover the names; this compares the two copies that a zip file keeps of each.
-    const EntryTable entries = ZipFile::Index(file, ZIP_CHECKCONS);
-    if (entries.empty())
-        throw ContentError(fmt::format("{} is empty", file));
-    for (const auto& [name, read] : entries) {
-        if (name.starts_with('/') || ("/" + name + "/").find("/../") != std::string::npos)
-            throw ContentError(fmt::format("{} has an entry that leads outside it", file));
-        const std::string bytes = read(WholeEntry);
-        if (visit)
-            visit(name, bytes);
-    }
+    CheckThrough(file, visit);
 }
 
 bool Bundles::Has(std::string_view entry)

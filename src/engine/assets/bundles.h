@@ -20,11 +20,19 @@ public:
     /// Mounts every "<name>.bundle" of a folder. Throws a `ContentError` when there is none, or one is damaged.
     static void MountFolder(const std::string& folder);
     /// Replaces a bundle of the same name. Throws a `ContentError`, changing nothing, when the file is not a bundle.
+    /// Only its index is read then.
     static void Mount(const std::string& name, const std::string& file);
+    /// Checks every bundle file mounted now through, as `Verify` does, on a thread of its own, then `checkAfterwards`;
+    /// and a read of an entry before its bundle's turn checks that bundle first. `ThrowIfDamaged` then reports the
+    /// damage that either finds.
+    static void CheckInBackground(std::function<void()> checkAfterwards = nullptr);
+    /// Throws the `ContentError` of the first damaged bundle found, naming its file.
+    static void ThrowIfDamaged();
     static void MountEntries(const std::string& name, std::map<std::string, std::string> entries);
     static void Unmount(std::string_view name);
     static bool IsMounted(std::string_view name);
     /// Throws a `ContentError` unless every entry of the file is whole and has a name that stays inside the bundle.
+    /// A file that is mounted is checked only once.
     static void Verify(const std::string& file);
     /// The same, handing each entry's name and bytes to `visit` on the way, in the order of the names.
     static void Verify(const std::string& file,

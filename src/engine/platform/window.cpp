@@ -1,11 +1,13 @@
 #include "engine/platform/window.h"
 
+#include "engine/assets/bundles.h"
 #include "engine/core/runtime.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/platform/display_errors.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/window_covering.h"
 #include "engine/render/graphics.h"
 
 #include <SDL.h>
@@ -118,6 +120,7 @@ void Window::Open(const std::string& title)
     }
 
     SDL_SetWindowMinimumSize(_window, SmallestWindowSize.x, SmallestWindowSize.y);
+    WatchCovering(_window);
     SDL_GL_SetSwapInterval(1);
     Graphics::SetDevice(CreateGlesDevice());
 }
@@ -147,6 +150,8 @@ void Window::Run()
 {
     FramePacer pacer;
     while (!Application::IsQuitting()) {
+        // Damage that the bundles' check found ends the game, in the words of the bundle's file.
+        Bundles::ThrowIfDamaged();
         // Waiting comes before the events are read, so that a touch shows in the very next picture.
         if (Application::IsPaused())
             SDL_WaitEvent(nullptr);
@@ -162,22 +167,37 @@ void Window::Run()
         }
 
         Screen::SetWindowSize(Vec2(SizeInPixels()));
-        for (int frames = pacer.TakeDueFrames(WallClockSeconds()); frames > 0 && !Application::IsQuitting(); --frames)
+        // A picture follows frames of logic, so never more than 60 a second, whether the display waits for its
+        // refresh or not.
+        const int dueFrames = pacer.TakeDueFrames(WallClockSeconds());
+        for (int frames = dueFrames; frames > 0 && !Application::IsQuitting(); --frames)
             Runtime::Step();
-        Present();
+        if (dueFrames > 0 || _mustShowAgain)
+            Present();
     }
 }
 
 void Window::Present()
 {
+    // A window that nobody can see is not drawn, and it is drawn whole when it shows again.
+    if (_isCovered && _wasShown)
+        return;
+    if (std::exchange(_mustShowAgain, false))
+        Graphics::RedrawWhole();
     if (!std::exchange(_wasShown, true))
         SDL_ShowWindow(_window);
-    Graphics::Draw(SizeInPixels());
-    SDL_GL_SwapWindow(_window);
+    // Where nothing changed, the window keeps the picture that it shows.
+    if (Graphics::Draw(SizeInPixels()))
+        SDL_GL_SwapWindow(_window);
 }
 
 void Window::Handle(const SDL_Event& event)
 {
+    if (const std::optional<bool> covered = CoveringIn(event)) {
+        _mustShowAgain |= _isCovered && !*covered;
+        _isCovered = *covered;
+        return;
+    }
     switch (event.type) {
     case SDL_QUIT: return Application::Quit();
     case SDL_WINDOWEVENT: return HandleWindowChange(event);
@@ -202,7 +222,8 @@ void Window::HandleWindowChange(const SDL_Event& event)
     case SDL_WINDOWEVENT_HIDDEN: InputFeed::CancelAll(); return Application::SetPaused(true);
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: return Application::SetPaused(false);
+    case SDL_WINDOWEVENT_SHOWN: _mustShowAgain = true; return Application::SetPaused(false);
+    case SDL_WINDOWEVENT_EXPOSED: _mustShowAgain = true; return;
     case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::SetFocused(true);
     case SDL_WINDOWEVENT_FOCUS_LOST: InputFeed::CancelAll(); return Application::SetFocused(false);
     default: return;

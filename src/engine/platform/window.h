@@ -45,6 +45,10 @@ private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     bool _wasShown = false;
+    /// Wholly behind other windows.
+    bool _isCovered = false;
+    /// It lost its picture, which must be drawn again even if nothing changed.
+    bool _mustShowAgain = false;
 };
 
 } // namespace engine

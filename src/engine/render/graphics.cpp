@@ -24,13 +24,18 @@ public:
         Scenes::OnLoaded().Add(Owner::Process(), [this](const std::string&) { _isViewReady = !_hasDrawn; });
     }
 
-    void Draw(Int2 size)
+    bool Draw(Int2 size)
     {
         Screen::SetWindowSize(Vec2(size));
-        _device->Draw(_painter->Paint(size, IsCovered ? Patience::None : Patience::Usual));
+        const DeviceFrame& frame = _painter->Paint(size, IsCovered ? Patience::None : Patience::Usual);
+        // A device made for captures alone draws nothing else.
+        const bool isDrawn = _isGiven && _device->Draw(frame);
         _isViewReady = !_painter->LacksPictures();
         _hasDrawn = true;
+        return isDrawn;
     }
+
+    GraphicsDevice& Device() { return *_device; }
 
     Image Capture(Int2 size, Ground ground)
     {
@@ -54,7 +59,12 @@ public:
     }
 
     bool IsViewReady() const { return _isViewReady; }
-    DrawStatistics Statistics() const { return _painter->Statistics(); }
+    DrawStatistics Statistics() const
+    {
+        DrawStatistics statistics = _painter->Statistics();
+        statistics.RedrawnShare = _device->RedrawnShare();
+        return statistics;
+    }
 
     bool IsCovered = false;
 
@@ -79,9 +89,19 @@ void Graphics::SetDevice(std::unique_ptr<GraphicsDevice> device)
     State<GraphicsOutput>().Use(std::move(device));
 }
 
-void Graphics::Draw(Int2 windowSize)
+bool Graphics::Draw(Int2 windowSize)
 {
-    State<GraphicsOutput>().Draw(windowSize);
+    return State<GraphicsOutput>().Draw(windowSize);
+}
+
+void Graphics::RedrawWhole()
+{
+    State<GraphicsOutput>().Device().RedrawWhole();
+}
+
+Image Graphics::ReadWindow()
+{
+    return State<GraphicsOutput>().Device().ReadWindow();
 }
 
 void Graphics::SetViewCovered(bool covered)

@@ -19,6 +19,8 @@ struct DrawStatistics {
     size_t DrawCalls = 0;
     size_t Triangles = 0;
     size_t TextureBytes = 0;
+    /// Of the window, by the last `Draw`: 0 when nothing changed, 1 when all of it was drawn again.
+    float RedrawnShare = 0;
 };
 
 /// Turns the scene into pictures. The game runs just as well when nobody asks for any.
@@ -28,8 +30,13 @@ public:
     static void SetDevice(std::unique_ptr<GraphicsDevice> device);
 
     /// Draws the game's screen into the middle of a window of this size, and around it whatever the window has room
-    /// for (see `Screen::Shown`).
-    static void Draw(Int2 windowSize);
+    /// for (see `Screen::Shown`). Only what changed since the last picture is drawn again; false when nothing did, and
+    /// the window need not be shown again.
+    static bool Draw(Int2 windowSize);
+    /// So that the next `Draw` draws the whole window, which lost its picture.
+    static void RedrawWhole();
+    /// What the window shows after the last `Draw`, where the device can read it back.
+    static Image ReadWindow();
     /// Where in such a window the game's fixed screen lies, in its pixels from the lower left.
     static Rect FitScreen(Vec2 windowSize);
 

@@ -25,6 +25,34 @@ void StoryVocabulary::OnFirstFrame()
     });
 }
 
+void StoryVocabulary::OnResume()
+{
+    // A story that goes on from a checkpoint opens on its view as after a cut, not on the scene as it was built:
+    // behind the cover while its steps set the view up, and then fading in, unless a cut of its own does that.
+    if (!Stage().FadeScreen)
+        return;
+    Stage().FadeScreen->SetAlpha(1);
+    _resumedCoverStart = Time::Now();
+    UncoverResumedView();
+}
+
+void StoryVocabulary::OnFrame()
+{
+    AbstractGameScenario::OnFrame();
+    if (_resumedCoverStart)
+        UncoverResumedView();
+}
+
+void StoryVocabulary::UncoverResumedView()
+{
+    Renderer* cover = Stage().FadeScreen;
+    const float fade = std::max(Time::Now() - *_resumedCoverStart - ResumedViewHold, 0.0f) / Defaults.CutSeconds;
+    Place(cover, Stage().MainCamera->GetNode()->Position());
+    cover->SetAlpha(std::clamp(1 - fade, 0.0f, 1.0f));
+    if (fade >= 1)
+        _resumedCoverStart.reset();
+}
+
 void StoryVocabulary::Add(const Script& passage)
 {
     const std::vector<Step>& steps = passage.Steps();
@@ -381,6 +409,7 @@ Step StoryVocabulary::Cover()
 Step StoryVocabulary::Cut(float alpha, Action setUp, float delay, float seconds, bool waitForEnd)
 {
     return Custom([=, this, setUp = std::move(setUp)](const Action& next) {
+        _resumedCoverStart.reset(); // The story's own cut takes over.
         if (setUp)
             setUp();
         Renderer* cover = Stage().FadeScreen;

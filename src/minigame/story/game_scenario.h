@@ -96,8 +96,14 @@ struct GazeOptions {
 
 /// The words in which stories are written. Each builds ordinary steps, and waits for its end unless it says otherwise.
 class StoryVocabulary : public AbstractGameScenario {
+public:
+    /// How long a resumed story stays covered, for its steps to set up the view, unless a cut of its own comes first.
+    static constexpr float ResumedViewHold = 0.5f;
+
 protected:
     void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnResume() override;
     virtual BaseContext& Stage() = 0;
     virtual VoiceLines& Lines() = 0;
 
@@ -208,6 +214,10 @@ private:
     std::string LevelId(const std::string& id) const { return Defaults.LevelPrefix + id; }
     AudioClip* TaskClip(const Line& given);
     Step Cut(float alpha, Action setUp, float delay, float seconds, bool waitForEnd);
+    void UncoverResumedView();
+
+    /// While a resumed story's first view is covered: when that began.
+    std::optional<float> _resumedCoverStart;
     Step Gaze(SkeletonRenderer* who, ControlOverrideData gaze, const GazeOptions& options) const;
 
     /// The checkpoints that the next level of their passage names, and the first step of each level with its id.

@@ -59,8 +59,10 @@ bool Hint::IsStroke() const
 Attention::Attention()
 {
     Audio::OnClipStarted().Add(this, [this](const AudioClip& clip, const AudioSource&) {
-        if (clip.IsVoice())
+        if (clip.IsVoice()) {
             _speechEnd = Time::Now() + clip.Length();
+            ++_linesHeard;
+        }
     });
 }
 

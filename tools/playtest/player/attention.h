@@ -29,6 +29,8 @@ public:
     void Update();
 
     bool IsSomeoneSpeaking() const { return Time::Now() < _speechEnd; }
+    /// Counts the lines that were said, so that a new one can be noticed.
+    int LinesHeard() const { return _linesHeard; }
     bool IsFingerShown() const { return _shownFinger.Get() != nullptr; }
     /// The finger has said all that it has to say, and lately enough for it to hold.
     bool HasHint() const;
@@ -46,6 +48,7 @@ private:
     float _lastMoved = 0;
     float _lastSeen = 0;
     float _speechEnd = 0;
+    int _linesHeard = 0;
 };
 
 } // namespace playtest

@@ -10,6 +10,10 @@ constexpr int TurnsBetweenLongWaits = 4;
 constexpr float LongestDemonstrationSeconds = 25;
 constexpr float LongestSpeechSeconds = 12;
 constexpr float MashSeconds = 20;
+/// A child who has waited this long without a word or a finger tries something after all.
+constexpr float StillPatienceSeconds = 60;
+/// After words that said what to do, for the finger to show where.
+constexpr float FingerAfterWordsSeconds = 5;
 constexpr float CalmSeconds = 60;
 /// A camera that has moved further than this shows another place.
 constexpr float NewViewDistance = 8;
@@ -46,6 +50,7 @@ void Player::Play()
             Explore(_random.Range(0, 4));
             TakeTurn();
             break;
+        case Temper::still: WaitToBeHelped(); break;
         }
     }
 }
@@ -80,7 +85,7 @@ bool Player::WatchForHint(float seconds)
 void Player::Explore(int gestures)
 {
     for (; gestures > 0; --gestures) {
-        if (_temper == Temper::patient)
+        if (_temper == Temper::patient || _temper == Temper::still)
             Listen();
         if (_attention.IsFingerShown() && _random.Value() < 0.5f)
             return;
@@ -92,6 +97,27 @@ void Player::Explore(int gestures)
 void Player::Listen()
 {
     _hands.WaitUntil([this] { return !_attention.IsSomeoneSpeaking(); }, LongestSpeechSeconds);
+}
+
+void Player::WaitToBeHelped()
+{
+    const int heard = _attention.LinesHeard();
+    // A finger that came and went while its hands were busy is remembered for a moment.
+    const auto isHelped = [&] {
+        return _attention.IsFingerShown() || _attention.HasHint() || _attention.LinesHeard() != heard;
+    };
+    if (!_hands.WaitUntil(isHelped, StillPatienceSeconds))
+        return Explore(_random.Range(8, 20));
+    if (!_attention.IsFingerShown() && !_attention.HasHint()) {
+        // Told but not shown: it listens, and looks for the finger; without one, it does what the words said as well
+        // as it can, on what is in view.
+        Listen();
+        if (_hands.WaitUntil([this] { return _attention.IsFingerShown(); }, FingerAfterWordsSeconds))
+            return;
+        return Explore(_random.Range(1, 4));
+    }
+    if (_hands.WaitUntil([this] { return _attention.HasHint(); }, LongestDemonstrationSeconds))
+        _repertoire.Imitate(*_attention.TakeHint());
 }
 
 void Player::Mash(float seconds)

@@ -5,8 +5,9 @@
 namespace playtest {
 
 /// `patient` listens and follows hints. `masher` touches everything at once, with two fingers, and then calms down
-/// enough to get on. `restless` idles for long, lets go in mid-drag, and pauses and resumes at any moment.
-ENUM(Temper, patient, masher, restless);
+/// enough to get on. `restless` idles for long, lets go in mid-drag, and pauses and resumes at any moment. `still` does
+/// nothing until the finger shows it what to do or a voice tells it, and then does that.
+ENUM(Temper, patient, masher, restless, still);
 
 /// A child at the screen. It does not know what game it is playing, nor whether one has begun.
 class Player {
@@ -29,6 +30,8 @@ private:
 
     void Fidget();
     void PauseAndResume();
+
+    void WaitToBeHelped();
 
     Temper _temper;
     RandomSource _random;

@@ -101,6 +101,8 @@ class CatGameScenario : public GameScenario<CatGameContext> {
             Do([this] {
                 PlaceCamera(PlayroomView);
                 Place(Context.Tumo, TumoInPlayroom);
+                Context.RoomToysContainer->SetActive(true);
+                Context.CleaningGame->PutAllAway();
             }),
             Level("p5_cat_find_cat_preview",
                   {
@@ -161,6 +163,7 @@ class CatGameScenario : public GameScenario<CatGameContext> {
         Add({
             Checkpoint(),
             Animate(Context.Cat, AnimationCat::Idle),
+            FaceLeft(Context.Cat),
             SortAt(Context.Cat, 25),
             Animate(Context.Tumo, Idle),
             FadeInAt({52.65f, 0},
@@ -216,6 +219,7 @@ class CatGameScenario : public GameScenario<CatGameContext> {
         Add({
             Checkpoint("cat_clouds_game"),
             Animate(Context.Cat, AnimationCat::Idle),
+            FaceLeft(Context.Cat),
             Looping(RAIN,
                     {
                         FadeInAt(RainView, setUp),

@@ -160,8 +160,12 @@ private:
         // The zone that the cloud is leaving is safe too, but it does not look so.
         if (zones.size() > 1)
             std::erase(zones, ZoneOf(_cloud->GetX()));
-        if (!zones.empty())
-            ShowFingerAtPoint(CatPlaceIn(foundation::Feature::Some(zones)) + FingerAboveFeet);
+        if (zones.empty())
+            return;
+        // Sparkles on the dry spot say that something good waits there, where bare grass alone would not.
+        const Vec2 dry = CatPlaceIn(foundation::Feature::Some(zones)) + FingerAboveFeet;
+        ShowFingerAtPoint(dry);
+        PlayShortParticlesAtPoint(dry);
     }
 
     std::vector<int> SafeZones() const

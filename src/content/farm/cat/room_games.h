@@ -54,6 +54,18 @@ public:
             throw std::invalid_argument("the box needs a place for every toy");
     }
 
+    /// Puts the toys that are still on the floor into the box at once, as a story that goes on after the game has them.
+    void PutAllAway()
+    {
+        for (Node* toy : std::exchange(_toys, {})) {
+            const Node* place = _targetToyPoints[_targetPoint++];
+            toy->SetPosition(place->Position());
+            toy->SetLocalScale(place->LocalScale());
+            toy->SetAngle(place->Angle());
+            toy->Attached<Collider2D>()->SetEnabled(false);
+        }
+    }
+
 private:
     static constexpr float ToyJumpSeconds = 1;
 

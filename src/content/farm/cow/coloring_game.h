@@ -65,6 +65,11 @@ class ColoringGame : public MiniGame<> {
     static constexpr float BottomPaintDelay = 0.3f;
     static constexpr float GuideFingerSeconds = 2;
 
+public:
+    /// The colour that the bell was painted last, for the cow to wear it; none before a choice.
+    std::optional<engine::Color> PaintedColor() const { return _paintedColor; }
+
+private:
     struct Choice {
         ColorSettings Settings;
         int Count = 0;
@@ -104,9 +109,17 @@ class ColoringGame : public MiniGame<> {
         PlayActionSound(ActionSound::RightAction, true);
 
         _coloringTween.Kill();
-        _coloringTween = Sequence(this)
-                             .Append(Paint("_Color", settings.Color))
-                             .Join(Paint("_Color2", settings.Color).SetDelay(BottomPaintDelay));
+        _paintedColor = settings.Color;
+        auto painting = Sequence(this)
+                            .Append(Paint("_Color", settings.Color))
+                            .Join(Paint("_Color2", settings.Color).SetDelay(BottomPaintDelay));
+        if (_wearer) {
+            const Slot bell = _wearer->GetSlot("bell");
+            painting.Join(TweenValue(
+                this, [bell] { return bell.GetColor(); }, [bell](Color value) { bell.SetColor(value); }, settings.Color,
+                PaintSeconds));
+        }
+        _coloringTween = painting;
         _voiceTime = Say(settings.AudioName);
 
         const int timesChosen = CountChoice(settings);
@@ -142,6 +155,8 @@ class ColoringGame : public MiniGame<> {
     Animator* _animator = nullptr;
     Finger* _finger = nullptr;
     Node* _guideColor = nullptr;
+    /// The cow whose own bell takes each colour too, if any.
+    SkeletonRenderer* _wearer = nullptr;
 
     ColorItemClickEventArgs _clickArgs;
     Tween _coloringTween;
@@ -149,8 +164,10 @@ class ColoringGame : public MiniGame<> {
     bool _isFingerHide = false;
     /// The length of the last colour's line.
     float _voiceTime = 0;
+    std::optional<engine::Color> _paintedColor;
 
-    FIELDS(MiniGameBase, Required(_bellMaterial), Required(_animator), Required(_finger), Required(_guideColor))
+    FIELDS(MiniGameBase, Required(_bellMaterial), Required(_animator), Required(_finger), Required(_guideColor),
+           _wearer)
 };
 
 REGISTER_TYPE(ColorItem);

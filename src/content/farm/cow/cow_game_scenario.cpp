@@ -133,6 +133,9 @@ class CowGameScenario : public GameScenario<CowGameContext> {
     void TellTheCallsApart()
     {
         const auto gather = [this] {
+            // She wears the bell as the child painted it.
+            if (const std::optional<Color> painted = Context.ColoringGame->PaintedColor())
+                Context.Cow->GetSlot("bell").SetColor(*painted);
             Place(Context.Cow, {172.79f, -1.8f}, 0.9f);
             Place(Context.Tumo, {160.47f, -4.12f}, 0.75f);
             Place(Context.Cat, {162.49f, -2.8f});

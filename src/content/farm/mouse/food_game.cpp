@@ -31,6 +31,18 @@ void FoodGroup::Restore()
     _foodItem->FadeOut().SetDelay(SecondsUntilPutBack);
 }
 
+void FoodGroup::Empty()
+{
+    _isEmpty = true;
+    _foodItem->Hide();
+}
+
+void FoodGame::EmptyTheDishes()
+{
+    for (FoodGroup* group : {_bones, _cookie, _fish, _corn})
+        group->Empty();
+}
+
 Vec3 FoodStep::MouthPosition() const
 {
     return _wish.Character->GetNode()->Find(MouthNode)->Position();

@@ -13,6 +13,7 @@ class FoodItem : public Component {
 public:
     Tween FadeIn() const { return TweenFade(_renderer, 1, FadeSeconds); }
     Tween FadeOut() const { return TweenFade(_renderer, 0, FadeSeconds); }
+    void Hide() const { _renderer->SetAlpha(0); }
 
 private:
     static constexpr float FadeSeconds = 0.2f;
@@ -32,6 +33,8 @@ public:
     FoodItem* GetFoodItem();
     /// Takes the item back.
     void Restore();
+    /// As after its food was eaten.
+    void Empty();
 
 private:
     FoodItem* _foodItem = nullptr;
@@ -88,6 +91,11 @@ private:
 class FoodGame : public SteppedRules<FoodStep*, MouseGame> {
     friend FoodStep;
 
+public:
+    /// Leaves every dish as the meal leaves it, for a story that goes on after it.
+    void EmptyTheDishes();
+
+private:
     void OnInitialize() override { InitializeSteps(); }
     void OnInitializeHelpers() override;
     void OnStartScenario() override;

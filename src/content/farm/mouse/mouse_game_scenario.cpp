@@ -123,7 +123,13 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
                       Talk(Context.Cat, CAT_13, AnimationCat::Idle_Talk),
                   }),
             GameLevel("p4_mouse_catch", Play(Context.CatchMouseGame, Friends())),
-            Together({MoveCamera(GardenView, {.Time = 4}), ZoomCamera(wideSize, {.Time = 3})}),
+            // She comes back to where the story finds her next, wherever she was caught.
+            Together({
+                MoveCamera(GardenView, {.Time = 4}),
+                ZoomCamera(wideSize, {.Time = 3}),
+                InTurn({WalkTo(Context.Mouse, MouseInGarden, AnimationMouse::Run, AnimationMouse::Idle),
+                        FaceLeft(Context.Mouse)}),
+            }),
         });
     }
 
@@ -152,6 +158,7 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
                               Place(Context.Mouse, MouseInGarden);
                           BringOutTheMouse();
                       }),
+                      FaceLeft(Context.Mouse),
                       Wait(0.4f),
                       Animate(Context.Tumo, AnimationTumo::Idle),
                       StandInGarden(),
@@ -328,6 +335,7 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
             FaceRight(Context.Mouse),
             Do([this] {
                 BringOutTheMouse();
+                Context.FoodGame->EmptyTheDishes();
                 PlaceCamera(PicnicView);
                 Place(Context.Dog, DogAtPicnic);
                 Place(Context.Cat, CatAtPicnic, Context.Cat->GetNode()->LocalScale().x - CatDistance);

@@ -1,3 +1,4 @@
+#include "engine/render/backend/frame_damage.h"
 #include "engine/render/backend/gles_programs.h"
 #include "engine/render/backend/graphics_device.h"
 
@@ -43,6 +44,7 @@ public:
     }
 
     glm::ivec2 Size() const { return _size; }
+    GLuint Name() const { return _name; }
 
 private:
     void Attach(GLuint plane, GLenum format, GLenum attachment) const
@@ -109,6 +111,7 @@ public:
     void WriteTexture(DeviceTexture texture, glm::ivec2 origin, const Image& pixels) override
     {
         glBindTexture(GL_TEXTURE_2D, texture);
+        _versions[texture] = ++_lastVersion;
         if (const auto unwritten = _unwritten.extract(texture)) {
             const glm::ivec2 size = unwritten.mapped();
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -120,35 +123,67 @@ public:
     void DeleteTexture(DeviceTexture texture) override
     {
         _unwritten.erase(texture);
+        _versions.erase(texture);
         glDeleteTextures(1, &texture);
     }
 
-    void Draw(const DeviceFrame& frame) override
+    /// The window's picture is kept in a target of its own, where only what changed is drawn again; then all of it is
+    /// copied to the window, whose own buffers keep nothing from one picture to the next.
+    bool Draw(const DeviceFrame& frame) override
     {
-        glViewport(0, 0, frame.Size.x, frame.Size.y);
+        if (!DrawKept(frame))
+            return false;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _kept->Name());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glDisable(GL_SCISSOR_TEST);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glClearColor(frame.Background.r, frame.Background.g, frame.Background.b, frame.Background.a);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glEnable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, frame.Size.x, frame.Size.y, 0, 0, frame.Size.x, frame.Size.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return true;
+    }
 
-        Upload(GL_ARRAY_BUFFER, std::as_bytes(std::span(frame.Vertices)));
-        Upload(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(frame.Indices)));
-        _highestStencilValue = UINT8_MAX + 1;
-        for (const DrawCall& call : frame.Calls) {
-            Apply(call.State, frame.Size);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.IndexCount), GL_UNSIGNED_INT,
-                           BufferOffset(call.FirstIndex * sizeof(std::uint32_t)));
-        }
+    void RedrawWhole() override { _damage.Forget(); }
+    float RedrawnShare() const override { return _redrawnShare; }
+
+    Image ReadWindow() override
+    {
+        if (!_kept)
+            return {};
+        glBindFramebuffer(GL_FRAMEBUFFER, _kept->Name());
+        Image image = ReadTarget(_kept->Size());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return image;
     }
 
     Image DrawToImage(const DeviceFrame& frame) override
     {
         const OffscreenTarget target(frame.Size);
-        GlesDevice::Draw(frame);
-        Image image(frame.Size.x, frame.Size.y);
-        glReadPixels(0, 0, frame.Size.x, frame.Size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
-        return image;
+        const PixelRect whole{{0, 0}, frame.Size};
+        Render(frame, std::span(&whole, 1), {});
+        return ReadTarget(frame.Size);
+    }
+
+protected:
+    /// Draws what changed into the kept picture, and leaves that target bound. False when nothing changed.
+    bool DrawKept(const DeviceFrame& frame)
+    {
+        if (!_kept || _kept->Size() != frame.Size) {
+            _kept.reset();
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            _kept.emplace(frame.Size);
+            _damage.Forget();
+        }
+        const std::vector<PixelRect>& regions =
+            _damage.Compare(frame, [this](DeviceTexture texture) { return VersionOf(texture); });
+        glBindFramebuffer(GL_FRAMEBUFFER, _kept->Name());
+        float redrawn = 0;
+        for (const PixelRect& region : regions)
+            redrawn += static_cast<float>(region.Size.x) * static_cast<float>(region.Size.y);
+        _redrawnShare = redrawn / (static_cast<float>(frame.Size.x) * static_cast<float>(frame.Size.y));
+        if (regions.empty())
+            return false;
+        Render(frame, regions, _damage.CallBounds());
+        return true;
     }
 
 private:
@@ -157,6 +192,46 @@ private:
         GLint TargetSize = -1;
         GLint Parameters = -1;
     };
+
+    /// Clears each region and draws there the calls that reach it. With no bounds of the calls, all are drawn.
+    void Render(const DeviceFrame& frame, std::span<const PixelRect> regions, std::span<const PixelRect> callBounds)
+    {
+        glViewport(0, 0, frame.Size.x, frame.Size.y);
+        Upload(GL_ARRAY_BUFFER, std::as_bytes(std::span(frame.Vertices)));
+        Upload(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(frame.Indices)));
+        for (const PixelRect& region : regions) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(region.Origin.x, region.Origin.y, region.Size.x, region.Size.y);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glClearColor(frame.Background.r, frame.Background.g, frame.Background.b, frame.Background.a);
+            glClear(GL_COLOR_BUFFER_BIT);
+
+            _highestStencilValue = UINT8_MAX + 1;
+            for (size_t index = 0; index < frame.Calls.size(); ++index) {
+                const DrawCall& call = frame.Calls[index];
+                const PixelRect reach = callBounds.empty() ? call.State.Clip : callBounds[index];
+                const PixelRect scissor = Intersection(Intersection(call.State.Clip, region), reach);
+                if (scissor.Size.x <= 0 || scissor.Size.y <= 0)
+                    continue;
+                Apply(call.State, frame.Size, scissor);
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.IndexCount), GL_UNSIGNED_INT,
+                               BufferOffset(call.FirstIndex * sizeof(std::uint32_t)));
+            }
+        }
+    }
+
+    static Image ReadTarget(glm::ivec2 size)
+    {
+        Image image(size.x, size.y);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+        return image;
+    }
+
+    std::uint64_t VersionOf(DeviceTexture texture) const
+    {
+        const auto found = _versions.find(texture);
+        return found != _versions.end() ? found->second : 0;
+    }
 
     static void Upload(GLenum buffer, std::span<const std::byte> bytes)
     {
@@ -175,16 +250,17 @@ private:
         return program;
     }
 
-    void Apply(const DrawState& state, glm::vec2 targetSize)
+    void Apply(const DrawState& state, glm::vec2 targetSize, const PixelRect& scissor)
     {
         const Program& program = Use(state.Program);
         glUniform2f(program.TargetSize, targetSize.x, targetSize.y);
         glUniform4fv(program.Parameters, static_cast<GLsizei>(state.Parameters.size()), &state.Parameters[0].x);
         ApplyStencil(state);
 
-        const auto [origin, size] = state.Clip;
-        glScissor(origin.x, origin.y, size.x, size.y);
+        glScissor(scissor.Origin.x, scissor.Origin.y, scissor.Size.x, scissor.Size.y);
         if (state.Program == DeviceProgram::Ripple) {
+            // It reads its whole clip, which the damage of a frame with a ripple always covers.
+            const auto [origin, size] = state.Clip;
             glBindTexture(GL_TEXTURE_2D, _backdrop);
             glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, origin.x, origin.y, size.x, size.y, 0);
         } else {
@@ -219,25 +295,28 @@ private:
     std::array<Program, static_cast<std::size_t>(DeviceProgram::Count)> _programs{};
     /// The sizes of textures that take no memory yet.
     std::unordered_map<GLuint, glm::ivec2> _unwritten;
+    /// Of each texture: a number that changes whenever its pixels do, for the damage of a frame.
+    std::unordered_map<GLuint, std::uint64_t> _versions;
+    std::uint64_t _lastVersion = 0;
+    std::optional<OffscreenTarget> _kept;
+    FrameDamage _damage;
+    float _redrawnShare = 0;
     GLuint _buffers[2] = {};
     GLuint _backdrop = 0;
     GLint _maxTextureSide = 0;
     int _highestStencilValue = 0;
 };
 
-/// Does all the work of drawing into a window, and waits for it, so that frames can be timed without a display.
+/// Does all the work of drawing into a window but the copy, and waits for it, so that frames can be timed without a
+/// display.
 class WindowlessGlesDevice final : public GlesDevice {
 public:
-    void Draw(const DeviceFrame& frame) override
+    bool Draw(const DeviceFrame& frame) override
     {
-        if (!_target || _target->Size() != frame.Size)
-            _target.emplace(frame.Size);
-        GlesDevice::Draw(frame);
+        const bool isDrawn = DrawKept(frame);
         glFinish();
+        return isDrawn;
     }
-
-private:
-    std::optional<OffscreenTarget> _target;
 };
 
 /// Loading the driver is slow and it does not unload cleanly, so the context is made once and kept.

@@ -88,9 +88,16 @@ public:
     virtual void WriteTexture(DeviceTexture texture, glm::ivec2 origin, const Image& pixels) = 0;
     virtual void DeleteTexture(DeviceTexture texture) = 0;
 
-    /// Draws into the window.
-    virtual void Draw(const DeviceFrame& frame) = 0;
-    /// Draws into a target of its own and reads that back.
+    /// Draws into the window, which keeps what it showed: only where the frame differs from the last one drawn. False
+    /// when nothing differs, and so the window need not be shown again.
+    virtual bool Draw(const DeviceFrame& frame) = 0;
+    /// So that the next `Draw` draws all of the window again, as after it was uncovered.
+    virtual void RedrawWhole() {}
+    /// What the window shows after the last `Draw`, where that can be read back.
+    virtual Image ReadWindow() { return {}; }
+    /// The share of the window that the last `Draw` drew again, from 0 to 1.
+    virtual float RedrawnShare() const { return 0; }
+    /// Draws all of the frame into a target of its own and reads that back.
     virtual Image DrawToImage(const DeviceFrame& frame) = 0;
 };
 

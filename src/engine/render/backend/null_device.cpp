@@ -9,7 +9,7 @@ public:
     DeviceTexture CreateTexture(glm::ivec2) override { return ++_lastTexture; }
     void WriteTexture(DeviceTexture, glm::ivec2, const Image&) override {}
     void DeleteTexture(DeviceTexture) override {}
-    void Draw(const DeviceFrame&) override {}
+    bool Draw(const DeviceFrame&) override { return false; }
     Image DrawToImage(const DeviceFrame& frame) override { return {frame.Size.x, frame.Size.y}; }
 
 private:
