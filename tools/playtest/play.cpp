@@ -335,11 +335,23 @@ std::vector<std::string> ResumeDifferences(const PlayRequest& reached, const Pla
             Log::SetPrinting(false);
             again = Play(resumed);
         }
-        const auto seen =
+        auto seen =
             std::ranges::find(again.ViewsAfterCheckpoints, checkpoint, &PlayResult::ViewsAfterCheckpoint::Checkpoint);
         if (!again.Failure.empty()) {
             differences.push_back(fmt::format("resumed at {}: {}", checkpoint, again.Failure));
             continue;
+        }
+        // A checkpoint just before a fade out is left while the resumed view is still covered: its first view is
+        // that of a later checkpoint, and must be the one that the whole play shows there.
+        const std::vector<PlayResult::TimedView>* reachedViews = &views;
+        if (seen == again.ViewsAfterCheckpoints.end() && !again.ViewsAfterCheckpoints.empty()) {
+            const auto later =
+                std::ranges::find(result.ViewsAfterCheckpoints, again.ViewsAfterCheckpoints.front().Checkpoint,
+                                  &PlayResult::ViewsAfterCheckpoint::Checkpoint);
+            if (later != result.ViewsAfterCheckpoints.end()) {
+                seen = again.ViewsAfterCheckpoints.begin();
+                reachedViews = &later->Views;
+            }
         }
         if (seen == again.ViewsAfterCheckpoints.end()) {
             differences.push_back(fmt::format("resumed at {}, the view stayed covered", checkpoint));
@@ -347,8 +359,9 @@ std::vector<std::string> ResumeDifferences(const PlayRequest& reached, const Pla
         }
         // The moment of the whole play that is nearest to the one at which the resumed view cleared.
         const PlayResult::TimedView& first = seen->Views.front();
-        const auto nearest = std::ranges::min_element(
-            views, {}, [&](const PlayResult::TimedView& each) { return std::abs(each.Seconds - first.Seconds); });
+        const auto nearest = std::ranges::min_element(*reachedViews, {}, [&](const PlayResult::TimedView& each) {
+            return std::abs(each.Seconds - first.Seconds);
+        });
         for (const std::string& difference : DifferencesBetween(nearest->View, first.View))
             differences.push_back(fmt::format("resumed at {}, {:.1f} s on, {}", checkpoint, first.Seconds, difference));
     }
