@@ -133,7 +133,7 @@ class RacoonGameScenario : public GameScenario<RacoonGameContext> {
             Animate(Context.Racoon, Racoon::Idle),
             FadeInAt({180, 0},
                      [this] {
-                         Place(Context.Racoon, {170.35f, 3.29f}, 0.32f);
+                         Place(Context.Racoon, {171.2f, 1.6f}, 0.6f);
                      }),
             Voice(MOM_20),
             Voice(MOM_21),
