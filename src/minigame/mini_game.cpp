@@ -83,6 +83,18 @@ bool MiniGameBase::ReadTouches()
     return !BaseInput.IsLock && !_hasEnded;
 }
 
+const FingerHit* MiniGameBase::TakePress(bool isHeld)
+{
+    if (!ReadTouches() || isHeld || IsInputLocked)
+        return nullptr;
+    if (!BaseInput.WasPressed()) {
+        TimeHelpInvoker.Update();
+        return nullptr;
+    }
+    TimeHelpInvoker.Reset();
+    return &BaseInput.LastHit();
+}
+
 void MiniGameBase::EndPlay()
 {
     _hasEnded = true;

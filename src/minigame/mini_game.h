@@ -69,6 +69,9 @@ protected:
     void OnFrame() override;
     /// For a game's own `OnFrame`. False when `BaseInput` is locked or the game is over after the touches.
     bool ReadTouches();
+    /// For a game that polls and answers presses one by one: while nothing is pressed the idle clock runs; a press
+    /// starts it again and gives what the finger hit. Null while the game, or its caller, holds input, or has ended.
+    const FingerHit* TakePress(bool isHeld = false);
 
     /// These two run while the story is being built, before its first step.
     virtual void OnInitialize() {}

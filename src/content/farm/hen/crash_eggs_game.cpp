@@ -92,15 +92,10 @@ void CrashEggsGame::PlayStartSpeech()
 
 void CrashEggsGame::OnFrame()
 {
-    if (!ReadTouches() || _isInputLock || IsInputLocked)
+    const FingerHit* press = TakePress(_isInputLock);
+    if (!press)
         return;
-    if (!BaseInput.WasPressed()) {
-        TimeHelpInvoker.Update();
-        return;
-    }
-
-    TimeHelpInvoker.Reset();
-    const Hit& hit = BaseInput.LastHit().Hit3D;
+    const Hit& hit = press->Hit3D;
     if (!hit) {
         if (_mistapCount++ % MissesPerTryAgain == 0)
             PlayTryAgain();

@@ -87,15 +87,10 @@ void MatchEggsGame::InitializeStep()
 
 void MatchEggsGame::OnFrame()
 {
-    if (!ReadTouches() || _isInputLock || IsInputLocked)
+    const FingerHit* press = TakePress(_isInputLock);
+    if (!press)
         return;
-    if (!BaseInput.WasPressed()) {
-        TimeHelpInvoker.Update();
-        return;
-    }
-
-    TimeHelpInvoker.Reset();
-    const Hit& hit = BaseInput.LastHit().Hit3D;
+    const Hit& hit = press->Hit3D;
     if (!hit) {
         MisTapHelpInvoker.MisTap();
         PlayIdleAnimation();
