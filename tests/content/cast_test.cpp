@@ -100,7 +100,7 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
                 {"Gold", "Clown", "Blue", "Blue_Spots", "Yellow", "Pink_Spots", "Green_Stripes", "Purple"});
     ExpectAllIn<content::AnimationDeer>("characters/deer");
     ExpectAllIn<content::AnimationFawn>("characters/deer");
-    ExpectSkins("characters/deer", {"Deer", "Fawn"});
+    ExpectSkins("characters/deer", {"Deer", "Fawn", "Fawn_Buck"});
 }
 
 TEST_F(CastTest, ABirdTakesOffToTheHeightItFliesAtAndLandsFromIt)
