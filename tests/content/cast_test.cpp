@@ -81,6 +81,7 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationLadybugLittle>("characters/ladybug");
     ExpectSkins("characters/ladybug", {"Ladybug", "Little"});
     ExpectAllIn<content::AnimationFrog>("characters/frog");
+    ExpectSkins("characters/frog", {"Frog", "Froglet"});
     ExpectAllIn<content::AnimationSheep>("characters/sheep");
     ExpectAllIn<content::AnimationGoat>("characters/goat");
     ExpectAllIn<content::AnimationGoatling>("characters/goatling");
