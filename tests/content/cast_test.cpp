@@ -15,6 +15,7 @@
 #include "content/cast/horse.h"
 #include "content/cast/ladybug.h"
 #include "content/cast/mouse.h"
+#include "content/cast/owl.h"
 #include "content/cast/pig.h"
 #include "content/cast/sheep.h"
 #include "content/cast/snail.h"
@@ -102,6 +103,9 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationDeer>("characters/deer");
     ExpectAllIn<content::AnimationFawn>("characters/deer");
     ExpectSkins("characters/deer", {"Deer", "Fawn", "Fawn_Buck"});
+    ExpectAllIn<content::AnimationOwl>("characters/owl");
+    ExpectAllIn<content::AnimationOwlLittle>("characters/owl");
+    ExpectSkins("characters/owl", {"Owl", "Owlet"});
 }
 
 TEST_F(CastTest, ABirdTakesOffToTheHeightItFliesAtAndLandsFromIt)
