@@ -2,6 +2,7 @@
 #include "content/cast/car.h"
 #include "content/cast/cat.h"
 #include "content/cast/cow.h"
+#include "content/cast/deer.h"
 #include "content/cast/dog.h"
 #include "content/cast/donkey.h"
 #include "content/cast/dove.h"
@@ -97,6 +98,9 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectSkins("characters/car", {"Red", "Blue", "Yellow", "Green", "Orange", "Purple"});
     ExpectSkins("characters/fish",
                 {"Gold", "Clown", "Blue", "Blue_Spots", "Yellow", "Pink_Spots", "Green_Stripes", "Purple"});
+    ExpectAllIn<content::AnimationDeer>("characters/deer");
+    ExpectAllIn<content::AnimationFawn>("characters/deer");
+    ExpectSkins("characters/deer", {"Deer", "Fawn", "Fawn_Buck"});
 }
 
 TEST_F(CastTest, ABirdTakesOffToTheHeightItFliesAtAndLandsFromIt)
