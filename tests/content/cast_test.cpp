@@ -1,4 +1,5 @@
 #include "content/cast/ant.h"
+#include "content/cast/bear.h"
 #include "content/cast/car.h"
 #include "content/cast/cat.h"
 #include "content/cast/cow.h"
@@ -95,6 +96,13 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationDove>("characters/dove");
     ExpectAllIn<content::AnimationDoveBaby>("characters/dove");
     ExpectAllIn<content::AnimationFish>("characters/fish");
+    ExpectAllIn<content::AnimationBear>("characters/bear");
+    ExpectAllIn<content::AnimationBearCub>("characters/bear");
+    ExpectAllIn<content::AnimationBearCubLittle>("characters/bear");
+    ExpectAllIn<content::AnimationBearCubMiddle>("characters/bear");
+    ExpectAllIn<content::AnimationBearBlack>("characters/bear");
+    ExpectAllIn<content::AnimationBearWhite>("characters/bear");
+    ExpectSkins("characters/bear", {"Brown", "Black", "White", "Cub_Big", "Cub_Middle", "Cub_Little"});
     ExpectAllIn<content::AnimationAnt>("characters/ant");
     ExpectAllIn<content::AnimationCar>("characters/car");
     ExpectSkins("characters/car", {"Red", "Blue", "Yellow", "Green", "Orange", "Purple"});
