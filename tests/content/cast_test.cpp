@@ -10,6 +10,7 @@
 #include "content/cast/frog.h"
 #include "content/cast/goat.h"
 #include "content/cast/goose.h"
+#include "content/cast/hedgehog.h"
 #include "content/cast/hen.h"
 #include "content/cast/horse.h"
 #include "content/cast/ladybug.h"
@@ -17,6 +18,7 @@
 #include "content/cast/pig.h"
 #include "content/cast/sheep.h"
 #include "content/cast/snail.h"
+#include "content/cast/squirrel.h"
 #include "engine/collision/collision.h"
 #include "engine/skeleton/bone_links.h"
 #include "engine/skeleton/rig.h"
@@ -97,6 +99,11 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectSkins("characters/car", {"Red", "Blue", "Yellow", "Green", "Orange", "Purple"});
     ExpectSkins("characters/fish",
                 {"Gold", "Clown", "Blue", "Blue_Spots", "Yellow", "Pink_Spots", "Green_Stripes", "Purple"});
+    ExpectAllIn<content::AnimationHedgehog>("characters/hedgehog");
+    ExpectAllIn<content::AnimationHedgehog_Little>("characters/hedgehog");
+    ExpectAllIn<content::AnimationSquirrel>("characters/squirrel");
+    ExpectAllIn<content::AnimationSquirrel_Little>("characters/squirrel");
+    ExpectSkins("characters/squirrel", {"Grown", "Little"});
 }
 
 TEST_F(CastTest, ABirdTakesOffToTheHeightItFliesAtAndLandsFromIt)
