@@ -13,6 +13,7 @@
 #include "content/cast/frog.h"
 #include "content/cast/goat.h"
 #include "content/cast/goose.h"
+#include "content/cast/hedgehog.h"
 #include "content/cast/hen.h"
 #include "content/cast/horse.h"
 #include "content/cast/ladybug.h"
@@ -21,6 +22,7 @@
 #include "content/cast/sheep.h"
 #include "content/cast/snail.h"
 #include "content/cast/wolf.h"
+#include "content/cast/squirrel.h"
 #include "engine/collision/collision.h"
 #include "engine/skeleton/bone_links.h"
 #include "engine/skeleton/rig.h"
@@ -117,6 +119,11 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationWolf>("characters/wolf");
     ExpectAllIn<content::AnimationWolfing>("characters/wolf");
     ExpectSkins("characters/wolf", {"Wolf", "Cub"});
+    ExpectAllIn<content::AnimationHedgehog>("characters/hedgehog");
+    ExpectAllIn<content::AnimationHedgehog_Little>("characters/hedgehog");
+    ExpectAllIn<content::AnimationSquirrel>("characters/squirrel");
+    ExpectAllIn<content::AnimationSquirrel_Little>("characters/squirrel");
+    ExpectSkins("characters/squirrel", {"Grown", "Little"});
 }
 
 TEST_F(CastTest, ABirdTakesOffToTheHeightItFliesAtAndLandsFromIt)
