@@ -10,6 +10,7 @@
 #include "content/cast/frog.h"
 #include "content/cast/goat.h"
 #include "content/cast/goose.h"
+#include "content/cast/hare.h"
 #include "content/cast/hen.h"
 #include "content/cast/horse.h"
 #include "content/cast/ladybug.h"
@@ -80,6 +81,7 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationLadybugLittle>("characters/ladybug");
     ExpectSkins("characters/ladybug", {"Ladybug", "Little"});
     ExpectAllIn<content::AnimationFrog>("characters/frog");
+    ExpectAllIn<content::AnimationHare>("characters/hare");
     ExpectAllIn<content::AnimationSheep>("characters/sheep");
     ExpectAllIn<content::AnimationGoat>("characters/goat");
     ExpectAllIn<content::AnimationGoatling>("characters/goatling");
