@@ -14,6 +14,7 @@
 #include "content/cast/goat.h"
 #include "content/cast/goose.h"
 #include "content/cast/hedgehog.h"
+#include "content/cast/hare.h"
 #include "content/cast/hen.h"
 #include "content/cast/horse.h"
 #include "content/cast/ladybug.h"
@@ -86,6 +87,7 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationLadybugLittle>("characters/ladybug");
     ExpectSkins("characters/ladybug", {"Ladybug", "Little"});
     ExpectAllIn<content::AnimationFrog>("characters/frog");
+    ExpectAllIn<content::AnimationHare>("characters/hare");
     ExpectAllIn<content::AnimationSheep>("characters/sheep");
     ExpectAllIn<content::AnimationGoat>("characters/goat");
     ExpectAllIn<content::AnimationGoatling>("characters/goatling");
