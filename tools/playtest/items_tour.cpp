@@ -1,4 +1,3 @@
-#include "app/scene_loading/scene_loader.h"
 #include "engine/ui/ui_text.h"
 #include "playtest/player/eyes.h"
 #include "playtest/tour.h"
@@ -44,9 +43,7 @@ void ItemsTour(Visit& visit)
             isPictureDue = true;
         }
         if (visit.Temper == Temper::masher && visit.Random.Value() < 0.1f) {
-            const Rect view = Eyes::View();
-            hands.Tap(Eyes::ToScreen(
-                {visit.Random.Range(view.Min.x + 2, view.Max.x - 2), visit.Random.Range(view.Min.y + 1, 2.f)}));
+            TapAnywhere(visit);
             continue;
         }
         Node* next = Eyes::FindButton("NextButton");
@@ -56,9 +53,7 @@ void ItemsTour(Visit& visit)
             visit.TakePicture(fmt::format("letter {}", lastLetter));
         if (visit.Temper == Temper::restless && letters == 2 && !paused && next) {
             paused = true;
-            hands.TapOn(Eyes::FindButton("PauseButton"));
-            hands.Wait(1);
-            hands.TapOn(Eyes::FindButton("ResumeButton"));
+            PauseAndResume(visit);
         } else if (visit.Temper == Temper::restless && letters == 3 && !wentBack && back) {
             wentBack = true;
             hands.TapOn(back);
@@ -66,13 +61,7 @@ void ItemsTour(Visit& visit)
             hands.TapOn(next);
         }
     }
-    hands.Wait(2);
-    hands.TapOn(Eyes::FindButton("PauseButton"));
-    hands.Wait(1);
-    visit.TakePicture("paused");
-    hands.TapOn(Eyes::FindButton("PauseHome"));
-    if (!hands.WaitUntil([] { return Scenes::CurrentName() == "MenuScene" && !app::SceneLoader::IsLoading(); }, 30))
-        throw std::runtime_error("the pause screen did not lead home");
+    LeaveThroughPause(visit);
 }
 
 } // namespace

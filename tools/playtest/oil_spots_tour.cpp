@@ -1,4 +1,3 @@
-#include "app/scene_loading/scene_loader.h"
 #include "engine/collision/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
@@ -70,15 +69,11 @@ void OilSpotsTour(Visit& visit)
             continue;
         if (visit.Temper == Temper::restless && levels == 2 && !paused && isShown) {
             paused = true;
-            hands.TapOn(Eyes::FindButton("PauseButton"));
-            hands.Wait(1);
-            hands.TapOn(Eyes::FindButton("ResumeButton"));
+            PauseAndResume(visit);
             continue;
         }
         if (visit.Temper == Temper::masher && visit.Random.Value() < 0.1f) {
-            const Rect view = Eyes::View();
-            hands.Tap(Eyes::ToScreen(
-                {visit.Random.Range(view.Min.x + 2, view.Max.x - 2), visit.Random.Range(view.Min.y + 1, 2.f)}));
+            TapAnywhere(visit);
             continue;
         }
         // A fish with a drop on it first, once the drop has settled there; then the drop nearest to the fish.
@@ -104,13 +99,7 @@ void OilSpotsTour(Visit& visit)
             hands.Wait(0.2f);
         }
     }
-    hands.Wait(2);
-    hands.TapOn(Eyes::FindButton("PauseButton"));
-    hands.Wait(1);
-    visit.TakePicture("paused");
-    hands.TapOn(Eyes::FindButton("PauseHome"));
-    if (!hands.WaitUntil([] { return Scenes::CurrentName() == "MenuScene" && !app::SceneLoader::IsLoading(); }, 30))
-        throw std::runtime_error("the pause screen did not lead home");
+    LeaveThroughPause(visit);
 }
 
 } // namespace

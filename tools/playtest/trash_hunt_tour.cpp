@@ -1,4 +1,3 @@
-#include "app/scene_loading/scene_loader.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "playtest/player/eyes.h"
@@ -47,9 +46,7 @@ void TrashHuntTour(Visit& visit)
             throw std::runtime_error("the rubbish did not come up to be caught");
         if (visit.Temper == Temper::restless && caught == 10 && !paused) {
             paused = true;
-            hands.TapOn(Eyes::FindButton("PauseButton"));
-            hands.Wait(1);
-            hands.TapOn(Eyes::FindButton("ResumeButton"));
+            PauseAndResume(visit);
             continue;
         }
         const Rect view = Eyes::View();
@@ -75,13 +72,7 @@ void TrashHuntTour(Visit& visit)
         if (hands.WaitUntil([piece] { return !piece->IsActive(); }, 2))
             ++caught;
     }
-    hands.Wait(2);
-    hands.TapOn(Eyes::FindButton("PauseButton"));
-    hands.Wait(1);
-    visit.TakePicture("paused");
-    hands.TapOn(Eyes::FindButton("PauseHome"));
-    if (!hands.WaitUntil([] { return Scenes::CurrentName() == "MenuScene" && !app::SceneLoader::IsLoading(); }, 30))
-        throw std::runtime_error("the pause screen did not lead home");
+    LeaveThroughPause(visit);
 }
 
 } // namespace
