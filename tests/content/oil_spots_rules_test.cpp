@@ -158,3 +158,18 @@ TEST_F(OilSpotsRules, BurstDropsWinDirtyFishLoseAndEachLevelEndsOnce)
 }
 
 } // namespace oil_spots_rules_test
+
+namespace oil_spots_rules_test {
+
+class OilSpotsContent : public EngineTest {};
+
+TEST_F(OilSpotsContent, ADifficultyTableOfOneRowIsRefusedAtLoad)
+{
+    // After its rows are used up the table is drawn from its second row on.
+    EXPECT_ANY_THROW(LoadScene("{Levels: {standalone_games::oil_spots::DifficultyConfigurator:"
+                               " {difficultySettings: [{targetDestroySpots: 4}]}}}"));
+    EXPECT_NO_THROW(LoadScene("{Levels: {standalone_games::oil_spots::DifficultyConfigurator:"
+                              " {difficultySettings: [{targetDestroySpots: 4}, {targetDestroySpots: 5}]}}}"));
+}
+
+} // namespace oil_spots_rules_test
