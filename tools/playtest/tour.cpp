@@ -1,5 +1,8 @@
 #include "playtest/tour.h"
 
+#include "app/scene_loading/scene_loader.h"
+#include "playtest/player/eyes.h"
+
 namespace playtest {
 namespace {
 
@@ -28,6 +31,25 @@ Tour TourOf(const std::string& scene)
 {
     const auto found = RegisteredTours().find(scene);
     return found != RegisteredTours().end() ? found->second : LookOn;
+}
+
+void PauseAndResume(Visit& visit)
+{
+    visit.Hands.TapOn(Eyes::FindButton("PauseButton"));
+    visit.Hands.Wait(1);
+    visit.Hands.TapOn(Eyes::FindButton("ResumeButton"));
+}
+
+void LeaveThroughPauseScreen(Visit& visit)
+{
+    Hands& hands = visit.Hands;
+    hands.Wait(2);
+    hands.TapOn(Eyes::FindButton("PauseButton"));
+    hands.Wait(1);
+    visit.TakePicture("paused");
+    hands.TapOn(Eyes::FindButton("PauseHome"));
+    if (!hands.WaitUntil([] { return Scenes::CurrentName() == "MenuScene" && !app::SceneLoader::IsLoading(); }, 30))
+        throw std::runtime_error("the pause screen did not lead home");
 }
 
 } // namespace playtest

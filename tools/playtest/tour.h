@@ -24,4 +24,9 @@ bool RegisterTour(const char* scene, Tour tour);
 /// A scene without a tour of its own is looked at for a while.
 Tour TourOf(const std::string& scene);
 
+/// Opens the pause screen and closes it again at once, as a child who touched it by chance.
+void PauseAndResume(Visit& visit);
+/// Opens the pause screen, looks at the stars there, and goes home by it; fails unless the menu comes.
+void LeaveThroughPauseScreen(Visit& visit);
+
 } // namespace playtest
