@@ -8,7 +8,7 @@
 // field goes by. A few levels on, the parent leaves through the pause screen.
 
 namespace playtest {
-namespace {
+namespace harvest_tour {
 
 constexpr int LevelsToSee = 6;
 constexpr float LevelPatienceSeconds = 150;
@@ -59,17 +59,8 @@ void HarvestTour(Visit& visit)
         wasShown = wanted != nullptr;
         if (!wanted || Eyes::IsViewFading())
             continue;
-        if (visit.Temper == Temper::restless && levels == 2 && !paused) {
-            paused = true;
-            PauseAndResume(visit);
+        if (Fidget(visit, levels, paused))
             continue;
-        }
-        if (visit.Temper == Temper::masher && visit.Random.Value() < 0.1f) {
-            const Rect view = Eyes::View();
-            hands.Tap(Eyes::ToScreen(
-                {visit.Random.Range(view.Min.x + 2, view.Max.x - 2), visit.Random.Range(view.Min.y + 1, 0.f)}));
-            continue;
-        }
         if (const std::optional<Vec2> food = GrowingFood(wanted)) {
             hands.Tap(Eyes::ToScreen(*food));
             hands.Wait(0.3f);
@@ -78,8 +69,9 @@ void HarvestTour(Visit& visit)
     LeaveThroughPauseScreen(visit);
 }
 
-} // namespace
+} // namespace harvest_tour
 
+using harvest_tour::HarvestTour;
 REGISTER_TOUR("Harvest", HarvestTour);
 
 } // namespace playtest

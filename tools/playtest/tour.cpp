@@ -40,6 +40,24 @@ void PauseAndResume(Visit& visit)
     visit.Hands.TapOn(Eyes::FindButton("ResumeButton"));
 }
 
+bool Fidget(Visit& visit, int level, bool& hasPaused)
+{
+    constexpr int PausingLevel = 2;
+    constexpr float MashingChance = 0.1f;
+    if (visit.Temper == Temper::restless && level == PausingLevel && !hasPaused) {
+        hasPaused = true;
+        PauseAndResume(visit);
+        return true;
+    }
+    if (visit.Temper == Temper::masher && visit.Random.Value() < MashingChance) {
+        const Rect view = Eyes::View();
+        visit.Hands.Tap(Eyes::ToScreen(
+            {visit.Random.Range(view.Min.x + 2, view.Max.x - 2), visit.Random.Range(view.Min.y + 1, 0.f)}));
+        return true;
+    }
+    return false;
+}
+
 void LeaveThroughPauseScreen(Visit& visit)
 {
     Hands& hands = visit.Hands;

@@ -26,6 +26,9 @@ Tour TourOf(const std::string& scene);
 
 /// Opens the pause screen and closes it again at once, as a child who touched it by chance.
 void PauseAndResume(Visit& visit);
+/// What a restless child or a masher does now and then instead of playing: the one pauses once at the given level,
+/// the other taps anywhere in the lower half of the view. Gives whether it did something.
+bool Fidget(Visit& visit, int level, bool& hasPaused);
 /// Opens the pause screen, looks at the stars there, and goes home by it; fails unless the menu comes.
 void LeaveThroughPauseScreen(Visit& visit);
 
