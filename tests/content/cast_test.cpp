@@ -97,6 +97,9 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectSkins("characters/car", {"Red", "Blue", "Yellow", "Green", "Orange", "Purple"});
     ExpectSkins("characters/fish",
                 {"Gold", "Clown", "Blue", "Blue_Spots", "Yellow", "Pink_Spots", "Green_Stripes", "Purple"});
+    ExpectSkins("characters/beetle", {"Dark_Blue", "Green", "Orange", "Purple", "Red", "Yellow"});
+    ExpectSkins("characters/crab",
+                {"Crab_5_Dark_Blue", "Crab_4_Green", "Crab_6_Orange", "Crab_3_Blu", "Crab_Red", "Crab_10_Yellow"});
 }
 
 TEST_F(CastTest, ABirdTakesOffToTheHeightItFliesAtAndLandsFromIt)

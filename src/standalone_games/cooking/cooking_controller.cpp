@@ -26,13 +26,6 @@ constexpr float LabelOutSeconds = 0.5f;
 constexpr int WrongActionsBeforeBoiling = 3;
 constexpr int PicksBeforeEating = 3;
 
-Routine Say(Component* host, AudioSource* source, AudioClip* clip)
-{
-    auto* step = Make<scenario::PlaySoundScenario>(
-        scenario::PlaySoundScenarioData{.Clip = clip, .Source = source, .ParentComponent = host, .WaitForEnd = true});
-    co_await scenario::Perform(step);
-}
-
 /// Where a piece of the task panel stands when its middle is on that of a point, as its parent's layout places it.
 Vec2 AnchoredPositionAt(Node* node, Node* point)
 {
@@ -186,7 +179,7 @@ Routine CookingMinigameController::PlayIntro()
     TweenScale(counter, _pointsContext.FoodCountStartPoint->LocalScale(), PanelSeconds);
 
     for (AudioClip* clip : _levelSettings.TaskSoundSet) {
-        co_await Say(this, _audioSource, clip);
+        co_await scenario::PerformSound(clip, _audioSource, this);
         co_await Seconds(AfterTaskLineSeconds);
     }
     co_await Seconds(BeforeCountdownSeconds);

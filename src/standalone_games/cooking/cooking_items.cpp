@@ -10,8 +10,6 @@
 namespace standalone_games::cooking {
 namespace {
 
-constexpr float ShakeSeconds = 1.5f;
-constexpr float ShakeStrength = 0.3f;
 constexpr float JumpHeight = 5;
 constexpr float JumpSeconds = 1;
 constexpr float ShrinkInPan = 0.3f;
@@ -29,12 +27,7 @@ REGISTER_TYPE(IngredientSpawner);
 
 void PoolableObject::Shake()
 {
-    if (_isShaking)
-        return;
-    _isShaking = true;
-    ShakeScale(GetNode(), Vec3(ShakeStrength), ShakeSeconds, {.Vibrato = 10, .Randomness = 90, .FadeOut = true})
-        .OnComplete([this] { _isShaking = false; })
-        .OnKill([this] { _isShaking = false; });
+    _wobble.Shake(GetNode());
 }
 
 void Ingredient::Pick(Vec3 position, Action onCompleted)

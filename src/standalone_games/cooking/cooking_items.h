@@ -50,7 +50,7 @@ public:
     virtual void OnReturned() { Fall.Kill(); }
 
 private:
-    bool _isShaking = false;
+    food::Wobble _wobble;
 };
 
 class Ingredient : public PoolableObject {

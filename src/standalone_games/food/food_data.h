@@ -82,4 +82,14 @@ private:
     RECORD_FIELDS(Required(_countableTaskSound), _uncountableTaskSound, _countSounds)
 };
 
+/// The shake of a thing tapped by mistake: one at a time, so that a tap while it shakes starts no other.
+class Wobble {
+public:
+    bool IsShaking() const { return _isShaking; }
+    void Shake(Node* node);
+
+private:
+    bool _isShaking = false;
+};
+
 } // namespace standalone_games::food

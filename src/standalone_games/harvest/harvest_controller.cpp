@@ -17,14 +17,6 @@ constexpr float SpeedUpSeconds = 3;
 constexpr float TumoWalkSpeed = 3;
 constexpr float CameraDepth = 10;
 
-/// Plays a clip on a source and waits until it has fallen silent.
-Routine Say(Component* host, AudioSource* source, AudioClip* clip)
-{
-    auto* step = Make<scenario::PlaySoundScenario>(
-        scenario::PlaySoundScenarioData{.Clip = clip, .Source = source, .ParentComponent = host, .WaitForEnd = true});
-    co_await scenario::Perform(step);
-}
-
 } // namespace
 
 REGISTER_TYPE(DifficultyConfigurator);
@@ -128,7 +120,7 @@ Routine HarvestMinigameController::Introduce()
 {
     TweenFade(_fadeScreen, 0, FadeSeconds);
     if (_isFirstLevel) {
-        co_await Say(this, _audioSource, _gameAudio[Name(StartSpeech)]);
+        co_await scenario::PerformSound(_gameAudio[Name(StartSpeech)], _audioSource, this);
         Node* tumo = _tumo->GetNode();
         const Vec3 to = _pointsContext.TumoPoint->Position();
         scenario::LoopAnimation(_tumo, AnimationTumo::Walk_Basket);
@@ -137,7 +129,7 @@ Routine HarvestMinigameController::Introduce()
         _isFirstLevel = false;
     }
     for (AudioClip* clip : _levelSettings.TaskSoundSet)
-        co_await Say(this, _audioSource, clip);
+        co_await scenario::PerformSound(clip, _audioSource, this);
     scenario::LoopAnimation(_tumo, AnimationTumo::Walk_Basket);
     StartLevel();
 }

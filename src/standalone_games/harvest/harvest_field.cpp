@@ -16,8 +16,6 @@ constexpr float LiftHeight = 2;
 constexpr float LiftSeconds = 0.5f;
 constexpr float FlySeconds = 0.7f;
 constexpr float PickSeconds = 1.5f;
-constexpr float ShakeSeconds = 1.5f;
-constexpr float ShakeStrength = 0.3f;
 
 } // namespace
 
@@ -168,12 +166,7 @@ void FoodView::Pick(Node* basketPoint, Action onCompleted)
 
 void FoodView::Shake()
 {
-    if (_isShaking)
-        return;
-    _isShaking = true;
-    ShakeScale(GetNode(), Vec3(ShakeStrength), ShakeSeconds, {.Vibrato = 10, .Randomness = 90, .FadeOut = true})
-        .OnComplete([this] { _isShaking = false; })
-        .OnKill([this] { _isShaking = false; });
+    _wobble.Shake(GetNode());
 }
 
 void FoodView::AssignTooltip(Tooltip& tooltip)

@@ -83,7 +83,7 @@ public:
 
     FoodType Type() const { return _type; }
     bool IsPicked() const { return _isPicked; }
-    bool IsShaking() const { return _isShaking; }
+    bool IsShaking() const { return _wobble.IsShaking(); }
     bool HasTooltip() const { return _tooltip != nullptr; }
 
     /// Grows it anew at a place, in the front row or the back one.
@@ -107,7 +107,7 @@ private:
     std::vector<Vec3> _foodLocalPositions;
     std::vector<Vec3> _foodScales;
     std::vector<Vec3> _hiddenObjectsToHide;
-    bool _isShaking = false;
+    food::Wobble _wobble;
     bool _isPicked = false;
     Tooltip* _tooltip = nullptr;
 
