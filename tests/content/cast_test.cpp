@@ -126,6 +126,9 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationSquirrel>("characters/squirrel");
     ExpectAllIn<content::AnimationSquirrel_Little>("characters/squirrel");
     ExpectSkins("characters/squirrel", {"Grown", "Little"});
+    ExpectSkins("characters/beetle", {"Dark_Blue", "Green", "Orange", "Purple", "Red", "Yellow"});
+    ExpectSkins("characters/crab",
+                {"Crab_5_Dark_Blue", "Crab_4_Green", "Crab_6_Orange", "Crab_3_Blu", "Crab_Red", "Crab_10_Yellow"});
 }
 
 TEST_F(CastTest, ABirdTakesOffToTheHeightItFliesAtAndLandsFromIt)

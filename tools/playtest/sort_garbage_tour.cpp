@@ -41,17 +41,8 @@ void SortGarbageTour(Visit& visit)
         }
         if (!wanted || Eyes::IsViewFading())
             continue;
-        if (visit.Temper == Temper::restless && levels == 2 && !paused) {
-            paused = true;
-            PauseAndResume(visit);
+        if (Fidget(visit, levels, paused))
             continue;
-        }
-        if (visit.Temper == Temper::masher && visit.Random.Value() < 0.1f) {
-            const Rect view = Eyes::View();
-            hands.Tap(Eyes::ToScreen(
-                {visit.Random.Range(view.Min.x + 2, view.Max.x - 2), visit.Random.Range(view.Min.y + 1, 0.f)}));
-            continue;
-        }
         for (SpriteRenderer* piece : FindNode("Conveyor")->FindAllBelow<SpriteRenderer>()) {
             const Thing thing(piece);
             if (!piece->GetSprite() || piece->GetSprite() == wanted || !piece->GetNode()->Attached<HitBox2D>() ||

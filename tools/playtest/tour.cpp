@@ -59,4 +59,20 @@ Tour TourOf(const std::string& scene)
     return found != RegisteredTours().end() ? found->second : LookOn;
 }
 
+bool Fidget(Visit& visit, int level, bool& hasPaused)
+{
+    constexpr int PausingLevel = 2;
+    constexpr float MashingChance = 0.1f;
+    if (visit.Temper == Temper::restless && level == PausingLevel && !hasPaused) {
+        hasPaused = true;
+        PauseAndResume(visit);
+        return true;
+    }
+    if (visit.Temper == Temper::masher && visit.Random.Value() < MashingChance) {
+        TapAnywhere(visit);
+        return true;
+    }
+    return false;
+}
+
 } // namespace playtest

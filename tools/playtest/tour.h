@@ -32,4 +32,8 @@ void LeaveThroughPause(Visit& visit);
 /// A scene without a tour of its own is looked at for a while.
 Tour TourOf(const std::string& scene);
 
+/// What a restless child or a masher does now and then instead of playing: the one pauses once at the given level,
+/// the other taps anywhere in the lower half of the view. Gives whether it did something.
+bool Fidget(Visit& visit, int level, bool& hasPaused);
+
 } // namespace playtest
