@@ -82,6 +82,12 @@ Rect Thing::Bounds() const
     return static_cast<const Renderer*>(_component.Get())->Bounds();
 }
 
+bool Thing::IsCharacter() const
+{
+    const auto* character = dynamic_cast<const SkeletonRenderer*>(_component.Get());
+    return character && character->IsVisible() && character->Alpha() > 0;
+}
+
 bool Thing::Contains(Vec2 point) const
 {
     const auto* collider = dynamic_cast<const Collider*>(_component.Get());

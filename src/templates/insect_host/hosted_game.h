@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/collision/collision.h"
+#include "engine/skeleton/skeleton_renderer.h"
+#include "scenario/episode_screens.h"
+#include "scenario/steps/skeleton_steps.h"
+#include "templates/insect_host/host_interfaces.h"
+
+namespace templates::insect_host {
+
+/// A game that a story hosts: a controller that the story makes when its step starts and that lives with the scene.
+/// It hears the finger and the idle count through the host, and says when it is over.
+class HostedGame : public Entity, public scenario::IGameScenario, public scenario::IPaused {
+protected:
+    /// Where the finger is or was last, in the world that the main camera shows.
+    static Vec2 PointerInWorld();
+    /// The first collider under the point, if its object's name holds `name`.
+    static Collider* ColliderAt(Vec2 point, std::string_view name);
+    static bool NameHolds(const Node* node, std::string_view name)
+    {
+        return node && node->GetName().find(name) != std::string::npos;
+    }
+    /// Starts an animation as a story step would, with its end reported to `done` when it waits for it.
+    static void PlayAnimation(SkeletonRenderer* who, scenario::AnimationId animation, bool loop, Action done = {});
+    /// Calls the completion action given to `StartScenario` the first time only.
+    void Complete()
+    {
+        if (Action complete = std::exchange(_completeAction, {}))
+            complete();
+    }
+
+    Action _completeAction;
+};
+
+/// A story that hosts games of its own.
+class IGameHost {
+public:
+    /// From the start of a hosted game to its end.
+    virtual bool IsHosting() const = 0;
+
+protected:
+    ~IGameHost() = default;
+};
+
+} // namespace templates::insect_host
