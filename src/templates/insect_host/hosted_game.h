@@ -32,6 +32,32 @@ protected:
     Action _completeAction;
 };
 
+/// A hosted game with the scene's references it needs and the host in the roles that every game takes it in. A game
+/// that stops by a flag of its own while paused needs no more for pausing.
+template <class Context, class Group>
+class HostedGameOf : public HostedGame {
+public:
+    HostedGameOf(Context context, IMomAudio<Group>* momAudio, IClickAction* clickAction, IAfkCallback* afkCallback)
+        : _context(std::move(context)), _momAudio(momAudio), _clickAction(clickAction), _afkCallback(afkCallback)
+    {
+    }
+
+    /// The same as the game's own end.
+    void TerminateScenario() override { EndScenario(); }
+    void Pause() override { _isPaused = true; }
+    void UnPause() override { _isPaused = false; }
+
+protected:
+    /// Lets go of the host and reports the end.
+    virtual void EndScenario() = 0;
+
+    Context _context;
+    IMomAudio<Group>* _momAudio;
+    IClickAction* _clickAction;
+    IAfkCallback* _afkCallback;
+    bool _isPaused = false;
+};
+
 /// A story that hosts games of its own.
 class IGameHost {
 public:

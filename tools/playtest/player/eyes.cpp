@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/ui.h"
+#include "minigame/finger.h"
 #include "scenario/episode_screens.h"
 #include "toolkit/selection_rect.h"
 
@@ -85,7 +86,9 @@ Rect Thing::Bounds() const
 bool Thing::IsCharacter() const
 {
     const auto* character = dynamic_cast<const SkeletonRenderer*>(_component.Get());
-    return character && character->IsVisible() && character->Alpha() > 0;
+    // The hint finger is drawn as one too.
+    return character && character->IsVisible() && character->Alpha() > 0 &&
+           !character->GetNode()->Attached<minigame::Finger>();
 }
 
 bool Thing::Contains(Vec2 point) const

@@ -28,6 +28,13 @@ void Repertoire::Imitate(const Hint& hint)
     const auto tries = static_cast<int>(std::ranges::count_if(
         _hintsFollowed, [&](const Hint& earlier) { return earlier.IsStroke() == hint.IsStroke() && isSame(earlier); }));
     _hintsFollowed.push_back(hint);
+    // Shown again, a finger that comes to a character standing on the thing may mean the character: it is led.
+    constexpr float NearTheCharacter = 2;
+    if (const std::optional<Thing> character = hint.HasThing() ? CharacterOn(*hint.Nearest) : std::nullopt;
+        character && tries % 2 == 1 && glm::distance(character->Middle(), hint.Path.back()) < NearTheCharacter) {
+        Lead(*character, AnyDirection());
+        return;
+    }
     if (hint.IsStroke())
         ImitateStroke(hint, tries);
     else
@@ -117,7 +124,7 @@ void Repertoire::TryOn(const Thing& thing, int turn)
     case 2:
     case 6: return Chance(0.7f) ? Scrub(thing) : Sweep(thing.Middle());
     case 7: return Trace({thing.Middle(), thing.Middle() + AnyDirection() * PullLength}, TracingSpeed);
-    default: return Carry(thing, AnyDestination());
+    default: return Carry(thing, AnyDestination(&thing));
     }
 }
 
@@ -173,8 +180,15 @@ void Repertoire::TraceInPieces(const Route& route)
 
 void Repertoire::Carry(const Thing& thing, Vec2 to)
 {
-    const Vec2 grip = thing.Contains(thing.Pivot()) ? thing.Pivot() : thing.Middle();
-    Trace({grip, to + grip - thing.Pivot()}, CarryingSpeed);
+    const Vec2 start = thing.Pivot();
+    const Vec2 grip = thing.Contains(start) ? start : thing.Middle();
+    Trace({grip, to + grip - start}, CarryingSpeed);
+    // A thing that has gone back to where it was taken from was let go in the wrong place: it is taken elsewhere.
+    _hands.Wait(RestSeconds);
+    if (thing.IsThere() && IsSamePlace(thing.Pivot(), start) && !IsSamePlace(to, start)) {
+        const Vec2 elsewhere = AnyDestination(&thing);
+        Trace({grip, elsewhere + grip - start}, CarryingSpeed);
+    }
 }
 
 void Repertoire::Scrub(const Thing& thing)
@@ -232,7 +246,7 @@ bool Repertoire::Lead(const Thing& thing, Vec2 heading)
         const Vec2 moved = thing.IsThere() ? thing.Pivot() - before : Vec2();
         if (glm::length(moved) > CarryingSpeed * GlanceSeconds) {
             // It sticks to the finger, and would be led about for ever: it is a thing to take somewhere.
-            const Vec2 to = AnyDestination();
+            const Vec2 to = AnyDestination(&thing);
             SlideTo(to + _fingertip - thing.Pivot(), CarryingSpeed);
             cameAlong = true;
             break;
@@ -343,9 +357,12 @@ Vec2 Repertoire::AnyPointIn(const Rect& area)
     return Vec2{_random.Range(area.Min.x, area.Max.x), _random.Range(area.Min.y, area.Max.y)};
 }
 
-Vec2 Repertoire::AnyDestination()
+Vec2 Repertoire::AnyDestination(const Thing* carried)
 {
-    const std::vector<Thing> things = Chance(0.5f) ? Eyes::Touchables() : Eyes::Pictures();
+    std::vector<Thing> things = Chance(0.5f) ? Eyes::Touchables() : Eyes::Pictures();
+    // A thing is not carried onto itself.
+    if (carried)
+        std::erase_if(things, [&](const Thing& thing) { return thing.IsPartOf(carried->Holder()); });
     if (things.empty() || Chance(0.15f))
         return AnyPointIn(Eyes::View());
     const Thing thing = OneOf(things);

@@ -55,7 +55,8 @@ private:
     std::optional<Thing> NextTouchable();
     Vec2 AnyPointOn(const Thing& thing);
     Vec2 AnyPointIn(const Rect& area);
-    Vec2 AnyDestination();
+    /// Away from the thing carried, if given.
+    Vec2 AnyDestination(const Thing* carried = nullptr);
     Vec2 AnyDirection() { return Rotated({1, 0}, _random.Range(0.0f, 360.0f)); }
     bool Chance(float probability) { return _random.Value() < probability; }
 

@@ -12,6 +12,4 @@ using namespace templates::insect_host;
 /// Whose phrases a game asks the mother for.
 ENUM(EnumMomAudioType, AntCountGame = 0, AntMovingGame = 1, AntMoveObjects = 2);
 
-using MomAudio = IMomAudio<EnumMomAudioType>;
-
 } // namespace content::ant

@@ -15,37 +15,26 @@ struct FirstGameContext {
 
 /// The child counts the ants by touching them one by one. A touched ant taps, walks up the line past its head and
 /// away, and the mother says how many have been counted so far; after the fifth number the game is over.
-class FirstGameController final : public HostedGame {
+class FirstGameController final : public HostedGameOf<FirstGameContext, EnumMomAudioType> {
 public:
     /// Divides the time of the walk along the line.
     static constexpr float Speed = 1.5f;
 
-    FirstGameController(FirstGameContext context, MomAudio* momAudio, IClickAction* clickAction,
-                        IAfkCallback* afkCallback)
-        : _context(std::move(context)), _momAudio(momAudio), _clickAction(clickAction), _afkCallback(afkCallback)
-    {
-    }
+    using HostedGameOf::HostedGameOf;
 
     void StartScenario(Action completeAction) override;
-    void TerminateScenario() override { EndScenario(); }
-    void Pause() override { _isPaused = true; }
-    void UnPause() override { _isPaused = false; }
 
 private:
     void Click();
     void SoundComplete();
     void AfkCallback();
-    void EndScenario();
+    void EndScenario() override;
     /// Walks a counted ant up the line and away. The first call gives -1 for the index, which is then looked up.
     void GenerateMovePath(Node* ant, int index);
     int GetIndexByObject(const Node* ant) const;
     void RunAntScalableAnimation();
     void ResetAfk();
 
-    FirstGameContext _context;
-    MomAudio* _momAudio;
-    IClickAction* _clickAction;
-    IAfkCallback* _afkCallback;
     std::vector<Vec3> _antStartPos;
     int _currentAntIndex = 0;
     int _inCorrectClickCount = 0;
@@ -54,7 +43,6 @@ private:
     bool _isScaleAnimationPlaying = false;
     std::vector<Tween> _allScalableTweens;
     std::vector<Vec3> _startScaling;
-    bool _isPaused = false;
 };
 
 } // namespace content::ant

@@ -25,29 +25,22 @@ struct SecondGameContext {
 
 /// The child holds a finger down and the ant walks towards it along the passages: to bed first, then to its food,
 /// then out. The room that is due brings praise and a few words; another room a try-again, the dead end the task.
-class SecondGameController final : public HostedGame {
+class SecondGameController final : public HostedGameOf<SecondGameContext, EnumMomAudioType> {
 public:
     /// Units a second of the ant's walk towards the finger.
     static constexpr float Speed = 2.5f;
     /// No step leads higher.
     static constexpr float Ceiling = 4.5f;
 
-    SecondGameController(SecondGameContext context, MomAudio* momAudio, IClickAction* clickAction,
-                         IAfkCallback* afkCallback)
-        : _context(std::move(context)), _momAudio(momAudio), _clickAction(clickAction), _afkCallback(afkCallback)
-    {
-    }
+    using HostedGameOf::HostedGameOf;
 
     void StartScenario(Action completeAction) override;
-    void TerminateScenario() override { EndScenario(); }
-    void Pause() override { _isPaused = true; }
-    void UnPause() override { _isPaused = false; }
 
 private:
     void Touch();
     void ClickUp() { ChangeAnimationState(false); }
     void AfkCallback();
-    void EndScenario();
+    void EndScenario() override;
     /// Whether the ant may stand at the point: a collider lies just above it.
     static bool IsEnabledZone(Vec2 point);
     void ChangeAnimationState(bool turnOn);
@@ -59,10 +52,6 @@ private:
     void DrawIntoRoom(const Node* room, scenario::AnimationId then);
     void ResetAfk();
 
-    SecondGameContext _context;
-    MomAudio* _momAudio;
-    IClickAction* _clickAction;
-    IAfkCallback* _afkCallback;
     EnumRoomType _currentRoom = EnumRoomType::DeadEnd;
     EnumRoomType _requiredRoom = EnumRoomType::SleepRoom;
     bool _isLastRoomWasCorrect = false;
@@ -71,7 +60,6 @@ private:
     /// Whether the ant walks, as this game last set it.
     bool _isAnimationPlaying = false;
     Vec3 _startAntPos{};
-    bool _isPaused = false;
 };
 
 } // namespace content::ant

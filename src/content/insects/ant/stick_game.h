@@ -20,16 +20,11 @@ struct ThirdGameContext {
 
 /// The child drags the ants onto the sticks, one at a time; an ant let go beside them goes back to where it was.
 /// When every place is taken, the ants carry the sticks away together.
-class ThirdGameController final : public HostedGame {
+class ThirdGameController final : public HostedGameOf<ThirdGameContext, EnumMomAudioType> {
 public:
-    ThirdGameController(ThirdGameContext context, MomAudio* momAudio, IClickAction* clickAction,
-                        IAfkCallback* afkCallback)
-        : _context(std::move(context)), _momAudio(momAudio), _clickAction(clickAction), _afkCallback(afkCallback)
-    {
-    }
+    using HostedGameOf::HostedGameOf;
 
     void StartScenario(Action completeAction) override;
-    void TerminateScenario() override { EndScenario(); }
     /// An ant held as the pause begins goes back to where it was taken, to be taken again.
     void Pause() override;
     void UnPause() override { Subscribe(); }
@@ -41,7 +36,7 @@ private:
     void Touch();
     void ClickUp();
     void AfkCallback();
-    void EndScenario();
+    void EndScenario() override;
     /// Back where it was picked up, to be taken again.
     void PutBack();
     void SetAntToStick(Collider* stick);
@@ -49,10 +44,6 @@ private:
     void FinalAnimation();
     void ResetAfk();
 
-    ThirdGameContext _context;
-    MomAudio* _momAudio;
-    IClickAction* _clickAction;
-    IAfkCallback* _afkCallback;
     /// The ant being dragged.
     Collider* _movingAnt = nullptr;
     Vec3 _startMovePos{};
