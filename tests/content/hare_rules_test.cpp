@@ -1,6 +1,8 @@
 #include "content/game_rules.h"
 #include "engine/skeleton/skeleton_renderer.h"
 
+#include <fmt/ranges.h>
+
 namespace hare_rules_test {
 
 using namespace tests;
