@@ -70,7 +70,7 @@ void CatchByColourTour(Visit& visit)
             hands.Wait(0.4f);
         }
     }
-    LeaveThroughPauseScreen(visit);
+    LeaveThroughPause(visit);
 }
 
 } // namespace catch_by_colour_tour

@@ -74,7 +74,7 @@ void CookingTour(Visit& visit)
             hands.Wait(0.2f);
         }
     }
-    LeaveThroughPauseScreen(visit);
+    LeaveThroughPause(visit);
 }
 
 } // namespace cooking_tour

@@ -66,7 +66,7 @@ void HarvestTour(Visit& visit)
             hands.Wait(0.3f);
         }
     }
-    LeaveThroughPauseScreen(visit);
+    LeaveThroughPause(visit);
 }
 
 } // namespace harvest_tour

@@ -56,7 +56,7 @@ void SortGarbageTour(Visit& visit)
             break;
         }
     }
-    LeaveThroughPauseScreen(visit);
+    LeaveThroughPause(visit);
 }
 
 } // namespace
