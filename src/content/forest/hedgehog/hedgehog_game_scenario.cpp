@@ -68,12 +68,12 @@ class HedgehogGameScenario : public GameScenario<HedgehogGameContext> {
             Stand(LittleOne(i), spots[i].At, spots[i].Scale, spots[i].FacesRight);
     }
 
-    /// A game on a view of its own, which clears as the game begins.
+    /// A game on a view of its own. It begins once the view has cleared, so that nothing is touched in the dark.
     void GameView(Vec2 camera, const std::string& level, minigame::Step game)
     {
         Add({
             Checkpoint(),
-            FadeInAt(camera, {}, {.WaitForEnd = false}),
+            FadeInAt(camera),
             GameLevel(level, game),
             FadeOut(),
         });
