@@ -37,7 +37,7 @@ class HedgehogGameScenario : public GameScenario<HedgehogGameContext> {
     static constexpr Vec2 TumoBySide{-3.15f, -4.85f};
     static constexpr Vec2 MeetingView{80, 0};
     static constexpr Vec2 FamilyWalksTo{230.26f, -4.31f};
-    static constexpr std::array LittleOnesGrowTo{2.3f, 2.3f, 1.65f, 2.3f};
+    static constexpr std::array LittleOnesGrowTo{1.85f, 1.85f, 1.3f, 1.85f};
     static constexpr std::array LittleOnesLines{MOM_29, MOM_30, MOM_31, MOM_32};
 
     void Initialize() override
@@ -176,10 +176,10 @@ class HedgehogGameScenario : public GameScenario<HedgehogGameContext> {
                      [this] {
                          Stand(Context.Hedgehog, {74.55f, -4.53f}, 1.8f, true);
                          PlaceLittleOnes({{
-                             {{78.44f, -4.33f}, 2, true},
-                             {{84.43f, -4.31f}, 2, false},
-                             {{81.3f, -3.02f}, 1.35f, false},
-                             {{82.56f, -4.05f}, 2, true},
+                             {{78.44f, -4.33f}, 1.6f, true},
+                             {{84.43f, -4.31f}, 1.6f, false},
+                             {{81.3f, -3.02f}, 1.1f, false},
+                             {{82.56f, -4.05f}, 1.6f, true},
                          }});
                          Context.Tumo->GetNode()->SetActive(false);
                      }),
