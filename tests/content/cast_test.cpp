@@ -1,5 +1,6 @@
 #include "content/cast/ant.h"
 #include "content/cast/bear.h"
+#include "content/cast/bee.h"
 #include "content/cast/car.h"
 #include "content/cast/cat.h"
 #include "content/cast/cow.h"
@@ -110,6 +111,8 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationBearWhite>("characters/bear");
     ExpectSkins("characters/bear", {"Brown", "Black", "White", "Cub_Big", "Cub_Middle", "Cub_Little"});
     ExpectAllIn<content::AnimationAnt>("characters/ant");
+    ExpectSkins("characters/ant", {"Ant", "Dark", "Gold", "Rusty"});
+    ExpectAllIn<content::AnimationBee>("characters/bee");
     ExpectAllIn<content::AnimationCar>("characters/car");
     ExpectSkins("characters/car", {"Red", "Blue", "Yellow", "Green", "Orange", "Purple"});
     ExpectSkins("characters/fish",
