@@ -75,14 +75,17 @@ TEST_F(GameRules, PictureOfTheOwls)
 
 TEST_F(GameRules, ConcertAtNight)
 {
-    Play({"Owl", "gameplay_Owl_animalconcert", "Concert", 0.5f},
+    Play({"Owl", "gameplay_Owl_animalconcert", "Concert", 0.2f},
          {
-             {.Does = Tap("Deer"), .Hears = "Deer_22"},
-             // A singer takes no new tap until its song is over.
-             {.Does = Tap("Deer"), .Unheard = "Deer_22"},
              {.Does = Tap("Owl"), .Hears = "OWL_OWL_22"},
+             // A singer takes no new tap until its song is over.
+             {.Does = Tap("Owl"), .Unheard = "OWL_OWL_22"},
+             {.Does = Tap("Frogs/Frog1"), .Hears = "OWL_FROG_22"},
              {.Does = Tap("Frogs/Frog2"), .Hears = "OWL_FROG_22"},
              {.Does = Tap("Frogs/Frog3"), .Hears = "OWL_FROG_22"},
+             // With every voice singing, the deer moves without its song, and is free again after it.
+             {.Does = Tap("Deer"), .Unheard = "Deer_22", .Seconds = 3},
+             {.Does = Tap("Deer"), .Hears = "Deer_22"},
              {.Does = Idle(8), .Finger = true},
              // The concert lasts its time, and then it is over.
              {.Does = Idle(20)},
