@@ -8,6 +8,7 @@
 #include "content/cast/dove.h"
 #include "content/cast/duck.h"
 #include "content/cast/fish.h"
+#include "content/cast/fox.h"
 #include "content/cast/frog.h"
 #include "content/cast/goat.h"
 #include "content/cast/goose.h"
@@ -18,6 +19,7 @@
 #include "content/cast/pig.h"
 #include "content/cast/sheep.h"
 #include "content/cast/snail.h"
+#include "content/cast/wolf.h"
 #include "engine/collision/collision.h"
 #include "engine/skeleton/bone_links.h"
 #include "engine/skeleton/rig.h"
@@ -105,6 +107,12 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectSkins("characters/car", {"Red", "Blue", "Yellow", "Green", "Orange", "Purple"});
     ExpectSkins("characters/fish",
                 {"Gold", "Clown", "Blue", "Blue_Spots", "Yellow", "Pink_Spots", "Green_Stripes", "Purple"});
+    ExpectAllIn<content::AnimationFox>("characters/fox");
+    ExpectAllIn<content::AnimationFoxpuppy>("characters/fox");
+    ExpectSkins("characters/fox", {"Red", "White", "Grey", "Puppy", "Puppy_White", "Puppy_Grey"});
+    ExpectAllIn<content::AnimationWolf>("characters/wolf");
+    ExpectAllIn<content::AnimationWolfing>("characters/wolf");
+    ExpectSkins("characters/wolf", {"Wolf", "Cub"});
 }
 
 TEST_F(CastTest, ABirdTakesOffToTheHeightItFliesAtAndLandsFromIt)
