@@ -107,6 +107,8 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectSkins("characters/car", {"Red", "Blue", "Yellow", "Green", "Orange", "Purple"});
     ExpectSkins("characters/fish",
                 {"Gold", "Clown", "Blue", "Blue_Spots", "Yellow", "Pink_Spots", "Green_Stripes", "Purple"});
+    ExpectSkins("characters/fish", {"Gray", "Red", "Green", "Pink", "Decoy"});
+    ExpectSkins("characters/jellyfish", {"Pink", "Blue"});
     ExpectAllIn<content::AnimationFox>("characters/fox");
     ExpectAllIn<content::AnimationFoxpuppy>("characters/fox");
     ExpectSkins("characters/fox", {"Red", "White", "Grey", "Puppy", "Puppy_White", "Puppy_Grey"});
