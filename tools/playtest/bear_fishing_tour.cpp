@@ -1,4 +1,3 @@
-#include "app/scene_loading/scene_loader.h"
 #include "engine/collision/collider.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "playtest/player/eyes.h"
@@ -68,15 +67,11 @@ void BearFishingTour(Visit& visit)
             continue;
         if (visit.Temper == Temper::restless && turns == 2 && !paused) {
             paused = true;
-            hands.TapOn(Eyes::FindButton("PauseButton"));
-            hands.Wait(1);
-            hands.TapOn(Eyes::FindButton("ResumeButton"));
+            PauseAndResume(visit);
             continue;
         }
         if (visit.Temper == Temper::masher && visit.Random.Value() < 0.15f) {
-            const Rect view = Eyes::View();
-            hands.Tap(Eyes::ToScreen({visit.Random.Range(view.Min.x + 2, view.Max.x - 2),
-                                      visit.Random.Range(view.Min.y + 1, view.Max.y - 2)}));
+            TapAnywhere(visit);
             continue;
         }
         if (const SkeletonRenderer* fish = LookAlike(*wanted)) {
@@ -84,13 +79,7 @@ void BearFishingTour(Visit& visit)
             hands.Wait(0.3f);
         }
     }
-    hands.Wait(2);
-    hands.TapOn(Eyes::FindButton("PauseButton"));
-    hands.Wait(1);
-    visit.TakePicture("paused");
-    hands.TapOn(Eyes::FindButton("PauseHome"));
-    if (!hands.WaitUntil([] { return Scenes::CurrentName() == "MenuScene" && !app::SceneLoader::IsLoading(); }, 30))
-        throw std::runtime_error("the pause screen did not lead home");
+    LeaveThroughThePauseScreen(visit);
 }
 
 } // namespace

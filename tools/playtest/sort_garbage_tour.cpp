@@ -1,4 +1,3 @@
-#include "app/scene_loading/scene_loader.h"
 #include "engine/collision/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "playtest/player/eyes.h"
@@ -44,9 +43,7 @@ void SortGarbageTour(Visit& visit)
             continue;
         if (visit.Temper == Temper::restless && levels == 2 && !paused) {
             paused = true;
-            hands.TapOn(Eyes::FindButton("PauseButton"));
-            hands.Wait(1);
-            hands.TapOn(Eyes::FindButton("ResumeButton"));
+            PauseAndResume(visit);
             continue;
         }
         if (visit.Temper == Temper::masher && visit.Random.Value() < 0.1f) {
@@ -68,13 +65,7 @@ void SortGarbageTour(Visit& visit)
             break;
         }
     }
-    hands.Wait(2);
-    hands.TapOn(Eyes::FindButton("PauseButton"));
-    hands.Wait(1);
-    visit.TakePicture("paused");
-    hands.TapOn(Eyes::FindButton("PauseHome"));
-    if (!hands.WaitUntil([] { return Scenes::CurrentName() == "MenuScene" && !app::SceneLoader::IsLoading(); }, 30))
-        throw std::runtime_error("the pause screen did not lead home");
+    LeaveThroughThePauseScreen(visit);
 }
 
 } // namespace

@@ -21,6 +21,14 @@ struct Visit {
 using Tour = void (*)(Visit& visit);
 
 bool RegisterTour(const char* scene, Tour tour);
+
+// What a parent does with a game of its own.
+/// With the pause button and then the resume button.
+void PauseAndResume(Visit& visit);
+/// Through the pause screen's home button, back to the menu; fails when it does not lead there.
+void LeaveThroughThePauseScreen(Visit& visit);
+/// A tap anywhere in view, below the buttons along its top.
+void TapAnywhere(Visit& visit);
 /// A scene without a tour of its own is looked at for a while.
 Tour TourOf(const std::string& scene);
 

@@ -154,12 +154,8 @@ void BearFishingGame::TapAt(const FingerHit& hit)
 
 void BearFishingGame::MoveBear()
 {
-    Node* bear = Data.Bear->GetNode();
-    const Vec2 end = _bearWaypoints[_currentBearWaypoint]->Position();
-    bear->SetPosition(MoveTowards(Vec2(bear->Position()), end, _bearSpeed * Time::Delta()));
-    if (glm::distance(Vec2(bear->Position()), end) < TurnDistance)
-        _currentBearWaypoint = (_currentBearWaypoint + 1) % 2;
-    UpdateBearScale(_bearWaypoints[_currentBearWaypoint]->Position());
+    _bearPatrol.Step(Data.Bear->GetNode(), _bearWaypoints, _bearSpeed, TurnDistance);
+    UpdateBearScale(_bearPatrol.Target(_bearWaypoints));
 }
 
 void BearFishingGame::UpdateBearScale(Vec2 targetPosition) const
@@ -169,13 +165,8 @@ void BearFishingGame::UpdateBearScale(Vec2 targetPosition) const
 
 void BearFishingGame::MoveFish()
 {
-    Node* fish = _fish->GetNode();
-    const Vec2 end = _fishWaypoints[_currentFishWaypoint]->Position();
-    fish->SetPosition(MoveTowards(Vec2(fish->Position()), end, _currentFishSpeed * Time::Delta()));
-    if (glm::distance(Vec2(fish->Position()), end) >= TurnDistance)
-        return;
-    _fish->SetSkeletonScaleX(-_fish->SkeletonScale().x);
-    _currentFishWaypoint = (_currentFishWaypoint + 1) % 2;
+    if (_fishPatrol.Step(_fish->GetNode(), _fishWaypoints, _currentFishSpeed, TurnDistance))
+        _fish->SetSkeletonScaleX(-_fish->SkeletonScale().x);
 }
 
 void BearFishingGame::InitializeNextFish()
@@ -193,7 +184,7 @@ void BearFishingGame::InitializeNextFish()
         decoy->ResetSpeed();
     _isInputLock = true;
     _bearMoving = true;
-    _currentFishWaypoint = (from + 1) % 2;
+    _fishPatrol.End = (from + 1) % 2;
     _fishTween = Sequence(this)
                      .Append(TweenScale(fish, entrance->LocalScale(), EntranceSeconds))
                      .Join(TweenMove(fish, Vec2(entrance->Position()), EntranceSeconds))
@@ -232,7 +223,7 @@ Routine BearFishingGame::Catch()
     co_await PerformAnimation(bear, Swim_Eat);
     LoopAnimation(bear, Swim);
 
-    _currentBearWaypoint = bear->SkeletonScale().x > 0 ? 0 : 1;
+    _bearPatrol.End = bear->SkeletonScale().x > 0 ? 0 : 1;
     _startFishSpeed += _fishSpeedStep;
     TryFinishGame();
 }

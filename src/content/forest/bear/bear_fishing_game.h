@@ -5,6 +5,7 @@
 #include "content/forest/bear/audio_names.h"
 #include "minigame/mini_game.h"
 #include "scenario/companion/tap_reactions.h"
+#include "toolkit/to_and_fro.h"
 
 namespace content::bear {
 
@@ -87,8 +88,8 @@ private:
 
     AnimationDescriptor* _bearAnimationDescriptor = nullptr;
     float _currentFishSpeed = 0;
-    size_t _currentFishWaypoint = 0;
-    size_t _currentBearWaypoint = 0;
+    toolkit::ToAndFro _fishPatrol;
+    toolkit::ToAndFro _bearPatrol;
     bool _isInputLock = true;
     bool _bearMoving = false;
     bool _fingerFollows = false;
