@@ -79,7 +79,7 @@ void BearFishingTour(Visit& visit)
             hands.Wait(0.3f);
         }
     }
-    LeaveThroughThePauseScreen(visit);
+    LeaveThroughPause(visit);
 }
 
 } // namespace

@@ -65,7 +65,7 @@ void SortGarbageTour(Visit& visit)
             break;
         }
     }
-    LeaveThroughThePauseScreen(visit);
+    LeaveThroughPause(visit);
 }
 
 } // namespace

@@ -34,7 +34,14 @@ void PauseAndResume(Visit& visit)
     visit.Hands.TapOn(Eyes::FindButton("ResumeButton"));
 }
 
-void LeaveThroughThePauseScreen(Visit& visit)
+void TapAnywhere(Visit& visit)
+{
+    const Rect view = Eyes::View();
+    visit.Hands.Tap(
+        Eyes::ToScreen({visit.Random.Range(view.Min.x + 2, view.Max.x - 2), visit.Random.Range(view.Min.y + 1, 2.f)}));
+}
+
+void LeaveThroughPause(Visit& visit)
 {
     Hands& hands = visit.Hands;
     hands.Wait(2);
@@ -44,13 +51,6 @@ void LeaveThroughThePauseScreen(Visit& visit)
     hands.TapOn(Eyes::FindButton("PauseHome"));
     if (!hands.WaitUntil([] { return Scenes::CurrentName() == "MenuScene" && !app::SceneLoader::IsLoading(); }, 30))
         throw std::runtime_error("the pause screen did not lead home");
-}
-
-void TapAnywhere(Visit& visit)
-{
-    const Rect view = Eyes::View();
-    visit.Hands.Tap(Eyes::ToScreen(
-        {visit.Random.Range(view.Min.x + 2, view.Max.x - 2), visit.Random.Range(view.Min.y + 1, view.Max.y - 2)}));
 }
 
 Tour TourOf(const std::string& scene)

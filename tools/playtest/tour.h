@@ -22,13 +22,13 @@ using Tour = void (*)(Visit& visit);
 
 bool RegisterTour(const char* scene, Tour tour);
 
-// What a parent does with a game of its own.
-/// With the pause button and then the resume button.
+// What the tours of the games of their own do alike.
+/// Opens the pause screen and closes it again.
 void PauseAndResume(Visit& visit);
-/// Through the pause screen's home button, back to the menu; fails when it does not lead there.
-void LeaveThroughThePauseScreen(Visit& visit);
-/// A tap anywhere in view, below the buttons along its top.
+/// Taps somewhere in the lower part of the view, as a child does who touches the screen for the fun of it.
 void TapAnywhere(Visit& visit);
+/// Leaves through the pause screen's home button, and fails unless that leads to the menu.
+void LeaveThroughPause(Visit& visit);
 /// A scene without a tour of its own is looked at for a while.
 Tour TourOf(const std::string& scene);
 
