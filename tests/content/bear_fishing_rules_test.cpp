@@ -1,6 +1,7 @@
 #include "content/episode_test.h"
 #include "engine/audio/audio_source.h"
 #include "standalone_games/bear_fishing/bear_fishing.h"
+#include "standalone_games/minigame_pause_controller.h"
 
 namespace bear_fishing_rules_test {
 
@@ -123,6 +124,29 @@ TEST_F(BearFishingRules, WrongTapsSayNoFourTimesAndThenTryAgain)
         saidNo.push_back(IsSaying("NO"));
     }
     EXPECT_EQ(saidNo, (std::vector<bool>{true, true, true, true, false, true}));
+}
+
+TEST_F(BearFishingRules, TapsOnThePauseScreenCatchNothing)
+{
+    WaitForTheTurn();
+    auto* pause = FindComponent<standalone_games::MinigamePauseController>(Inactive::Include);
+    ASSERT_TRUE(pause);
+    for (int tries = 0; tries < 200 && Game->HoodScore() == 0; ++tries) {
+        // The pause screen stops the clock: only frames pass.
+        pause->ShowPauseMenu();
+        Step(30);
+        for (const FishImplementor* fish : Game->Factory().WaterObjects()) {
+            if (fish->CurrentFishType() == Game->CurrentFishType())
+                TapAt(Vec2(fish->GetNode()->Position()) + Vec2(0, 0.8f));
+        }
+        Step(60);
+        ASSERT_EQ(Game->HoodScore(), 0) << "a fish was caught behind the pause screen";
+        pause->HidePauseMenu();
+        RunFor(0.5f);
+        if (TapOn(Taps::Wanted))
+            break;
+    }
+    EXPECT_EQ(Game->HoodScore(), 1) << "the game goes on after the pause";
 }
 
 TEST_F(BearFishingRules, AJellyfishTappedOverAndOverStaysInTheWater)
