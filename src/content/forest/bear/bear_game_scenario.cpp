@@ -44,6 +44,9 @@ class BearGameScenario : public GameScenario<BearGameContext> {
     static constexpr float BearOnItsLogScale = 0.95f;
     // The cold sea.
     static constexpr Vec2 SeaCamera{160.3f, -2.9f};
+    /// The white bear stands on the ice there, before it swims.
+    static constexpr Vec2 WhiteBearOnTheIce{155.9f, -5.25f};
+    static constexpr float WhiteBearOnTheIceScale = 0.85f;
     static constexpr float SeaCutDelay = 2;
     static constexpr Vec2 FishingCamera{243.6f, -6};
     static constexpr Vec2 WhiteBearStart{236.86f, -5.41f};
@@ -179,21 +182,26 @@ class BearGameScenario : public GameScenario<BearGameContext> {
 
     void GoToTheColdSea()
     {
-        Add(Level("p8_bear_intro_5", {
-                                         Ambience(EnvironmentSoundType::Water, 2),
-                                         Together({
-                                             Voice(MOM_25),
-                                             InTurn({
-                                                 FadeOut({.Delay = SeaCutDelay}),
-                                                 FadeInAt(SeaCamera),
-                                             }),
-                                         }),
-                                         Wait(0.5f),
-                                         Voice(MOM_26),
-                                         Voice(KID_27),
-                                         Wait(1),
-                                         FadeOut(),
-                                     }));
+        Add(Level("p8_bear_intro_5",
+                  {
+                      Ambience(EnvironmentSoundType::Water, 2),
+                      Together({
+                          Voice(MOM_25),
+                          InTurn({
+                              FadeOut({.Delay = SeaCutDelay}),
+                              FadeInAt(SeaCamera,
+                                       [this] {
+                                           Place(Context.BearWhite, WhiteBearOnTheIce, WhiteBearOnTheIceScale);
+                                           LoopAnimation(Context.BearWhite, AnimationBearWhite::Idle);
+                                       }),
+                          }),
+                      }),
+                      Wait(0.5f),
+                      Voice(MOM_26),
+                      Voice(KID_27),
+                      Wait(1),
+                      FadeOut(),
+                  }));
     }
 
     void FishWithTheWhiteBear()
@@ -205,7 +213,7 @@ class BearGameScenario : public GameScenario<BearGameContext> {
             FaceRight(bear),
             FadeInAt(FishingCamera,
                      [this, bear] {
-                         Place(bear, WhiteBearStart);
+                         Place(bear, WhiteBearStart, 1);
                          Context.Bubbles->SetActive(true);
                      }),
             GameLevel("p9_bear_fishing", Play(Context.BearFishingGame, {bear}, MOM_28)),
