@@ -1,50 +1,9 @@
 #include "content/game_rules.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/skeleton/skeleton_renderer.h"
-#include "playtest/player/eyes.h"
 
 namespace fox_rules_test {
 
 using namespace engine;
 using namespace tests;
-
-/// The dots of one of the fox's ways, from its start.
-std::vector<Vec2> DotsOf(GameRules& rules, const std::string& way)
-{
-    const Node* start = rules.NodeOf(way);
-    std::vector<Vec2> dots;
-    for (const SpriteRenderer* dot : start->FindAllBelow<SpriteRenderer>())
-        dots.emplace_back(dot->GetNode()->Position());
-    const Vec2 from = start->Position();
-    std::ranges::sort(dots, {}, [from](Vec2 dot) { return glm::distance(dot, from); });
-    return dots;
-}
-
-/// Draws along that share of a way's dots, and lifts.
-Gesture Trace(std::string way, float share = 1)
-{
-    return Do(fmt::format("draws {:.0f}% of the way {}", share * 100, way), [way, share](GameRules& rules) {
-        const std::vector<Vec2> dots = DotsOf(rules, way);
-        const auto last = static_cast<size_t>(share * static_cast<float>(dots.size() - 1));
-        rules.Hands().Press(playtest::Eyes::ToScreen(dots.front()));
-        for (size_t i = 1; i <= last; ++i) {
-            rules.Hands().MoveTo(playtest::Eyes::ToScreen(dots[i]));
-            rules.Hands().WaitFrames(2);
-        }
-        // The finger goes on a little past the dot where it stops.
-        rules.Hands().MoveTo(playtest::Eyes::ToScreen(dots[last] + Vec2(0.1f, 0)));
-        rules.Hands().WaitFrames(2);
-        rules.Hands().Lift();
-        rules.Hands().WaitFrames(2);
-    });
-}
-
-Sight Plays(std::string who, std::string animation)
-{
-    return Holds(who + " plays " + animation, [who, animation](GameRules& rules) {
-        return rules.NodeOf(who)->Attached<SkeletonRenderer>()->CurrentAnimation() == animation;
-    });
-}
 
 TEST_F(GameRules, FoxHidingInTheBush)
 {
@@ -65,14 +24,14 @@ TEST_F(GameRules, FoxWayHome)
          {
              {.Does = Idle(3)},
              // Half a way is no way: she stays at her den, and sniffs when tapped.
-             {.Does = Trace("ToFood", 0.5f), .Sees = {At("Fox", "ToFood", 0.5f)}},
+             {.Does = TraceDots("ToFood", 0.5f), .Sees = {At("Fox", "ToFood", 0.5f)}},
              {.Does = Tap("Fox"), .Sees = {Plays("Fox", "Sniff"), At("Fox", "ToFood", 0.5f)}, .Seconds = 1},
-             {.Does = Trace("ToFood"), .Sees = {NotAt("Fox", "ToFood", 1)}, .Seconds = 12},
+             {.Does = TraceDots("ToFood"), .Sees = {NotAt("Fox", "ToFood", 1)}, .Seconds = 12},
              {.Does = Listen("MOM_09"), .Sees = {At("Fox", "ToBed", 1)}},
-             {.Does = Trace("ToBed"), .Seconds = 9},
+             {.Does = TraceDots("ToBed"), .Seconds = 9},
              {.Does = Listen("MOM_10"), .Sees = {At("Fox", "ToPuppies", 1)}},
-             {.Does = Trace("ToPuppies", 0.3f), .Sees = {At("Fox", "ToPuppies", 1)}},
-             {.Does = Trace("ToPuppies"), .Ends = true},
+             {.Does = TraceDots("ToPuppies", 0.3f), .Sees = {At("Fox", "ToPuppies", 1)}},
+             {.Does = TraceDots("ToPuppies"), .Ends = true},
          });
 }
 
