@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
+#include "engine/ui/ui_text.h"
 #include "menu/pause_menu_controller.h"
 
 namespace standalone_games {

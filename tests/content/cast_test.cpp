@@ -1,7 +1,9 @@
 #include "content/cast/ant.h"
+#include "content/cast/bear.h"
 #include "content/cast/car.h"
 #include "content/cast/cat.h"
 #include "content/cast/cow.h"
+#include "content/cast/deer.h"
 #include "content/cast/dog.h"
 #include "content/cast/donkey.h"
 #include "content/cast/dove.h"
@@ -11,6 +13,8 @@
 #include "content/cast/frog.h"
 #include "content/cast/goat.h"
 #include "content/cast/goose.h"
+#include "content/cast/hare.h"
+#include "content/cast/hedgehog.h"
 #include "content/cast/hen.h"
 #include "content/cast/horse.h"
 #include "content/cast/ladybug.h"
@@ -18,6 +22,7 @@
 #include "content/cast/pig.h"
 #include "content/cast/sheep.h"
 #include "content/cast/snail.h"
+#include "content/cast/squirrel.h"
 #include "content/cast/wolf.h"
 #include "engine/collision/collision.h"
 #include "engine/skeleton/bone_links.h"
@@ -82,6 +87,7 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationLadybugLittle>("characters/ladybug");
     ExpectSkins("characters/ladybug", {"Ladybug", "Little"});
     ExpectAllIn<content::AnimationFrog>("characters/frog");
+    ExpectAllIn<content::AnimationHare>("characters/hare");
     ExpectAllIn<content::AnimationSheep>("characters/sheep");
     ExpectAllIn<content::AnimationGoat>("characters/goat");
     ExpectAllIn<content::AnimationGoatling>("characters/goatling");
@@ -94,17 +100,35 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationDove>("characters/dove");
     ExpectAllIn<content::AnimationDoveBaby>("characters/dove");
     ExpectAllIn<content::AnimationFish>("characters/fish");
+    ExpectAllIn<content::AnimationBear>("characters/bear");
+    ExpectAllIn<content::AnimationBearCub>("characters/bear");
+    ExpectAllIn<content::AnimationBearCubLittle>("characters/bear");
+    ExpectAllIn<content::AnimationBearCubMiddle>("characters/bear");
+    ExpectAllIn<content::AnimationBearBlack>("characters/bear");
+    ExpectAllIn<content::AnimationBearWhite>("characters/bear");
+    ExpectSkins("characters/bear", {"Brown", "Black", "White", "Cub_Big", "Cub_Middle", "Cub_Little"});
     ExpectAllIn<content::AnimationAnt>("characters/ant");
     ExpectAllIn<content::AnimationCar>("characters/car");
     ExpectSkins("characters/car", {"Red", "Blue", "Yellow", "Green", "Orange", "Purple"});
     ExpectSkins("characters/fish",
                 {"Gold", "Clown", "Blue", "Blue_Spots", "Yellow", "Pink_Spots", "Green_Stripes", "Purple"});
+    ExpectAllIn<content::AnimationDeer>("characters/deer");
+    ExpectAllIn<content::AnimationFawn>("characters/deer");
+    ExpectSkins("characters/deer", {"Deer", "Fawn", "Fawn_Buck"});
     ExpectAllIn<content::AnimationFox>("characters/fox");
     ExpectAllIn<content::AnimationFoxpuppy>("characters/fox");
     ExpectSkins("characters/fox", {"Red", "White", "Grey", "Puppy", "Puppy_White", "Puppy_Grey"});
     ExpectAllIn<content::AnimationWolf>("characters/wolf");
     ExpectAllIn<content::AnimationWolfing>("characters/wolf");
     ExpectSkins("characters/wolf", {"Wolf", "Cub"});
+    ExpectAllIn<content::AnimationHedgehog>("characters/hedgehog");
+    ExpectAllIn<content::AnimationHedgehog_Little>("characters/hedgehog");
+    ExpectAllIn<content::AnimationSquirrel>("characters/squirrel");
+    ExpectAllIn<content::AnimationSquirrel_Little>("characters/squirrel");
+    ExpectSkins("characters/squirrel", {"Grown", "Little"});
+    ExpectSkins("characters/beetle", {"Dark_Blue", "Green", "Orange", "Purple", "Red", "Yellow"});
+    ExpectSkins("characters/crab",
+                {"Crab_5_Dark_Blue", "Crab_4_Green", "Crab_6_Orange", "Crab_3_Blu", "Crab_Red", "Crab_10_Yellow"});
 }
 
 TEST_F(CastTest, ABirdTakesOffToTheHeightItFliesAtAndLandsFromIt)

@@ -1,4 +1,5 @@
 #include "content/game_rules.h"
+#include "engine/render/renderer.h"
 
 namespace dog_rules_test {
 

@@ -1,5 +1,6 @@
 #include "engine/assets/bundles.h"
 #include "engine/core/screen.h"
+#include "engine/render/backend/frame_damage.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/line_renderer.h"
@@ -393,6 +394,59 @@ Lane:
 
     Camera::Main()->GetNode()->SetPosition(Vec2(5, 0));
     ExpectPixels({{{2.5f, 2}, White}, {{5, 2}, Black}, {{7, -2}, Red}, {{7.8f, 2}, Black}});
+}
+
+} // namespace render_tests
+
+namespace render_tests {
+
+/// A window holds back motions too small to see, piece by piece, until they add up to something that shows.
+TEST(SlowMotions, APieceKeepsTheCornersItWasShownWithUntilItsChangesCouldBeSeen)
+{
+    // Two pieces: a quad of two triangles, and a triangle of its own.
+    const auto frame = [](glm::vec2 quad, glm::vec2 triangle, Pixel tint = White, DeviceTexture texture = 1) {
+        DeviceFrame made{.Size{64, 64}, .Background{0, 0, 0, 1}};
+        for (const glm::vec2& uv : {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(0, 1)})
+            made.Vertices.push_back({quad + uv * glm::vec2(10, 20 - uv.x), uv, tint});
+        for (const glm::vec2& uv : {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(0, 1)})
+            made.Vertices.push_back({triangle + uv * 8.0f, uv, White});
+        made.Indices = {0, 1, 2, 0, 2, 3, 4, 5, 6};
+        made.Calls.push_back({.State{.Texture = texture, .Clip{{0, 0}, {64, 64}}}, .FirstIndex = 0, .IndexCount = 9});
+        return made;
+    };
+    struct Case {
+        const char* What;
+        DeviceFrame Frame;
+        glm::vec2 QuadShownAt, TriangleShownAt;
+    };
+    const Case cases[] = {
+        {"the first frame", frame({10, 10}, {40, 40}), {10, 10}, {40, 40}},
+        {"a third of a pixel on, each", frame({10.33f, 10}, {40, 40.33f}), {10, 10}, {40, 40}},
+        {"two thirds from where they were shown", frame({10.66f, 10}, {40, 40.66f}), {10, 10}, {40, 40}},
+        {"the triangle a whole pixel on", frame({10.9f, 10}, {40, 41}), {10, 10}, {40, 41}},
+        {"the quad a whole pixel on, all its corners with it", frame({11, 10}, {40, 41.2f}), {11, 10}, {40, 41}},
+        {"the quad a level lighter", frame({11, 10}, {40, 41.2f}, {254, 255, 255, 255}), {11, 10}, {40, 41}},
+        {"two levels darker than shown", frame({11.5f, 10}, {40, 41.2f}, {253, 255, 255, 255}), {11.5f, 10}, {40, 41}},
+    };
+    SlowMotionHold hold;
+    for (const Case& row : cases) {
+        const DeviceFrame& shown = hold.Hold(row.Frame);
+        for (int corner = 0; corner < 4; ++corner)
+            EXPECT_EQ(shown.Vertices[corner].Position - shown.Vertices[0].Position,
+                      row.Frame.Vertices[corner].Position - row.Frame.Vertices[0].Position)
+                << row.What << ": the quad keeps its shape";
+        EXPECT_EQ(shown.Vertices[0].Position, row.QuadShownAt) << row.What;
+        EXPECT_EQ(shown.Vertices[4].Position, row.TriangleShownAt) << row.What;
+    }
+    // Those below have one case each: any other change of shape is taken as it is.
+    const DeviceFrame& retextured = hold.Hold(frame({11.5f, 10}, {40, 41.5f}, White, 2));
+    EXPECT_EQ(retextured.Vertices[0].Position, glm::vec2(11.5f, 10)) << "another texture";
+    DeviceFrame more = frame({11.7f, 10}, {40, 41.7f}, White, 2);
+    more.Calls.push_back(more.Calls.back());
+    EXPECT_EQ(hold.Hold(more).Vertices[4].Position, glm::vec2(40, 41.7f)) << "one call more";
+    hold.Forget();
+    EXPECT_EQ(hold.Hold(frame({11.8f, 10}, {40, 41.8f}, White, 2)).Vertices[4].Position, glm::vec2(40, 41.8f))
+        << "after forgetting";
 }
 
 } // namespace render_tests

@@ -1,4 +1,3 @@
-#include "app/scene_loading/scene_loader.h"
 #include "engine/collision/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "playtest/player/eyes.h"
@@ -42,19 +41,8 @@ void SortGarbageTour(Visit& visit)
         }
         if (!wanted || Eyes::IsViewFading())
             continue;
-        if (visit.Temper == Temper::restless && levels == 2 && !paused) {
-            paused = true;
-            hands.TapOn(Eyes::FindButton("PauseButton"));
-            hands.Wait(1);
-            hands.TapOn(Eyes::FindButton("ResumeButton"));
+        if (Fidget(visit, levels, paused))
             continue;
-        }
-        if (visit.Temper == Temper::masher && visit.Random.Value() < 0.1f) {
-            const Rect view = Eyes::View();
-            hands.Tap(Eyes::ToScreen(
-                {visit.Random.Range(view.Min.x + 2, view.Max.x - 2), visit.Random.Range(view.Min.y + 1, 0.f)}));
-            continue;
-        }
         for (SpriteRenderer* piece : FindNode("Conveyor")->FindAllBelow<SpriteRenderer>()) {
             const Thing thing(piece);
             if (!piece->GetSprite() || piece->GetSprite() == wanted || !piece->GetNode()->Attached<HitBox2D>() ||
@@ -68,13 +56,7 @@ void SortGarbageTour(Visit& visit)
             break;
         }
     }
-    hands.Wait(2);
-    hands.TapOn(Eyes::FindButton("PauseButton"));
-    hands.Wait(1);
-    visit.TakePicture("paused");
-    hands.TapOn(Eyes::FindButton("PauseHome"));
-    if (!hands.WaitUntil([] { return Scenes::CurrentName() == "MenuScene" && !app::SceneLoader::IsLoading(); }, 30))
-        throw std::runtime_error("the pause screen did not lead home");
+    LeaveThroughPause(visit);
 }
 
 } // namespace

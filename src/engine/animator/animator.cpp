@@ -67,8 +67,13 @@ float AnimatorState::Duration() const
 
 float Animator::GetNumber(const Name& parameter) const
 {
-    const auto value = _values.find(parameter.Text());
-    return value != _values.end() ? value->second : DefaultOf(parameter.Text());
+    return NumberOf(parameter.Text());
+}
+
+float Animator::NumberOf(const std::string& parameter) const
+{
+    const auto value = _values.find(parameter);
+    return value != _values.end() ? value->second : DefaultOf(parameter);
 }
 
 void Animator::ResetParameters()
@@ -234,11 +239,11 @@ bool Animator::Holds(const AnimatorCondition::Term& term) const
 {
     using enum AnimatorCondition::Test;
     switch (term.Kind) {
-    case IsSet: return GetBool(term.Parameter);
-    case IsClear: return !GetBool(term.Parameter);
-    case Above: return GetNumber(term.Parameter) > term.Value;
-    case Below: return GetNumber(term.Parameter) < term.Value;
-    case Equal: return GetNumber(term.Parameter) == term.Value;
+    case IsSet: return NumberOf(term.Parameter) != 0;
+    case IsClear: return NumberOf(term.Parameter) == 0;
+    case Above: return NumberOf(term.Parameter) > term.Value;
+    case Below: return NumberOf(term.Parameter) < term.Value;
+    case Equal: return NumberOf(term.Parameter) == term.Value;
     case StateEnded: return HasStateEnded();
     }
     return false;

@@ -132,6 +132,8 @@ private:
     const std::string* TakeTransition();
     bool TryTake(const AnimatorCondition& condition);
     bool Holds(const AnimatorCondition::Term& term) const;
+    /// Takes the parameter's own text: a `Name` made of it would copy a long one in every frame.
+    float NumberOf(const std::string& parameter) const;
     bool HasStateEnded() const;
 
     std::vector<StateBehaviour*> AllBehaviours() const;

@@ -83,7 +83,7 @@ void BaseAnimatedObjectClick::OnCreate()
     MakeBehaviour(SecondsBetweenClicks);
 }
 
-void TumoInitialAnimation::OnFirstFrame()
+void TumoInitialAnimation::OnCreate()
 {
     auto* skeleton = Attached<SkeletonRenderer>();
     if (SpineExtensions::GetCurrentMixAnimation(skeleton).empty())

@@ -161,9 +161,14 @@ private:
 
 class TumoAnimatedObjectClick : public WithTumoKeys<BaseAnimatedObjectClick> {};
 
-/// Starts Tumo's first composite animation, unless whoever activated him has begun one already.
+/// Starts Tumo's first composite animation as he is made, so that whatever a story has him do first comes after it and
+/// stays.
 class TumoInitialAnimation : public Component {
-    void OnFirstFrame() override;
+public:
+    TumoInitialAnimation() { SkipFrameHooks(); }
+
+private:
+    void OnCreate() override;
 
     AnimationTumo _animationName = AnimationTumo::Idle;
 

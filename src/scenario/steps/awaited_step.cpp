@@ -1,5 +1,7 @@
 #include "scenario/steps/awaited_step.h"
 
+#include "scenario/steps/sound_steps.h"
+
 namespace scenario {
 
 Action Completion::Callback() const
@@ -17,6 +19,13 @@ Routine Perform(IGameScenario* step)
     const Completion done;
     step->StartScenario(done.Callback());
     co_await done.Wait();
+}
+
+Routine PerformSound(AudioClip* clip, AudioSource* source, Component* host)
+{
+    auto* step = Make<PlaySoundScenario>(
+        PlaySoundScenarioData{.Clip = clip, .Source = source, .ParentComponent = host, .WaitForEnd = true});
+    co_await Perform(step);
 }
 
 Routine PerformAnimation(SkeletonRenderer* character, AnimationId animation)

@@ -16,6 +16,8 @@ private:
 
 /// Plays a step to its end: `co_await Perform(walk);`
 Routine Perform(IGameScenario* step);
+/// Plays a clip on a source to its end, hosted by `host` (see `PlaySoundScenarioData`).
+Routine PerformSound(AudioClip* clip, AudioSource* source, Component* host);
 /// Plays an animation once. It never ends if the animation is replaced.
 Routine PerformAnimation(SkeletonRenderer* character, AnimationId animation);
 

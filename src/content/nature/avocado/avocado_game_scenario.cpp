@@ -22,8 +22,6 @@ class AvocadoGameScenario : public GameScenario<AvocadoGameContext> {
     static constexpr float CookScale = 1.028f;
     static constexpr Vec2 TumoAway{-14.66f, -4.32f};
     static constexpr float TumoWalkSpeed = 3;
-    /// Tumo takes up his first pose in his first frame: a story resumed at its start lets him before he walks.
-    static constexpr float TumoSettles = 0.1f;
 
     void Initialize() override
     {
@@ -37,7 +35,6 @@ class AvocadoGameScenario : public GameScenario<AvocadoGameContext> {
     {
         Add({
             Checkpoint("t2_c1_a3_p2_Avocado", true),
-            Wait(TumoSettles),
             WalkTo(Context.Tumo, TumoFinds, "Walk", "Idle", {.Speed = TumoWalkSpeed, .NormalSpeed = TumoWalkSpeed}),
             Talk(Context.Tumo, AVO_KID_1, Tumo::Idle_Show_Bottom_Talk, {.Idle = Tumo::Idle}),
             Voice(AVO_MOM_2),

@@ -57,6 +57,8 @@ const std::vector<PixelRect>& FrameDamage::Compare(const DeviceFrame& frame, con
     std::swap(_tiles, _previous);
     std::swap(_sequence, _previousSequence);
     _sequence.clear();
+    _triangleTiles.clear();
+    _callStarts.clear();
     const size_t tileCount = static_cast<size_t>(_tileCount.x) * static_cast<size_t>(std::max(_tileCount.y, 0));
     _tiles.assign(tileCount, Seed);
     _callBounds.clear();
@@ -130,9 +132,11 @@ void FrameDamage::HashCall(const DeviceFrame& frame, const DrawCall& call, std::
     glm::ivec2 callMin = clip.Origin + clip.Size;
     glm::ivec2 callMax = clip.Origin;
     const std::uint32_t end = call.FirstIndex + call.IndexCount;
+    _callStarts.push_back(_sequence.size());
     for (std::uint32_t index = call.FirstIndex; index + 2 < end; index += 3) {
         const std::size_t ordinal = _sequence.size();
         std::uint64_t& sequenced = _sequence.emplace_back(stateHash);
+        TileBox& box = _triangleTiles.emplace_back();
         const DeviceVertex* corners[3];
         glm::vec2 low(INFINITY);
         glm::vec2 high(-INFINITY);
@@ -161,6 +165,8 @@ void FrameDamage::HashCall(const DeviceFrame& frame, const DrawCall& call, std::
 
         const glm::ivec2 firstTile = min / TileSide;
         const glm::ivec2 lastTile = (max - 1) / TileSide;
+        box = {static_cast<std::int16_t>(firstTile.x), static_cast<std::int16_t>(firstTile.y),
+               static_cast<std::int16_t>(lastTile.x), static_cast<std::int16_t>(lastTile.y)};
         for (int y = firstTile.y; y <= lastTile.y; ++y) {
             const size_t rowStart = static_cast<size_t>(y) * static_cast<size_t>(_tileCount.x);
             for (int x = firstTile.x; x <= lastTile.x; ++x) {
@@ -183,6 +189,113 @@ void FrameDamage::HashCall(const DeviceFrame& frame, const DrawCall& call, std::
         }
     }
     _callBounds.push_back({callMin, glm::max(callMax - callMin, 0)});
+}
+
+void FrameDamage::Gather(const DeviceFrame& frame, std::span<const PixelRect> regions,
+                         std::span<const std::size_t> begins, std::span<const std::size_t> ends, Pieces& pieces)
+{
+    pieces.Indices.clear();
+    pieces.List.clear();
+    _tileRegion.assign(_tiles.size(), -1);
+    _lastGathered.assign(regions.size(), SIZE_MAX);
+    if (_regionTriangles.size() < regions.size())
+        _regionTriangles.resize(regions.size());
+    for (size_t region = 0; region < regions.size(); ++region) {
+        _regionTriangles[region].clear();
+        const PixelRect& rect = regions[region];
+        const glm::ivec2 first = rect.Origin / TileSide;
+        const glm::ivec2 last = glm::min((rect.Origin + rect.Size - 1) / TileSide, _tileCount - 1);
+        for (int y = first.y; y <= last.y; ++y)
+            for (int x = first.x; x <= last.x; ++x)
+                _tileRegion[static_cast<size_t>(y) * static_cast<size_t>(_tileCount.x) + static_cast<size_t>(x)] =
+                    static_cast<std::int32_t>(region);
+    }
+    for (size_t triangle = 0; triangle < _triangleTiles.size(); ++triangle) {
+        const TileBox& box = _triangleTiles[triangle];
+        for (int y = box.FirstY; y <= box.LastY; ++y) {
+            const size_t rowStart = static_cast<size_t>(y) * static_cast<size_t>(_tileCount.x);
+            for (int x = box.FirstX; x <= box.LastX; ++x) {
+                const std::int32_t found = _tileRegion[rowStart + static_cast<size_t>(x)];
+                if (found < 0)
+                    continue;
+                const auto region = static_cast<size_t>(found);
+                if (_lastGathered[region] == triangle || (!begins.empty() && triangle < begins[region]) ||
+                    (!ends.empty() && triangle >= ends[region]))
+                    continue;
+                _lastGathered[region] = triangle;
+                _regionTriangles[region].push_back(triangle);
+            }
+        }
+    }
+    for (size_t region = 0; region < regions.size(); ++region) {
+        size_t call = 0;
+        for (const std::size_t triangle : _regionTriangles[region]) {
+            while (call + 1 < _callStarts.size() && _callStarts[call + 1] <= triangle)
+                ++call;
+            if (pieces.List.empty() || pieces.List.back().Region != region || pieces.List.back().Call != call)
+                pieces.List.push_back({static_cast<std::uint32_t>(region), static_cast<std::uint32_t>(call),
+                                       static_cast<std::uint32_t>(pieces.Indices.size()), 0});
+            const std::uint32_t at =
+                frame.Calls[call].FirstIndex + static_cast<std::uint32_t>((triangle - _callStarts[call]) * 3);
+            pieces.Indices.insert(pieces.Indices.end(), frame.Indices.begin() + at, frame.Indices.begin() + at + 3);
+            pieces.List.back().IndexCount += 3;
+        }
+    }
+}
+
+std::uint32_t SlowMotionHold::Root(std::uint32_t vertex)
+{
+    while (_parent[vertex] != vertex)
+        vertex = _parent[vertex] = _parent[_parent[vertex]];
+    return vertex;
+}
+
+const DeviceFrame& SlowMotionHold::Hold(const DeviceFrame& frame)
+{
+    const auto isSameCall = [](const DrawCall& a, const DrawCall& b) {
+        return a.State == b.State && a.FirstIndex == b.FirstIndex && a.IndexCount == b.IndexCount;
+    };
+    const bool isSameShape = _hasShown && frame.Size == _shown.Size && frame.Background == _shown.Background &&
+                             frame.Vertices.size() == _shown.Vertices.size() && frame.Indices == _shown.Indices &&
+                             std::ranges::equal(frame.Calls, _shown.Calls, isSameCall);
+    if (!isSameShape) {
+        // Copied into kept lists, so that a steady frame allocates nothing.
+        _shown.Size = frame.Size;
+        _shown.Background = frame.Background;
+        _shown.Vertices.assign(frame.Vertices.begin(), frame.Vertices.end());
+        _shown.Indices.assign(frame.Indices.begin(), frame.Indices.end());
+        _shown.Calls.assign(frame.Calls.begin(), frame.Calls.end());
+        _hasShown = true;
+        return _shown;
+    }
+
+    // The pieces: corners joined by triangles.
+    const auto count = static_cast<std::uint32_t>(frame.Vertices.size());
+    _parent.resize(count);
+    for (std::uint32_t vertex = 0; vertex < count; ++vertex)
+        _parent[vertex] = vertex;
+    for (size_t at = 0; at + 2 < frame.Indices.size(); at += 3)
+        for (size_t corner = 1; corner < 3; ++corner) {
+            const std::uint32_t a = Root(frame.Indices[at]);
+            const std::uint32_t b = Root(frame.Indices[at + corner]);
+            if (a != b)
+                _parent[std::max(a, b)] = std::min(a, b);
+        }
+
+    const auto isSeen = [](const DeviceVertex& now, const DeviceVertex& then) {
+        const glm::vec2 moved = glm::abs(now.Position - then.Position);
+        const auto differs = [](std::uint8_t a, std::uint8_t b) { return std::abs(int{a} - int{b}) >= LeastTint; };
+        return moved.x >= LeastMove || moved.y >= LeastMove || now.Uv != then.Uv || differs(now.Tint.R, then.Tint.R) ||
+               differs(now.Tint.G, then.Tint.G) || differs(now.Tint.B, then.Tint.B) || differs(now.Tint.A, then.Tint.A);
+    };
+    _isChanged.assign(count, false);
+    for (std::uint32_t vertex = 0; vertex < count; ++vertex)
+        if (isSeen(frame.Vertices[vertex], _shown.Vertices[vertex]))
+            _isChanged[Root(vertex)] = true;
+    for (std::uint32_t vertex = 0; vertex < count; ++vertex)
+        if (_isChanged[Root(vertex)])
+            _shown.Vertices[vertex] = frame.Vertices[vertex];
+    return _shown;
 }
 
 void FrameDamage::KeepBase(std::size_t lastBeneath)

@@ -3,6 +3,7 @@
 #include "engine/render/backend/graphics_device.h"
 
 #include <functional>
+#include <span>
 
 namespace engine {
 
@@ -35,7 +36,30 @@ public:
     const std::vector<PixelRect>& BaseRegions() const { return _baseRegions; }
     const std::vector<std::size_t>& BaseEnds() const { return _baseEnds; }
 
+    /// The triangles of the last frame compared that reach each of some rectangles of whole tiles, as indices of their
+    /// own, call by call, so that a rectangle's drawing shades only what falls in it.
+    struct Piece {
+        std::uint32_t Region = 0;
+        std::uint32_t Call = 0;
+        std::uint32_t FirstIndex = 0;
+        std::uint32_t IndexCount = 0;
+    };
+    struct Pieces {
+        std::vector<std::uint32_t> Indices;
+        /// By rectangle, then by call, in the order of drawing.
+        std::vector<Piece> List;
+    };
+    /// Of the triangles from `begins[r]` (or the first) up to `ends[r]` (or the last), counted in the order of drawing,
+    /// those that may touch rectangle r. The rectangles must not overlap.
+    void Gather(const DeviceFrame& frame, std::span<const PixelRect> regions, std::span<const std::size_t> begins,
+                std::span<const std::size_t> ends, Pieces& pieces);
+
 private:
+    /// The tiles that a triangle may touch, last ones included; none where first exceeds last.
+    struct TileBox {
+        std::int16_t FirstX = 1, FirstY = 1, LastX = 0, LastY = 0;
+    };
+
     struct Run {
         int FirstTile = 0, EndTile = 0, FirstRow = 0, EndRow = 0;
         std::size_t Key = 0;
@@ -57,6 +81,13 @@ private:
     /// Of each triangle, in the order of drawing: its hash, with its call's state.
     std::vector<std::uint64_t> _sequence;
     std::vector<std::uint64_t> _previousSequence;
+    /// Of each triangle, the tiles it may touch; of each call, its first triangle.
+    std::vector<TileBox> _triangleTiles;
+    std::vector<std::size_t> _callStarts;
+    // For `Gather`, kept so that a steady frame allocates nothing.
+    std::vector<std::int32_t> _tileRegion;
+    std::vector<std::size_t> _lastGathered;
+    std::vector<std::vector<std::size_t>> _regionTriangles;
 
     // Of each tile, for the picture beneath: how many triangles that touch it the kept picture holds, and their hash;
     // in this frame, how many touched it, their hash as far as the kept picture goes, the triangle after that, and the
@@ -84,6 +115,32 @@ private:
     std::vector<Run> _open;
     std::vector<Run> _closed;
     std::vector<Run> _next;
+};
+
+/// Holds back motions too small to see. Moves of less than a pixel and changes of colour of a level or two do not
+/// show on a screen, yet where things move slowly (a card that rocks a degree in two seconds) they would have the
+/// tiles beneath them drawn again in every frame. So each connected piece of a frame (a sprite, a limb) keeps the
+/// corners with which it was last shown until it has moved or changed enough to be seen; then it takes its new ones,
+/// all together. A frame that adds, drops or reorders anything is taken as it is.
+class SlowMotionHold {
+public:
+    /// How far a corner may move, in pixels, and a colour channel change, in levels of 255, and still be held.
+    static constexpr float LeastMove = 1.0f;
+    static constexpr int LeastTint = 2;
+
+    /// The frame to show in place of `frame`; valid until the next call.
+    const DeviceFrame& Hold(const DeviceFrame& frame);
+    /// So that the next frame is taken as it is.
+    void Forget() { _hasShown = false; }
+
+private:
+    std::uint32_t Root(std::uint32_t vertex);
+
+    bool _hasShown = false;
+    DeviceFrame _shown;
+    // Kept, so that a steady frame allocates nothing.
+    std::vector<std::uint32_t> _parent;
+    std::vector<bool> _isChanged;
 };
 
 /// The overlap of two rectangles; of no size when they do not meet.

@@ -141,7 +141,7 @@ public:
     /// copied to the window, whose own buffers keep nothing from one picture to the next.
     bool Draw(const DeviceFrame& frame) override
     {
-        if (!DrawKept(frame))
+        if (!DrawKept(_hold.Hold(frame)))
             return false;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _kept->Name());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -152,7 +152,11 @@ public:
         return true;
     }
 
-    void RedrawWhole() override { _damage.Forget(); }
+    void RedrawWhole() override
+    {
+        _damage.Forget();
+        _hold.Forget();
+    }
     float RedrawnShare() const override { return _redrawnShare; }
 
     Image ReadWindow() override
@@ -199,11 +203,18 @@ protected:
                 _base.emplace(frame.Size);
             }
             glBindFramebuffer(GL_FRAMEBUFFER, _base->Name());
-            Render(frame, _damage.BaseRegions(), _damage.CallBounds(), {.Ends = _damage.BaseEnds()});
+            _damage.Gather(frame, _damage.BaseRegions(), {}, _damage.BaseEnds(), _pieces);
+            Render(frame, _damage.BaseRegions(), {}, {.Ends = _damage.BaseEnds()}, &_pieces);
             glBindFramebuffer(GL_FRAMEBUFFER, _kept->Name());
         }
-        Render(frame, regions, _damage.CallBounds(),
-               {.Begins = _damage.Starts(), .Beneath = _base ? _base->Name() : 0});
+        const Span span{.Begins = _damage.Starts(), .Beneath = _base ? _base->Name() : 0};
+        if (regions.size() == 1 && regions[0] == PixelRect{{0, 0}, frame.Size} && _damage.Starts()[0] == 0) {
+            Render(frame, regions, _damage.CallBounds(), span);
+        } else {
+            // Each piece shades only the triangles that fall in it, not the whole frame again.
+            _damage.Gather(frame, regions, _damage.Starts(), {}, _pieces);
+            Render(frame, regions, {}, span, &_pieces);
+        }
         return true;
     }
 
@@ -214,9 +225,10 @@ private:
         GLint Parameters = -1;
     };
 
-    /// Clears each region and draws there the calls that reach it. With no bounds of the calls, all are drawn.
+    /// Clears each region and draws there the calls that reach it. With no bounds of the calls, all are drawn; with
+    /// pieces, each region draws only its own triangles.
     void Render(const DeviceFrame& frame, std::span<const PixelRect> regions, std::span<const PixelRect> callBounds,
-                Span span = {})
+                Span span = {}, const FrameDamage::Pieces* pieces = nullptr)
     {
         GLint target = 0;
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
@@ -237,7 +249,8 @@ private:
             glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
         }
         Upload(GL_ARRAY_BUFFER, std::as_bytes(std::span(frame.Vertices)));
-        Upload(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(frame.Indices)));
+        Upload(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(pieces ? pieces->Indices : frame.Indices)));
+        std::size_t piece = 0;
         for (size_t regionIndex = 0; regionIndex < regions.size(); ++regionIndex) {
             const PixelRect& region = regions[regionIndex];
             const std::size_t spanBegin = span.Begins.empty() ? 0 : span.Begins[regionIndex];
@@ -251,6 +264,19 @@ private:
             }
 
             _highestStencilValue = UINT8_MAX + 1;
+            if (pieces) {
+                for (; piece < pieces->List.size() && pieces->List[piece].Region == regionIndex; ++piece) {
+                    const FrameDamage::Piece& part = pieces->List[piece];
+                    const DrawCall& call = frame.Calls[part.Call];
+                    const PixelRect scissor = Intersection(call.State.Clip, region);
+                    if (scissor.Size.x <= 0 || scissor.Size.y <= 0)
+                        continue;
+                    Apply(call.State, frame.Size, scissor);
+                    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.IndexCount), GL_UNSIGNED_INT,
+                                   BufferOffset(part.FirstIndex * sizeof(std::uint32_t)));
+                }
+                continue;
+            }
             std::size_t first = 0;
             for (size_t index = 0; index < frame.Calls.size(); ++index) {
                 const DrawCall& call = frame.Calls[index];
@@ -354,6 +380,9 @@ private:
     /// The first triangles of a frame that stay as they are, drawn whole; see `FrameDamage::BaseTriangles`.
     std::optional<OffscreenTarget> _base;
     FrameDamage _damage;
+    FrameDamage::Pieces _pieces;
+    /// Of the window only: pictures and tests that read what was drawn want every frame exactly.
+    SlowMotionHold _hold;
     float _redrawnShare = 0;
     GLuint _buffers[2] = {};
     GLuint _backdrop = 0;
