@@ -205,7 +205,7 @@ void WolfRunGame::OnStartScenario()
     InitializeStep();
     _wolfController->StartBehaviour();
     _wolfController->SetRunState();
-    EnableScenery(true);
+    EnableScenery();
 }
 
 void WolfRunGame::InitializeStep()
@@ -281,7 +281,9 @@ void WolfRunGame::GameOver()
         return;
     // Over for good at once: the praise runs on, and no pause or resume wakes the game meanwhile.
     EndPlay();
-    EnableScenery(false);
+    // What is pinned to the camera stays behind, and the wolf runs out of the picture.
+    for (auto* pin : GetNode()->FindAllBelow<toolkit::ObjectPin>())
+        pin->SetEnabled(false);
     PlayActionSound(ActionSound::RightAction2, true);
     const float praise = PlayPraise();
     WolfController* wolf = _wolfController.get();
@@ -289,15 +291,15 @@ void WolfRunGame::GameOver()
     Delay(this, praise, [this] { MiniGameBase::GameOver(); });
 }
 
-void WolfRunGame::EnableScenery(bool enable) const
+void WolfRunGame::EnableScenery() const
 {
     for (Node* child : GetNode()->Children()) {
         if (auto* pin = child->Attached<toolkit::ObjectPin>())
-            pin->SetEnabled(enable);
+            pin->SetEnabled(true);
         for (auto* drifting : child->FindAllBelow<BackgroundObject>())
-            drifting->SetEnabled(enable);
+            drifting->SetEnabled(true);
         for (auto* parallax : child->FindAllBelow<ObjectParallax>())
-            parallax->SetEnabled(enable);
+            parallax->SetEnabled(true);
     }
 }
 

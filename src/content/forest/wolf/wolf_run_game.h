@@ -96,8 +96,8 @@ private:
     void OnFingerDown(const FingerHit& hit);
     void WolfSad() const;
     void FingerHint() const;
-    /// Switches the scenery under the game on or off.
-    void EnableScenery(bool enable) const;
+    /// Switches on the scenery under the game.
+    void EnableScenery() const;
 
     Curve _jumpStart;
     Curve _jumpEnd;
