@@ -14,6 +14,7 @@
 #include "content/cast/frog.h"
 #include "content/cast/goat.h"
 #include "content/cast/goose.h"
+#include "content/cast/grasshopper.h"
 #include "content/cast/hare.h"
 #include "content/cast/hedgehog.h"
 #include "content/cast/hen.h"
@@ -110,6 +111,8 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectSkins("characters/bear", {"Brown", "Black", "White", "Cub_Big", "Cub_Middle", "Cub_Little"});
     ExpectAllIn<content::AnimationAnt>("characters/ant");
     ExpectSkins("characters/ant", {"Ant", "Dark", "Gold", "Rusty"});
+    ExpectAllIn<content::AnimationGrasshoper>("characters/grasshopper");
+    ExpectAllIn<content::AnimationGrasshopper>("characters/grasshopper");
     ExpectAllIn<content::AnimationBee>("characters/bee");
     ExpectAllIn<content::AnimationCar>("characters/car");
     ExpectSkins("characters/car", {"Red", "Blue", "Yellow", "Green", "Orange", "Purple"});
