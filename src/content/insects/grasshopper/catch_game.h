@@ -19,15 +19,11 @@ struct ThirdCameContext {
 
 /// A grasshopper hops from place to place, resting longer after each hop. The child catches it by touching it while it
 /// rests; the mother says the number of the catch and it starts again from where it began. Ten catches end the game.
-class ThirdCameController final : public HostedGameOf<ThirdCameContext, EnumMomAudioType> {
+class ThirdCameController final : public TimedHostedGameOf<ThirdCameContext, EnumMomAudioType> {
 public:
     static constexpr int Catches = 10;
 
-    ThirdCameController(ThirdCameContext context, IMomAudio<EnumMomAudioType>* momAudio, IClickAction* clickAction,
-                        IAfkCallback* afkCallback, IWaitCallback* waitCallback)
-        : HostedGameOf(std::move(context), momAudio, clickAction, afkCallback), _waitCallback(waitCallback)
-    {
-    }
+    using TimedHostedGameOf::TimedHostedGameOf;
 
     void StartScenario(Action completeAction) override;
     void Pause() override;
@@ -42,7 +38,6 @@ private:
     void EndScenario() override;
     Node* Hopper() const { return _context.GrasshopperCatching->GetNode(); }
 
-    IWaitCallback* _waitCallback;
     Vec3 _startPos;
     /// The rest after the coming landing.
     float _afkTime = 0;

@@ -11,8 +11,6 @@ void FirstGameController::StartScenario(Action completeAction)
     _afkCallback->ResetTimer();
     UnPause();
     _completeAction = std::move(completeAction);
-    _allScalableTweens.assign(_context.AllGrasshoppers.size(), {});
-    _startScaling.assign(_context.AllGrasshoppers.size(), Vec3(1));
 }
 
 void FirstGameController::Pause()
@@ -103,9 +101,9 @@ void FirstGameController::AfkCallback()
     const float time = _afkCallback->AfkTimer();
     if (IsAt(time, 7)) {
         _momAudio->PlayGameSound(EnumMomAudioType::GrassHooperCountGame, -1, {});
-    } else if (IsAt(time, 9) && !_isScaleAnimationPlaying) {
-        _isScaleAnimationPlaying = true;
-        RunAntScalableAnimation();
+    } else if (IsAt(time, 9) && !_shake.IsRunning()) {
+        const auto& all = _context.AllInActiveGrasshoppers;
+        _shake.Start({all.begin(), all.begin() + static_cast<std::ptrdiff_t>(_context.AllGrasshoppers.size())});
     } else if (time > 15) {
         _afkCallback->ResetTimer();
         const auto shown = std::ranges::find_if(_context.AllInActiveGrasshoppers, [](SkeletonRenderer* grasshopper) {
@@ -121,26 +119,10 @@ void FirstGameController::AfkCallback()
     }
 }
 
-void FirstGameController::RunAntScalableAnimation()
-{
-    for (size_t i = 0; i < _allScalableTweens.size(); ++i) {
-        Node* grasshopper = _context.AllInActiveGrasshoppers.at(i)->GetNode();
-        _startScaling[i] = grasshopper->LocalScale();
-        _allScalableTweens[i] =
-            ShakeScale(grasshopper, {0.3f, 0.3f, 0}, 1.5f, {.Vibrato = 2, .Randomness = 90, .FadeOut = true})
-                .SetLoops(Endless);
-    }
-}
-
 void FirstGameController::ResetAfk()
 {
-    if (!_isScaleAnimationPlaying)
+    if (!_shake.Stop())
         return;
-    _isScaleAnimationPlaying = false;
-    for (size_t i = 0; i < _allScalableTweens.size(); ++i) {
-        _allScalableTweens[i].Kill();
-        _context.AllInActiveGrasshoppers.at(i)->GetNode()->SetLocalScale(_startScaling[i]);
-    }
     _context.HelpFinger->Hide();
     _afkCallback->ResetTimer();
 }

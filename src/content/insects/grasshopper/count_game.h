@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/insects/grasshopper/grasshopper_voice.h"
+#include "templates/insect_host/shake_hint.h"
 
 namespace content::grasshopper {
 
@@ -31,7 +32,6 @@ private:
     void JumpAway();
     void AfkCallback();
     void ResetAfk();
-    void RunAntScalableAnimation();
     int GetIndexByObject(const Node* grasshopper) const;
     void EndScenario() override;
 
@@ -39,9 +39,7 @@ private:
     int _inCorrectClickCount = 0;
     /// From a counted touch to the end of its number.
     bool _soundPause = false;
-    bool _isScaleAnimationPlaying = false;
-    std::vector<Tween> _allScalableTweens;
-    std::vector<Vec3> _startScaling;
+    ShakeHint _shake;
 };
 
 } // namespace content::grasshopper

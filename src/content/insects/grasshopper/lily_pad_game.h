@@ -27,16 +27,12 @@ struct SecondGameContext {
 /// The child presses on Tumo, pulls back to the left as with a slingshot and lets go: the grasshopper jumps with him to
 /// the next lily pad. While pulling, a dotted arc to that pad fills in, and its mark turns green when the pull is long
 /// enough. The game is over on the last pad.
-class SecondGameController final : public HostedGameOf<SecondGameContext, EnumMomAudioType> {
+class SecondGameController final : public TimedHostedGameOf<SecondGameContext, EnumMomAudioType> {
 public:
     /// The pull for a full jump, in hundredths of the screen's width.
     static constexpr float SlideSize = 20;
 
-    SecondGameController(SecondGameContext context, IMomAudio<EnumMomAudioType>* momAudio, IClickAction* clickAction,
-                         IAfkCallback* afkCallback, IWaitCallback* waitCallback)
-        : HostedGameOf(std::move(context), momAudio, clickAction, afkCallback), _waitCallback(waitCallback)
-    {
-    }
+    using TimedHostedGameOf::TimedHostedGameOf;
 
     void StartScenario(Action completeAction) override;
     void Pause() override;
@@ -56,7 +52,6 @@ private:
     void Unsubscribe();
     void EndScenario() override;
 
-    IWaitCallback* _waitCallback;
     int _currentLilyIndex = 0;
     int _jumps = 0;
     int _incorrectActionsCount = 0;
