@@ -21,6 +21,7 @@
 #include "content/cast/horse.h"
 #include "content/cast/ladybug.h"
 #include "content/cast/mouse.h"
+#include "content/cast/parrot.h"
 #include "content/cast/pig.h"
 #include "content/cast/sheep.h"
 #include "content/cast/snail.h"
@@ -113,6 +114,9 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectSkins("characters/ant", {"Ant", "Dark", "Gold", "Rusty"});
     ExpectAllIn<content::AnimationGrasshoper>("characters/grasshopper");
     ExpectAllIn<content::AnimationGrasshopper>("characters/grasshopper");
+    ExpectAllIn<content::AnimationParrotBig>("characters/parrot");
+    ExpectAllIn<content::AnimationBabyParrot>("characters/parrot");
+    ExpectSkins("characters/parrot", {"Parrot", "Young"});
     ExpectAllIn<content::AnimationBee>("characters/bee");
     ExpectAllIn<content::AnimationCar>("characters/car");
     ExpectSkins("characters/car", {"Red", "Blue", "Yellow", "Green", "Orange", "Purple"});
