@@ -14,6 +14,7 @@
 #include "content/cast/frog.h"
 #include "content/cast/goat.h"
 #include "content/cast/goose.h"
+#include "content/cast/grasshopper.h"
 #include "content/cast/hare.h"
 #include "content/cast/hedgehog.h"
 #include "content/cast/hen.h"
@@ -21,6 +22,7 @@
 #include "content/cast/ladybug.h"
 #include "content/cast/mouse.h"
 #include "content/cast/owl.h"
+#include "content/cast/parrot.h"
 #include "content/cast/pig.h"
 #include "content/cast/sheep.h"
 #include "content/cast/snail.h"
@@ -112,6 +114,11 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectSkins("characters/bear", {"Brown", "Black", "White", "Cub_Big", "Cub_Middle", "Cub_Little"});
     ExpectAllIn<content::AnimationAnt>("characters/ant");
     ExpectSkins("characters/ant", {"Ant", "Dark", "Gold", "Rusty"});
+    ExpectAllIn<content::AnimationGrasshoper>("characters/grasshopper");
+    ExpectAllIn<content::AnimationGrasshopper>("characters/grasshopper");
+    ExpectAllIn<content::AnimationParrotBig>("characters/parrot");
+    ExpectAllIn<content::AnimationBabyParrot>("characters/parrot");
+    ExpectSkins("characters/parrot", {"Parrot", "Young"});
     ExpectAllIn<content::AnimationBee>("characters/bee");
     ExpectAllIn<content::AnimationCar>("characters/car");
     ExpectSkins("characters/car", {"Red", "Blue", "Yellow", "Green", "Orange", "Purple"});
