@@ -20,6 +20,7 @@
 #include "content/cast/horse.h"
 #include "content/cast/ladybug.h"
 #include "content/cast/mouse.h"
+#include "content/cast/owl.h"
 #include "content/cast/pig.h"
 #include "content/cast/sheep.h"
 #include "content/cast/snail.h"
@@ -88,6 +89,7 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationLadybugLittle>("characters/ladybug");
     ExpectSkins("characters/ladybug", {"Ladybug", "Little"});
     ExpectAllIn<content::AnimationFrog>("characters/frog");
+    ExpectSkins("characters/frog", {"Frog", "Froglet"});
     ExpectAllIn<content::AnimationHare>("characters/hare");
     ExpectAllIn<content::AnimationSheep>("characters/sheep");
     ExpectAllIn<content::AnimationGoat>("characters/goat");
@@ -120,6 +122,9 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationDeer>("characters/deer");
     ExpectAllIn<content::AnimationFawn>("characters/deer");
     ExpectSkins("characters/deer", {"Deer", "Fawn", "Fawn_Buck"});
+    ExpectAllIn<content::AnimationOwl>("characters/owl");
+    ExpectAllIn<content::AnimationOwlLittle>("characters/owl");
+    ExpectSkins("characters/owl", {"Owl", "Owlet"});
     ExpectAllIn<content::AnimationFox>("characters/fox");
     ExpectAllIn<content::AnimationFoxpuppy>("characters/fox");
     ExpectSkins("characters/fox", {"Red", "White", "Grey", "Puppy", "Puppy_White", "Puppy_Grey"});

@@ -4,15 +4,6 @@
 
 namespace content::ant {
 
-namespace {
-
-bool IsAt(float time, float rung)
-{
-    return std::abs(time - rung) < 0.1f;
-}
-
-} // namespace
-
 void FirstGameController::StartScenario(Action completeAction)
 {
     _antStartPos.clear();
@@ -110,12 +101,12 @@ void FirstGameController::GenerateMovePath(Node* ant, int index)
 void FirstGameController::AfkCallback()
 {
     const float time = _afkCallback->AfkTimer();
-    if (IsAt(time, 7)) {
+    if (IsAtRung(time, 7)) {
         _momAudio->PlayGameSound(EnumMomAudioType::AntCountGame, -1, {});
-    } else if (IsAt(time, 9) && !_isScaleAnimationPlaying) {
+    } else if (IsAtRung(time, 9) && !_isScaleAnimationPlaying) {
         _isScaleAnimationPlaying = true;
         RunAntScalableAnimation();
-    } else if (IsAt(time, 15)) {
+    } else if (IsAtRung(time, 15)) {
         Node* finger = _context.HelpFinger->GetNode();
         if (!finger->IsActive()) {
             const auto shown = std::ranges::find_if(_context.AllAnts | std::views::reverse,
