@@ -71,6 +71,10 @@ void Repertoire::FollowPath(const Hint& hint, int tries)
 void Repertoire::ImitatePointing(const Hint& hint, int tries)
 {
     const Vec2 point = hint.Path.back();
+    // Shown again, a thing whose outline waits elsewhere is taken there.
+    if (const std::optional<Thing> outline =
+            hint.HasThing() && tries % 2 == 1 ? OutlineOf(*hint.Nearest) : std::nullopt)
+        return Carry(*hint.Nearest, outline->Pivot());
     Tap(hint.HasThing() && tries % 2 == 1 ? hint.Nearest->Middle() : point);
     if (tries < 2)
         return;
@@ -359,6 +363,8 @@ Vec2 Repertoire::AnyPointIn(const Rect& area)
 
 Vec2 Repertoire::AnyDestination(const Thing* carried)
 {
+    if (const std::optional<Thing> outline = carried ? OutlineOf(*carried) : std::nullopt; outline && Chance(0.6f))
+        return Eyes::View().Contains(outline->Pivot()) ? outline->Pivot() : outline->Middle();
     std::vector<Thing> things = Chance(0.5f) ? Eyes::Touchables() : Eyes::Pictures();
     // A thing is not carried onto itself.
     if (carried)
@@ -367,6 +373,37 @@ Vec2 Repertoire::AnyDestination(const Thing* carried)
         return AnyPointIn(Eyes::View());
     const Thing thing = OneOf(things);
     return Chance(0.5f) && Eyes::View().Contains(thing.Pivot()) ? thing.Pivot() : thing.Middle();
+}
+
+std::optional<Thing> Repertoire::OutlineOf(const Thing& carried)
+{
+    // As the thing looks: its own picture, if it has one.
+    Rect looks = carried.Bounds();
+    const std::vector<Thing> pictures = Eyes::Pictures();
+    for (const Thing& picture : pictures) {
+        if (picture.IsPartOf(carried.Holder()))
+            looks = picture.Bounds();
+    }
+    const std::vector<Thing> touchables = Eyes::Touchables();
+    const auto isTouchable = [&](const Thing& picture) {
+        return std::ranges::any_of(touchables,
+                                   [&](const Thing& touchable) { return touchable.Holder() == picture.Holder(); });
+    };
+    const auto isAlike = [&](const Rect& bounds) {
+        constexpr float Smallest = 0.6f;
+        constexpr float Largest = 1.6f;
+        const Vec2 ratio = bounds.Size() / glm::max(looks.Size(), Vec2(0.01f));
+        return ratio.x > Smallest && ratio.x < Largest && ratio.y > Smallest && ratio.y < Largest;
+    };
+    std::vector<Thing> outlines;
+    for (const Thing& picture : pictures) {
+        if (!picture.IsCharacter() && !picture.IsPartOf(carried.Holder()) && !isTouchable(picture) &&
+            isAlike(picture.Bounds()))
+            outlines.push_back(picture);
+    }
+    if (outlines.empty())
+        return std::nullopt;
+    return OneOf(outlines);
 }
 
 } // namespace playtest

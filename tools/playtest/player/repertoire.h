@@ -55,8 +55,10 @@ private:
     std::optional<Thing> NextTouchable();
     Vec2 AnyPointOn(const Thing& thing);
     Vec2 AnyPointIn(const Rect& area);
-    /// Away from the thing carried, if given.
+    /// Away from the thing carried, if given; often where its outline waits.
     Vec2 AnyDestination(const Thing* carried = nullptr);
+    /// A picture of the carried thing's size and shape that answers no touch: what marks the place it goes to.
+    std::optional<Thing> OutlineOf(const Thing& carried);
     Vec2 AnyDirection() { return Rotated({1, 0}, _random.Range(0.0f, 360.0f)); }
     bool Chance(float probability) { return _random.Value() < probability; }
 
