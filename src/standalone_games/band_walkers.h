@@ -10,6 +10,7 @@
 #include "foundation/feature.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -94,6 +95,9 @@ public:
     static constexpr float ParticleSeconds = 1;
     /// A creature heading within this height of a point holds that point.
     static constexpr float PointTolerance = 0.1f;
+    static constexpr float CaughtScale = 0.3f;
+    static constexpr float ShrinkSeconds = 0.4f;
+    static constexpr float VanishSeconds = 0.1f;
 
     float Speed() const { return _speed; }
     /// Slows every creature by the factor, or speeds it back up.
@@ -125,6 +129,25 @@ public:
         if (auto* particles = sparks->Attached<ParticleSystem>())
             particles->Play();
         Destroy(sparks, ParticleSeconds);
+    }
+
+    /// A caught creature shrinks, still facing its way, then vanishes in sparks as `shrunk` runs. It stays on the
+    /// field and comes back at full size when it next turns. The tweens belong to `owner` when one is given.
+    void ShrinkCaught(Walker& creature, const Entity* owner, std::function<void()> shrunk)
+    {
+        Node* node = creature.GetNode();
+        const float side = node->LocalScale().x < 0 ? -1.0f : 1.0f;
+        Tween shrink =
+            TweenScale(node, Vec3(CaughtScale * side, CaughtScale, CaughtScale), ShrinkSeconds).SetEase(Ease::Linear);
+        if (owner)
+            shrink.SetTarget(owner);
+        shrink.OnComplete([this, node, owner, shrunk = std::move(shrunk)] {
+            const Tween vanish = TweenScale(node, Vec3(0), VanishSeconds);
+            if (owner)
+                vanish.SetTarget(owner);
+            ShowParticle(node->Position());
+            shrunk();
+        });
     }
 
 protected:

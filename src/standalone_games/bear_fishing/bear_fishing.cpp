@@ -18,9 +18,6 @@ using enum EnumWaterObjectType;
 /// A decoy swims this much slower than the others.
 constexpr float DecoySlowness = 1.2f;
 constexpr float CameraSeconds = 1;
-constexpr float CaughtScale = 0.3f;
-constexpr float ShrinkSeconds = 0.4f;
-constexpr float VanishSeconds = 0.1f;
 /// Each tap on the open water slows them all by this factor.
 constexpr float MissSlowing = 1.15f;
 constexpr int NoClipsBeforeTryAgain = 4;
@@ -207,22 +204,15 @@ private:
     void Catch(FishImplementor& fish)
     {
         _engine.PlayCatch();
-        Node* node = fish.GetNode();
-        const float sign = Sign(node->LocalScale().x);
-        TweenScale(node, Vec3(CaughtScale * sign, CaughtScale, CaughtScale), ShrinkSeconds)
-            .SetEase(Ease::Linear)
-            .SetTarget(&_engine)
-            .OnComplete([this, &fish, node] {
-                TweenScale(node, Vec3(0), VanishSeconds).SetTarget(&_engine);
-                _engine.Factory().ShowParticle(node->Position());
-                if (!_engine.IsHoodActive())
-                    return;
-                _engine.IncrementScore();
-                if (_engine.HoodScore() >= _engine.Rules().FinishScore) {
-                    _engine.CompleteTurn();
-                    EndState(static_cast<int>(EnumBearState::ReshuffleState));
-                }
-            });
+        _engine.Factory().ShrinkCaught(fish, &_engine, [this] {
+            if (!_engine.IsHoodActive())
+                return;
+            _engine.IncrementScore();
+            if (_engine.HoodScore() >= _engine.Rules().FinishScore) {
+                _engine.CompleteTurn();
+                EndState(static_cast<int>(EnumBearState::ReshuffleState));
+            }
+        });
     }
 
     BearHuntsEngine& _engine;
