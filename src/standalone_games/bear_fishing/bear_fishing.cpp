@@ -15,18 +15,9 @@ namespace {
 
 using enum EnumWaterObjectType;
 
-constexpr float SideTolerance = 0.1f;
-constexpr float ReshuffleSeconds = 1;
 /// A decoy swims this much slower than the others.
 constexpr float DecoySlowness = 1.2f;
-/// Heights are drawn this many times at most before the last is held inside the band.
-constexpr int HeightDraws = 20;
-constexpr float ParticleSeconds = 1;
-constexpr float ReplacementDelay = 1;
 constexpr float CameraSeconds = 1;
-constexpr float CaughtScale = 0.3f;
-constexpr float ShrinkSeconds = 0.4f;
-constexpr float VanishSeconds = 0.1f;
 /// Each tap on the open water slows them all by this factor.
 constexpr float MissSlowing = 1.15f;
 constexpr int NoClipsBeforeTryAgain = 4;
@@ -213,22 +204,15 @@ private:
     void Catch(FishImplementor& fish)
     {
         _engine.PlayCatch();
-        Node* node = fish.GetNode();
-        const float sign = Sign(node->LocalScale().x);
-        TweenScale(node, Vec3(CaughtScale * sign, CaughtScale, CaughtScale), ShrinkSeconds)
-            .SetEase(Ease::Linear)
-            .SetTarget(&_engine)
-            .OnComplete([this, &fish, node] {
-                TweenScale(node, Vec3(0), VanishSeconds).SetTarget(&_engine);
-                _engine.Factory().ShowParticle(node->Position());
-                if (!_engine.IsHoodActive())
-                    return;
-                _engine.IncrementScore();
-                if (_engine.HoodScore() >= _engine.Rules().FinishScore) {
-                    _engine.CompleteTurn();
-                    EndState(static_cast<int>(EnumBearState::ReshuffleState));
-                }
-            });
+        _engine.Factory().ShrinkCaught(fish, &_engine, [this] {
+            if (!_engine.IsHoodActive())
+                return;
+            _engine.IncrementScore();
+            if (_engine.HoodScore() >= _engine.Rules().FinishScore) {
+                _engine.CompleteTurn();
+                EndState(static_cast<int>(EnumBearState::ReshuffleState));
+            }
+        });
     }
 
     BearHuntsEngine& _engine;
@@ -241,33 +225,9 @@ private:
 REGISTER_TYPE(FishImplementor);
 REGISTER_TYPE(FishFactory);
 REGISTER_TYPE(BearImplementor);
-REGISTER_TYPE(CameraImplementor);
 REGISTER_TYPE(BearHuntsEngine);
 
 // The swimmers.
-
-void FishImplementor::SetMoveTo(Vec2 target)
-{
-    _moveTo = target;
-    Move();
-}
-
-void FishImplementor::SetSpeed(float secondsPerUnit)
-{
-    _currentSpeed = secondsPerUnit;
-    Move();
-}
-
-void FishImplementor::SetMovingLeft(bool movingLeft)
-{
-    _movingLeft = movingLeft;
-    Face(!movingLeft);
-}
-
-void FishImplementor::Face(bool right)
-{
-    GetNode()->SetLocalScale(Vec3(right ? -1.0f : 1.0f, 1, 1));
-}
 
 void FishImplementor::Tap()
 {
@@ -275,43 +235,6 @@ void FishImplementor::Tap()
         scenario::PlayAnimationOnce(_skeleton, _tapAnimName, _swimAnimName);
     else
         PunchScale(GetNode(), Vec3(0.2f), 0.4f);
-}
-
-void FishImplementor::Move()
-{
-    _currentTween.Kill();
-    Node* node = GetNode();
-    const float seconds = IsReshuffle
-                              ? ReshuffleSeconds
-                              : glm::distance(Vec2(node->Position()), _moveTo) * _currentSpeed * SpeedCoeficient;
-    _currentTween =
-        TweenMove(node, Vec3(_moveTo, 0), seconds).SetEase(Ease::Linear).OnComplete([this] { OnMoveEnd(); });
-}
-
-float FishImplementor::NextHeight() const
-{
-    const float y = GetNode()->Position().y;
-    float height = y + static_cast<float>(Random::Range(-100, 100)) / 100;
-    for (int draws = 0; (height < SwimBandBottom || height > SwimBandTop) && draws < HeightDraws; ++draws)
-        height = y + static_cast<float>(Random::Range(-300, 300)) / 100;
-    return ClampToBand(height);
-}
-
-void FishImplementor::OnMoveEnd()
-{
-    IsReshuffle = false;
-    if (RemoveFish)
-        return Destroy(GetNode());
-    const float x = GetNode()->Position().x;
-    if (std::abs(x - MovingSize.x) < SideTolerance || std::abs(x - MovingSize.y) < SideTolerance)
-        SetMovingLeft(!_movingLeft);
-    _moveTo = {_movingLeft ? MovingSize.x : MovingSize.y, NextHeight()};
-    Move();
-    if (std::exchange(HuntingFish, false)) {
-        _moveTo.y = LastY;
-        Move();
-        Face(_moveTo.x > GetNode()->Position().x);
-    }
 }
 
 // The factory.
@@ -324,41 +247,17 @@ void FishFactory::OnCreate()
 
 void FishFactory::CheckFields() const
 {
-    if (_gameFieldX.size() != 2 || _fishStartPoints.size() != 2)
-        throw std::invalid_argument("the field has two sides and two gates");
     // Every thing of the biggest turn starts at a point of its own.
     if (_fishPoints.size() < 12)
         throw std::invalid_argument("the water needs at least twelve swim points");
-    for (const Node* point : _fishPoints) {
-        if (point->Position().y < SwimBandBottom || point->Position().y > SwimBandTop)
-            throw std::invalid_argument("a swim point lies outside the band that things swim in");
-    }
+    CheckPlaces(SwimBand);
 }
 
-void FishFactory::SetSpeed(float value)
+void FishFactory::OnSpawned(FishImplementor& made)
 {
-    if (std::abs(value - _fishSpeed) <= 0.01f)
-        return;
-    for (FishImplementor* swimmer : _allWaterObjects) {
-        swimmer->SpeedCoeficient = value;
-        swimmer->Move();
-    }
-    _fishSpeed = value;
-}
-
-FishImplementor* FishFactory::Spawn(const FishImplementor* prefab)
-{
-    Log::Info("InstantiateObject {}", prefab->GetNode()->GetName());
-    FishImplementor* made = Clone(prefab, _fishParents);
-    Node* node = made->GetNode();
-    node->SetLocalPosition(Vec3(0));
-    node->SetLocalScale(Vec3(1));
-    node->SetActive(true);
-    made->IsReshuffle = true;
-    made->MovingSize = {_gameFieldX[0]->Position().x, _gameFieldX[1]->Position().x};
-    if (made->CurrentFishType() == Decoy)
-        made->SetSpeed(made->Speed() * DecoySlowness);
-    return made;
+    Log::Info("InstantiateObject {}", made.GetNode()->GetName());
+    if (made.CurrentFishType() == Decoy)
+        made.SetSpeed(made.Speed() * DecoySlowness);
 }
 
 const FishImplementor* FishFactory::RandomColourFish(std::optional<EnumWaterObjectType> except) const
@@ -372,126 +271,22 @@ const FishImplementor* FishFactory::RandomColourFish(std::optional<EnumWaterObje
 
 void FishFactory::CreateFishes(const RuleStruct& rules, EnumWaterObjectType wanted)
 {
-    _allWaterObjects.clear();
+    std::vector<FishImplementor*> swimmers;
     const int wantedCount = Random::Range(1, 4);
     for (int i = 0; i < wantedCount; ++i)
-        _allWaterObjects.push_back(Spawn(_fishMapper.at(static_cast<size_t>(wanted))));
+        swimmers.push_back(Spawn(_fishMapper.at(static_cast<size_t>(wanted))));
     for (int i = wantedCount; i < rules.FishCount; ++i)
-        _allWaterObjects.push_back(Spawn(RandomColourFish(wanted)));
+        swimmers.push_back(Spawn(RandomColourFish(wanted)));
     for (int i = 0; i < rules.BootCount; ++i)
-        _allWaterObjects.push_back(Spawn(_bootPrefab));
+        swimmers.push_back(Spawn(_bootPrefab));
     for (int i = 0; i < rules.JellyfishCount; ++i)
-        _allWaterObjects.push_back(Spawn(foundation::Feature::Random(_jellyfishPrefab)));
+        swimmers.push_back(Spawn(foundation::Feature::Random(_jellyfishPrefab)));
     for (int i = 0; i < rules.DecoyCount; ++i)
-        _allWaterObjects.push_back(Spawn(_decoyPrefab));
-    foundation::Feature::Shuffle(_allWaterObjects);
-
-    for (size_t i = 0; i < _allWaterObjects.size(); ++i) {
-        FishImplementor* swimmer = _allWaterObjects[i];
-        const Vec2 point = _fishPoints[i % _fishPoints.size()]->Position();
-        const bool fromLeft = Random::Range(1, 101) >= 51;
-        swimmer->GetNode()->SetPosition(Vec3(Gate(fromLeft ? 0 : 1).x, point.y, 0));
-        swimmer->SetMovingLeft(!fromLeft);
-        swimmer->SetMoveTo(point);
-    }
-    Delay(this, FinishSeconds, [this] { OnFishFinished.Raise(); });
+        swimmers.push_back(Spawn(_decoyPrefab));
+    BringIn(std::move(swimmers));
 }
 
-void FishFactory::RemoveFishes()
-{
-    for (FishImplementor* swimmer : _allWaterObjects) {
-        swimmer->IsReshuffle = true;
-        swimmer->RemoveFish = true;
-        swimmer->SetMoveTo({Gate(swimmer->MovingLeft() ? 0 : 1).x, swimmer->GetNode()->Position().y});
-    }
-    _allWaterObjects.clear();
-    Delay(this, FinishSeconds, [this] { OnFishFinished.Raise(); });
-}
-
-void FishFactory::MoveOut(FishImplementor* fish)
-{
-    const auto found = std::ranges::find(_allWaterObjects, fish);
-    if (found == _allWaterObjects.end())
-        return;
-    _allWaterObjects.erase(found);
-    fish->IsReshuffle = true;
-    fish->RemoveFish = true;
-    const Vec2 exit = Gate(fish->GetNode()->LocalScale().x > 0 ? 0 : 1);
-    fish->SetMoveTo(exit);
-    Delay(this, ReplacementDelay, [this, exit] { BringReplacement(exit); });
-}
-
-void FishFactory::BringReplacement(Vec2 at)
-{
-    // The turn may have ended meanwhile.
-    if (std::ranges::all_of(_allWaterObjects, [](const FishImplementor* swimmer) { return swimmer->RemoveFish; }))
-        return;
-    FishImplementor* fish = Spawn(RandomColourFish());
-    fish->GetNode()->SetPosition(Vec3(at, 0));
-    fish->SetMovingLeft(glm::distance(at, Gate(0)) > 0.001f);
-    const Vec2 target = FreePoint();
-    fish->SetMoveTo(target);
-    fish->HuntingFish = true;
-    fish->LastY = target.y;
-    _allWaterObjects.push_back(fish);
-}
-
-Vec2 FishFactory::FreePoint() const
-{
-    for (const Node* point : _fishPoints) {
-        const float y = point->Position().y;
-        const auto isTaken = [y](const FishImplementor* swimmer) {
-            return std::abs(swimmer->MoveTo().y - y) <= SideTolerance;
-        };
-        if (std::ranges::none_of(_allWaterObjects, isTaken))
-            return point->Position();
-    }
-    return foundation::Feature::Random(_fishPoints)->Position();
-}
-
-void FishFactory::BootHunt(FishImplementor* boot)
-{
-    if (std::ranges::count(_allWaterObjects, boot) == 0)
-        return;
-    const Vec2 at = boot->GetNode()->Position();
-    if (!boot->HuntingFish)
-        boot->LastY = at.y;
-    boot->HuntingFish = true;
-    FishImplementor* nearest = nullptr;
-    float nearestDistance = std::numeric_limits<float>::max();
-    for (FishImplementor* other : _allWaterObjects) {
-        const float distance = glm::distance(at, Vec2(other->GetNode()->Position()));
-        if (other != boot && distance < nearestDistance) {
-            nearest = other;
-            nearestDistance = distance;
-        }
-    }
-    if (!nearest)
-        return;
-    const Vec2 prey = nearest->GetNode()->Position();
-    boot->Face(prey.x > at.x);
-    boot->SetMoveTo(prey);
-}
-
-void FishFactory::ShowParticle(Vec2 position)
-{
-    Node* sparks = Clone(_particlePrefab, _fishParents);
-    sparks->SetLocalScale(Vec3(1));
-    sparks->SetPosition(Vec3(position, 0));
-    sparks->SetActive(true);
-    if (auto* particles = sparks->Attached<ParticleSystem>())
-        particles->Play();
-    Destroy(sparks, ParticleSeconds);
-}
-
-FishImplementor* FishFactory::GetImplementorByID(const Node* node) const
-{
-    const auto found =
-        std::ranges::find_if(_allWaterObjects, [node](const auto* swimmer) { return swimmer->GetNode() == node; });
-    return found != _allWaterObjects.end() ? *found : nullptr;
-}
-
-// The bear's thought, and the camera.
+// The bear's thought.
 
 void BearImplementor::CheckFields() const
 {
@@ -530,19 +325,6 @@ void BearImplementor::ShowClouds()
     }
     OnTaskPlay.Raise();
     Delay(this, ThinkingSeconds, [this] { OnTimeEnd.Raise(); });
-}
-
-void CameraImplementor::CheckFields() const
-{
-    if (_cameraPoints.size() != 2)
-        throw std::invalid_argument("the camera has a place above the water and one under it");
-}
-
-Vec3 CameraImplementor::CameraPosition()
-{
-    const Vec3 to = _cameraPoints[_isCameraUp ? 1 : 0]->Position();
-    _isCameraUp = !_isCameraUp;
-    return to;
 }
 
 // The engine.

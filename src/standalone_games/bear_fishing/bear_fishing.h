@@ -3,6 +3,7 @@
 #include "engine/core/enum.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "scenario/audio/action_sounds.h"
+#include "standalone_games/band_walkers.h"
 #include "standalone_games/minigame_controller.h"
 #include "standalone_games/state_core.h"
 
@@ -29,88 +30,53 @@ struct RuleStruct {
 /// Everything swims between these heights.
 inline constexpr float SwimBandBottom = -16.9f;
 inline constexpr float SwimBandTop = -8.3f;
+inline constexpr WalkBand SwimBand{SwimBandBottom, SwimBandTop, 20};
 
 /// One thing in the water: a fish of some colour, a jellyfish, a boot or a decoy. It crosses the field from side to
 /// side at a slowly changing height, turning at each side.
-class FishImplementor : public Component {
+class FishImplementor : public BandWalker {
 public:
+    FishImplementor() : BandWalker(SwimBand) {}
+
     EnumWaterObjectType CurrentFishType() const { return _currentFishType; }
-
-    /// Left and right side of the field.
-    Vec2 MovingSize{};
-    /// The next move lasts a second: in or out of the field.
-    bool IsReshuffle = false;
-    /// It is leaving, and is gone when its move ends.
-    bool RemoveFish = false;
-    /// After a dart or a hunt it goes back to `LastY`.
-    bool HuntingFish = false;
-    float LastY = 0;
-    /// The factory's slowing: more is slower.
-    float SpeedCoeficient = 1;
-
-    Vec2 MoveTo() const { return _moveTo; }
-    void SetMoveTo(Vec2 target);
-    float Speed() const { return _currentSpeed; }
-    void SetSpeed(float secondsPerUnit);
-    bool MovingLeft() const { return _movingLeft; }
-    /// Also faces it that way.
-    void SetMovingLeft(bool movingLeft);
-    /// Writes the whole scale, which also brings back a fish that shrank when it was caught.
-    void Face(bool right);
     void Tap();
-    /// To the target, at its pace.
-    void Move();
 
 private:
-    void OnMoveEnd();
-    /// A little above or below where it is, inside the band.
-    float NextHeight() const;
-
     EnumWaterObjectType _currentFishType = EnumWaterObjectType::Regular;
     SkeletonRenderer* _skeleton = nullptr;
     Name _tapAnimName = "Tap";
     Name _swimAnimName = "Swim";
-    /// Seconds per unit of a move.
-    float _currentSpeed = 0.2f;
 
-    Vec2 _moveTo{};
-    Tween _currentTween;
-    bool _movingLeft = true;
-
-    FIELDS(Component, _currentFishType, _skeleton, _tapAnimName, _swimAnimName, _currentSpeed)
+    FIELDS(BandWalker, _currentFishType, _skeleton, _tapAnimName, _swimAnimName)
 };
 
 /// Puts the things of a turn in the water and takes them out again.
-class FishFactory : public Component {
+class FishFactory : public BandFactory<FishImplementor> {
 public:
-    static constexpr float FinishSeconds = 1.25f;
-
     Event<> OnFishFinished;
 
-    float Speed() const { return _fishSpeed; }
-    void SetSpeed(float value);
-    bool IsAnyFish() const { return !_allWaterObjects.empty(); }
-    const std::vector<FishImplementor*>& WaterObjects() const { return _allWaterObjects; }
+    bool IsAnyFish() const { return !_creatures.empty(); }
+    const std::vector<FishImplementor*>& WaterObjects() const { return _creatures; }
 
     void CreateFishes(const RuleStruct& rules, EnumWaterObjectType wanted);
-    void RemoveFishes();
+    void RemoveFishes() { SendAway(); }
     /// The boot goes after the nearest other thing.
-    void BootHunt(FishImplementor* boot);
+    void BootHunt(FishImplementor* boot) { Hunt(boot); }
     /// A fish swims out where it faces, and a new one comes in there a second later.
-    void MoveOut(FishImplementor* fish);
-    void ShowParticle(Vec2 position);
-    /// Null unless the node is one of the things in the water.
-    FishImplementor* GetImplementorByID(const Node* node) const;
+    void MoveOut(FishImplementor* fish) { SendOut(fish); }
 
     void CheckFields() const override;
 
 private:
     void OnCreate() override;
-    FishImplementor* Spawn(const FishImplementor* prefab);
+    BandPlaces Places() const override
+    {
+        return {_fishParents, _gameFieldX, _fishPoints, _fishStartPoints, _particlePrefab};
+    }
+    void RaiseFinished() override { OnFishFinished.Raise(); }
+    const FishImplementor* Replacement() const override { return RandomColourFish(); }
+    void OnSpawned(FishImplementor& made) override;
     const FishImplementor* RandomColourFish(std::optional<EnumWaterObjectType> except = {}) const;
-    void BringReplacement(Vec2 at);
-    Vec2 FreePoint() const;
-    Vec2 Gate(size_t side) const { return _fishStartPoints[side]->Position(); }
 
     FishImplementor* _fishBluePrefab = nullptr;
     FishImplementor* _fishGrayPrefab = nullptr;
@@ -129,8 +95,6 @@ private:
     FishImplementor* _decoyPrefab = nullptr;
     Node* _particlePrefab = nullptr;
 
-    float _fishSpeed = 1;
-    std::vector<FishImplementor*> _allWaterObjects;
     std::vector<FishImplementor*> _fishMapper;
 
     FIELDS(Component, Required(_fishBluePrefab), Required(_fishGrayPrefab), Required(_fishGreenPrefab),
@@ -167,20 +131,7 @@ private:
 };
 
 /// The view above the water and the one under it.
-class CameraImplementor : public Component {
-public:
-    bool IsCameraUp() const { return _isCameraUp; }
-    /// Where the camera goes next: every call switches the side.
-    Vec3 CameraPosition();
-
-    void CheckFields() const override;
-
-private:
-    std::vector<Node*> _cameraPoints;
-    bool _isCameraUp = true;
-
-    FIELDS(Component, Required(_cameraPoints))
-};
+using CameraImplementor = standalone_games::CameraImplementor;
 
 /// The bear thinks of a fish of one colour, the camera goes under the water, and the child taps the fish of that
 /// colour among the others until the turn's count is caught; then all swim away and the bear wants another colour.

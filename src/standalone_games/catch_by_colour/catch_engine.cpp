@@ -13,9 +13,6 @@ namespace {
 
 constexpr float HoodFadeSeconds = 0.5f;
 constexpr float AfterNumberSeconds = 0.5f;
-constexpr float CatchShrink = 0.3f;
-constexpr float CatchSeconds = 0.4f;
-constexpr float VanishSeconds = 0.1f;
 constexpr float MissSlowing = 1.15f;
 constexpr int NoClipsBeforeTryAgain = 3;
 constexpr int SmallestAsked = 2;
@@ -233,27 +230,22 @@ private:
         if (std::abs(node->LocalScale().y - 1) > 0.01f)
             return;
         _gameHood.PlayCatchSound();
-        const float side = node->LocalScale().x < 0 ? -1.f : 1.f;
-        TweenScale(node, Vec3(CatchShrink * side, CatchShrink, CatchShrink), CatchSeconds)
-            .SetEase(Ease::Linear)
-            .OnComplete([this, node, run = _run] {
-                TweenScale(node, 0, VanishSeconds);
-                _bugFactory.ShowParticle(node->Position());
-                if (run != _run || _currentBugIndex >= Asked())
-                    return;
-                ++_currentBugIndex;
-                _gameHood.IncrementScore();
-                if (_gameHood.HoodScore() >= _gameRules.Rules().MaxScore) {
-                    _gameRules.SetIsFinished(true);
-                    _gameHood.SetGameStep(_gameHood.GameStep() + 1);
-                    Log::Info("END");
-                }
-                if (_currentBugIndex >= Asked()) {
-                    _gameHood.PlayCorrect();
-                    _gameRules.SetCurrentBugIndex(_gameRules.CurrentBugIndex() + 1);
-                    EndState(static_cast<int>(EnumCatchState::ReshuffleState));
-                }
-            });
+        _bugFactory.ShrinkCaught(creature, nullptr, [this, run = _run] {
+            if (run != _run || _currentBugIndex >= Asked())
+                return;
+            ++_currentBugIndex;
+            _gameHood.IncrementScore();
+            if (_gameHood.HoodScore() >= _gameRules.Rules().MaxScore) {
+                _gameRules.SetIsFinished(true);
+                _gameHood.SetGameStep(_gameHood.GameStep() + 1);
+                Log::Info("END");
+            }
+            if (_currentBugIndex >= Asked()) {
+                _gameHood.PlayCorrect();
+                _gameRules.SetCurrentBugIndex(_gameRules.CurrentBugIndex() + 1);
+                EndState(static_cast<int>(EnumCatchState::ReshuffleState));
+            }
+        });
     }
 
     IGameRules& _gameRules;

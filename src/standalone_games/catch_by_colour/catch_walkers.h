@@ -4,6 +4,7 @@
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/world_text.h"
+#include "standalone_games/band_walkers.h"
 
 namespace standalone_games::catch_by_colour {
 
@@ -37,89 +38,59 @@ protected:
 /// Creatures walk between these heights.
 inline constexpr float WalkBandBottom = -4.0f;
 inline constexpr float WalkBandTop = 2.5f;
+/// A redraw that never lands in the band gives up and keeps to its edge.
+inline constexpr WalkBand WalkingBand{WalkBandBottom, WalkBandTop, 100};
 
 /// One bug or crab that walks from side to side of the field at a slowly changing height, turning at each side.
-class BugImplementor : public Component, public IBugObjectType {
+class BugImplementor : public BandWalker, public IBugObjectType {
 public:
+    BugImplementor() : BandWalker(WalkingBand) {}
+
     EnumObjectType CurrentType() const override { return _currentType; }
     void SetCurrentType(EnumObjectType type) override { _currentType = type; }
 
-    /// The factory's slowing: more is slower.
-    float SpeedCoeficient = 1;
-    /// The next move lasts a second: in or out of the field.
-    bool IsReshuffle = false;
-    /// Left and right side of the field.
-    Vec2 MovingSize{};
-    /// It is leaving, and is gone when its move ends.
-    bool RemoveFish = false;
-    /// After a hunt or an entry it goes on at `LastY`.
-    bool HuntingFish = false;
-    float LastY = 0;
-
-    Vec2 MoveTo() const { return _moveTo; }
-    void SetMoveTo(Vec2 target);
-    float Speed() const { return _currentSpeed; }
-    /// Seconds per unit; restarts the move.
-    void SetSpeed(float speed);
-    bool MovingLeft() const { return _movingLeft; }
-    /// Also faces it that way, writing its whole scale: a caught creature comes back at full size.
-    void SetMovingLeft(bool movingLeft);
-    /// Faces a point, writing its whole scale.
-    void FaceTowards(float x);
     void PlayMoveAnim();
     void Tap();
-    void Move();
 
 private:
     void OnLateFrame() override;
-    void OnMoveEnd();
-    float NextHeight() const;
 
     EnumObjectType _currentType = EnumObjectType::Red;
     SkeletonRenderer* _bugAnimator = nullptr;
     Name _tapAnimName = "Tap";
     Name _walkAnimName = "Walk";
     Sortable* _sortingGroup = nullptr;
-    Vec2 _moveTo{};
-    Tween _currentTween;
-    float _currentSpeed = 0.2f;
-    bool _movingLeft = true;
 
-    FIELDS(Component, _currentType, Required(_bugAnimator), _tapAnimName, _walkAnimName, Required(_sortingGroup),
-           _currentSpeed)
+    FIELDS(BandWalker, _currentType, Required(_bugAnimator), _tapAnimName, _walkAnimName, Required(_sortingGroup))
 };
 
 /// Brings the creatures of a colour task onto the field, replaces a wrong one that was tapped, and sends all away.
-class BugsObjectFactory : public Component {
+class BugsObjectFactory : public BandFactory<BugImplementor> {
 public:
-    static constexpr float FinishSeconds = 1.25f;
-
     Event<> OnBugFinished;
     /// Crabs, not bugs; the next `CreateBugs` applies it.
     bool IsCrabs = false;
 
-    float Speed() const { return _bugSpeed; }
-    void SetSpeed(float value);
-    bool IsAnyBug() const { return !_allObjects.empty(); }
-    const std::vector<BugImplementor*>& Creatures() const { return _allObjects; }
+    bool IsAnyBug() const { return !_creatures.empty(); }
+    const std::vector<BugImplementor*>& Creatures() const { return _creatures; }
     void CreateBugs(const RuleStruct& rules, const IBugObjectType& bugType);
-    void RemoveBugs();
+    void RemoveBugs() { SendAway(); }
     /// The creature goes after the nearest other one.
     void BootHunt(const Node* boot);
     /// The creature walks out where it faces, and a random one comes in there a second later.
     void MoveOut(const Node* creature);
-    void ShowParticle(Vec2 position);
-    /// Null unless the node is one of the creatures on the field.
-    BugImplementor* GetImplementorByID(const Node* node) const;
 
     void CheckFields() const override;
 
 private:
-    BugImplementor* Spawn(const BugImplementor* prefab);
+    BandPlaces Places() const override
+    {
+        return {_bugParents, _gameFieldX, _bugPoints, _bugStartPoints, _particlePrefab};
+    }
+    void RaiseFinished() override { OnBugFinished.Raise(); }
+    const BugImplementor* Replacement() const override { return foundation::Feature::Some(Templates()); }
+    void OnSpawned(BugImplementor& made) override { made.PlayMoveAnim(); }
     const std::vector<BugImplementor*>& Templates() const { return IsCrabs ? _crubPrefab : _bugPrefab; }
-    void BringReplacement(Vec3 at);
-    Vec2 FreePoint() const;
-    Vec3 Gate(size_t side) const { return _bugStartPoints[side]->Position(); }
 
     /// By the value of their colour.
     std::vector<BugImplementor*> _bugPrefab;
@@ -129,8 +100,6 @@ private:
     std::vector<Node*> _bugPoints;
     std::vector<Node*> _bugStartPoints;
     Node* _particlePrefab = nullptr;
-    float _bugSpeed = 1;
-    std::vector<BugImplementor*> _allObjects;
 
     FIELDS(Component, _bugPrefab, _crubPrefab, Required(_bugParents), _gameFieldX, _bugPoints, _bugStartPoints,
            Required(_particlePrefab))
@@ -167,19 +136,6 @@ private:
 };
 
 /// Two places for the camera, one above the other; nothing in this game moves the camera between them.
-class CameraImplementor : public Component {
-public:
-    CameraImplementor() { SkipFrameHooks(); }
-
-    bool IsCameraUp() const { return _isCameraUp; }
-    /// Where the camera would go next; every call switches the side.
-    Vec3 CameraPosition();
-
-private:
-    std::vector<Node*> _cameraPoints;
-    bool _isCameraUp = true;
-
-    FIELDS(Component, _cameraPoints)
-};
+using CameraImplementor = standalone_games::CameraImplementor;
 
 } // namespace standalone_games::catch_by_colour
