@@ -14,12 +14,15 @@
 #include "content/cast/frog.h"
 #include "content/cast/goat.h"
 #include "content/cast/goose.h"
+#include "content/cast/grasshopper.h"
 #include "content/cast/hare.h"
 #include "content/cast/hedgehog.h"
 #include "content/cast/hen.h"
 #include "content/cast/horse.h"
 #include "content/cast/ladybug.h"
 #include "content/cast/mouse.h"
+#include "content/cast/owl.h"
+#include "content/cast/parrot.h"
 #include "content/cast/pig.h"
 #include "content/cast/sheep.h"
 #include "content/cast/snail.h"
@@ -88,6 +91,7 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationLadybugLittle>("characters/ladybug");
     ExpectSkins("characters/ladybug", {"Ladybug", "Little"});
     ExpectAllIn<content::AnimationFrog>("characters/frog");
+    ExpectSkins("characters/frog", {"Frog", "Froglet"});
     ExpectAllIn<content::AnimationHare>("characters/hare");
     ExpectAllIn<content::AnimationSheep>("characters/sheep");
     ExpectAllIn<content::AnimationGoat>("characters/goat");
@@ -110,14 +114,24 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectSkins("characters/bear", {"Brown", "Black", "White", "Cub_Big", "Cub_Middle", "Cub_Little"});
     ExpectAllIn<content::AnimationAnt>("characters/ant");
     ExpectSkins("characters/ant", {"Ant", "Dark", "Gold", "Rusty"});
+    ExpectAllIn<content::AnimationGrasshoper>("characters/grasshopper");
+    ExpectAllIn<content::AnimationGrasshopper>("characters/grasshopper");
+    ExpectAllIn<content::AnimationParrotBig>("characters/parrot");
+    ExpectAllIn<content::AnimationBabyParrot>("characters/parrot");
+    ExpectSkins("characters/parrot", {"Parrot", "Young"});
     ExpectAllIn<content::AnimationBee>("characters/bee");
     ExpectAllIn<content::AnimationCar>("characters/car");
     ExpectSkins("characters/car", {"Red", "Blue", "Yellow", "Green", "Orange", "Purple"});
     ExpectSkins("characters/fish",
                 {"Gold", "Clown", "Blue", "Blue_Spots", "Yellow", "Pink_Spots", "Green_Stripes", "Purple"});
+    ExpectSkins("characters/fish", {"Gray", "Red", "Green", "Pink", "Decoy"});
+    ExpectSkins("characters/jellyfish", {"Pink", "Blue"});
     ExpectAllIn<content::AnimationDeer>("characters/deer");
     ExpectAllIn<content::AnimationFawn>("characters/deer");
     ExpectSkins("characters/deer", {"Deer", "Fawn", "Fawn_Buck"});
+    ExpectAllIn<content::AnimationOwl>("characters/owl");
+    ExpectAllIn<content::AnimationOwlLittle>("characters/owl");
+    ExpectSkins("characters/owl", {"Owl", "Owlet"});
     ExpectAllIn<content::AnimationFox>("characters/fox");
     ExpectAllIn<content::AnimationFoxpuppy>("characters/fox");
     ExpectSkins("characters/fox", {"Red", "White", "Grey", "Puppy", "Puppy_White", "Puppy_Grey"});

@@ -3,6 +3,8 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/formats/json.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/ui_text.h"
 
 #include <fmt/ranges.h>
@@ -71,6 +73,28 @@ Gesture Drag(std::string from, std::string to, float seconds)
             }};
 }
 
+Gesture TraceDots(std::string parent, float share)
+{
+    return {fmt::format("draw {:.0f}% of the dots of {}", share * 100, parent), [parent, share](GameRules& rules) {
+                const Node* start = rules.NodeOf(parent);
+                std::vector<Vec2> dots;
+                for (const SpriteRenderer* dot : start->FindAllBelow<SpriteRenderer>())
+                    dots.emplace_back(dot->GetNode()->Position());
+                const Vec2 from = start->Position();
+                std::ranges::sort(dots, {}, [from](Vec2 dot) { return glm::distance(dot, from); });
+                const auto last = static_cast<size_t>(share * static_cast<float>(dots.size() - 1));
+                rules.Hands().Press(Eyes::ToScreen(dots.front()));
+                for (size_t i = 1; i <= last; ++i) {
+                    rules.Hands().MoveTo(Eyes::ToScreen(dots[i]));
+                    rules.Hands().WaitFrames(2);
+                }
+                rules.Hands().MoveTo(Eyes::ToScreen(dots[last] + Vec2(0.1f, 0)));
+                rules.Hands().WaitFrames(2);
+                rules.Hands().Lift();
+                rules.Hands().WaitFrames(2);
+            }};
+}
+
 Gesture Idle(float seconds)
 {
     return {fmt::format("idle for {} s", seconds), [seconds](GameRules& rules) { rules.Wait(seconds); }, true};
@@ -130,6 +154,13 @@ Sight NotAt(std::string node, std::string place, float within)
 {
     Sight at = At(node, place, within);
     return {node + " not on " + place, [at](GameRules& rules) { return !at.Holds(rules); }};
+}
+
+Sight Plays(std::string who, std::string animation)
+{
+    return Holds(who + " plays " + animation, [who, animation](GameRules& rules) {
+        return rules.NodeOf(who)->Attached<SkeletonRenderer>()->CurrentAnimation() == animation;
+    });
 }
 
 Sight Holds(std::string name, std::function<bool(GameRules&)> holds)

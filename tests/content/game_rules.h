@@ -24,6 +24,9 @@ Gesture TapAt(engine::Vec2 point);
 Gesture TapNothing();
 /// Presses on the first node, carries the finger to the second, and lets go there.
 Gesture Drag(std::string from, std::string to, float seconds = 0.8f);
+/// Draws along the dots of a guide line that lie below that node, from the one nearest it, up to that share of them,
+/// and lifts. The finger goes on a little past the last dot it reaches, as a hand does.
+Gesture TraceDots(std::string parent, float share = 1);
 Gesture Idle(float seconds);
 /// Waits until that line has been said, or with none until the voice falls quiet, as a child who listens to the
 /// task. After the line, the voice is given a moment's quiet too.
@@ -42,6 +45,8 @@ struct Sight {
 /// The node stands on the place of the other one.
 Sight At(std::string node, std::string place, float within = 0.3f);
 Sight NotAt(std::string node, std::string place, float within = 0.3f);
+/// The character plays that animation on its first track.
+Sight Plays(std::string who, std::string animation);
 /// Anything else; give it a name that says what is seen.
 Sight Holds(std::string name, std::function<bool(GameRules&)> holds);
 

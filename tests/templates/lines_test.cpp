@@ -40,7 +40,7 @@ protected:
     SpriteRenderer* GetPart(int) override { return Node::Create("Dot")->AddComponent<SpriteRenderer>(); }
     Vec2 Evaluate(float value) const override { return {8 * value, Height}; }
 
-    std::vector<SpriteRenderer*> GetParts(int type, int partsCount) override
+    const std::vector<SpriteRenderer*>& GetParts(int type, int partsCount) override
     {
         Parts.resize(partsCount);
         std::ranges::generate(Parts, [&] { return GetPart(type); });

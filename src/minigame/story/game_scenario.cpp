@@ -144,6 +144,12 @@ Script StoryVocabulary::GameLevel(const std::string& id, const Script& leadIn, S
             StopAndResetTimerAsScenario()};
 }
 
+Script StoryVocabulary::TimedLevel(const std::string& id, const Script& steps)
+{
+    return {LevelStart(id), StartNewTimerPeriodAsScenario(), steps,
+            SendLevelCompletedEventAsScenario(LevelId(id), &LevelTimer()), StopAndResetTimerAsScenario()};
+}
+
 Step StoryVocabulary::Task(const Line& line)
 {
     if (_saidTask)

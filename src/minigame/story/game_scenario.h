@@ -132,6 +132,8 @@ protected:
     /// A mini-game between its level events, timed. What leads in to it comes after the first event, untimed.
     Script GameLevel(const std::string& id, Step game) { return GameLevel(id, std::vector<Step>{}, game); }
     Script GameLevel(const std::string& id, const Script& leadIn, Step game);
+    /// Several games and what comes between them, as one level timed from its start to its end.
+    Script TimedLevel(const std::string& id, const Script& steps);
 
     /// Says the line that states the next game's task: the game repeats it as a hint.
     Step Task(const Line& line);

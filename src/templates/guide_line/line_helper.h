@@ -9,7 +9,8 @@ using namespace engine;
 class ILinePartFactory {
 public:
     virtual SpriteRenderer* GetPart(int type) = 0;
-    virtual std::vector<SpriteRenderer*> GetParts(int type, int partsCount) = 0;
+    /// The parts in use; the list stays the factory's.
+    virtual const std::vector<SpriteRenderer*>& GetParts(int type, int partsCount) = 0;
 
 protected:
     ~ILinePartFactory() = default;

@@ -4,6 +4,7 @@
 #include "scenario/episode_screens.h"
 #include "scenario/step.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace templates::insect_host {
@@ -86,6 +87,12 @@ public:
 private:
     float _value = 0;
 };
+
+/// Whether the idle count stands at a hint's whole second, as a game's ladder of hints asks on each tick.
+inline bool IsAtRung(float afkTime, float rung)
+{
+    return std::abs(afkTime - rung) < 0.1f;
+}
 
 /// Throws for a voice group that the episode does not have.
 [[noreturn]] inline void ThrowUnknownVoiceGroup()

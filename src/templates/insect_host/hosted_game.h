@@ -58,6 +58,21 @@ protected:
     bool _isPaused = false;
 };
 
+/// A hosted game that also waits on the host's game clock.
+template <class Context, class Group>
+class TimedHostedGameOf : public HostedGameOf<Context, Group> {
+public:
+    TimedHostedGameOf(Context context, IMomAudio<Group>* momAudio, IClickAction* clickAction, IAfkCallback* afkCallback,
+                      IWaitCallback* waitCallback)
+        : HostedGameOf<Context, Group>(std::move(context), momAudio, clickAction, afkCallback),
+          _waitCallback(waitCallback)
+    {
+    }
+
+protected:
+    IWaitCallback* _waitCallback;
+};
+
 /// A story that hosts games of its own.
 class IGameHost {
 public:

@@ -56,12 +56,6 @@ protected:
         _timer.Set(_timer.Value() + Time::Delta(), _onSecPass);
     }
 
-    void OnResume() override
-    {
-        minigame::GameScenario<TContext>::OnResume();
-        _input.ExpectLostTouch();
-    }
-
     /// A random praise phrase's clip.
     AudioClip* GetRandomCorrectRoom() { return this->Context.GameAudio[this->Context.GameAudio.GetCorrectKey()]; }
 

@@ -4,15 +4,6 @@
 
 namespace content::ant {
 
-namespace {
-
-bool IsAt(float time, float rung)
-{
-    return std::abs(time - rung) < 0.1f;
-}
-
-} // namespace
-
 void FirstGameController::StartScenario(Action completeAction)
 {
     _antStartPos.clear();
@@ -24,8 +15,6 @@ void FirstGameController::StartScenario(Action completeAction)
     _clickAction->OnClick().Add(this, &FirstGameController::Click);
     _afkCallback->OnSecPass().Add(this, &FirstGameController::AfkCallback);
     _completeAction = std::move(completeAction);
-    _allScalableTweens.assign(_context.AllAnts.size(), {});
-    _startScaling.assign(_context.AllAnts.size(), Vec3(1));
 }
 
 void FirstGameController::EndScenario()
@@ -110,12 +99,11 @@ void FirstGameController::GenerateMovePath(Node* ant, int index)
 void FirstGameController::AfkCallback()
 {
     const float time = _afkCallback->AfkTimer();
-    if (IsAt(time, 7)) {
+    if (IsAtRung(time, 7)) {
         _momAudio->PlayGameSound(EnumMomAudioType::AntCountGame, -1, {});
-    } else if (IsAt(time, 9) && !_isScaleAnimationPlaying) {
-        _isScaleAnimationPlaying = true;
-        RunAntScalableAnimation();
-    } else if (IsAt(time, 15)) {
+    } else if (IsAtRung(time, 9) && !_shake.IsRunning()) {
+        _shake.Start(_context.AllAnts);
+    } else if (IsAtRung(time, 15)) {
         Node* finger = _context.HelpFinger->GetNode();
         if (!finger->IsActive()) {
             const auto shown = std::ranges::find_if(_context.AllAnts | std::views::reverse,
@@ -129,25 +117,10 @@ void FirstGameController::AfkCallback()
     }
 }
 
-void FirstGameController::RunAntScalableAnimation()
-{
-    for (size_t i = 0; i < _context.AllAnts.size(); ++i) {
-        Node* ant = _context.AllAnts[i]->GetNode();
-        _startScaling[i] = ant->LocalScale();
-        _allScalableTweens[i] =
-            ShakeScale(ant, {0.3f, 0.3f, 0}, 1.5f, {.Vibrato = 2, .Randomness = 90, .FadeOut = true}).SetLoops(Endless);
-    }
-}
-
 void FirstGameController::ResetAfk()
 {
-    if (!_isScaleAnimationPlaying)
+    if (!_shake.Stop())
         return;
-    _isScaleAnimationPlaying = false;
-    for (size_t i = 0; i < _context.AllAnts.size(); ++i) {
-        _allScalableTweens[i].Kill();
-        _context.AllAnts[i]->GetNode()->SetLocalScale(_startScaling[i]);
-    }
     _context.HelpFinger->GetNode()->SetActive(false);
     _afkCallback->ResetTimer();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/insects/ant/ant_voice.h"
+#include "templates/insect_host/shake_hint.h"
 
 namespace content::ant {
 
@@ -32,7 +33,6 @@ private:
     /// Walks a counted ant up the line and away. The first call gives -1 for the index, which is then looked up.
     void GenerateMovePath(Node* ant, int index);
     int GetIndexByObject(const Node* ant) const;
-    void RunAntScalableAnimation();
     void ResetAfk();
 
     std::vector<Vec3> _antStartPos;
@@ -40,9 +40,7 @@ private:
     int _inCorrectClickCount = 0;
     /// From a counted touch to the end of its number.
     bool _soundPause = false;
-    bool _isScaleAnimationPlaying = false;
-    std::vector<Tween> _allScalableTweens;
-    std::vector<Vec3> _startScaling;
+    ShakeHint _shake;
 };
 
 } // namespace content::ant

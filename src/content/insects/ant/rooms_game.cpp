@@ -167,7 +167,7 @@ void SecondGameController::EnterEatRoom()
 
 void SecondGameController::AfkCallback()
 {
-    if (std::abs(_afkCallback->AfkTimer() - 9) >= 0.1f)
+    if (!IsAtRung(_afkCallback->AfkTimer(), 9))
         return;
     Node* finger = _context.HelpFinger->GetNode();
     if (!finger->IsActive() && !_isLastRoomWasCorrect) {

@@ -135,9 +135,9 @@ void ThirdGameController::FinalAnimation()
 void ThirdGameController::AfkCallback()
 {
     const float time = _afkCallback->AfkTimer();
-    if (std::abs(time - 8) < 0.1f) {
+    if (IsAtRung(time, 8)) {
         _momAudio->PlayGameSound(EnumMomAudioType::AntMoveObjects, -1, {});
-    } else if (std::abs(time - 15) < 0.1f) {
+    } else if (IsAtRung(time, 15)) {
         Node* finger = _context.HelpFinger->GetNode();
         if (!finger->IsActive()) {
             for (SkeletonRenderer* ant : _context.AllAnts) {

@@ -1,0 +1,174 @@
+#include "content/forest/fox/hole_game.h"
+
+#include "scenario/steps/awaited_step.h"
+
+namespace content::fox {
+
+REGISTER_TYPE(HoleGame);
+
+using enum AudioNames;
+
+namespace {
+
+constexpr float WalkSpeed = 3;
+constexpr Vec3 FirstPathCamera{60, -0.5f, -10};
+constexpr float CameraSeconds = 2;
+constexpr float FoodFadeSeconds = 0.3f;
+constexpr float NapSeconds = 3;
+constexpr float LineDotSeconds = 0.1f;
+constexpr float LineShownSeconds = 1;
+
+} // namespace
+
+void HoleGame::CheckFields() const
+{
+    if (_gameSteps.size() < Paths)
+        throw std::invalid_argument("the fox walks three paths");
+}
+
+void HoleGame::OnInitialize()
+{
+    if (!Data.Fox || Data.Puppys.size() < 2 || !Data.GameAudio)
+        throw std::invalid_argument("the hole game needs the fox, two puppies and the episode's lines");
+    AudioList = Data.GameAudio;
+    for (HoleGameStep& step : _gameSteps)
+        step.TargetLine.Initialize();
+    BaseInput.OnClick.Add(this, &HoleGame::BaseInput_OnClick);
+
+    // Nothing counts a wrong tap for this game itself, nor resets its idle time: the drawing has hints of its own.
+    MisTapHelpInvoker.ActionRegistration(
+        2, [this] { PlayActionSound(ActionSound::WrongAction, true); }, HintRepeat::Looped);
+    MisTapHelpInvoker.ActionRegistration(3, [this] { ShowLine(); });
+    MisTapHelpInvoker.ActionRegistration(
+        5, [this] { Data.GameAudio->PlayIncorrectAudio(VoiceSource()); }, HintRepeat::Looped);
+    MisTapHelpInvoker.ActionRegistration(7, [this] {
+        MisTapHelpInvoker.Reset();
+        if (const HoleGameStep* step = CurrentStep())
+            Say(step->Qest);
+    });
+    TimeHelpInvoker.OnReset.Add(this, [this] {
+        if (HoleGameStep* step = CurrentStep())
+            step->TargetLine.Hide(true);
+    });
+}
+
+void HoleGame::OnStartScenario()
+{
+    InitializeSteps();
+    InitializeStep();
+}
+
+void HoleGame::InitializeSteps()
+{
+    static constexpr std::array<AudioNames, Paths> tasks{MOM_08, MOM_09, MOM_10};
+    GameSteps.clear();
+    for (size_t i = 0; i < _gameSteps.size(); ++i) {
+        HoleGameStep& step = _gameSteps[i];
+        step.FollowLineGame = _followLineGame->Initialize({*CommonData, &step.TargetLine});
+        step.Praise = Data.GameAudio->GetCorrectKey();
+        if (i < Paths)
+            step.Qest = tasks[i];
+        GameSteps.push_back(&step);
+    }
+}
+
+void HoleGame::InitializeStep()
+{
+    ShowLine();
+    StartRoutine(PlayPath(CurrentStep(), GameSteps.size() == _gameSteps.size()));
+}
+
+void HoleGame::ShowLine()
+{
+    HoleGameStep* step = CurrentStep();
+    if (!step)
+        return;
+    step->TargetLine.Show(LineDotSeconds);
+    Delay(this, LineShownSeconds, [step] { step->TargetLine.Hide(true); }).Unscaled();
+}
+
+void HoleGame::BaseInput_OnClick(const FingerHit& hit)
+{
+    SkeletonRenderer* fox = Data.Fox;
+    if (hit.Hit3D.GetNode() != fox->GetNode() || fox->CurrentAnimation() == NameOf(AnimationFox::Sniff))
+        return;
+    PlayAnimationOnce(fox, AnimationFox::Sniff, NameOf(AnimationFox::Idle));
+}
+
+Routine HoleGame::PlayPath(HoleGameStep* step, bool isFirst)
+{
+    IGameScenario* tracing = step->FollowLineGame;
+    co_await Perform(tracing);
+
+    BaseInput.IsLock = true;
+    Line praise;
+    praise.Id = step->Praise;
+    Say(praise);
+    if (isFirst)
+        TweenMove(CommonData->Camera, FirstPathCamera, CameraSeconds).SetEase(Ease::Linear);
+    const std::vector<Vec3>& way = step->TargetLine.WayPoints();
+    for (size_t i = 0; i < way.size(); ++i)
+        co_await WalkTo(way[i], i + 1 < way.size() ? AnimationFox::Walk : AnimationFox::Idle);
+    const auto path = static_cast<size_t>(step - _gameSteps.data());
+    if (path < Paths)
+        co_await Ending(path);
+    BaseInput.IsLock = false;
+    ToNextStep();
+}
+
+Routine HoleGame::WalkTo(Vec3 point, AnimationFox then)
+{
+    SkeletonRenderer* fox = Data.Fox;
+    IGameScenario* walk = Make<SkeletonMoveScenario>(SkeletonMoveScenarioData{
+        .Target = fox,
+        .Point = Vec3(Vec2(point), fox->GetNode()->Position().z),
+        .StartAnimation = AnimationFox::Walk,
+        .EndAnimation = NameOf(then),
+        .Speed = WalkSpeed,
+        .NormalSpeed = WalkSpeed,
+        .WaitForEnd = true,
+    });
+    co_await Perform(walk);
+}
+
+Routine HoleGame::Ending(size_t path)
+{
+    SkeletonRenderer* fox = Data.Fox;
+    switch (path) {
+    case 0:
+        for (SpriteRenderer* food : _foodRenderers)
+            TweenFade(food, 0, FoodFadeSeconds);
+        co_await PerformAnimation(fox, AnimationFox::Eat);
+        LoopAnimation(fox, AnimationFox::Idle);
+        fox->SetSkeletonScaleX(-fox->SkeletonScale().x);
+        Say(MOM_09);
+        break;
+    case 1:
+        PlayAnimationOnce(fox, AnimationFox::Sleep);
+        co_await Seconds(NapSeconds);
+        LoopAnimation(fox, AnimationFox::Idle);
+        Say(MOM_10);
+        break;
+    default: {
+        // The ending waits for the longest of the three.
+        RoutineHandle mother = StartRoutine(Rejoice(fox, AnimationFox::Happy, 2, NameOf(AnimationFox::Idle)));
+        RoutineHandle first =
+            StartRoutine(Rejoice(Data.Puppys[0], AnimationFoxpuppy::Jump, 1, NameOf(AnimationFoxpuppy::Idle)));
+        RoutineHandle second =
+            StartRoutine(Rejoice(Data.Puppys[1], AnimationFoxpuppy::Jump, 1, NameOf(AnimationFoxpuppy::Idle)));
+        co_await mother;
+        co_await first;
+        co_await second;
+        LoopAnimation(fox, AnimationFox::Idle);
+    }
+    }
+}
+
+Routine HoleGame::Rejoice(SkeletonRenderer* who, AnimationId animation, int times, Name then)
+{
+    for (int i = 0; i < times; ++i)
+        co_await PerformAnimation(who, animation);
+    LoopAnimation(who, {then});
+}
+
+} // namespace content::fox

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "content/cast/wolf.h"
+#include "content/forest/wolf/audio_names.h"
+#include "engine/render/sprite_renderer.h"
+#include "minigame/mini_game.h"
+#include "templates/guide_line/line_helper.h"
+#include "toolkit/button_behaviours.h"
+
+namespace content::wolf {
+
+using namespace minigame;
+
+/// One turn: which cub is to be fed, and its request, which the game repeats as a hint.
+struct WolfFoodGameData : IMiniGameData {
+    SkeletonRenderer* Wolfing = nullptr;
+    WolfGameAudio* GameAudio = nullptr;
+    IGameScenario* Quest = nullptr;
+};
+
+/// Dots for an arc, copied from one as more are needed; a dot that is not in use is clear.
+class LinePartPool final : public templates::ILinePartFactory {
+public:
+    void AddObject(SpriteRenderer* part);
+    SpriteRenderer* GetPart(int type) override;
+    const std::vector<SpriteRenderer*>& GetParts(int type, int partsCount) override;
+    /// Every dot in use goes back.
+    void ReturnAll();
+
+private:
+    SpriteRenderer* GetFreeObject();
+    void ReturnObject(SpriteRenderer* part);
+
+    std::vector<SpriteRenderer*> _allObjects;
+    std::deque<SpriteRenderer*> _notInUse;
+    std::vector<SpriteRenderer*> _inUse;
+};
+
+/// The child pulls back from the food like a slingshot: a dotted arc shows where the bone would land, the cub that
+/// was asked for stands up when the arc reaches it, and letting go then throws the bone to it.
+class WolfFoodGame : public SteppedMiniGame<WolfFoodGameData, WolfFoodGameData>, public templates::ILineFormProvider {
+public:
+    Vec2 Evaluate(float value) const override;
+
+private:
+    static constexpr float ShortestArc = 7;
+    static constexpr float LongestArc = 17;
+    static constexpr float ArcPerUnitPulled = 4;
+    static constexpr float ArcHeight = 4;
+    static constexpr float AimTolerance = 1.5f;
+    static constexpr float FlightSeconds = 1;
+    static constexpr int MisthrowsPerComment = 4;
+
+    void OnCreate() override;
+    void OnInitialize() override;
+    void OnStartScenario() override;
+    void GameOver() override;
+    void InitializeSteps() override {}
+    void InitializeStep() override {}
+    void ToNextStep() override;
+    void OnFrame() override;
+
+    void OnFingerDown(const FingerHit& hit);
+    void OnDrag(const FingerHit& hit);
+    void OnFingerUp(const FingerHit& hit);
+    /// The arc for a finger at that x.
+    void LayOutArc(float fingerX);
+    void Aim() const;
+    void Misthrow();
+    /// The arc's dots above the cub, in order.
+    std::vector<Vec3> FlightPath() const;
+    void FinishTurn();
+
+    void RepeatQuest();
+    void WolfSad() const;
+    void FingerHelp();
+
+    SpriteRenderer* _linePart = nullptr;
+    SpriteRenderer* _bone = nullptr;
+    Node* _food = nullptr;
+
+    LinePartPool _linePartPool;
+    templates::LineHelper _lineHelper;
+    toolkit::ButtonClickBehaviour _boneClick;
+    float _dist = ShortestArc;
+    bool _startRepeatQuest = false;
+    /// Over the whole episode.
+    int _wrongActionCount = 0;
+    Sequence _sequence;
+    bool _isThrowing = false;
+
+    FIELDS(SteppedMiniGame, Required(_linePart), Required(_bone), Required(_food))
+};
+
+} // namespace content::wolf

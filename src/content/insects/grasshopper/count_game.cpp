@@ -1,0 +1,130 @@
+#include "content/insects/grasshopper/count_game.h"
+
+#include "scenario/companion/tap_reactions.h"
+
+namespace content::grasshopper {
+
+void FirstGameController::StartScenario(Action completeAction)
+{
+    for (size_t i = 0; i < _context.AllGrasshoppers.size(); ++i)
+        PlayAnimation(_context.AllInActiveGrasshoppers.at(i), AnimationGrasshoper::Idle, true);
+    _afkCallback->ResetTimer();
+    UnPause();
+    _completeAction = std::move(completeAction);
+}
+
+void FirstGameController::Pause()
+{
+    _clickAction->OnClick().Remove(this, &FirstGameController::Click);
+    _afkCallback->OnSecPass().Remove(this, &FirstGameController::AfkCallback);
+    _isPaused = true;
+}
+
+void FirstGameController::UnPause()
+{
+    _clickAction->OnClick().Add(this, &FirstGameController::Click);
+    _afkCallback->OnSecPass().Add(this, &FirstGameController::AfkCallback);
+    _isPaused = false;
+}
+
+void FirstGameController::EndScenario()
+{
+    _clickAction->OnClick().Remove(this, &FirstGameController::Click);
+    _afkCallback->OnSecPass().Remove(this, &FirstGameController::AfkCallback);
+    Complete();
+}
+
+void FirstGameController::Click()
+{
+    if (_isPaused || _soundPause)
+        return;
+    ResetAfk();
+    const Hit hit = Collision::Cast2D(PointerInWorld(), {});
+    Node* node = hit ? hit.GetNode() : nullptr;
+    if (NameHolds(node, "Grasshopper")) {
+        if (node->Tag() != "Misshit") {
+            const int index = GetIndexByObject(node);
+            _inCorrectClickCount = 0;
+            hit.Target->SetEnabled(false);
+            _soundPause = true;
+            if (index != -1) {
+                node->SetActive(false);
+                _context.AllGrasshoppers.at(index)->GetNode()->SetActive(true);
+            }
+            _momAudio->PlayGameSound(EnumMomAudioType::GrassHooperCountGame, _currentAntIndex,
+                                     [this] { SoundComplete(); });
+            if (++_currentAntIndex >= 5)
+                JumpAway();
+        }
+        if (auto* reaction = node->Attached<scenario::BaseReactionComponent>())
+            reaction->PlayReaction();
+    } else {
+        ++_inCorrectClickCount;
+    }
+    if (_inCorrectClickCount >= 4) {
+        _inCorrectClickCount = 0;
+        _momAudio->PlayInCorrect();
+    }
+}
+
+void FirstGameController::SoundComplete()
+{
+    _afkCallback->ResetTimer();
+    _soundPause = false;
+    if (_currentAntIndex > 4)
+        EndScenario();
+}
+
+void FirstGameController::JumpAway()
+{
+    ResetAfk();
+    for (SkeletonRenderer* grasshopper : _context.AllGrasshoppers) {
+        Node* node = grasshopper->GetNode();
+        const Vec3 p = node->Position();
+        const float landing = node->LocalScale().x < 0 ? 55.0f : 23.0f;
+        TweenPath(node, {p + Vec3(-0.24f, 7.37f, 0), Vec3(landing, -0.63f, 0)}, 1.25f, PathShape::CatmullRom)
+            .SetEase(Ease::Linear);
+    }
+}
+
+int FirstGameController::GetIndexByObject(const Node* grasshopper) const
+{
+    for (size_t i = 0; i < _context.AllInActiveGrasshoppers.size(); ++i) {
+        if (_context.AllInActiveGrasshoppers[i]->GetNode() == grasshopper)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void FirstGameController::AfkCallback()
+{
+    const float time = _afkCallback->AfkTimer();
+    if (IsAtRung(time, 7)) {
+        _momAudio->PlayGameSound(EnumMomAudioType::GrassHooperCountGame, -1, {});
+    } else if (IsAtRung(time, 9) && !_shake.IsRunning()) {
+        const auto& all = _context.AllInActiveGrasshoppers;
+        _shake.Start({all.begin(), all.begin() + static_cast<std::ptrdiff_t>(_context.AllGrasshoppers.size())});
+    } else if (time > 15) {
+        _afkCallback->ResetTimer();
+        const auto shown = std::ranges::find_if(_context.AllInActiveGrasshoppers, [](SkeletonRenderer* grasshopper) {
+            return grasshopper->GetNode()->IsActive();
+        });
+        if (shown == _context.AllInActiveGrasshoppers.end())
+            return;
+        minigame::Finger* finger = _context.HelpFinger;
+        finger->InitInPoint(Vec2((*shown)->GetNode()->Position())).OnComplete([this, finger] {
+            finger->TapAnimation();
+            Delay(this, 2, [finger] { finger->Hide(); });
+        });
+    }
+}
+
+void FirstGameController::ResetAfk()
+{
+    if (!_shake.Stop())
+        return;
+    _context.HelpFinger->Hide();
+    _afkCallback->ResetTimer();
+}
+
+} // namespace content::grasshopper

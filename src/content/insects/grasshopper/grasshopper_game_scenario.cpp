@@ -1,0 +1,203 @@
+#include "content/insects/grasshopper/audio_names.h"
+#include "content/insects/grasshopper/catch_game.h"
+#include "content/insects/grasshopper/count_game.h"
+#include "content/insects/grasshopper/lily_pad_game.h"
+#include "templates/insect_host/insect_game_host.h"
+
+namespace content::grasshopper {
+
+using namespace scenario;
+using namespace minigame;
+
+struct GrasshoperGameContext : BaseContext {
+    CONTEXT(BaseContext, (SkeletonRenderer*, Tumo), (SkeletonRenderer*, Grasshoper), (GrasshopperGameAudio, GameAudio),
+            (AudioSource*, CricketAudioSource), (grasshopper::FirstGameContext, FirstGrasshopperGameContext),
+            (grasshopper::SecondGameContext, SecondGrasshopperGameContext),
+            (grasshopper::ThirdCameContext, ThirdGrasshopperGameContext))
+};
+
+/// Tumo walks through the grass and meets a grasshopper. The child counts the grasshoppers hiding in the grass, helps
+/// Tumo ride one across a pond from lily pad to lily pad, and catches one that hops about the meadow.
+class GrasshoperGameScenario : public InsectGameHost<GrasshoperGameContext, EnumMomAudioType> {
+    using enum AudioNames;
+    using AnimationTumo::Idle, AnimationTumo::Idle_Talk;
+
+public:
+    void PlayGameSound(EnumMomAudioType type, int id, Action completeAction) override
+    {
+        switch (type) {
+        case EnumMomAudioType::GrassHooperCountGame: {
+            static constexpr std::array counts = {GS_MOM_10, GS_MOM_11, GS_MOM_12, GS_MOM_13, GS_MOM_14};
+            return PlayOnVoice(id >= 0 && id <= 4 ? counts[id] : GS_MOM_9, std::move(completeAction));
+        }
+        case EnumMomAudioType::GrassHopperJumpGame:
+            return PlayOnVoice(id == -1 ? GS_MOM_25 : GS_MOM_9, std::move(completeAction));
+        case EnumMomAudioType::GrassHopperCatch: {
+            static constexpr std::array numbers = {GD_MOM_NUM_1, GD_MOM_NUM_2, GD_MOM_NUM_3, GD_MOM_NUM_4,
+                                                   GD_MOM_NUM_5, GD_MOM_NUM_6, GD_MOM_NUM_7, GD_MOM_NUM_8,
+                                                   GD_MOM_NUM_9, GD_MOM_NUM_10};
+            const AudioNames line = id == -1 ? GS_MOM_33 : id >= 0 && id <= 9 ? numbers[id] : GS_MOM_9;
+            return PlayOnVoice(line, std::move(completeAction));
+        }
+        }
+        ThrowUnknownVoiceGroup();
+    }
+
+private:
+    void Initialize() override
+    {
+        Defaults.LevelPrefix = "t2_c8_a2_";
+        Defaults.FadeInDelay = 1;
+        _size = Context.MainCamera->Size();
+        MeetTheGrasshopper();
+        CountTheGrasshoppers();
+        AskForARide();
+        AcrossThePond();
+        CatchTheGrasshopper();
+    }
+
+    /// The crickets sing in the grass until the grasshopper shows itself.
+    Step Crickets()
+    {
+        return Voice(cricket, {.Source = Context.CricketAudioSource, .WaitForEnd = false, .Loop = true});
+    }
+
+    void MeetTheGrasshopper()
+    {
+        using AnimationTumo::Step, AnimationTumo::Idle_Step, AnimationTumo::Step_2, AnimationTumo::Idle_Look_Bottom;
+        PlaySoundScenario* crickets =
+            Voice(cricket, {.Source = Context.CricketAudioSource, .WaitForEnd = false, .Loop = true});
+        const auto once = [](SkeletonRenderer* who, AnimationId animation) {
+            return Animate(who, animation, {.Loop = false, .WaitForEnd = true});
+        };
+        Add(Level(
+            "p1_Grasshopper_intro_1",
+            {
+                Crickets(),
+                Animate(Context.Grasshoper, AnimationGrasshoper::Idle),
+                Talk(Context.Tumo, GS_KID_1, Idle_Talk, {.Idle = Idle}),
+                Voice(GS_MOM_2),
+                once(Context.Tumo, Step),
+                Voice(step_on_grass_1, {.Source = Context.EffectSource()->DefaultAudioSource(), .WaitForEnd = false}),
+                once(Context.Tumo, Idle_Step),
+                once(Context.Tumo, Step_2),
+                crickets,
+                Animate(Context.Tumo, Idle_Look_Bottom),
+                Together({ZoomCamera(_size, {.Time = 6}), Voice(GS_MOM_3)}),
+                Talk(Context.Tumo, GS_KID_4, AnimationTumo::Idle_Sneeze, {.Idle = Idle}),
+                Together({Animate(Context.Tumo, Idle), Voice(GS_MOM_5)}),
+                StopSound(crickets),
+                LookAt(Context.Tumo, Context.Grasshoper,
+                       {.Space = BoneOverrideSpace::World, .FadeIn = 0.3f, .FadeOut = 0.3f}),
+                Together({
+                    once(Context.Grasshoper, AnimationGrasshoper::Jump_2),
+                    InTurn({
+                        Wait(0.76f),
+                        Animate(Context.Tumo, AnimationTumo::Idle_Surprise),
+                        MoveAlong(Context.Grasshoper, {{-0.24f, -0.37f}, {-3.99f, -4.31f}}, 0.7f),
+                    }),
+                }),
+                Animate(Context.Grasshoper, AnimationGrasshoper::Idle),
+                Wait(1),
+                Animate(Context.Tumo, Idle),
+                Talk(Context.Tumo, GS_KID_6, Idle_Talk, {.Idle = Idle_Look_Bottom}),
+                Voice(GS_MOM_7),
+                Voice(GS_MOM_8),
+                Talk(Context.Tumo, GS_KID_9, Idle_Talk, {.Idle = Idle}),
+                Talk(Context.Tumo, GS_KID_9_1, AnimationTumo::Idle_Laugh, {.Idle = Idle}),
+                FadeOut(),
+            }));
+    }
+
+    void CountTheGrasshoppers()
+    {
+        Add({
+            Checkpoint("t2_c8_a2_p2_Grasshopper_find"),
+            FadeInAt({40, 0}, [this] { Context.MainCamera->SetSize(_size); }, {.Delay = 0}),
+            Voice(GS_MOM_9),
+            GameLevel("p2_Grasshopper_find",
+                      Hosted<FirstGameController>(Context.FirstGrasshopperGameContext, this, this, this)),
+            FadeOut(),
+        });
+    }
+
+    void AskForARide()
+    {
+        Add({
+            Checkpoint("t2_c8_a2_p3_Grasshopper_intro_2"),
+            Animate(Context.Grasshoper, AnimationGrasshoper::Idle),
+            FadeInAt({80, 0},
+                     [this] {
+                         Place(Context.Tumo, {75, -4.7f});
+                         // He faces the grasshopper, to his right.
+                         Context.Tumo->SetSkeletonScaleX(-1);
+                         Place(Context.Grasshoper, {83.85f, -4.7f});
+                         Context.Grasshoper->GetNode()->SetLocalScale(Vec3(1, 1, 0));
+                     }),
+        });
+        Add(Level("p3_Grasshopper_intro_2",
+                  {
+                      Talk(Context.Tumo, GS_KID_15, AnimationTumo::Idle_Hands_Talk, {.Idle = Idle}),
+                      Voice(GS_MOM_16),
+                      Talk(Context.Tumo, GS_KID_17, Idle_Talk, {.Idle = Idle}),
+                      Voice(GS_MOM_18),
+                      Animate(Context.Tumo, AnimationTumo::Idle_Sit),
+                      Animate(Context.Grasshoper, AnimationGrasshoper::Ready_Jump),
+                      Voice(GS_MOM_19),
+                      Talk(Context.Tumo, GS_KID_20, Idle_Talk, {.Idle = Idle}),
+                      FadeOut(),
+                  }));
+    }
+
+    void AcrossThePond()
+    {
+        const SecondGameContext& pond = Context.SecondGrasshopperGameContext;
+        Add({
+            Checkpoint("t2_c8_a2_p4_Grasshopper_jump"),
+            ScaleSkeleton(Context.Grasshoper, -0.7f, 0.7f),
+            Animate(pond.GrassHopper, AnimationGrasshoper::Idle),
+            Animate(pond.MainHero, AnimationTumo::Idle_Grasshoper, {.Loop = false}),
+            FadeInAt({120, 31.41f},
+                     [this] {
+                         Context.MainCamera->SetSize(6);
+                         Place(Context.Grasshoper, {112.16f, -3});
+                     }),
+            GameLevel("p4_Grasshopper_jump",
+                      {
+                          Voice(GS_MOM_21),
+                          Voice(GS_MOM_22),
+                          Voice(GS_MOM_23),
+                          Custom([grasshopper = pond.GrassHopper, hero = pond.MainHero](const Action& next) {
+                              Animate(grasshopper, AnimationGrasshoper::Jump_2,
+                                      {.Loop = false, .Then = NameOf(AnimationGrasshoper::Idle)})
+                                  ->StartScenario({});
+                              Animate(hero, AnimationTumo::Jump_Grasshoper,
+                                      {.Loop = false, .Then = NameOf(AnimationTumo::Idle_Grasshoper)})
+                                  ->StartScenario({});
+                              next();
+                          }),
+                          Voice(GS_MOM_24),
+                          Voice(GS_MOM_25),
+                      },
+                      Hosted<SecondGameController>(Context.SecondGrasshopperGameContext, this, this, this, this)),
+            FadeOut(),
+        });
+    }
+
+    void CatchTheGrasshopper()
+    {
+        Add({
+            Checkpoint("t2_c8_a2_p5_Grasshopper_intro"),
+            FadeInAt({160, 0}, [this] { Context.MainCamera->SetSize(_size); }),
+            GameLevel("p6_Grasshopper_catch", {Voice(GS_MOM_32), Voice(GS_MOM_33)},
+                      Hosted<ThirdCameController>(Context.ThirdGrasshopperGameContext, this, this, this, this)),
+        });
+    }
+
+    /// The camera's size as the scene begins.
+    float _size = Camera::DefaultSize;
+};
+
+REGISTER_TYPE(GrasshoperGameScenario);
+
+} // namespace content::grasshopper

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "content/cast/frog.h"
+#include "engine/tween/tweens.h"
+#include "scenario/steps/awaited_step.h"
+#include "scenario/steps/skeleton_steps.h"
+
+namespace content::frog {
+
+/// A frog's hop from where it sits to `end`: it takes off, and flies along a low arc.
+inline engine::Routine HopTo(engine::SkeletonRenderer* frog, engine::Vec3 end)
+{
+    using namespace engine;
+    constexpr float TakeOffSeconds = 0.3f;
+    constexpr float FlightSeconds = 1;
+    constexpr float ArcHeight = 1;
+    scenario::PlayAnimationOnce(frog, AnimationFrog::Jump, NameOf(AnimationFrog::Idle));
+    co_await Seconds(TakeOffSeconds);
+    const Vec3 start = frog->GetNode()->Position();
+    const scenario::Completion landed;
+    TweenPath(frog, {(start + end) * 0.5f + Vec3(0, ArcHeight, 0), end}, FlightSeconds).OnComplete(landed.Callback());
+    co_await landed.Wait();
+}
+
+} // namespace content::frog

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "content/cast/owl.h"
+#include "content/woodland_birds/owl/audio_names.h"
+#include "minigame/mini_game.h"
+#include "toolkit/effects/camera_effects.h"
+
+namespace content::owl {
+
+using namespace minigame;
+
+struct CatchGameData {
+    SkeletonRenderer* Owl = nullptr;
+};
+
+/// Where an animal waits hidden, and where it peeps out.
+struct Hollow {
+    Node* StartPosition = nullptr;
+    Node* EndPosition = nullptr;
+
+    RECORD_FIELDS(Required(StartPosition), Required(EndPosition))
+};
+
+/// Animals peep out one at a time, and the child taps the owl while it is out, five times; the squirrel and the hare
+/// are not to be tapped. The first owl stays out until it is tapped, in a spotlight. The time an animal stays out
+/// follows the child: shorter for each owl caught, longer for each one missed.
+class CatchGame : public MiniGame<CatchGameData> {
+public:
+    void CheckFields() const override;
+
+private:
+    static constexpr int OwlsToCatch = 5;
+    static constexpr float MinShowingTime = 2;
+    static constexpr float MaxShowingTime = 4;
+    /// Above a hollow's end, where the tutorial's spotlight and finger point.
+    static constexpr float HollowCenterOffset = 2.5f;
+    static constexpr float PauseSeconds = 1;
+    static constexpr float RiseSeconds = 1;
+    static constexpr float SlowerAfterSeconds = 5;
+    static constexpr float TaskAgainAfterSeconds = 7;
+    static constexpr float FingerAfterSeconds = 9;
+    static constexpr int FingerAfterMisses = 8;
+
+    void OnInitialize() override;
+    void OnStartScenario() override;
+    void OnFrame() override;
+    void GameOver() override;
+
+    bool IsOwlShown() const { return _currentAnimal == Data.Owl; }
+    bool IsTutorial() const { return _owlsCount == 0; }
+    void NextAnimal();
+    void ShowAnimal();
+    void OnAnimalShown();
+    void HideAnimal();
+    void OnAnimalHidden();
+    void OnFingerDown(const FingerHit& hit);
+    Routine RightDecision();
+    Routine WrongDecision(SkeletonRenderer* animal);
+    void MisTap();
+    void ResetHelpers();
+    void TryShowFinger();
+    void ShowFinger();
+    void UpdateGameView() const;
+    void ChangeShowingTime(float difference);
+
+    std::vector<Hollow> _hollows;
+    std::optional<MiniGameCounterUI> _ui;
+    toolkit::MeshFadeHelperEffect* _tutorialEffect = nullptr;
+    float _wrongAnimalChance = 0.3f;
+    SkeletonRenderer* _squirrel = nullptr;
+    SkeletonRenderer* _hare = nullptr;
+
+    int _owlsCount = 0;
+    SkeletonRenderer* _currentAnimal = nullptr;
+    Hollow _currentHollow;
+    float _showAnimalPeriod = MaxShowingTime;
+    float _showTimer = 0;
+    bool _animalShown = false;
+    bool _needFinger = false;
+    bool _isEnding = false;
+    Subscription _fingerDown = Subscription::None;
+
+    FIELDS(MiniGame, Required(_hollows), _ui, Required(_tutorialEffect), _wrongAnimalChance, Required(_squirrel),
+           Required(_hare))
+};
+
+} // namespace content::owl

@@ -1,0 +1,147 @@
+#include "templates/fox_select/fox_select.h"
+
+#include "scenario/companion/animation_tumo.h"
+#include "scenario/steps/skeleton_steps.h"
+
+namespace templates {
+
+namespace {
+
+void SoundWrongAction(const SelectGameData& data)
+{
+    data.Audio->ActionSoundsPlayer()->PlaySound(ActionSound::WrongAction, true);
+}
+
+} // namespace
+
+void FoxSelect::HelpActionRegistration()
+{
+    TimeHelpInvoker.ActionRegistration(5, [this] { FoxHighlight(); });
+    TimeHelpInvoker.ActionRegistration(7, [this] { RepeatQuestHelp(); });
+    TimeHelpInvoker.ActionRegistration(9, [this] { FingerHelp(); });
+    TimeHelpInvoker.ActionRegistration(10, [this] { TimeHelpInvoker.Reset(); });
+    MisTapHelpInvoker.ActionRegistration(2, [this] {
+        FoxHighlight();
+        SoundWrongAction(Data);
+    });
+    MisTapHelpInvoker.ActionRegistration(5, [this] {
+        FoxHighlight();
+        MisTapHelpInvoker.Reset();
+    });
+}
+
+void FoxSelect::InitializeStep()
+{
+    SelectGame::InitializeStep();
+    _spriteMask->SetEnabled(true);
+    _spriteMask->SetAlphaCutoff(1);
+}
+
+void FoxSelect::GameOver()
+{
+    SelectGame::GameOver();
+    _spriteMask->SetEnabled(false);
+}
+
+void FoxSelect::FoxHighlight()
+{
+    constexpr float brightest = 0.1f;
+    constexpr float seconds = 0.6f;
+
+    if (!_highlight.IsAlive()) {
+        SpriteMask* mask = _spriteMask;
+        _highlight = TweenValue(
+                         this, [mask] { return mask->AlphaCutoff(); },
+                         [mask](float cutoff) { mask->SetAlphaCutoff(cutoff); }, brightest, seconds)
+                         .SetLoops(2, Loop::Yoyo);
+    }
+    // A turn without the companion only glows.
+    if (auto* const* companion = std::any_cast<SkeletonRenderer*>(&Data.Data); companion && *companion)
+        PlayAnimationOnce(*companion, AnimationTumo::Idle_Show, NameOf(AnimationTumo::Idle));
+}
+
+void ColorFoxSelect::HelpActionRegistration()
+{
+    TimeHelpInvoker.ActionRegistration(6, [this] { RepeatQuestHelp(); });
+    TimeHelpInvoker.ActionRegistration(9, [this] { FingerHelp(); });
+    TimeHelpInvoker.ActionRegistration(10, [this] { TimeHelpInvoker.Reset(); });
+    MisTapHelpInvoker.ActionRegistration(
+        2, [this] { SoundWrongAction(Data); }, HintRepeat::Looped);
+    MisTapHelpInvoker.ActionRegistration(5, [this] {
+        if (IGameScenario* comment = Reaction(1))
+            comment->StartScenario({});
+    });
+    MisTapHelpInvoker.ActionRegistration(6, [this] { MisTapHelpInvoker.Reset(); });
+}
+
+IGameScenario* ColorFoxSelect::Reaction(size_t index) const
+{
+    const auto* reactions = std::any_cast<std::vector<IGameScenario*>>(&Data.Data);
+    return reactions && index < reactions->size() ? (*reactions)[index] : nullptr;
+}
+
+bool ColorFoxSelect::AnswerWrongFox(const FingerHit& hit)
+{
+    const Node* tapped = hit.Hit3D.GetNode();
+    if (!tapped || tapped == Data.Target)
+        return true;
+    if (_wrongLock)
+        return false;
+    if (IGameScenario* facepalm = Reaction(0)) {
+        _wrongLock = true;
+        facepalm->StartScenario([this] { _wrongLock = false; });
+    }
+    return true;
+}
+
+void ColorFoxSelect::BaseInputOnFingerDown(const FingerHit& hit)
+{
+    if (AnswerWrongFox(hit))
+        SelectGame::BaseInputOnFingerDown(hit);
+}
+
+void ColorFoxSelect::GameOver()
+{
+    _wrongLock = false;
+    SelectGame::GameOver();
+}
+
+void ColorFoxPuppySelect::HelpActionRegistration()
+{
+    TimeHelpInvoker.ActionRegistration(4, [this] { Sad(); });
+    ColorFoxSelect::HelpActionRegistration();
+}
+
+void ColorFoxPuppySelect::BaseInputOnFingerDown(const FingerHit& hit)
+{
+    Idle();
+    ColorFoxSelect::BaseInputOnFingerDown(hit);
+}
+
+void ColorFoxPuppySelect::GameOver()
+{
+    Idle();
+    ColorFoxSelect::GameOver();
+}
+
+void ColorFoxPuppySelect::Sad()
+{
+    if (std::exchange(_isSad, true))
+        return;
+    if (IGameScenario* sad = Reaction(2))
+        sad->StartScenario({});
+}
+
+void ColorFoxPuppySelect::Idle()
+{
+    if (!std::exchange(_isSad, false))
+        return;
+    if (IGameScenario* idle = Reaction(3))
+        idle->StartScenario({});
+}
+
+REGISTER_TYPE(FoxSelect);
+REGISTER_TYPE(ColorFoxSelect);
+REGISTER_TYPE(ColorFoxPuppySelect);
+
+} // namespace templates

@@ -1,0 +1,81 @@
+#include "content/game_rules.h"
+
+namespace fox_rules_test {
+
+using namespace engine;
+using namespace tests;
+
+TEST_F(GameRules, FoxHidingInTheBush)
+{
+    Play({"Fox", "t2_c5_a1_p4_fox_meet", "Hiding", 2},
+         {
+             {.Does = Listen("MOM_12")},
+             // Tumo and the grass are not the fox; the second miss lights up where she hides.
+             {.Does = Tap("Tumo"), .Unheard = "RightAction"},
+             {.Does = TapNothing(), .Hears = "WrongAction"},
+             {.Does = Idle(9.5f), .Finger = true},
+             {.Does = Tap("Fox"), .Ends = true, .Hears = "RightAction"},
+         });
+}
+
+TEST_F(GameRules, FoxWayHome)
+{
+    Play({"Fox", "t2_c5_a1_p5_fox_hole", "Hole", 3},
+         {
+             {.Does = Idle(3)},
+             // Half a way is no way: she stays at her den, and sniffs when tapped.
+             {.Does = TraceDots("ToFood", 0.5f), .Sees = {At("Fox", "ToFood", 0.5f)}},
+             {.Does = Tap("Fox"), .Sees = {Plays("Fox", "Sniff"), At("Fox", "ToFood", 0.5f)}, .Seconds = 1},
+             {.Does = TraceDots("ToFood"), .Sees = {NotAt("Fox", "ToFood", 1)}, .Seconds = 12},
+             {.Does = Listen("MOM_09"), .Sees = {At("Fox", "ToBed", 1)}},
+             {.Does = TraceDots("ToBed"), .Seconds = 9},
+             {.Does = Listen("MOM_10"), .Sees = {At("Fox", "ToPuppies", 1)}},
+             {.Does = TraceDots("ToPuppies", 0.3f), .Sees = {At("Fox", "ToPuppies", 1)}},
+             {.Does = TraceDots("ToPuppies"), .Ends = true},
+         });
+}
+
+TEST_F(GameRules, FoxColours)
+{
+    Play({"Fox", "t2_c5_a1_p6_fox_color", "Colours", 2},
+         {
+             {.Does = Listen("MOM_15")},
+             // A wrong fox: all three hold their faces, and a tap on a wrong one meanwhile is not even heard.
+             {.Does = Tap("Fox_White"),
+              .Sees = {Plays("Fox", "Facepalm"), Plays("Fox_Gray", "Facepalm")},
+              .Seconds = 0.5f},
+             {.Does = Tap("Fox_Gray"), .Unheard = "WrongAction", .Seconds = 0.5f},
+             {.Does = Idle(2), .Sees = {Plays("Fox", "Idle")}},
+             // The second wrong tap that counts.
+             {.Does = Tap("Fox_Gray"), .Hears = "WrongAction", .Seconds = 0.5f},
+             {.Does = Idle(9), .Finger = true},
+             // Each turn asks for one colour; the story praises the fox and asks for the next.
+             {.Does = Tap("Fox"), .Hears = "MOM_16", .Seconds = 16},
+             {.Does = Tap("Fox_Gray"), .Unheard = "MOM_19", .Seconds = 0.5f},
+             {.Does = Idle(2)},
+             {.Does = Tap("Fox_White"), .Hears = "MOM_19", .Seconds = 16},
+             {.Does = Tap("Fox_Gray"), .Ends = true, .Hears = "RightAction"},
+         });
+}
+
+TEST_F(GameRules, FoxPuppies)
+{
+    Play({"Fox", "t2_c5_a1_p7_fox_puppy", "Puppies", 2},
+         {
+             {.Does = Listen("MOM_25")},
+             // Nobody touches: the foxes grow sad, and the next touch cheers them up.
+             {.Does = Idle(4.5f), .Sees = {Plays("Fox", "Sad"), Plays("Fox_White", "Sad")}},
+             {.Does = TapNothing(), .Sees = {Plays("Fox", "Idle")}, .Seconds = 0.5f},
+             // Another fox's puppy is not hers.
+             {.Does = Tap("Foxpuppy_Gray"), .Sees = {Plays("Fox_Gray", "Facepalm")}, .Seconds = 0.5f},
+             {.Does = Tap("Foxpuppy_White"), .Unheard = "WrongAction", .Seconds = 0.5f},
+             {.Does = Idle(9.5f), .Finger = true},
+             {.Does = Tap("Foxpuppy"), .Hears = "MOM_26", .Seconds = 24},
+             {.Does = Tap("Foxpuppy_Gray"), .Unheard = "MOM_29", .Seconds = 0.5f},
+             {.Does = Idle(2)},
+             {.Does = Tap("Foxpuppy_White"), .Hears = "MOM_29", .Seconds = 24},
+             {.Does = Tap("Foxpuppy_Gray"), .Ends = true, .Hears = "RightAction"},
+         });
+}
+
+} // namespace fox_rules_test

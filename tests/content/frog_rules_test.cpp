@@ -1,0 +1,137 @@
+#include "content/game_rules.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace frog_rules_test {
+
+using namespace tests;
+using namespace engine;
+
+TEST_F(GameRules, FindTheFrogs)
+{
+    Play({"Frog", "t2_c7_a2_p2_Frog_find", "Hiding", 6},
+         {
+             {.Does = Listen("MOM_8")},
+             {.Does = TapNothing(), .Unheard = "one"},
+             {.Does = Tap("Frogs/Frog2"), .Hears = "one"},
+             // A frog found already is not found again.
+             {.Does = Tap("Frogs/Frog2"), .Unheard = "two"},
+             {.Does = Tap("Frogs/Frog5"), .Hears = "two"},
+             // The idle time runs on while a frog is being found.
+             {.Does = Idle(8), .Finger = true},
+             {.Does = Tap("Frogs/Frog1"), .Hears = "three", .Finger = false},
+             {.Does = Tap("Frogs/Frog4"), .Hears = "four"},
+             {.Does = Tap("Frogs/Frog3"), .Ends = true, .Hears = "five"},
+         });
+}
+
+const Node* SwimmingFrog(GameRules& rules)
+{
+    return rules.NodeOf("Frog_1");
+}
+
+/// Waits until the frog has stopped before something in its way.
+Gesture WaitUntilStopped()
+{
+    return Do("wait until the frog stops", [](GameRules& rules) {
+        float x = SwimmingFrog(rules)->Position().x;
+        int still = 0;
+        rules.WaitUntil(
+            [&] {
+                const float now = SwimmingFrog(rules)->Position().x;
+                still = now == x ? still + 1 : 0;
+                x = now;
+                return still > 10;
+            },
+            30);
+    });
+}
+
+/// Taps the water of the other lane, a little ahead of the frog.
+Gesture TapTheOtherLane()
+{
+    return Do("tap the other lane", [](GameRules& rules) {
+        const float near = rules.NodeOf("Near")->Position().y;
+        const float far = rules.NodeOf("Far")->Position().y;
+        const Vec2 frog = SwimmingFrog(rules)->Position();
+        const bool isNear = std::abs(frog.y + 1 - near) < std::abs(frog.y + 1 - far);
+        rules.TapWorld({frog.x + 3, (isNear ? far : near) - 0.5f});
+    });
+}
+
+Gesture TapItsOwnLane()
+{
+    return Do("tap the frog's own lane", [](GameRules& rules) {
+        const Vec2 frog = SwimmingFrog(rules)->Position();
+        rules.TapWorld({frog.x + 3, frog.y + 0.5f});
+    });
+}
+
+Sight SwamPast(int obstacles)
+{
+    return Holds(fmt::format("the frog has swum past {} obstacles", obstacles), [obstacles](GameRules& rules) {
+        // The first obstacle stands this far ahead of the frog, and one follows every 20 units.
+        return SwimmingFrog(rules)->Position().x > 62 + 20 * static_cast<float>(obstacles - 1);
+    });
+}
+
+TEST_F(GameRules, SwimAlongTheCoast)
+{
+    std::vector<Move> moves = {
+        // Above the water is no lane.
+        {.Does = TapAt({49, -26}), .Unheard = "RightAction"},
+        {.Does = WaitUntilStopped()},
+        {.Does = TapItsOwnLane(), .Unheard = "RightAction", .Seconds = 3},
+        {.Does = TapTheOtherLane(), .Hears = "RightAction"},
+    };
+    for (int lane = 0; lane < 4; ++lane) {
+        moves.push_back({.Does = WaitUntilStopped()});
+        moves.push_back({.Does = TapTheOtherLane(), .Hears = "RightAction"});
+    }
+    moves.push_back({.Does = Do("swim on, changing lanes when stopped",
+                                [](GameRules& rules) {
+                                    for (int tries = 0; tries < 12 && rules.IsRunning(); ++tries) {
+                                        WaitUntilStopped().Make(rules);
+                                        if (rules.IsRunning())
+                                            TapTheOtherLane().Make(rules);
+                                    }
+                                }),
+                     .Ends = true,
+                     .Sees = {SwamPast(8)}});
+    Play({"Frog", "t2_c7_a2_p4_Frog_coast", "Coast", 2}, moves);
+}
+
+Sight Gone(std::string item, bool isGone)
+{
+    return Holds(fmt::format("the {} {}", item, isGone ? "gone" : "still there"), [=](GameRules& rules) {
+        const Node* node = rules.NodeOf(item);
+        const auto* picture = node->Attached<SpriteRenderer>();
+        const bool gone = node->LocalScale().x < 0.05f || (picture && picture->GetColor().a < 0.05f);
+        return gone == isGone;
+    });
+}
+
+TEST_F(GameRules, WarmAndCold)
+{
+    Play({"Frog", "t2_c7_a2_p6_Frog_warm_cold", "WarmAndCold", 3},
+         {
+             {.Does = Listen("MOM_27")},
+             // Something cold, when something warm is asked for, stays.
+             {.Does = Tap("Snowman"), .Unheard = "MOM_33", .Sees = {Gone("Snowman", false)}},
+             {.Does = TapNothing(), .Unheard = "MOM_33"},
+             {.Does = Tap("Sun"), .Hears = "MOM_33", .Seconds = 4},
+             {.Does = Listen("MOM_28")},
+             {.Does = Tap("Iron"), .Unheard = "MOM_34", .Sees = {Gone("Iron", false)}},
+             {.Does = Tap("Snowman"), .Hears = "MOM_34", .Seconds = 6},
+             {.Does = Listen("MOM_29")},
+             {.Does = Idle(9.5f), .Finger = true},
+             {.Does = Tap("Iron"), .Hears = "MOM_33", .Seconds = 5},
+             {.Does = Listen("MOM_30")},
+             {.Does = Tap("IceCream"), .Hears = "MOM_34", .Seconds = 6},
+             {.Does = Listen("MOM_31")},
+             {.Does = Tap("Cat"), .Hears = "MOM_33", .Seconds = 8},
+             {.Does = Listen("MOM_32")},
+             {.Does = Tap("Frog_4"), .Ends = true, .Hears = "FROG_4"},
+         });
+}
+
+} // namespace frog_rules_test

@@ -1,0 +1,96 @@
+#include "content/game_rules.h"
+
+#include <fmt/ranges.h>
+
+namespace owl_rules_test {
+
+using namespace tests;
+using namespace engine;
+
+/// Whether that animal has come out from behind its stump.
+bool IsOut(GameRules& rules, const std::string& animal)
+{
+    const Node* node = rules.NodeOf(animal);
+    return node->IsActive() && node->Position().y > rules.NodeOf("Out1")->Position().y - 0.05f;
+}
+
+/// Waits until one of the animals is out, and taps it.
+Gesture TapWhenOut(std::vector<std::string> animals)
+{
+    return Do(fmt::format("tap the {} when it peeps out", fmt::join(animals, " or the ")), [animals](GameRules& rules) {
+        std::string out;
+        rules.WaitUntil(
+            [&] {
+                for (const std::string& animal : animals) {
+                    if (IsOut(rules, animal))
+                        out = animal;
+                }
+                return !out.empty();
+            },
+            240);
+        // A moment after it is up.
+        rules.Wait(0.3f);
+        if (!out.empty())
+            rules.TapWorld(rules.AimAt(out));
+    });
+}
+
+TEST_F(GameRules, OwlPeepsOut)
+{
+    Play({"Owl", "t2_c7_a3_p2_Owl_catch", "Stumps", 3},
+         {
+             // The first owl waits until it is caught, and nothing else is judged meanwhile.
+             {.Does = Idle(8), .Shows = "0/5", .Finger = true},
+             {.Does = TapNothing(), .Shows = "0/5", .Unheard = "WrongAction"},
+             {.Does = Tap("Owl"), .Shows = "1/5", .Hears = "RightAction", .Seconds = 4},
+             {.Does = TapWhenOut({"Owl"}), .Shows = "2/5", .Hears = "OWL_OWL_1", .Seconds = 4},
+             // The squirrel and the hare are not owls.
+             {.Does = TapWhenOut({"Squirrel", "Hare"}), .Shows = "2/5", .Unheard = "RightAction", .Seconds = 4},
+             {.Does = TapNothing(), .Shows = "2/5"},
+             {.Does = TapWhenOut({"Owl"}), .Shows = "3/5", .Seconds = 4},
+             {.Does = TapWhenOut({"Owl"}), .Shows = "4/5", .Seconds = 4},
+             {.Does = TapWhenOut({"Owl"}), .Ends = true, .Shows = "5/5"},
+         });
+}
+
+TEST_F(GameRules, PictureOfTheOwls)
+{
+    Play({"Owl", "t2_c7_a3_p4_Owl_puzzle", "Puzzle", 2},
+         {
+             {.Does = Listen("MOM_21_2")},
+             {.Does = Tap("Pieces/Moon"), .Sees = {NotAt("Pieces/Moon", "Frame/Moon")}},
+             {.Does = Tap("Pieces/Eyes"), .Hears = "RightAction", .Sees = {At("Pieces/Eyes", "Frame/Eyes")}},
+             {.Does = Listen("MOM_21_3")},
+             {.Does = Tap("Pieces/Moon"), .Sees = {At("Pieces/Moon", "Frame/Moon")}},
+             {.Does = Listen("MOM_21_4")},
+             {.Does = Tap("Pieces/Owlet"), .Sees = {At("Pieces/Owlet", "Frame/Owlet")}},
+             {.Does = Listen("MOM_21_5")},
+             {.Does = Tap("Pieces/Stars"), .Sees = {At("Pieces/Stars", "Frame/Stars")}},
+             {.Does = Listen("MOM_21_6")},
+             {.Does = Tap("Pieces/Feet"), .Sees = {At("Pieces/Feet", "Frame/Feet")}},
+             {.Does = Listen("MOM_21_7")},
+             {.Does = Tap("Pieces/Leaves"), .Ends = true, .Sees = {At("Pieces/Leaves", "Frame/Leaves")}},
+         });
+}
+
+TEST_F(GameRules, ConcertAtNight)
+{
+    Play({"Owl", "gameplay_Owl_animalconcert", "Concert", 0.2f},
+         {
+             {.Does = Tap("Owl"), .Hears = "OWL_OWL_22"},
+             // A singer takes no new tap until its song is over.
+             {.Does = Tap("Owl"), .Unheard = "OWL_OWL_22"},
+             {.Does = Tap("Frogs/Frog1"), .Hears = "OWL_FROG_22"},
+             {.Does = Tap("Frogs/Frog2"), .Hears = "OWL_FROG_22"},
+             {.Does = Tap("Frogs/Frog3"), .Hears = "OWL_FROG_22"},
+             // With every voice singing, the deer moves without its song, and is free again after it.
+             {.Does = Tap("Deer"), .Unheard = "Deer_22", .Seconds = 3},
+             {.Does = Tap("Deer"), .Hears = "Deer_22"},
+             {.Does = Idle(8), .Finger = true},
+             // The concert lasts its time, and then it is over.
+             {.Does = Idle(20)},
+             {.Does = Idle(12), .Ends = true},
+         });
+}
+
+} // namespace owl_rules_test

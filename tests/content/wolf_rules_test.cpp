@@ -1,0 +1,95 @@
+#include "content/game_rules.h"
+#include "playtest/player/eyes.h"
+
+namespace wolf_rules_test {
+
+using namespace engine;
+using namespace tests;
+namespace Eyes = playtest::Eyes;
+
+/// Presses on the bone, pulls the finger that far to the left, and lets go.
+Gesture Pull(float units)
+{
+    return Do(fmt::format("pull the bone {} to the left", units), [units](GameRules& rules) {
+        const Vec2 bone = rules.NodeOf("Food")->Position();
+        playtest::Hands& finger = rules.Hands();
+        finger.Press(Eyes::ToScreen(bone));
+        finger.WaitFrames(2);
+        constexpr int steps = 10;
+        for (int i = 1; i <= steps; ++i) {
+            finger.MoveTo(Eyes::ToScreen(bone - Vec2(units * static_cast<float>(i) / steps, 0)));
+            finger.WaitFrames(2);
+        }
+        finger.Lift();
+        finger.WaitFrames(2);
+    });
+}
+
+Sight PastTheLog(std::string log, bool past = true)
+{
+    return Holds((past ? "the wolf past " : "the wolf before ") + log, [log, past](GameRules& rules) {
+        return past == (rules.NodeOf("Wolf")->Position().x > rules.NodeOf(log)->Position().x);
+    });
+}
+
+TEST_F(GameRules, WolfHidingInTheBushes)
+{
+    Play({"Wolf", "t2_c5_a2_p2_wolf_intro", "Hiding", 2},
+         {
+             {.Does = Listen("MOM_03")},
+             {.Does = TapNothing(), .Unheard = "RightAction"},
+             {.Does = TapNothing(), .Hears = "WrongAction"},
+             {.Does = Idle(9.5f), .Finger = true},
+             {.Does = Tap("Wolf"), .Ends = true, .Hears = "RightAction"},
+         });
+}
+
+TEST_F(GameRules, WolfLeapsTheLogs)
+{
+    Play({"Wolf", "t2_c5_a2_p3_wolf_run", "Run", 3},
+         {
+             // He runs up to the log and waits there for the tap.
+             {.Does = Idle(5), .Hears = "MOM_10", .Sees = {Plays("Wolf", "Idle"), PastTheLog("Log_1", false)}},
+             {.Does = TapNothing(), .Sees = {PastTheLog("Log_1")}, .Seconds = 1.5f},
+             {.Does = Idle(5), .Hears = "MOM_10", .Sees = {PastTheLog("Log_2", false)}},
+             {.Does = TapNothing(), .Sees = {PastTheLog("Log_2")}, .Seconds = 1.5f},
+             {.Does = Idle(7), .Sees = {Plays("Wolf", "Sad"), PastTheLog("Log_3", false)}},
+             {.Does = TapNothing(), .Ends = true},
+         });
+}
+
+TEST_F(GameRules, WolfCubsCatchTheirBones)
+{
+    Play({"Wolf", "t2_c5_a2_p5_wolf_food", "Feeding", 2},
+         {
+             // A throw while the cub still asks: it catches the bone and eats.
+             {.Does = Pull(2), .Hears = "wolfling_27", .Seconds = 10},
+             // Too short a pull lands before the cub, which is sad; stray taps are wrong.
+             {.Does = Pull(0.5f), .Sees = {Plays("Wolfing_2", "Sad")}, .Seconds = 0.5f},
+             {.Does = TapNothing()},
+             {.Does = TapNothing(), .Hears = "WrongAction"},
+             {.Does = Idle(10), .Finger = true},
+             {.Does = Pull(2), .Hears = "_wolfling_29", .Seconds = 5},
+             {.Does = Pull(2), .Hears = "wolfling_27", .Seconds = 12},
+             {.Does = Pull(2), .Hears = "wolfling_32", .Seconds = 5},
+             {.Does = Pull(2), .Hears = "wolfling_33", .Seconds = 5},
+             {.Does = Pull(2), .Ends = true},
+         });
+}
+
+TEST_F(GameRules, WolfCubJumpsOverTheWolf)
+{
+    Play({"Wolf", "gameplay_wolf_playwithkids", "Jumping", 3},
+         {
+             {.Does = Listen("MOM_18")},
+             {.Does = Idle(2)},
+             // Half the way is not the jump; nor are taps beside it, which the hints count.
+             {.Does = TraceDots("Over", 0.5f), .Sees = {At("Wolfing_2", "Over", 1)}},
+             {.Does = TapAt({50, -22}), .Hears = "WrongAction"},
+             {.Does = TraceDots("Over"), .Hears = "MOM_20", .Seconds = 22},
+             {.Does = TraceDots("Round", 0.6f), .Sees = {At("Wolfing_2", "Round", 1)}},
+             {.Does = TraceDots("Round"), .Ends = true},
+         });
+}
+
+} // namespace wolf_rules_test
