@@ -44,14 +44,15 @@ TEST_F(LevelSelection, FreeEpisodesComeFirstAndThoseToComeLastAndCannotBeStarted
     AddTopic(Topic::WildLife, {{.Name = "Mouse", .Scene = "Mouse", .ComingSoon = true},
                                Episode("Unicorn"),
                                Episode("Dog"),
+                               Episode("CatchByColour"),
                                {.Name = "Cat", .Scene = "Cat", .IsFree = true}});
     OpenMenu();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("There is no sprite with name Unicorn")));
-    EXPECT_THAT(Cards(), ElementsAre("Cat", "Dog", "Mouse"));
+    EXPECT_THAT(Cards(), ElementsAre("Cat", "Dog", "Catch By Colour", "Mouse"));
     EXPECT_THAT(FindNode("Topics")->Children(), SizeIs(1));
     EXPECT_EQ(FindNode("Arrows"), nullptr);
 
-    Tap(Card(2)->Position());
+    Tap(Card(3)->Position());
     EXPECT_FALSE(app::SceneLoader::IsLoading());
     Tap(Card(1)->Position());
     EXPECT_TRUE(app::SceneLoader::IsLoading());

@@ -3,7 +3,27 @@
 #include "delivery/web/internet_checker.h"
 #include "engine/scene/scene.h"
 
+#include <cctype>
+#include <string_view>
+
 namespace menu {
+namespace {
+
+// An episode's name is written in one word ("CatchByColour"); its card shows the words apart.
+std::string Caption(std::string_view name)
+{
+    std::string caption;
+    for (size_t at = 0; at < name.size(); ++at) {
+        const bool wordStarts = at > 0 && std::isupper(static_cast<unsigned char>(name[at])) &&
+                                std::islower(static_cast<unsigned char>(name[at - 1]));
+        if (wordStarts)
+            caption += ' ';
+        caption += name[at];
+    }
+    return caption;
+}
+
+} // namespace
 
 REGISTER_TYPE(CartoonPartView);
 REGISTER_TYPE(CrossPromoButtonView);
@@ -69,7 +89,7 @@ void CartoonPartView::SetModel(IButtonModel* model)
     IsOpen = false;
     NewFeatureContainer->SetFeatureKey(episode->Data.Scene);
     BaseGameView::SetModel(episode);
-    _cartoonName->SetText(episode->Name());
+    _cartoonName->SetText(Caption(episode->Name()));
     SetVisible(true);
 }
 
