@@ -91,7 +91,7 @@ class ParrotGameScenario : public GameScenario<ParrotGameContext> {
                      [this] {
                          Place(Context.ParrotBig, {86.23f, 2.5f}, 0.65f);
                      }),
-            EachDo(TheYoung(), [](SkeletonRenderer* young) { return Animate(young, Young::Idle); }),
+            Each(TheYoung(), [](SkeletonRenderer* young) { return Animate(young, Young::Idle); }),
             FaceRight(Context.ParrotBig),
             WalkTo(Context.ParrotBig, {93, -2}, Big::Fly, Big::Idle, {.Speed = 5, .NormalSpeed = 5}),
             Talk(Context.ParrotBig, PARROT_17, Big::Talk, {.Idle = Big::Idle}),
@@ -100,7 +100,7 @@ class ParrotGameScenario : public GameScenario<ParrotGameContext> {
             Voice(PARROT_KID_19),
             Together({AnimateOnce(Context.ParrotBig, Big::Ready_Grape), InTurn({Wait(0.8f), Hide(Context.Grapes)})}),
             AnimateOnce(Context.ParrotBig, Big::Fly_Parrot_Grape),
-            EachDo(Feeding(), [](SkeletonRenderer* young) { return Animate(young, Young::Grape); }),
+            Each(Feeding(), [](SkeletonRenderer* young) { return Animate(young, Young::Grape); }),
             Animate(Context.ParrotBig, Big::Fly_Grape),
             Together({
                 MoveAlong(Context.ParrotBig, {{97.88f, 0}, {103.6f, 0.32f}}, 2),
@@ -109,7 +109,7 @@ class ParrotGameScenario : public GameScenario<ParrotGameContext> {
                 BerryMoveScenario(Context.Berries3, {99.54f, -0.66f}, 0.8f),
                 BerryMoveScenario(Context.Berries4, {100.91f, -0.28f}, 1),
             }),
-            EachDo(Feeding(), [](SkeletonRenderer* young) { return Animate(young, Young::Idle_Eat); }),
+            Each(Feeding(), [](SkeletonRenderer* young) { return Animate(young, Young::Idle_Eat); }),
             Together({
                 WalkTo(Context.ParrotBig, {113.55f, 0.53f}, Big::Fly_Grape, Big::Idle, {.Speed = 4, .NormalSpeed = 4}),
                 Voice(PARROT_MOM_20),
@@ -134,7 +134,7 @@ class ParrotGameScenario : public GameScenario<ParrotGameContext> {
                      }),
             FaceRight(Context.ParrotBig),
             Animate(Context.ParrotBig, Big::Idle),
-            EachDo(TheYoung(), [](SkeletonRenderer* young) { return Animate(young, Young::Idle); }),
+            Each(TheYoung(), [](SkeletonRenderer* young) { return Animate(young, Young::Idle); }),
             Voice(PARROT_KID_21),
             Voice(PARROT_MOM_22),
             Voice(PARROT_MOM_23),
@@ -176,9 +176,9 @@ class ParrotGameScenario : public GameScenario<ParrotGameContext> {
                          for (const auto& [dancer, place, scale] : Dancers())
                              Place(dancer, place, scale);
                      }),
-            EachDo({Context.Owl, Context.Bee, Context.Hare, Context.Squirrel, Context.Frog, Context.Bear, Context.Dove,
-                    Context.Hedgehog},
-                   [](SkeletonRenderer* dancer) { return FaceRight(dancer); }),
+            Each({Context.Owl, Context.Bee, Context.Hare, Context.Squirrel, Context.Frog, Context.Bear, Context.Dove,
+                  Context.Hedgehog},
+                 [](SkeletonRenderer* dancer) { return FaceRight(dancer); }),
             Animate(Context.Owl, AnimationOwl::Dance),
             Animate(Context.Dove, AnimationDove::Dance),
             Animate(Context.Bear, AnimationBear::Dance),
@@ -209,13 +209,13 @@ class ParrotGameScenario : public GameScenario<ParrotGameContext> {
     std::vector<Dancer> Dancers() const
     {
         return {
-            {Context.Owl, {196.12f, 1.55f}, 1},       {Context.Dove, {198.58f, 0.21f}, 1.2f},
-            {Context.Bear, {202.55f, 0.1f}, 0.9f},    {Context.Ant, {206.12f, 0.86f}, 1.3f},
-            {Context.Fox, {209.37f, 1.1f}, 0.9f},     {Context.ParrotBig, {213.61f, 1.57f}, 1.3f},
-            {Context.Deer, {212.86f, -4.13f}, 0.8f},  {Context.Wolf, {208.21f, -4.5f}, 0.9f},
-            {Context.Hedgehog, {203.84f, -2.44f}, 1}, {Context.Grasshopper, {203.95f, -4.32f}, 1.2f},
-            {Context.Squirrel, {199.72f, -4.33f}, 1}, {Context.Hare, {196.02f, -4.35f}, 0.9f},
-            {Context.Frog, {200.16f, -2}, 1.3f},      {Context.Ladybug, {208.19f, -0.44f}, 0.6f},
+            {Context.Owl, {196.12f, 1.55f}, 1},           {Context.Dove, {198.58f, 0.21f}, 1.2f},
+            {Context.Bear, {202.55f, 0.1f}, 0.9f},        {Context.Ant, {206.12f, 0.86f}, 1.3f},
+            {Context.Fox, {209.37f, 1.1f}, 0.9f},         {Context.ParrotBig, {213.61f, 1.57f}, 1.3f},
+            {Context.Deer, {212.86f, -4.13f}, 0.8f},      {Context.Wolf, {208.21f, -4.5f}, 0.9f},
+            {Context.Hedgehog, {203.84f, -2.44f}, 0.85f}, {Context.Grasshopper, {203.95f, -4.32f}, 1},
+            {Context.Squirrel, {199.72f, -4.33f}, 1},     {Context.Hare, {196.02f, -4.35f}, 0.9f},
+            {Context.Frog, {200.16f, -2}, 1.3f},          {Context.Ladybug, {208.19f, -0.44f}, 0.6f},
             {Context.Bee, {195.95f, -0.36f}, 0.9f},
         };
     }
@@ -272,15 +272,6 @@ class ParrotGameScenario : public GameScenario<ParrotGameContext> {
     std::vector<SkeletonRenderer*> Feeding() const
     {
         return {Context.ParrotL, Context.ParrotXL, Context.ParrotS, Context.ParrotM};
-    }
-
-    static Script EachDo(const std::vector<SkeletonRenderer*>& parrots,
-                         const std::function<Step(SkeletonRenderer*)>& step)
-    {
-        std::vector<Step> steps;
-        for (SkeletonRenderer* parrot : parrots)
-            steps.push_back(step(parrot));
-        return steps;
     }
 };
 
