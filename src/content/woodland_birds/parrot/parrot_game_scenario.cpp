@@ -201,8 +201,8 @@ class ParrotGameScenario : public GameScenario<ParrotGameContext> {
     struct Dancer {
         SkeletonRenderer* Who;
         Vec2 Place;
-        /// For our drawings, which are all of one size: the bear is big, the ant and the ladybug small, and each can
-        /// still be told at a glance.
+        /// Chosen for how big each drawing is: the bear stays big and the ant and the ladybug small, yet each can be
+        /// told at a glance and none hides another.
         float Scale;
     };
 
