@@ -100,6 +100,15 @@ Step StoryVocabulary::InTurn(const Script& steps)
     return Make<SequenceScenario>(std::move(sequence));
 }
 
+Script StoryVocabulary::Each(const std::vector<SkeletonRenderer*>& who,
+                             const std::function<Step(SkeletonRenderer*)>& step)
+{
+    std::vector<Step> steps;
+    for (SkeletonRenderer* one : who)
+        steps.push_back(step(one));
+    return steps;
+}
+
 Step StoryVocabulary::Together(const Script& steps)
 {
     SequenceScenarioData sequence;

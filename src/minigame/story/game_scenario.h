@@ -120,6 +120,8 @@ protected:
     static Step Wait(float seconds);
     static Step InTurn(const Script& steps);
     static Step Together(const Script& steps);
+    /// One step for each of them, in their order.
+    static Script Each(const std::vector<SkeletonRenderer*>& who, const std::function<Step(SkeletonRenderer*)>& step);
     /// Does something, such as setting up a view, and goes on at once.
     static Step Do(Action action);
     static Step Custom(std::function<void(Action next)> action);

@@ -133,8 +133,8 @@ class DoveGameScenario : public GameScenario<DoveGameContext> {
             FaceLeft(Context.DoveBabyBlue),
             FaceLeft(Context.DoveBabyBlack),
             FaceLeft(Context.DoveBabyBrown),
-            EachDo(Flock(), [](SkeletonRenderer* dove) { return Animate(dove, Dove::Sit); }),
-            EachDo(Babies(), [](SkeletonRenderer* baby) { return Animate(baby, Baby::Sit); }),
+            Each(Flock(), [](SkeletonRenderer* dove) { return Animate(dove, Dove::Sit); }),
+            Each(Babies(), [](SkeletonRenderer* baby) { return Animate(baby, Baby::Sit); }),
             Wait(HoldSeconds),
             FadeOut(),
         });
@@ -155,8 +155,8 @@ class DoveGameScenario : public GameScenario<DoveGameContext> {
                          for (SkeletonRenderer* dove : Flock())
                              dove->GetNode()->SetLocalScale(SmallDove);
                      }),
-            EachDo(Flock(), [](SkeletonRenderer* dove) { return FaceRight(dove); }),
-            EachDo(Flock(), [](SkeletonRenderer* dove) { return Animate(dove, Dove::Fly); }),
+            Each(Flock(), [](SkeletonRenderer* dove) { return FaceRight(dove); }),
+            Each(Flock(), [](SkeletonRenderer* dove) { return Animate(dove, Dove::Fly); }),
             Wait(HoldSeconds),
         });
     }
@@ -186,15 +186,6 @@ class DoveGameScenario : public GameScenario<DoveGameContext> {
     {
         return {Context.DoveBabyGrey, Context.DoveBabyWhite, Context.DoveBabyRed,  Context.DoveBabyGreen,
                 Context.DoveBabyBlue, Context.DoveBabyBlack, Context.DoveBabyBrown};
-    }
-
-    static Script EachDo(const std::vector<SkeletonRenderer*>& doves,
-                         const std::function<Step(SkeletonRenderer*)>& step)
-    {
-        std::vector<Step> steps;
-        for (SkeletonRenderer* dove : doves)
-            steps.push_back(step(dove));
-        return steps;
     }
 };
 
