@@ -88,8 +88,13 @@ void Repertoire::TrySomething()
             return _hands.Tap(OneOf(buttons));
     }
     if (Chance(0.2f)) {
-        if (const std::vector<Route> lines = Eyes::GuideLines(); !lines.empty())
-            return Trace(OneOf(lines), TracingSpeed);
+        if (const std::vector<Route> lines = Eyes::GuideLines(); !lines.empty()) {
+            const Route line = OneOf(lines);
+            // Something beside a line may be what is to go along it.
+            if (const std::optional<Thing> thing = ThingBeside(line); thing && Chance(0.6f))
+                return CarryAlong(*thing, line);
+            return Trace(line, TracingSpeed);
+        }
     }
 
     const std::optional<Thing> thing = Chance(0.8f) ? NextTouchable() : std::nullopt;
@@ -176,6 +181,42 @@ void Repertoire::TraceInPieces(const Route& route)
         Trace({stops[index - 1], stops[index]}, TracingSpeed);
         Trace({stops[index], stops[index - 1]}, TracingSpeed);
     }
+}
+
+std::optional<Thing> Repertoire::ThingBeside(const Route& line)
+{
+    constexpr float Beside = 2;
+    std::vector<Thing> near;
+    for (const Thing& thing : Eyes::Touchables()) {
+        const Vec2 middle = thing.Middle();
+        if (std::ranges::any_of(line, [&](Vec2 dot) { return glm::distance(dot, middle) < Beside; }))
+            near.push_back(thing);
+    }
+    if (near.empty())
+        return std::nullopt;
+    return OneOf(near);
+}
+
+void Repertoire::CarryAlong(const Thing& thing, const Route& line)
+{
+    constexpr float EndsMeet = 1;
+    const Vec2 grip = thing.Middle();
+    const auto nearest =
+        std::ranges::min_element(line, [&](Vec2 a, Vec2 b) { return glm::distance(a, grip) < glm::distance(b, grip); });
+    const auto joined = static_cast<size_t>(nearest - line.begin());
+    const bool isClosed = line.size() > 2 && glm::distance(line.front(), line.back()) < EndsMeet;
+    const bool isForward = Chance(0.75f);
+    Route route{grip};
+    const size_t count = line.size();
+    for (size_t step = 0; step <= count; ++step) {
+        if (!isClosed && step == count)
+            break;
+        const size_t index = isForward ? joined + step : joined + count - step;
+        if (!isClosed && (isForward ? index >= count : index < count))
+            break;
+        route.push_back(line[index % count]);
+    }
+    Trace(route, CarefulSpeed);
 }
 
 void Repertoire::Carry(const Thing& thing, Vec2 to)
