@@ -71,6 +71,16 @@ void Repertoire::FollowPath(const Hint& hint, int tries)
 void Repertoire::ImitatePointing(const Hint& hint, int tries)
 {
     const Vec2 point = hint.Path.back();
+    // A finger at a dot of a line, with something beside the line: that thing is to go along it from there.
+    if (tries % 2 == 1) {
+        for (const Route& line : Eyes::GuideLines()) {
+            constexpr float OnTheLine = 0.6f;
+            if (std::ranges::none_of(line, [&](Vec2 dot) { return glm::distance(dot, point) < OnTheLine; }))
+                continue;
+            if (const std::optional<Thing> thing = ThingBeside(line))
+                return CarryAlong(*thing, line, point);
+        }
+    }
     Tap(hint.HasThing() && tries % 2 == 1 ? hint.Nearest->Middle() : point);
     if (tries < 2)
         return;
@@ -197,26 +207,32 @@ std::optional<Thing> Repertoire::ThingBeside(const Route& line)
     return OneOf(near);
 }
 
-void Repertoire::CarryAlong(const Thing& thing, const Route& line)
+void Repertoire::CarryAlong(const Thing& thing, const Route& line, std::optional<Vec2> joinAt)
 {
     constexpr float EndsMeet = 1;
-    const Vec2 grip = thing.Middle();
-    const auto nearest =
-        std::ranges::min_element(line, [&](Vec2 a, Vec2 b) { return glm::distance(a, grip) < glm::distance(b, grip); });
-    const auto joined = static_cast<size_t>(nearest - line.begin());
-    const bool isClosed = line.size() > 2 && glm::distance(line.front(), line.back()) < EndsMeet;
-    const bool isForward = Chance(0.75f);
-    Route route{grip};
     const size_t count = line.size();
-    for (size_t step = 0; step <= count; ++step) {
-        if (!isClosed && step == count)
-            break;
-        const size_t index = isForward ? joined + step : joined + count - step;
-        if (!isClosed && (isForward ? index >= count : index < count))
-            break;
-        route.push_back(line[index % count]);
+    const bool isClosed = count > 2 && glm::distance(line.front(), line.back()) < EndsMeet;
+    const bool isForward = Chance(0.75f);
+    const Vec2 grip = thing.Middle();
+    // An open line is joined where it begins, unless shown where; a closed one where it is nearest.
+    size_t joined = isForward ? 0 : count - 1;
+    if (joinAt || isClosed) {
+        const Vec2 join = joinAt.value_or(grip);
+        joined = static_cast<size_t>(
+            std::ranges::min_element(line, {}, [&](Vec2 dot) { return glm::distance(dot, join); }) - line.begin());
     }
-    Trace(route, CarefulSpeed);
+    Route route{grip};
+    if (isClosed) {
+        // Twice round, for a way round that may begin anywhere on it.
+        for (size_t step = 0; step <= 2 * count; ++step)
+            route.push_back(line[(isForward ? joined + step : joined + 2 * count - step) % count]);
+    } else if (isForward) {
+        route.insert(route.end(), line.begin() + static_cast<std::ptrdiff_t>(joined), line.end());
+    } else {
+        for (size_t index = joined + 1; index-- > 0;)
+            route.push_back(line[index]);
+    }
+    Trace(route, TracingSpeed);
 }
 
 void Repertoire::Carry(const Thing& thing, Vec2 to)

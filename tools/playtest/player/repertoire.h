@@ -30,9 +30,9 @@ private:
     void TraceInPieces(const Route& route);
     /// A thing that can be touched close beside the line, if there is one.
     std::optional<Thing> ThingBeside(const Route& line);
-    /// Takes hold of the thing and carries it to the nearest dot of the line, then along the line the way it runs, or
-    /// by chance the other way; a line whose ends meet is gone round to the dot where the finger joined it.
-    void CarryAlong(const Thing& thing, const Route& line);
+    /// Takes hold of the thing and carries it to the dot of the line nearest the point (or the thing), then along the
+    /// line the way it runs, or by chance the other way; a line whose ends meet is gone round to where it was joined.
+    void CarryAlong(const Thing& thing, const Route& line, std::optional<Vec2> joinAt = std::nullopt);
     /// So that the thing's pivot lands on the point.
     void Carry(const Thing& thing, Vec2 to);
     void Scrub(const Thing& thing);
