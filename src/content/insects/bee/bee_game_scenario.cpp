@@ -96,7 +96,9 @@ private:
             Checkpoint("t2_c8_a3_p2_Bee_intro_2"),
             FadeInAt({40, 0},
                      [this] {
+                         // Sitting as she sat on the flower, also in a story resumed here.
                          Place(Context.Bee, {40, -4}, 0.6f);
+                         Animate(Context.Bee, Sit_on_Flower)->StartScenario({});
                      }),
             LevelStart("p2_Bee_intro_2"),
             AnimateOnce(Context.Bee, Idle_Fly),
