@@ -80,6 +80,11 @@ void Repertoire::ImitatePointing(const Hint& hint, int tries)
             if (const std::optional<Thing> thing = ThingBeside(line))
                 return CarryAlong(*thing, line, point);
         }
+        // Shown again at a spot where nothing answers: something near it may be what is to be brought there.
+        if (tries % 4 == 3 && !hint.HasThing()) {
+            if (const std::optional<Thing> thing = ThingNear(point))
+                return Trace({thing->Middle(), point}, CarefulSpeed);
+        }
     }
     Tap(hint.HasThing() && tries % 2 == 1 ? hint.Nearest->Middle() : point);
     if (tries < 2)
@@ -191,6 +196,18 @@ void Repertoire::TraceInPieces(const Route& route)
         Trace({stops[index - 1], stops[index]}, TracingSpeed);
         Trace({stops[index], stops[index - 1]}, TracingSpeed);
     }
+}
+
+std::optional<Thing> Repertoire::ThingNear(Vec2 point)
+{
+    constexpr float Near = 6;
+    std::optional<Thing> nearest;
+    for (const Thing& thing : Eyes::Touchables()) {
+        const float distance = glm::distance(thing.Middle(), point);
+        if (distance < Near && (!nearest || distance < glm::distance(nearest->Middle(), point)))
+            nearest = thing;
+    }
+    return nearest;
 }
 
 std::optional<Thing> Repertoire::ThingBeside(const Route& line)
