@@ -75,6 +75,21 @@ void Repertoire::ImitatePointing(const Hint& hint, int tries)
     if (const std::optional<Thing> outline =
             hint.HasThing() && tries % 2 == 1 ? OutlineOf(*hint.Nearest) : std::nullopt)
         return Carry(*hint.Nearest, outline->Pivot());
+    // A finger at a dot of a line, with something beside the line: that thing is to go along it from there.
+    if (tries % 2 == 1) {
+        for (const Route& line : Eyes::GuideLines()) {
+            constexpr float OnTheLine = 0.6f;
+            if (std::ranges::none_of(line, [&](Vec2 dot) { return glm::distance(dot, point) < OnTheLine; }))
+                continue;
+            if (const std::optional<Thing> thing = ThingBeside(line))
+                return CarryAlong(*thing, line, point);
+        }
+        // Shown again at a spot where nothing answers: something near it may be what is to be brought there.
+        if (tries % 4 == 3 && !hint.HasThing()) {
+            if (const std::optional<Thing> thing = ThingNear(point))
+                return Trace({thing->Middle(), point}, CarefulSpeed);
+        }
+    }
     Tap(hint.HasThing() && tries % 2 == 1 ? hint.Nearest->Middle() : point);
     if (tries < 2)
         return;
@@ -92,8 +107,13 @@ void Repertoire::TrySomething()
             return _hands.Tap(OneOf(buttons));
     }
     if (Chance(0.2f)) {
-        if (const std::vector<Route> lines = Eyes::GuideLines(); !lines.empty())
-            return Trace(OneOf(lines), TracingSpeed);
+        if (const std::vector<Route> lines = Eyes::GuideLines(); !lines.empty()) {
+            const Route line = OneOf(lines);
+            // Something beside a line may be what is to go along it.
+            if (const std::optional<Thing> thing = ThingBeside(line); thing && Chance(0.6f))
+                return CarryAlong(*thing, line);
+            return Trace(line, TracingSpeed);
+        }
     }
 
     const std::optional<Thing> thing = Chance(0.8f) ? NextTouchable() : std::nullopt;
@@ -180,6 +200,60 @@ void Repertoire::TraceInPieces(const Route& route)
         Trace({stops[index - 1], stops[index]}, TracingSpeed);
         Trace({stops[index], stops[index - 1]}, TracingSpeed);
     }
+}
+
+std::optional<Thing> Repertoire::ThingNear(Vec2 point)
+{
+    constexpr float Near = 6;
+    std::optional<Thing> nearest;
+    for (const Thing& thing : Eyes::Touchables()) {
+        const float distance = glm::distance(thing.Middle(), point);
+        if (distance < Near && (!nearest || distance < glm::distance(nearest->Middle(), point)))
+            nearest = thing;
+    }
+    return nearest;
+}
+
+std::optional<Thing> Repertoire::ThingBeside(const Route& line)
+{
+    constexpr float Beside = 2;
+    std::vector<Thing> near;
+    for (const Thing& thing : Eyes::Touchables()) {
+        const Vec2 middle = thing.Middle();
+        if (std::ranges::any_of(line, [&](Vec2 dot) { return glm::distance(dot, middle) < Beside; }))
+            near.push_back(thing);
+    }
+    if (near.empty())
+        return std::nullopt;
+    return OneOf(near);
+}
+
+void Repertoire::CarryAlong(const Thing& thing, const Route& line, std::optional<Vec2> joinAt)
+{
+    constexpr float EndsMeet = 1;
+    const size_t count = line.size();
+    const bool isClosed = count > 2 && glm::distance(line.front(), line.back()) < EndsMeet;
+    const bool isForward = Chance(0.75f);
+    const Vec2 grip = thing.Middle();
+    // An open line is joined where it begins, unless shown where; a closed one where it is nearest.
+    size_t joined = isForward ? 0 : count - 1;
+    if (joinAt || isClosed) {
+        const Vec2 join = joinAt.value_or(grip);
+        joined = static_cast<size_t>(
+            std::ranges::min_element(line, {}, [&](Vec2 dot) { return glm::distance(dot, join); }) - line.begin());
+    }
+    Route route{grip};
+    if (isClosed) {
+        // Twice round, for a way round that may begin anywhere on it.
+        for (size_t step = 0; step <= 2 * count; ++step)
+            route.push_back(line[(isForward ? joined + step : joined + 2 * count - step) % count]);
+    } else if (isForward) {
+        route.insert(route.end(), line.begin() + static_cast<std::ptrdiff_t>(joined), line.end());
+    } else {
+        for (size_t index = joined + 1; index-- > 0;)
+            route.push_back(line[index]);
+    }
+    Trace(route, TracingSpeed);
 }
 
 void Repertoire::Carry(const Thing& thing, Vec2 to)

@@ -28,6 +28,13 @@ private:
     void Trace(const Route& route, float speed);
     /// To and fro with many lifts, which fills the gaps that earlier tries have left.
     void TraceInPieces(const Route& route);
+    /// The thing that can be touched nearest the point, if one is near.
+    std::optional<Thing> ThingNear(Vec2 point);
+    /// A thing that can be touched close beside the line, if there is one.
+    std::optional<Thing> ThingBeside(const Route& line);
+    /// Takes hold of the thing and carries it to the dot of the line nearest the point (or the thing), then along the
+    /// line the way it runs, or by chance the other way; a line whose ends meet is gone round to where it was joined.
+    void CarryAlong(const Thing& thing, const Route& line, std::optional<Vec2> joinAt = std::nullopt);
     /// So that the thing's pivot lands on the point.
     void Carry(const Thing& thing, Vec2 to);
     void Scrub(const Thing& thing);
