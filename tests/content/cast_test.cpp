@@ -1,5 +1,6 @@
 #include "content/cast/ant.h"
 #include "content/cast/bear.h"
+#include "content/cast/bee.h"
 #include "content/cast/car.h"
 #include "content/cast/cat.h"
 #include "content/cast/cow.h"
@@ -108,10 +109,14 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationBearWhite>("characters/bear");
     ExpectSkins("characters/bear", {"Brown", "Black", "White", "Cub_Big", "Cub_Middle", "Cub_Little"});
     ExpectAllIn<content::AnimationAnt>("characters/ant");
+    ExpectSkins("characters/ant", {"Ant", "Dark", "Gold", "Rusty"});
+    ExpectAllIn<content::AnimationBee>("characters/bee");
     ExpectAllIn<content::AnimationCar>("characters/car");
     ExpectSkins("characters/car", {"Red", "Blue", "Yellow", "Green", "Orange", "Purple"});
     ExpectSkins("characters/fish",
                 {"Gold", "Clown", "Blue", "Blue_Spots", "Yellow", "Pink_Spots", "Green_Stripes", "Purple"});
+    ExpectSkins("characters/fish", {"Gray", "Red", "Green", "Pink", "Decoy"});
+    ExpectSkins("characters/jellyfish", {"Pink", "Blue"});
     ExpectAllIn<content::AnimationDeer>("characters/deer");
     ExpectAllIn<content::AnimationFawn>("characters/deer");
     ExpectSkins("characters/deer", {"Deer", "Fawn", "Fawn_Buck"});

@@ -6,6 +6,7 @@
 #include "minigame/mini_game.h"
 #include "playtest/play.h"
 #include "playtest/sandbox.h"
+#include "templates/insect_host/hosted_game.h"
 
 #include <sstream>
 
@@ -62,7 +63,11 @@ void RunToGameOf(const std::string& scene, const std::string& checkpoint, std::s
 
 bool IsGameOnNodeRunning(std::string_view gamePath)
 {
-    return FindNode(gamePath, Inactive::Include)->Attached<minigame::MiniGameBase>()->IsEnabled();
+    const Node* node = FindNode(gamePath, Inactive::Include);
+    // A story that hosts a game of its own is the game's node while it runs.
+    if (const auto* host = node->Attached<templates::insect_host::IGameHost>())
+        return host->IsHosting();
+    return node->Attached<minigame::MiniGameBase>()->IsEnabled();
 }
 
 Vec2 EpisodeTest::PlaceOf(std::string_view path)

@@ -1,4 +1,5 @@
 #include "content/game_rules.h"
+#include "engine/skeleton/skeleton_renderer.h"
 
 namespace goose_rules_test {
 
@@ -67,6 +68,116 @@ TEST_F(GameRules, LeadTheGeese)
                              [&](GameRules& rules) { return rules.NodeOf("Flock")->Position().x > start.x + 1; })}},
              {.Does = LeadTheFlock(60), .Ends = true, .Hears = "GOOSE_29"},
          });
+}
+
+/// Whether any animal of the field is dancing.
+Sight Dancing(bool dancing)
+{
+    return Holds(dancing ? "an animal dancing" : "no animal dancing", [dancing](GameRules& rules) {
+        bool any = false;
+        for (const char* animal : {"Goose", "Hen", "Cat", "Dog", "Cow", "Pig", "Mouse", "Horse", "Donkey", "Duck",
+                                   "Goat", "Sheep", "Rooster"}) {
+            auto* skeleton = rules.NodeOf(fmt::format("Field/{}", animal))->Attached<SkeletonRenderer>();
+            any = any || skeleton->CurrentAnimation() == "Dance";
+        }
+        return any == dancing;
+    });
+}
+
+TEST_F(GameRules, GuessTheAnimal)
+{
+    std::vector<Move> moves{
+        {.Does = Listen("MOTHER_31")},
+        // Another animal is a wrong answer, and the grass is no answer at all: the question stays.
+        {.Does = Tap("Field/Dog"), .Unheard = "MOTHER_44"},
+        {.Does = TapNothing(), .Unheard = "MOTHER_44"},
+        {.Does = Tap("Field/Cat"), .Hears = "MOTHER_44", .Seconds = 6},
+        {.Does = Listen("MOTHER_32")},
+        {.Does = Tap("Field/Cow")},
+        {.Does = Tap("Field/Cow")},
+        {.Does = Tap("Field/Cow"), .Unheard = "MOTHER_32"},
+        // The fourth wrong answer asks again.
+        {.Does = Tap("Field/Cow"), .Hears = "MOTHER_32"},
+        {.Does = Tap("Field/Cow"), .Finger = false},
+        {.Does = Tap("Field/Cow")},
+        {.Does = Tap("Field/Cow"), .Finger = false},
+        // The eighth shows the way, until the right answer.
+        {.Does = Tap("Field/Cow"), .Finger = true},
+        {.Does = Tap("Field/Dog"), .Hears = "MOTHER_45", .Finger = false, .Seconds = 6},
+        {.Does = Listen("MOTHER_33")},
+        {.Does = Idle(9.5f), .Finger = true},
+        {.Does = Tap("Field/Mouse"), .Hears = "MOTHER_46", .Seconds = 6},
+    };
+    const std::vector<std::pair<const char*, const char*>> rest{
+        {"Cow", "47"},    {"Horse", "48"}, {"Pig", "49"},   {"Goat", "50"}, {"Sheep", "51"},
+        {"Donkey", "52"}, {"Duck", "53"},  {"Goose", "54"}, {"Hen", "55"},  {"Rooster", "56"},
+    };
+    for (const auto& [animal, found] : rest) {
+        moves.push_back({.Does = Listen()});
+        moves.push_back(
+            {.Does = Tap(fmt::format("Field/{}", animal)), .Hears = fmt::format("MOTHER_{}", found), .Seconds = 6});
+    }
+    moves.back().Ends = true;
+    Play({"Goose", "t1_c4_a4_p6_goose_guess", "Field/Guess", 2}, moves);
+}
+
+TEST_F(GameRules, DanceInTheField)
+{
+    Play({"Goose", "gameplay_goose_animalconcert", "Field/Dance", 0.5f},
+         {
+             {.Does = Listen("MOTHER_57")},
+             {.Does = Tap("Field/Cow"), .Hears = "COW_58", .Sees = {Dancing(true)}},
+             // One that dances already does not start again.
+             {.Does = Tap("Field/Cow"), .Unheard = "COW_58"},
+             {.Does = Tap("Field/Hen"), .Hears = "HEN_58"},
+             {.Does = Idle(4), .Sees = {Dancing(false)}},
+             {.Does = Idle(11), .Hears = "MOTHER_57"},
+             {.Does = Idle(5.5f), .Sees = {Dancing(false)}, .Finger = true},
+             // Nobody taps: an animal dances by itself.
+             {.Does = Idle(12), .Sees = {Dancing(true)}},
+             // Forty seconds after the task, and not before, the dance is over.
+             {.Does = Idle(1)},
+             {.Does = Idle(4), .Ends = true},
+         });
+}
+
+/// The guessing game's field, with one animal's reactions as given and every other animal's complete.
+std::string FieldWith(const std::string& reactionsOfTheCat)
+{
+    const std::string complete = "scenario::Reaction: {description: Negative, reactionKey: \"No\"}, "
+                                 "scenario::Reaction#2: {description: Jump, reactionKey: Jump}";
+    std::string farm;
+    std::string animals;
+    for (const char* animal :
+         {"goose", "hen", "cat", "dog", "cow", "pig", "mouse", "horse", "donkey", "duck", "goat", "sheep", "rooster"}) {
+        farm += fmt::format("{}: {}, ", animal, animal);
+        const std::string& reactions = std::string_view(animal) == "cat" ? reactionsOfTheCat : complete;
+        animals += fmt::format("  {}: {{rig: characters/hen, {}}}\n", animal, reactions);
+    }
+    return fmt::format("content::goose::GuessAnimalGame: {{farm: {{{}}}, highlighter: Glow}}\n"
+                       "children:\n  Glow: {{sprite: prefabs/art/hints/dot}}\n{}",
+                       farm, animals);
+}
+
+class GuessTheAnimalField : public tests::EngineTest {
+protected:
+    GuessTheAnimalField() { MountBundles(); }
+};
+
+TEST_F(GuessTheAnimalField, EveryAnimalNeedsItsOwnReactionsByTheirExactNames)
+{
+    const std::vector<std::pair<std::string, const char*>> refused{
+        {"scenario::Reaction: {description: Negative, reactionKey: \"No\"}", "cat has no reaction \"Jump\""},
+        {"scenario::Reaction: {description: negative, reactionKey: \"No\"}, "
+         "scenario::Reaction#2: {description: Jump, reactionKey: Jump}",
+         "cat has no reaction \"Negative\""},
+    };
+    for (const auto& [reactions, reason] : refused) {
+        EXPECT_THAT([&] { Build(FieldWith(reactions)); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(reason)));
+    }
+    EXPECT_NO_THROW(Build(FieldWith("scenario::Reaction: {description: Jump, reactionKey: Jump}, "
+                                    "scenario::Reaction#2: {description: Negative, reactionKey: \"No\"}")));
 }
 
 } // namespace goose_rules_test

@@ -68,14 +68,21 @@ void BaseReactionComponent::PlayReaction()
     Click(this, AnimatedObjectClickBehaviour::AnimatedObjectClickArgs::DefaultClickEvent());
 }
 
-void PlayReactionOf(const Node* node, std::string_view description)
+BaseReactionComponent* FindReaction(const Node* node, std::string_view description)
 {
     if (!node)
-        return;
+        return nullptr;
     for (BaseReactionComponent* reaction : node->AllAttached<BaseReactionComponent>()) {
         if (reaction->Description == description)
-            return reaction->PlayReaction();
+            return reaction;
     }
+    return nullptr;
+}
+
+void PlayReactionOf(const Node* node, std::string_view description)
+{
+    if (BaseReactionComponent* reaction = FindReaction(node, description))
+        reaction->PlayReaction();
 }
 
 void BaseAnimatedObjectClick::OnCreate()

@@ -105,6 +105,8 @@ protected:
     FIELDS(SkeletonReactionSource, Description, MinTimeBetweenActions)
 };
 
+/// The node's own first reaction whose description is exactly this one, or null.
+BaseReactionComponent* FindReaction(const Node* node, std::string_view description);
 /// Plays the node's first reaction with this description, if there is a node and it has one.
 void PlayReactionOf(const Node* node, std::string_view description);
 

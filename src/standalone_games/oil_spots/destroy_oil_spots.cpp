@@ -423,11 +423,6 @@ void DestroyOilSpots::FinishLevel(float delay, bool withNextDifficulty)
         .OnComplete([this, withNextDifficulty] { NextLevel(withNextDifficulty); });
 }
 
-bool DestroyOilSpots::IsDirty(const SpotsReceiver* receiver) const
-{
-    return std::ranges::find(_dirtyReceivers, receiver, &DirtyReceiver::first) != _dirtyReceivers.end();
-}
-
 OilSpot* DestroyOilSpots::HelpedSpot() const
 {
     return _dirtyReceivers.empty() ? nullptr : _dirtyReceivers.front().second;

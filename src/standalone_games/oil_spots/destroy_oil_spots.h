@@ -105,7 +105,6 @@ private:
     void ClosingCheck();
     /// The one way out of a level: it fades and draws the next one, once, however many paths ask for it.
     void FinishLevel(float delay, bool withNextDifficulty);
-    bool IsDirty(const SpotsReceiver* receiver) const;
     OilSpot* HelpedSpot() const;
 
     CanvasGroup* _targetSpotsCanvasGroup = nullptr;

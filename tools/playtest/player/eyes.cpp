@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/ui.h"
+#include "minigame/finger.h"
 #include "scenario/episode_screens.h"
 #include "toolkit/selection_rect.h"
 
@@ -80,6 +81,14 @@ Rect Thing::Bounds() const
     if (const auto* area = dynamic_cast<const toolkit::SelectionRect*>(_component.Get()))
         return area->Area();
     return static_cast<const Renderer*>(_component.Get())->Bounds();
+}
+
+bool Thing::IsCharacter() const
+{
+    const auto* character = dynamic_cast<const SkeletonRenderer*>(_component.Get());
+    // The hint finger is drawn as one too.
+    return character && character->IsVisible() && character->Alpha() > 0 &&
+           !character->GetNode()->Attached<minigame::Finger>();
 }
 
 bool Thing::Contains(Vec2 point) const

@@ -22,12 +22,16 @@ public:
     bool IsPartOf(const Node* node) const { return IsThere() && _component->GetNode()->IsWithin(node); }
     bool operator==(const Thing&) const = default;
 
+    /// Whose it is; null once it has gone.
+    const engine::Node* Holder() const { return _component ? _component->GetNode() : nullptr; }
     // In the world, and only while it is there.
     Vec2 Pivot() const { return _component->GetNode()->Position(); }
     Rect Bounds() const;
     bool Contains(Vec2 point) const;
     /// The middle of what is in view of it, or for a hollow shape a point of its rim.
     Vec2 Middle() const;
+    /// A character that is drawn, rather than a collider, an area or a plain picture.
+    bool IsCharacter() const;
 
 private:
     Ref<Component> _component;

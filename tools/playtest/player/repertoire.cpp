@@ -28,6 +28,13 @@ void Repertoire::Imitate(const Hint& hint)
     const auto tries = static_cast<int>(std::ranges::count_if(
         _hintsFollowed, [&](const Hint& earlier) { return earlier.IsStroke() == hint.IsStroke() && isSame(earlier); }));
     _hintsFollowed.push_back(hint);
+    // Shown again, a finger that comes to a character standing on the thing may mean the character: it is led.
+    constexpr float NearTheCharacter = 2;
+    if (const std::optional<Thing> character = hint.HasThing() ? CharacterOn(*hint.Nearest) : std::nullopt;
+        character && tries % 2 == 1 && glm::distance(character->Middle(), hint.Path.back()) < NearTheCharacter) {
+        Lead(*character, AnyDirection());
+        return;
+    }
     if (hint.IsStroke())
         ImitateStroke(hint, tries);
     else
@@ -86,6 +93,11 @@ void Repertoire::TrySomething()
     }
 
     const std::optional<Thing> thing = Chance(0.8f) ? NextTouchable() : std::nullopt;
+    // A creature standing on the thing may be what answers: it comes along when held.
+    if (const std::optional<Thing> character = thing ? CharacterOn(*thing) : std::nullopt; character && Chance(0.25f)) {
+        Lead(*character, AnyDirection());
+        return;
+    }
     if (thing && Chance(0.55f))
         Tap(AnyPointOn(*thing));
     else if (thing)
@@ -103,11 +115,16 @@ void Repertoire::TryOn(const Thing& thing, int turn)
     // In turn and not by chance, so that no gesture goes untried for long.
     switch (turn % 8) {
     case 0:
-    case 4: return Lead(thing, AnyDirection());
+    case 4:
+        if (!Lead(thing, AnyDirection())) {
+            if (const std::optional<Thing> character = CharacterOn(thing))
+                Lead(*character, AnyDirection());
+        }
+        return;
     case 2:
     case 6: return Chance(0.7f) ? Scrub(thing) : Sweep(thing.Middle());
     case 7: return Trace({thing.Middle(), thing.Middle() + AnyDirection() * PullLength}, TracingSpeed);
-    default: return Carry(thing, AnyDestination());
+    default: return Carry(thing, AnyDestination(&thing));
     }
 }
 
@@ -163,8 +180,15 @@ void Repertoire::TraceInPieces(const Route& route)
 
 void Repertoire::Carry(const Thing& thing, Vec2 to)
 {
-    const Vec2 grip = thing.Contains(thing.Pivot()) ? thing.Pivot() : thing.Middle();
-    Trace({grip, to + grip - thing.Pivot()}, CarryingSpeed);
+    const Vec2 start = thing.Pivot();
+    const Vec2 grip = thing.Contains(start) ? start : thing.Middle();
+    Trace({grip, to + grip - start}, CarryingSpeed);
+    // A thing that has gone back to where it was taken from was let go in the wrong place: it is taken elsewhere.
+    _hands.Wait(RestSeconds);
+    if (thing.IsThere() && IsSamePlace(thing.Pivot(), start) && !IsSamePlace(to, start)) {
+        const Vec2 elsewhere = AnyDestination(&thing);
+        Trace({grip, elsewhere + grip - start}, CarryingSpeed);
+    }
 }
 
 void Repertoire::Scrub(const Thing& thing)
@@ -192,7 +216,7 @@ void Repertoire::Sweep(Vec2 from)
     LetGo();
 }
 
-void Repertoire::Lead(const Thing& thing, Vec2 heading)
+bool Repertoire::Lead(const Thing& thing, Vec2 heading)
 {
     constexpr float LongestWalkSeconds = 90;
     constexpr float GlanceSeconds = 0.25f;
@@ -205,12 +229,13 @@ void Repertoire::Lead(const Thing& thing, Vec2 heading)
     const Vec2 start = thing.Pivot();
     _hands.Wait(GlanceSeconds);
     if (!thing.IsThere() || !Press(thing.Middle()))
-        return;
+        return false;
     const bool movesByItself = glm::distance(thing.Pivot(), start) > LeastProgress / 4;
     const float seconds = movesByItself ? LongestChaseSeconds : LongestWalkSeconds;
     _hands.WaitFrames(2);
     float side = 1;
     size_t turn = 0;
+    bool cameAlong = false;
     for (float walked = 0; walked < seconds && turn < Turns.size(); walked += GlanceSeconds) {
         if (!thing.IsThere() || !_hands.IsDown())
             break;
@@ -219,8 +244,13 @@ void Repertoire::Lead(const Thing& thing, Vec2 heading)
             SlideTo(thing.Pivot() + Rotated(heading, Turns[turn] * side) * LeadLength, ScrubbingSpeed);
 
         const Vec2 moved = thing.IsThere() ? thing.Pivot() - before : Vec2();
-        if (glm::length(moved) > CarryingSpeed * GlanceSeconds)
-            break; // It sticks to the finger, and would be led about for ever.
+        if (glm::length(moved) > CarryingSpeed * GlanceSeconds) {
+            // It sticks to the finger, and would be led about for ever: it is a thing to take somewhere.
+            const Vec2 to = AnyDestination(&thing);
+            SlideTo(to + _fingertip - thing.Pivot(), CarryingSpeed);
+            cameAlong = true;
+            break;
+        }
         if (glm::length(moved) < LeastProgress) {
             ++turn;
             continue;
@@ -228,8 +258,23 @@ void Repertoire::Lead(const Thing& thing, Vec2 heading)
         heading = Normalized(moved);
         side = Chance(0.5f) ? 1 : -1;
         turn = 0;
+        cameAlong = true;
     }
     LetGo();
+    return cameAlong || movesByItself;
+}
+
+std::optional<Thing> Repertoire::CharacterOn(const Thing& ground) const
+{
+    std::optional<Thing> nearest;
+    for (const Thing& picture : Eyes::Pictures()) {
+        if (!picture.IsCharacter() || picture.IsPartOf(ground.Holder()) || !ground.Contains(picture.Pivot()))
+            continue;
+        if (!nearest ||
+            glm::distance(picture.Pivot(), ground.Middle()) < glm::distance(nearest->Pivot(), ground.Middle()))
+            nearest = picture;
+    }
+    return nearest;
 }
 
 void Repertoire::Aim(Vec2 origin, Vec2 pull)
@@ -312,9 +357,12 @@ Vec2 Repertoire::AnyPointIn(const Rect& area)
     return Vec2{_random.Range(area.Min.x, area.Max.x), _random.Range(area.Min.y, area.Max.y)};
 }
 
-Vec2 Repertoire::AnyDestination()
+Vec2 Repertoire::AnyDestination(const Thing* carried)
 {
-    const std::vector<Thing> things = Chance(0.5f) ? Eyes::Touchables() : Eyes::Pictures();
+    std::vector<Thing> things = Chance(0.5f) ? Eyes::Touchables() : Eyes::Pictures();
+    // A thing is not carried onto itself.
+    if (carried)
+        std::erase_if(things, [&](const Thing& thing) { return thing.IsPartOf(carried->Holder()); });
     if (things.empty() || Chance(0.15f))
         return AnyPointIn(Eyes::View());
     const Thing thing = OneOf(things);

@@ -33,8 +33,12 @@ private:
     void Scrub(const Thing& thing);
     /// Holds on and wanders over the whole view.
     void Sweep(Vec2 from);
-    /// Holds on and stays just ahead of the thing for as long as it comes along, turning where it stops.
-    void Lead(const Thing& thing, Vec2 heading);
+    /// Holds on and stays just ahead of the thing for as long as it comes along, turning where it stops. False when
+    /// it never came along.
+    bool Lead(const Thing& thing, Vec2 heading);
+    /// A character that stands on the thing, the nearest to its middle: what a child would take hold of when the
+    /// ground under it does not move.
+    std::optional<Thing> CharacterOn(const Thing& ground) const;
     /// With the finger down at the end of a pull: shifts it until the preview is bright.
     void Aim(Vec2 origin, Vec2 pull);
 
@@ -51,7 +55,8 @@ private:
     std::optional<Thing> NextTouchable();
     Vec2 AnyPointOn(const Thing& thing);
     Vec2 AnyPointIn(const Rect& area);
-    Vec2 AnyDestination();
+    /// Away from the thing carried, if given.
+    Vec2 AnyDestination(const Thing* carried = nullptr);
     Vec2 AnyDirection() { return Rotated({1, 0}, _random.Range(0.0f, 360.0f)); }
     bool Chance(float probability) { return _random.Value() < probability; }
 

@@ -56,25 +56,17 @@ void FishingGame::FaceDuck(float targetX) const
 
 void FishingGame::MoveDuck()
 {
-    Node* duck = Data.Duck->GetNode();
-    const Vec2 end = _duckWaypoints[_currentDuckWaypoint]->Position();
-    duck->SetPosition(MoveTowards(Vec2(duck->Position()), end, _duckSpeed * Time::Delta()));
-    if (glm::distance(Vec2(duck->Position()), end) < TurnDistance)
-        _currentDuckWaypoint = 1 - _currentDuckWaypoint;
-    FaceDuck(_duckWaypoints[_currentDuckWaypoint]->Position().x);
+    _duckPatrol.Step(Data.Duck->GetNode(), _duckWaypoints, _duckSpeed, TurnDistance);
+    FaceDuck(_duckPatrol.Target(_duckWaypoints).x);
 }
 
 void FishingGame::MoveFish()
 {
-    Node* fish = _fish->GetNode();
-    const Vec2 end = _fishWaypoints[_currentFishWaypoint]->Position();
-    fish->SetPosition(MoveTowards(Vec2(fish->Position()), end, _currentFishSpeed * Time::Delta()));
-    if (glm::distance(Vec2(fish->Position()), end) >= TurnDistance)
+    if (!_fishPatrol.Step(_fish->GetNode(), _fishWaypoints, _currentFishSpeed, TurnDistance))
         return;
     _fish->SetSkeletonScaleX(-_fish->SkeletonScale().x);
     Node* bubbles = _fishBubbles->GetNode();
     bubbles->SetLocalPosition(Vec2(-bubbles->LocalPosition().x, bubbles->LocalPosition().y));
-    _currentFishWaypoint = 1 - _currentFishWaypoint;
 }
 
 void FishingGame::InitializeNextFish()
@@ -87,7 +79,7 @@ void FishingGame::InitializeNextFish()
     AllowInput(false);
     SwimOn();
     _currentFishSpeed = _startFishSpeed;
-    _currentFishWaypoint = 1;
+    _fishPatrol.End = 1;
     _fishComingIn = true;
     Node* first = _fishWaypoints[0];
     _fishTween =
@@ -170,7 +162,7 @@ void FishingGame::CatchFish()
         _fishTween = TweenScale(fish, 0.0f, 0.4f).SetDelay(0.3f);
         PlayAnimationOnce(Data.Duck, SwimEatFish, {}, [this, last] {
             const Action next = [this, last] {
-                _currentDuckWaypoint = Data.Duck->SkeletonScale().x > 0 ? 0 : 1;
+                _duckPatrol.End = Data.Duck->SkeletonScale().x > 0 ? 0 : 1;
                 last ? GameOver() : InitializeNextFish();
             };
             // After the first and the third fish she says how good it was.

@@ -4,6 +4,7 @@
 #include "content/cast/fish.h"
 #include "content/farm/duck/audio_names.h"
 #include "minigame/tap_game.h"
+#include "toolkit/to_and_fro.h"
 
 namespace content::duck {
 
@@ -60,8 +61,8 @@ private:
     float _duckSpeed = 2;
 
     float _currentFishSpeed = 0;
-    size_t _currentFishWaypoint = 0;
-    size_t _currentDuckWaypoint = 0;
+    toolkit::ToAndFro _fishPatrol;
+    toolkit::ToAndFro _duckPatrol;
     bool _duckMoving = false;
     bool _fishComingIn = false;
     bool _fingerFollows = false;

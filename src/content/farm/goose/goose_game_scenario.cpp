@@ -1,7 +1,9 @@
 #include "content/cast/dog.h"
 #include "content/cast/duck.h"
 #include "content/cast/goose.h"
+#include "content/farm/goose/animal_dancing_game.h"
 #include "content/farm/goose/compare_goose_duck_game.h"
+#include "content/farm/goose/guess_animal_game.h"
 #include "content/farm/goose/lead_geese_game.h"
 #include "minigame/story/game_scenario.h"
 
@@ -10,11 +12,13 @@ namespace content::goose {
 struct GooseGameContext : BaseContext {
     CONTEXT(BaseContext, (SkeletonRenderer*, Tumo), (SkeletonRenderer*, Duck), (SkeletonRenderer*, Goose),
             (SkeletonRenderer*, Dog), (goose::CompareGooseDuckGame*, CompareGooseDuckGame),
-            (goose::LeadGeeseGame*, LeadGeeseGame), (GooseGameAudio, GameAudio))
+            (goose::LeadGeeseGame*, LeadGeeseGame), (goose::GuessAnimalGame*, GuessAnimalGame),
+            (goose::AnimalDancingGame*, AnimalsDancingGame), (AudioClip*, DancingMusic), (GooseGameAudio, GameAudio))
 };
 
 /// Tumo and the dog meet a hissing goose, and the child tells the goose from the duck. Then the goose walks off across
-/// the meadow and spreads her wings, and the child leads her flock through the sky.
+/// the meadow and spreads her wings, and the child leads her flock through the sky. At last all the farm's animals
+/// gather in the field: the child finds each one by its name, and then they dance.
 class GooseGameScenario : public GameScenario<GooseGameContext> {
     using enum AudioNames;
     using enum AnimationTumo;
@@ -34,6 +38,7 @@ class GooseGameScenario : public GameScenario<GooseGameContext> {
     /// Where Tumo looks while the story talks to the child.
     static constexpr Vec2 AtTheChild{-5.1f, 1.31f};
     static constexpr Vec2 CameraSky{0, 29.5f};
+    static constexpr Vec2 CameraFields{60, -5.2f};
 
     void Initialize() override
     {
@@ -42,6 +47,8 @@ class GooseGameScenario : public GameScenario<GooseGameContext> {
         CompareTheBirds();
         FollowTheGoose();
         LeadTheFlock();
+        GuessTheAnimals();
+        DanceInTheField();
     }
 
     void MeetTheGoose()
@@ -159,6 +166,29 @@ class GooseGameScenario : public GameScenario<GooseGameContext> {
             GameLevel("p5_goose_lead", Play(Context.LeadGeeseGame, {}, MOTHER_28)),
             Ambience(EnvironmentSoundType::Lawn, 2),
             FadeOut(),
+        });
+    }
+
+    void GuessTheAnimals()
+    {
+        Add({
+            Checkpoint(),
+            FadeInAt(CameraFields),
+            GameLevel("p6_goose_guess", Play(Context.GuessAnimalGame)),
+        });
+    }
+
+    void DanceInTheField()
+    {
+        // The dance's level has an id of its own, without the episode's prefix.
+        Defaults.LevelPrefix.clear();
+        Add({
+            Checkpoint("gameplay_goose_animalconcert"),
+            Do([this] { PlaceCamera(CameraFields); }),
+            Music(Context.DancingMusic),
+            Wait(2),
+            GameLevel("gameplay_goose_animalconcert", Play(Context.AnimalsDancingGame, {}, MOTHER_57)),
+            Wait(1),
         });
     }
 };

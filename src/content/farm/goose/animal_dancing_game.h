@@ -1,0 +1,49 @@
+#pragma once
+
+#include "content/farm/goose/audio_names.h"
+#include "content/farm/goose/farm_animals.h"
+#include "minigame/mini_game.h"
+#include "scenario/companion/tap_reactions.h"
+
+namespace content::goose {
+
+using namespace minigame;
+
+struct AnimalDancingGameData {};
+
+/// Free play in the field: each tap on an animal makes it dance and call, until the time is up.
+class AnimalDancingGame : public MiniGame<AnimalDancingGameData> {
+private:
+    static constexpr float GameTime = 40;
+    /// The least time an animal dances, however short its call.
+    static constexpr float DanceSeconds = 3;
+    static constexpr float FingerHeight = 1;
+    static constexpr float AutoClickSeconds = 2;
+
+    void OnInitialize() override;
+    void OnInitializeHelpers() override;
+    void OnStartScenario() override;
+    void OnFrame() override;
+
+    void UpdateTimer();
+    void PlayAnimalDancing(SkeletonRenderer* animal);
+    Routine Dance(SkeletonRenderer* animal, AnimationDescriptor* descriptor, AudioSource* source, AudioClip* call);
+    AudioSource* GetFreeAudioSource() const;
+    void ShowFinger(bool loop);
+    void AutoClickAnimal();
+
+    FarmAnimals _farm;
+    Node* _audioSourcesContainer = nullptr;
+
+    std::vector<SkeletonRenderer*> _animals;
+    std::map<SkeletonRenderer*, AnimationDescriptor*> _animalAnimationDescriptors;
+    std::map<SkeletonRenderer*, AudioNames> _animalAnimationToAudioNames;
+    std::vector<AudioSource*> _voiceSources;
+    std::vector<SkeletonRenderer*> _activeAnimals;
+    SkeletonRenderer* _pointedAnimal = nullptr;
+    float _timer = GameTime;
+
+    FIELDS(MiniGameBase, _farm, Required(_audioSourcesContainer))
+};
+
+} // namespace content::goose

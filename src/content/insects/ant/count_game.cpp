@@ -1,0 +1,155 @@
+#include "content/insects/ant/count_game.h"
+
+#include <ranges>
+
+namespace content::ant {
+
+namespace {
+
+bool IsAt(float time, float rung)
+{
+    return std::abs(time - rung) < 0.1f;
+}
+
+} // namespace
+
+void FirstGameController::StartScenario(Action completeAction)
+{
+    _antStartPos.clear();
+    for (SkeletonRenderer* ant : _context.AllAnts) {
+        _antStartPos.push_back(ant->GetNode()->Position());
+        PlayAnimation(ant, AnimationAnt::Idle, true);
+    }
+    _afkCallback->ResetTimer();
+    _clickAction->OnClick().Add(this, &FirstGameController::Click);
+    _afkCallback->OnSecPass().Add(this, &FirstGameController::AfkCallback);
+    _completeAction = std::move(completeAction);
+    _allScalableTweens.assign(_context.AllAnts.size(), {});
+    _startScaling.assign(_context.AllAnts.size(), Vec3(1));
+}
+
+void FirstGameController::EndScenario()
+{
+    _clickAction->OnClick().Remove(this, &FirstGameController::Click);
+    _afkCallback->OnSecPass().Remove(this, &FirstGameController::AfkCallback);
+    Complete();
+}
+
+void FirstGameController::Click()
+{
+    if (_isPaused || _soundPause)
+        return;
+    ResetAfk();
+    if (Collider* ant = ColliderAt(PointerInWorld(), "Ant")) {
+        _inCorrectClickCount = 0;
+        ant->SetEnabled(false);
+        _soundPause = true;
+        Node* node = ant->GetNode();
+        if (const int index = GetIndexByObject(node); index != -1)
+            PlayAnimation(_context.AllAnts[index], AnimationAnt::Tap, false,
+                          [this, node] { GenerateMovePath(node, -1); });
+        _momAudio->PlayGameSound(EnumMomAudioType::AntCountGame, _currentAntIndex, [this] { SoundComplete(); });
+        ++_currentAntIndex;
+    } else {
+        ++_inCorrectClickCount;
+    }
+    if (_inCorrectClickCount >= 4) {
+        _inCorrectClickCount = 0;
+        _momAudio->PlayInCorrect();
+    }
+}
+
+void FirstGameController::SoundComplete()
+{
+    _afkCallback->ResetTimer();
+    _soundPause = false;
+    if (_currentAntIndex > 4)
+        EndScenario();
+}
+
+int FirstGameController::GetIndexByObject(const Node* ant) const
+{
+    for (size_t i = 0; i < _context.AllAnts.size(); ++i) {
+        if (_context.AllAnts[i] && _context.AllAnts[i]->GetNode() == ant)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void FirstGameController::GenerateMovePath(Node* ant, int index)
+{
+    int place = index;
+    if (index == -1) {
+        place = GetIndexByObject(ant);
+        if (place == -1)
+            return;
+        PlayAnimation(_context.AllAnts[place], AnimationAnt::Walk, true);
+    }
+    // Up the line to the third place, where it turns, then past the head and away.
+    const bool isFirstLeg = place >= 3;
+    std::vector<Vec3> points;
+    for (int i = place - 1; i >= (isFirstLeg ? 2 : 0); --i)
+        points.push_back(_antStartPos[i]);
+    if (!isFirstLeg)
+        points.push_back(_antStartPos[0] + Vec3(-1.5f, -1.5f, 0));
+    const auto turn = [ant] {
+        const Vec3 scale = ant->LocalScale();
+        ant->SetLocalScale(Vec3(-scale.x, scale.y, scale.z));
+    };
+    const float seconds = static_cast<float>(points.size()) * 0.75f / Speed;
+    TweenPath(ant, std::move(points), seconds, PathShape::CatmullRom)
+        .SetEase(Ease::Linear)
+        .OnComplete([this, ant, isFirstLeg, turn] {
+            turn();
+            if (isFirstLeg)
+                return GenerateMovePath(ant, 2);
+            TweenMove(ant, ant->Position() + Vec3(3, -7, 0), 1).OnComplete([ant] { ant->SetActive(false); });
+        });
+}
+
+void FirstGameController::AfkCallback()
+{
+    const float time = _afkCallback->AfkTimer();
+    if (IsAt(time, 7)) {
+        _momAudio->PlayGameSound(EnumMomAudioType::AntCountGame, -1, {});
+    } else if (IsAt(time, 9) && !_isScaleAnimationPlaying) {
+        _isScaleAnimationPlaying = true;
+        RunAntScalableAnimation();
+    } else if (IsAt(time, 15)) {
+        Node* finger = _context.HelpFinger->GetNode();
+        if (!finger->IsActive()) {
+            const auto shown = std::ranges::find_if(_context.AllAnts | std::views::reverse,
+                                                    [](SkeletonRenderer* ant) { return ant->GetNode()->IsActive(); });
+            if (shown != (_context.AllAnts | std::views::reverse).end())
+                finger->SetPosition(Vec2((*shown)->GetNode()->Position()));
+            finger->SetActive(true);
+            _context.HelpFinger->TapAnimationWithDelayWhenActive(1);
+        }
+        _afkCallback->ResetTimer();
+    }
+}
+
+void FirstGameController::RunAntScalableAnimation()
+{
+    for (size_t i = 0; i < _context.AllAnts.size(); ++i) {
+        Node* ant = _context.AllAnts[i]->GetNode();
+        _startScaling[i] = ant->LocalScale();
+        _allScalableTweens[i] =
+            ShakeScale(ant, {0.3f, 0.3f, 0}, 1.5f, {.Vibrato = 2, .Randomness = 90, .FadeOut = true}).SetLoops(Endless);
+    }
+}
+
+void FirstGameController::ResetAfk()
+{
+    if (!_isScaleAnimationPlaying)
+        return;
+    _isScaleAnimationPlaying = false;
+    for (size_t i = 0; i < _context.AllAnts.size(); ++i) {
+        _allScalableTweens[i].Kill();
+        _context.AllAnts[i]->GetNode()->SetLocalScale(_startScaling[i]);
+    }
+    _context.HelpFinger->GetNode()->SetActive(false);
+    _afkCallback->ResetTimer();
+}
+
+} // namespace content::ant

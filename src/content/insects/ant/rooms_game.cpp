@@ -1,0 +1,195 @@
+#include "content/insects/ant/rooms_game.h"
+
+#include "foundation/dev_log.h"
+
+namespace content::ant {
+
+namespace {
+
+constexpr std::string_view Tag = "SecondGameController";
+
+const char* Spoken(bool value)
+{
+    return value ? "True" : "False";
+}
+
+} // namespace
+
+void SecondGameController::StartScenario(Action completeAction)
+{
+    _completeAction = std::move(completeAction);
+    _clickAction->OnTouching().Add(this, &SecondGameController::Touch);
+    _clickAction->OnClickUp().Add(this, &SecondGameController::ClickUp);
+    _afkCallback->OnSecPass().Add(this, &SecondGameController::AfkCallback);
+    _startAntPos = _context.MainAnt->GetNode()->Position();
+    _requiredRoom = EnumRoomType::SleepRoom;
+    // A child who never touches still gets the hint.
+    _afkCallback->ResetTimer();
+}
+
+void SecondGameController::EndScenario()
+{
+    _clickAction->OnTouching().Remove(this, &SecondGameController::Touch);
+    _clickAction->OnClickUp().Remove(this, &SecondGameController::ClickUp);
+    _afkCallback->OnSecPass().Remove(this, &SecondGameController::AfkCallback);
+    Complete();
+}
+
+bool SecondGameController::IsEnabledZone(Vec2 point)
+{
+    return static_cast<bool>(Collision::Cast2D(point + Vec2(0, 0.2f), {}));
+}
+
+void SecondGameController::Touch()
+{
+    if (_isPaused)
+        return;
+    Node* ant = _context.MainAnt->GetNode();
+    const Vec2 from = ant->Position();
+    const Vec2 toward = PointerInWorld() - from;
+    const float reach = Time::Delta() * Speed;
+    const float length = glm::length(toward);
+    const Vec2 step = length <= reach ? PointerInWorld() : from + toward * (reach / length);
+    ResetAfk();
+    if (!_isSoundPlaying && IsEnabledZone(step)) {
+        const Vec3 scale = ant->LocalScale();
+        ant->SetLocalScale(Vec3(step.x < from.x ? std::abs(scale.x) : -std::abs(scale.x), scale.y, scale.z));
+        if (step.y <= Ceiling) {
+            ChangeAnimationState(glm::length(step - from) > 0.005f);
+            ant->SetPosition(Vec3(step, 0));
+            CheckRoom();
+            return;
+        }
+    }
+    ChangeAnimationState(false);
+}
+
+void SecondGameController::ChangeAnimationState(bool turnOn)
+{
+    foundation::DevLog::Log(
+        Tag, [&] { return std::string("ChangeAnimationState ") + Spoken(turnOn) + " " + Spoken(_isSoundPlaying); });
+    if (_isSoundPlaying || _isAnimationPlaying == turnOn)
+        return;
+    _isAnimationPlaying = turnOn;
+    PlayAnimation(_context.MainAnt, turnOn ? AnimationAnt::Walk : AnimationAnt::Idle, true);
+}
+
+void SecondGameController::CheckRoom()
+{
+    const Vec2 ant = _context.MainAnt->GetNode()->Position();
+    const auto within = [ant](const Node* room, float radius) {
+        return glm::length(Vec2(room->Position()) - ant) < radius;
+    };
+    // Where two rooms overlap, the first of them holds.
+    if (within(_context.DeadEnd, 1.0f))
+        ChangeRoom(EnumRoomType::DeadEnd);
+    else if (within(_context.EatRoom, 2.0f))
+        ChangeRoom(EnumRoomType::EatRoom);
+    else if (within(_context.ExitRoom, 1.5f))
+        ChangeRoom(EnumRoomType::ExitRoom);
+    else if (within(_context.SleepRoom, 1.5f))
+        ChangeRoom(EnumRoomType::SleepRoom);
+    else
+        ChangeRoom(EnumRoomType::Transport);
+}
+
+void SecondGameController::ChangeRoom(EnumRoomType roomType)
+{
+    if (Node* finger = _context.HelpFinger->GetNode(); finger->IsActive())
+        finger->SetActive(false);
+    if (roomType == _currentRoom)
+        return;
+    foundation::DevLog::Log(Tag, [&] { return "ChangeRoom: " + NameOf(roomType); });
+    _currentRoom = roomType;
+    _afkCallback->ResetTimer();
+    _isLastRoomWasCorrect = _requiredRoom == _currentRoom;
+    if (_isLastRoomWasCorrect) {
+        _isSoundPlaying = true;
+        switch (_requiredRoom) {
+        case EnumRoomType::SleepRoom: return EnterSleepRoom();
+        case EnumRoomType::EatRoom: return EnterEatRoom();
+        default: return EndScenario();
+        }
+    }
+    if (_isSoundPlaying)
+        return;
+    if (roomType == EnumRoomType::DeadEnd)
+        _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, -1, {});
+    else
+        _momAudio->PlayInCorrect();
+}
+
+void SecondGameController::DrawIntoRoom(const Node* room, scenario::AnimationId then)
+{
+    Make<scenario::SkeletonMoveScenario>(scenario::SkeletonMoveScenarioData{
+                                             .Target = _context.MainAnt,
+                                             .Point = Vec3(Vec2(room->Position()), 0),
+                                             .StartAnimation = AnimationAnt::Walk,
+                                             .EndAnimation = then.Name,
+                                             .Duration = 1,
+                                             .WaitForEnd = true,
+                                         })
+        ->StartScenario({});
+}
+
+void SecondGameController::EnterSleepRoom()
+{
+    DrawIntoRoom(_context.SleepRoom, AnimationAnt::Sleep);
+    _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, 0, [this] {
+        _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, 1, [this] {
+            _isSoundPlaying = false;
+            _afkCallback->ResetTimer();
+            _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, 2, {});
+            PlayAnimation(_context.MainAnt, AnimationAnt::Idle, true);
+            _isAnimationPlaying = false;
+            _requiredRoom = EnumRoomType::EatRoom;
+        });
+    });
+}
+
+void SecondGameController::EnterEatRoom()
+{
+    DrawIntoRoom(_context.EatRoom, AnimationAnt::Eat);
+    _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, 3, [this] {
+        _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, 4, [this] {
+            _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, 5, [this] {
+                _isSoundPlaying = false;
+                _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, 6, {});
+                PlayAnimation(_context.MainAnt, AnimationAnt::Idle, true);
+                _isAnimationPlaying = false;
+                _requiredRoom = EnumRoomType::ExitRoom;
+                _context.ExitPointer->SetActive(true);
+                _afkCallback->ResetTimer();
+            });
+        });
+    });
+}
+
+void SecondGameController::AfkCallback()
+{
+    if (std::abs(_afkCallback->AfkTimer() - 9) >= 0.1f)
+        return;
+    Node* finger = _context.HelpFinger->GetNode();
+    if (!finger->IsActive() && !_isLastRoomWasCorrect) {
+        // The way back: the finger carries the ant to where it set out.
+        Node* ant = _context.MainAnt->GetNode();
+        finger->SetPosition(Vec2(ant->Position()) + Vec2(1.5f, 0));
+        finger->SetActive(true);
+        _context.HelpFinger->TapAnimation();
+        _isSoundPlaying = true;
+        TweenMove(finger, Vec2(_startAntPos), 1);
+        TweenMove(ant, _startAntPos, 1).OnComplete([this] {
+            _isSoundPlaying = false;
+            _currentRoom = EnumRoomType::DeadEnd;
+        });
+    }
+    _afkCallback->ResetTimer();
+}
+
+void SecondGameController::ResetAfk()
+{
+    _context.HelpFinger->GetNode()->SetActive(false);
+    _afkCallback->ResetTimer();
+}
+
+} // namespace content::ant

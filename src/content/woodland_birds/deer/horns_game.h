@@ -1,0 +1,71 @@
+#pragma once
+
+#include "content/cast/deer.h"
+#include "content/woodland_birds/deer/audio_names.h"
+#include "templates/follow_line/follow_line_game.h"
+
+namespace content::deer {
+
+using namespace minigame;
+
+struct HornsGameData {
+    /// Turns sad while the child waits, and happy again at a touch.
+    SkeletonRenderer* Fawn = nullptr;
+};
+
+/// One antler: its guide line and its picture, which grows from its pivot as the line is traced.
+struct HornsGameStep {
+    templates::LineHelper TargetLine;
+    SpriteRenderer* HornRenderer = nullptr;
+    /// Its full height, as the scene draws it.
+    float HornSize = 0;
+    templates::FollowLineGame* FollowLineGame = nullptr;
+
+    RECORD_FIELDS(TargetLine, Required(HornRenderer))
+};
+
+/// The fawn has no antlers yet. For each in turn a dotted line shows and the finger runs along it; as the child
+/// traces it the antler grows behind the finger, and the mother praises each one.
+class HornsGame : public SteppedMiniGame<HornsGameData, HornsGameStep*> {
+public:
+    void CheckFields() const override;
+
+private:
+    static constexpr float SadAfterSeconds = 4;
+    static constexpr float TaskAgainAfterSeconds = 7;
+    /// Units a second at which an antler catches up with the finger.
+    static constexpr float GrowthSpeed = 10;
+    static constexpr float SecondsBetweenAntlers = 2;
+    static constexpr float SecondsBeforeTheEnd = 1;
+    static constexpr float ShowPartSeconds = 0.1f;
+
+    void OnInitialize() override;
+    void OnStartScenario() override;
+    void OnFrame() override;
+    void GameOver() override;
+    void InitializeSteps() override;
+    void InitializeStep() override;
+    void ToNextStep() override { AdvanceSteps(); }
+
+    void OnFingerDown(const FingerHit& hit);
+    void OnLineProgressChanged(float progress);
+    void OnAntlerTraced();
+    void RepeatTaskSound(Action onCompleted);
+    void PlaySadAnimation();
+    void PlayIdleAnimation();
+    void SetHeight(SpriteRenderer* horn, float height) const;
+
+    std::vector<HornsGameStep> _gameSteps;
+    templates::FollowLineGame* _followLineGame = nullptr;
+
+    PlaySoundScenario* _playSoundScenario = nullptr;
+    std::map<SpriteRenderer*, float> _hornsTargetSize;
+    bool _isFawnSad = false;
+    bool _isEnding = false;
+    Subscription _fingerDown = Subscription::None;
+    Subscription _progress = Subscription::None;
+
+    FIELDS(SteppedMiniGame, Required(_gameSteps), Required(_followLineGame))
+};
+
+} // namespace content::deer

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "content/cast/deer.h"
+#include "content/woodland_birds/deer/audio_names.h"
+#include "engine/render/sprite_renderer.h"
+#include "minigame/mini_game.h"
+
+namespace content::deer {
+
+using namespace minigame;
+
+struct SpotsGameData {
+    /// Wags its tail as a hint, and walks away at the end.
+    SkeletonRenderer* Fawn = nullptr;
+};
+
+/// The fawn's spots blink faintly on its back. Each tapped spot turns solid and the mother counts it, one to five and
+/// again; after the tenth the fawn walks away.
+class SpotsGame : public MiniGame<SpotsGameData> {
+public:
+    void CheckFields() const override;
+
+private:
+    static constexpr int SpotsToFind = 10;
+    static constexpr int SpotsInACount = 5;
+    static constexpr float MostBlinkAlpha = 0.3f;
+    static constexpr float FoundFadeSeconds = 1;
+    static constexpr float WalkAwayDistance = 20;
+    static constexpr float WalkAwaySpeed = 5;
+
+    void OnInitialize() override;
+    void OnStartScenario() override;
+    void OnFrame() override;
+    void GameOver() override;
+
+    void OnFingerDown(const FingerHit& hit);
+    void RightDecision(Node* spotTransform);
+    void OnCounted();
+    void MisTap();
+    void ResetHelpers();
+    void ShowFinger();
+    void PlayAnimation();
+    void ScaleSpots();
+
+    /// Active in the scene as it loads: the spots are gathered then, each a sprite with its own 2D collider.
+    std::vector<Node*> _spotsContainers;
+    /// One to five.
+    std::vector<AudioClip*> _countSounds;
+
+    std::vector<SpriteRenderer*> _spots;
+    std::vector<Node*> _spotTransforms;
+    int _spotsDrew = 0;
+    float _spotsBlinkingTime = 0;
+    bool _isEnding = false;
+    Subscription _fingerDown = Subscription::None;
+
+    FIELDS(MiniGame, Required(_spotsContainers), Required(_countSounds))
+};
+
+} // namespace content::deer

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "scenario/episode_screens.h"
+#include "scenario/step.h"
+
+#include <stdexcept>
+
+namespace templates::insect_host {
+
+using namespace engine;
+
+/// The primary finger as three argument-less events. A handler that needs the place reads the finger itself.
+class IClickAction {
+public:
+    /// In the frame in which the finger went down.
+    virtual Event<>& OnClick() = 0;
+    /// In the frame in which it was lifted.
+    virtual Event<>& OnClickUp() = 0;
+    /// In every frame in which it is held, the frame of the press included.
+    virtual Event<>& OnTouching() = 0;
+
+protected:
+    ~IClickAction() = default;
+};
+
+/// How long the child has been idle, in seconds, ticking once for each whole second.
+class IAfkCallback {
+public:
+    /// A whole number whenever `OnSecPass` is raised.
+    virtual float AfkTimer() const = 0;
+    virtual Event<>& OnSecPass() = 0;
+    /// Back to -5: the next five frames tick -4 to 0, and then the count goes on one a second.
+    virtual void ResetTimer() = 0;
+
+protected:
+    ~IAfkCallback() = default;
+};
+
+/// The mother's voice. `Group` is the episode's own list of its games' voice groups.
+template <class Group>
+class IMomAudio {
+public:
+    /// A praise phrase, unless she is speaking; nothing is queued.
+    virtual void PlayCorrect() = 0;
+    /// A try-again phrase, unless she is speaking.
+    virtual void PlayInCorrect() = 0;
+    /// A game's own phrase, cutting off whatever she says; `completeAction` may be empty. A type that is not one of the
+    /// group's throws `std::out_of_range` ("type").
+    virtual void PlayGameSound(Group type, int id, Action completeAction) = 0;
+
+protected:
+    ~IMomAudio() = default;
+};
+
+/// A timed callback on the game clock, which stands still in a pause.
+class IWaitCallback {
+public:
+    /// Replaces the handle of the last wait: only that one can be broken.
+    virtual void WaitForSec(float time, Action action) = 0;
+    virtual void Break() = 0;
+
+protected:
+    ~IWaitCallback() = default;
+};
+
+/// The idle count behind `IAfkCallback`: every change goes through `Set`, which keeps whole seconds only.
+class IdleTimer {
+public:
+    static constexpr float ResetValue = -5;
+
+    float Value() const { return _value; }
+
+    /// Stores `value`; when its whole part rises above the one stored, stores that whole part alone and then ticks.
+    void Set(float value, const Event<>& tick)
+    {
+        const double next = std::trunc(static_cast<double>(value));
+        if (next > std::trunc(static_cast<double>(_value))) {
+            _value = static_cast<float>(static_cast<int>(next));
+            tick.Raise();
+            return;
+        }
+        _value = value;
+    }
+
+private:
+    float _value = 0;
+};
+
+/// Throws for a voice group that the episode does not have.
+[[noreturn]] inline void ThrowUnknownVoiceGroup()
+{
+    throw std::out_of_range("type");
+}
+
+} // namespace templates::insect_host

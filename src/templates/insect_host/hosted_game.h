@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/collision/collision.h"
+#include "engine/skeleton/skeleton_renderer.h"
+#include "scenario/episode_screens.h"
+#include "scenario/steps/skeleton_steps.h"
+#include "templates/insect_host/host_interfaces.h"
+
+namespace templates::insect_host {
+
+/// A game that a story hosts: a controller that the story makes when its step starts and that lives with the scene.
+/// It hears the finger and the idle count through the host, and says when it is over.
+class HostedGame : public Entity, public scenario::IGameScenario, public scenario::IPaused {
+protected:
+    /// Where the finger is or was last, in the world that the main camera shows.
+    static Vec2 PointerInWorld();
+    /// The first collider under the point, if its object's name holds `name`.
+    static Collider* ColliderAt(Vec2 point, std::string_view name);
+    static bool NameHolds(const Node* node, std::string_view name)
+    {
+        return node && node->GetName().find(name) != std::string::npos;
+    }
+    /// Starts an animation as a story step would, with its end reported to `done` when it waits for it.
+    static void PlayAnimation(SkeletonRenderer* who, scenario::AnimationId animation, bool loop, Action done = {});
+    /// Calls the completion action given to `StartScenario` the first time only.
+    void Complete()
+    {
+        if (Action complete = std::exchange(_completeAction, {}))
+            complete();
+    }
+
+    Action _completeAction;
+};
+
+/// A hosted game with the scene's references it needs and the host in the roles that every game takes it in. A game
+/// that stops by a flag of its own while paused needs no more for pausing.
+template <class Context, class Group>
+class HostedGameOf : public HostedGame {
+public:
+    HostedGameOf(Context context, IMomAudio<Group>* momAudio, IClickAction* clickAction, IAfkCallback* afkCallback)
+        : _context(std::move(context)), _momAudio(momAudio), _clickAction(clickAction), _afkCallback(afkCallback)
+    {
+    }
+
+    /// The same as the game's own end.
+    void TerminateScenario() override { EndScenario(); }
+    void Pause() override { _isPaused = true; }
+    void UnPause() override { _isPaused = false; }
+
+protected:
+    /// Lets go of the host and reports the end.
+    virtual void EndScenario() = 0;
+
+    Context _context;
+    IMomAudio<Group>* _momAudio;
+    IClickAction* _clickAction;
+    IAfkCallback* _afkCallback;
+    bool _isPaused = false;
+};
+
+/// A story that hosts games of its own.
+class IGameHost {
+public:
+    /// From the start of a hosted game to its end.
+    virtual bool IsHosting() const = 0;
+
+protected:
+    ~IGameHost() = default;
+};
+
+} // namespace templates::insect_host

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "minigame/base_input.h"
+#include "minigame/story/game_scenario.h"
+#include "templates/insect_host/hosted_game.h"
+
+namespace templates::insect_host {
+
+using minigame::Step;
+
+/// The story of an episode whose games are controllers of their own. It hands them the finger, an idle count, the
+/// mother's voice and timed callbacks, and hosts each one as a step (`Hosted`). `Group` is the episode's list of its
+/// games' voice groups; the episode says which phrase each group and id stand for in `PlayGameSound`.
+template <class TContext, class Group>
+class InsectGameHost : public minigame::GameScenario<TContext>,
+                       public IClickAction,
+                       public IMomAudio<Group>,
+                       public IAfkCallback,
+                       public IWaitCallback,
+                       public IGameHost {
+public:
+    bool IsHosting() const final { return _hosting > 0; }
+
+    Event<>& OnClick() final { return _onClick; }
+    Event<>& OnClickUp() final { return _onClickUp; }
+    Event<>& OnTouching() final { return _onTouching; }
+
+    float AfkTimer() const final { return _timer.Value(); }
+    Event<>& OnSecPass() final { return _onSecPass; }
+    void ResetTimer() final { _timer.Set(IdleTimer::ResetValue, _onSecPass); }
+
+    void PlayCorrect() final { PlayUnlessSpeaking(this->Context.GameAudio.GetCorrectKey()); }
+    void PlayInCorrect() final { PlayUnlessSpeaking(this->Context.GameAudio.GetIncorrectKey()); }
+
+    void WaitForSec(float time, Action action) final
+    {
+        _wait = Delay(this, time, [action = std::move(action)] {
+            if (action)
+                action();
+        });
+    }
+    void Break() final { _wait.Kill(); }
+
+protected:
+    void OnFrame() override
+    {
+        minigame::GameScenario<TContext>::OnFrame();
+        _input.SetCamera(this->Context.MainCamera);
+        _input.Update();
+        if (_input.WasPressed())
+            _onClick.Raise();
+        if (_input.WasReleased())
+            _onClickUp.Raise();
+        if (_input.IsHold())
+            _onTouching.Raise();
+        _timer.Set(_timer.Value() + Time::Delta(), _onSecPass);
+    }
+
+    void OnResume() override
+    {
+        minigame::GameScenario<TContext>::OnResume();
+        _input.ExpectLostTouch();
+    }
+
+    /// A random praise phrase's clip.
+    AudioClip* GetRandomCorrectRoom() { return this->Context.GameAudio[this->Context.GameAudio.GetCorrectKey()]; }
+
+    /// Plays a game's phrase on the mother's voice, cutting off what she says, and calls back when she falls silent
+    /// while the game runs. Without a clip the voice is silent and the call comes at the first look.
+    void PlayOnVoice(AudioClip* clip, Action completeAction)
+    {
+        Make<scenario::PlaySoundScenario>(scenario::PlaySoundScenarioData{
+                                              .Clip = clip,
+                                              .Source = this->Context.VoiceSource(),
+                                              .ParentComponent = this,
+                                              .WaitForEnd = true,
+                                          })
+            ->StartScenario(std::move(completeAction));
+    }
+    void PlayOnVoice(const scenario::Line& line, Action completeAction)
+    {
+        PlayOnVoice(this->Context.GameAudio.ClipOf(line), std::move(completeAction));
+    }
+
+    /// A praise phrase, with the call a second later however long the phrase is.
+    void PlayTimedPraise(Action completeAction)
+    {
+        AudioClip* praise = GetRandomCorrectRoom();
+        WaitThenCall(1, std::move(completeAction));
+        PlayOnVoice(praise, {});
+    }
+
+    /// A game as a step: made as the step starts, stopped by the pause screen while it runs, and followed by the next
+    /// step when it reports its end. The scene keeps it, so that its tweens may still call it after that end.
+    template <std::derived_from<HostedGame> Game, class... Args>
+    Step Hosted(Args... args)
+    {
+        return minigame::StoryVocabulary::Custom([this, args...](Action next) {
+            Game* game = Make<Game>(args...);
+            scenario::IPauseMenu* pause = FindComponent<scenario::IPauseMenu>(Inactive::Include);
+            if (pause)
+                pause->PausedRegistration(game);
+            ++_hosting;
+            game->StartScenario([this, pause, game, next] {
+                --_hosting;
+                if (pause)
+                    pause->PausedUnregistration(game);
+                if (next)
+                    next();
+            });
+        });
+    }
+
+private:
+    void PlayUnlessSpeaking(const Name& line)
+    {
+        AudioSource* voice = this->Context.VoiceSource();
+        if (!voice || voice->IsPlaying())
+            return;
+        voice->SetClip(this->Context.GameAudio[line]);
+        voice->Play();
+    }
+
+    void WaitThenCall(float seconds, Action action)
+    {
+        Make<scenario::WaitScenario>(scenario::WaitScenarioData{.WaitTime = seconds})->StartScenario(std::move(action));
+    }
+
+    Event<> _onClick;
+    Event<> _onClickUp;
+    Event<> _onTouching;
+    Event<> _onSecPass;
+    IdleTimer _timer;
+    Tween _wait;
+    minigame::BaseInput _input;
+    int _hosting = 0;
+};
+
+} // namespace templates::insect_host

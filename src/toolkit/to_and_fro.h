@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+
+namespace toolkit {
+
+using namespace engine;
+
+/// Goes to and fro between two ends, a frame at a time: a swimmer's patrol.
+struct ToAndFro {
+    /// The index of the end it heads for.
+    size_t End = 0;
+
+    /// Moves the node towards its end by `speed` this frame. True when it came within `turnDistance` of it, and so
+    /// now heads for the other end.
+    bool Step(Node* node, const std::vector<Node*>& ends, float speed, float turnDistance)
+    {
+        const Vec2 end = ends.at(End)->Position();
+        node->SetPosition(MoveTowards(Vec2(node->Position()), end, speed * Time::Delta()));
+        if (glm::distance(Vec2(node->Position()), end) >= turnDistance)
+            return false;
+        End = 1 - End;
+        return true;
+    }
+
+    Vec2 Target(const std::vector<Node*>& ends) const { return ends.at(End)->Position(); }
+};
+
+} // namespace toolkit

@@ -1,0 +1,91 @@
+#include "content/game_rules.h"
+
+namespace bear_rules_test {
+
+using namespace tests;
+
+TEST_F(GameRules, FindTheBear)
+{
+    Play({"Bear", "t2_c1_a3_p2_bear_intro_1", "FindTheBear", 2},
+         {
+             {.Does = Listen("MOM_03")},
+             // Every second tap beside the bear is answered with the wrong-action sound.
+             {.Does = TapNothing(), .Unheard = "WrongAction"},
+             {.Does = TapNothing(), .Hears = "WrongAction", .Seconds = 3},
+             // Tumo is not the bear: he answers, and so does the wrong-action sound.
+             {.Does = Tap("Tumo"), .Hears = "WrongAction", .Seconds = 3},
+             // The idle hints count from that tap: the question again at 7 s, the finger at 9 s.
+             {.Does = Idle(4.5f), .Hears = "MOM_03", .Finger = false},
+             {.Does = Idle(2), .Finger = true},
+             {.Does = Tap("Bear"), .Ends = true, .Hears = "RightAction"},
+         });
+}
+
+TEST_F(GameRules, FeedTheCubs)
+{
+    Play({"Bear", "t2_c1_a3_p5_bear_feed", "Meal", 3},
+         {
+             {.Does = Listen("MOM_12")},
+             // The littlest cub is asked for: another cub, its food or the grass is no answer.
+             {.Does = Tap("Cubs/Big"), .Unheard = "MOM_13", .Sees = {NotAt("Cubs/Big", "FitPoint", 1)}},
+             {.Does = Tap("Elements/Acorn"), .Unheard = "MOM_13", .Sees = {NotAt("Cubs/Little", "FitPoint", 1)}},
+             {.Does = TapNothing(), .Unheard = "MOM_13"},
+             {.Does = Tap("Cubs/Little"), .Hears = "MOM_13", .Sees = {At("Cubs/Little", "FitPoint")}, .Seconds = 8},
+             // It eats its own food only.
+             {.Does = Tap("Elements/Nut1"), .Unheard = "BEAR_CUB_small_14"},
+             {.Does = Tap("Elements/Acorn"), .Hears = "BEAR_CUB_small_14", .Seconds = 6},
+             {.Does = Listen("MOM_15"), .Sees = {NotAt("Cubs/Little", "FitPoint", 1)}},
+             {.Does = Idle(10), .Finger = true},
+             {.Does = Tap("Cubs/Middle"), .Hears = "MOM_16", .Finger = false, .Seconds = 8},
+             {.Does = Tap("Elements/Berry1"), .Hears = "BEAR_CUB_big_17", .Seconds = 6},
+             {.Does = Tap("Elements/Berry2"), .Hears = "BEAR_CUB_big_18", .Seconds = 6},
+             {.Does = Listen("MOM_19")},
+             {.Does = Tap("Cubs/Big"), .Hears = "MOM_20", .Seconds = 12},
+             {.Does = Tap("Elements/Nut1"), .Hears = "BEAR_CUB_the_biggest_21", .Seconds = 6},
+             {.Does = Tap("Elements/Nut2"), .Hears = "BEAR_CUB_the_biggest_21", .Seconds = 6},
+             {.Does = Tap("Elements/Nut3"), .Ends = true, .Hears = "BEAR_CUB_the_biggest_22"},
+         });
+}
+
+TEST_F(GameRules, CatchFishForTheWhiteBear)
+{
+    Play({"Bear", "t2_c1_a3_p9_bear_fishing", "Fishing", 6},
+         {
+             {.Does = Listen("MOM_28"), .Shows = "0/5"},
+             {.Does = Idle(1.5f)},
+             // The other fish, the bear and the water are no catch.
+             {.Does = Tap("Decoys/Blue"), .Shows = "0/5", .Seconds = 2},
+             {.Does = Tap("BearWhite"), .Shows = "0/5", .Seconds = 2},
+             {.Does = Tap("Water", {0, -4.2f}), .Shows = "0/5", .Seconds = 2},
+             {.Does = Tap("Fish"), .Shows = "1/5"},
+             {.Does = TapNothing(), .Shows = "1/5", .Seconds = 2},
+             {.Does = Idle(10), .Finger = true},
+             {.Does = Tap("Fish"), .Shows = "2/5", .Finger = false},
+             {.Does = Tap("Fish"), .Shows = "3/5"},
+             {.Does = Tap("Fish"), .Shows = "4/5"},
+             {.Does = Tap("Fish"), .Ends = true},
+         });
+}
+
+TEST_F(GameRules, PlayWithTheForestAnimals)
+{
+    float began = 0;
+    const auto lookAtTheClock = [&began](GameRules&) { began = engine::Time::Now(); };
+    const Sight overInTime =
+        Holds("the play over after fifteen seconds", [&began](GameRules&) { return engine::Time::Now() - began < 16; });
+    Play({"Bear", "t2_c1_a3_p10_bear_actions", "Dance", 1},
+         {
+             {.Does = Do("look at the clock", lookAtTheClock), .Seconds = 0.01f},
+             {.Does = Tap("Wolf"), .Hears = "WOLF_07"},
+             // An act that runs is not started again.
+             {.Does = Tap("Wolf"), .Unheard = "WOLF_07"},
+             {.Does = Tap("Bear"), .Hears = "BEAR_05"},
+             // The cubs climb onto each other's backs.
+             {.Does = Tap("Cubs/Middle"), .Sees = {At("Cubs/Middle", "MiddleOnTop", 0.5f)}, .Seconds = 2},
+             // The play lasts fifteen seconds.
+             {.Does = Idle(9)},
+             {.Does = Idle(1), .Ends = true, .Sees = {overInTime}},
+         });
+}
+
+} // namespace bear_rules_test

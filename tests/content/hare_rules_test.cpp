@@ -1,0 +1,153 @@
+#include "content/game_rules.h"
+#include "engine/skeleton/skeleton_renderer.h"
+
+#include <fmt/ranges.h>
+
+namespace hare_rules_test {
+
+using namespace tests;
+using namespace engine;
+namespace Eyes = playtest::Eyes;
+
+SkeletonRenderer* HareOf(GameRules& rules)
+{
+    return rules.NodeOf("Hare")->Attached<SkeletonRenderer>();
+}
+
+/// The hare stands near this point of the world.
+Sight HareAt(Vec2 point, float within = 1)
+{
+    return Holds(fmt::format("the hare near ({}, {})", point.x, point.y), [=](GameRules& rules) {
+        return glm::distance(Vec2(rules.NodeOf("Hare")->Position()), point) < within;
+    });
+}
+
+Sight HarePlays(std::vector<std::string> animations)
+{
+    return Holds(fmt::format("the hare playing {}", fmt::join(animations, " or ")), [=](GameRules& rules) {
+        return std::ranges::count(animations, HareOf(rules)->CurrentAnimation()) > 0;
+    });
+}
+
+/// Holds a finger on the hare, a little ahead of it on its way, for so long or until the game ends.
+Gesture LeadTheHare(float seconds)
+{
+    return Do(fmt::format("lead the hare for {} s", seconds), [=](GameRules& rules) {
+        const Node* hare = rules.NodeOf("Hare");
+        playtest::Hands& finger = rules.Hands();
+        const Vec2 grip{0, 1};
+        finger.Press(Eyes::ToScreen(Vec2(hare->Position()) + grip));
+        finger.WaitFrames(1);
+        for (int frames = playtest::Hands::FramesIn(seconds); frames > 0 && rules.IsRunning(); --frames) {
+            finger.MoveTo(Eyes::ToScreen(Vec2(hare->Position()) + grip + Vec2(0.5f, -0.2f)));
+            finger.WaitFrames(1);
+        }
+        finger.Lift();
+        finger.WaitFrames(2);
+    });
+}
+
+/// The dots of a line, from its start. The line's own dot is its last, and the copies laid before it follow it.
+std::vector<Vec2> DotsOf(GameRules& rules, std::string_view line)
+{
+    std::vector<Vec2> dots;
+    for (const Node* dot : rules.NodeOf(line)->Children())
+        dots.push_back(dot->Position());
+    std::ranges::rotate(dots, dots.begin() + 1);
+    return dots;
+}
+
+/// Draws along a line's dots, to its end or only a share of the way, and lets go.
+Gesture Trace(std::string line, float share = 1)
+{
+    return Do(fmt::format("trace {} of {}", share, line), [=](GameRules& rules) {
+        const std::vector<Vec2> dots = DotsOf(rules, line);
+        playtest::Hands& finger = rules.Hands();
+        finger.Press(Eyes::ToScreen(dots.front()));
+        finger.WaitFrames(2);
+        const auto last = static_cast<size_t>(share * static_cast<float>(dots.size() - 1));
+        for (size_t dot = 1; dot <= last; ++dot) {
+            for (int step = 1; step <= 4; ++step) {
+                finger.MoveTo(Eyes::ToScreen(glm::mix(dots[dot - 1], dots[dot], static_cast<float>(step) / 4)));
+                finger.WaitFrames(1);
+            }
+        }
+        finger.Lift();
+        finger.WaitFrames(2);
+    });
+}
+
+TEST_F(GameRules, LeadTheHare)
+{
+    const Vec2 start{31, 1.13f};
+    Play({"Hare", "t2_c6_a1_p2_Hare_run", "Run", 1},
+         {
+             // The ground is no way to lead it, and a touch that does not move it on leaves it sitting.
+             {.Does = TapNothing(), .Unheard = "MOM_10", .Sees = {HareAt(start, 0.2f)}},
+             {.Does = Tap("Hare"), .Sees = {HareAt(start, 0.2f)}},
+             {.Does = LeadTheHare(2),
+              .Sees = {Holds("the hare further on and facing its way",
+                             [&](GameRules& rules) {
+                                 return rules.NodeOf("Hare")->Position().x > start.x + 1 &&
+                                        HareOf(rules)->SkeletonScale().x < 0;
+                             })}},
+             // Left alone, the hare shuts its eyes, and then the way is shown.
+             {.Does = Idle(5.5f), .Sees = {HarePlays({"Close_Eyes", "Sit_Close_Eyes"})}},
+             {.Does = Idle(4), .Finger = true},
+             {.Does = LeadTheHare(60), .Ends = true},
+         });
+}
+
+TEST_F(GameRules, TapTheHareToJump)
+{
+    Play({"Hare", "t2_c6_a1_p3_Hare_jump", "Stream", 2},
+         {
+             {.Does = Listen("MOM_11")},
+             // Only the hare answers: the grass and the water do not make it jump.
+             {.Does = TapNothing(), .Sees = {HareAt({73.12f, -1.24f}, 0.2f)}},
+             {.Does = TapNothing()},
+             {.Does = TapNothing(), .Sees = {HarePlays({"Close_Eyes", "Sit_Close_Eyes"})}},
+             {.Does = Tap("Hare"), .Hears = "MOM_12", .Sees = {HareAt({85.27f, -1.12f})}, .Seconds = 8},
+             {.Does = TapNothing(), .Sees = {HareAt({85.27f, -1.12f}, 0.2f)}},
+             {.Does = Tap("Hare"), .Ends = true},
+         });
+}
+
+TEST_F(GameRules, DrawTheHaresJumps)
+{
+    const Vec2 ledge{111.83f, 0.49f};
+    Play({"Hare", "t2_c6_a1_p4_Hare_stumb", "Rocks", 2},
+         {
+             {.Does = Listen("HARE_13")},
+             // Half a line is no jump: it starts again from the hare.
+             {.Does = Trace("First", 0.5f), .Hears = "WrongAction", .Sees = {HareAt(ledge, 0.2f)}},
+             {.Does = Trace("First"),
+              .Sees = {HareAt({122.5f, -0.1f}, 1.2f),
+                       Holds("the hare turned about",
+                             [](GameRules& rules) { return HareOf(rules)->SkeletonScale().x > 0; })},
+              .Seconds = 3},
+             {.Does = Trace("Second"), .Ends = true},
+         });
+}
+
+TEST_F(GameRules, FeedTheHare)
+{
+    const auto eaten = [](std::string thing, bool gone) {
+        return Holds(fmt::format("{} {}", thing, gone ? "eaten" : "still there"),
+                     [=](GameRules& rules) { return rules.NodeOf("Food/" + thing)->IsActive() != gone; });
+    };
+    Play({"Hare", "gameplay_Hare_eat", "Meal", 3},
+         {
+             {.Does = Listen("MOM_15")},
+             {.Does = Idle(9.6f), .Finger = true},
+             // The hare does not eat stones or nuts, and a tap on the hare itself feeds it nothing.
+             {.Does = Tap("Food/Stone"), .Sees = {eaten("Stone", false), HarePlays({"No", "Sit"})}},
+             {.Does = Tap("Hare"), .Unheard = "HARE_16"},
+             {.Does = Tap("Food/Carrot"), .Hears = "HARE_16", .Sees = {eaten("Carrot", true)}, .Seconds = 8},
+             {.Does = Tap("Food/Nut"), .Sees = {eaten("Nut", false)}},
+             {.Does = Tap("Food/Clover"), .Hears = "HARE_16", .Sees = {eaten("Clover", true)}, .Seconds = 8},
+             {.Does = Tap("Food/Cabbage"), .Ends = true, .Hears = "HARE_17"},
+         });
+}
+
+} // namespace hare_rules_test

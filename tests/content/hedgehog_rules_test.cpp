@@ -1,0 +1,78 @@
+#include "content/game_rules.h"
+
+namespace hedgehog_rules_test {
+
+using namespace tests;
+
+TEST_F(GameRules, TakeTheApplesOffTheHedgehog)
+{
+    Play({"Hedgehog", "t2_c6_a2_p2_hedgehog_apple", "Apples", 2},
+         {
+             {.Does = Listen("MOM_8_1")},
+             // A red apple does not go in the green basket: it goes back onto the hedgehog's back.
+             {.Does = Drag("Back/Red1", "GreenBasket"),
+              .Unheard = "RightAction",
+              .Sees = {NotAt("Back/Red1", "GreenBasket", 1.5f)}},
+             {.Does = Tap("GreenBasket"), .Unheard = "RightAction"},
+             {.Does = Drag("Back/Red1", "RedBasket"), .Hears = "RightAction"},
+             {.Does = Drag("Back/Green1", "GreenBasket"), .Hears = "RightAction"},
+             {.Does = Drag("Back/Red2", "RedBasket"), .Hears = "RightAction"},
+             // The finger shows the way after 9 s without a move.
+             {.Does = Idle(8), .Finger = true},
+             {.Does = Drag("Back/Green2", "GreenBasket"), .Ends = true, .Hears = "HEDGEHOG_10"},
+         });
+}
+
+TEST_F(GameRules, TellSoftFromHard)
+{
+    Play({"Hedgehog", "t2_c6_a2_p4_hedgehog_objects", "SoftOrHard", 3},
+         {
+             {.Does = Listen("MOM_21")},
+             // A hard thing is not soft: the things are dealt out again, and the question stays.
+             {.Does = Tap("Things/Rock"), .Unheard = "RightAction"},
+             {.Does = Tap("Things/Teddy"), .Hears = "RightAction"},
+             {.Does = Listen("MOM_22")},
+             {.Does = Tap("Things/Yarn"), .Unheard = "RightAction"},
+             {.Does = TapNothing(), .Unheard = "RightAction"},
+             {.Does = Tap("Things/Rock"), .Hears = "RightAction"},
+             {.Does = Listen("KID_03")},
+             {.Does = Tap("Things/Yarn"), .Hears = "RightAction"},
+             {.Does = Listen("MOM_23")},
+             {.Does = Tap("Things/Brick"), .Hears = "RightAction"},
+             {.Does = Listen("MOM_24")},
+             {.Does = Tap("Things/Feather"), .Hears = "RightAction"},
+             {.Does = Listen("KID_04")},
+             {.Does = Tap("Things/Wood"), .Hears = "RightAction"},
+             {.Does = Listen("MOM_25")},
+             {.Does = Tap("Things/Socks"), .Hears = "RightAction"},
+             // The last soft thing is dragged to the side where it belongs.
+             {.Does = Listen("MOM_26"), .Sees = {At("Things/Sponge", "DragStart")}},
+             {.Does = Drag("Things/Sponge", "HardSide"),
+              .Unheard = "RightAction",
+              .Sees = {At("Things/Sponge", "DragStart")}},
+             {.Does = Drag("Things/Key", "SoftSide"), .Unheard = "RightAction"},
+             {.Does = Drag("Things/Sponge", "SoftSide"), .Ends = true, .Hears = "RightAction"},
+         });
+}
+
+TEST_F(GameRules, FeedTheLittleHedgehogs)
+{
+    Play({"Hedgehog", "t2_c6_a2_p6_hedgehog_feed", "Feeding", 3},
+         {
+             {.Does = Listen("MOM_33")},
+             // The food of a little one whose turn has not come goes back, wherever it is dropped.
+             {.Does = Drag("Food/Pear", "Family/Four/Area"), .Unheard = "RightAction"},
+             {.Does = Drag("Food/Apple", "Family/Two/Area"), .Unheard = "RightAction"},
+             {.Does = Tap("Family/One/Area"), .Unheard = "RightAction"},
+             {.Does = Drag("Food/Apple", "Family/One/Area"), .Hears = "RightAction"},
+             {.Does = Listen("MOM_34")},
+             {.Does = Drag("Food/Mushroom", "Family/Two/Area"), .Hears = "RightAction"},
+             {.Does = Listen("MOM_35")},
+             {.Does = Idle(10), .Finger = true},
+             {.Does = Drag("Food/Strawberry", "Family/Three/Area"), .Hears = "RightAction"},
+             {.Does = Listen("MOM_36")},
+             {.Does = Drag("Food/Pear", "Family/Four/Area"), .Ends = true, .Hears = "RightAction"},
+         });
+}
+
+} // namespace hedgehog_rules_test

@@ -1,0 +1,102 @@
+#include "content/game_rules.h"
+#include "playtest/player/eyes.h"
+
+namespace squirrel_rules_test {
+
+using namespace engine;
+using namespace tests;
+
+TEST_F(GameRules, CallTheSquirrel)
+{
+    Play({"Squirrel", "t2_c6_a3_p1_Squirrel_intro_1", "Oak", 1},
+         {
+             {.Does = TapNothing(), .Unheard = "RightAction"},
+             // Tumo giggles, but he is not the hollow.
+             {.Does = Tap("Tumo"), .Unheard = "RightAction"},
+             {.Does = Idle(8.5f), .Finger = true},
+             {.Does = Tap("Hollow"), .Ends = true, .Hears = "RightAction"},
+         });
+}
+
+TEST_F(GameRules, PickTheNuts)
+{
+    Play({"Squirrel", "t2_c6_a3_p2_Squirrel_nuts", "Picking", 3},
+         {
+             {.Does = Tap("Basket"), .Unheard = "RightAction"},
+             {.Does = Tap("Others/Mushroom"), .Unheard = "RightAction"},
+             {.Does = Tap("Nuts/Nut1"), .Hears = "RightAction", .Sees = {At("Nuts/Nut1", "Basket/Inside")}},
+             {.Does = Tap("Nuts/Nut2"), .Hears = "RightAction"},
+             {.Does = Tap("Others/Leaf"), .Unheard = "RightAction"},
+             {.Does = Tap("Nuts/Nut3"), .Hears = "RightAction"},
+             {.Does = Tap("Nuts/Nut4"), .Hears = "RightAction"},
+             {.Does = Tap("Nuts/Nut5"), .Ends = true, .Hears = "RightAction"},
+         });
+}
+
+TEST_F(GameRules, FindTheHiddenNuts)
+{
+    Play({"Squirrel", "t2_c6_a3_p3_Squirrel_find", "Finding", 8},
+         {
+             {.Does = Listen("SQUIRREL_11")},
+             // The squirrel asked for the stone: the other places keep their nuts.
+             {.Does = Tap("Branch"), .Unheard = "RightAction", .Seconds = 2},
+             {.Does = Tap("Hole"), .Unheard = "RightAction", .Seconds = 2},
+             {.Does = Tap("Stone"), .Hears = "RightAction", .Sees = {At("HiddenNuts/Nut1", "Row/Place1")}},
+             {.Does = Listen("SQUIRREL_12")},
+             {.Does = Tap("Stone"), .Unheard = "RightAction", .Seconds = 2},
+             {.Does = Tap("Branch"), .Hears = "RightAction", .Sees = {At("HiddenNuts/Nut2", "Row/Place2")}},
+             {.Does = Listen("SQUIRREL_13")},
+             {.Does = Tap("Hole"), .Ends = true, .Hears = "RightAction"},
+         });
+}
+
+/// Presses on the squirrel and pulls back by that much, then lets go.
+Gesture Pull(Vec2 by)
+{
+    return Do(fmt::format("pull the squirrel back by ({}, {}) and let go", by.x, by.y), [by](GameRules& rules) {
+        const Vec2 squirrel = Vec2(rules.NodeOf("Squirrel")->Position()) + Vec2(0, 0.3f);
+        rules.Hands().Drag(playtest::Eyes::ToScreen(squirrel), playtest::Eyes::ToScreen(squirrel + by), 1, 0.3f);
+        rules.Hands().WaitFrames(2);
+    });
+}
+
+TEST_F(GameRules, JumpHome)
+{
+    const Vec2 towardsTheRight{-2, -1.7f}, towardsTheLeft{2, -1.7f};
+    Play({"Squirrel", "t2_c6_a3_p4_Squirrel_gethome", "Climbing", 3},
+         {
+             {.Does = Listen("SL_MOM_22")},
+             // Pulled towards the branch, the squirrel does not jump; nor does it on a pull too short to reach.
+             {.Does = Pull(-towardsTheRight), .Unheard = "RightAction"},
+             {.Does = Pull(towardsTheRight * 0.2f), .Unheard = "RightAction"},
+             {.Does = Pull(towardsTheRight), .Hears = "RightAction", .Sees = {NotAt("Squirrel", "Branch1/Start", 0)}},
+             {.Does = Pull(towardsTheLeft), .Hears = "RightAction"},
+             {.Does = Pull(towardsTheRight), .Ends = true, .Hears = "RightAction"},
+         });
+}
+
+TEST_F(GameRules, FeedTheLittleSquirrels)
+{
+    Play({"Squirrel", "t2_c6_a3_p6_Squirrel_feed", "Feeding", 3},
+         {
+             // The counter shows each nut as it is tapped, and is counted aloud from one for every request.
+             {.Does = Listen("SQUIRREL_PUP_1_16"), .Shows = "0/1"},
+             {.Does = TapNothing(), .Shows = "0/1", .Unheard = "RightAction"},
+             {.Does = Tap("Little2"), .Shows = "0/1", .Unheard = "RightAction"},
+             {.Does = Tap("Nuts/Nut1"), .Shows = "1/1", .Hears = "one", .Seconds = 0.5f},
+             {.Does = Listen("SQUIRREL_PUP_2_17"), .Shows = "0/2"},
+             {.Does = Tap("Nuts/Nut2"), .Shows = "1/2", .Hears = "one"},
+             {.Does = Tap("Nuts/Nut3"), .Shows = "2/2", .Hears = "two", .Seconds = 0.5f},
+             {.Does = Listen("SQUIRREL_PUP_1_18"), .Shows = "0/3"},
+             {.Does = Tap("Nuts/Nut4"), .Shows = "1/3"},
+             {.Does = Tap("Nuts/Nut5"), .Shows = "2/3"},
+             {.Does = Tap("Nuts/Nut6"), .Shows = "3/3", .Hears = "three", .Seconds = 0.5f},
+             {.Does = Listen("SQUIRREL_PUP_2_19"), .Shows = "0/4"},
+             {.Does = Tap("Nuts/Nut7"), .Shows = "1/4"},
+             {.Does = Tap("Nuts/Nut8"), .Shows = "2/4"},
+             {.Does = Tap("Nuts/Nut9"), .Shows = "3/4"},
+             {.Does = Tap("Nuts/Nut10"), .Ends = true, .Hears = "four"},
+         });
+}
+
+} // namespace squirrel_rules_test
