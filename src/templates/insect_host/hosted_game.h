@@ -51,6 +51,24 @@ protected:
     /// Lets go of the host and reports the end.
     virtual void EndScenario() = 0;
 
+    /// Has a game hear the finger's press, lift and hold, and the idle seconds; `listen` false, no longer.
+    template <class Game>
+    void HearFinger(bool listen, Game* game, void (Game::*press)(), void (Game::*lift)(), void (Game::*hold)(),
+                    void (Game::*idle)())
+    {
+        if (listen) {
+            _clickAction->OnClick().Add(game, press);
+            _clickAction->OnClickUp().Add(game, lift);
+            _clickAction->OnTouching().Add(game, hold);
+            _afkCallback->OnSecPass().Add(game, idle);
+        } else {
+            _afkCallback->OnSecPass().Remove(game, idle);
+            _clickAction->OnClick().Remove(game, press);
+            _clickAction->OnClickUp().Remove(game, lift);
+            _clickAction->OnTouching().Remove(game, hold);
+        }
+    }
+
     Context _context;
     IMomAudio<Group>* _momAudio;
     IClickAction* _clickAction;

@@ -47,18 +47,14 @@ void ThirdGameController::StartScenario(Action completeAction)
 
 void ThirdGameController::Subscribe()
 {
-    _clickAction->OnClick().Add(this, &ThirdGameController::Click);
-    _clickAction->OnClickUp().Add(this, &ThirdGameController::ClickUp);
-    _clickAction->OnTouching().Add(this, &ThirdGameController::Touch);
-    _afkCallback->OnSecPass().Add(this, &ThirdGameController::AfkCallback);
+    HearFinger(true, this, &ThirdGameController::Click, &ThirdGameController::ClickUp, &ThirdGameController::Touch,
+               &ThirdGameController::AfkCallback);
 }
 
 void ThirdGameController::Unsubscribe()
 {
-    _clickAction->OnClick().Remove(this, &ThirdGameController::Click);
-    _clickAction->OnClickUp().Remove(this, &ThirdGameController::ClickUp);
-    _clickAction->OnTouching().Remove(this, &ThirdGameController::Touch);
-    _afkCallback->OnSecPass().Remove(this, &ThirdGameController::AfkCallback);
+    HearFinger(false, this, &ThirdGameController::Click, &ThirdGameController::ClickUp, &ThirdGameController::Touch,
+               &ThirdGameController::AfkCallback);
 }
 
 void ThirdGameController::Click()
