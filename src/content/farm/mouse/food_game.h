@@ -28,11 +28,9 @@ private:
 };
 
 /// A dish of one food.
-class FoodGroup : public Component, public IClickedObject {
+class FoodGroup : public toolkit::SquashOnTap {
 public:
     Foods FoodId = Foods::Bone;
-
-    void OnClick(Entity*, const ClickArgs& args = {}) override { _defaultClick.OnClick(this, args); }
 
     /// Null when it has been handed out already.
     FoodItem* GetFoodItem()
@@ -62,9 +60,8 @@ private:
 
     FoodItem* _foodItem = nullptr;
     bool _isEmpty = false;
-    toolkit::ButtonClickBehaviour _defaultClick;
 
-    FIELDS(Component, FoodId, Required(_foodItem))
+    FIELDS(SquashOnTap, FoodId, Required(_foodItem))
 };
 
 /// Who wants which food, how they ask and thank, and what they are doing. Each thing that one does breaks off the one
