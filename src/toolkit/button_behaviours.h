@@ -20,6 +20,17 @@ private:
     Sequence _sequence;
 };
 
+/// A thing that squashes and stretches when a game hands it a tap.
+class SquashOnTap : public Component, public scenario::IClickedObject {
+public:
+    void OnClick(Entity*, const scenario::ClickArgs& args = {}) override { _squash.OnClick(this, args); }
+
+private:
+    ButtonClickBehaviour _squash;
+
+    FIELDS(Component)
+};
+
 /// Tells the animator what becomes of its button: the trigger "Pressed", the bools "Held" and "Disabled".
 class AnimatedButton : public Component {
     void OnCreate() override;
