@@ -24,9 +24,6 @@ constexpr int WrongAnswerThatAsksAgain = 2;
 constexpr int WrongAnswerThatSaddens = 4;
 constexpr int WrongAnswersInACycle = 5;
 
-/// Taps on nothing since the last tap on anything: the question again on the third, a flash of the animal on the
-/// fifth, and the finger on the seventh, after which the count starts again.
-constexpr HintLadder<int> MissHints{.Pulse = 5, .Finger = 7, .TaskSound = 3, .Restart = 7};
 constexpr Vec2 PointAboveFeet{0, 1};
 constexpr float PointSeconds = 1;
 
@@ -99,7 +96,6 @@ class VoiceGame : public SteppedMiniGame<VoiceGameData, const GameRecordingStep*
         InitializeSteps();
     }
 
-    void OnInitializeHelpers() override { RegisterHints({}, MissHints); }
     void OnStartScenario() override
     {
         ListenTo(&VoiceGame::OnFingerDown);
@@ -114,6 +110,7 @@ class VoiceGame : public SteppedMiniGame<VoiceGameData, const GameRecordingStep*
         MisTapHelpInvoker.Reset();
     }
 
+    // The scene's hints count taps on nothing since the last tap on anything.
     void TaskHelp() override { RepeatQuest(CurrentStep(), 0); }
     void PulseHelp() override { Flash(CurrentStep()->Target); }
     void FingerHelp() override
