@@ -145,10 +145,8 @@ class CatGameScenario : public GameScenario<CatGameContext> {
     void PlayWithTheRope()
     {
         const Script catReady{LookAway(Context.Tumo), Animate(Context.Cat, AnimationCat::Ready_Jump)};
-        Add(View({121.6f, 0}, catReady,
-                 [this] {
-                     Place(Context.Cat, {118.51f, -4}, 0.8f);
-                 },
+        const auto setUp = [this] { Place(Context.Cat, {118.51f, -4}, 0.8f); };
+        Add(View({121.6f, 0}, catReady, setUp,
                  {
                      Level("p7_cat_rope_preview", {Voice(MOM_8), Wait(1), Task(CAT_MOM_36)}),
                      GameLevel("p7_cat_rope", Play(Context.RopeGame, {Context.Cat})),
