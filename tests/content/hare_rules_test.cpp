@@ -47,23 +47,6 @@ Gesture LeadTheHare(float seconds)
     });
 }
 
-/// Holds a finger on the hare and runs on along its way, much faster than it can follow.
-Gesture RunAheadOfTheHare()
-{
-    return Do("run on ahead of the hare", [](GameRules& rules) {
-        const Vec2 hare = rules.NodeOf("Hare")->Position();
-        playtest::Hands& finger = rules.Hands();
-        finger.Press(Eyes::ToScreen(hare + Vec2(0, 1)));
-        finger.WaitFrames(1);
-        for (float ahead = 0.5f; ahead <= 5; ahead += 0.5f) {
-            finger.MoveTo(Eyes::ToScreen(hare + Vec2(ahead, 1 - ahead / 5)));
-            finger.WaitFrames(1);
-        }
-        finger.Wait(0.5f);
-        finger.Lift();
-    });
-}
-
 /// The dots of a line, from its start. The line's own dot is its last, and the copies laid before it follow it.
 std::vector<Vec2> DotsOf(GameRules& rules, std::string_view line)
 {
@@ -101,15 +84,13 @@ TEST_F(GameRules, LeadTheHare)
          {
              // The ground is no way to lead it, and a touch that does not move it on leaves it sitting.
              {.Does = TapNothing(), .Unheard = "MOM_10", .Sees = {HareAt(start, 0.2f)}},
-             {.Does = Tap("Hare"), .Sees = {HareAt(start, 0.6f)}},
+             {.Does = Tap("Hare"), .Sees = {HareAt(start, 0.2f)}},
              {.Does = LeadTheHare(2),
               .Sees = {Holds("the hare further on and facing its way",
                              [&](GameRules& rules) {
                                  return rules.NodeOf("Hare")->Position().x > start.x + 1 &&
                                         HareOf(rules)->SkeletonScale().x < 0;
                              })}},
-             // A finger that runs on ahead loses it: it sits, and the finger shows how to lead it.
-             {.Does = RunAheadOfTheHare(), .Finger = true},
              // Left alone, the hare shuts its eyes, and then the way is shown.
              {.Does = Idle(5.5f), .Sees = {HarePlays({"Close_Eyes", "Sit_Close_Eyes"})}},
              {.Does = Idle(4), .Finger = true},

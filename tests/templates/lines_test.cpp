@@ -72,46 +72,6 @@ TEST_F(LinesTest, AFollowerThatArrivesFirstWaitsAtTheGoal)
     EXPECT_NEAR(FindNode("Follower")->Position().x, 5, 0.05);
 }
 
-struct LostGroup {
-    const char* Name;
-    std::optional<Vec2> FingerGoesTo; // None: it is lifted.
-    int Stops;
-    bool IsWayShown;
-
-    friend void PrintTo(const LostGroup& test, std::ostream* out) { *out << test.Name; }
-};
-
-class LostGroupTest : public LinesTest, public testing::WithParamInterface<LostGroup> {};
-
-TEST_P(LostGroupTest, AFingerStillDownThatLosesTheGroupStopsItAndTheWayOnIsShownFromTheLeader)
-{
-    const LostGroup& test = GetParam();
-    const Walk* walk = StartWalk();
-    const auto* finger = FindComponent<Finger>();
-    Press({0, 0});
-    if (test.FingerGoesTo)
-        MoveTo(*test.FingerGoesTo);
-    else
-        InputFeed::Lift();
-    Step(2);
-    const Vec2 stoppedAt = FindNode("Leader")->Position();
-    RunFor(0.35f);
-
-    EXPECT_EQ(walk->Stops, test.Stops);
-    EXPECT_EQ(finger->SkeletonComponent()->Alpha() > 0.9f, test.IsWayShown);
-    if (test.IsWayShown) {
-        EXPECT_LT(glm::distance(Vec2(finger->GetNode()->Position()), stoppedAt), 0.5f);
-        RunFor(2);
-        EXPECT_GT(finger->GetNode()->Position().x, stoppedAt.x + 2.5f);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Lead, LostGroupTest,
-                         testing::Values(LostGroup{"RunsOnAhead", Vec2(3, 1.5f), 1, true},
-                                         LostGroup{"Lifted", std::nullopt, 1, false},
-                                         LostGroup{"StaysWithinReach", Vec2(1.5f, 0.5f), 0, false}),
-                         [](const auto& info) { return info.param.Name; });
-
 TEST_F(LinesTest, TheSparklesStopWhenTheStoryEndsAWalk)
 {
     const auto* sparkles = FindNode("Particles/Long")->Attached<ParticleSystem>();

@@ -75,9 +75,6 @@ void LeadCharacterRules::Lead(Vec2 finger)
     if (OnProcessInactiveTap(_inactiveTapTime))
         _inactiveTapTime = 0;
     StopMoving();
-    // A finger that ran on ahead, or stayed behind, is still down: the group waits for it, and the finger shows how
-    // to take it on again at its own pace. Without that the child only sees it stop.
-    ShowFinger();
 }
 
 void LeadCharacterRules::Walk()

@@ -8,8 +8,7 @@ namespace templates {
 using namespace minigame;
 
 /// The child holds a finger on a group of characters, which walk along a path for as long as it stays near them.
-/// The characters need 3D colliders. `AllowInput` locks it. A held finger that loses the group stops it, and the hint
-/// finger then shows the way on from the leader.
+/// The characters need 3D colliders. `AllowInput` locks it.
 class LeadCharacterRules : public MiniGameBase {
 public:
     void CheckFields() const override;
