@@ -113,6 +113,9 @@ protected:
     // The same two, for a routine to await.
     Routine Saying(Line line);
     Routine Saying(SkeletonRenderer* who, Line line, AnimationId talk, Name idle = "Idle");
+    /// Walks a character to a point and waits for its arrival, as `WalkStep` gives it.
+    Routine Walking(SkeletonRenderer* who, Vec2 to, AnimationId walk, Name then, float speed,
+                    std::optional<float> normalSpeed = {});
 
     // Each gives the length of what it started.
     float PlayActionSound(ActionSound sound, bool waitForEnd = false) const;
