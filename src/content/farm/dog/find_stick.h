@@ -80,22 +80,11 @@ public:
                       _placeHelperSpeech)
     };
 
-    void CheckFields() const override
-    {
-        if (_availableHidingPlace.empty())
-            throw std::invalid_argument("the stick has nowhere to hide");
-    }
-
 private:
     void OnInitialize() override
     {
         for (StickHidingPlace& place : _availableHidingPlace)
             _randomizedHidingPlace.Add(&place);
-    }
-
-    void OnInitializeHelpers() override
-    {
-        RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 10}, UsualHints<int>);
     }
 
     void OnStartScenario() override
@@ -167,7 +156,7 @@ private:
 
         Data.Dog->SetSkeletonScaleX(-1);
         MoveCameraTo(_cameraSearchPoint->Position());
-        co_await RunTo(_dogSearchPoint, _dogMovingSpeed, AnimationDog::Run, AnimationDog::Idle);
+        co_await Walking(Data.Dog, _dogSearchPoint->Position(), AnimationDog::Run, AnimationDog::Idle, _dogMovingSpeed);
 
         if (_isTutorialPlayed)
             UpdateHelpedPlace();
@@ -217,13 +206,15 @@ private:
 
     Routine RunToStick(StickHidingPlace* place)
     {
-        co_await RunTo(place->PickupPoint(), DashSpeed, AnimationDog::Run, AnimationDog::Raise_Stick);
+        co_await Walking(Data.Dog, place->PickupPoint()->Position(), AnimationDog::Run, AnimationDog::Raise_Stick,
+                         DashSpeed);
         Delay(this, SecondsUntilPickedUp, [place] { place->DeactivateStick(); });
         co_await PerformAnimation(Data.Dog, AnimationDog::Raise_Stick);
 
         Data.Dog->SetSkeletonScaleX(1);
         MoveCameraTo(_cameraStartPosition);
-        co_await RunTo(_dogStartPoint, _dogMovingSpeed, AnimationDog::Run_Stick, AnimationDog::Idle);
+        co_await Walking(Data.Dog, _dogStartPoint->Position(), AnimationDog::Run_Stick, AnimationDog::Idle,
+                         _dogMovingSpeed);
         co_await CheckStick();
     }
 
@@ -256,18 +247,6 @@ private:
         return found != _availableHidingPlace.end() ? &*found : nullptr;
     }
 
-    Routine RunTo(const Node* point, float speed, AnimationDog run, AnimationDog then)
-    {
-        IGameScenario* step = Make<SkeletonMoveScenario>(SkeletonMoveScenarioData{.Target = Data.Dog,
-                                                                                  .Point = point->Position(),
-                                                                                  .StartAnimation = run,
-                                                                                  .EndAnimation = then,
-                                                                                  .Speed = speed,
-                                                                                  .NormalSpeed = speed,
-                                                                                  .WaitForEnd = true});
-        co_await Perform(step);
-    }
-
     void MoveCameraTo(Vec2 point) const
     {
         TweenMove(CommonData->Camera, point, _cameraMovingDuration).SetEase(Ease::InOutSine);
@@ -293,7 +272,7 @@ private:
     StickHidingPlace* _helpedPlace = nullptr;
     bool _isTutorialPlayed = false;
 
-    FIELDS(MiniGame, _availableHidingPlace, _cameraMovingDuration, _dogMovingSpeed, _targetFoundSticks,
+    FIELDS(MiniGame, Required(_availableHidingPlace), _cameraMovingDuration, _dogMovingSpeed, _targetFoundSticks,
            Required(_stick), Required(_tumoPoint), Required(_dogStartPoint), Required(_dogSearchPoint),
            Required(_cameraSearchPoint), Required(_stickStartPoint), Required(_stickEndPoint))
 };

@@ -15,21 +15,14 @@ public:
     Node* Reflection() const { return _reflectionAnimator->GetNode(); }
 
     /// Gives the walk as a step that has not started.
-    IGameScenario* Walk(Vec3 point)
+    IGameScenario* Walk(Vec2 point)
     {
         Reflection()->SetPosition(GetNode()->Position());
-        const auto walkOf = [&](SkeletonRenderer* figure) {
-            return Make<SkeletonMoveScenario>(
-                SkeletonMoveScenarioData{.Target = figure,
-                                         .Point = point,
-                                         .StartAnimation = {WalkAnimation(), CharacterType()},
-                                         .EndAnimation = IdleAnimation(),
-                                         .Speed = _walkingSpeed,
-                                         .NormalSpeed = _walkingSpeed,
-                                         .WaitForEnd = true});
-        };
+        const AnimationId walk{WalkAnimation(), CharacterType()};
         return Make<SequenceScenario>(
-            SequenceScenarioData().Append(walkOf(_animator)).Join(walkOf(_reflectionAnimator)));
+            SequenceScenarioData()
+                .Append(WalkStep(_animator, point, walk, IdleAnimation(), _walkingSpeed))
+                .Join(WalkStep(_reflectionAnimator, point, walk, IdleAnimation(), _walkingSpeed)));
     }
 
     // These two are ignored while either of them plays.

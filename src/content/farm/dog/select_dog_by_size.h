@@ -20,19 +20,7 @@ struct DogSelectionStep {
 
 /// The mother asks for the dogs by their size, one at a time.
 class SelectDogBySize : public SteppedMiniGame<NoGameData, DogSelectionStep, TapGame> {
-public:
-    void CheckFields() const override
-    {
-        if (_selectionSteps.empty())
-            throw std::invalid_argument("there is no dog to ask for");
-    }
-
-private:
     void OnInitialize() override { InitializeSteps(); }
-    void OnInitializeHelpers() override
-    {
-        RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 14, .Restart = 14}, UsualHints<int>);
-    }
 
     void OnStartScenario() override
     {
@@ -90,7 +78,7 @@ private:
     Collider2D* _dogCollider = nullptr;
     bool _isTutorialPlayed = false;
 
-    FIELDS(SteppedMiniGame, _selectionSteps, Required(_wrongReaction), Required(_dogCollider))
+    FIELDS(SteppedMiniGame, Required(_selectionSteps), Required(_wrongReaction), Required(_dogCollider))
 };
 
 REGISTER_TYPE(SelectDogBySize);

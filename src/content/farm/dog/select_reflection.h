@@ -37,23 +37,10 @@ class SelectReflection : public SteppedMiniGame<NoGameData, SelectReflectionTask
     static constexpr float ReflectionPunch = 0.4f;
     static constexpr float ConfettiSeconds = 2;
 
-public:
-    void CheckFields() const override
-    {
-        if (_selectReflectionTasks.empty())
-            throw std::invalid_argument("there is no reflection to ask for");
-    }
-
-private:
     void OnInitialize() override
     {
         InitializeSteps();
         InitializePool();
-    }
-
-    void OnInitializeHelpers() override
-    {
-        RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 10}, UsualHints<int>);
     }
 
     void OnStartScenario() override
@@ -214,7 +201,7 @@ private:
     bool _onlyTapOnWater = false;
     bool _isTutorialPlayed = false;
 
-    FIELDS(SteppedMiniGame, Required(_water), Required(_cameraSelectionPoint), _selectReflectionTasks,
+    FIELDS(SteppedMiniGame, Required(_water), Required(_cameraSelectionPoint), Required(_selectReflectionTasks),
            _defaultPoolCapacity, Required(_waterSplashResource), Required(_waterSplashContainer))
 };
 
