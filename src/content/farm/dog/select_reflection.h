@@ -3,6 +3,7 @@
 #include "content/farm/dog/audio_names.h"
 #include "content/farm/dog/reflecting_object.h"
 #include "engine/skeleton/rig.h"
+#include "foundation/scene/object_pool.h"
 #include "minigame/tap_game.h"
 #include "scenario/steps/awaited_step.h"
 
@@ -158,36 +159,23 @@ class SelectReflection : public SteppedMiniGame<NoGameData, SelectReflectionTask
     void WaterSplash(Vec2 point)
     {
         SpareSource()->PlayClip(ClipOf(AudioNames::WATER_SPLASH));
-        SkeletonRenderer* splash = TakeSplash();
+        SkeletonRenderer* splash = _splashes->Get();
         splash->GetNode()->SetPosition(point);
         splash->GetNode()->SetActive(true);
         splash->ClearTracks();
         splash->Play(splash->GetRig()->Animations().front().Name, {.Mix = 0}).Completed.Add(this, [this, splash] {
-            PutAway(splash);
+            _splashes->Release(splash);
         });
     }
 
+    /// Makes the splashes that a few quick taps need before the first one.
     void InitializePool()
     {
+        _splashes.emplace(_waterSplashResource);
+        _splashes->Root = _waterSplashContainer;
         for (int i = 0; i < _defaultPoolCapacity; ++i)
-            PutAway(Clone(_waterSplashResource, _waterSplashContainer));
-    }
-
-    /// The splash that has been still the longest, or a new one when every one is splashing.
-    SkeletonRenderer* TakeSplash()
-    {
-        if (_stillSplashes.empty())
-            PutAway(Clone(_waterSplashResource, _waterSplashContainer));
-        SkeletonRenderer* splash = _stillSplashes.front();
-        _stillSplashes.pop_front();
-        return splash;
-    }
-
-    void PutAway(SkeletonRenderer* splash)
-    {
-        _stillSplashes.push_back(splash);
-        splash->GetNode()->SetLocalPosition(Vec3(0));
-        splash->GetNode()->SetActive(false);
+            _splashes->Get();
+        _splashes->ReleaseAll();
     }
 
     Node* _water = nullptr;
@@ -197,7 +185,7 @@ class SelectReflection : public SteppedMiniGame<NoGameData, SelectReflectionTask
     SkeletonRenderer* _waterSplashResource = nullptr;
     Node* _waterSplashContainer = nullptr;
 
-    std::deque<SkeletonRenderer*> _stillSplashes;
+    std::optional<foundation::ObjectPool<SkeletonRenderer>> _splashes;
     bool _onlyTapOnWater = false;
     bool _isTutorialPlayed = false;
 
