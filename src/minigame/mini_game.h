@@ -129,6 +129,8 @@ protected:
     void PlayShortParticlesAtPoint(Vec2 point) const;
     void PlayHighlightParticlesAtPoint(Vec2 point) const;
     void PlayWinParticles() const;
+    /// The camera glides there, at its depth, and the game goes on at once.
+    Tween MoveCamera(Vec2 to, float seconds, Ease ease = Ease::InOutSine) const;
 
     AudioSource* VoiceSource() const { return CommonData->Audio->VoicesSource(); }
     /// For a sound that is to play beside the voice and the action sounds.

@@ -3,6 +3,7 @@
 #include "content/cast/dog.h"
 #include "content/farm/dog/audio_names.h"
 #include "engine/render/sprite_renderer.h"
+#include "foundation/collections/pointers.h"
 #include "foundation/random_list.h"
 #include "minigame/tap_game.h"
 #include "scenario/companion/tap_reactions.h"
@@ -105,7 +106,8 @@ private:
 
     void OnTap(const FingerHit& hit) override
     {
-        StickHidingPlace* place = GetHidingPlaceByTransform(hit.Hit2D.GetNode());
+        StickHidingPlace* place =
+            foundation::RecordWith(_availableHidingPlace, hit.Hit2D.GetNode(), &StickHidingPlace::Transform);
         if (!place || (!_isTutorialPlayed && place != _helpedPlace))
             return MisTap();
 
@@ -155,7 +157,7 @@ private:
         LoopAnimation(Data.Tumo, AnimationTumo::Idle);
 
         Data.Dog->SetSkeletonScaleX(-1);
-        MoveCameraTo(_cameraSearchPoint->Position());
+        MoveCamera(_cameraSearchPoint->Position(), _cameraMovingDuration);
         co_await Walking(Data.Dog, _dogSearchPoint->Position(), AnimationDog::Run, AnimationDog::Idle, _dogMovingSpeed);
 
         if (_isTutorialPlayed)
@@ -212,7 +214,7 @@ private:
         co_await PerformAnimation(Data.Dog, AnimationDog::Raise_Stick);
 
         Data.Dog->SetSkeletonScaleX(1);
-        MoveCameraTo(_cameraStartPosition);
+        MoveCamera(_cameraStartPosition, _cameraMovingDuration);
         co_await Walking(Data.Dog, _dogStartPoint->Position(), AnimationDog::Run_Stick, AnimationDog::Idle,
                          _dogMovingSpeed);
         co_await CheckStick();
@@ -239,17 +241,6 @@ private:
         // The place with the stick is among them: uncovering it ends the search.
         _helpedPlace = _isTutorialPlayed ? foundation::Feature::Some(covered) : covered.front();
         CurrentTaskSound = ClipOf(_helpedPlace->PlaceHelperSpeech());
-    }
-
-    StickHidingPlace* GetHidingPlaceByTransform(const Node* transform)
-    {
-        const auto found = std::ranges::find(_availableHidingPlace, transform, &StickHidingPlace::Transform);
-        return found != _availableHidingPlace.end() ? &*found : nullptr;
-    }
-
-    void MoveCameraTo(Vec2 point) const
-    {
-        TweenMove(CommonData->Camera, point, _cameraMovingDuration).SetEase(Ease::InOutSine);
     }
 
     std::vector<StickHidingPlace> _availableHidingPlace;

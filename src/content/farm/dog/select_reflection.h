@@ -104,8 +104,7 @@ class SelectReflection : public SteppedMiniGame<NoGameData, SelectReflectionTask
     Routine Intro()
     {
         co_await Seconds(1);
-        TweenMove(CommonData->Camera, Vec2(_cameraSelectionPoint->Position()), PanToLakeSeconds)
-            .SetEase(Ease::InOutSine);
+        MoveCamera(_cameraSelectionPoint->Position(), PanToLakeSeconds);
         std::vector<Completion> arrivals(_selectReflectionTasks.size());
         for (size_t i = 0; i < arrivals.size(); ++i) {
             const SelectReflectionTask& task = _selectReflectionTasks[i];

@@ -105,7 +105,7 @@ Routine HoleGame::PlayPath(HoleGameStep* step, bool isFirst)
     praise.Id = step->Praise;
     Say(praise);
     if (isFirst)
-        TweenMove(CommonData->Camera, FirstPathCamera, CameraSeconds).SetEase(Ease::Linear);
+        MoveCamera(FirstPathCamera, CameraSeconds, Ease::Linear);
     const std::vector<Vec3>& way = step->TargetLine.WayPoints();
     for (size_t i = 0; i < way.size(); ++i)
         co_await Walking(Data.Fox, way[i], AnimationFox::Walk,
