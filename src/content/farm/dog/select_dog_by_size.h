@@ -25,7 +25,6 @@ class SelectDogBySize : public SteppedMiniGame<NoGameData, DogSelectionStep, Tap
     void OnStartScenario() override
     {
         _dogCollider->SetEnabled(true);
-        AllowInput(false);
         TapGame::OnStartScenario();
         InitializeStep();
     }
@@ -33,11 +32,9 @@ class SelectDogBySize : public SteppedMiniGame<NoGameData, DogSelectionStep, Tap
     void InitializeSteps() override { GameSteps.assign(_selectionSteps.begin(), _selectionSteps.end()); }
     void InitializeStep() override
     {
-        CurrentTaskSound = ClipOf(CurrentStep().TaskSpeechName);
-        PlayTaskSound(true, [this] {
+        AskTask(CurrentStep().TaskSpeechName, [this] {
             if (!std::exchange(_isTutorialPlayed, true))
                 FingerHelp();
-            AllowInput(true);
         });
     }
 

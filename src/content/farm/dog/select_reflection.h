@@ -61,11 +61,9 @@ class SelectReflection : public SteppedMiniGame<NoGameData, SelectReflectionTask
 
     void InitializeStep() override
     {
-        CurrentTaskSound = ClipOf(CurrentStep()->ReflectionTaskName);
-        PlayTaskSound(true, [this] {
+        AskTask(CurrentStep()->ReflectionTaskName, [this] {
             if (!std::exchange(_isTutorialPlayed, true))
                 FingerHelp();
-            AllowInput(true);
         });
     }
 

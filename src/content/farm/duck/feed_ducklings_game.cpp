@@ -45,12 +45,7 @@ void FeedDucklingsGame::OnStartScenario()
 
 void FeedDucklingsGame::InitializeStep()
 {
-    AllowInput(false);
-    CurrentTaskSound = ClipOf(CurrentStep().StartDuckSpeech);
-    PlayTaskSound(true, [this] {
-        TimeHelpInvoker.Reset();
-        AllowInput(true);
-    });
+    AskTask(CurrentStep().StartDuckSpeech);
 }
 
 void FeedDucklingsGame::OnTap(const FingerHit& hit)

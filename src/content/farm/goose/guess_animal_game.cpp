@@ -71,12 +71,7 @@ void GuessAnimalGame::OnStartScenario()
 
 void GuessAnimalGame::InitializeStep()
 {
-    AllowInput(false);
-    CurrentTaskSound = ClipOf(CurrentStep().TaskSound);
-    PlayTaskSound(true, [this] {
-        TimeHelpInvoker.Reset();
-        AllowInput(true);
-    });
+    AskTask(CurrentStep().TaskSound);
 }
 
 void GuessAnimalGame::OnTap(const FingerHit& hit)
