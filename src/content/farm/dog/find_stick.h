@@ -34,14 +34,14 @@ class FindStick : public MiniGame<FindStickGameData, TapGame> {
 public:
     class StickHidingPlace {
     public:
+        Node* PickupPoint = nullptr;
+        AudioNames PlaceHelperSpeech{};
         /// Uncovered in this turn.
         bool IsChecked = false;
         /// Holds the stick.
         bool IsEmployed = false;
 
         Node* Transform() const { return _collider->GetNode(); }
-        Node* PickupPoint() const { return _pickupPoint; }
-        AudioNames PlaceHelperSpeech() const { return _placeHelperSpeech; }
 
         void ActivateStick()
         {
@@ -74,11 +74,9 @@ public:
         Collider2D* _collider = nullptr;
         SpriteRenderer* _hidingObject = nullptr;
         Node* _stick = nullptr;
-        Node* _pickupPoint = nullptr;
-        AudioNames _placeHelperSpeech{};
 
-        RECORD_FIELDS(Required(_collider), Required(_hidingObject), Required(_stick), Required(_pickupPoint),
-                      _placeHelperSpeech)
+        RECORD_FIELDS(Required(_collider), Required(_hidingObject), Required(_stick), Required(PickupPoint),
+                      PlaceHelperSpeech)
     };
 
 private:
@@ -208,7 +206,7 @@ private:
 
     Routine RunToStick(StickHidingPlace* place)
     {
-        co_await Walking(Data.Dog, place->PickupPoint()->Position(), AnimationDog::Run, AnimationDog::Raise_Stick,
+        co_await Walking(Data.Dog, place->PickupPoint->Position(), AnimationDog::Run, AnimationDog::Raise_Stick,
                          DashSpeed);
         Delay(this, SecondsUntilPickedUp, [place] { place->DeactivateStick(); });
         co_await PerformAnimation(Data.Dog, AnimationDog::Raise_Stick);
@@ -233,14 +231,11 @@ private:
 
     void UpdateHelpedPlace()
     {
-        std::vector<StickHidingPlace*> covered;
-        for (StickHidingPlace& place : _availableHidingPlace) {
-            if (!place.IsChecked)
-                covered.push_back(&place);
-        }
+        std::vector<StickHidingPlace*> covered = foundation::AddressesOf<StickHidingPlace>(_availableHidingPlace);
+        std::erase_if(covered, [](const StickHidingPlace* place) { return place->IsChecked; });
         // The place with the stick is among them: uncovering it ends the search.
         _helpedPlace = _isTutorialPlayed ? foundation::Feature::Some(covered) : covered.front();
-        CurrentTaskSound = ClipOf(_helpedPlace->PlaceHelperSpeech());
+        CurrentTaskSound = ClipOf(_helpedPlace->PlaceHelperSpeech);
     }
 
     std::vector<StickHidingPlace> _availableHidingPlace;
