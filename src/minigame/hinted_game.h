@@ -64,6 +64,8 @@ protected:
         _up = up ? BaseInput.OnFingerUp.Add(game, up) : Subscription::None;
     }
     void StopListening();
+    /// Whether the scene gives the hints, in addition to any that the game registers itself.
+    bool HasSceneHints() const { return _hints.has_value(); }
 
     void OnSceneHints() override;
     void OnStarted() override;

@@ -8,9 +8,6 @@ using namespace minigame;
 
 /// A tap on the doghouse brings out the dog. The story gives it the episode's lines and its task.
 class FindDog : public templates::SelectGame {
-    /// In place of the template's hints, those of the scene.
-    void HelpActionRegistration() override {}
-
     void BaseInputOnFingerDown(const FingerHit& hit) override
     {
         TimeHelpInvoker.Reset();
