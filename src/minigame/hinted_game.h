@@ -66,6 +66,7 @@ protected:
     void StopListening();
     /// Whether the scene gives the hints, in addition to any that the game registers itself.
     bool HasSceneHints() const { return _hints.has_value(); }
+    bool FingerOnStart() const { return _fingerOnStart; }
 
     void OnSceneHints() override;
     void OnStarted() override;

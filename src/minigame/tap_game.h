@@ -26,4 +26,26 @@ private:
     void OnFingerDown(const FingerHit& hit);
 };
 
+/// A tap game of steps, each of which begins by asking its task (see `AskTask`). With the scene's `fingerOnStart` the
+/// finger shows the way when the first task has been said, rather than at the start.
+template <class TData, class TStep>
+class AskingGame : public SteppedMiniGame<TData, TStep, TapGame> {
+protected:
+    /// The line that asks for the step.
+    virtual Line TaskOf(const TStep& step) const = 0;
+
+    void InitializeStep() override
+    {
+        this->AskTask(TaskOf(this->CurrentStep()), [this] {
+            if (this->FingerOnStart() && !std::exchange(_hasPointed, true))
+                this->FingerHelp();
+        });
+    }
+
+    void OnStarted() override {}
+
+private:
+    bool _hasPointed = false;
+};
+
 } // namespace minigame

@@ -19,7 +19,7 @@ struct DogSelectionStep {
 };
 
 /// The mother asks for the dogs by their size, one at a time.
-class SelectDogBySize : public SteppedMiniGame<NoGameData, DogSelectionStep, TapGame> {
+class SelectDogBySize : public AskingGame<NoGameData, DogSelectionStep> {
     void OnInitialize() override { InitializeSteps(); }
 
     void OnStartScenario() override
@@ -30,13 +30,7 @@ class SelectDogBySize : public SteppedMiniGame<NoGameData, DogSelectionStep, Tap
     }
 
     void InitializeSteps() override { GameSteps.assign(_selectionSteps.begin(), _selectionSteps.end()); }
-    void InitializeStep() override
-    {
-        AskTask(CurrentStep().TaskSpeechName, [this] {
-            if (!std::exchange(_isTutorialPlayed, true))
-                FingerHelp();
-        });
-    }
+    Line TaskOf(const DogSelectionStep& step) const override { return step.TaskSpeechName; }
 
     void ToNextStep() override
     {
@@ -73,9 +67,8 @@ class SelectDogBySize : public SteppedMiniGame<NoGameData, DogSelectionStep, Tap
     std::vector<DogSelectionStep> _selectionSteps;
     Reaction* _wrongReaction = nullptr;
     Collider2D* _dogCollider = nullptr;
-    bool _isTutorialPlayed = false;
 
-    FIELDS(SteppedMiniGame, Required(_selectionSteps), Required(_wrongReaction), Required(_dogCollider))
+    FIELDS(AskingGame, Required(_selectionSteps), Required(_wrongReaction), Required(_dogCollider))
 };
 
 REGISTER_TYPE(SelectDogBySize);

@@ -140,7 +140,7 @@ struct SelectReflectionTask {
 };
 
 /// The friends walk to the lake, and the child finds each one's reflection. Any tap on the water splashes.
-class SelectReflection : public SteppedMiniGame<NoGameData, SelectReflectionTask*, TapGame> {
+class SelectReflection : public AskingGame<NoGameData, SelectReflectionTask*> {
     static constexpr float PanToLakeSeconds = 6;
     static constexpr float ReflectionPunch = 0.4f;
     static constexpr float ConfettiSeconds = 2;
@@ -166,13 +166,7 @@ class SelectReflection : public SteppedMiniGame<NoGameData, SelectReflectionTask
             GameSteps.push_back(&task);
     }
 
-    void InitializeStep() override
-    {
-        AskTask(CurrentStep()->ReflectionTaskName, [this] {
-            if (!std::exchange(_isTutorialPlayed, true))
-                FingerHelp();
-        });
-    }
+    Line TaskOf(SelectReflectionTask* const& task) const override { return task->ReflectionTaskName; }
 
     void ToNextStep() override
     {
@@ -291,9 +285,8 @@ class SelectReflection : public SteppedMiniGame<NoGameData, SelectReflectionTask
 
     std::optional<foundation::ObjectPool<SkeletonRenderer>> _splashes;
     bool _onlyTapOnWater = false;
-    bool _isTutorialPlayed = false;
 
-    FIELDS(SteppedMiniGame, Required(_water), Required(_cameraSelectionPoint), Required(_selectReflectionTasks),
+    FIELDS(AskingGame, Required(_water), Required(_cameraSelectionPoint), Required(_selectReflectionTasks),
            _defaultPoolCapacity, Required(_waterSplashResource), Required(_waterSplashContainer))
 };
 

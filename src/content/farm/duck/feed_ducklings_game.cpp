@@ -43,11 +43,6 @@ void FeedDucklingsGame::OnStartScenario()
     Say(Data.Duck, DUCK_19, AnimationDuck::Talk, NameOf(AnimationDuck::Idle), [this] { InitializeStep(); });
 }
 
-void FeedDucklingsGame::InitializeStep()
-{
-    AskTask(CurrentStep().StartDuckSpeech);
-}
-
 void FeedDucklingsGame::OnTap(const FingerHit& hit)
 {
     const Node* tapped = hit.Hit2D.GetNode();

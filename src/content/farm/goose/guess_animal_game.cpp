@@ -69,11 +69,6 @@ void GuessAnimalGame::OnStartScenario()
     InitializeStep();
 }
 
-void GuessAnimalGame::InitializeStep()
-{
-    AskTask(CurrentStep().TaskSound);
-}
-
 void GuessAnimalGame::OnTap(const FingerHit& hit)
 {
     const Node* tapped = hit.Hit3D.GetNode();
