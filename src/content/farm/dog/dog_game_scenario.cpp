@@ -114,26 +114,24 @@ class DogGameScenario : public GameScenario<DogGameContext> {
             FaceLeft(Context.DogBig),
             FaceLeft(Context.Dog),
         };
-        Add({
-            Checkpoint(),
-            FaceLeft(Context.Dog),
-            FadeInAt({51.9f, 0},
-                     [this] {
-                         PlaceClouds(Context.DogSelectionCloudPoint);
-                         Place(Context.Dog, {53.28f, -4.31f}, 0.86f);
-                     }),
-            Level("p3_dog_size_preview",
-                  {
-                      Together(
-                          {WalkTo(Context.DogSmall, {59.28f, -4.13f}, DOG_small_walk, DOG_small_idle), Voice(MOM_17)}),
-                      Together({WalkTo(Context.DogBig, {45.1f, -4.35f}, DOG_L_walk, DOG_L_Idle), Voice(MOM_18)}),
-                      FaceLeft(Context.DogBig),
-                      Voice(MOM_19),
-                      romp,
-                  }),
-            GameLevel("p3_dog_size", Play(Context.SelectDogBySize)),
-            FadeOut(),
-        });
+        const auto setUp = [this] {
+            PlaceClouds(Context.DogSelectionCloudPoint);
+            Place(Context.Dog, {53.28f, -4.31f}, 0.86f);
+        };
+        Add(View(
+            {51.9f, 0}, {FaceLeft(Context.Dog)}, setUp,
+            {
+                Level("p3_dog_size_preview",
+                      {
+                          Together({WalkTo(Context.DogSmall, {59.28f, -4.13f}, DOG_small_walk, DOG_small_idle),
+                                    Voice(MOM_17)}),
+                          Together({WalkTo(Context.DogBig, {45.1f, -4.35f}, DOG_L_walk, DOG_L_Idle), Voice(MOM_18)}),
+                          FaceLeft(Context.DogBig),
+                          Voice(MOM_19),
+                          romp,
+                      }),
+                GameLevel("p3_dog_size", Play(Context.SelectDogBySize)),
+            }));
     }
 
     void PlayFetch()
