@@ -39,7 +39,6 @@ class DogGameScenario : public GameScenario<DogGameContext> {
 
     void ComeToTheDoghouse()
     {
-        const templates::SelectGameData findTheDog(Context.GetMiniGameData(), Context.Doghouse, Voice(MOM_02));
         Add({
             Checkpoint("t1_c1_a2_p2_dog_intro", true),
             Level("p1_dog_preview",
@@ -58,11 +57,12 @@ class DogGameScenario : public GameScenario<DogGameContext> {
                       }),
                   }),
             LookAt(Context.Tumo, AtTheDog),
-            GameLevel("p2_dog_intro", InTurn({
-                                          Voice(MOM_02),
-                                          Voice(KNOCK, {.Source = Context.CustomSoundSource(), .WaitForEnd = false}),
-                                          Context.FindDog->Initialize(findTheDog, &Context.GameAudio, ClipOf(MOM_02)),
-                                      })),
+            GameLevel("p2_dog_intro",
+                      InTurn({
+                          Task(MOM_02),
+                          Voice(KNOCK, {.Source = Context.CustomSoundSource(), .WaitForEnd = false}),
+                          Play(Context.FindDog, {Context.GetMiniGameData(), Context.Doghouse, Voice(MOM_02)}),
+                      })),
         });
     }
 
