@@ -44,6 +44,13 @@ protected:
 
     void OnStarted() override {}
 
+    /// When the last step is done there is no task left to say again, as over a closing line.
+    void TaskHelp() override
+    {
+        if (!this->GameSteps.empty())
+            this->PlayTaskSound();
+    }
+
 private:
     bool _hasPointed = false;
 };

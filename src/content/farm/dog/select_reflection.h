@@ -193,13 +193,6 @@ class SelectReflection : public AskingGame<NoGameData, SelectReflectionTask*> {
             ShowFingerAtPoint(task->ValidSelectionRect.Center());
     }
 
-    void TaskHelp() override
-    {
-        // A task that is done must not cut into the closing line.
-        if (CurrentStep())
-            PlayTaskSound();
-    }
-
     Routine Intro()
     {
         co_await Seconds(1);
