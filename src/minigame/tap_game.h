@@ -33,6 +33,9 @@ class AskingGame : public SteppedMiniGame<TData, TStep, TapGame> {
 protected:
     /// The line that asks for the step.
     virtual Line TaskOf(const TStep& step) const = 0;
+    // The hints for the current step. Once the last is done they give nothing.
+    virtual void PulseHelp(const TStep&) {}
+    virtual void FingerHelp(const TStep&) {}
 
     void InitializeStep() override
     {
@@ -44,7 +47,19 @@ protected:
 
     void OnStarted() override {}
 
-    /// When the last step is done there is no task left to say again, as over a closing line.
+    void PulseHelp() final
+    {
+        if (!this->GameSteps.empty())
+            PulseHelp(this->CurrentStep());
+    }
+
+    void FingerHelp() final
+    {
+        if (!this->GameSteps.empty())
+            FingerHelp(this->CurrentStep());
+    }
+
+    /// No task is said again over what follows the last step, such as a closing line.
     void TaskHelp() override
     {
         if (!this->GameSteps.empty())

@@ -51,16 +51,14 @@ class SelectDogBySize : public AskingGame<NoGameData, DogSelectionStep> {
         Say(step.CompleteSpeechName, [this] { ToNextStep(); });
     }
 
-    void PulseHelp() override
+    void PulseHelp(const DogSelectionStep& step) override
     {
         constexpr float share = 0.3f;
-        Node* target = CurrentStep().Target;
-        Punch(target, share * target->LocalScale().y);
+        Punch(step.Target, share * step.Target->LocalScale().y);
     }
 
-    void FingerHelp() override
+    void FingerHelp(const DogSelectionStep& step) override
     {
-        const DogSelectionStep step = CurrentStep();
         ShowFingerAtPoint(Vec2(step.Target->Position()) + step.FingerHelperOffset);
     }
 

@@ -181,16 +181,13 @@ class SelectReflection : public AskingGame<NoGameData, SelectReflectionTask*> {
             Select(hit);
     }
 
-    void PulseHelp() override
+    void PulseHelp(SelectReflectionTask* const& task) override
     {
-        if (const SelectReflectionTask* task = CurrentStep())
-            Punch(task->ReflectingObject->Reflection(), ReflectionPunch);
+        Punch(task->ReflectingObject->Reflection(), ReflectionPunch);
     }
-
-    void FingerHelp() override
+    void FingerHelp(SelectReflectionTask* const& task) override
     {
-        if (const SelectReflectionTask* task = CurrentStep())
-            ShowFingerAtPoint(task->ValidSelectionRect.Center());
+        ShowFingerAtPoint(task->ValidSelectionRect.Center());
     }
 
     Routine Intro()

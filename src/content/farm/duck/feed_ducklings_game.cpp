@@ -135,9 +135,9 @@ void FeedDucklingsGame::PlaySadAnimation() const
         LoopAnimation(duckling, AnimationDuckling::Sad);
 }
 
-void FeedDucklingsGame::FingerHelp()
+void FeedDucklingsGame::FingerHelp(const FeedDucklingsGameStep& step)
 {
-    ShowFingerAtPoint(CurrentStep().Duckling->GetNode()->Position(), true);
+    ShowFingerAtPoint(step.Duckling->GetNode()->Position(), true);
 }
 
 } // namespace content::duck

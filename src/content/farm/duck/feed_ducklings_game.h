@@ -42,8 +42,8 @@ private:
     void ToNextStep() override { AdvanceSteps(); }
     void OnTap(const FingerHit& hit) override;
     void ResetHelpers() override;
-    void PulseHelp() override { PlaySadAnimation(); }
-    void FingerHelp() override;
+    void PulseHelp(const FeedDucklingsGameStep&) override { PlaySadAnimation(); }
+    void FingerHelp(const FeedDucklingsGameStep& step) override;
 
     void Mistap(bool noObjectsTapped);
     void WrongDecision();

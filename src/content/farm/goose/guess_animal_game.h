@@ -38,8 +38,11 @@ private:
     Line TaskOf(const GuessAnimalGameStep& step) const override { return step.TaskSound; }
     void ToNextStep() override { AdvanceSteps(); }
     void OnTap(const FingerHit& hit) override;
-    void PulseHelp() override { PlayHighlightParticlesAtPoint(CurrentStep().Animal->GetNode()->Position()); }
-    void FingerHelp() override { ShowFingerAtPoint(RightAnimalPosition()); }
+    void PulseHelp(const GuessAnimalGameStep& step) override
+    {
+        PlayHighlightParticlesAtPoint(step.Animal->GetNode()->Position());
+    }
+    void FingerHelp(const GuessAnimalGameStep&) override { ShowFingerAtPoint(RightAnimalPosition()); }
     void TaskHelp() override { PlayTaskSound(true); }
 
     Routine RightDecision(GuessAnimalGameStep step);
