@@ -46,6 +46,12 @@ protected:
     }
 
     void OnStarted() override {}
+    void ToNextStep() override
+    {
+        this->AdvanceSteps([this] { AfterTheLastStep(); });
+    }
+    /// When every step is done: by default the game is over.
+    virtual void AfterTheLastStep() { this->GameOver(); }
 
     void PulseHelp() final
     {

@@ -32,10 +32,7 @@ class SelectDogBySize : public AskingGame<NoGameData, DogSelectionStep> {
     void InitializeSteps() override { GameSteps.assign(_selectionSteps.begin(), _selectionSteps.end()); }
     Line TaskOf(const DogSelectionStep& step) const override { return step.TaskSpeechName; }
 
-    void ToNextStep() override
-    {
-        AdvanceSteps([this] { CelebrateAndEnd(); });
-    }
+    void AfterTheLastStep() override { CelebrateAndEnd(); }
 
     void OnTap(const FingerHit& hit) override
     {

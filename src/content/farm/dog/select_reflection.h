@@ -168,10 +168,7 @@ class SelectReflection : public AskingGame<NoGameData, SelectReflectionTask*> {
 
     Line TaskOf(SelectReflectionTask* const& task) const override { return task->ReflectionTaskName; }
 
-    void ToNextStep() override
-    {
-        AdvanceSteps([this] { StartRoutine(Finale()); });
-    }
+    void AfterTheLastStep() override { StartRoutine(Finale()); }
 
     void OnTap(const FingerHit& hit) override
     {

@@ -39,7 +39,6 @@ private:
     void OnStartScenario() override;
     void InitializeSteps() override;
     Line TaskOf(const FeedDucklingsGameStep& step) const override { return step.StartDuckSpeech; }
-    void ToNextStep() override { AdvanceSteps(); }
     void OnTap(const FingerHit& hit) override;
     void ResetHelpers() override;
     void PulseHelp(const FeedDucklingsGameStep&) override { PlaySadAnimation(); }

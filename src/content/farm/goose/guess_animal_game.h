@@ -36,7 +36,6 @@ private:
     void OnStartScenario() override;
     void InitializeSteps() override;
     Line TaskOf(const GuessAnimalGameStep& step) const override { return step.TaskSound; }
-    void ToNextStep() override { AdvanceSteps(); }
     void OnTap(const FingerHit& hit) override;
     void PulseHelp(const GuessAnimalGameStep& step) override
     {
