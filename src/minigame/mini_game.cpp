@@ -262,6 +262,18 @@ Routine MiniGameBase::Saying(SkeletonRenderer* who, Line line, AnimationId talk,
     co_await said.Wait();
 }
 
+Tween MiniGameBase::MoveCamera(Vec2 to, float seconds, Ease ease) const
+{
+    return TweenMove(CommonData->Camera, to, seconds).SetEase(ease);
+}
+
+Routine MiniGameBase::Walking(SkeletonRenderer* who, Vec2 to, AnimationId walk, Name then, float speed,
+                              std::optional<float> normalSpeed)
+{
+    IGameScenario* step = WalkStep(who, to, std::move(walk), std::move(then), speed, normalSpeed);
+    co_await Perform(step);
+}
+
 float MiniGameBase::PlayActionSound(ActionSound sound, bool waitForEnd) const
 {
     return Hub() ? Hub()->ActionSoundsPlayer()->PlaySound(sound, waitForEnd) : 0;

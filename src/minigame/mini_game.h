@@ -113,6 +113,9 @@ protected:
     // The same two, for a routine to await.
     Routine Saying(Line line);
     Routine Saying(SkeletonRenderer* who, Line line, AnimationId talk, Name idle = "Idle");
+    /// Walks a character to a point and waits for its arrival, as `WalkStep` gives it.
+    Routine Walking(SkeletonRenderer* who, Vec2 to, AnimationId walk, Name then, float speed,
+                    std::optional<float> normalSpeed = {});
 
     // Each gives the length of what it started.
     float PlayActionSound(ActionSound sound, bool waitForEnd = false) const;
@@ -126,6 +129,8 @@ protected:
     void PlayShortParticlesAtPoint(Vec2 point) const;
     void PlayHighlightParticlesAtPoint(Vec2 point) const;
     void PlayWinParticles() const;
+    /// The camera glides there, at its depth, and the game goes on at once.
+    Tween MoveCamera(Vec2 to, float seconds, Ease ease = Ease::InOutSine) const;
 
     AudioSource* VoiceSource() const { return CommonData->Audio->VoicesSource(); }
     /// For a sound that is to play beside the voice and the action sounds.

@@ -1,5 +1,6 @@
 #include "content/farm/horse/collect_horse_shoe.h"
 
+#include "foundation/collections/pointers.h"
 #include "foundation/feature.h"
 
 namespace content::horse {
@@ -132,8 +133,7 @@ HorseShoePart* CollectHorseShoe::PartAt(const Node* node)
 {
     if (!node)
         return nullptr;
-    const auto found = std::ranges::find(_partsToCollect, node, &HorseShoePart::Transform);
-    return found == _partsToCollect.end() ? nullptr : &*found;
+    return foundation::RecordWith(_partsToCollect, node, &HorseShoePart::Transform);
 }
 
 void CollectHorseShoe::OnTap(const FingerHit& hit)
