@@ -25,11 +25,13 @@ class ShortStory : public GameScenario<Tale> {
 };
 REGISTER_TYPE(ShortStory);
 
-/// Covers the view and clears it: after the pause that this episode gives its new views, and once at once.
+/// Covers the view and clears it: after the pause that this episode gives its new views, and once at once. Its hint
+/// finger is half the frame's.
 class CutStory : public GameScenario<Tale> {
     void Initialize() override
     {
         Defaults.FadeInDelay = 1;
+        Defaults.FingerScale = 0.5f;
         Add({FadeOut(), FadeIn(), FadeOut({.Time = 0.5f}), FadeIn({}, {.Delay = 0})});
     }
 };
@@ -290,9 +292,11 @@ TEST_F(StoryTest, AContextNeedsItsReferencesButThoseMarkedOptional)
     EXPECT_EQ(story->Context.Extra, nullptr);
 }
 
-TEST_F(StoryTest, AnEpisodeCanLetItsCoveredViewsWaitBeforeTheyClear)
+TEST_F(StoryTest, AnEpisodeCanLetItsCoveredViewsWaitBeforeTheyClearAndSizeItsFinger)
 {
-    LoadScene("{Stage: {prefab: prefabs/stage}, Story: {story_test::CutStory: }}");
+    LoadScene("{Stage: {prefab: prefabs/stage, children: {Finger: {scale: 1.6}}}, Story: {story_test::CutStory: }}");
+    Runtime::Step();
+    EXPECT_FLOAT_EQ(FindNode("Finger")->LocalScale().x, 0.8f);
     const auto* cover = FindNode("FadeScreen")->Attached<Renderer>();
     RunFor(CutStory::CartoonDelay + 1 + 0.9f);
     EXPECT_EQ(cover->Alpha(), 1);

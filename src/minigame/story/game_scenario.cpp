@@ -23,6 +23,8 @@ void StoryVocabulary::OnFirstFrame()
         if (screen)
             screen->ShowGameOverMenu();
     });
+    if (Node* finger = Stage().Finger ? Stage().Finger->GetNode() : nullptr; finger && Defaults.FingerScale != 1)
+        finger->SetLocalScale(finger->LocalScale() * Defaults.FingerScale);
 }
 
 void StoryVocabulary::OnResume()

@@ -38,6 +38,8 @@ struct StoryDefaults {
     bool WaitForFadeIn = true;
     float GazeFadeSeconds = 0.3f;
     Name IdleAnimation = "Idle";
+    /// The hint finger's size in this episode, against the frame's.
+    float FingerScale = 1;
 };
 
 struct SoundOptions {
