@@ -73,7 +73,7 @@ void MiniGameBase::UnPause()
 
 void MiniGameBase::OnFrame()
 {
-    if (ReadTouches() && !IsInputLocked)
+    if (ReadTouches() && IdleClockRuns())
         TimeHelpInvoker.Update();
 }
 

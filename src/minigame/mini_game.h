@@ -65,8 +65,10 @@ public:
 
 protected:
     void OnCreate() override { Pause(); }
-    /// Reads the touches, and gives the idle hints while neither lock is set.
+    /// Reads the touches, and gives the idle hints while `BaseInput` is open and the idle clock runs.
     void OnFrame() override;
+    /// Whether the idle time counts in this frame: by default while the game takes taps.
+    virtual bool IdleClockRuns() const { return !IsInputLocked; }
     /// For a game's own `OnFrame`. False when `BaseInput` is locked or the game is over after the touches.
     bool ReadTouches();
     /// For a game that polls and answers presses one by one: while nothing is pressed the idle clock runs; a press

@@ -19,9 +19,7 @@ REGISTER_TYPE(CollectHorseShoe);
 void HorseShoePart::Initialize()
 {
     _collider = Transform()->Attached<Collider2D>();
-    Transform()->SetPosition(_installPoint->Position());
-    Transform()->SetRotation(_installPoint->Rotation());
-    Transform()->SetLocalScale(_installPoint->LocalScale());
+    Transform()->TakePlaceOf(_installPoint);
     _collider->SetEnabled(false);
     _targetHighlight->SetAlpha(0);
 }
