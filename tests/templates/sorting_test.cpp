@@ -51,8 +51,29 @@ private:
     }
 };
 
+/// Takes a thing only in the step that it has come to.
+class StepByStepGame : public SortingMiniGame<> {
+public:
+    StepByStepGame() { OnlyCurrentStepIsOpen = true; }
+
+private:
+    void OnStartScenario() override
+    {
+        SortingMiniGame::OnStartScenario();
+        BaseInput.IsLock = false;
+    }
+};
+
+/// Takes a thing of any step that is still open.
+class AnyStepGame : public StepByStepGame {
+public:
+    AnyStepGame() { OnlyCurrentStepIsOpen = false; }
+};
+
 REGISTER_TYPE(Pencil);
 REGISTER_TYPE(PencilGame);
+REGISTER_TYPE(StepByStepGame);
+REGISTER_TYPE(AnyStepGame);
 
 class SortingTest : public tests::ExampleTest {
 protected:
@@ -92,6 +113,34 @@ TEST_F(SortingTest, ADerivedGameGetsItsOwnRecordsAndDecidesWhichStepIsOpen)
     Carry({0, 0}, {5, 0});
     EXPECT_THAT(game->Sorted, testing::ElementsAre("first red", "then blue"));
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(SortingTest, AThingOfALaterStepIsTakenEarlyUnlessOnlyTheCurrentStepIsOpen)
+{
+    for (const auto& [game, takenEarly] : {std::pair{"AnyStepGame", true}, {"StepByStepGame", false}}) {
+        SCOPED_TRACE(game);
+        MountBundles();
+        LoadScene(fmt::format(R"(
+            Stage: {{prefab: prefabs/stage}}
+            Box: {{at: [5, 0], toolkit::SelectionRect: {{selectionAreaSize: [2, 2]}}}}
+            Pencil: {{HitBox2D: {{size: 1}}, toolkit::DraggableSpriteObject: , sorting_test::Pencil: , each: [[-3, 0], [0, 0]]}}
+            Game:
+              sorting_test::{}:
+                sortingSteps:
+                  - {{stepTasks: [{{taskObjects: Pencil1, sortingArea: Box}}]}}
+                  - {{stepTasks: [{{taskObjects: Pencil2, sortingArea: Box}}]}}
+        )",
+                              game));
+        BaseContext context;
+        context.Validate();
+        FindComponent<StepByStepGame>()->Initialize({}, context.GetMiniGameData())->StartScenario([] {});
+        Step();
+        Node* later = FindNode("Pencil2");
+
+        Carry({0, 0}, {5, 0});
+        EXPECT_EQ(later->Attached<Pencil>()->IsSorted, takenEarly);
+        EXPECT_EQ(later->Position() == Vec3(0), !takenEarly);
+    }
 }
 
 } // namespace sorting_test

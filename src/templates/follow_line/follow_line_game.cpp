@@ -140,7 +140,7 @@ void FollowLineGame::FingerHelp()
         .SetEase(Ease::Linear)
         .OnComplete([this, finger] {
             finger->Hide();
-            MisTapHelpInvoker.Reset();
+            OnFingerHelpDone();
         });
 }
 

@@ -58,11 +58,15 @@ protected:
     virtual void Restart();
     /// At every lift, before the trace is reset.
     virtual void OnFollowStopped(Vec3 touchPosition) {}
+    /// When the finger has traced the whole line: the misses count from none again.
+    virtual void OnFingerHelpDone() { MisTapHelpInvoker.Reset(); }
     virtual void BaseInput_OnFingerUp(const FingerHit& hit);
     virtual void BaseInput_OnDrag(const FingerHit& hit);
     virtual void BaseInput_OnFingerDown(const FingerHit& hit);
 
     bool CheckDistanceToCurrentPoint(Vec2 tapPos) const { return IsInReach(CurrentPoint, tapPos); }
+    /// The trail's sparks and sound stop.
+    void StopTrail() const;
 
     /// How far from a point the finger may be.
     float Radius = 3;
@@ -76,7 +80,6 @@ private:
     void RegisterHintsOnce();
     void ToNextPoint();
     void ResetInput();
-    void StopTrail() const;
 
     bool _hasHints = false;
     bool _isTurnOpen = false;

@@ -59,12 +59,18 @@ void SortingRules::InitializeSteps()
 
 SortingTaskBase* SortingRules::GetHelpedSortingTask()
 {
-    SortingStepBase* step = foundation::FirstOrNull(AllSteps(), std::not_fn(&SortingStepBase::IsCompleted));
+    SortingStepBase* step = OnlyCurrentStepIsOpen
+                                ? CurrentStep()
+                                : foundation::FirstOrNull(AllSteps(), std::not_fn(&SortingStepBase::IsCompleted));
     return step ? step->FirstOpenTask() : nullptr;
 }
 
 SortingStepBase* SortingRules::GetSortingStep(SortableObject* object)
 {
+    if (OnlyCurrentStepIsOpen) {
+        SortingStepBase* step = CurrentStep();
+        return step && step->TaskWith(object) ? step : nullptr;
+    }
     return foundation::FirstOrNull(AllSteps(),
                                    [object](auto* step) { return !step->IsCompleted() && step->TaskWith(object); });
 }

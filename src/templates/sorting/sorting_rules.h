@@ -71,7 +71,8 @@ protected:
     void PulseHelp() override;
     void FingerHelp() override;
 
-    // These two look through all steps, not only the current one, and may give null.
+    // These two look through all steps, or only through the current one where `OnlyCurrentStepIsOpen`; either may
+    // give null.
     virtual SortingTaskBase* GetHelpedSortingTask();
     virtual SortingStepBase* GetSortingStep(SortableObject* object);
     virtual void OnFingerDown(const FingerHit& hit);
@@ -86,6 +87,8 @@ protected:
 
     SortableObject* DraggedObject = nullptr;
     bool IsDrag = false;
+    /// For a game that opens its steps one at a time: the hints show, and a drop goes to, the current step alone.
+    bool OnlyCurrentStepIsOpen = false;
 
 private:
     virtual std::vector<SortingStepBase*> AllSteps() = 0;

@@ -97,18 +97,6 @@ void FeedHedgehogs::OnFingerDown(const FingerHit& hit)
     MisTap();
 }
 
-HedgehogFeedingTask* FeedHedgehogs::GetHelpedSortingTask()
-{
-    HedgehogFeedingStep* step = CurrentStep();
-    return step ? static_cast<HedgehogFeedingTask*>(step->FirstOpenTask()) : nullptr;
-}
-
-HedgehogFeedingStep* FeedHedgehogs::GetSortingStep(SortableObject* food)
-{
-    HedgehogFeedingStep* step = CurrentStep();
-    return step && step->TaskWith(food) ? step : nullptr;
-}
-
 void FeedHedgehogs::RightDecision(SortableObject* food, HedgehogFeedingStep* step, HedgehogFeedingTask* task,
                                   Vec2 /*touch*/)
 {

@@ -52,13 +52,14 @@ private:
 /// The little hedgehogs take turns: one lights up and asks for its food, and the child drags that food to its mouth.
 /// When all have eaten, they walk away.
 class FeedHedgehogs : public templates::SortingMiniGame<NoGameData, HedgehogFeedingStep, HedgehogFeedingTask> {
+public:
+    FeedHedgehogs() { OnlyCurrentStepIsOpen = true; }
+
 private:
     void OnInitialize() override {}
     void OnStartScenario() override;
     void InitializeStep() override;
     void ToNextStep() override;
-    HedgehogFeedingTask* GetHelpedSortingTask() override;
-    HedgehogFeedingStep* GetSortingStep(SortableObject* food) override;
     void RightDecision(SortableObject* food, HedgehogFeedingStep* step, HedgehogFeedingTask* task, Vec2 touch) override;
     void OnFingerDown(const FingerHit& hit) override;
 

@@ -89,13 +89,6 @@ void RemoveApplesFromHedgehog::InitializeSteps()
     }
 }
 
-ApplesSortingTask* RemoveApplesFromHedgehog::GetHelpedSortingTask()
-{
-    // Once the apples are in, there is no step, and so no task to help with.
-    ApplesSortingStep* step = CurrentStep();
-    return step ? static_cast<ApplesSortingTask*>(step->FirstOpenTask()) : nullptr;
-}
-
 void RemoveApplesFromHedgehog::LineHelp()
 {
     const ApplesSortingTask* task = GetHelpedSortingTask();

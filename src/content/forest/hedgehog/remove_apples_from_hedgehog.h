@@ -46,6 +46,7 @@ public:
 /// hedgehog shakes its head when it is poked, and thanks the child at the end.
 class RemoveApplesFromHedgehog : public templates::SortingMiniGame<NoGameData, ApplesSortingStep, ApplesSortingTask> {
 public:
+    RemoveApplesFromHedgehog() { OnlyCurrentStepIsOpen = true; }
     void CheckFields() const override;
 
 private:
@@ -54,7 +55,6 @@ private:
     void InitializeSteps() override;
     /// After the last apple: praise, the hedgehog's thanks, and the end.
     void ToNextStep() override;
-    ApplesSortingTask* GetHelpedSortingTask() override;
     void MisTap() override;
     void ResetHelpers() override;
     void RightDecision(SortableObject* apple, ApplesSortingStep* step, ApplesSortingTask* task, Vec2 touch) override;

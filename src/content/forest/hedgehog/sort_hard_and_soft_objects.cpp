@@ -202,17 +202,6 @@ void SortHardAndSoftObjects::StartDragSorting()
     show.OnComplete([this] { InitializeStep(); });
 }
 
-SoftnessTouchSortingTask* SortHardAndSoftObjects::GetHelpedSortingTask()
-{
-    SoftnessSortingStep* step = CurrentStep();
-    return step ? static_cast<SoftnessTouchSortingTask*>(step->FirstOpenTask()) : nullptr;
-}
-
-SoftnessSortingStep* SortHardAndSoftObjects::GetSortingStep(SortableObject* /*object*/)
-{
-    return CurrentStep();
-}
-
 void SortHardAndSoftObjects::FingerHelp()
 {
     if (GameSteps.size() < 2)

@@ -71,6 +71,7 @@ private:
 class SortHardAndSoftObjects : public templates::SortingMiniGame<NoGameData, SoftnessSortingStep,
                                                                  SoftnessTouchSortingTask, SoftnessSortableObject> {
 public:
+    SortHardAndSoftObjects() { OnlyCurrentStepIsOpen = true; }
     void CheckFields() const override;
 
 private:
@@ -78,9 +79,7 @@ private:
     void InitializeSteps() override;
     void InitializeStep() override;
     void ToNextStep() override;
-    SoftnessTouchSortingTask* GetHelpedSortingTask() override;
     void FingerHelp() override;
-    SoftnessSortingStep* GetSortingStep(SortableObject* object) override;
     void RightDecision(SoftnessSortableObject* object, SoftnessSortingStep* step, SoftnessTouchSortingTask* task,
                        Vec2 touch) override;
 

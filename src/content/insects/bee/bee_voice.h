@@ -18,14 +18,9 @@ ENUM(EnumMomAudioType, FindTheFlower = 0, CountHoneyComb = 1);
 /// A game of the bee's story: it also takes the host's timed callbacks, and lets go of the host's events while the
 /// game is paused.
 template <class Context>
-class BeeGame : public HostedGameOf<Context, EnumMomAudioType> {
+class BeeGame : public TimedHostedGameOf<Context, EnumMomAudioType> {
 public:
-    BeeGame(Context context, IMomAudio<EnumMomAudioType>* momAudio, IClickAction* clickAction,
-            IAfkCallback* afkCallback, IWaitCallback* waitCallback)
-        : HostedGameOf<Context, EnumMomAudioType>(std::move(context), momAudio, clickAction, afkCallback),
-          _waitCallback(waitCallback)
-    {
-    }
+    using TimedHostedGameOf<Context, EnumMomAudioType>::TimedHostedGameOf;
 
     void Pause() override { Unsubscribe(); }
     void UnPause() override { Subscribe(); }
@@ -47,8 +42,6 @@ protected:
         const float x = std::abs(scale.x);
         bee->SetLocalScale(Vec3(bee->Position().x > point.x ? x : -x, scale.y, scale.z));
     }
-
-    IWaitCallback* _waitCallback;
 };
 
 /// Gives each of the things the place of another, chosen at random.

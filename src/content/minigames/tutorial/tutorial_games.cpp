@@ -32,18 +32,18 @@ void FingerInputGame::HelpActionRegistration()
     TimeHelpInvoker.ActionRegistration(idleSecondsBeforeDemonstration, [this] { FingerHelp(); });
 }
 
+void FingerInputGame::OnFingerHelpDone()
+{
+    FollowLineGame::OnFingerHelpDone();
+    // The next demonstration waits for a whole idle spell after this one.
+    TimeHelpInvoker.Reset();
+}
+
 void FingerInputGame::InitializeStep()
 {
-    // Only the dots that stay within a window widening sideways by the dots taken so far make the route.
-    constexpr float widestStride = 1.2f;
-    const std::vector<Vec3>& line = Data.LineHelper->WayPoints();
-    const float startX = line.at(0).x;
-    WayPoints.push_back(line.front());
-    for (std::size_t i = 1; i < line.size(); ++i) {
-        if (std::abs(line[i].x - startX) <= widestStride * Radius * static_cast<float>(WayPoints.size()))
-            WayPoints.push_back(line[i]);
-    }
-    CurrentPoint = WayPoints.front();
+    // The template's route, with the dot in reach kept at its head.
+    FollowLineGame::InitializeStep();
+    WayPoints.push_front(CurrentPoint);
 }
 
 bool FingerInputGame::ToNextPoint()
@@ -93,27 +93,6 @@ void FingerInputGame::BaseInput_OnFingerUp(const FingerHit& hit)
         return GameOver();
     Restart();
     MisTapHelpInvoker.MisTap();
-}
-
-void FingerInputGame::StopTrail() const
-{
-    Data.ParticlePlayer->StopLong();
-    Data.Audio->ActionSoundsPlayer()->StopSound();
-}
-
-void FingerInputGame::FingerHelp()
-{
-    const std::vector<Vec3>& line = Data.LineHelper->WayPoints();
-    Finger* finger = Data.Finger;
-    KillTweens(finger->GetNode());
-    finger->InitInPoint(line.at(0));
-    TweenPath(finger, line, FingerMoveDeltaPartTime * static_cast<float>(line.size()))
-        .SetEase(Ease::Linear)
-        .OnComplete([this, finger] {
-            finger->Hide();
-            MisTapHelpInvoker.Reset();
-            TimeHelpInvoker.Reset();
-        });
 }
 
 REGISTER_TYPE(SelectGame);

@@ -17,11 +17,9 @@ protected:
 /// Trace the dotted line from its first dot. Touching down away from the dot in reach, and lifting away from the end,
 /// each count as a miss: the second brings a try-again phrase, the fifth a demonstration.
 class FingerInputGame : public templates::FollowLineGame {
-public:
-    void FingerHelp() override;
-
 protected:
     void HelpActionRegistration() override;
+    void OnFingerHelpDone() override;
     void InitializeStep() override;
     void BaseInput_OnFingerDown(const FingerHit& hit) override;
     void BaseInput_OnDrag(const FingerHit& hit) override;
@@ -31,7 +29,6 @@ private:
     bool IsNear(Vec3 point, Vec2 touch) const { return glm::distance(Vec2(point), touch) <= Radius; }
     /// Leaves the point in reach behind; false when that was the last one, and the line is done.
     bool ToNextPoint();
-    void StopTrail() const;
     void WrongAction() { PlayTryAgain(); }
 };
 
