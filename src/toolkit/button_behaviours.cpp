@@ -103,6 +103,7 @@ void PlayButtonBehaviour::Normal(Node* button)
     hop.SetLoops(Endless);
 }
 
+REGISTER_TYPE(SquashOnTap);
 REGISTER_TYPE(AnimatedButton);
 REGISTER_TYPE(DefaultButtonBehaviour);
 REGISTER_TYPE(PlayButtonBehaviour);

@@ -20,6 +20,34 @@ private:
     Sequence _sequence;
 };
 
+/// A thing that squashes and stretches when a game hands it a tap.
+class SquashOnTap : public Component, public scenario::IClickedObject {
+public:
+    void OnClick(Entity*, const scenario::ClickArgs& args = {}) override { _squash.OnClick(this, args); }
+
+private:
+    ButtonClickBehaviour _squash;
+
+    FIELDS(Component)
+};
+
+/// A thing that squashes when tapped, and tells the game what it stands for: the game hands it a
+/// `ReportingClick<What>`, whose callback gets `Reported()`. Other clicks leave it still.
+template <class What>
+class ReportingTap : public SquashOnTap {
+public:
+    void OnClick(Entity* sender, const scenario::ClickArgs& args = {}) override
+    {
+        if (!scenario::ReportingClick<What>::Of(args))
+            return;
+        SquashOnTap::OnClick(sender, args);
+        scenario::ReportingClick<What>::Send(args, Reported());
+    }
+
+protected:
+    virtual What Reported() const = 0;
+};
+
 /// Tells the animator what becomes of its button: the trigger "Pressed", the bools "Held" and "Disabled".
 class AnimatedButton : public Component {
     void OnCreate() override;

@@ -1,6 +1,7 @@
 #include "engine/assets/bundles.h"
 #include "engine/core/screen.h"
 #include "engine/render/backend/frame_damage.h"
+#include "engine/render/backend/texture_cache.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/line_renderer.h"
@@ -8,6 +9,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "support/engine_test.h"
 
+#include <algorithm>
+#include <atomic>
+#include <set>
 #include <source_location>
 #include <thread>
 
@@ -285,44 +289,63 @@ TEST_F(Drawing, ALongWalkPastManyPicturesKeepsDrawCallsAndMemoryLow)
 
 TEST_F(Drawing, DrawsAgainOnlyWhatChangedWithTheSamePixelsAsDrawingAll)
 {
-    Graphics::SetDevice(CreateOffscreenDevice());
-    Show(R"(
+    // Whether the picture is kept apart and copied whole, or kept in the window's buffer and shown a part at a time.
+    for (const WindowBuffer buffer : {WindowBuffer::Swapped, WindowBuffer::Kept}) {
+        SCOPED_TRACE(buffer == WindowBuffer::Kept ? "kept in the window's buffer" : "kept apart");
+        Graphics::SetDevice(CreateOffscreenDevice(buffer));
+        Show(R"(
 Ground: {sprite: quarters, scale: 12, layer: Background}
 Mover: {sprite: quarters, at: [-6, 0], scale: 0.7}
 Spinner: {sprite: corner, mode: Sliced, size: [3, 2], at: [4, 2], color: '#ffffffc0'}
 Hole: {SpriteMask: {sprite: white, backOrder: 0, frontOrder: 9}, at: [0, -2]}
 Masked: {sprite: quarters, order: 5, mask: VisibleInsideMask, at: [0.5, -2]})");
-    // Of 4:3, so that the margin beyond the fixed screen is drawn too.
-    constexpr Int2 Size{480, 360};
-    while (!Graphics::Draw(Size) || !Graphics::IsViewReady())
-        std::this_thread::yield();
-    Graphics::Capture(Size);
+        // Of 4:3, so that the margin beyond the fixed screen is drawn too.
+        constexpr Int2 Size{480, 360};
+        while (!Graphics::Draw(Size) || !Graphics::IsViewReady())
+            std::this_thread::yield();
+        Image shown = Graphics::Capture(Size);
 
-    // Long enough for the picture beneath the moving things to be made again, after the ground beneath them changed.
-    for (int frame = 0; frame < 40; ++frame) {
-        SCOPED_TRACE(frame);
-        const bool isStill = frame == 3;
-        const bool isGroundChanged = frame == 6;
-        if (!isStill) {
-            const auto step = static_cast<float>(frame + 1);
-            FindNode("Mover")->SetPosition({-6 + 0.37f * step, 0.1f * step});
-            FindNode("Spinner")->SetAngle(7 * step);
+        // Long enough for the picture beneath the moving things to be made again, after the ground beneath them
+        // changed.
+        for (int frame = 0; frame < 40; ++frame) {
+            SCOPED_TRACE(frame);
+            const bool isStill = frame == 3;
+            const bool isGroundChanged = frame == 6;
+            if (!isStill) {
+                const auto step = static_cast<float>(frame + 1);
+                FindNode("Mover")->SetPosition({-6 + 0.37f * step, 0.1f * step});
+                FindNode("Spinner")->SetAngle(7 * step);
+            }
+            if (frame == 5)
+                FindNode("Hole")->SetPosition({0.6f, -2.3f});
+            if (isGroundChanged)
+                The("Ground")->SetColor({1, 0.9f, 0.8f, 1});
+            // Drawn again over a mask that stays.
+            if (frame >= 20)
+                The("Masked")->SetColor({1, 1, 1, 1 - 0.02f * static_cast<float>(frame - 19)});
+            EXPECT_EQ(Graphics::Draw(Size), !isStill);
+            const float share = Graphics::Statistics().RedrawnShare;
+            if (isStill) {
+                EXPECT_EQ(share, 0);
+            } else if (!isGroundChanged) {
+                EXPECT_LT(share, 0.4f);
+            }
+            const Image window = Graphics::ReadWindow();
+            EXPECT_TRUE(window == Graphics::Capture(Size));
+            // Showing only the parts drawn leaves nothing of the last picture where this one differs.
+            if (!isStill) {
+                int missed = 0;
+                for (int y = 0; y < Size.y; ++y)
+                    for (int x = 0; x < Size.x; ++x)
+                        missed += window.At(x, y) != shown.At(x, y) &&
+                                  std::ranges::none_of(Graphics::DrawnRegions(), [&](const PixelRect& part) {
+                                      return x >= part.Origin.x && y >= part.Origin.y &&
+                                             x < part.Origin.x + part.Size.x && y < part.Origin.y + part.Size.y;
+                                  });
+                EXPECT_EQ(missed, 0);
+            }
+            shown = window;
         }
-        if (frame == 5)
-            FindNode("Hole")->SetPosition({0.6f, -2.3f});
-        if (isGroundChanged)
-            The("Ground")->SetColor({1, 0.9f, 0.8f, 1});
-        // Drawn again over a mask that stays.
-        if (frame >= 20)
-            The("Masked")->SetColor({1, 1, 1, 1 - 0.02f * static_cast<float>(frame - 19)});
-        EXPECT_EQ(Graphics::Draw(Size), !isStill);
-        const float share = Graphics::Statistics().RedrawnShare;
-        if (isStill) {
-            EXPECT_EQ(share, 0);
-        } else if (!isGroundChanged) {
-            EXPECT_LT(share, 0.4f);
-        }
-        EXPECT_TRUE(Graphics::ReadWindow() == Graphics::Capture(Size));
     }
 }
 
@@ -346,6 +369,104 @@ TEST_F(Drawing, ACoveredViewLeavesOutWhatIsNotDecodedYet)
     Graphics::SetViewCovered(false);
     Show("Picture: {sprite: corner}");
     EXPECT_TRUE(drawFrame());
+}
+
+/// Knows which textures hold pixels.
+class WrittenTextures final : public GraphicsDevice {
+public:
+    int MaxTextureSide() const override { return 4096; }
+    DeviceTexture CreateTexture(glm::ivec2) override { return ++_last; }
+    void WriteTexture(DeviceTexture texture, glm::ivec2, const Image&) override { Written.insert(texture); }
+    void DeleteTexture(DeviceTexture texture) override { Written.erase(texture); }
+    bool Draw(const DeviceFrame&) override { return false; }
+    Image DrawToImage(const DeviceFrame& frame) override { return {frame.Size.x, frame.Size.y}; }
+
+    std::set<DeviceTexture> Written;
+
+private:
+    DeviceTexture _last = 0;
+};
+
+/// Too large for the atlas, and 4 MB each once decoded. Each takes a while to read, and the most read at once is
+/// counted.
+struct LargePictures {
+    explicit LargePictures(int count)
+    {
+        for (int index = 0; index < count; ++index) {
+            TextureSource& source = Sources.emplace_back();
+            source.Id = static_cast<std::uint64_t>(index) + 1;
+            source.Resolution = {1000, 1000};
+            source.IsMipmapped = false;
+            source.ReadFile = [this](bool) {
+                const int reading = ++Reading;
+                int most = Most;
+                while (reading > most && !Most.compare_exchange_weak(most, reading)) {
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                --Reading;
+                return File;
+            };
+        }
+    }
+
+    const std::string File = Image(1000, 1000, Red).EncodePng();
+    std::vector<TextureSource> Sources;
+    std::atomic<int> Reading = 0;
+    std::atomic<int> Most = 0;
+};
+
+TEST_F(Drawing, PicturesAreDecodedOnlyAFewAtATimeWhetherTheFrameWaitsForThemOrNot)
+{
+    // Two of them fit the decoders' budget together.
+    LargePictures pictures(16);
+    WrittenTextures device;
+    TextureCache cache(device);
+    const std::span<const TextureSource> waitedFor = std::span(pictures.Sources).first(8);
+    const std::span<const TextureSource> prefetched = std::span(pictures.Sources).last(8);
+
+    cache.BeginFrame({1280, 720});
+    for (const TextureSource& source : waitedFor)
+        cache.Place(source, 1);
+    cache.EndFrame();
+    EXPECT_EQ(device.Written.size(), 8u) << "a frame has what it waited for";
+    EXPECT_LE(pictures.Most, 2);
+
+    pictures.Most = 0;
+    cache.SetPatience(Patience::None);
+    int frames = 0;
+    for (; device.Written.size() < 8 || frames < 2; ++frames) {
+        ASSERT_LT(frames, 1000);
+        cache.BeginFrame({1280, 720});
+        for (const TextureSource& source : prefetched)
+            cache.Prefetch(source, 1);
+        cache.EndFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(device.Written.size(), 8u) << "those of the view before are gone";
+    EXPECT_LE(pictures.Most, 2);
+}
+
+TEST_F(Drawing, APictureThatLeftTheViewStaysForAWhileButNotBehindACover)
+{
+    LargePictures pictures(1);
+    WrittenTextures device;
+    TextureCache cache(device);
+    cache.BeginFrame({1280, 720});
+    cache.Place(pictures.Sources[0], 1);
+    cache.EndFrame();
+    ASSERT_EQ(device.Written.size(), 1u);
+
+    // Well within the room for large pictures, it may be back soon.
+    for (int frame = 0; frame < 10; ++frame) {
+        cache.BeginFrame({1280, 720});
+        cache.EndFrame();
+    }
+    EXPECT_EQ(device.Written.size(), 1u);
+
+    cache.SetPatience(Patience::None);
+    cache.BeginFrame({1280, 720});
+    cache.EndFrame();
+    EXPECT_TRUE(device.Written.empty());
 }
 
 TEST_F(Drawing, ARenderTargetIsBlittedIntoDrawnOverReadBackAndShown)

@@ -33,6 +33,31 @@ TEST_F(FeedbackTest, QuickClicksLeaveAnObjectAtItsOwnScale)
     EXPECT_EQ(grass->LocalScale(), Vec3(-2, 2, 1));
 }
 
+/// Stands for a number.
+class Seven : public ReportingTap<int> {
+    int Reported() const override { return 7; }
+};
+
+TEST_F(FeedbackTest, AReportingTapAnswersOnlyItsOwnKindOfClickWithASquashAndWhatItIs)
+{
+    Node* node = Build("{}");
+    auto* seven = node->EnsureComponent<Seven>();
+    std::vector<int> reported;
+    scenario::ReportingClick<int> ask;
+    ask.Report = [&](int what) { reported.push_back(what); };
+
+    seven->OnClick(nullptr, scenario::ReportingClick<float>{});
+    seven->OnClick(nullptr);
+    Step(12);
+    EXPECT_EQ(node->LocalScale(), Vec3(1));
+    EXPECT_TRUE(reported.empty());
+
+    seven->OnClick(nullptr, ask);
+    Step(12);
+    EXPECT_EQ(reported, std::vector{7});
+    EXPECT_TRUE(Approximately(node->LocalScale(), {0.8f, 1.2f, 1}));
+}
+
 TEST_F(FeedbackTest, APlayButtonHopsSquashesAndComesBackFromBeingDisabled)
 {
     MountBundles();

@@ -23,21 +23,12 @@ struct ColorSettings {
 using ColorClick = ReportingClick<std::optional<ColorSettings>>;
 
 /// A pot of paint.
-class ColorItem : public Component, public IClickedObject {
-public:
-    void OnClick(Entity* sender, const ClickArgs& args = {}) override
-    {
-        if (!ColorClick::Of(args))
-            return;
-        _defaultClickAction.OnClick(this);
-        ColorClick::Send(args, _colorSettings);
-    }
+class ColorItem : public toolkit::ReportingTap<std::optional<ColorSettings>> {
+    std::optional<ColorSettings> Reported() const override { return _colorSettings; }
 
-private:
     ColorSettings _colorSettings;
-    toolkit::ButtonClickBehaviour _defaultClickAction;
 
-    FIELDS(Component, _colorSettings)
+    FIELDS(ReportingTap, _colorSettings)
 };
 
 class Bell : public Component, public IClickedObject {

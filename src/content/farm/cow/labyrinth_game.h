@@ -61,11 +61,9 @@ class LabyrinthGame : public MiniGame<LabyrinthGameData> {
             return;
         const FingerHit& hit = BaseInput.LastHit();
         if (BaseInput.WasPressed()) {
-            if (hit.Hit2D) {
-                if (auto* clicked = hit.Hit2D.Attached<IClickedObject>())
-                    clicked->OnClick(this);
-                return;
-            }
+            // The barn rattles its lock, and the press is over.
+            if (hit.Hit2D)
+                return void(BaseInput::Click(hit, this));
             Press(hit.Hit3D);
         }
         if (BaseInput.WasReleased() || (_cowClicked && !BaseInput.IsHold()))

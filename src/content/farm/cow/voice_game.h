@@ -7,7 +7,7 @@
 #include "content/farm/cow/audio_names.h"
 #include "engine/render/particle_system.h"
 #include "foundation/feature.h"
-#include "minigame/mini_game.h"
+#include "minigame/hinted_game.h"
 #include "toolkit/button_behaviours.h"
 
 namespace content::cow {
@@ -24,9 +24,6 @@ constexpr int WrongAnswerThatAsksAgain = 2;
 constexpr int WrongAnswerThatSaddens = 4;
 constexpr int WrongAnswersInACycle = 5;
 
-constexpr int MissThatAsksAgain = 3;
-constexpr int MissThatFlashes = 5;
-constexpr int MissThatPoints = 7;
 constexpr Vec2 PointAboveFeet{0, 1};
 constexpr float PointSeconds = 1;
 
@@ -46,7 +43,7 @@ void Flash(Renderer* animal)
 using namespace minigame;
 
 /// The button that seems to play the question, with notes flying out of it.
-class VoiceButton : public Component, public IClickedObject {
+class VoiceButton : public toolkit::SquashOnTap {
 public:
     void OnClick(Entity* sender, const ClickArgs& args = {}) override
     {
@@ -55,13 +52,12 @@ public:
     }
 
     /// Without the notes.
-    void Press() { _buttonBehaviour.OnClick(this); }
+    void Press() { SquashOnTap::OnClick(this); }
 
 private:
     ParticleSystem* _notesParticle = nullptr;
-    toolkit::ButtonClickBehaviour _buttonBehaviour;
 
-    FIELDS(Component, Required(_notesParticle))
+    FIELDS(SquashOnTap, Required(_notesParticle))
 };
 
 struct VoiceGameData {
@@ -83,7 +79,7 @@ struct GameRecordingStep {
 };
 
 /// The child hears a call, and taps the animal that makes it. Wrong answers add turns, for more practice.
-class VoiceGame : public SteppedMiniGame<VoiceGameData, const GameRecordingStep*> {
+class VoiceGame : public SteppedMiniGame<VoiceGameData, const GameRecordingStep*, HintedGame> {
     static constexpr float ButtonHiddenY = -10;
     static constexpr float ButtonRiseSeconds = 0.3f;
     static constexpr float ButtonShownSeconds = 3;
@@ -100,18 +96,26 @@ class VoiceGame : public SteppedMiniGame<VoiceGameData, const GameRecordingStep*
         InitializeSteps();
     }
 
-    void OnStartScenario() override { InitializeStep(); }
-    void OnFrame() override
+    void OnStartScenario() override
     {
-        if (!ReadTouches() || !BaseInput.WasPressed())
-            return;
-        const FingerHit& hit = BaseInput.LastHit();
-        if (!hit.Hit2D && !hit.Hit3D) {
-            ++_missTapCount;
-            return MissTapReaction(CurrentStep());
-        }
+        ListenTo(&VoiceGame::OnFingerDown);
+        InitializeStep();
+    }
+
+    void OnFingerDown(const FingerHit& hit)
+    {
+        if (!hit.Hit2D && !hit.Hit3D)
+            return MisTapHelpInvoker.MisTap();
         BaseInput::Click(hit, this, _animatedObjectClickArgs);
-        _missTapCount = 0;
+        MisTapHelpInvoker.Reset();
+    }
+
+    // The scene's hints count taps on nothing since the last tap on anything.
+    void TaskHelp() override { RepeatQuest(CurrentStep(), 0); }
+    void PulseHelp() override { Flash(CurrentStep()->Target); }
+    void FingerHelp() override
+    {
+        _finger->TapOnceAt(Vec2(CurrentStep()->Target->GetNode()->Position()) + PointAboveFeet, PointSeconds);
     }
 
     void GameOver() override
@@ -234,17 +238,6 @@ class VoiceGame : public SteppedMiniGame<VoiceGameData, const GameRecordingStep*
         }
     }
 
-    void MissTapReaction(const GameRecordingStep* turn)
-    {
-        switch (_missTapCount) {
-        case MissThatAsksAgain: return RepeatQuest(turn, 0);
-        case MissThatFlashes: return Flash(turn->Target);
-        case MissThatPoints:
-            _missTapCount = 0;
-            return _finger->TapOnceAt(Vec2(turn->Target->GetNode()->Position()) + PointAboveFeet, PointSeconds);
-        }
-    }
-
     void HiderEnabled(bool isOn)
     {
         _hole->SetLocalPosition(HoleOutOfView);
@@ -280,10 +273,8 @@ class VoiceGame : public SteppedMiniGame<VoiceGameData, const GameRecordingStep*
     /// Since the last right answer.
     int _wrongAnswerCount = 0;
     int _addedStepsCount = 0;
-    /// Taps on nothing, since the last tap on anything.
-    int _missTapCount = 0;
 
-    FIELDS(MiniGameBase, Required(_grayHider), Required(_hole), Required(_recordingButton), _negativeReactions,
+    FIELDS(SteppedMiniGame, Required(_grayHider), Required(_hole), Required(_recordingButton), _negativeReactions,
            _sadReactions, _addThreshold, Required(_finger))
 };
 

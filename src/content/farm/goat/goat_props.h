@@ -46,15 +46,7 @@ private:
 };
 
 /// The apple basket, which squashes and stretches when tapped.
-class Basket : public Component, public scenario::IClickedObject {
-public:
-    void OnClick(Entity* sender, const scenario::ClickArgs& args = {}) override { _defaultClick.OnClick(this, args); }
-
-private:
-    toolkit::ButtonClickBehaviour _defaultClick;
-
-    FIELDS(Component)
-};
+class Basket : public toolkit::SquashOnTap {};
 
 /// An apple thrown from the basket.
 class Apple : public Component {

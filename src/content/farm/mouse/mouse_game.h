@@ -4,7 +4,7 @@
 #include "content/cast/dog.h"
 #include "content/cast/mouse.h"
 #include "content/farm/mouse/audio_names.h"
-#include "minigame/mini_game.h"
+#include "minigame/hinted_game.h"
 #include "scenario/companion/tap_reactions.h"
 #include "scenario/steps/skeleton_steps.h"
 
@@ -31,7 +31,7 @@ struct MouseGameData {
 };
 
 /// What the episode's games share: the four friends stand by, talk, and answer taps.
-class MouseGame : public MiniGame<MouseGameData> {
+class MouseGame : public MiniGame<MouseGameData, HintedGame> {
 protected:
     static constexpr float FingerLingerSeconds = 1;
 
@@ -41,13 +41,6 @@ protected:
         PlayAnimationOnce(Data.CatAnimation, AnimationCat::No, AnimationCat::Idle);
         PlayAnimationOnce(Data.TumoAnimation, AnimationTumo::No, AnimationTumo::Idle);
         PlayAnimationOnce(Data.DogAnimation, AnimationDog::No, AnimationDog::Idle);
-    }
-
-    /// Lets a character that was hit answer in its own way.
-    void PlayTapReaction(const Hit& hit)
-    {
-        if (auto* reaction = hit.Attached<IClickedObject>())
-            reaction->OnClick(this, AnimatedObjectClickBehaviour::AnimatedObjectClickArgs::DefaultClickEvent());
     }
 };
 

@@ -50,7 +50,6 @@ public:
 
 private:
     void OnInitialize() override { InitializeSteps(); }
-    void OnInitializeHelpers() override { RegisterHints({.Finger = 7}, {.Finger = 7}); }
 
     void OnStartScenario() override
     {

@@ -29,22 +29,13 @@ struct TailDescriptor {
 };
 
 /// A tail on offer.
-class TailItem : public Component, public IClickedObject {
-public:
-    TailItem() { SkipFrameHooks(); }
+class TailItem : public toolkit::ReportingTap<TailDescriptor> {
+    TailDescriptor Reported() const override { return {_tail, _characterKey}; }
 
-    void OnClick(Entity* sender, const ClickArgs& args = {}) override
-    {
-        _defaultClicked.OnClick(this, args);
-        ReportingClick<TailDescriptor>::Send(args, {_tail, _characterKey});
-    }
-
-private:
     CharacterEnum _characterKey = CharacterEnum::Cat;
     Node* _tail = nullptr;
-    toolkit::ButtonClickBehaviour _defaultClicked;
 
-    FIELDS(Component, _characterKey, Required(_tail))
+    FIELDS(ReportingTap, _characterKey, Required(_tail))
 };
 
 /// An animal that has lost its tail, and tries on whichever it is given.
