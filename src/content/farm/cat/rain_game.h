@@ -65,6 +65,8 @@ private:
     static constexpr float NearCloudSlack = 0.2f;
     static constexpr float DryRestSeconds = 3;
     static constexpr float SoakedSeconds = 1;
+    static constexpr float RunSpeed = 4;
+    static constexpr float NormalRunSpeed = 3;
     /// The hand hangs below its tip, and the cat's feet are near the edge of the view.
     static constexpr Vec2 FingerAboveFeet{0, 1.1f};
 
@@ -117,14 +119,9 @@ private:
         _isCatRunning = true;
         Data.Cat->SetSkeletonScaleX(Sign(static_cast<float>(_currentCatZone - zone)));
         _currentCatZone = zone;
-        const SkeletonMoveScenarioData run{.Target = Data.Cat,
-                                           .Point = WithZ(CatPlaceIn(zone)),
-                                           .StartAnimation = AnimationCat::Run,
-                                           .EndAnimation = AnimationCat::Idle,
-                                           .Speed = 4,
-                                           .NormalSpeed = 3,
-                                           .WaitForEnd = true};
-        Make<SkeletonMoveScenario>(run)->StartScenario([this, onArrival = std::move(onArrival)] {
+        IGameScenario* run = WalkStep(Data.Cat, CatPlaceIn(zone), AnimationCat::Run, NameOf(AnimationCat::Idle),
+                                      RunSpeed, NormalRunSpeed);
+        run->StartScenario([this, onArrival = std::move(onArrival)] {
             _isCatRunning = false;
             onArrival();
         });
