@@ -41,13 +41,12 @@ foreach(folder IN LISTS test_folders)
         set(tested examples)
     endif()
     target_link_libraries(${folder}-tests PRIVATE test_support ${tested})
-    add_test(NAME ${folder} COMMAND ${folder}-tests --gtest_brief=1)
-    set_tests_properties(${folder} PROPERTIES TIMEOUT 1200)
+    list(APPEND test_programs ${folder})
 endforeach()
 add_dependencies(robustness-tests tumo tumo-playtest)
 
 # The test of downloaded episodes bakes a copy of the game with other settings.
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${PROJECT_BINARY_DIR}/game-assets SYMBOLIC)
 
-configure_file(cmake/play_every_scene.cmake.in play_every_scene.cmake @ONLY)
-set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${PROJECT_BINARY_DIR}/play_every_scene.cmake)
+configure_file(cmake/test_entries.cmake.in test_entries.cmake @ONLY)
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${PROJECT_BINARY_DIR}/test_entries.cmake)

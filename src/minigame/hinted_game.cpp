@@ -99,6 +99,23 @@ void HintedGame::RegisterHints(const HintLadder<float>& idleSeconds, const HintL
     RegisterLadder(MisTapHelpInvoker, wrongMoves);
 }
 
+void HintedGame::RepeatLine(SkeletonRenderer* who, const Line& line, AnimationId talk, Name idle, Action onEnd)
+{
+    _repeating = Say(who, line, std::move(talk), std::move(idle), [this, onEnd = std::move(onEnd)] {
+        _repeating = nullptr;
+        if (onEnd)
+            onEnd();
+    });
+}
+
+bool HintedGame::StopRepeating()
+{
+    IGameScenario* repeating = std::exchange(_repeating, nullptr);
+    if (repeating)
+        repeating->TerminateScenario();
+    return repeating != nullptr;
+}
+
 void HintedGame::StopListening()
 {
     BaseInput.OnFingerDown.Remove(std::exchange(_down, Subscription::None));

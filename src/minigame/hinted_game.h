@@ -50,6 +50,11 @@ protected:
     virtual void FingerHelp() {}
     virtual void TaskHelp() { PlayTaskSound(); }
 
+    /// For a game whose task a character says: says it again, as a hint, until the line ends or `StopRepeating`.
+    void RepeatLine(SkeletonRenderer* who, const Line& line, AnimationId talk, Name idle, Action onEnd = {});
+    /// Cuts the repeated line short, and gives whether it was being said. The speaker is left as the line left it.
+    bool StopRepeating();
+
     void RegisterHints(const HintLadder<float>& idleSeconds, const HintLadder<int>& wrongMoves);
     void RegisterHints(const HintPlan& plan) { RegisterHints(plan.Idle, plan.Wrong); }
 
@@ -72,6 +77,7 @@ private:
     template <class TKey>
     void RegisterLadder(HelpInvoker<TKey>& invoker, const HintLadder<TKey>& ladder);
 
+    IGameScenario* _repeating = nullptr;
     Subscription _down = Subscription::None;
     Subscription _drag = Subscription::None;
     Subscription _up = Subscription::None;

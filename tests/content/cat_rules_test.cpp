@@ -67,6 +67,8 @@ TEST_F(GameRules, FindTheCat)
 {
     Play({"Cat", "t1_c1_a1_p5_cat_find_cat", "LivingRoom", 7},
          {
+             // Tumo says the task again when the child waits.
+             {.Does = Idle(7.5f), .Hears = "CAT_TUMO_8"},
              {.Does = TapNothing()},
              {.Does = Tap("Box"), .Hears = "MOM_1"},
              {.Does = Tap("Box"), .Hears = "MOM_1", .Unheard = "RightAction"},

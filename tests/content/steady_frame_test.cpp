@@ -22,20 +22,24 @@ std::vector<std::string> ListedEpisodes()
     return scenes;
 }
 
-TEST(SteadyFrames, AllocateNothingInAnyEpisode)
+class SteadyFrames : public testing::TestWithParam<std::string> {};
+
+TEST_P(SteadyFrames, AllocateNothing)
 {
     // Draw lists cost twenty times the logic, so only the opening has them.
     constexpr uint64_t DrawnFrames = 1200;
     constexpr int HalfASecond = 30;
-    for (const std::string& scene : ListedEpisodes()) {
-        const Sandbox sandbox;
-        AllocatingRuns runs;
-        const auto runFrame = [&] {
-            runs.AddFrame(CostOf(Time::FrameCount() < DrawnFrames ? RunDrawnFrame : Runtime::Step));
-        };
-        EXPECT_EQ(Play({.Scene = scene, .JudgesViews = false, .RunFrame = runFrame}).Failure, "");
-        EXPECT_LT(runs.Longest(), HalfASecond) << scene;
-    }
+    const Sandbox sandbox;
+    AllocatingRuns runs;
+    const auto runFrame = [&] {
+        runs.AddFrame(CostOf(Time::FrameCount() < DrawnFrames ? RunDrawnFrame : Runtime::Step));
+    };
+    EXPECT_EQ(Play({.Scene = GetParam(), .JudgesViews = false, .RunFrame = runFrame}).Failure, "");
+    EXPECT_LT(runs.Longest(), HalfASecond);
 }
+
+// One test for each episode, so that they run side by side and each is retested with its episode.
+INSTANTIATE_TEST_SUITE_P(Episodes, SteadyFrames, testing::ValuesIn(ListedEpisodes()),
+                         [](const testing::TestParamInfo<std::string>& episode) { return episode.param; });
 
 } // namespace steady_frame_test

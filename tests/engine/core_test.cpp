@@ -89,6 +89,8 @@ TEST_F(CoreTest, NumbersFollowTheGamesConventions)
     EXPECT_EQ(RoundToInt(2.5f), 2);
     EXPECT_EQ(RoundToInt(3.5f), 4);
     EXPECT_EQ(Random::Range(3, 3), 3);
+    const Vec2 point = Random::PointIn({{1, -2}, {3, -1}});
+    EXPECT_TRUE(point.x >= 1 && point.x < 3 && point.y >= -2 && point.y < -1) << point.x << ", " << point.y;
     EXPECT_EQ(MoveTowards(Vec2(0.1f, 0), Vec2(0.3f, 0.7f), 5), Vec2(0.3f, 0.7f));
     EXPECT_TRUE(Approximately(ToEuler(FromEuler({0, 180, -90})), {0, 180, 270}));
     EXPECT_FLOAT_EQ(Curve::Through({{0, 0}, {2, 1}}).Evaluate(0.5f), 0.25f);

@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "support/engine_test.h"
 
+#include <algorithm>
 #include <source_location>
 #include <thread>
 
@@ -285,44 +286,63 @@ TEST_F(Drawing, ALongWalkPastManyPicturesKeepsDrawCallsAndMemoryLow)
 
 TEST_F(Drawing, DrawsAgainOnlyWhatChangedWithTheSamePixelsAsDrawingAll)
 {
-    Graphics::SetDevice(CreateOffscreenDevice());
-    Show(R"(
+    // Whether the picture is kept apart and copied whole, or kept in the window's buffer and shown a part at a time.
+    for (const WindowBuffer buffer : {WindowBuffer::Swapped, WindowBuffer::Kept}) {
+        SCOPED_TRACE(buffer == WindowBuffer::Kept ? "kept in the window's buffer" : "kept apart");
+        Graphics::SetDevice(CreateOffscreenDevice(buffer));
+        Show(R"(
 Ground: {sprite: quarters, scale: 12, layer: Background}
 Mover: {sprite: quarters, at: [-6, 0], scale: 0.7}
 Spinner: {sprite: corner, mode: Sliced, size: [3, 2], at: [4, 2], color: '#ffffffc0'}
 Hole: {SpriteMask: {sprite: white, backOrder: 0, frontOrder: 9}, at: [0, -2]}
 Masked: {sprite: quarters, order: 5, mask: VisibleInsideMask, at: [0.5, -2]})");
-    // Of 4:3, so that the margin beyond the fixed screen is drawn too.
-    constexpr Int2 Size{480, 360};
-    while (!Graphics::Draw(Size) || !Graphics::IsViewReady())
-        std::this_thread::yield();
-    Graphics::Capture(Size);
+        // Of 4:3, so that the margin beyond the fixed screen is drawn too.
+        constexpr Int2 Size{480, 360};
+        while (!Graphics::Draw(Size) || !Graphics::IsViewReady())
+            std::this_thread::yield();
+        Image shown = Graphics::Capture(Size);
 
-    // Long enough for the picture beneath the moving things to be made again, after the ground beneath them changed.
-    for (int frame = 0; frame < 40; ++frame) {
-        SCOPED_TRACE(frame);
-        const bool isStill = frame == 3;
-        const bool isGroundChanged = frame == 6;
-        if (!isStill) {
-            const auto step = static_cast<float>(frame + 1);
-            FindNode("Mover")->SetPosition({-6 + 0.37f * step, 0.1f * step});
-            FindNode("Spinner")->SetAngle(7 * step);
+        // Long enough for the picture beneath the moving things to be made again, after the ground beneath them
+        // changed.
+        for (int frame = 0; frame < 40; ++frame) {
+            SCOPED_TRACE(frame);
+            const bool isStill = frame == 3;
+            const bool isGroundChanged = frame == 6;
+            if (!isStill) {
+                const auto step = static_cast<float>(frame + 1);
+                FindNode("Mover")->SetPosition({-6 + 0.37f * step, 0.1f * step});
+                FindNode("Spinner")->SetAngle(7 * step);
+            }
+            if (frame == 5)
+                FindNode("Hole")->SetPosition({0.6f, -2.3f});
+            if (isGroundChanged)
+                The("Ground")->SetColor({1, 0.9f, 0.8f, 1});
+            // Drawn again over a mask that stays.
+            if (frame >= 20)
+                The("Masked")->SetColor({1, 1, 1, 1 - 0.02f * static_cast<float>(frame - 19)});
+            EXPECT_EQ(Graphics::Draw(Size), !isStill);
+            const float share = Graphics::Statistics().RedrawnShare;
+            if (isStill) {
+                EXPECT_EQ(share, 0);
+            } else if (!isGroundChanged) {
+                EXPECT_LT(share, 0.4f);
+            }
+            const Image window = Graphics::ReadWindow();
+            EXPECT_TRUE(window == Graphics::Capture(Size));
+            // Showing only the parts drawn leaves nothing of the last picture where this one differs.
+            if (!isStill) {
+                int missed = 0;
+                for (int y = 0; y < Size.y; ++y)
+                    for (int x = 0; x < Size.x; ++x)
+                        missed += window.At(x, y) != shown.At(x, y) &&
+                                  std::ranges::none_of(Graphics::DrawnRegions(), [&](const PixelRect& part) {
+                                      return x >= part.Origin.x && y >= part.Origin.y &&
+                                             x < part.Origin.x + part.Size.x && y < part.Origin.y + part.Size.y;
+                                  });
+                EXPECT_EQ(missed, 0);
+            }
+            shown = window;
         }
-        if (frame == 5)
-            FindNode("Hole")->SetPosition({0.6f, -2.3f});
-        if (isGroundChanged)
-            The("Ground")->SetColor({1, 0.9f, 0.8f, 1});
-        // Drawn again over a mask that stays.
-        if (frame >= 20)
-            The("Masked")->SetColor({1, 1, 1, 1 - 0.02f * static_cast<float>(frame - 19)});
-        EXPECT_EQ(Graphics::Draw(Size), !isStill);
-        const float share = Graphics::Statistics().RedrawnShare;
-        if (isStill) {
-            EXPECT_EQ(share, 0);
-        } else if (!isGroundChanged) {
-            EXPECT_LT(share, 0.4f);
-        }
-        EXPECT_TRUE(Graphics::ReadWindow() == Graphics::Capture(Size));
     }
 }
 

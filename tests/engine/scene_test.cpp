@@ -89,7 +89,8 @@ struct Tour : Component {
     std::map<Mood, Color> Colors;
     std::unique_ptr<Shape> Outline;
     Calls OnEnd;
-    FIELDS(Component, Stops, Guide, Colors, Outline, OnEnd)
+    std::array<Node*, 2> Ends{};
+    FIELDS(Component, Stops, Guide, Colors, Outline, OnEnd, Ends)
 };
 REGISTER_TYPE(Tour);
 
@@ -242,6 +243,7 @@ TEST_F(SceneTest, BadScenesAreRefusedWithFileLineAndReason)
         {"scene_test::Tour: {guide: Nobody}", "there is no object 'Nobody'"},
         {"scene_test::Tour: {guide: A}", "has no scene_test::Witness"},
         {"scene_test::Tour: {stops: [{wait: 1}]}", "required field 'Place'"},
+        {"scene_test::Tour: {ends: [A]}", "'Ends' takes 2 items, not 1"},
         {"scene_test::Tour: {colors: {Cross: '#fff'}}", "Mood has no member 'Cross'"},
         {"scene_test::Tour: {onEnd: [{on: A, call: Fly}]}", "has the method 'Fly'"},
         {"prefab: prefabs/none", "prefabs/none"},

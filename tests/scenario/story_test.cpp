@@ -25,11 +25,13 @@ class ShortStory : public GameScenario<Tale> {
 };
 REGISTER_TYPE(ShortStory);
 
-/// Covers the view and clears it: after the pause that this episode gives its new views, and once at once.
+/// Covers the view and clears it: after the pause that this episode gives its new views, and once at once. Its hint
+/// finger is half the frame's.
 class CutStory : public GameScenario<Tale> {
     void Initialize() override
     {
         Defaults.FadeInDelay = 1;
+        Defaults.FingerScale = 0.5f;
         Add({FadeOut(), FadeIn(), FadeOut({.Time = 0.5f}), FadeIn({}, {.Delay = 0})});
     }
 };
@@ -73,6 +75,23 @@ private:
     }
 };
 REGISTER_TYPE(PagedStory);
+
+/// Two views; the second is found as its lead-in leaves it, before the cut and its set-up.
+class ViewedStory : public GameScenario<Tale> {
+public:
+    std::vector<std::string> Done;
+
+private:
+    void Initialize() override
+    {
+        Add(View({0, 0}, Level("first", Wait(1))));
+        Add(View(
+            {30, 0}, Do([this] { Done.push_back("before"); }),
+            [this] { Done.push_back(fmt::format("set up at {}", Context.MainCamera->GetNode()->Position().x)); },
+            Level("second", Wait(1))));
+    }
+};
+REGISTER_TYPE(ViewedStory);
 
 /// Three lines at once, of which the second is the longest.
 class ChorusStory : public GameScenario<Tale> {
@@ -214,6 +233,21 @@ TEST_F(StoryTest, APageResumedAtItsCheckpointIsSetUpCoveredAndEndsCoveredWithout
     EXPECT_THAT(TakeEvents(), ElementsAre("game_started true", "game_played true 3s"));
 }
 
+TEST_F(StoryTest, AViewResumedAtItsCheckpointDoesItsLeadInAndSetUpCoveredAndPlaysItsLevel)
+{
+    app::ProfileManager::CurrentProfile()->SetCheckpointKey("Test", "second");
+    LoadScene("{Stage: {prefab: prefabs/stage}, Story: {story_test::ViewedStory: }}");
+    auto* story = FindComponent<ViewedStory>();
+    const auto* cover = FindNode("FadeScreen")->Attached<Renderer>();
+    Step();
+    ASSERT_TRUE(RunUntil([&] { return !story->Done.empty(); }, 1));
+    EXPECT_EQ(cover->Alpha(), 1) << "the lead-in is done under the cover";
+    ASSERT_TRUE(RunUntil([&] { return story->IsCompleted(); }, 5));
+    EXPECT_THAT(story->Done, ElementsAre("before", "set up at 30"));
+    EXPECT_THAT(TakeEvents(), ElementsAre("game_started true", "level_started \"second\"", "level_completed \"second\"",
+                                          "game_played true 3s"));
+}
+
 TEST_F(StoryTest, AChorusSingsOnASourceForEachVoiceAndEndsWithTheLongest)
 {
     LoadScene("{Stage: {prefab: prefabs/stage}, Story: {story_test::ChorusStory: }}");
@@ -258,9 +292,11 @@ TEST_F(StoryTest, AContextNeedsItsReferencesButThoseMarkedOptional)
     EXPECT_EQ(story->Context.Extra, nullptr);
 }
 
-TEST_F(StoryTest, AnEpisodeCanLetItsCoveredViewsWaitBeforeTheyClear)
+TEST_F(StoryTest, AnEpisodeCanLetItsCoveredViewsWaitBeforeTheyClearAndSizeItsFinger)
 {
-    LoadScene("{Stage: {prefab: prefabs/stage}, Story: {story_test::CutStory: }}");
+    LoadScene("{Stage: {prefab: prefabs/stage, children: {Finger: {scale: 1.6}}}, Story: {story_test::CutStory: }}");
+    Runtime::Step();
+    EXPECT_FLOAT_EQ(FindNode("Finger")->LocalScale().x, 0.8f);
     const auto* cover = FindNode("FadeScreen")->Attached<Renderer>();
     RunFor(CutStory::CartoonDelay + 1 + 0.9f);
     EXPECT_EQ(cover->Alpha(), 1);

@@ -1,11 +1,14 @@
-// Preloaded into the game, this prints a line for each picture that the window shows. The game needs no hook for it.
+// Preloaded into the game, this prints a line for each picture that the window shows, whether whole by a swap or in
+// parts copied from the back buffer, which the game then waits for. The game needs no hook for it.
 
 #include <SDL.h>
+#include <X11/Xlib.h>
 #include <cstdio>
 #include <ctime>
 #include <dlfcn.h>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -35,6 +38,8 @@ struct Clocks {
 };
 
 bool hasReadPress = false;
+bool hasCopiedParts = false;
+bool isCopying = false;
 
 template <class Function>
 Function* RealFunction(const char* name)
@@ -52,13 +57,12 @@ int SDL_PollEvent(SDL_Event* event)
     return found;
 }
 
-void SDL_GL_SwapWindow(SDL_Window* window)
+namespace {
+
+void PrintPicture()
 {
-    static auto* const swap = RealFunction<decltype(SDL_GL_SwapWindow)>("SDL_GL_SwapWindow");
     static const double launch = LaunchMilliseconds();
     static Clocks last{.Wall = launch};
-
-    swap(window);
     const Clocks now{MillisecondsOn(CLOCK_BOOTTIME), MillisecondsOn(CLOCK_THREAD_CPUTIME_ID),
                      MillisecondsOn(CLOCK_PROCESS_CPUTIME_ID)};
     std::printf("at %.0f gap %.1f main_thread %.1f process %.1f%s\n", now.Wall - launch, now.Wall - last.Wall,
@@ -66,4 +70,47 @@ void SDL_GL_SwapWindow(SDL_Window* window)
     std::fflush(stdout);
     last = now;
     hasReadPress = false;
+}
+
+using CopySubBuffer = void(Display*, ::Window, int, int, int, int);
+CopySubBuffer* realCopy = nullptr;
+
+void CopyPart(Display* display, ::Window window, int x, int y, int width, int height)
+{
+    // The driver may wait for the display itself, for each part.
+    isCopying = true;
+    realCopy(display, window, x, y, width, height);
+    isCopying = false;
+    hasCopiedParts = true;
+}
+
+} // namespace
+
+void SDL_GL_SwapWindow(SDL_Window* window)
+{
+    static auto* const swap = RealFunction<decltype(SDL_GL_SwapWindow)>("SDL_GL_SwapWindow");
+    swap(window);
+    PrintPicture();
+}
+
+void* SDL_GL_GetProcAddress(const char* name)
+{
+    static auto* const find = RealFunction<decltype(SDL_GL_GetProcAddress)>("SDL_GL_GetProcAddress");
+    void* found = find(name);
+    if (found && std::string_view(name) == "glXCopySubBufferMESA") {
+        realCopy = reinterpret_cast<CopySubBuffer*>(found);
+        return reinterpret_cast<void*>(&CopyPart);
+    }
+    return found;
+}
+
+int XSync(Display* display, Bool discard)
+{
+    static auto* const sync = RealFunction<decltype(XSync)>("XSync");
+    const int result = sync(display, discard);
+    if (hasCopiedParts && !isCopying) {
+        hasCopiedParts = false;
+        PrintPicture();
+    }
+    return result;
 }

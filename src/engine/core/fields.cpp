@@ -63,6 +63,8 @@ void ReadList(const Field& list, const Data& data, Resolver& resolver)
         else
             items.push_back(item);
     }
+    if (list.Type.FixedSize && items.size() != list.Type.FixedSize)
+        data.Fail(fmt::format("'{}' takes {} items, not {}", list.Name, list.Type.FixedSize, items.size()));
     list.Type.Resize(list.Address, items.size());
     for (size_t i = 0; i < items.size(); ++i)
         ReadField(ItemOf(list, i), items[i], resolver);

@@ -79,6 +79,8 @@ struct FieldType {
     size_t (*Size)(const void* field) = nullptr;
     void* (*At)(void* field, size_t index) = nullptr;
     void (*Resize)(void* field, size_t size) = nullptr;
+    /// For a list of one length only, `std::array`: that length. Data of another is refused.
+    size_t FixedSize = 0;
     // Maps.
     std::string (*KeyAt)(const void* field, size_t index) = nullptr;
     void* (*Insert)(void* field, const Data& key) = nullptr;
@@ -179,6 +181,11 @@ template <template <class...> class Template, class... Args>
 constexpr bool IsA<Template<Args...>, Template> = true;
 
 template <class T>
+constexpr bool IsArray = false;
+template <class T, size_t N>
+constexpr bool IsArray<std::array<T, N>> = true;
+
+template <class T>
 T& As(const void* field)
 {
     return *static_cast<T*>(const_cast<void*>(field));
@@ -239,6 +246,18 @@ constexpr FieldType DescribeList()
 }
 
 template <class T>
+constexpr FieldType DescribeArray()
+{
+    FieldType type{FieldType::Kind::List, typeid(T)};
+    type.Element = FieldTypeOf<typename T::value_type>;
+    type.Size = [](const void*) { return std::tuple_size_v<T>; };
+    type.At = [](void* field, size_t index) -> void* { return &As<T>(field)[index]; };
+    type.Resize = [](void* field, size_t) { As<T>(field) = T{}; };
+    type.FixedSize = std::tuple_size_v<T>;
+    return type;
+}
+
+template <class T>
 constexpr FieldType DescribeOptional()
 {
     FieldType type{FieldType::Kind::Optional, typeid(T)};
@@ -292,6 +311,8 @@ constexpr FieldType Describe()
         return DescribeValue<T>();
     else if constexpr (IsA<T, std::vector> || IsA<T, std::deque>)
         return DescribeList<T>();
+    else if constexpr (IsArray<T>)
+        return DescribeArray<T>();
     else if constexpr (IsA<T, std::optional>)
         return DescribeOptional<T>();
     else if constexpr (IsA<T, std::map>)

@@ -32,6 +32,12 @@ public:
     static int Range(int min, int max) { return Source().Range(min, max); }
     static float Range(float min, float max) { return Source().Range(min, max); }
     static Vec2 PointInDisc() { return Source().PointInDisc(); }
+    /// Uniform over the rectangle, x drawn before y.
+    static Vec2 PointIn(const Rect& rect)
+    {
+        const float x = Range(rect.Min.x, rect.Max.x);
+        return {x, Range(rect.Min.y, rect.Max.y)};
+    }
 };
 
 } // namespace engine

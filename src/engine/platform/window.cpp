@@ -8,6 +8,7 @@
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/window_covering.h"
+#include "engine/platform/window_parts.h"
 #include "engine/render/graphics.h"
 
 #include <SDL.h>
@@ -122,7 +123,8 @@ void Window::Open(const std::string& title)
     SDL_SetWindowMinimumSize(_window, SmallestWindowSize.x, SmallestWindowSize.y);
     WatchCovering(_window);
     SDL_GL_SetSwapInterval(1);
-    Graphics::SetDevice(CreateGlesDevice());
+    _parts = WindowParts::For(_window);
+    Graphics::SetDevice(CreateGlesDevice(_parts ? WindowBuffer::Kept : WindowBuffer::Swapped));
 }
 
 void Window::Close()
@@ -187,8 +189,16 @@ void Window::Present()
     if (!std::exchange(_wasShown, true))
         SDL_ShowWindow(_window);
     // Where nothing changed, the window keeps the picture that it shows.
-    if (Graphics::Draw(SizeInPixels()))
-        SDL_GL_SwapWindow(_window);
+    const Int2 size = SizeInPixels();
+    if (!Graphics::Draw(size))
+        return;
+    // A window of a new size is shown by a swap, after which the driver gives the back buffer the new size too, and
+    // it holds nothing that can be counted on until it is drawn whole again.
+    if (_parts && size == std::exchange(_shownSize, size) && _parts->Show(Graphics::DrawnRegions()))
+        return;
+    SDL_GL_SwapWindow(_window);
+    if (_parts)
+        Graphics::RedrawWhole();
 }
 
 void Window::Handle(const SDL_Event& event)

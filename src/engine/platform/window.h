@@ -11,6 +11,7 @@ union SDL_Event;
 namespace engine {
 
 class Image;
+class WindowParts;
 
 /// The game's window on a desktop: shows what is drawn, feeds `Input`, and keeps the frames to their pace.
 /// It may have any shape: the game's fixed screen fits in its middle, and the world and the UI reach out to its edges.
@@ -49,6 +50,9 @@ private:
     bool _isCovered = false;
     /// It lost its picture, which must be drawn again even if nothing changed.
     bool _mustShowAgain = false;
+    /// Where the display shows a part of the picture at a time.
+    std::unique_ptr<WindowParts> _parts;
+    Int2 _shownSize{0};
 };
 
 } // namespace engine

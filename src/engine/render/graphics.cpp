@@ -104,6 +104,11 @@ Image Graphics::ReadWindow()
     return State<GraphicsOutput>().Device().ReadWindow();
 }
 
+std::span<const PixelRect> Graphics::DrawnRegions()
+{
+    return State<GraphicsOutput>().Device().DrawnRegions();
+}
+
 void Graphics::SetViewCovered(bool covered)
 {
     State<GraphicsOutput>().IsCovered = covered;

@@ -37,6 +37,8 @@ public:
     static void RedrawWhole();
     /// What the window shows after the last `Draw`, where the device can read it back.
     static Image ReadWindow();
+    /// Where the last `Draw` drew, in pixels of the window from its lower left corner; nothing when nothing changed.
+    static std::span<const PixelRect> DrawnRegions();
     /// Where in such a window the game's fixed screen lies, in its pixels from the lower left.
     static Rect FitScreen(Vec2 windowSize);
 

@@ -23,6 +23,8 @@ void StoryVocabulary::OnFirstFrame()
         if (screen)
             screen->ShowGameOverMenu();
     });
+    if (Node* finger = Stage().Finger ? Stage().Finger->GetNode() : nullptr; finger && Defaults.FingerScale != 1)
+        finger->SetLocalScale(finger->LocalScale() * Defaults.FingerScale);
 }
 
 void StoryVocabulary::OnResume()
@@ -406,9 +408,9 @@ Step StoryVocabulary::FadeInAt(Vec2 camera, Action setUp, CutOptions options)
     return FadeIn(placeAll, options);
 }
 
-Script StoryVocabulary::View(Vec2 camera, Action setUp, const Script& passage)
+Script StoryVocabulary::View(Vec2 camera, const Script& before, Action setUp, const Script& passage)
 {
-    return {Checkpoint(), FadeInAt(camera, std::move(setUp)), passage, FadeOut()};
+    return {Checkpoint(), before, FadeInAt(camera, std::move(setUp)), passage, FadeOut()};
 }
 
 Script StoryVocabulary::Page(std::string checkpoint, const Script& before, Vec2 camera, Action setUp,

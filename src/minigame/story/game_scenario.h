@@ -38,6 +38,8 @@ struct StoryDefaults {
     bool WaitForFadeIn = true;
     float GazeFadeSeconds = 0.3f;
     Name IdleAnimation = "Idle";
+    /// The hint finger's size in this episode, against the frame's.
+    float FingerScale = 1;
 };
 
 struct SoundOptions {
@@ -202,8 +204,14 @@ protected:
     Step FadeInAt(Vec2 camera, Action setUp = {}, CutOptions options = {});
     /// A view of its own: a checkpoint named as the level in it, the cut to the camera's place (with the set-up done
     /// while the view is covered), the passage, and the fade out.
-    Script View(Vec2 camera, Action setUp, const Script& passage);
-    Script View(Vec2 camera, const Script& passage) { return View(camera, {}, passage); }
+    Script View(Vec2 camera, Action setUp, const Script& passage)
+    {
+        return View(camera, {}, std::move(setUp), passage);
+    }
+    Script View(Vec2 camera, const Script& passage) { return View(camera, {}, {}, passage); }
+    /// The same with what must be so before the view shows, such as the pose that a character is found in: it comes
+    /// between the checkpoint and the cut, so that a story resumed there does it too.
+    Script View(Vec2 camera, const Script& before, Action setUp, const Script& passage);
     /// A page of a story without games: a checkpoint of that name that the story may start from (covered), what must be
     /// so before the view shows, the cut to the camera's place (with the set-up done while covered), the passage, and
     /// the fade out.

@@ -46,7 +46,7 @@ Vec3 BlowBubblesEndGame::SpawnArea::GetSpawnPosition() const
 
 Vec3 BlowBubblesEndGame::SpawnArea::GetMovingTarget() const
 {
-    return {Random::Range(_spawnRect.Min.x, _spawnRect.Max.x), Random::Range(_spawnRect.Min.y, _spawnRect.Max.y), 0};
+    return Vec3(Random::PointIn(_spawnRect), 0);
 }
 
 void BlowBubblesEndGame::CheckFields() const

@@ -144,44 +144,39 @@ class CatGameScenario : public GameScenario<CatGameContext> {
 
     void PlayWithTheRope()
     {
-        Add({
-            Checkpoint(),
-            LookAway(Context.Tumo),
-            Animate(Context.Cat, AnimationCat::Ready_Jump),
-            FadeInAt({121.6f, 0},
-                     [this] {
-                         Place(Context.Cat, {118.51f, -4}, 0.8f);
-                     }),
-            Level("p7_cat_rope_preview", {Voice(MOM_8), Wait(1), Task(CAT_MOM_36)}),
-            GameLevel("p7_cat_rope", Play(Context.RopeGame, {Context.Cat})),
-            FadeOut(),
-        });
+        const Script catReady{LookAway(Context.Tumo), Animate(Context.Cat, AnimationCat::Ready_Jump)};
+        const auto setUp = [this] { Place(Context.Cat, {118.51f, -4}, 0.8f); };
+        Add(View({121.6f, 0}, catReady, setUp,
+                 {
+                     Level("p7_cat_rope_preview", {Voice(MOM_8), Wait(1), Task(CAT_MOM_36)}),
+                     GameLevel("p7_cat_rope", Play(Context.RopeGame, {Context.Cat})),
+                 }));
     }
 
     void LetTheCatSleep()
     {
-        Add({
-            Checkpoint(),
+        const Script awake{
             Animate(Context.Cat, AnimationCat::Idle),
             FaceLeft(Context.Cat),
             SortAt(Context.Cat, 25),
             Animate(Context.Tumo, Idle),
-            FadeInAt({52.65f, 0},
-                     [this] {
-                         Place(Context.Tumo, TumoInLivingRoom);
-                         Place(Context.Cat, {44.83f, -0.31f}, RestedCatScale);
-                     }),
-            Level("p8_cat_intro_3",
-                  {
-                      AnimateOnce(Context.Cat, AnimationCat::Ready_Sleep),
-                      Animate(Context.Cat, AnimationCat::Sleep),
-                      Animate(Context.Tumo, Idle_Surprise),
-                      Voice(MOM_11),
-                      Voice(MOM_12),
-                      Do([this] { Context.CatPictureAnimator->SetTrigger("Crash"); }),
-                      Wait(1.5f),
-                  }),
-            FadeOut(),
+        };
+        const auto setUp = [this] {
+            Place(Context.Tumo, TumoInLivingRoom);
+            Place(Context.Cat, {44.83f, -0.31f}, RestedCatScale);
+        };
+        Add({
+            View({52.65f, 0}, awake, setUp,
+                 Level("p8_cat_intro_3",
+                       {
+                           AnimateOnce(Context.Cat, AnimationCat::Ready_Sleep),
+                           Animate(Context.Cat, AnimationCat::Sleep),
+                           Animate(Context.Tumo, Idle_Surprise),
+                           Voice(MOM_11),
+                           Voice(MOM_12),
+                           Do([this] { Context.CatPictureAnimator->SetTrigger("Crash"); }),
+                           Wait(1.5f),
+                       })),
             Animate(Context.Cat, AnimationCat::Idle, {.Loop = false}),
         });
     }
@@ -194,19 +189,14 @@ class CatGameScenario : public GameScenario<CatGameContext> {
 
     void WatchTheButterflies()
     {
-        Add({
-            Checkpoint(),
-            Animate(Context.Cat, AnimationCat::Sit_Butterfly),
-            FaceLeft(Context.Cat),
-            FadeInAt({28, -22},
-                     [this] {
-                         Place(Context.Cat, {29.17f, -25.72f}, RestedCatScale);
-                         Context.CatCollider->SetEnabled(true);
-                     }),
-            Voice(MOM_32),
-            GameLevel("p10_cat_butterfiles", Play(Context.CatchButterfliesGame, {Context.Cat}, MOM_35)),
-            FadeOut(),
-        });
+        const Script sitting{Animate(Context.Cat, AnimationCat::Sit_Butterfly), FaceLeft(Context.Cat)};
+        const auto setUp = [this] {
+            Place(Context.Cat, {29.17f, -25.72f}, RestedCatScale);
+            Context.CatCollider->SetEnabled(true);
+        };
+        Add(View({28, -22}, sitting, setUp,
+                 {Voice(MOM_32),
+                  GameLevel("p10_cat_butterfiles", Play(Context.CatchButterfliesGame, {Context.Cat}, MOM_35))}));
     }
 
     void RunFromTheRain()

@@ -5,6 +5,7 @@
 #include "foundation/feature.h"
 #include "minigame/tap_game.h"
 #include "scenario/companion/tap_reactions.h"
+#include "toolkit/to_and_fro.h"
 
 namespace content::cat {
 
@@ -38,6 +39,7 @@ private:
     static constexpr float GlowChangeSeconds = 0.5f;
     /// The glow goes and comes this much ahead of the butterfly.
     static constexpr float GlowLeadSeconds = 0.3f;
+    static constexpr float ArrivalDistance = 0.1f;
 
     void OnCreate() override
     {
@@ -49,11 +51,7 @@ private:
 
     void OnFrame() override
     {
-        if (!_destination)
-            return;
-        const Vec2 position = MoveTowards(Vec2(GetNode()->Position()), *_destination, _moveSpeed * Time::Delta());
-        GetNode()->SetPosition(position);
-        if (glm::distance(position, *_destination) <= 0.1f)
+        if (_destination && toolkit::StepTowards(GetNode(), *_destination, _moveSpeed, ArrivalDistance))
             PickDestination();
     }
 

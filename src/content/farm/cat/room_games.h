@@ -26,23 +26,15 @@ protected:
 private:
     void OnTap(const FingerHit& hit) final
     {
-        if (IGameScenario* repeating = std::exchange(_repeatTaskScenario, nullptr)) {
-            repeating->TerminateScenario();
+        if (StopRepeating())
             LoopAnimation(Data.Tumo, AnimationTumo::Idle);
-        }
         if (TryTake(hit))
             return;
         PlayReactionOf(hit.Hit2D.GetNode(), "Tap");
         MisTap();
     }
 
-    void TaskHelp() final
-    {
-        _repeatTaskScenario = Say(Data.Tumo, TaskLine(), AnimationTumo::Idle_Talk, AnimationTumo::Idle,
-                                  [this] { _repeatTaskScenario = nullptr; });
-    }
-
-    IGameScenario* _repeatTaskScenario = nullptr;
+    void TaskHelp() final { RepeatLine(Data.Tumo, TaskLine(), AnimationTumo::Idle_Talk, AnimationTumo::Idle); }
 };
 
 /// The child taps the toys on the floor, in any order, and each jumps into the toy box.

@@ -18,12 +18,6 @@ class RopeGame : public MiniGame<RopeGameData, TapGame> {
 public:
     RopeGame() { Moves.Needed = 5; }
 
-    void CheckFields() const override
-    {
-        if (_ropeZonePoints.size() != 2)
-            throw std::invalid_argument("the rope's zone is given by two corners");
-    }
-
 private:
     static constexpr float SteepestRopeMove = glm::radians(45.0f);
     static constexpr float RopeMoveSeconds = 0.5f;
@@ -93,10 +87,10 @@ private:
 
     SkeletonRenderer* _rope = nullptr;
     /// The lower left and the upper right corner of where the rope may go.
-    std::vector<Node*> _ropeZonePoints;
+    std::array<Node*, 2> _ropeZonePoints{};
     float _moveRopeDistance = 3;
 
-    FIELDS(MiniGame, Required(_rope), _ropeZonePoints, _moveRopeDistance)
+    FIELDS(MiniGame, Required(_rope), Required(_ropeZonePoints), _moveRopeDistance)
 };
 
 REGISTER_TYPE(RopeGame);

@@ -32,10 +32,7 @@ private:
         _mouseEventArgs.ClickEvent.Add(this, &CatchMouseGame::OnAnimatedObjectClick);
         BaseInput.OnFingerDown.Add(this, &CatchMouseGame::BaseInput_OnFingerDown);
 
-        TimeHelpInvoker.ActionRegistration(7, [this] { TaskRepeat(); });
-        TimeHelpInvoker.ActionRegistration(13, [this] { MouseHighlight(); });
-        TimeHelpInvoker.ActionRegistration(20, [this] { FingerHelp(); });
-        MisTapHelpInvoker.ActionRegistration(5, [this] { FingerHelp(); });
+        RegisterHints({.Pulse = 13, .Finger = 20, .TaskSound = 7}, {.Finger = 5});
     }
 
     void OnStartScenario() override
@@ -80,8 +77,7 @@ private:
         const float shortestRun = std::sqrt(_moveRect.Width() * _moveRect.Height()) / 2;
         Vec2 point;
         do {
-            point.x = Random::Range(_moveRect.Min.x, _moveRect.Max.x);
-            point.y = Random::Range(_moveRect.Min.y, _moveRect.Max.y);
+            point = Random::PointIn(_moveRect);
         } while (glm::distance(MousePosition(), point) < shortestRun);
         return point;
     }
@@ -138,8 +134,8 @@ private:
         Delay(this, CaughtSeconds, runOn).Unscaled();
     }
 
-    void TaskRepeat() { Say(AudioNames::CAT_13); }
-    void MouseHighlight() const
+    void TaskHelp() override { Say(AudioNames::CAT_13); }
+    void PulseHelp() override
     {
         if (!_mouseHighlight)
             return;
@@ -147,7 +143,7 @@ private:
         _mouseHighlight->StartAnimation();
     }
 
-    void FingerHelp()
+    void FingerHelp() override
     {
         Finger* finger = CommonData->Finger;
         finger->InitInPoint(MousePosition() + MouseMiddle)

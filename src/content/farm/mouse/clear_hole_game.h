@@ -7,13 +7,8 @@
 
 namespace content::mouse {
 
-class GrassObject : public Component, public IClickedObject {
-public:
-    void OnClick(Entity*, const ClickArgs& args = {}) override { _defaultClick.OnClick(this, args); }
-
-private:
-    toolkit::ButtonClickBehaviour _defaultClick;
-};
+/// Grass that the child can pull aside.
+class GrassObject : public toolkit::SquashOnTap {};
 
 /// Grass has grown over the mouse's hole, and one tap pulls it aside.
 class ClearHoleGame : public MouseGame {
@@ -22,28 +17,13 @@ class ClearHoleGame : public MouseGame {
     static constexpr float PullGrowth = 0.2f;
     static constexpr float GrassFadeSeconds = 0.3f;
 
-    /// The ways in which the picture of the grass draws the eye, and goes.
-    class Grass {
-    public:
-        explicit Grass(SpriteRenderer* renderer)
-            : _spriteRenderer(renderer),
-              _shiningItemAnimation(renderer->GetNode()->EnsureComponent<toolkit::ShiningItemAnimation>()),
-              _outlineAnimation(renderer->GetNode()->EnsureComponent<toolkit::OutlineAnimation>())
-        {
-        }
+    /// The two ways in which the grass draws the eye.
+    void OnInitialize() override
+    {
+        _shine = _grassRenderer->GetNode()->EnsureComponent<toolkit::ShiningItemAnimation>();
+        _outline = _grassRenderer->GetNode()->EnsureComponent<toolkit::OutlineAnimation>();
+    }
 
-        Vec2 Position() const { return _spriteRenderer->GetNode()->Position(); }
-        void Blink() const { _shiningItemAnimation->StartAnimation(); }
-        void Highlight() const { _outlineAnimation->StartAnimation(); }
-        void FadeOut() const { TweenFade(_spriteRenderer, 0, GrassFadeSeconds); }
-
-    private:
-        SpriteRenderer* _spriteRenderer;
-        toolkit::ShiningItemAnimation* _shiningItemAnimation;
-        toolkit::OutlineAnimation* _outlineAnimation;
-    };
-
-    void OnInitialize() override { _grass.emplace(_grassRenderer); }
     void OnInitializeHelpers() override
     {
         MisTapHelpInvoker.ActionRegistration(2, [this] { WrongTap(); });
@@ -52,8 +32,8 @@ class ClearHoleGame : public MouseGame {
         MisTapHelpInvoker.OnReset.Add(this, [this] { HideFinger(); });
 
         TimeHelpInvoker.ActionRegistration(4, [this] { Restart(); });
-        TimeHelpInvoker.ActionRegistration(10, [this] { _grass->Blink(); });
-        TimeHelpInvoker.ActionRegistration(25, [this] { _grass->Highlight(); });
+        TimeHelpInvoker.ActionRegistration(10, [this] { _shine->StartAnimation(); });
+        TimeHelpInvoker.ActionRegistration(25, [this] { _outline->StartAnimation(); });
         TimeHelpInvoker.ActionRegistration(35, [this] { FingerHelp(); });
         TimeHelpInvoker.OnReset.Add(this, [this] { HideFinger(); });
 
@@ -91,7 +71,7 @@ class ClearHoleGame : public MouseGame {
 
         EndPlay();
         const Action close = [this] {
-            _grass->FadeOut();
+            TweenFade(_grassRenderer, 0, GrassFadeSeconds);
             GameOver();
         };
         Delay(this, PlayPraise(), close).Unscaled();
@@ -120,12 +100,13 @@ class ClearHoleGame : public MouseGame {
         PlayAnimationOnce(Data.MouseAnimation, AnimationMouse::Idle_say_no, AnimationMouse::Idle);
     }
 
-    void FingerHelp() const { ShowFingerAtPoint(_grass->Position(), true); }
+    void FingerHelp() const { ShowFingerAtPoint(_grassRenderer->GetNode()->Position(), true); }
 
     /// The tapped grass goes to the first.
     std::vector<Vec2> _grassTargetPoints;
     SpriteRenderer* _grassRenderer = nullptr;
-    std::optional<Grass> _grass;
+    toolkit::ShiningItemAnimation* _shine = nullptr;
+    toolkit::OutlineAnimation* _outline = nullptr;
     Tween _mouseTalk;
 
     FIELDS(MouseGame, Required(_grassTargetPoints), Required(_grassRenderer))

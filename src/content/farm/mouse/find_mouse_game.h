@@ -46,8 +46,6 @@ public:
             WrongSelection(*click);
     }
 
-    toolkit::IShineAnim* Shine() const { return Attached<toolkit::IShineAnim>(); }
-
 private:
     void OnFirstFrame() override { _underObjectAnimation->GetNode()->SetActive(false); }
     void RightSelection(Action onLifted)
@@ -65,7 +63,10 @@ private:
                 TweenFade(Attached<SpriteRenderer>(), 0, LiftSeconds).OnComplete([this] {
                     GetNode()->SetActive(false);
                 });
-                LetCreatureGo();
+                // The creature comes out, and may go away.
+                if (_isHideAfterMove)
+                    TweenFade(_underObjectAnimation, 0, CreatureFadeSeconds).SetDelay(CreatureShowSeconds);
+                TweenMove(_underObjectAnimation, _targetPosition, _moveTime).SetEase(Ease::Linear);
                 onLifted();
             });
     }
@@ -75,13 +76,6 @@ private:
         args.WrongReaction();
         PunchRotation(this, {0, 0, WiggleDegrees}, WiggleSeconds);
         Delay(this, WiggleSeconds, [this] { _isLock = false; }).Unscaled();
-    }
-
-    void LetCreatureGo()
-    {
-        if (_isHideAfterMove)
-            TweenFade(_underObjectAnimation, 0, CreatureFadeSeconds).SetDelay(CreatureShowSeconds);
-        TweenMove(_underObjectAnimation, _targetPosition, _moveTime).SetEase(Ease::Linear);
     }
 
     std::string _key;
@@ -222,22 +216,18 @@ class FindMouseGame : public SteppedRules<FindMouseStep, MouseGame> {
         invoker.ActionRegistration(15, [this] { ObjectFingerHelp(); });
     }
 
-    void PlayGlowAnimation(toolkit::IShineAnim* shine)
+    void ObjectHighlightHelp()
     {
+        toolkit::IShineAnim* shine = Target()->Attached<toolkit::IShineAnim>();
         if (!shine || std::exchange(_glowIsLock, true))
             return;
         shine->SetData(toolkit::ShineAnimStruct::Default);
         shine->StartAnimation([this] { _glowIsLock = false; });
     }
 
-    void ObjectHighlightHelp() { PlayGlowAnimation(GameSteps.front().ClickObject->Shine()); }
-    void ObjectPulsingHelp()
-    {
-        Node* thing = GameSteps.front().ClickObject->GetNode();
-        toolkit::Punch(thing, thing->LocalScale().x);
-    }
-
-    void ObjectFingerHelp() { ShowFingerAtPoint(GameSteps.front().ClickObject->GetNode()->Position()); }
+    void ObjectPulsingHelp() const { toolkit::Punch(Target(), Target()->LocalScale().x); }
+    void ObjectFingerHelp() const { ShowFingerAtPoint(Target()->Position()); }
+    Node* Target() const { return GameSteps.front().ClickObject->GetNode(); }
 
     GardenObject* _bucket = nullptr;
     GardenObject* _gloves = nullptr;

@@ -2,11 +2,15 @@
 
 #include "content/farm/mouse/mouse_game.h"
 #include "engine/render/sprite_renderer.h"
+#include "scenario/steps/flow_steps.h"
 #include "toolkit/button_behaviours.h"
+#include "toolkit/effects/shine.h"
 
 namespace content::mouse {
 
 ENUM(Foods, Bone, Fish, Corn, Cookie);
+
+constexpr float FoodFlightSeconds = 0.3f;
 
 /// What flies from a dish to a mouth.
 class FoodItem : public Component {
@@ -24,27 +28,44 @@ private:
 };
 
 /// A dish of one food.
-class FoodGroup : public Component, public IClickedObject {
+class FoodGroup : public toolkit::SquashOnTap {
 public:
     Foods FoodId = Foods::Bone;
 
-    void OnClick(Entity*, const ClickArgs& args = {}) override { _defaultClick.OnClick(this, args); }
     /// Null when it has been handed out already.
-    FoodItem* GetFoodItem();
+    FoodItem* GetFoodItem()
+    {
+        if (std::exchange(_isEmpty, true))
+            return nullptr;
+        _foodItem->FadeIn();
+        return _foodItem;
+    }
+
     /// Takes the item back.
-    void Restore();
+    void Restore()
+    {
+        TweenMove(_foodItem, GetNode()->Position(), FoodFlightSeconds).OnComplete([this] { _isEmpty = false; });
+        _foodItem->FadeOut().SetDelay(SecondsUntilPutBack);
+    }
+
     /// As after its food was eaten.
-    void Empty();
+    void Empty()
+    {
+        _isEmpty = true;
+        _foodItem->Hide();
+    }
 
 private:
+    static constexpr float SecondsUntilPutBack = 0.1f;
+
     FoodItem* _foodItem = nullptr;
     bool _isEmpty = false;
-    toolkit::ButtonClickBehaviour _defaultClick;
 
-    FIELDS(Component, FoodId, Required(_foodItem))
+    FIELDS(SquashOnTap, FoodId, Required(_foodItem))
 };
 
-/// Who wants which food, and how they ask and thank.
+/// Who wants which food, how they ask and thank, and what they are doing. Each thing that one does breaks off the one
+/// before.
 struct FoodWish {
     FoodGroup* Group = nullptr;
     SkeletonRenderer* Character = nullptr;
@@ -54,74 +75,187 @@ struct FoodWish {
     AnimationId Eat;
     AnimationId Talk;
     AnimationId Idle;
-};
-
-class FoodGame;
-
-/// One friend's turn. Each thing that it does breaks off the one before.
-class FoodStep {
-public:
-    FoodStep(FoodGame& game, FoodWish wish) : _game(&game), _wish(std::move(wish)) {}
-
-    Foods Food() const { return _wish.Food; }
-    Vec2 GroupPosition() const { return _wish.Group->GetNode()->Position(); }
-    Vec3 MouthPosition() const;
-
-    void RepeatQuest();
-    /// A try-again phrase, and then the request.
-    void Wrong();
-    /// Eats and says thank you.
-    void Right(Action onSuccess);
-    /// Falls silent.
-    void Kill();
-    /// Lets the dish glint.
-    void Blink();
-
-private:
-    void KillTweens();
-    IGameScenario* MakeTalk(AudioNames line) const;
-
-    FoodGame* _game;
-    FoodWish _wish;
-    IGameScenario* _actionScenario = nullptr;
-    Tween _delayedRequest;
+    IGameScenario* ActionScenario = nullptr;
+    Tween DelayedRequest;
 };
 
 /// Each friend in turn asks for a food, and eats it when the child taps that dish.
-class FoodGame : public SteppedRules<FoodStep*, MouseGame> {
-    friend FoodStep;
+class FoodGame : public SteppedRules<FoodWish*, MouseGame> {
+    static constexpr float SecondsUntilSwallowed = 0.2f;
+    static constexpr std::string_view MouthNode = "mouth BoneFollower";
 
 public:
     /// Leaves every dish as the meal leaves it, for a story that goes on after it.
-    void EmptyTheDishes();
+    void EmptyTheDishes()
+    {
+        for (FoodGroup* group : {_bones, _cookie, _fish, _corn})
+            group->Empty();
+    }
 
 private:
     void OnInitialize() override { InitializeSteps(); }
-    void OnInitializeHelpers() override;
-    void OnStartScenario() override;
 
-    void InitializeSteps() override;
-    void InitializeStep() override { CurrentStep()->RepeatQuest(); }
-    void ToNextStep() override;
-    void RestartStep() { CurrentStep()->Kill(); }
+    void OnInitializeHelpers() override
+    {
+        MisTapHelpInvoker.ActionRegistration(4, WhileAsking(&FoodGame::Wrong));
+        MisTapHelpInvoker.ActionRegistration(9, WhileAsking(&FoodGame::Blink));
+        MisTapHelpInvoker.ActionRegistration(15, [this] { FingerHelp(); });
+        TimeHelpInvoker.ActionRegistration(10, WhileAsking(&FoodGame::RepeatQuest));
+        TimeHelpInvoker.ActionRegistration(15, [this] { FingerHelp(); });
+        BaseInput.OnFingerDown.Add(this, &FoodGame::OnFingerDown);
+    }
 
-    void OnFingerDown(const FingerHit& hit);
-    void Serve(FoodGroup& group, Vec2 tapPoint);
+    void OnStartScenario() override
+    {
+        InitializeStep();
+        FingerHelp();
+    }
+
+    void InitializeSteps() override
+    {
+        using enum AudioNames;
+        const FoodWish wishes[] = {
+            {_bones, Data.DogAnimation, Foods::Bone, DOG_15, DOG_16, //
+             AnimationDog::Eat_Bone, AnimationDog::Talk, AnimationDog::Idle},
+            {_fish, Data.CatAnimation, Foods::Fish, CAT_17, CAT_18, //
+             AnimationCat::Eat, AnimationCat::Idle_Talk, AnimationCat::Idle},
+            {_cookie, Data.TumoAnimation, Foods::Cookie, KID_17, KID_18, //
+             AnimationTumo::Idle_Eat, AnimationTumo::Idle_Talk, AnimationTumo::Idle},
+            {_corn, Data.MouseAnimation, Foods::Corn, MOUSE_17, MOUSE_18, //
+             AnimationMouse::Idle_eat, AnimationMouse::Idle_talk, AnimationMouse::Idle},
+        };
+        for (const FoodWish& wish : wishes)
+            GameSteps.push_back(&_wishes.emplace_back(wish));
+    }
+
+    void InitializeStep() override { RepeatQuest(*CurrentStep()); }
+
+    void ToNextStep() override
+    {
+        FoodWish& served = *CurrentStep();
+        GameSteps.pop_front();
+        Right(served, [this] {
+            _inputLock = false;
+            BeginNextStep();
+        });
+    }
+
+    /// The friend falls silent.
+    void RestartStep()
+    {
+        FoodWish& wish = *CurrentStep();
+        KillTweens(wish);
+        LoopAnimation(wish.Character, wish.Idle);
+    }
+
+    void RepeatQuest(FoodWish& wish)
+    {
+        KillTweens(wish);
+        wish.ActionScenario = Say(wish.Character, wish.StartAudioKey, wish.Talk, wish.Idle.Name);
+    }
+
+    /// A try-again phrase, and then the request.
+    void Wrong(FoodWish& wish)
+    {
+        KillTweens(wish);
+        wish.DelayedRequest = Delay(this, PlayTryAgain(), [this, &wish] { RepeatQuest(wish); });
+    }
+
+    /// Eats and says thank you.
+    void Right(FoodWish& wish, Action onSuccess)
+    {
+        KillTweens(wish);
+        SequenceScenarioData meal;
+        meal.Append(Make<SkeletonAnimationScenario>(SkeletonAnimationScenarioData{
+            .SkeletonAnimation = wish.Character, .Animation = wish.Eat, .WaitForEnd = true}));
+        // It loops until the closing line takes the source over.
+        meal.Join(Make<PlaySoundScenario>(
+            PlaySoundScenarioData{.Clip = ClipOf(AudioNames::Eat), .Source = VoiceSource(), .IsLoop = true}));
+        wish.ActionScenario = Make<SequenceScenario>(std::move(meal));
+        wish.ActionScenario->StartScenario([this, &wish, onSuccess = std::move(onSuccess)] {
+            wish.ActionScenario = Say(wish.Character, wish.EndAudioKey, wish.Talk, wish.Idle.Name, onSuccess);
+        });
+    }
+
+    /// Lets the dish glint.
+    void Blink(FoodWish& wish)
+    {
+        wish.Group->GetNode()->EnsureComponent<toolkit::ShiningItemAnimation>()->StartAnimation();
+    }
+
+    static void KillTweens(FoodWish& wish)
+    {
+        if (IGameScenario* running = std::exchange(wish.ActionScenario, nullptr))
+            running->TerminateScenario();
+        wish.DelayedRequest.Kill();
+    }
+
+    void OnFingerDown(const FingerHit& hit)
+    {
+        if (_inputLock)
+            return;
+        TimeHelpInvoker.Reset();
+        if (hit.Hit3D) {
+            PlayTapReaction(hit.Hit3D);
+            return MisTapHelpInvoker.Reset();
+        }
+        auto* group = hit.Get<FoodGroup>();
+        if (!group)
+            return;
+
+        group->OnClick(this);
+        if (group->FoodId == CurrentStep()->Food)
+            return Serve(*group, hit.Point());
+        PlayActionSound(ActionSound::WrongAction);
+        // In this order, or it would silence the hint that the wrong tap brings.
+        RestartStep();
+        MisTapHelpInvoker.MisTap();
+    }
+
+    void Serve(FoodGroup& group, Vec2 tapPoint)
+    {
+        PlayShortParticlesAtPoint(tapPoint);
+        PlayActionSound(ActionSound::RightAction);
+        MisTapHelpInvoker.Reset();
+        FoodItem* item = group.GetFoodItem();
+        if (!item)
+            return;
+
+        _inputLock = true;
+        const Vec3 mouth = CurrentStep()->Character->GetNode()->Find(MouthNode)->Position();
+        TweenMove(item, mouth, FoodFlightSeconds).OnComplete([this] { ToNextStep(); });
+        item->FadeOut().SetDelay(SecondsUntilSwallowed);
+    }
 
     /// Hints go on while the last friend eats, when nobody is left to ask.
-    Action WhileAsking(void (FoodStep::*hint)());
-    void FingerHelp();
+    Action WhileAsking(void (FoodGame::*hint)(FoodWish&))
+    {
+        return [this, hint] {
+            if (FoodWish* wish = CurrentStep())
+                (this->*hint)(*wish);
+        };
+    }
+
+    void FingerHelp()
+    {
+        if (const FoodWish* wish = CurrentStep())
+            CommonData->Finger->TapOnceAt(wish->Group->GetNode()->Position(), FingerLingerSeconds);
+    }
 
     FoodGroup* _bones = nullptr;
     FoodGroup* _cookie = nullptr;
     FoodGroup* _fish = nullptr;
     FoodGroup* _corn = nullptr;
 
-    std::deque<FoodStep> _steps;
+    std::deque<FoodWish> _wishes;
     /// While food flies and is eaten. Unlike `IsInputLocked`, it lets the idle time run.
     bool _inputLock = false;
 
     FIELDS(MouseGame, Required(_bones), Required(_cookie), Required(_fish), Required(_corn))
 };
+
+REGISTER_TYPE(FoodItem);
+REGISTER_TYPE(FoodGroup);
+REGISTER_TYPE(FoodGame);
 
 } // namespace content::mouse

@@ -11,13 +11,22 @@ class ChildObject : public AnimatedObjectClick {
 public:
     Childs ChildId = Childs::Kitten;
 
-    void OnClick(Entity* sender, const ClickArgs& args) override;
+    void OnClick(Entity*, const ClickArgs& args) override
+    {
+        const auto* click = ReportingClick<Childs>::Of(args);
+        if (!click)
+            return;
+        SkeletonComponent()->Play(ReactionKey());
+        SkeletonComponent()->Queue(TransitionKey(), {.Loop = IsLooped});
+        click->Report(ChildId);
+    }
+
     Vec2 Middle() const { return Attached<Collider>()->Bounds().Center(); }
 
     FIELDS(AnimatedObjectClick, ChildId)
 };
 
-/// A parent, its baby, and what the parent says.
+/// A parent, its baby, what the parent says, and the end of the line that it is saying.
 struct Family {
     SkeletonRenderer* Parent = nullptr;
     Childs Child = Childs::Kitten;
@@ -26,55 +35,137 @@ struct Family {
     AudioNames ClosingLine{};
     Name Talk;
     Name Idle;
+    Tween LineEnd;
 };
 
-class KidParentPairGame;
+/// The dog, the cat and the mouse each ask for their baby, and the child taps it. The babies lie below this node. Each
+/// thing that a parent does breaks off the one before.
+class KidParentPairGame : public SteppedRules<Family*, MouseGame> {
+    static constexpr float BabyFingerSeconds = 3;
 
-/// One parent's turn. Each thing that it does breaks off the one before.
-class KidParentPairStep {
-public:
-    KidParentPairStep(KidParentPairGame& game, Family family) : _game(&game), _family(std::move(family)) {}
+    void OnStartScenario() override
+    {
+        BaseInput.OnFingerDown.Add(this, &KidParentPairGame::OnFingerDown);
+        InitializeSteps();
+        InitializeStep();
+    }
 
-    Childs Child() const { return _family.Child; }
+    void InitializeSteps() override
+    {
+        using enum AudioNames;
+        const Family families[] = {
+            {Data.DogAnimation, Childs::Puppy, DOG_26, DOG_28, DOG_27, AnimationDog::Talk, AnimationDog::Idle},
+            {Data.CatAnimation, Childs::Kitten, CAT_26, CAT_28, CAT_27, AnimationCat::Idle_Talk, AnimationCat::Idle},
+            {Data.MouseAnimation, Childs::Mousekin, MOUSE_26, MOUSE_28, MOUSE_27, AnimationMouse::Idle_talk,
+             AnimationMouse::Idle},
+        };
+        for (const Family& family : families)
+            GameSteps.push_back(&_families.emplace_back(family));
+    }
 
-    /// Asks for the baby, and has the finger show it.
-    void Start();
-    /// A try-again phrase, and then the parent's clue.
-    void Wrong();
-    void Right(Action onSuccess);
-    /// Falls silent.
-    void Kill();
+    /// The parent asks for the baby, and the finger shows it.
+    void InitializeStep() override
+    {
+        Say(*CurrentStep(), CurrentStep()->Request);
+        PointAt(CurrentStep()->Child);
+    }
 
-private:
-    void Say(AudioNames line, Action onEnd = {});
+    void ToNextStep() override
+    {
+        Family& found = *CurrentStep();
+        GameSteps.pop_front();
+        HideFinger();
+        Say(found, found.ClosingLine, [this] {
+            _isLockInput = false;
+            BeginNextStep();
+        });
+    }
 
-    KidParentPairGame* _game;
-    Family _family;
-    /// The end of the line that is playing.
-    Tween _lineEnd;
-};
+    /// The parent falls silent, and after a try-again phrase gives a clue.
+    void RestartStep()
+    {
+        Family& family = *CurrentStep();
+        family.LineEnd.Kill();
+        LoopAnimation(family.Parent, family.Idle);
+        family.LineEnd = Delay(this, PlayTryAgain(), [this, &family] { Say(family, family.SadLine); }).Unscaled();
+    }
 
-/// The dog, the cat and the mouse each ask for their baby, and the child taps it. The babies lie below this node.
-class KidParentPairGame : public SteppedRules<KidParentPairStep*, MouseGame> {
-    friend KidParentPairStep;
+    void Say(Family& family, AudioNames line, Action onEnd = {})
+    {
+        family.LineEnd.Kill();
+        LoopAnimation(family.Parent, family.Talk);
+        const Action fallSilent = [&family, onEnd = std::move(onEnd)] {
+            LoopAnimation(family.Parent, family.Idle);
+            if (onEnd)
+                onEnd();
+        };
+        family.LineEnd = Delay(this, MouseGame::Say(line), fallSilent).Unscaled();
+    }
 
-    void OnStartScenario() override;
+    void OnFingerDown(const FingerHit& hit)
+    {
+        if (_isLockInput)
+            PlayTryAgain();
+        else if (hit.Hit3D)
+            Click(hit.Hit3D);
+    }
 
-    void InitializeSteps() override;
-    void InitializeStep() override { CurrentStep()->Start(); }
-    void ToNextStep() override;
-    void RestartStep();
+    void Click(const Hit& hit)
+    {
+        auto* baby = hit.Attached<ChildObject>();
+        if (!baby) {
+            WrongAction();
+            return PlayTapReaction(hit);
+        }
+        ReportingClick<Childs> args;
+        args.Report = [this, baby](Childs tapped) { Judge(tapped, baby->Middle()); };
+        baby->OnClick(this, args);
+    }
 
-    void OnFingerDown(const FingerHit& hit);
-    void Click(const Hit& hit);
-    void Judge(Childs tapped, Vec2 point);
+    void Judge(Childs tapped, Vec2 point)
+    {
+        if (tapped != CurrentStep()->Child) {
+            PlayActionSound(ActionSound::WrongAction);
+            return RestartStep();
+        }
+        PlayShortParticlesAtPoint(point);
+        PlayActionSound(ActionSound::RightAction);
+        _isLockInput = true;
+        ToNextStep();
+    }
+
     /// Each parent that has nothing else to do says no.
-    void WrongAction() const;
-    void PointAt(Childs child);
+    void WrongAction() const
+    {
+        SayNoIfIdle(Data.CatAnimation, AnimationCat::No, AnimationCat::Idle);
+        SayNoIfIdle(Data.DogAnimation, AnimationDog::No, AnimationDog::Idle);
+        SayNoIfIdle(Data.MouseAnimation, AnimationMouse::Idle_say_no, AnimationMouse::Idle);
+    }
 
-    std::deque<KidParentPairStep> _steps;
+    static void SayNoIfIdle(SkeletonRenderer* parent, const Name& no, const Name& idle)
+    {
+        if (parent->CurrentAnimation() == idle.Text())
+            PlayAnimationOnce(parent, no, idle);
+    }
+
+    void PointAt(Childs child)
+    {
+        const std::vector<ChildObject*> babies = GetNode()->FindAllBelow<ChildObject>();
+        const auto baby = std::ranges::find(babies, child, &ChildObject::ChildId);
+        if (baby == babies.end())
+            throw std::logic_error(fmt::format("The scene has no {}", NameOf(child)));
+        ShowFingerAtPoint((*baby)->Middle(), true);
+        // A quick child brings the next parent's finger before the last one's time is up.
+        _fingerEnd.Kill();
+        _fingerEnd = Delay(this, BabyFingerSeconds, [this] { HideFinger(); });
+    }
+
+    std::deque<Family> _families;
     Tween _fingerEnd;
     bool _isLockInput = false;
 };
+
+REGISTER_TYPE(ChildObject);
+REGISTER_TYPE(KidParentPairGame);
 
 } // namespace content::mouse

@@ -4,7 +4,7 @@
 #include "content/cast/dog.h"
 #include "content/cast/mouse.h"
 #include "content/farm/mouse/audio_names.h"
-#include "minigame/mini_game.h"
+#include "minigame/hinted_game.h"
 #include "scenario/companion/tap_reactions.h"
 #include "scenario/steps/skeleton_steps.h"
 
@@ -31,7 +31,7 @@ struct MouseGameData {
 };
 
 /// What the episode's games share: the four friends stand by, talk, and answer taps.
-class MouseGame : public MiniGame<MouseGameData> {
+class MouseGame : public MiniGame<MouseGameData, HintedGame> {
 protected:
     static constexpr float FingerLingerSeconds = 1;
 

@@ -23,7 +23,6 @@ struct MouseGameContext : BaseContext {
 class MouseGameScenario : public GameScenario<MouseGameContext> {
     using enum AudioNames;
 
-    static constexpr float FingerScale = 0.6f;
     static constexpr Vec2 AtTheGround{-4.82f, -0.46f};
     /// By how much the cat shrinks as it walks to the back.
     static constexpr float CatDistance = 0.05f;
@@ -42,17 +41,11 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
     static constexpr Vec2 TumoAtPicnic{24.43f, -0.35f};
     static constexpr Vec2 MouseAtPicnic{20.871f, -0.2f};
 
-    void OnFirstFrame() override
-    {
-        GameScenario::OnFirstFrame();
-        Node* finger = Context.Finger->GetNode();
-        finger->SetLocalScale(finger->LocalScale() * FingerScale);
-    }
-
     void Initialize() override
     {
         Defaults.LevelPrefix = "t1_c1_a3_";
         Defaults.WalkSpeed = 3;
+        Defaults.FingerScale = 0.6f;
         HearASqueak();
         FindTheMouse();
         PlayTag();

@@ -20,13 +20,6 @@ constexpr float ChickWalkPace = 2;
 
 REGISTER_TYPE(LeadChickensGame);
 
-void LeadChickensGame::CheckFields() const
-{
-    Base::CheckFields();
-    if (_roosterWaypoints.size() != 2)
-        throw std::invalid_argument("the rooster walks between two ends");
-}
-
 void LeadChickensGame::OnInitialize()
 {
     Base::OnInitialize();

@@ -14,9 +14,6 @@ struct LeadChickensGameData {};
 class LeadChickensGame : public templates::LeadCharacterGameWithCustomWaypoints<LeadChickensGameData> {
     using Base = templates::LeadCharacterGameWithCustomWaypoints<LeadChickensGameData>;
 
-public:
-    void CheckFields() const override;
-
 private:
     void OnInitialize() override;
     void OnInitializeHelpers() override;
@@ -40,7 +37,7 @@ private:
     SkeletonRenderer* _hen = nullptr;
     std::vector<SkeletonRenderer*> _chickens;
     /// The two ends of the rooster's walk.
-    std::vector<Node*> _roosterWaypoints;
+    std::array<Node*, 2> _roosterWaypoints{};
 
     /// The end that the rooster walks to next.
     int _currentRoosterWaypoint = 1;
@@ -51,7 +48,7 @@ private:
     bool _playRoosterWalking = false;
     std::unordered_map<const Node*, SkeletonRenderer*> _characterAnimations;
 
-    FIELDS(Base, Required(_rooster), Required(_hen), _chickens, _roosterWaypoints)
+    FIELDS(Base, Required(_rooster), Required(_hen), _chickens, Required(_roosterWaypoints))
 };
 
 } // namespace content::rooster

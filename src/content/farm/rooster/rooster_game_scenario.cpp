@@ -23,16 +23,11 @@ class RoosterGameScenario : public GameScenario<RoosterGameContext> {
     /// In the order of the chicks.
     static constexpr Vec2 ChickensIntro2[]{{25.2f, -3.8f}, {26.5f, -2.7f}, {27, -4.1f}};
 
-    void OnFirstFrame() override
-    {
-        GameScenario::OnFirstFrame();
-        Context.Finger->GetNode()->SetLocalScale(Context.Finger->GetNode()->LocalScale() * 0.6f);
-    }
-
     void Initialize() override
     {
         Defaults.LevelPrefix = "t1_c4_a2_";
         Defaults.FadeInDelay = 1;
+        Defaults.FingerScale = 0.6f;
         if (Context.Chickens.size() > std::size(ChickensIntro2))
             throw std::invalid_argument("each chick needs its place beside the hen");
         HearTheRooster();

@@ -51,9 +51,7 @@ void Fish::OnFrame()
 {
     if (_tapAnimation)
         return;
-    Node* node = GetNode();
-    node->SetPosition(MoveTowards(Vec2(node->Position()), _targetWaypoint, _currentSpeed * Time::Delta()));
-    if (glm::distance(Vec2(node->Position()), _targetWaypoint) < TurnDistance)
+    if (toolkit::StepTowards(GetNode(), _targetWaypoint, _currentSpeed, TurnDistance))
         SetNewWaypoint();
 }
 

@@ -16,14 +16,14 @@ protected:
     /// The squirrel says the line and sits again.
     void RepeatLine(SkeletonRenderer* squirrel, const Line& line, Action onEnd = {})
     {
-        _repeating = Say(squirrel, line, AnimationSquirrel::Sit_Talk, NameOf(AnimationSquirrel::Sit), std::move(onEnd));
+        HintedGame::RepeatLine(squirrel, line, AnimationSquirrel::Sit_Talk, NameOf(AnimationSquirrel::Sit),
+                               std::move(onEnd));
     }
 
     /// Cuts the repeated line short, and the squirrel sits.
     void StopRepeating(SkeletonRenderer* squirrel)
     {
-        if (IGameScenario* repeating = std::exchange(_repeating, nullptr))
-            repeating->TerminateScenario();
+        HintedGame::StopRepeating();
         if (squirrel)
             LoopAnimation(squirrel, AnimationSquirrel::Sit);
     }
@@ -34,9 +34,6 @@ protected:
         CompleteTweens(thing);
         ShakeScale(thing, Vec3(0.1f), 1, {.Vibrato = 10, .Randomness = 90, .FadeOut = true});
     }
-
-private:
-    IGameScenario* _repeating = nullptr;
 };
 
 } // namespace content::squirrel

@@ -99,16 +99,7 @@ class FrogGameScenario : public GameScenario<FrogGameContext> {
                                      }));
     }
 
-    void FindTheFrogs()
-    {
-        Add({
-            Checkpoint(),
-            FadeInAt({47.3f, 0}),
-            Task(MOM_8),
-            GameLevel("p2_Frog_find", Play(Context.FindFrogGame)),
-            FadeOut(),
-        });
-    }
+    void FindTheFrogs() { Add(View({47.3f, 0}, {Task(MOM_8), GameLevel("p2_Frog_find", Play(Context.FindFrogGame))})); }
 
     void WatchTheFroglets()
     {
@@ -166,22 +157,22 @@ class FrogGameScenario : public GameScenario<FrogGameContext> {
 
     void SwimAlongTheCoast()
     {
-        Add({
-            Checkpoint(),
+        const Script afloat{
             Animate(Context.Frog, Frog::Idle_Swim),
             Animate(Context.Frog_2, Frog::Idle),
             Animate(Context.Frog_3, Frog::Idle),
-            FadeInAt({49.1f, -30.5f},
-                     [this] {
-                         Place(Context.Frog, {45.35f, -33.58f}, 1);
-                         Context.FrogShadow->SetVisible(false);
-                     }),
-            Voice(MOM_35),
-            Task(MOM_36),
-            GameLevel("p4_Frog_coast",
-                      Play(Context.FrogSwimmingGame, {Context.Frog, {Context.Frog_2, Context.Frog_3}})),
-            FadeOut(),
-        });
+        };
+        const auto setUp = [this] {
+            Place(Context.Frog, {45.35f, -33.58f}, 1);
+            Context.FrogShadow->SetVisible(false);
+        };
+        Add(View({49.1f, -30.5f}, afloat, setUp,
+                 {
+                     Voice(MOM_35),
+                     Task(MOM_36),
+                     GameLevel("p4_Frog_coast",
+                               Play(Context.FrogSwimmingGame, {Context.Frog, {Context.Frog_2, Context.Frog_3}})),
+                 }));
     }
 
     /// Four frogs jump out of the pond together.

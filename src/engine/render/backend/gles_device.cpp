@@ -72,7 +72,7 @@ struct Span {
 
 class GlesDevice : public GraphicsDevice {
 public:
-    GlesDevice()
+    explicit GlesDevice(WindowBuffer buffer) : _isBufferKept(buffer == WindowBuffer::Kept)
     {
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSide);
         glGenBuffers(2, _buffers);
@@ -137,17 +137,19 @@ public:
         glDeleteTextures(1, &texture);
     }
 
-    /// The window's picture is kept in a target of its own, where only what changed is drawn again; then all of it is
-    /// copied to the window, whose own buffers keep nothing from one picture to the next.
+    /// Only what changed is drawn again, into a picture that is kept: the window's own buffer where it keeps what it
+    /// showed, else a target of ours, which is then copied whole to the window.
     bool Draw(const DeviceFrame& frame) override
     {
         if (!DrawKept(_hold.Hold(frame)))
             return false;
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, _kept->Name());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glDisable(GL_SCISSOR_TEST);
-        glBlitFramebuffer(0, 0, frame.Size.x, frame.Size.y, 0, 0, frame.Size.x, frame.Size.y, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
+        if (!_isBufferKept) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, _kept->Name());
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glDisable(GL_SCISSOR_TEST);
+            glBlitFramebuffer(0, 0, frame.Size.x, frame.Size.y, 0, 0, frame.Size.x, frame.Size.y, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return true;
     }
@@ -158,13 +160,14 @@ public:
         _hold.Forget();
     }
     float RedrawnShare() const override { return _redrawnShare; }
+    std::span<const PixelRect> DrawnRegions() const override { return _drawn; }
 
     Image ReadWindow() override
     {
-        if (!_kept)
+        if (_keptSize == glm::ivec2(0))
             return {};
-        glBindFramebuffer(GL_FRAMEBUFFER, _kept->Name());
-        Image image = ReadTarget(_kept->Size());
+        glBindFramebuffer(GL_FRAMEBUFFER, KeptTarget(_keptSize));
+        Image image = ReadTarget(_keptSize);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return image;
     }
@@ -181,15 +184,17 @@ protected:
     /// Draws what changed into the kept picture, and leaves that target bound. False when nothing changed.
     bool DrawKept(const DeviceFrame& frame)
     {
-        if (!_kept || _kept->Size() != frame.Size) {
+        if (_keptSize != frame.Size) {
             _kept.reset();
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            _kept.emplace(frame.Size);
+            _keptSize = frame.Size;
             _damage.Forget();
         }
+        const GLuint kept = KeptTarget(frame.Size);
         const std::vector<PixelRect>& regions =
             _damage.Compare(frame, [this](DeviceTexture texture) { return VersionOf(texture); });
-        glBindFramebuffer(GL_FRAMEBUFFER, _kept->Name());
+        _drawn.assign(regions.begin(), regions.end());
+        glBindFramebuffer(GL_FRAMEBUFFER, kept);
         float redrawn = 0;
         for (const PixelRect& region : regions)
             redrawn += static_cast<float>(region.Size.x) * static_cast<float>(region.Size.y);
@@ -205,7 +210,7 @@ protected:
             glBindFramebuffer(GL_FRAMEBUFFER, _base->Name());
             _damage.Gather(frame, _damage.BaseRegions(), {}, _damage.BaseEnds(), _pieces);
             Render(frame, _damage.BaseRegions(), {}, {.Ends = _damage.BaseEnds()}, &_pieces);
-            glBindFramebuffer(GL_FRAMEBUFFER, _kept->Name());
+            glBindFramebuffer(GL_FRAMEBUFFER, kept);
         }
         const Span span{.Begins = _damage.Starts(), .Beneath = _base ? _base->Name() : 0};
         if (regions.size() == 1 && regions[0] == PixelRect{{0, 0}, frame.Size} && _damage.Starts()[0] == 0) {
@@ -218,7 +223,20 @@ protected:
         return true;
     }
 
+    /// The framebuffer that stands for the window's own buffer.
+    virtual GLuint WindowTarget(glm::ivec2 /*size*/) { return 0; }
+
 private:
+    /// Where the picture that only changes are drawn into is kept.
+    GLuint KeptTarget(glm::ivec2 size)
+    {
+        if (_isBufferKept)
+            return WindowTarget(size);
+        if (!_kept)
+            _kept.emplace(size);
+        return _kept->Name();
+    }
+
     struct Program {
         GLuint Name = 0;
         GLint TargetSize = -1;
@@ -376,7 +394,11 @@ private:
     /// Of each texture: a number that changes whenever its pixels do, for the damage of a frame.
     std::unordered_map<GLuint, std::uint64_t> _versions;
     std::uint64_t _lastVersion = 0;
+    /// Whether the window's buffer keeps its picture from one frame to the next, so that changes go straight into it.
+    bool _isBufferKept = false;
+    glm::ivec2 _keptSize{0};
     std::optional<OffscreenTarget> _kept;
+    std::vector<PixelRect> _drawn;
     /// The first triangles of a frame that stay as they are, drawn whole; see `FrameDamage::BaseTriangles`.
     std::optional<OffscreenTarget> _base;
     FrameDamage _damage;
@@ -394,12 +416,28 @@ private:
 /// display.
 class WindowlessGlesDevice final : public GlesDevice {
 public:
+    explicit WindowlessGlesDevice(WindowBuffer buffer) : GlesDevice(buffer) {}
+
     bool Draw(const DeviceFrame& frame) override
     {
         const bool isDrawn = DrawKept(frame);
         glFinish();
         return isDrawn;
     }
+
+protected:
+    GLuint WindowTarget(glm::ivec2 size) override
+    {
+        if (!_window || _window->Size() != size) {
+            _window.reset();
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            _window.emplace(size);
+        }
+        return _window->Name();
+    }
+
+private:
+    std::optional<OffscreenTarget> _window;
 };
 
 /// Loading the driver is slow and it does not unload cleanly, so the context is made once and kept.
@@ -418,15 +456,15 @@ void MakeOffscreenContextCurrent()
 
 } // namespace
 
-std::unique_ptr<GraphicsDevice> CreateGlesDevice()
+std::unique_ptr<GraphicsDevice> CreateGlesDevice(WindowBuffer buffer)
 {
-    return std::make_unique<GlesDevice>();
+    return std::make_unique<GlesDevice>(buffer);
 }
 
-std::unique_ptr<GraphicsDevice> CreateOffscreenDevice()
+std::unique_ptr<GraphicsDevice> CreateOffscreenDevice(WindowBuffer buffer)
 {
     MakeOffscreenContextCurrent();
-    return std::make_unique<WindowlessGlesDevice>();
+    return std::make_unique<WindowlessGlesDevice>(buffer);
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -97,15 +98,26 @@ public:
     virtual Image ReadWindow() { return {}; }
     /// The share of the window that the last `Draw` drew again, from 0 to 1.
     virtual float RedrawnShare() const { return 0; }
+    /// Where the last `Draw` drew, in pixels of the window from its lower left corner; nothing when nothing changed.
+    virtual std::span<const PixelRect> DrawnRegions() const { return {}; }
     /// Draws all of the frame into a target of its own and reads that back.
     virtual Image DrawToImage(const DeviceFrame& frame) = 0;
+};
+
+/// What the window's buffer holds after its picture is shown.
+enum class WindowBuffer {
+    /// Nothing to count on: the device keeps the picture in a target of its own and copies all of it each time.
+    Swapped,
+    /// The picture, for it is shown by copying parts of it: the device draws the changes straight into it.
+    Kept,
 };
 
 /// Accepts everything and draws nothing.
 std::unique_ptr<GraphicsDevice> CreateNullDevice();
 /// Draws with the OpenGL ES 3 context that is current, which must outlive it.
-std::unique_ptr<GraphicsDevice> CreateGlesDevice();
-/// Draws with an OpenGL ES 3 context of its own that needs no display. Throws when there is no such driver.
-std::unique_ptr<GraphicsDevice> CreateOffscreenDevice();
+std::unique_ptr<GraphicsDevice> CreateGlesDevice(WindowBuffer buffer = WindowBuffer::Swapped);
+/// Draws with an OpenGL ES 3 context of its own that needs no display, into a target that stands for the window's
+/// buffer. Throws when there is no such driver.
+std::unique_ptr<GraphicsDevice> CreateOffscreenDevice(WindowBuffer buffer = WindowBuffer::Swapped);
 
 } // namespace engine

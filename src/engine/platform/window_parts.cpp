@@ -1,0 +1,69 @@
+#include "engine/platform/window_parts.h"
+
+#include "engine/platform/display_errors.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+class CopiedParts final : public WindowParts {
+public:
+    using CopySubBuffer = void (*)(Display*, ::Window, int, int, int, int);
+
+    CopiedParts(Display* display, ::Window window, CopySubBuffer copy) : _display(display), _window(window), _copy(copy)
+    {
+    }
+
+    bool Show(std::span<const PixelRect> parts) override
+    {
+        // The display reports a refusal later, on its own; waiting for it here keeps it from ending the game.
+        const DisplayErrors errors;
+        for (const PixelRect& part : parts)
+            _copy(_display, _window, part.Origin.x, part.Origin.y, part.Size.x, part.Size.y);
+        XSync(_display, False);
+        return errors.First().empty();
+    }
+
+private:
+    Display* _display;
+    ::Window _window;
+    CopySubBuffer _copy;
+};
+
+bool IsSoftwareDrawing()
+{
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
+}
+#endif
+
+} // namespace
+
+std::unique_ptr<WindowParts> WindowParts::For(SDL_Window* window)
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!IsSoftwareDrawing() || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return nullptr;
+    Display* display = info.info.x11.display;
+    using QueryExtensions = const char* (*)(Display*, int);
+    const auto query = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    const auto copy = reinterpret_cast<CopiedParts::CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    const char* extensions = query ? query(display, DefaultScreen(display)) : nullptr;
+    if (!copy || !extensions || std::string_view(extensions).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
+        return nullptr;
+    return std::make_unique<CopiedParts>(display, info.info.x11.window, copy);
+#else
+    (void)window;
+    return nullptr;
+#endif
+}
+
+} // namespace engine

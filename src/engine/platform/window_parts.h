@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/backend/graphics_device.h"
+
+#include <memory>
+#include <span>
+
+struct SDL_Window;
+
+namespace engine {
+
+/// Shows a window's picture a part at a time, where the display can: copying from the back buffer, which then keeps
+/// its picture from one frame to the next, so that only what changed is drawn and copied. Software drawing gains most:
+/// there every pixel costs, while a graphics processor shows whole pictures for nothing and in step with the display.
+class WindowParts {
+public:
+    /// Nothing where the display cannot, or where drawing is done by a graphics processor. Needs the window's context
+    /// current.
+    static std::unique_ptr<WindowParts> For(SDL_Window* window);
+    virtual ~WindowParts() = default;
+
+    /// Copies these parts of the back buffer to the window, and waits until the display has taken them. False when it
+    /// refused them, as it may while the window changes its size.
+    virtual bool Show(std::span<const PixelRect> parts) = 0;
+};
+
+} // namespace engine
