@@ -41,14 +41,6 @@ class ParentGame : public SteppedMiniGame<ParentGameData, ParentGameStep, TapGam
                                                                    .WaitForEnd = true});
     }
 
-public:
-    void CheckFields() const override
-    {
-        if (_pigsMoms.size() < std::size(ReunionLines))
-            throw std::invalid_argument("the game needs four mothers");
-    }
-
-private:
     void OnInitialize() override { InitializeSteps(); }
 
     void OnStartScenario() override
@@ -143,13 +135,13 @@ private:
         BeginNextStep();
     }
 
-    std::vector<SkeletonRenderer*> _pigsMoms;
+    std::array<SkeletonRenderer*, std::size(ReunionLines)> _pigsMoms{};
     /// Where a piglet waits for the answer.
     Node* _startPoint = nullptr;
     /// From 1.
     int _stepIndex = 0;
 
-    FIELDS(SteppedMiniGame, _pigsMoms, Required(_startPoint))
+    FIELDS(SteppedMiniGame, Required(_pigsMoms), Required(_startPoint))
 };
 
 REGISTER_TYPE(ParentGame);
