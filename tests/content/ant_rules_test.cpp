@@ -29,6 +29,10 @@ TEST_F(GameRules, CountTheAnts)
              // The count follows the touches, not the places in the line.
              {.Does = Tap("Count/Ant3"), .Hears = "ANT_MOM_4"},
              {.Does = TapAt({156, 0}), .Unheard = "ANT_MOM_5"},
+             // The fourth touch in a row that counts nothing is answered by a try-again.
+             {.Does = TapNothing(), .Seconds = 0.5f},
+             {.Does = TapNothing(), .Seconds = 0.5f},
+             {.Does = TapNothing(), .Sees = {HeardTryAgain()}, .Seconds = 0.5f},
              {.Does = Tap("Count/Ant0"), .Hears = "ANT_MOM_5"},
              {.Does = Idle(8), .Hears = "ANT_MOM_3", .Finger = false},
              {.Does = Idle(8), .Finger = true},

@@ -168,6 +168,14 @@ Sight Holds(std::string name, std::function<bool(GameRules&)> holds)
     return {std::move(name), std::move(holds)};
 }
 
+Sight HeardTryAgain()
+{
+    return Holds("a try-again phrase", [](GameRules& rules) {
+        return std::ranges::any_of(rules.Heard(true),
+                                   [](const std::string& clip) { return clip.starts_with("MOTHER_IA_"); });
+    });
+}
+
 GameRules::Ears::Ears()
 {
     Audio::OnClipStarted().Add(this,

@@ -49,6 +49,8 @@ Sight NotAt(std::string node, std::string place, float within = 0.3f);
 Sight Plays(std::string who, std::string animation);
 /// Anything else; give it a name that says what is seen.
 Sight Holds(std::string name, std::function<bool(GameRules&)> holds);
+/// A try-again phrase, whichever of them the mother chose.
+Sight HeardTryAgain();
 
 /// One row of a game's rules: what the child does, and what the child sees and hears after it. Only what is given is
 /// checked.

@@ -6,15 +6,6 @@ namespace grasshopper_rules_test {
 using namespace tests;
 using namespace engine;
 
-/// A try-again phrase, whichever of them the mother chose.
-Sight HeardTryAgain()
-{
-    return Holds("a try-again phrase", [](GameRules& rules) {
-        return std::ranges::any_of(rules.Heard(true),
-                                   [](const std::string& clip) { return clip.starts_with("MOTHER_IA_"); });
-    });
-}
-
 Sight Not(Sight sight)
 {
     return Holds("no " + sight.Name, [=](GameRules& rules) { return !sight.Holds(rules); });

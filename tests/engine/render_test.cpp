@@ -1,6 +1,7 @@
 #include "engine/assets/bundles.h"
 #include "engine/core/screen.h"
 #include "engine/render/backend/frame_damage.h"
+#include "engine/render/backend/texture_cache.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/line_renderer.h"
@@ -9,6 +10,8 @@
 #include "support/engine_test.h"
 
 #include <algorithm>
+#include <atomic>
+#include <set>
 #include <source_location>
 #include <thread>
 
@@ -366,6 +369,104 @@ TEST_F(Drawing, ACoveredViewLeavesOutWhatIsNotDecodedYet)
     Graphics::SetViewCovered(false);
     Show("Picture: {sprite: corner}");
     EXPECT_TRUE(drawFrame());
+}
+
+/// Knows which textures hold pixels.
+class WrittenTextures final : public GraphicsDevice {
+public:
+    int MaxTextureSide() const override { return 4096; }
+    DeviceTexture CreateTexture(glm::ivec2) override { return ++_last; }
+    void WriteTexture(DeviceTexture texture, glm::ivec2, const Image&) override { Written.insert(texture); }
+    void DeleteTexture(DeviceTexture texture) override { Written.erase(texture); }
+    bool Draw(const DeviceFrame&) override { return false; }
+    Image DrawToImage(const DeviceFrame& frame) override { return {frame.Size.x, frame.Size.y}; }
+
+    std::set<DeviceTexture> Written;
+
+private:
+    DeviceTexture _last = 0;
+};
+
+/// Too large for the atlas, and 4 MB each once decoded. Each takes a while to read, and the most read at once is
+/// counted.
+struct LargePictures {
+    explicit LargePictures(int count)
+    {
+        for (int index = 0; index < count; ++index) {
+            TextureSource& source = Sources.emplace_back();
+            source.Id = static_cast<std::uint64_t>(index) + 1;
+            source.Resolution = {1000, 1000};
+            source.IsMipmapped = false;
+            source.ReadFile = [this](bool) {
+                const int reading = ++Reading;
+                int most = Most;
+                while (reading > most && !Most.compare_exchange_weak(most, reading)) {
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                --Reading;
+                return File;
+            };
+        }
+    }
+
+    const std::string File = Image(1000, 1000, Red).EncodePng();
+    std::vector<TextureSource> Sources;
+    std::atomic<int> Reading = 0;
+    std::atomic<int> Most = 0;
+};
+
+TEST_F(Drawing, PicturesAreDecodedOnlyAFewAtATimeWhetherTheFrameWaitsForThemOrNot)
+{
+    // Two of them fit the decoders' budget together.
+    LargePictures pictures(16);
+    WrittenTextures device;
+    TextureCache cache(device);
+    const std::span<const TextureSource> waitedFor = std::span(pictures.Sources).first(8);
+    const std::span<const TextureSource> prefetched = std::span(pictures.Sources).last(8);
+
+    cache.BeginFrame({1280, 720});
+    for (const TextureSource& source : waitedFor)
+        cache.Place(source, 1);
+    cache.EndFrame();
+    EXPECT_EQ(device.Written.size(), 8u) << "a frame has what it waited for";
+    EXPECT_LE(pictures.Most, 2);
+
+    pictures.Most = 0;
+    cache.SetPatience(Patience::None);
+    int frames = 0;
+    for (; device.Written.size() < 8 || frames < 2; ++frames) {
+        ASSERT_LT(frames, 1000);
+        cache.BeginFrame({1280, 720});
+        for (const TextureSource& source : prefetched)
+            cache.Prefetch(source, 1);
+        cache.EndFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(device.Written.size(), 8u) << "those of the view before are gone";
+    EXPECT_LE(pictures.Most, 2);
+}
+
+TEST_F(Drawing, APictureThatLeftTheViewStaysForAWhileButNotBehindACover)
+{
+    LargePictures pictures(1);
+    WrittenTextures device;
+    TextureCache cache(device);
+    cache.BeginFrame({1280, 720});
+    cache.Place(pictures.Sources[0], 1);
+    cache.EndFrame();
+    ASSERT_EQ(device.Written.size(), 1u);
+
+    // Well within the room for large pictures, it may be back soon.
+    for (int frame = 0; frame < 10; ++frame) {
+        cache.BeginFrame({1280, 720});
+        cache.EndFrame();
+    }
+    EXPECT_EQ(device.Written.size(), 1u);
+
+    cache.SetPatience(Patience::None);
+    cache.BeginFrame({1280, 720});
+    cache.EndFrame();
+    EXPECT_TRUE(device.Written.empty());
 }
 
 TEST_F(Drawing, ARenderTargetIsBlittedIntoDrawnOverReadBackAndShown)

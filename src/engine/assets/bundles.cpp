@@ -15,6 +15,7 @@ namespace {
 
 using EntryReader = std::function<std::string(size_t mostBytes)>;
 using EntryTable = std::map<std::string, EntryReader, std::less<>>;
+using EntryVisitor = std::function<void(const std::string& name, const std::string& bytes)>;
 
 constexpr size_t WholeEntry = SIZE_MAX;
 
@@ -30,14 +31,34 @@ public:
     ZipFile& operator=(const ZipFile&) = delete;
     ~ZipFile() { zip_discard(_zip); }
 
+    /// Reads every entry through to its end, and so checks its checksum, in the order of the names. Only the entries
+    /// that `visit` is given are held whole; the others pass through one small buffer.
+    static void ReadThrough(const std::string& path, int checks, const EntryVisitor& visit)
+    {
+        ZipFile file(path, checks);
+        std::map<std::string, zip_uint64_t, std::less<>> names;
+        for (zip_int64_t i = 0, count = zip_get_num_entries(file._zip, 0); i < count; ++i)
+            names[file.Stat(i).name] = i;
+        if (names.empty())
+            throw ContentError(fmt::format("{} is empty", path));
+        std::string buffer;
+        for (const auto& [name, index] : names) {
+            if (name.starts_with('/') || ("/" + name + "/").find("/../") != std::string::npos)
+                throw ContentError(fmt::format("{} has an entry that leads outside it", path));
+            const size_t size = file.Stat(index).size;
+            if (visit)
+                visit(name, file.Read(index, size, WholeEntry));
+            else
+                file.Drain(index, size, buffer);
+        }
+    }
+
     static EntryTable Index(const std::string& path, int checks = 0)
     {
         const auto file = std::make_shared<ZipFile>(path, checks);
         EntryTable entries;
         for (zip_int64_t i = 0, count = zip_get_num_entries(file->_zip, 0); i < count; ++i) {
-            zip_stat_t stat;
-            if (zip_stat_index(file->_zip, i, ZIP_FL_ENC_RAW, &stat) != 0 || stat.size > MaxEntrySize)
-                file->FailAsDamaged();
+            const zip_stat_t stat = file->Stat(i);
             entries[stat.name] = [file, i, size = stat.size](size_t most) { return file->Read(i, size, most); };
         }
         return entries;
@@ -45,6 +66,34 @@ public:
 
 private:
     static constexpr size_t MaxEntrySize = size_t{256} << 20;
+    /// Large enough that reading through costs no more than the checksum, small enough to stay in the cache.
+    static constexpr size_t DrainChunk = size_t{128} << 10;
+
+    zip_stat_t Stat(zip_uint64_t index) const
+    {
+        zip_stat_t stat;
+        if (zip_stat_index(_zip, index, ZIP_FL_ENC_RAW, &stat) != 0 || stat.size > MaxEntrySize)
+            FailAsDamaged();
+        return stat;
+    }
+
+    /// A whole entry read into fresh memory would cost more than its checksum: a large one gets pages of its own.
+    void Drain(zip_uint64_t index, size_t size, std::string& buffer)
+    {
+        buffer.resize(DrainChunk);
+        const std::scoped_lock lock(_lock);
+        const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(_zip, index, 0), zip_fclose);
+        if (!entry)
+            FailAsDamaged();
+        for (size_t left = size; left > 0;) {
+            const size_t chunk = std::min(left, DrainChunk);
+            if (zip_fread(entry.get(), buffer.data(), chunk) != static_cast<zip_int64_t>(chunk))
+                FailAsDamaged();
+            left -= chunk;
+        }
+        if (zip_fread(entry.get(), buffer.data(), 1) != 0)
+            FailAsDamaged();
+    }
 
     std::string Read(zip_uint64_t index, size_t size, size_t mostBytes)
     {
@@ -66,20 +115,10 @@ private:
 };
 
 /// Reads every entry of a bundle file through, and so finds any that is damaged, which the index alone would not.
-void CheckThrough(const std::string& file,
-                  const std::function<void(const std::string& name, const std::string& bytes)>& visit)
+void CheckThrough(const std::string& file, const EntryVisitor& visit)
 {
     // Checksums do not cover the names; this compares the two copies that a zip file keeps of each.
-    const EntryTable entries = ZipFile::Index(file, ZIP_CHECKCONS);
-    if (entries.empty())
-        throw ContentError(fmt::format("{} is empty", file));
-    for (const auto& [name, read] : entries) {
-        if (name.starts_with('/') || ("/" + name + "/").find("/../") != std::string::npos)
-            throw ContentError(fmt::format("{} has an entry that leads outside it", file));
-        const std::string bytes = read(WholeEntry);
-        if (visit)
-            visit(name, bytes);
-    }
+    ZipFile::ReadThrough(file, ZIP_CHECKCONS, visit);
 }
 
 /// The first damage that any check found, for the game to name before it goes on.

@@ -85,6 +85,14 @@ void PlayReactionOf(const Node* node, std::string_view description)
         reaction->PlayReaction();
 }
 
+bool ClickWithDefault(const Node* node, Entity* sender)
+{
+    auto* clicked = node ? node->Attached<IClickedObject>() : nullptr;
+    if (clicked)
+        clicked->OnClick(sender, AnimatedObjectClickBehaviour::AnimatedObjectClickArgs::DefaultClickEvent());
+    return clicked;
+}
+
 void BaseAnimatedObjectClick::OnCreate()
 {
     MakeBehaviour(SecondsBetweenClicks);

@@ -109,6 +109,8 @@ protected:
 BaseReactionComponent* FindReaction(const Node* node, std::string_view description);
 /// Plays the node's first reaction with this description, if there is a node and it has one.
 void PlayReactionOf(const Node* node, std::string_view description);
+/// Hands a tap to the node's own tap reaction, with the default arguments; false when there is none.
+bool ClickWithDefault(const Node* node, Entity* sender);
 
 class Reaction : public BaseReactionComponent {
 public:

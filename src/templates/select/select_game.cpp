@@ -103,10 +103,8 @@ void SelectGame::BaseInputOnFingerDown(const FingerHit& hit)
 
 void SelectGame::AnswerOtherTap(const Node& tapped)
 {
-    if (auto* clicked = tapped.Attached<IClickedObject>()) {
-        clicked->OnClick(this, AnimatedObjectClickBehaviour::AnimatedObjectClickArgs::DefaultClickEvent());
+    if (ClickWithDefault(&tapped, this))
         return MisTap();
-    }
     for (BaseReactionComponent* reaction : tapped.AllAttached<BaseReactionComponent>()) {
         if (reaction->Description == "Tap")
             return reaction->PlayReaction();

@@ -19,7 +19,6 @@ constexpr float LeastVisibleAlpha = 0.02f;
 constexpr float BrightAlpha = 0.9f;
 /// Of the view's width; anything wider is backdrop.
 constexpr float WidestPicture = 0.45f;
-constexpr size_t FewestDots = 4;
 constexpr float LargestDot = 1.5f;
 constexpr float WidestGapBetweenDots = 2.5f;
 
@@ -38,19 +37,19 @@ std::vector<T*> RenderersInView()
 }
 
 /// Dots are small neighbours in the tree that show the same picture and lie close together.
-void FindDottedLines(const Node* parent, std::vector<Route>& lines)
+void FindDottedLines(const Node* parent, size_t fewestDots, std::vector<Route>& lines)
 {
     Route dots;
     const Sprite* dotPicture = nullptr;
     const auto endLine = [&] {
-        if (dots.size() >= FewestDots)
+        if (dots.size() >= fewestDots)
             lines.push_back(dots);
         dots.clear();
     };
     for (const Node* child : parent->Children()) {
         if (!child->IsActive())
             continue;
-        FindDottedLines(child, lines);
+        FindDottedLines(child, fewestDots, lines);
         const auto* dot = child->Attached<SpriteRenderer>();
         if (!dot || !IsShownInWorld(dot) || dot->Bounds().Width() > LargestDot)
             continue;
@@ -153,7 +152,7 @@ std::vector<Thing> Eyes::Pictures()
     return things;
 }
 
-std::vector<Route> Eyes::GuideLines()
+std::vector<Route> Eyes::GuideLines(size_t fewestDots)
 {
     std::vector<Route> lines;
     for (const LineRenderer* line : RenderersInView<LineRenderer>()) {
@@ -162,7 +161,7 @@ std::vector<Route> Eyes::GuideLines()
             route.push_back(line->Local ? line->GetNode()->ToWorld(point) : point);
     }
     for (const Node* root : Scenes::Roots())
-        FindDottedLines(root, lines);
+        FindDottedLines(root, fewestDots, lines);
     std::erase_if(lines,
                   [view = View()](const Route& line) { return line.size() < 2 || !view.Contains(line.front()); });
     return lines;

@@ -51,8 +51,10 @@ Vec2 ToWorld(Vec2 screenPoint);
 std::vector<Thing> Touchables();
 /// The sprites and characters in view, without the backdrop. One often marks a place to drop things.
 std::vector<Thing> Pictures();
-/// Lines in view, drawn or dotted.
-std::vector<Route> GuideLines();
+/// A row of fewer dots is no line to the eye, unless something points at it.
+constexpr size_t FewestDots = 4;
+/// Lines in view, drawn or dotted; a dotted one of at least that many dots.
+std::vector<Route> GuideLines(size_t fewestDots = FewestDots);
 Preview ShownPreview();
 
 /// Where to tap the buttons that a game shows, on the screen.

@@ -71,24 +71,29 @@ void Repertoire::FollowPath(const Hint& hint, int tries)
 void Repertoire::ImitatePointing(const Hint& hint, int tries)
 {
     const Vec2 point = hint.Path.back();
-    // Shown again, a thing whose outline waits elsewhere is taken there.
-    if (const std::optional<Thing> outline =
-            hint.HasThing() && tries % 2 == 1 ? OutlineOf(*hint.Nearest) : std::nullopt)
-        return Carry(*hint.Nearest, outline->Pivot());
-    // A finger at a dot of a line, with something beside the line: that thing is to go along it from there.
+    const bool answers = hint.HasThing();
+    // Shown again at a dot of a line, with something beside the line: that thing is to go along it from there. Where
+    // nothing answers at the dot, a few dots in a row are a line too, and what is to go along it may be anywhere in
+    // view: each thing is tried in turn, the nearest first.
     if (tries % 2 == 1) {
-        for (const Route& line : Eyes::GuideLines()) {
+        for (const Route& line : Eyes::GuideLines(answers ? Eyes::FewestDots : 2)) {
             constexpr float OnTheLine = 0.6f;
             if (std::ranges::none_of(line, [&](Vec2 dot) { return glm::distance(dot, point) < OnTheLine; }))
                 continue;
-            if (const std::optional<Thing> thing = ThingBeside(line))
+            std::optional<Thing> thing = answers || tries % 4 == 1 ? ThingBeside(line) : std::nullopt;
+            if (!thing && !answers)
+                thing = ThingNear(point, tries / 4, std::numeric_limits<float>::infinity());
+            if (thing)
                 return CarryAlong(*thing, line, point);
         }
-        // Shown again at a spot where nothing answers: something near it may be what is to be brought there.
-        if (tries % 4 == 3 && !hint.HasThing()) {
-            if (const std::optional<Thing> thing = ThingNear(point))
-                return Trace({thing->Middle(), point}, CarefulSpeed);
-        }
+    }
+    // Shown again, a thing whose outline waits elsewhere is taken there.
+    if (const std::optional<Thing> outline = answers && tries % 2 == 1 ? OutlineOf(*hint.Nearest) : std::nullopt)
+        return Carry(*hint.Nearest, outline->Pivot());
+    // Shown again at a spot where nothing answers: something near it may be what is to be brought there.
+    if (tries % 4 == 3 && !answers) {
+        if (const std::optional<Thing> thing = ThingNear(point, tries / 4))
+            return Trace({thing->Middle(), point}, CarefulSpeed);
     }
     Tap(hint.HasThing() && tries % 2 == 1 ? hint.Nearest->Middle() : point);
     if (tries < 2)
@@ -202,16 +207,14 @@ void Repertoire::TraceInPieces(const Route& route)
     }
 }
 
-std::optional<Thing> Repertoire::ThingNear(Vec2 point)
+std::optional<Thing> Repertoire::ThingNear(Vec2 point, int turn, float reach)
 {
-    constexpr float Near = 6;
-    std::optional<Thing> nearest;
-    for (const Thing& thing : Eyes::Touchables()) {
-        const float distance = glm::distance(thing.Middle(), point);
-        if (distance < Near && (!nearest || distance < glm::distance(nearest->Middle(), point)))
-            nearest = thing;
-    }
-    return nearest;
+    std::vector<Thing> near = Eyes::Touchables();
+    std::erase_if(near, [&](const Thing& thing) { return glm::distance(thing.Middle(), point) >= reach; });
+    if (near.empty())
+        return std::nullopt;
+    std::ranges::stable_sort(near, {}, [&](const Thing& thing) { return glm::distance(thing.Middle(), point); });
+    return near[static_cast<size_t>(turn) % near.size()];
 }
 
 std::optional<Thing> Repertoire::ThingBeside(const Route& line)

@@ -28,8 +28,8 @@ private:
     void Trace(const Route& route, float speed);
     /// To and fro with many lifts, which fills the gaps that earlier tries have left.
     void TraceInPieces(const Route& route);
-    /// The thing that can be touched nearest the point, if one is near.
-    std::optional<Thing> ThingNear(Vec2 point);
+    /// A thing that can be touched within reach of the point, if one is: the nearest, or on a later turn the next.
+    std::optional<Thing> ThingNear(Vec2 point, int turn = 0, float reach = 6);
     /// A thing that can be touched close beside the line, if there is one.
     std::optional<Thing> ThingBeside(const Route& line);
     /// Takes hold of the thing and carries it to the dot of the line nearest the point (or the thing), then along the

@@ -57,7 +57,7 @@ class ClearHoleGame : public MouseGame {
         if (grass)
             PullAside(*grass);
         else
-            PlayTapReaction(hit.Hit3D);
+            ClickWithDefault(hit.Hit3D.GetNode(), this);
     }
 
     void PullAside(GrassObject& grass)

@@ -154,7 +154,7 @@ class FindMouseGame : public SteppedRules<FindMouseStep, MouseGame> {
     {
         TimeHelpInvoker.Reset();
         if (hit.Hit3D) {
-            PlayTapReaction(hit.Hit3D);
+            ClickWithDefault(hit.Hit3D.GetNode(), this);
         } else if (hit.Hit2D) {
             KillVisualInit();
             // Nothing else would unlock the input again.

@@ -196,7 +196,7 @@ private:
             return;
         TimeHelpInvoker.Reset();
         if (hit.Hit3D) {
-            PlayTapReaction(hit.Hit3D);
+            ClickWithDefault(hit.Hit3D.GetNode(), this);
             return MisTapHelpInvoker.Reset();
         }
         auto* group = hit.Get<FoodGroup>();

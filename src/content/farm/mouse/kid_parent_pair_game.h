@@ -115,7 +115,8 @@ class KidParentPairGame : public SteppedRules<Family*, MouseGame> {
         auto* baby = hit.Attached<ChildObject>();
         if (!baby) {
             WrongAction();
-            return PlayTapReaction(hit);
+            ClickWithDefault(hit.GetNode(), this);
+            return;
         }
         ReportingClick<Childs> args;
         args.Report = [this, baby](Childs tapped) { Judge(tapped, baby->Middle()); };

@@ -42,13 +42,6 @@ protected:
         PlayAnimationOnce(Data.TumoAnimation, AnimationTumo::No, AnimationTumo::Idle);
         PlayAnimationOnce(Data.DogAnimation, AnimationDog::No, AnimationDog::Idle);
     }
-
-    /// Lets a character that was hit answer in its own way.
-    void PlayTapReaction(const Hit& hit)
-    {
-        if (auto* reaction = hit.Attached<IClickedObject>())
-            reaction->OnClick(this, AnimatedObjectClickBehaviour::AnimatedObjectClickArgs::DefaultClickEvent());
-    }
 };
 
 REGISTER_TYPE(FromTransitionOnlyClick);

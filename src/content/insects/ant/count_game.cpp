@@ -26,34 +26,17 @@ void FirstGameController::EndScenario()
 
 void FirstGameController::Click()
 {
-    if (_isPaused || _soundPause)
+    if (!IsListening())
         return;
     ResetAfk();
-    if (Collider* ant = ColliderAt(PointerInWorld(), "Ant")) {
-        _inCorrectClickCount = 0;
-        ant->SetEnabled(false);
-        _soundPause = true;
-        Node* node = ant->GetNode();
-        if (const int index = GetIndexByObject(node); index != -1)
-            PlayAnimation(_context.AllAnts[index], AnimationAnt::Tap, false,
-                          [this, node] { GenerateMovePath(node, -1); });
-        _momAudio->PlayGameSound(EnumMomAudioType::AntCountGame, _currentAntIndex, [this] { SoundComplete(); });
-        ++_currentAntIndex;
-    } else {
-        ++_inCorrectClickCount;
-    }
-    if (_inCorrectClickCount >= 4) {
-        _inCorrectClickCount = 0;
-        _momAudio->PlayInCorrect();
-    }
-}
-
-void FirstGameController::SoundComplete()
-{
-    _afkCallback->ResetTimer();
-    _soundPause = false;
-    if (_currentAntIndex > 4)
-        EndScenario();
+    Collider* ant = ColliderAt(PointerInWorld(), "Ant");
+    if (!ant)
+        return Missed();
+    ant->SetEnabled(false);
+    Node* node = ant->GetNode();
+    if (const int index = GetIndexByObject(node); index != -1)
+        PlayAnimation(_context.AllAnts[index], AnimationAnt::Tap, false, [this, node] { GenerateMovePath(node, -1); });
+    Counted(EnumMomAudioType::AntCountGame);
 }
 
 int FirstGameController::GetIndexByObject(const Node* ant) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/insects/ant/ant_voice.h"
+#include "templates/insect_host/counting_game.h"
 #include "templates/insect_host/shake_hint.h"
 
 namespace content::ant {
@@ -16,18 +17,17 @@ struct FirstGameContext {
 
 /// The child counts the ants by touching them one by one. A touched ant taps, walks up the line past its head and
 /// away, and the mother says how many have been counted so far; after the fifth number the game is over.
-class FirstGameController final : public HostedGameOf<FirstGameContext, EnumMomAudioType> {
+class FirstGameController final : public CountingGameOf<FirstGameContext, EnumMomAudioType> {
 public:
     /// Divides the time of the walk along the line.
     static constexpr float Speed = 1.5f;
 
-    using HostedGameOf::HostedGameOf;
+    using CountingGameOf::CountingGameOf;
 
     void StartScenario(Action completeAction) override;
 
 private:
     void Click();
-    void SoundComplete();
     void AfkCallback();
     void EndScenario() override;
     /// Walks a counted ant up the line and away. The first call gives -1 for the index, which is then looked up.
@@ -36,10 +36,6 @@ private:
     void ResetAfk();
 
     std::vector<Vec3> _antStartPos;
-    int _currentAntIndex = 0;
-    int _inCorrectClickCount = 0;
-    /// From a counted touch to the end of its number.
-    bool _soundPause = false;
     ShakeHint _shake;
 };
 

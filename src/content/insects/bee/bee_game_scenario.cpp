@@ -1,4 +1,5 @@
 #include "content/cast/ant.h"
+#include "content/cast/grasshopper.h"
 #include "content/insects/bee/audio_names.h"
 #include "content/insects/bee/circle_game.h"
 #include "content/insects/bee/flowers_game.h"
@@ -12,13 +13,13 @@ using namespace minigame;
 
 struct BeeGameContext : BaseContext {
     CONTEXT(BaseContext, (SkeletonRenderer*, Tumo), (SkeletonRenderer*, Bee), (Node*, BeeHive),
-            (SkeletonRenderer*, Ant), (std::vector<SkeletonRenderer*>, Bees), (BeeGameAudio, GameAudio),
-            (bee::FirstGameContext, FirstGame), (bee::SecondGameContext, SecondGame),
+            (SkeletonRenderer*, Ant), (SkeletonRenderer*, Grasshoper), (std::vector<SkeletonRenderer*>, Bees),
+            (BeeGameAudio, GameAudio), (bee::FirstGameContext, FirstGame), (bee::SecondGameContext, SecondGame),
             (bee::ThirdGameContext, ThirdGame))
 };
 
 /// Tumo hears a bee in the flowers. The child helps her find the yellow flowers, fill the honeycomb and fly round in a
-/// circle; then the bees dance, and the ant comes to dance with them.
+/// circle; then the bees dance, and the ant and the grasshopper come to dance with them.
 class BeeGameScenario : public InsectGameHost<BeeGameContext, EnumMomAudioType> {
     using enum AudioNames;
     using enum AnimationBee;
@@ -270,6 +271,12 @@ private:
             // Near enough to the bees to be in view on a narrow screen too.
             WalkTo(Context.Ant, {275.6f, -3.77f}, AnimationAnt::Walk, NameOf(AnimationAnt::Dance),
                    {.Speed = 3, .NormalSpeed = 3}),
+            Together({
+                AnimateOnce(Context.Grasshoper, AnimationGrasshoper::Jump_2),
+                // Carried along while it sails.
+                InTurn({Wait(0.76f), MoveAlong(Context.Grasshoper, {{285.8f, -3.93f}}, 0.7f)}),
+            }),
+            Animate(Context.Grasshoper, AnimationGrasshoper::Dance),
             LevelEnd("p8_Bee_dancing"),
             Wait(4),
         });

@@ -36,43 +36,26 @@ void FirstGameController::EndScenario()
 
 void FirstGameController::Click()
 {
-    if (_isPaused || _soundPause)
+    if (!IsListening())
         return;
     ResetAfk();
     const Hit hit = Collision::Cast2D(PointerInWorld(), {});
     Node* node = hit ? hit.GetNode() : nullptr;
-    if (NameHolds(node, "Grasshopper")) {
-        if (node->Tag() != "Misshit") {
-            const int index = GetIndexByObject(node);
-            _inCorrectClickCount = 0;
-            hit.Target->SetEnabled(false);
-            _soundPause = true;
-            if (index != -1) {
-                node->SetActive(false);
-                _context.AllGrasshoppers.at(index)->GetNode()->SetActive(true);
-            }
-            _momAudio->PlayGameSound(EnumMomAudioType::GrassHooperCountGame, _currentAntIndex,
-                                     [this] { SoundComplete(); });
-            if (++_currentAntIndex >= 5)
-                JumpAway();
+    if (!NameHolds(node, "Grasshopper"))
+        return Missed();
+    if (node->Tag() != "Misshit") {
+        const int index = GetIndexByObject(node);
+        hit.Target->SetEnabled(false);
+        if (index != -1) {
+            node->SetActive(false);
+            _context.AllGrasshoppers.at(index)->GetNode()->SetActive(true);
         }
-        if (auto* reaction = node->Attached<scenario::BaseReactionComponent>())
-            reaction->PlayReaction();
-    } else {
-        ++_inCorrectClickCount;
+        Counted(EnumMomAudioType::GrassHooperCountGame);
+        if (CountedSoFar() >= Things)
+            JumpAway();
     }
-    if (_inCorrectClickCount >= 4) {
-        _inCorrectClickCount = 0;
-        _momAudio->PlayInCorrect();
-    }
-}
-
-void FirstGameController::SoundComplete()
-{
-    _afkCallback->ResetTimer();
-    _soundPause = false;
-    if (_currentAntIndex > 4)
-        EndScenario();
+    if (auto* reaction = node->Attached<scenario::BaseReactionComponent>())
+        reaction->PlayReaction();
 }
 
 void FirstGameController::JumpAway()

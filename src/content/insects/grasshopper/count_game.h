@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/insects/grasshopper/grasshopper_voice.h"
+#include "templates/insect_host/counting_game.h"
 #include "templates/insect_host/shake_hint.h"
 
 namespace content::grasshopper {
@@ -18,9 +19,9 @@ struct FirstGameContext {
 
 /// The child counts grasshoppers by touching them one by one. Each one touched turns into its counted twin and the
 /// mother says how many so far; after the fifth they all jump away, and the game is over when she has said five.
-class FirstGameController final : public HostedGameOf<FirstGameContext, EnumMomAudioType> {
+class FirstGameController final : public CountingGameOf<FirstGameContext, EnumMomAudioType> {
 public:
-    using HostedGameOf::HostedGameOf;
+    using CountingGameOf::CountingGameOf;
 
     void StartScenario(Action completeAction) override;
     void Pause() override;
@@ -28,17 +29,12 @@ public:
 
 private:
     void Click();
-    void SoundComplete();
     void JumpAway();
     void AfkCallback();
     void ResetAfk();
     int GetIndexByObject(const Node* grasshopper) const;
     void EndScenario() override;
 
-    int _currentAntIndex = 0;
-    int _inCorrectClickCount = 0;
-    /// From a counted touch to the end of its number.
-    bool _soundPause = false;
     ShakeHint _shake;
 };
 

@@ -17,9 +17,8 @@ void SelectGame::BaseInputOnFingerDown(const FingerHit& hit)
         return GameOver();
     }
     sounds->PlaySound(ActionSound::WrongAction, false);
-    if (auto* clicked = tapped->Attached<IClickedObject>())
-        return clicked->OnClick(this, AnimatedObjectClickBehaviour::AnimatedObjectClickArgs::DefaultClickEvent());
-    MisTapHelpInvoker.MisTap();
+    if (!ClickWithDefault(tapped, this))
+        MisTapHelpInvoker.MisTap();
 }
 
 void FingerInputGame::HelpActionRegistration()

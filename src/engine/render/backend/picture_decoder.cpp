@@ -20,10 +20,16 @@ Pixel PremultipliedPixel(Pixel pixel)
     return {weighted(pixel.R), weighted(pixel.G), weighted(pixel.B), pixel.A};
 }
 
+/// The files hold each picture whole and halved.
+int StoredLevel(int level)
+{
+    return std::min(level, 1);
+}
+
 Image DecodeForDevice(const TextureSource::FileReader& readFile, glm::ivec2 resolution, int level, int rim)
 {
     // A picture that cannot be read any more is simply not seen.
-    const int storedLevel = std::min(level, 1);
+    const int storedLevel = StoredLevel(level);
     const glm::ivec2 size = SizeAtLevel(resolution, storedLevel);
     Image image;
     Guarded("reading a picture", {}, [&] { image = Image::Decode(readFile(storedLevel == 1)).value_or(Image()); });
@@ -64,7 +70,9 @@ void ReadyForDevice(const Image& image, int halvings, int rim, Image& ready)
 }
 
 Decoding::Decoding(const TextureSource& source, int level, int rim)
-    : _task(std::bind_front(DecodeForDevice, source.ReadFile, source.Resolution, level, rim)),
+    : _fileBytes(sizeof(Pixel) * static_cast<std::size_t>(SizeAtLevel(source.Resolution, StoredLevel(level)).x) *
+                 static_cast<std::size_t>(SizeAtLevel(source.Resolution, StoredLevel(level)).y)),
+      _task(std::bind_front(DecodeForDevice, source.ReadFile, source.Resolution, level, rim)),
       _result(_task.get_future())
 {
 }
@@ -84,15 +92,21 @@ void PictureDecoder::Add(const std::shared_ptr<Decoding>& decoding)
 {
     const std::scoped_lock lock(_lock);
     _queue.push_back(decoding);
-    if (_threads.size() < DecoderThreads)
-        _threads.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
-    _wake.notify_one();
+    Wake();
 }
 
 void PictureDecoder::Hurry(const std::shared_ptr<Decoding>& decoding)
 {
     const std::scoped_lock lock(_lock);
     _queue.push_front(decoding);
+    Wake();
+}
+
+void PictureDecoder::Wake()
+{
+    if (_threads.size() < DecoderThreads)
+        _threads.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
+    _wake.notify_one();
 }
 
 void PictureDecoder::Serve(const std::stop_token& stop)

@@ -18,6 +18,8 @@ class Decoding {
 public:
     Decoding(const TextureSource& source, int level, int rim);
 
+    /// The memory of the pixels that it reads from the file, which it holds twice over while it works.
+    std::size_t FileBytes() const { return _fileBytes; }
     /// On any thread. Does nothing when another thread has begun it.
     void Run();
     bool IsDone() const;
@@ -25,6 +27,7 @@ public:
     Image Take() { return _result.get(); }
 
 private:
+    std::size_t _fileBytes;
     std::atomic<bool> _isBegun = false;
     std::packaged_task<Image()> _task;
     std::future<Image> _result;
@@ -34,10 +37,12 @@ private:
 class PictureDecoder {
 public:
     void Add(const std::shared_ptr<Decoding>& decoding);
-    /// Puts one ahead of all that wait.
+    /// Puts one ahead of all that wait, whether it was added or not.
     void Hurry(const std::shared_ptr<Decoding>& decoding);
 
 private:
+    /// With the lock held.
+    void Wake();
     void Serve(const std::stop_token& stop);
 
     std::mutex _lock;

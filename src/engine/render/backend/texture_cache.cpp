@@ -23,10 +23,16 @@ constexpr float MostShrink = 1.8f;
 /// Frames for which an unused picture stays: when there is room, and when the atlas is full.
 constexpr std::uint64_t LongGrace = 600;
 constexpr std::uint64_t ShortGrace = 2;
+/// Frames for which the memory of the last picture made ready here is kept, for the next of a painting or a film.
+constexpr std::uint64_t StagingGrace = 60;
 /// Room for pictures outside the atlas, in targets' worth of pixels.
 constexpr std::size_t OwnTextureBudget = 4;
 /// Pictures that are not needed yet go to the device over several frames, about this much in each.
 constexpr std::size_t UnhurriedUploadBytes = 1 << 20;
+/// No more pictures are decoded at once than this, counted in the pixels of the files read, from their start until
+/// the device has them: a cut to another view would otherwise hold many at once, twice over while they are decoded.
+/// One is always under way, however large.
+constexpr std::size_t DecodingBudget = 8 << 20;
 
 /// Textures count their ids upwards, and the white pixel has 0.
 constexpr std::uint64_t ClearPixelId = UINT64_MAX;
@@ -34,6 +40,11 @@ constexpr std::uint64_t ClearPixelId = UINT64_MAX;
 std::size_t BytesOf(glm::ivec2 size)
 {
     return sizeof(Pixel) * size.x * size.y;
+}
+
+bool IsOpaque(const Image& image)
+{
+    return std::ranges::all_of(image.Pixels(), [](Pixel pixel) { return pixel.A == UINT8_MAX; });
 }
 
 std::uint64_t KeyOf(const TextureSource& source, int level)
@@ -72,29 +83,77 @@ void TextureCache::BeginFrame(glm::ivec2 targetSize)
 
 void TextureCache::EndFrame()
 {
-    // The old go before the new come, so that a cut to another view does not hold both.
+    // The old go before the new come, so that a cut to another view does not hold both. Behind a cover, the view
+    // that it hides is gone for good.
     const bool isOverBudget = _ownTextureBytes > OwnTextureBudget * _targetBytes;
-    DropUnwantedFor(isOverBudget ? 1 : LongGrace, false);
+    DropUnwantedFor(isOverBudget || _patience == Patience::None ? 1 : LongGrace, false);
     DropUnwantedFor(LongGrace, true);
+    if (_frame - _stagingLastUsed > StagingGrace)
+        _staging = Image();
     Upload();
 }
 
 void TextureCache::Upload()
 {
-    // Rather than wait for the decoder's threads, this one lends a hand.
-    for (Entry* entry : _decoding) {
-        if (entry->IsAwaited)
-            entry->Pending->Run();
+    // What the frame waits for comes first. Rather than wait for the decoder's threads, this one lends a hand, within
+    // their budget, and hands each picture to the device before it takes up the next.
+    for (;;) {
+        HandOverDecodings();
+        auto next = std::ranges::find_if(_decoding, [](const Entry* e) { return e->IsAwaited && e->IsHandedOver; });
+        if (next == _decoding.end()) {
+            if (std::ranges::none_of(_decoding, &Entry::IsAwaited))
+                break;
+            // Those under way first make room for it.
+            next = std::ranges::find_if(_decoding, &Entry::IsHandedOver);
+        }
+        Entry* entry = *next;
+        _decoding.erase(next);
+        entry->Pending->Run();
+        WriteDecoded(*entry);
     }
 
     size_t uploaded = 0;
     std::erase_if(_decoding, [&](Entry* entry) {
-        if (!entry->IsAwaited && (uploaded >= UnhurriedUploadBytes || !entry->Pending->IsDone()))
+        if (uploaded >= UnhurriedUploadBytes || !entry->Pending->IsDone())
             return false;
-        _device.WriteTexture(entry->Place.Texture, entry->Slot.Origin, std::exchange(entry->Pending, {})->Take());
-        uploaded += BytesOf(entry->Slot.Size);
+        uploaded += WriteDecoded(*entry);
         return true;
     });
+    HandOverDecodings();
+}
+
+std::size_t TextureCache::WriteDecoded(Entry& entry)
+{
+    _device.WriteTexture(entry.Place.Texture, entry.Slot.Origin, std::exchange(entry.Pending, {})->Take());
+    return BytesOf(entry.Slot.Size);
+}
+
+std::size_t TextureCache::DecodingBytes() const
+{
+    std::size_t bytes = 0;
+    for (const Entry* entry : _decoding)
+        bytes += entry->IsHandedOver ? entry->Pending->FileBytes() : 0;
+    return bytes;
+}
+
+void TextureCache::HandOverDecodings()
+{
+    // What a frame waits for goes first.
+    std::size_t bytes = DecodingBytes();
+    for (const bool awaited : {true, false}) {
+        for (Entry* entry : _decoding) {
+            if (entry->IsHandedOver || entry->IsAwaited != awaited)
+                continue;
+            if (bytes > 0 && bytes + entry->Pending->FileBytes() > DecodingBudget)
+                return;
+            entry->IsHandedOver = true;
+            bytes += entry->Pending->FileBytes();
+            if (awaited)
+                _decoder.Hurry(entry->Pending);
+            else
+                _decoder.Add(entry->Pending);
+        }
+    }
 }
 
 TexturePlace TextureCache::Place(const TextureSource& source, float shrink)
@@ -116,7 +175,7 @@ TexturePlace TextureCache::Place(const TextureSource& source, float shrink)
         _lacksPictures = true;
         return Place(_clear, 1);
     }
-    if (!std::exchange(entry.IsAwaited, true))
+    if (!std::exchange(entry.IsAwaited, true) && entry.IsHandedOver)
         _decoder.Hurry(entry.Pending);
     return entry.Place;
 }
@@ -175,11 +234,16 @@ TextureCache::Entry& TextureCache::Want(const TextureSource& source, int level)
     const int rim = entry.InPage ? AtlasRim : 0;
     if (source.ReadFile) {
         entry.Pending = std::make_shared<Decoding>(source, level, rim);
-        _decoder.Add(entry.Pending);
+        entry.IsHandedOver = false;
         _decoding.push_back(&entry);
+        HandOverDecodings();
+    } else if (level == 0 && rim == 0 && IsOpaque(source.Pixels)) {
+        // A film's frame is ready as it is.
+        _device.WriteTexture(entry.Place.Texture, entry.Slot.Origin, source.Pixels);
     } else {
         ReadyForDevice(source.Pixels, level, rim, _staging);
         _device.WriteTexture(entry.Place.Texture, entry.Slot.Origin, _staging);
+        _stagingLastUsed = _frame;
     }
     return entry;
 }

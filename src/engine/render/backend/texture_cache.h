@@ -70,6 +70,8 @@ private:
         std::uint32_t Revision = 0;
         std::uint64_t LastWanted = 0;
         bool IsAwaited = false;
+        /// Given to the decoder's threads.
+        bool IsHandedOver = false;
         /// Until its pixels are on the device.
         std::shared_ptr<Decoding> Pending;
     };
@@ -77,6 +79,11 @@ private:
     int LevelFor(const TextureSource& source, float shrink) const;
     Entry* Find(const TextureSource& source, int level);
     Entry& Want(const TextureSource& source, int level);
+    /// Of the decodings that the decoder's threads were given and the device has not taken yet.
+    std::size_t DecodingBytes() const;
+    void HandOverDecodings();
+    /// Waits for its pixels. Returns their bytes.
+    std::size_t WriteDecoded(Entry& entry);
     void Allocate(Entry& entry, glm::ivec2 size);
     bool AllocateInAtlas(Entry& entry);
     void AddPage(int side);
@@ -91,8 +98,9 @@ private:
     std::unordered_map<std::uint64_t, Entry> _entries;
     std::vector<Entry*> _decoding;
     std::deque<Page> _pages;
-    /// Kept, because a painting or a film is uploaded anew in every frame.
+    /// Kept while a painting is uploaded anew in every frame.
     Image _staging;
+    std::uint64_t _stagingLastUsed = 0;
     std::size_t _ownTextureBytes = 0;
     std::size_t _targetBytes = 0;
     std::uint64_t _frame = 0;
