@@ -69,8 +69,7 @@ class ParentGame : public SteppedMiniGame<ParentGameData, ParentGameStep, TapGam
         MisTapHelpInvoker.MisTap();
         if (tapped)
             PlayActionSound(ActionSound::WrongAction, true);
-        if (auto* clicked = hit.Hit3D.Attached<IClickedObject>())
-            clicked->OnClick(this, AnimatedObjectClickBehaviour::AnimatedObjectClickArgs::DefaultClickEvent());
+        ClickWithDefault(tapped, this);
     }
 
     void FingerHelp() override
