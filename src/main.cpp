@@ -12,6 +12,8 @@
 
 #include <cstdlib>
 #include <random>
+#include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -25,11 +27,12 @@ void Play()
     Memory::ReturnLargeBlocksToTheSystem();
     const Runtime runtime({.Seed = std::random_device()(), .InlineBackgroundWork = false});
     CrashLog::CatchCrashes();
-    delivery::AssetBundleUsageManager::MountShippedBundles();
+    const std::vector<std::string> shared = delivery::AssetBundleUsageManager::MountShippedBundles();
 
     // Reading every bundle through would delay the first picture, the more the more episodes there are. So they are
     // checked behind it, and each before its first entry is read; the window ends the game on the first damage found.
-    Bundles::CheckInBackground([] { delivery::AssetBundleUsageManager::VerifyShippedBundles(); });
+    // What every scene reads goes first, so that the first picture need not wait for it.
+    Bundles::CheckInBackground(shared, [] { delivery::AssetBundleUsageManager::VerifyShippedBundles(); });
     Window window(Product::Name);
     if (const Sprite* icon = Assets::Find<Sprite>(Icon))
         window.SetIcon(icon->GetTexture().Pixels());

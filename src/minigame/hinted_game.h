@@ -69,6 +69,9 @@ protected:
         _up = up ? BaseInput.OnFingerUp.Add(game, up) : Subscription::None;
     }
     void StopListening();
+    /// Whether the scene gives the hints, in addition to any that the game registers itself.
+    bool HasSceneHints() const { return _hints.has_value(); }
+    bool FingerOnStart() const { return _fingerOnStart; }
 
     void OnSceneHints() override;
     void OnStarted() override;

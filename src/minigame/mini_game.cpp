@@ -73,7 +73,7 @@ void MiniGameBase::UnPause()
 
 void MiniGameBase::OnFrame()
 {
-    if (ReadTouches() && !IsInputLocked)
+    if (ReadTouches() && IdleClockRuns())
         TimeHelpInvoker.Update();
 }
 
@@ -260,6 +260,18 @@ Routine MiniGameBase::Saying(SkeletonRenderer* who, Line line, AnimationId talk,
     const Completion said;
     Say(who, line, std::move(talk), std::move(idle), said.Callback());
     co_await said.Wait();
+}
+
+Tween MiniGameBase::MoveCamera(Vec2 to, float seconds, Ease ease) const
+{
+    return TweenMove(CommonData->Camera, to, seconds).SetEase(ease);
+}
+
+Routine MiniGameBase::Walking(SkeletonRenderer* who, Vec2 to, AnimationId walk, Name then, float speed,
+                              std::optional<float> normalSpeed)
+{
+    IGameScenario* step = WalkStep(who, to, std::move(walk), std::move(then), speed, normalSpeed);
+    co_await Perform(step);
 }
 
 float MiniGameBase::PlayActionSound(ActionSound sound, bool waitForEnd) const

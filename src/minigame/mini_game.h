@@ -65,8 +65,10 @@ public:
 
 protected:
     void OnCreate() override { Pause(); }
-    /// Reads the touches, and gives the idle hints while neither lock is set.
+    /// Reads the touches, and gives the idle hints while `BaseInput` is open and the idle clock runs.
     void OnFrame() override;
+    /// Whether the idle time counts in this frame: by default while the game takes taps.
+    virtual bool IdleClockRuns() const { return !IsInputLocked; }
     /// For a game's own `OnFrame`. False when `BaseInput` is locked or the game is over after the touches.
     bool ReadTouches();
     /// For a game that polls and answers presses one by one: while nothing is pressed the idle clock runs; a press
@@ -113,6 +115,9 @@ protected:
     // The same two, for a routine to await.
     Routine Saying(Line line);
     Routine Saying(SkeletonRenderer* who, Line line, AnimationId talk, Name idle = "Idle");
+    /// Walks a character to a point and waits for its arrival, as `WalkStep` gives it.
+    Routine Walking(SkeletonRenderer* who, Vec2 to, AnimationId walk, Name then, float speed,
+                    std::optional<float> normalSpeed = {});
 
     // Each gives the length of what it started.
     float PlayActionSound(ActionSound sound, bool waitForEnd = false) const;
@@ -126,6 +131,8 @@ protected:
     void PlayShortParticlesAtPoint(Vec2 point) const;
     void PlayHighlightParticlesAtPoint(Vec2 point) const;
     void PlayWinParticles() const;
+    /// The camera glides there, at its depth, and the game goes on at once.
+    Tween MoveCamera(Vec2 to, float seconds, Ease ease = Ease::InOutSine) const;
 
     AudioSource* VoiceSource() const { return CommonData->Audio->VoicesSource(); }
     /// For a sound that is to play beside the voice and the action sounds.

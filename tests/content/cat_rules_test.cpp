@@ -9,7 +9,8 @@ TEST_F(GameRules, ConeToy)
     Play({"Cat", "t1_c1_a1_p3_cat_cone_toy", "Tower", 3},
          {
              {.Does = Idle(1.5f), .Finger = true},
-             // The tutorial answers only the red ring.
+             // The tutorial gives no idle hints, and answers only the red ring.
+             {.Does = Idle(8), .Unheard = "CAT_TUMO_3"},
              {.Does = Tap("Blue"), .Unheard = "WrongAction", .Sees = {NotAt("Blue", "Places/Place1")}},
              {.Does = TapNothing(), .Unheard = "WrongAction"},
              {.Does = Tap("Red"), .Hears = "RightAction", .Sees = {At("Red", "Places/Place1")}},

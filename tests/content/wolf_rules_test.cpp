@@ -62,18 +62,21 @@ TEST_F(GameRules, WolfCubsCatchTheirBones)
 {
     Play({"Wolf", "t2_c5_a2_p5_wolf_food", "Feeding", 2},
          {
-             // A throw while the cub still asks: it catches the bone and eats.
-             {.Does = Pull(2), .Hears = "wolfling_27", .Seconds = 10},
+             // A throw while the cub still asks: it catches the bone and eats. Each cub stands further on than the
+             // one before, and only the pull that reaches it feeds it.
+             {.Does = Pull(0.6f), .Hears = "wolfling_27", .Seconds = 10},
              // Too short a pull lands before the cub, which is sad; stray taps are wrong.
              {.Does = Pull(0.5f), .Sees = {Plays("Wolfing_2", "Sad")}, .Seconds = 0.5f},
              {.Does = TapNothing()},
              {.Does = TapNothing(), .Hears = "WrongAction"},
              {.Does = Idle(10), .Finger = true},
-             {.Does = Pull(2), .Hears = "_wolfling_29", .Seconds = 5},
-             {.Does = Pull(2), .Hears = "wolfling_27", .Seconds = 12},
-             {.Does = Pull(2), .Hears = "wolfling_32", .Seconds = 5},
-             {.Does = Pull(2), .Hears = "wolfling_33", .Seconds = 5},
-             {.Does = Pull(2), .Ends = true},
+             {.Does = Pull(1.4f), .Hears = "_wolfling_29", .Seconds = 5},
+             {.Does = Pull(1.4f), .Hears = "wolfling_27", .Seconds = 12},
+             // The pull that fed the cub in the middle falls short of the one in front.
+             {.Does = Pull(1.4f), .Sees = {Plays("Wolfing_3", "Sad")}, .Seconds = 0.5f},
+             {.Does = Pull(2.2f), .Hears = "wolfling_32", .Seconds = 5},
+             {.Does = Pull(2.2f), .Hears = "wolfling_33", .Seconds = 5},
+             {.Does = Pull(2.2f), .Ends = true},
          });
 }
 

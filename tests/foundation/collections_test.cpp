@@ -1,5 +1,6 @@
 #include "foundation/collections/arguments.h"
 #include "foundation/collections/collection_extensions.h"
+#include "foundation/collections/pointers.h"
 #include "foundation/collections/sorting.h"
 #include "foundation/loop_list.h"
 #include "foundation/random_list.h"
@@ -158,6 +159,16 @@ TEST_F(Collections, SlicesMergesAndRepeatsAreTakenWithinBounds)
     EXPECT_EQ(LumboRandom::Range(5, 5), 5);
     EXPECT_EQ(LumboRandom::Range(1), 0);
     EXPECT_THROW(LumboRandom::Range(2, 1), std::out_of_range);
+}
+
+TEST_F(Collections, ARecordIsFoundByWhatItHolds)
+{
+    struct Place {
+        int Node = 0;
+    };
+    std::vector<Place> places{{1}, {2}, {2}};
+    EXPECT_EQ(RecordWith(places, 2, &Place::Node), &places[1]);
+    EXPECT_EQ(RecordWith(places, 3, &Place::Node), nullptr);
 }
 
 } // namespace collections_test

@@ -288,4 +288,32 @@ TEST_F(Spoilt, BundleCheckedInTheBackgroundIsNamedBeforeAnyOfItIsRead)
     EXPECT_GT(named, 20);
 }
 
+TEST_F(Spoilt, BundlesNamedFirstAreCheckedFirst)
+{
+    // A byte of its pictures changed: its index is whole, so it mounts, and the check finds the damage.
+    std::string spoilt = BuiltFile("bundles/cat.bundle");
+    spoilt[spoilt.size() / 3] ^= 0x5a;
+    Relaunch();
+    for (const std::string name : {"early", "late"}) {
+        Files::Write(Home() + "/" + name + ".bundle", spoilt);
+        Bundles::Mount(name, Home() + "/" + name + ".bundle");
+    }
+    const auto firstDamage = [] {
+        try {
+            Bundles::ThrowIfDamaged();
+        } catch (const ContentError& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+
+    Bundles::CheckInBackground({"late"});
+    std::string named;
+    for (int tries = 0; tries < 2000 && named.empty(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        named = firstDamage();
+    }
+    EXPECT_THAT(named, testing::HasSubstr("late.bundle"));
+}
+
 } // namespace mutation_test

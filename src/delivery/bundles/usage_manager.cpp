@@ -9,6 +9,7 @@
 #include "engine/platform/product.h"
 #include "foundation/dev_log.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace delivery {
@@ -42,7 +43,7 @@ AssetBundleUsageManager& AssetBundleUsageManager::Instance()
     return engine::State<AssetBundleUsageManager>();
 }
 
-void AssetBundleUsageManager::MountShippedBundles(const std::string& streamingAssets)
+std::vector<std::string> AssetBundleUsageManager::MountShippedBundles(const std::string& streamingAssets)
 {
     // A build folder also holds the episodes that are to be downloaded, for the tools' sake, and anything else that
     // lies there could stand in for the real entries.
@@ -56,12 +57,19 @@ void AssetBundleUsageManager::MountShippedBundles(const std::string& streamingAs
         for (const std::string& episode : DeliverySettings::Current().DownloadedEpisodes)
             engine::Bundles::Unmount(episode);
         engine::Log::Error("{}", error.what());
-        return;
+        return {};
     }
+    std::vector<std::string> shared;
     for (const BundleInfo& bundle : manifest.Bundles) {
-        if (bundle.BuiltIn)
-            engine::Bundles::Mount(bundle.Name, shipped.GetLocalBundlePath(bundle.Name));
+        if (!bundle.BuiltIn)
+            continue;
+        engine::Bundles::Mount(bundle.Name, shipped.GetLocalBundlePath(bundle.Name));
+        for (const std::string& dependency : bundle.Dependencies) {
+            if (std::ranges::find(shared, dependency) == shared.end())
+                shared.push_back(dependency);
+        }
     }
+    return shared;
 }
 
 void AssetBundleUsageManager::VerifyShippedBundles(const std::string& streamingAssets)

@@ -54,8 +54,10 @@ public:
 
     /// For the program's start: mounts the bundles that the manifest calls built in, and no other file beside them.
     /// Throws a `ContentError` when one of those is missing or damaged. Without a readable manifest, which is logged,
-    /// it mounts every bundle of the folder but the downloaded episodes.
-    static void MountShippedBundles(const std::string& streamingAssets = BundlePaths::StreamingAssets());
+    /// it mounts every bundle of the folder but the downloaded episodes. Returns the names of those that others depend
+    /// on, which every scene reads.
+    static std::vector<std::string>
+    MountShippedBundles(const std::string& streamingAssets = BundlePaths::StreamingAssets());
 
     /// Reads all that is built in, so that damage shows at the launch and not in the middle of a story. Any thread may
     /// call it. Throws a `ContentError` that names the first file which is missing or damaged.

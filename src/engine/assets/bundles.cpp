@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <mutex>
+#include <numeric>
 #include <ranges>
 #include <thread>
 #include <zip.h>
@@ -255,17 +256,26 @@ void Bundles::Mount(const std::string& name, const std::string& file)
     mounted.Add(name, std::move(entries), std::move(check));
 }
 
-void Bundles::CheckInBackground(std::function<void()> checkAfterwards)
+void Bundles::CheckInBackground(const std::vector<std::string>& first, std::function<void()> checkAfterwards)
 {
     MountedBundles& mounted = State<MountedBundles>();
     std::vector<std::shared_ptr<BundleCheck>> checks;
-    // In the order of mounting, which puts what everything shares before the episodes.
+    std::vector<std::ptrdiff_t> ranks;
     for (const auto& bundle : std::views::reverse(mounted.NewestFirst)) {
         if (bundle.Check) {
             bundle.Check->Arm();
             checks.push_back(bundle.Check);
+            ranks.push_back(std::ranges::find(first, bundle.Name) - first.begin());
         }
     }
+    // Those named first, then the rest in the order of mounting.
+    std::vector<size_t> order(checks.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::ranges::stable_sort(order, {}, [&](size_t index) { return ranks[index]; });
+    std::vector<std::shared_ptr<BundleCheck>> sorted;
+    for (const size_t index : order)
+        sorted.push_back(checks[index]);
+    checks = std::move(sorted);
     mounted.Checker = std::jthread([checks = std::move(checks), afterwards = std::move(checkAfterwards),
                                     found = mounted.Found](const std::stop_token& stop) {
         try {

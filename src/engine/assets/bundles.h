@@ -22,10 +22,11 @@ public:
     /// Replaces a bundle of the same name. Throws a `ContentError`, changing nothing, when the file is not a bundle.
     /// Only its index is read then.
     static void Mount(const std::string& name, const std::string& file);
-    /// Checks every bundle file mounted now through, as `Verify` does, on a thread of its own, then `checkAfterwards`;
-    /// and a read of an entry before its bundle's turn checks that bundle first. `ThrowIfDamaged` then reports the
-    /// damage that either finds.
-    static void CheckInBackground(std::function<void()> checkAfterwards = nullptr);
+    /// Checks every bundle file mounted now through, as `Verify` does, on a thread of its own, then `checkAfterwards`:
+    /// the bundles named in `first` in that order, then the rest in the order of mounting. A read of an entry before
+    /// its bundle's turn checks that bundle first. `ThrowIfDamaged` then reports the damage that either finds.
+    static void CheckInBackground(const std::vector<std::string>& first = {},
+                                  std::function<void()> checkAfterwards = nullptr);
     /// Throws the `ContentError` of the first damaged bundle found, naming its file.
     static void ThrowIfDamaged();
     static void MountEntries(const std::string& name, std::map<std::string, std::string> entries);

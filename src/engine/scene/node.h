@@ -77,6 +77,13 @@ public:
     void SetRotation(Quat rotation);
     float Angle() const { return ToEuler(Rotation()).z; }
     void SetAngle(float degrees) { SetRotation(FromEuler({0, 0, degrees})); }
+    /// Takes the place, the turn and the local scale of a marker that a scene puts where a thing is to go.
+    void TakePlaceOf(const Node* marker)
+    {
+        SetPosition(marker->Position());
+        SetRotation(marker->Rotation());
+        SetLocalScale(marker->LocalScale());
+    }
     /// Turns about the node's own z axis.
     void Rotate(float degrees) { SetLocalRotation(glm::normalize(_rotation * FromEuler({0, 0, degrees}))); }
     Vec3 Right() const { return Rotation() * Vec3(1, 0, 0); }

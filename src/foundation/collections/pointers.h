@@ -13,6 +13,15 @@ T* FirstOrNull(const std::vector<T*>& pointers, Condition condition)
     return found == pointers.end() ? nullptr : *found;
 }
 
+/// The first record whose projection equals `value`, such as the one whose node a tap hit, or null. Good until the
+/// list changes its size.
+template <class Record, class Value, class Projection>
+Record* RecordWith(std::vector<Record>& records, const Value& value, Projection projection)
+{
+    const auto found = std::ranges::find(records, value, projection);
+    return found == records.end() ? nullptr : &*found;
+}
+
 /// Good until the list of records changes its size.
 template <class Base, class Record>
 std::vector<Base*> AddressesOf(std::vector<Record>& records)

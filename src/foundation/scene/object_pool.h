@@ -24,8 +24,8 @@ public:
     virtual void ReleaseAll() = 0;
 };
 
-/// Reuses copies of one template, the longest released first.
-template <std::derived_from<PoolableObject> T = PoolableObject>
+/// Reuses copies of one template, the longest released first. A `PoolableObject` is reset as it is reused.
+template <std::derived_from<Component> T = PoolableObject>
 class ObjectPool : public IObjectPool<T> {
 public:
     explicit ObjectPool(T* origin) : _origin(origin) {}
@@ -69,7 +69,8 @@ private:
     {
         T* item = _freeObjects.front();
         _freeObjects.pop_front();
-        item->Reset();
+        if constexpr (std::derived_from<T, PoolableObject>)
+            item->Reset();
         return item;
     }
 

@@ -163,4 +163,16 @@ void HideControlOverrideScenarioData::Apply() const
     SpineExtensions::GetSpineControllerOverride(Skeleton)->StopOverride(ControllerType, true);
 }
 
+IGameScenario* WalkStep(SkeletonRenderer* who, Vec2 to, AnimationId walk, Name then, float speed,
+                        std::optional<float> normalSpeed)
+{
+    return Make<SkeletonMoveScenario>(SkeletonMoveScenarioData{.Target = who,
+                                                               .Point = Vec3(to, who->GetNode()->Position().z),
+                                                               .StartAnimation = std::move(walk),
+                                                               .EndAnimation = std::move(then),
+                                                               .Speed = speed,
+                                                               .NormalSpeed = normalSpeed.value_or(speed),
+                                                               .WaitForEnd = true});
+}
+
 } // namespace scenario

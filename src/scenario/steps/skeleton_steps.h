@@ -111,6 +111,11 @@ private:
     SkeletonMoveScenarioData _data;
 };
 
+/// A walk to a point at the walker's own depth, at `speed`, that waits for the arrival and then loops `then`. The
+/// walk's animation looks right at `normalSpeed`, by default the same as `speed`.
+IGameScenario* WalkStep(SkeletonRenderer* who, Vec2 to, AnimationId walk, Name then, float speed,
+                        std::optional<float> normalSpeed = {});
+
 /// A step that does what its record says, and is done.
 template <class StepData>
 class ImmediateScenario final : public StoryStep {

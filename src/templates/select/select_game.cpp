@@ -63,6 +63,8 @@ void SelectGame::HelpActionRegistration()
     constexpr int misTapsBeforeRepeat = 2;
     constexpr float idleSecondsBeforeRepeat = 6;
 
+    if (HasSceneHints())
+        return;
     MisTapHelpInvoker.ActionRegistration(misTapsBeforeRepeat, [this] { RepeatQuestHelp(); });
     TimeHelpInvoker.ActionRegistration(idleSecondsBeforeRepeat, [this] { RepeatQuestHelp(); });
     RegisterHints({.Finger = 13}, {.Finger = 5});

@@ -43,7 +43,7 @@ protected:
     void FingerHelp() override;
     void RepeatQuestHelp() const { Data.StartVoiceScenario->StartScenario({}); }
 
-    /// Runs once, when the component is created.
+    /// Runs once, when the component is created. Hints that the scene gives stand in for the template's own.
     virtual void HelpActionRegistration();
     virtual void BaseInputOnFingerDown(const FingerHit& hit);
 

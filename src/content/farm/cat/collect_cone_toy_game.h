@@ -47,12 +47,7 @@ class CollectConeToyGame : public SteppedMiniGame<CollectConeToyGameData, Collec
         InitializeStep();
     }
 
-    void OnFrame() override
-    {
-        BaseInput.Update();
-        if (!IsInputLocked && !_isTutorial)
-            TimeHelpInvoker.Update();
-    }
+    bool IdleClockRuns() const override { return !IsInputLocked && !_isTutorial; }
 
     void InitializeStep() override
     {

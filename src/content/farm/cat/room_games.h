@@ -50,10 +50,7 @@ public:
     void PutAllAway()
     {
         for (Node* toy : std::exchange(_toys, {})) {
-            const Node* place = _targetToyPoints[_targetPoint++];
-            toy->SetPosition(place->Position());
-            toy->SetLocalScale(place->LocalScale());
-            toy->SetAngle(place->Angle());
+            toy->TakePlaceOf(_targetToyPoints[_targetPoint++]);
             toy->Attached<Collider2D>()->SetEnabled(false);
         }
     }

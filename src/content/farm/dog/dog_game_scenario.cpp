@@ -39,7 +39,6 @@ class DogGameScenario : public GameScenario<DogGameContext> {
 
     void ComeToTheDoghouse()
     {
-        const templates::SelectGameData findTheDog(Context.GetMiniGameData(), Context.Doghouse, Voice(MOM_02));
         Add({
             Checkpoint("t1_c1_a2_p2_dog_intro", true),
             Level("p1_dog_preview",
@@ -58,11 +57,12 @@ class DogGameScenario : public GameScenario<DogGameContext> {
                       }),
                   }),
             LookAt(Context.Tumo, AtTheDog),
-            GameLevel("p2_dog_intro", InTurn({
-                                          Voice(MOM_02),
-                                          Voice(KNOCK, {.Source = Context.CustomSoundSource(), .WaitForEnd = false}),
-                                          Context.FindDog->Initialize(findTheDog, &Context.GameAudio, ClipOf(MOM_02)),
-                                      })),
+            GameLevel("p2_dog_intro",
+                      InTurn({
+                          Task(MOM_02),
+                          Voice(KNOCK, {.Source = Context.CustomSoundSource(), .WaitForEnd = false}),
+                          Play(Context.FindDog, {Context.GetMiniGameData(), Context.Doghouse, Voice(MOM_02)}),
+                      })),
         });
     }
 
@@ -114,26 +114,24 @@ class DogGameScenario : public GameScenario<DogGameContext> {
             FaceLeft(Context.DogBig),
             FaceLeft(Context.Dog),
         };
-        Add({
-            Checkpoint(),
-            FaceLeft(Context.Dog),
-            FadeInAt({51.9f, 0},
-                     [this] {
-                         PlaceClouds(Context.DogSelectionCloudPoint);
-                         Place(Context.Dog, {53.28f, -4.31f}, 0.86f);
-                     }),
-            Level("p3_dog_size_preview",
-                  {
-                      Together(
-                          {WalkTo(Context.DogSmall, {59.28f, -4.13f}, DOG_small_walk, DOG_small_idle), Voice(MOM_17)}),
-                      Together({WalkTo(Context.DogBig, {45.1f, -4.35f}, DOG_L_walk, DOG_L_Idle), Voice(MOM_18)}),
-                      FaceLeft(Context.DogBig),
-                      Voice(MOM_19),
-                      romp,
-                  }),
-            GameLevel("p3_dog_size", Play(Context.SelectDogBySize)),
-            FadeOut(),
-        });
+        const auto setUp = [this] {
+            PlaceClouds(Context.DogSelectionCloudPoint);
+            Place(Context.Dog, {53.28f, -4.31f}, 0.86f);
+        };
+        Add(View(
+            {51.9f, 0}, {FaceLeft(Context.Dog)}, setUp,
+            {
+                Level("p3_dog_size_preview",
+                      {
+                          Together({WalkTo(Context.DogSmall, {59.28f, -4.13f}, DOG_small_walk, DOG_small_idle),
+                                    Voice(MOM_17)}),
+                          Together({WalkTo(Context.DogBig, {45.1f, -4.35f}, DOG_L_walk, DOG_L_Idle), Voice(MOM_18)}),
+                          FaceLeft(Context.DogBig),
+                          Voice(MOM_19),
+                          romp,
+                      }),
+                GameLevel("p3_dog_size", Play(Context.SelectDogBySize)),
+            }));
     }
 
     void PlayFetch()

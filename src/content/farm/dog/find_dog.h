@@ -8,11 +8,6 @@ using namespace minigame;
 
 /// A tap on the doghouse brings out the dog. The story gives it the episode's lines and its task.
 class FindDog : public templates::SelectGame {
-    void HelpActionRegistration() override
-    {
-        RegisterHints({.Pulse = 5, .Finger = 8, .TaskSound = 13, .Restart = 14}, UsualHints<int>);
-    }
-
     void BaseInputOnFingerDown(const FingerHit& hit) override
     {
         TimeHelpInvoker.Reset();
@@ -27,11 +22,7 @@ class FindDog : public templates::SelectGame {
         GameOver();
     }
 
-    void MisTap() override
-    {
-        PlayIncorrectSound();
-        SelectGame::MisTap();
-    }
+    void MisTap() override { HintedGame::MisTap(); }
 
     void PulseHelp() override { Punch(Data.Target, 0.3f); }
     void FingerHelp() override { ShowFingerAtPoint(_fingerHelperPoint->Position()); }

@@ -3,6 +3,7 @@
 #include "content/cast/dog.h"
 #include "content/farm/dog/audio_names.h"
 #include "engine/render/sprite_renderer.h"
+#include "foundation/collections/pointers.h"
 #include "foundation/random_list.h"
 #include "minigame/tap_game.h"
 #include "scenario/companion/tap_reactions.h"
@@ -33,14 +34,14 @@ class FindStick : public MiniGame<FindStickGameData, TapGame> {
 public:
     class StickHidingPlace {
     public:
+        Node* PickupPoint = nullptr;
+        AudioNames PlaceHelperSpeech{};
         /// Uncovered in this turn.
         bool IsChecked = false;
         /// Holds the stick.
         bool IsEmployed = false;
 
         Node* Transform() const { return _collider->GetNode(); }
-        Node* PickupPoint() const { return _pickupPoint; }
-        AudioNames PlaceHelperSpeech() const { return _placeHelperSpeech; }
 
         void ActivateStick()
         {
@@ -73,29 +74,16 @@ public:
         Collider2D* _collider = nullptr;
         SpriteRenderer* _hidingObject = nullptr;
         Node* _stick = nullptr;
-        Node* _pickupPoint = nullptr;
-        AudioNames _placeHelperSpeech{};
 
-        RECORD_FIELDS(Required(_collider), Required(_hidingObject), Required(_stick), Required(_pickupPoint),
-                      _placeHelperSpeech)
+        RECORD_FIELDS(Required(_collider), Required(_hidingObject), Required(_stick), Required(PickupPoint),
+                      PlaceHelperSpeech)
     };
-
-    void CheckFields() const override
-    {
-        if (_availableHidingPlace.empty())
-            throw std::invalid_argument("the stick has nowhere to hide");
-    }
 
 private:
     void OnInitialize() override
     {
         for (StickHidingPlace& place : _availableHidingPlace)
             _randomizedHidingPlace.Add(&place);
-    }
-
-    void OnInitializeHelpers() override
-    {
-        RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 10}, UsualHints<int>);
     }
 
     void OnStartScenario() override
@@ -116,7 +104,8 @@ private:
 
     void OnTap(const FingerHit& hit) override
     {
-        StickHidingPlace* place = GetHidingPlaceByTransform(hit.Hit2D.GetNode());
+        StickHidingPlace* place =
+            foundation::RecordWith(_availableHidingPlace, hit.Hit2D.GetNode(), &StickHidingPlace::Transform);
         if (!place || (!_isTutorialPlayed && place != _helpedPlace))
             return MisTap();
 
@@ -166,8 +155,8 @@ private:
         LoopAnimation(Data.Tumo, AnimationTumo::Idle);
 
         Data.Dog->SetSkeletonScaleX(-1);
-        MoveCameraTo(_cameraSearchPoint->Position());
-        co_await RunTo(_dogSearchPoint, _dogMovingSpeed, AnimationDog::Run, AnimationDog::Idle);
+        MoveCamera(_cameraSearchPoint->Position(), _cameraMovingDuration);
+        co_await Walking(Data.Dog, _dogSearchPoint->Position(), AnimationDog::Run, AnimationDog::Idle, _dogMovingSpeed);
 
         if (_isTutorialPlayed)
             UpdateHelpedPlace();
@@ -217,13 +206,15 @@ private:
 
     Routine RunToStick(StickHidingPlace* place)
     {
-        co_await RunTo(place->PickupPoint(), DashSpeed, AnimationDog::Run, AnimationDog::Raise_Stick);
+        co_await Walking(Data.Dog, place->PickupPoint->Position(), AnimationDog::Run, AnimationDog::Raise_Stick,
+                         DashSpeed);
         Delay(this, SecondsUntilPickedUp, [place] { place->DeactivateStick(); });
         co_await PerformAnimation(Data.Dog, AnimationDog::Raise_Stick);
 
         Data.Dog->SetSkeletonScaleX(1);
-        MoveCameraTo(_cameraStartPosition);
-        co_await RunTo(_dogStartPoint, _dogMovingSpeed, AnimationDog::Run_Stick, AnimationDog::Idle);
+        MoveCamera(_cameraStartPosition, _cameraMovingDuration);
+        co_await Walking(Data.Dog, _dogStartPoint->Position(), AnimationDog::Run_Stick, AnimationDog::Idle,
+                         _dogMovingSpeed);
         co_await CheckStick();
     }
 
@@ -240,37 +231,11 @@ private:
 
     void UpdateHelpedPlace()
     {
-        std::vector<StickHidingPlace*> covered;
-        for (StickHidingPlace& place : _availableHidingPlace) {
-            if (!place.IsChecked)
-                covered.push_back(&place);
-        }
+        std::vector<StickHidingPlace*> covered = foundation::AddressesOf<StickHidingPlace>(_availableHidingPlace);
+        std::erase_if(covered, [](const StickHidingPlace* place) { return place->IsChecked; });
         // The place with the stick is among them: uncovering it ends the search.
         _helpedPlace = _isTutorialPlayed ? foundation::Feature::Some(covered) : covered.front();
-        CurrentTaskSound = ClipOf(_helpedPlace->PlaceHelperSpeech());
-    }
-
-    StickHidingPlace* GetHidingPlaceByTransform(const Node* transform)
-    {
-        const auto found = std::ranges::find(_availableHidingPlace, transform, &StickHidingPlace::Transform);
-        return found != _availableHidingPlace.end() ? &*found : nullptr;
-    }
-
-    Routine RunTo(const Node* point, float speed, AnimationDog run, AnimationDog then)
-    {
-        IGameScenario* step = Make<SkeletonMoveScenario>(SkeletonMoveScenarioData{.Target = Data.Dog,
-                                                                                  .Point = point->Position(),
-                                                                                  .StartAnimation = run,
-                                                                                  .EndAnimation = then,
-                                                                                  .Speed = speed,
-                                                                                  .NormalSpeed = speed,
-                                                                                  .WaitForEnd = true});
-        co_await Perform(step);
-    }
-
-    void MoveCameraTo(Vec2 point) const
-    {
-        TweenMove(CommonData->Camera, point, _cameraMovingDuration).SetEase(Ease::InOutSine);
+        CurrentTaskSound = ClipOf(_helpedPlace->PlaceHelperSpeech);
     }
 
     std::vector<StickHidingPlace> _availableHidingPlace;
@@ -293,7 +258,7 @@ private:
     StickHidingPlace* _helpedPlace = nullptr;
     bool _isTutorialPlayed = false;
 
-    FIELDS(MiniGame, _availableHidingPlace, _cameraMovingDuration, _dogMovingSpeed, _targetFoundSticks,
+    FIELDS(MiniGame, Required(_availableHidingPlace), _cameraMovingDuration, _dogMovingSpeed, _targetFoundSticks,
            Required(_stick), Required(_tumoPoint), Required(_dogStartPoint), Required(_dogSearchPoint),
            Required(_cameraSearchPoint), Required(_stickStartPoint), Required(_stickEndPoint))
 };

@@ -19,44 +19,20 @@ struct DogSelectionStep {
 };
 
 /// The mother asks for the dogs by their size, one at a time.
-class SelectDogBySize : public SteppedMiniGame<NoGameData, DogSelectionStep, TapGame> {
-public:
-    void CheckFields() const override
-    {
-        if (_selectionSteps.empty())
-            throw std::invalid_argument("there is no dog to ask for");
-    }
-
-private:
+class SelectDogBySize : public AskingGame<NoGameData, DogSelectionStep> {
     void OnInitialize() override { InitializeSteps(); }
-    void OnInitializeHelpers() override
-    {
-        RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 14, .Restart = 14}, UsualHints<int>);
-    }
 
     void OnStartScenario() override
     {
         _dogCollider->SetEnabled(true);
-        AllowInput(false);
         TapGame::OnStartScenario();
         InitializeStep();
     }
 
     void InitializeSteps() override { GameSteps.assign(_selectionSteps.begin(), _selectionSteps.end()); }
-    void InitializeStep() override
-    {
-        CurrentTaskSound = ClipOf(CurrentStep().TaskSpeechName);
-        PlayTaskSound(true, [this] {
-            if (!std::exchange(_isTutorialPlayed, true))
-                FingerHelp();
-            AllowInput(true);
-        });
-    }
+    Line TaskOf(const DogSelectionStep& step) const override { return step.TaskSpeechName; }
 
-    void ToNextStep() override
-    {
-        AdvanceSteps([this] { CelebrateAndEnd(); });
-    }
+    void AfterTheLastStep() override { CelebrateAndEnd(); }
 
     void OnTap(const FingerHit& hit) override
     {
@@ -72,25 +48,22 @@ private:
         Say(step.CompleteSpeechName, [this] { ToNextStep(); });
     }
 
-    void PulseHelp() override
+    void PulseHelp(const DogSelectionStep& step) override
     {
         constexpr float share = 0.3f;
-        Node* target = CurrentStep().Target;
-        Punch(target, share * target->LocalScale().y);
+        Punch(step.Target, share * step.Target->LocalScale().y);
     }
 
-    void FingerHelp() override
+    void FingerHelp(const DogSelectionStep& step) override
     {
-        const DogSelectionStep step = CurrentStep();
         ShowFingerAtPoint(Vec2(step.Target->Position()) + step.FingerHelperOffset);
     }
 
     std::vector<DogSelectionStep> _selectionSteps;
     Reaction* _wrongReaction = nullptr;
     Collider2D* _dogCollider = nullptr;
-    bool _isTutorialPlayed = false;
 
-    FIELDS(SteppedMiniGame, _selectionSteps, Required(_wrongReaction), Required(_dogCollider))
+    FIELDS(AskingGame, Required(_selectionSteps), Required(_wrongReaction), Required(_dogCollider))
 };
 
 REGISTER_TYPE(SelectDogBySize);

@@ -1,14 +1,122 @@
 #pragma once
 
 #include "content/farm/dog/audio_names.h"
-#include "content/farm/dog/reflecting_object.h"
+#include "engine/collision/collider.h"
 #include "engine/skeleton/rig.h"
+#include "foundation/scene/object_pool.h"
 #include "minigame/tap_game.h"
 #include "scenario/steps/awaited_step.h"
+#include "scenario/steps/flow_steps.h"
 
 namespace content::dog {
 
 using namespace minigame;
+
+/// A character on the shore, with a mirrored twin in the water that does all that it does. It lies disabled until a
+/// game wakes it.
+class ReflectingObject : public Component {
+public:
+    Node* Reflection() const { return _reflectionAnimator->GetNode(); }
+
+    /// Gives the walk as a step that has not started.
+    IGameScenario* Walk(Vec2 point)
+    {
+        Reflection()->SetPosition(GetNode()->Position());
+        const AnimationId walk{WalkAnimation(), CharacterType()};
+        return Make<SequenceScenario>(
+            SequenceScenarioData()
+                .Append(WalkStep(_animator, point, walk, IdleAnimation(), _walkingSpeed))
+                .Join(WalkStep(_reflectionAnimator, point, walk, IdleAnimation(), _walkingSpeed)));
+    }
+
+    // These two are ignored while either of them plays.
+    void WrongReaction() { React(WrongDecisionReaction()); }
+    void Tap()
+    {
+        if (_tapSound && !_isPlayingReaction)
+            _tapSound->Play();
+        React(TapAnimation());
+    }
+
+    void Dance()
+    {
+        for (SkeletonRenderer* figure : {_animator, _reflectionAnimator})
+            LoopAnimation(figure, {DanceAnimation(), CharacterType()});
+    }
+
+protected:
+    ReflectingObject() { SkipFrameHooks(); }
+
+    virtual Name WalkAnimation() const = 0;
+    virtual Name IdleAnimation() const = 0;
+    virtual Name WrongDecisionReaction() const = 0;
+    virtual Name DanceAnimation() const = 0;
+    virtual Name TapAnimation() const = 0;
+    virtual CharacterWithMixer CharacterType() const { return CharacterWithMixer::None; }
+
+private:
+    void OnCreate() override
+    {
+        SkeletonFor(*this, _animator);
+        _collider = GetNode()->Attached<Collider2D>();
+        if (!_collider)
+            throw std::invalid_argument("a reflected character needs a 2D collider");
+        SetEnabled(false);
+    }
+
+    void OnEnable() override
+    {
+        Reflection()->SetPosition(GetNode()->Position());
+        _reflectionAnimator->SetSkeletonScaleX(_animator->SkeletonScale().x);
+        _collider->SetEnabled(true);
+    }
+
+    void React(const Name& animation)
+    {
+        if (std::exchange(_isPlayingReaction, true))
+            return;
+        const AnimationId reaction{animation, CharacterType()};
+        PlayAnimationOnce(_reflectionAnimator, reaction, IdleAnimation());
+        PlayAnimationOnce(_animator, reaction, IdleAnimation(), [this] { _isPlayingReaction = false; });
+    }
+
+    SkeletonRenderer* _reflectionAnimator = nullptr;
+    float _walkingSpeed = 3;
+    AudioSource* _tapSound = nullptr;
+
+    SkeletonRenderer* _animator = nullptr;
+    Collider2D* _collider = nullptr;
+    bool _isPlayingReaction = false;
+
+    FIELDS(Component, Required(_reflectionAnimator), _walkingSpeed, _tapSound)
+};
+
+/// Takes the five animations from the scene, as names or as members of an enumeration.
+template <class Key>
+class ReflectingObjectWith : public ReflectingObject {
+    Name WalkAnimation() const override { return _walkAnimation; }
+    Name IdleAnimation() const override { return _idleAnimation; }
+    Name WrongDecisionReaction() const override { return _wrongDecisionReaction; }
+    Name DanceAnimation() const override { return _danceAnimation; }
+    Name TapAnimation() const override { return _tapAnimation; }
+
+    Key _walkAnimation{};
+    Key _idleAnimation{};
+    Key _wrongDecisionReaction{};
+    Key _danceAnimation{};
+    Key _tapAnimation{};
+
+    FIELDS(ReflectingObject, _walkAnimation, _idleAnimation, _wrongDecisionReaction, _danceAnimation, _tapAnimation)
+};
+
+class AnimalReflectingObject : public ReflectingObjectWith<Name> {};
+
+class TumoReflectingObject : public ReflectingObjectWith<AnimationTumo> {
+    CharacterWithMixer CharacterType() const override { return CharacterWithMixer::Tumo; }
+};
+
+REGISTER_TYPE(AnimalReflectingObject);
+REGISTER_TYPE(TumoReflectingObject);
 
 struct SelectReflectionTask {
     dog::ReflectingObject* ReflectingObject = nullptr;
@@ -32,28 +140,15 @@ struct SelectReflectionTask {
 };
 
 /// The friends walk to the lake, and the child finds each one's reflection. Any tap on the water splashes.
-class SelectReflection : public SteppedMiniGame<NoGameData, SelectReflectionTask*, TapGame> {
+class SelectReflection : public AskingGame<NoGameData, SelectReflectionTask*> {
     static constexpr float PanToLakeSeconds = 6;
     static constexpr float ReflectionPunch = 0.4f;
     static constexpr float ConfettiSeconds = 2;
 
-public:
-    void CheckFields() const override
-    {
-        if (_selectReflectionTasks.empty())
-            throw std::invalid_argument("there is no reflection to ask for");
-    }
-
-private:
     void OnInitialize() override
     {
         InitializeSteps();
         InitializePool();
-    }
-
-    void OnInitializeHelpers() override
-    {
-        RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 10}, UsualHints<int>);
     }
 
     void OnStartScenario() override
@@ -71,20 +166,9 @@ private:
             GameSteps.push_back(&task);
     }
 
-    void InitializeStep() override
-    {
-        CurrentTaskSound = ClipOf(CurrentStep()->ReflectionTaskName);
-        PlayTaskSound(true, [this] {
-            if (!std::exchange(_isTutorialPlayed, true))
-                FingerHelp();
-            AllowInput(true);
-        });
-    }
+    Line TaskOf(SelectReflectionTask* const& task) const override { return task->ReflectionTaskName; }
 
-    void ToNextStep() override
-    {
-        AdvanceSteps([this] { StartRoutine(Finale()); });
-    }
+    void AfterTheLastStep() override { StartRoutine(Finale()); }
 
     void OnTap(const FingerHit& hit) override
     {
@@ -94,30 +178,19 @@ private:
             Select(hit);
     }
 
-    void PulseHelp() override
+    void PulseHelp(SelectReflectionTask* const& task) override
     {
-        if (const SelectReflectionTask* task = CurrentStep())
-            Punch(task->ReflectingObject->Reflection(), ReflectionPunch);
+        Punch(task->ReflectingObject->Reflection(), ReflectionPunch);
     }
-
-    void FingerHelp() override
+    void FingerHelp(SelectReflectionTask* const& task) override
     {
-        if (const SelectReflectionTask* task = CurrentStep())
-            ShowFingerAtPoint(task->ValidSelectionRect.Center());
-    }
-
-    void TaskHelp() override
-    {
-        // A task that is done must not cut into the closing line.
-        if (CurrentStep())
-            PlayTaskSound();
+        ShowFingerAtPoint(task->ValidSelectionRect.Center());
     }
 
     Routine Intro()
     {
         co_await Seconds(1);
-        TweenMove(CommonData->Camera, Vec2(_cameraSelectionPoint->Position()), PanToLakeSeconds)
-            .SetEase(Ease::InOutSine);
+        MoveCamera(_cameraSelectionPoint->Position(), PanToLakeSeconds);
         std::vector<Completion> arrivals(_selectReflectionTasks.size());
         for (size_t i = 0; i < arrivals.size(); ++i) {
             const SelectReflectionTask& task = _selectReflectionTasks[i];
@@ -171,36 +244,23 @@ private:
     void WaterSplash(Vec2 point)
     {
         SpareSource()->PlayClip(ClipOf(AudioNames::WATER_SPLASH));
-        SkeletonRenderer* splash = TakeSplash();
+        SkeletonRenderer* splash = _splashes->Get();
         splash->GetNode()->SetPosition(point);
         splash->GetNode()->SetActive(true);
         splash->ClearTracks();
         splash->Play(splash->GetRig()->Animations().front().Name, {.Mix = 0}).Completed.Add(this, [this, splash] {
-            PutAway(splash);
+            _splashes->Release(splash);
         });
     }
 
+    /// Makes the splashes that a few quick taps need before the first one.
     void InitializePool()
     {
+        _splashes.emplace(_waterSplashResource);
+        _splashes->Root = _waterSplashContainer;
         for (int i = 0; i < _defaultPoolCapacity; ++i)
-            PutAway(Clone(_waterSplashResource, _waterSplashContainer));
-    }
-
-    /// The splash that has been still the longest, or a new one when every one is splashing.
-    SkeletonRenderer* TakeSplash()
-    {
-        if (_stillSplashes.empty())
-            PutAway(Clone(_waterSplashResource, _waterSplashContainer));
-        SkeletonRenderer* splash = _stillSplashes.front();
-        _stillSplashes.pop_front();
-        return splash;
-    }
-
-    void PutAway(SkeletonRenderer* splash)
-    {
-        _stillSplashes.push_back(splash);
-        splash->GetNode()->SetLocalPosition(Vec3(0));
-        splash->GetNode()->SetActive(false);
+            _splashes->Get();
+        _splashes->ReleaseAll();
     }
 
     Node* _water = nullptr;
@@ -210,11 +270,10 @@ private:
     SkeletonRenderer* _waterSplashResource = nullptr;
     Node* _waterSplashContainer = nullptr;
 
-    std::deque<SkeletonRenderer*> _stillSplashes;
+    std::optional<foundation::ObjectPool<SkeletonRenderer>> _splashes;
     bool _onlyTapOnWater = false;
-    bool _isTutorialPlayed = false;
 
-    FIELDS(SteppedMiniGame, Required(_water), Required(_cameraSelectionPoint), _selectReflectionTasks,
+    FIELDS(AskingGame, Required(_water), Required(_cameraSelectionPoint), Required(_selectReflectionTasks),
            _defaultPoolCapacity, Required(_waterSplashResource), Required(_waterSplashContainer))
 };
 

@@ -43,16 +43,6 @@ void FeedDucklingsGame::OnStartScenario()
     Say(Data.Duck, DUCK_19, AnimationDuck::Talk, NameOf(AnimationDuck::Idle), [this] { InitializeStep(); });
 }
 
-void FeedDucklingsGame::InitializeStep()
-{
-    AllowInput(false);
-    CurrentTaskSound = ClipOf(CurrentStep().StartDuckSpeech);
-    PlayTaskSound(true, [this] {
-        TimeHelpInvoker.Reset();
-        AllowInput(true);
-    });
-}
-
 void FeedDucklingsGame::OnTap(const FingerHit& hit)
 {
     const Node* tapped = hit.Hit2D.GetNode();
@@ -145,9 +135,9 @@ void FeedDucklingsGame::PlaySadAnimation() const
         LoopAnimation(duckling, AnimationDuckling::Sad);
 }
 
-void FeedDucklingsGame::FingerHelp()
+void FeedDucklingsGame::FingerHelp(const FeedDucklingsGameStep& step)
 {
-    ShowFingerAtPoint(CurrentStep().Duckling->GetNode()->Position(), true);
+    ShowFingerAtPoint(step.Duckling->GetNode()->Position(), true);
 }
 
 } // namespace content::duck

@@ -25,7 +25,7 @@ struct FeedDucklingsGameStep {
 
 /// The mother asks for one duckling at a time, from the smallest to the biggest. The child taps it, and it walks to
 /// the fish, eats one while the duck talks to it, and walks back.
-class FeedDucklingsGame : public SteppedMiniGame<FeedDucklingsGameData, FeedDucklingsGameStep, TapGame> {
+class FeedDucklingsGame : public AskingGame<FeedDucklingsGameData, FeedDucklingsGameStep> {
 public:
     void CheckFields() const override;
 
@@ -38,12 +38,11 @@ private:
     void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void InitializeSteps() override;
-    void InitializeStep() override;
-    void ToNextStep() override { AdvanceSteps(); }
+    Line TaskOf(const FeedDucklingsGameStep& step) const override { return step.StartDuckSpeech; }
     void OnTap(const FingerHit& hit) override;
     void ResetHelpers() override;
-    void PulseHelp() override { PlaySadAnimation(); }
-    void FingerHelp() override;
+    void PulseHelp(const FeedDucklingsGameStep&) override { PlaySadAnimation(); }
+    void FingerHelp(const FeedDucklingsGameStep& step) override;
 
     void Mistap(bool noObjectsTapped);
     void WrongDecision();
@@ -58,7 +57,7 @@ private:
 
     int _screenTapCount = 0;
 
-    FIELDS(SteppedMiniGame, Required(_ducklingEatPoint), Required(_fish))
+    FIELDS(AskingGame, Required(_ducklingEatPoint), Required(_fish))
 };
 
 } // namespace content::duck

@@ -69,16 +69,6 @@ void GuessAnimalGame::OnStartScenario()
     InitializeStep();
 }
 
-void GuessAnimalGame::InitializeStep()
-{
-    AllowInput(false);
-    CurrentTaskSound = ClipOf(CurrentStep().TaskSound);
-    PlayTaskSound(true, [this] {
-        TimeHelpInvoker.Reset();
-        AllowInput(true);
-    });
-}
-
 void GuessAnimalGame::OnTap(const FingerHit& hit)
 {
     const Node* tapped = hit.Hit3D.GetNode();

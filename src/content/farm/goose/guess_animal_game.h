@@ -20,7 +20,7 @@ struct GuessAnimalGameStep {
 
 /// Thirteen farm animals stand in the field, and the mother asks for each in turn. The one found jumps for joy; a wrong
 /// one makes them all shake their heads.
-class GuessAnimalGame : public SteppedMiniGame<GuessAnimalGameData, GuessAnimalGameStep, TapGame> {
+class GuessAnimalGame : public AskingGame<GuessAnimalGameData, GuessAnimalGameStep> {
 public:
     /// Every animal answers a wrong guess, and jumps when it is found.
     void CheckFields() const override;
@@ -35,11 +35,13 @@ private:
     void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void InitializeSteps() override;
-    void InitializeStep() override;
-    void ToNextStep() override { AdvanceSteps(); }
+    Line TaskOf(const GuessAnimalGameStep& step) const override { return step.TaskSound; }
     void OnTap(const FingerHit& hit) override;
-    void PulseHelp() override { PlayHighlightParticlesAtPoint(CurrentStep().Animal->GetNode()->Position()); }
-    void FingerHelp() override { ShowFingerAtPoint(RightAnimalPosition()); }
+    void PulseHelp(const GuessAnimalGameStep& step) override
+    {
+        PlayHighlightParticlesAtPoint(step.Animal->GetNode()->Position());
+    }
+    void FingerHelp(const GuessAnimalGameStep&) override { ShowFingerAtPoint(RightAnimalPosition()); }
     void TaskHelp() override { PlayTaskSound(true); }
 
     Routine RightDecision(GuessAnimalGameStep step);
@@ -60,7 +62,7 @@ private:
     int _screenTapCount = 0;
     bool _sadAnimation = false;
 
-    FIELDS(SteppedMiniGame, _farm, Required(_highlighter))
+    FIELDS(AskingGame, _farm, Required(_highlighter))
 };
 
 } // namespace content::goose

@@ -1,5 +1,6 @@
 #include "content/farm/horse/collect_horse_shoe.h"
 
+#include "foundation/collections/pointers.h"
 #include "foundation/feature.h"
 
 namespace content::horse {
@@ -18,9 +19,7 @@ REGISTER_TYPE(CollectHorseShoe);
 void HorseShoePart::Initialize()
 {
     _collider = Transform()->Attached<Collider2D>();
-    Transform()->SetPosition(_installPoint->Position());
-    Transform()->SetRotation(_installPoint->Rotation());
-    Transform()->SetLocalScale(_installPoint->LocalScale());
+    Transform()->TakePlaceOf(_installPoint);
     _collider->SetEnabled(false);
     _targetHighlight->SetAlpha(0);
 }
@@ -132,8 +131,7 @@ HorseShoePart* CollectHorseShoe::PartAt(const Node* node)
 {
     if (!node)
         return nullptr;
-    const auto found = std::ranges::find(_partsToCollect, node, &HorseShoePart::Transform);
-    return found == _partsToCollect.end() ? nullptr : &*found;
+    return foundation::RecordWith(_partsToCollect, node, &HorseShoePart::Transform);
 }
 
 void CollectHorseShoe::OnTap(const FingerHit& hit)

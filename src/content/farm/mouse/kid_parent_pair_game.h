@@ -66,7 +66,7 @@ class KidParentPairGame : public SteppedRules<Family*, MouseGame> {
     /// The parent asks for the baby, and the finger shows it.
     void InitializeStep() override
     {
-        Say(*CurrentStep(), CurrentStep()->Request);
+        Talk(*CurrentStep(), CurrentStep()->Request);
         PointAt(CurrentStep()->Child);
     }
 
@@ -75,7 +75,7 @@ class KidParentPairGame : public SteppedRules<Family*, MouseGame> {
         Family& found = *CurrentStep();
         GameSteps.pop_front();
         HideFinger();
-        Say(found, found.ClosingLine, [this] {
+        Talk(found, found.ClosingLine, [this] {
             _isLockInput = false;
             BeginNextStep();
         });
@@ -87,10 +87,11 @@ class KidParentPairGame : public SteppedRules<Family*, MouseGame> {
         Family& family = *CurrentStep();
         family.LineEnd.Kill();
         LoopAnimation(family.Parent, family.Idle);
-        family.LineEnd = Delay(this, PlayTryAgain(), [this, &family] { Say(family, family.SadLine); }).Unscaled();
+        family.LineEnd = Delay(this, PlayTryAgain(), [this, &family] { Talk(family, family.SadLine); }).Unscaled();
     }
 
-    void Say(Family& family, AudioNames line, Action onEnd = {})
+    /// The parent talks while it says the line, and rests after it.
+    void Talk(Family& family, AudioNames line, Action onEnd = {})
     {
         family.LineEnd.Kill();
         LoopAnimation(family.Parent, family.Talk);
@@ -99,7 +100,7 @@ class KidParentPairGame : public SteppedRules<Family*, MouseGame> {
             if (onEnd)
                 onEnd();
         };
-        family.LineEnd = Delay(this, MouseGame::Say(line), fallSilent).Unscaled();
+        family.LineEnd = Delay(this, Say(line), fallSilent).Unscaled();
     }
 
     void OnFingerDown(const FingerHit& hit)

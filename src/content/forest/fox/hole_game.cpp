@@ -105,30 +105,16 @@ Routine HoleGame::PlayPath(HoleGameStep* step, bool isFirst)
     praise.Id = step->Praise;
     Say(praise);
     if (isFirst)
-        TweenMove(CommonData->Camera, FirstPathCamera, CameraSeconds).SetEase(Ease::Linear);
+        MoveCamera(FirstPathCamera, CameraSeconds, Ease::Linear);
     const std::vector<Vec3>& way = step->TargetLine.WayPoints();
     for (size_t i = 0; i < way.size(); ++i)
-        co_await WalkTo(way[i], i + 1 < way.size() ? AnimationFox::Walk : AnimationFox::Idle);
+        co_await Walking(Data.Fox, way[i], AnimationFox::Walk,
+                         NameOf(i + 1 < way.size() ? AnimationFox::Walk : AnimationFox::Idle), WalkSpeed);
     const auto path = static_cast<size_t>(step - _gameSteps.data());
     if (path < Paths)
         co_await Ending(path);
     BaseInput.IsLock = false;
     ToNextStep();
-}
-
-Routine HoleGame::WalkTo(Vec3 point, AnimationFox then)
-{
-    SkeletonRenderer* fox = Data.Fox;
-    IGameScenario* walk = Make<SkeletonMoveScenario>(SkeletonMoveScenarioData{
-        .Target = fox,
-        .Point = Vec3(Vec2(point), fox->GetNode()->Position().z),
-        .StartAnimation = AnimationFox::Walk,
-        .EndAnimation = NameOf(then),
-        .Speed = WalkSpeed,
-        .NormalSpeed = WalkSpeed,
-        .WaitForEnd = true,
-    });
-    co_await Perform(walk);
 }
 
 Routine HoleGame::Ending(size_t path)

@@ -49,7 +49,6 @@ private:
     void ShowLine();
     void BaseInput_OnClick(const FingerHit& hit);
     Routine PlayPath(HoleGameStep* step, bool isFirst);
-    Routine WalkTo(Vec3 point, AnimationFox then);
     Routine Ending(size_t path);
     Routine Rejoice(SkeletonRenderer* who, AnimationId animation, int times, Name then);
 

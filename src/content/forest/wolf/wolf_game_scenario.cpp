@@ -154,8 +154,10 @@ class WolfGameScenario : public GameScenario<WolfGameContext> {
             FaceLeft(third),
             FadeInAt({25, -26.5f},
                      [=] {
-                         Place(first, {32, -28}, 1);
-                         Place(second, {30, -29}, 1.2f);
+                         // Side by side, the smallest furthest back, so that each is seen whole and a throw
+                         // reaches one of them.
+                         Place(first, {25.6f, -28}, 1);
+                         Place(second, {28.7f, -29}, 1.2f);
                          Place(third, {32, -30}, 1.3f);
                      }),
             Level("t2_c5_a2_p5_wolf_food_preview",

@@ -1,6 +1,7 @@
 #include "content/woodland_birds/frog/find_frog_game.h"
 
 #include "content/woodland_birds/frog/frog_hop.h"
+#include "foundation/collections/pointers.h"
 #include "scenario/companion/tap_reactions.h"
 #include "scenario/steps/object_steps.h"
 
@@ -36,9 +37,8 @@ void FindFrogGame::OnFrame()
 
 HiddenFrog* FindFrogGame::GetData(const Node* frogTransform)
 {
-    const auto found =
-        std::ranges::find(_frogsData, frogTransform, [](const HiddenFrog& data) { return data.Frog->GetNode(); });
-    return found == _frogsData.end() ? nullptr : &*found;
+    return foundation::RecordWith(_frogsData, frogTransform,
+                                  [](const HiddenFrog& data) { return data.Frog->GetNode(); });
 }
 
 int FindFrogGame::FoundCount() const

@@ -55,12 +55,6 @@ void ItemsGame::InitializeStep()
     });
 }
 
-void ItemsGame::OnFrame()
-{
-    if (ReadTouches())
-        TimeHelpInvoker.Update();
-}
-
 void ItemsGame::OnFingerDown(const FingerHit& hit)
 {
     TimeHelpInvoker.Reset();

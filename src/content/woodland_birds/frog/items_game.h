@@ -38,7 +38,8 @@ private:
 
     void OnInitialize() override;
     void OnStartScenario() override;
-    void OnFrame() override;
+    /// The idle time counts while the things leave, too.
+    bool IdleClockRuns() const override { return true; }
     void GameOver() override;
     void InitializeSteps() override;
     void InitializeStep() override;
