@@ -31,14 +31,10 @@ class ParentGame : public SteppedMiniGame<ParentGameData, ParentGameStep, TapGam
     static constexpr float PigletSpeed = 3;
     static constexpr float MotherHintLingerSeconds = 1;
 
+    /// Their walk is drawn for one unit a second, and plays faster to keep up.
     static IGameScenario* PigletWalk(SkeletonRenderer* piglet, const Node* to)
     {
-        return Make<SkeletonMoveScenario>(SkeletonMoveScenarioData{.Target = piglet,
-                                                                   .Point = to->Position(),
-                                                                   .StartAnimation = AnimationPiglets::Walk,
-                                                                   .EndAnimation = AnimationPiglets::Idle,
-                                                                   .Speed = PigletSpeed,
-                                                                   .WaitForEnd = true});
+        return WalkStep(piglet, to->Position(), AnimationPiglets::Walk, AnimationPiglets::Idle, PigletSpeed, 1);
     }
 
     void OnInitialize() override { InitializeSteps(); }
