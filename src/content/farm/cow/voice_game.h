@@ -6,6 +6,7 @@
 #include "content/cast/mouse.h"
 #include "content/farm/cow/audio_names.h"
 #include "engine/render/particle_system.h"
+#include "foundation/collections/pointers.h"
 #include "foundation/feature.h"
 #include "minigame/hinted_game.h"
 #include "toolkit/button_behaviours.h"
@@ -228,12 +229,8 @@ class VoiceGame : public SteppedMiniGame<VoiceGameData, const GameRecordingStep*
             GameSteps.push_back(turn);
             ++_addedStepsCount;
         } else if (_wrongAnswerCount == WrongAnswerThatAddsAnother) {
-            std::vector<const GameRecordingStep*> others;
-            for (const GameRecordingStep& other : _allSteps) {
-                if (&other != turn)
-                    others.push_back(&other);
-            }
-            GameSteps.push_back(foundation::Feature::Some(others));
+            const auto turns = foundation::AddressesOf<const GameRecordingStep>(_allSteps);
+            GameSteps.push_back(foundation::Feature::Some(foundation::Feature::Distinct(turns, {turn})));
             ++_addedStepsCount;
         }
     }

@@ -31,24 +31,12 @@ class ParentGame : public SteppedMiniGame<ParentGameData, ParentGameStep, TapGam
     static constexpr float PigletSpeed = 3;
     static constexpr float MotherHintLingerSeconds = 1;
 
+    /// Their walk is drawn for one unit a second, and plays faster to keep up.
     static IGameScenario* PigletWalk(SkeletonRenderer* piglet, const Node* to)
     {
-        return Make<SkeletonMoveScenario>(SkeletonMoveScenarioData{.Target = piglet,
-                                                                   .Point = to->Position(),
-                                                                   .StartAnimation = AnimationPiglets::Walk,
-                                                                   .EndAnimation = AnimationPiglets::Idle,
-                                                                   .Speed = PigletSpeed,
-                                                                   .WaitForEnd = true});
+        return WalkStep(piglet, to->Position(), AnimationPiglets::Walk, AnimationPiglets::Idle, PigletSpeed, 1);
     }
 
-public:
-    void CheckFields() const override
-    {
-        if (_pigsMoms.size() < std::size(ReunionLines))
-            throw std::invalid_argument("the game needs four mothers");
-    }
-
-private:
     void OnInitialize() override { InitializeSteps(); }
 
     void OnStartScenario() override
@@ -77,8 +65,7 @@ private:
         MisTapHelpInvoker.MisTap();
         if (tapped)
             PlayActionSound(ActionSound::WrongAction, true);
-        if (auto* clicked = hit.Hit3D.Attached<IClickedObject>())
-            clicked->OnClick(this, AnimatedObjectClickBehaviour::AnimatedObjectClickArgs::DefaultClickEvent());
+        ClickWithDefault(tapped, this);
     }
 
     void FingerHelp() override
@@ -143,13 +130,13 @@ private:
         BeginNextStep();
     }
 
-    std::vector<SkeletonRenderer*> _pigsMoms;
+    std::array<SkeletonRenderer*, std::size(ReunionLines)> _pigsMoms{};
     /// Where a piglet waits for the answer.
     Node* _startPoint = nullptr;
     /// From 1.
     int _stepIndex = 0;
 
-    FIELDS(SteppedMiniGame, _pigsMoms, Required(_startPoint))
+    FIELDS(SteppedMiniGame, Required(_pigsMoms), Required(_startPoint))
 };
 
 REGISTER_TYPE(ParentGame);

@@ -54,29 +54,18 @@ class PigGameScenario : public GameScenario<PigGameContext> {
 
     void DrawTheSnout()
     {
-        Add({
-            Checkpoint(),
-            Ambience(EnvironmentSoundType::None, AmbienceFadeSeconds),
-            FadeInAt({42.7f, 0}),
-            Voice(Mother_07),
-            GameLevel("p3_pig_snout", Play(Context.NoseGame)),
-            FadeOut(),
-        });
+        Add(View({42.7f, 0}, {Ambience(EnvironmentSoundType::None, AmbienceFadeSeconds)}, {},
+                 {Voice(Mother_07), GameLevel("p3_pig_snout", Play(Context.NoseGame))}));
     }
 
     void HandOutTheTails()
     {
-        Add({
-            Checkpoint(),
-            Ambience(EnvironmentSoundType::Farm, AmbienceFadeSeconds),
-            FadeInAt({85.6f, 0},
-                     [this] {
-                         Place(Context.PigPink, {85.6f, -2.79f}, 1.1f);
-                         Context.TailGame->HidePigTail();
-                     }),
-            GameLevel("p4_pig_tail", Play(Context.TailGame)),
-            FadeOut(),
-        });
+        Add(View({85.6f, 0}, {Ambience(EnvironmentSoundType::Farm, AmbienceFadeSeconds)},
+                 [this] {
+                     Place(Context.PigPink, {85.6f, -2.79f}, 1.1f);
+                     Context.TailGame->HidePigTail();
+                 },
+                 {GameLevel("p4_pig_tail", Play(Context.TailGame))}));
     }
 
     void FindTheMothers()

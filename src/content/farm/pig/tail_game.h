@@ -141,13 +141,11 @@ private:
     void OnStartScenario() override { InitializeStep(); }
     void OnFrame() override
     {
-        if (!ReadTouches() || IsInputLocked || !BaseInput.WasPressed())
+        const FingerHit* hit = TakePress();
+        if (!hit || !hit->Hit2D)
             return;
-        const FingerHit& hit = BaseInput.LastHit();
-        if (!hit.Hit2D)
-            return;
-        if (!BaseInput::Click(hit, this, _tailItemClick)) {
-            if (auto* behind = hit.Hit3D.Attached<IClickedObject>())
+        if (!BaseInput::Click(*hit, this, _tailItemClick)) {
+            if (auto* behind = hit->Hit3D.Attached<IClickedObject>())
                 behind->OnClick(this);
         }
     }
