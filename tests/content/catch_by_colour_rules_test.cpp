@@ -10,6 +10,7 @@ using standalone_games::MinigamePauseController;
 using standalone_games::catch_by_colour::BugImplementor;
 using standalone_games::catch_by_colour::CatchEngine;
 using standalone_games::catch_by_colour::EnumCatchState;
+using standalone_games::catch_by_colour::FigureSkins;
 
 /// What the child taps: a creature of the asked colour at full size, one of another colour, or the bare ground.
 enum class Taps { Wanted, Other, Ground };
@@ -138,6 +139,12 @@ TEST_F(CatchByColourRules, AGameEndsWithItsLastTaskAndTheNextOneTakesTheNextRow)
         EXPECT_EQ(Game->Rules().MaxScore, sum);
         for (int task = 0; task < colours; ++task) {
             ASSERT_TRUE(RunUntil([&] { return IsCatching(); }, 60));
+            // The counter's figure is of the colour asked, on the label of this mode.
+            const bool crabs = Game->IsCrabInGame();
+            auto* figure =
+                FindNode(crabs ? "Hood/Back/CrabLabel/Icon" : "Hood/Back/BugLabel/Icon")->Attached<SkeletonRenderer>();
+            EXPECT_TRUE(figure->GetNode()->IsSwitchedOn());
+            EXPECT_EQ(figure->Skins(), std::vector<std::string>{FigureSkins(crabs).at(Game->CurrentType())});
             while (IsCatching()) {
                 ASSERT_TRUE(Do(Taps::Wanted));
                 Step(40);

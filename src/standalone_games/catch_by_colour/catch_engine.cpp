@@ -268,8 +268,9 @@ CatchEngine::~CatchEngine() = default;
 void CatchEngine::CheckFields() const
 {
     if (_colorSoundClips.size() != ValuesOf<EnumObjectType>().size() || _taskClip.size() != 2 ||
-        _lableCameraObjects.size() != 2)
-        throw std::runtime_error("The game needs a name for every colour, two openings and two mode labels");
+        _lableCameraObjects.size() != 2 || _labelFigures.size() != 2)
+        throw std::runtime_error(
+            "The game needs a name for every colour, two openings and two mode labels with a figure each");
 }
 
 void CatchEngine::OnCreate()
@@ -344,6 +345,10 @@ void CatchEngine::ResetBugScore()
 {
     _bugScore = _rules.BugByColor.at(static_cast<size_t>(_currentBugIndex));
     _bugCounterText->SetText(std::to_string(_bugScore));
+    // The counter says how many are still to catch, and its figure says of which colour.
+    SkeletonRenderer* figure = _labelFigures[_isCrabInGame ? 0 : 1];
+    figure->SetSkin(Name(FigureSkins(_isCrabInGame).at(_currentType)));
+    figure->ResetToSetupPose();
 }
 
 int CatchEngine::Stars() const

@@ -134,6 +134,8 @@ private:
     Node* _bugsHolder = nullptr;
     /// Shown in crab mode, then in bug mode.
     std::vector<Node*> _lableCameraObjects;
+    /// The creature on each label, which takes the colour that the task asks for.
+    std::vector<SkeletonRenderer*> _labelFigures;
     CanvasGroup* _uiCanvasGorup = nullptr;
     UiText* _starsText = nullptr;
     UiText* _bugCounterText = nullptr;
@@ -167,7 +169,7 @@ private:
     minigame::BaseInput _input;
 
     FIELDS(Component, Required(MomTaskImplementor), Required(BugFactoryObject), Required(_crabsBack),
-           Required(_crabsHolder), Required(_bugsBack), Required(_bugsHolder), _lableCameraObjects,
+           Required(_crabsHolder), Required(_bugsBack), Required(_bugsHolder), _lableCameraObjects, _labelFigures,
            Required(_uiCanvasGorup), Required(_starsText), Required(_bugCounterText), _colorSoundClips,
            Required(_momAudioSource), Required(_noClip), Required(_catchClip), _taskClip, _correctSoundClips,
            _inCorrectSoundClips, _momSayCount, Required(_minigamePauseController))

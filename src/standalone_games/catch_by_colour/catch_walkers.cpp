@@ -19,6 +19,18 @@ constexpr float CloudGoneSeconds = 0.5f;
 
 } // namespace
 
+const std::map<EnumObjectType, std::string>& FigureSkins(bool crab)
+{
+    static const std::map<EnumObjectType, std::string> bugs = {
+        {EnumObjectType::Blue, "Dark_Blue"}, {EnumObjectType::Green, "Green"}, {EnumObjectType::Orange, "Orange"},
+        {EnumObjectType::Purple, "Purple"},  {EnumObjectType::Red, "Red"},     {EnumObjectType::Yellow, "Yellow"}};
+    static const std::map<EnumObjectType, std::string> crabs = {
+        {EnumObjectType::Blue, "Crab_5_Dark_Blue"}, {EnumObjectType::Green, "Crab_4_Green"},
+        {EnumObjectType::Orange, "Crab_6_Orange"},  {EnumObjectType::Purple, "Crab_3_Blu"},
+        {EnumObjectType::Red, "Crab_Red"},          {EnumObjectType::Yellow, "Crab_10_Yellow"}};
+    return crab ? crabs : bugs;
+}
+
 REGISTER_TYPE(BugImplementor);
 REGISTER_TYPE(BugsObjectFactory);
 REGISTER_TYPE(MomImplementor);
@@ -85,12 +97,8 @@ void BugsObjectFactory::BootHunt(const Node* node)
 
 void MomImplementor::OnCreate()
 {
-    _uiBugMapper = {{EnumObjectType::Blue, "Dark_Blue"}, {EnumObjectType::Green, "Green"},
-                    {EnumObjectType::Orange, "Orange"},  {EnumObjectType::Purple, "Purple"},
-                    {EnumObjectType::Red, "Red"},        {EnumObjectType::Yellow, "Yellow"}};
-    _uiCrabMapper = {{EnumObjectType::Blue, "Crab_5_Dark_Blue"}, {EnumObjectType::Green, "Crab_4_Green"},
-                     {EnumObjectType::Orange, "Crab_6_Orange"},  {EnumObjectType::Purple, "Crab_3_Blu"},
-                     {EnumObjectType::Red, "Crab_Red"},          {EnumObjectType::Yellow, "Crab_10_Yellow"}};
+    _uiBugMapper = FigureSkins(false);
+    _uiCrabMapper = FigureSkins(true);
     _startPosY = _cloudTask->Position().y;
 }
 

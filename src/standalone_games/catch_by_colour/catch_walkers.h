@@ -105,6 +105,9 @@ private:
            Required(_particlePrefab))
 };
 
+/// The skins that show a figure of each colour, of a crab or of a bug.
+const std::map<EnumObjectType, std::string>& FigureSkins(bool crab);
+
 /// The mother's cloud: it slides down with a figure of the wanted colour and the number to catch.
 class MomImplementor : public Component, public IBugObjectType {
 public:
