@@ -105,7 +105,8 @@ class DoveGameScenario : public GameScenario<DoveGameContext> {
     void TheFlockSitsTogether()
     {
         Add({
-            FadeInAt({80, 0},
+            // The view stands at the middle of the row, so that both its ends are in sight in every window.
+            FadeInAt({81.5f, 0},
                      [this] {
                          Place(Context.DoveGrey, {76.6f, 1.5f});
                          Place(Context.DoveWhite, {74.3f, 1.36f});
