@@ -13,6 +13,7 @@
 
 #include <SDL.h>
 #include <chrono>
+#include <cstdlib>
 #include <fmt/core.h>
 #include <thread>
 
@@ -20,6 +21,9 @@ namespace engine {
 namespace {
 
 constexpr Int2 RoomForWindow{1280, 720};
+/// Threads of the software renderer, where the user set none: beyond a few, more of them cost more processor time to
+/// keep in step than they save, for a frame changes only a small part of the window.
+constexpr const char* SoftwareRendererThreads = "4";
 constexpr Int2 SmallestWindowSize{360, 270};
 constexpr int TitleBarHeight = 40;
 
@@ -86,6 +90,7 @@ Window::~Window()
 
 void Window::Open(const std::string& title)
 {
+    setenv("LP_NUM_THREADS", SoftwareRendererThreads, 0);
     SDL_SetHint(SDL_HINT_APP_NAME, title.c_str());
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
