@@ -51,6 +51,19 @@ protected:
     /// Lets go of the host and reports the end.
     virtual void EndScenario() = 0;
 
+    /// Has a game hear the finger's press and the idle seconds; `listen` false, no longer.
+    template <class Game>
+    void HearTaps(bool listen, Game* game, void (Game::*press)(), void (Game::*idle)())
+    {
+        if (listen) {
+            _clickAction->OnClick().Add(game, press);
+            _afkCallback->OnSecPass().Add(game, idle);
+        } else {
+            _clickAction->OnClick().Remove(game, press);
+            _afkCallback->OnSecPass().Remove(game, idle);
+        }
+    }
+
     /// Has a game hear the finger's press, lift and hold, and the idle seconds; `listen` false, no longer.
     template <class Game>
     void HearFinger(bool listen, Game* game, void (Game::*press)(), void (Game::*lift)(), void (Game::*hold)(),

@@ -12,15 +12,13 @@ void FirstGameController::StartScenario(Action completeAction)
         PlayAnimation(ant, AnimationAnt::Idle, true);
     }
     _afkCallback->ResetTimer();
-    _clickAction->OnClick().Add(this, &FirstGameController::Click);
-    _afkCallback->OnSecPass().Add(this, &FirstGameController::AfkCallback);
+    HearTaps(true, this, &FirstGameController::Click, &FirstGameController::AfkCallback);
     _completeAction = std::move(completeAction);
 }
 
 void FirstGameController::EndScenario()
 {
-    _clickAction->OnClick().Remove(this, &FirstGameController::Click);
-    _afkCallback->OnSecPass().Remove(this, &FirstGameController::AfkCallback);
+    HearTaps(false, this, &FirstGameController::Click, &FirstGameController::AfkCallback);
     Complete();
 }
 

@@ -17,14 +17,12 @@ void ThirdCameController::StartScenario(Action completeAction)
 
 void ThirdCameController::Pause()
 {
-    _clickAction->OnClick().Remove(this, &ThirdCameController::Click);
-    _afkCallback->OnSecPass().Remove(this, &ThirdCameController::AfkCallback);
+    HearTaps(false, this, &ThirdCameController::Click, &ThirdCameController::AfkCallback);
 }
 
 void ThirdCameController::UnPause()
 {
-    _clickAction->OnClick().Add(this, &ThirdCameController::Click);
-    _afkCallback->OnSecPass().Add(this, &ThirdCameController::AfkCallback);
+    HearTaps(true, this, &ThirdCameController::Click, &ThirdCameController::AfkCallback);
 }
 
 void ThirdCameController::EndScenario()

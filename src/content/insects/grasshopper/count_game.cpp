@@ -15,22 +15,19 @@ void FirstGameController::StartScenario(Action completeAction)
 
 void FirstGameController::Pause()
 {
-    _clickAction->OnClick().Remove(this, &FirstGameController::Click);
-    _afkCallback->OnSecPass().Remove(this, &FirstGameController::AfkCallback);
+    HearTaps(false, this, &FirstGameController::Click, &FirstGameController::AfkCallback);
     _isPaused = true;
 }
 
 void FirstGameController::UnPause()
 {
-    _clickAction->OnClick().Add(this, &FirstGameController::Click);
-    _afkCallback->OnSecPass().Add(this, &FirstGameController::AfkCallback);
+    HearTaps(true, this, &FirstGameController::Click, &FirstGameController::AfkCallback);
     _isPaused = false;
 }
 
 void FirstGameController::EndScenario()
 {
-    _clickAction->OnClick().Remove(this, &FirstGameController::Click);
-    _afkCallback->OnSecPass().Remove(this, &FirstGameController::AfkCallback);
+    HearTaps(false, this, &FirstGameController::Click, &FirstGameController::AfkCallback);
     Complete();
 }
 
