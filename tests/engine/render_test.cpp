@@ -469,6 +469,27 @@ TEST_F(Drawing, APictureThatLeftTheViewStaysForAWhileButNotBehindACover)
     EXPECT_TRUE(device.Written.empty());
 }
 
+TEST_F(Drawing, APictureWhoseTextureIsGoneLeavesTheDeviceAtOnce)
+{
+    // Too large for the atlas, and well within the room for large pictures.
+    auto dropped = std::make_unique<Texture>(Image(1000, 1000, Red));
+    Texture resized(Image(1000, 1000, Red));
+    Texture kept(Image(1000, 1000, Red));
+    WrittenTextures device;
+    TextureCache cache(device);
+    cache.BeginFrame({1280, 720});
+    for (const Texture* texture : {dropped.get(), &resized, &kept})
+        cache.Place(texture->Source(), 1);
+    cache.EndFrame();
+    ASSERT_EQ(device.Written.size(), 3u);
+
+    dropped.reset();
+    resized.SetPixels(Image(2, 2, Red));
+    cache.BeginFrame({1280, 720});
+    cache.EndFrame();
+    EXPECT_EQ(device.Written.size(), 1u) << "the one still there may be back soon";
+}
+
 TEST_F(Drawing, ARenderTargetIsBlittedIntoDrawnOverReadBackAndShown)
 {
     Show("Picture: {sprite: white}");

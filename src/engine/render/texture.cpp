@@ -18,6 +18,8 @@ void Texture::Renew(Int2 resolution)
 {
     static std::uint64_t lastId = 0;
     _source.Id = ++lastId;
+    // What the device holds of the last id goes with it.
+    _source.Owner = std::make_shared<bool>();
     _source.Resolution = resolution;
     _source.ReadFile = nullptr;
 }

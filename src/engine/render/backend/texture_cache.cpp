@@ -85,6 +85,7 @@ void TextureCache::EndFrame()
 {
     // The old go before the new come, so that a cut to another view does not hold both. Behind a cover, the view
     // that it hides is gone for good.
+    DropOrphans();
     const bool isOverBudget = _ownTextureBytes > OwnTextureBudget * _targetBytes;
     DropUnwantedFor(isOverBudget || _patience == Patience::None ? 1 : LongGrace, false);
     DropUnwantedFor(LongGrace, true);
@@ -224,6 +225,8 @@ TextureCache::Entry& TextureCache::Want(const TextureSource& source, int level)
         return entry;
 
     if (isNew) {
+        entry.Owner = source.Owner;
+        entry.HasOwner = source.Owner != nullptr;
         Allocate(entry, SizeAtLevel(source.Resolution, level));
         const glm::vec2 textureSize = entry.InPage ? glm::ivec2(entry.InPage->Side) : entry.Slot.Size;
         entry.Place.Offset = entry.InPage ? glm::vec2(entry.Slot.Origin + AtlasRim) / textureSize : glm::vec2(0);
@@ -304,6 +307,20 @@ void TextureCache::DropUnwantedFor(std::uint64_t frames, bool inAtlas)
     for (auto slot = _entries.begin(); slot != _entries.end();) {
         Entry& entry = slot->second;
         if ((entry.InPage != nullptr) == inAtlas && _frame - entry.LastWanted >= frames && !entry.Pending) {
+            Free(entry);
+            slot = _entries.erase(slot);
+        } else {
+            ++slot;
+        }
+    }
+}
+
+void TextureCache::DropOrphans()
+{
+    // Such an id is never asked for again; a picture still on its way goes once it has arrived.
+    for (auto slot = _entries.begin(); slot != _entries.end();) {
+        Entry& entry = slot->second;
+        if (entry.HasOwner && entry.Owner.expired() && !entry.Pending) {
             Free(entry);
             slot = _entries.erase(slot);
         } else {

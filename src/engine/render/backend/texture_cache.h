@@ -68,6 +68,8 @@ private:
         /// Null for a picture with a texture of its own.
         Page* InPage = nullptr;
         std::uint32_t Revision = 0;
+        std::weak_ptr<const void> Owner;
+        bool HasOwner = false;
         std::uint64_t LastWanted = 0;
         bool IsAwaited = false;
         /// Given to the decoder's threads.
@@ -89,6 +91,8 @@ private:
     void AddPage(int side);
     void RetireStarterPage();
     void DropUnwantedFor(std::uint64_t frames, bool inAtlas);
+    /// Of textures that no longer exist, or have taken other pixels of another size.
+    void DropOrphans();
     void Free(Entry& entry);
 
     GraphicsDevice& _device;
