@@ -12,7 +12,9 @@ void Memory::ReturnLargeBlocksToTheSystem()
     constexpr int LargeBlock = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, LargeBlock);
     mallopt(M_TRIM_THRESHOLD, 4 * LargeBlock);
-    mallopt(M_ARENA_MAX, 2);
+    // One heap for all threads: what the picture decoders freed is then taken again by the main thread, where a
+    // heap of their own kept 5 to 7 MB that nothing else could use.
+    mallopt(M_ARENA_MAX, 1);
 }
 
 long Memory::PeakMegabytes()
