@@ -7,6 +7,7 @@
 #include "engine/platform/memory.h"
 #include "engine/platform/product.h"
 #include "engine/platform/window.h"
+#include "engine/render/backend/graphics_device.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 
@@ -33,6 +34,9 @@ void Play()
     // checked behind it, and each before its first entry is read; the window ends the game on the first damage found.
     // What every scene reads goes first, so that the first picture need not wait for it.
     Bundles::CheckInBackground(shared, [] { delivery::AssetBundleUsageManager::VerifyShippedBundles(); });
+    // The graphics driver loads while the window opens. A thread started meanwhile waits for it, so this comes after
+    // the others.
+    const GlesDriverPreload driver;
     Window window(Product::Name);
     if (const Sprite* icon = Assets::Find<Sprite>(Icon))
         window.SetIcon(icon->GetTexture().Pixels());

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <thread>
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -119,5 +120,16 @@ std::unique_ptr<GraphicsDevice> CreateGlesDevice(WindowBuffer buffer = WindowBuf
 /// Draws with an OpenGL ES 3 context of its own that needs no display, into a target that stands for the window's
 /// buffer. Throws when there is no such driver.
 std::unique_ptr<GraphicsDevice> CreateOffscreenDevice(WindowBuffer buffer = WindowBuffer::Swapped);
+
+/// Loads the OpenGL ES driver on a thread of its own, where the driver can be reached without a display, so that a
+/// window's context made meanwhile or later finds its code loaded: loading it is the longest wait before the first
+/// picture, and needs nothing of the game. It stays loaded.
+class GlesDriverPreload {
+public:
+    GlesDriverPreload();
+
+private:
+    std::jthread _loading;
+};
 
 } // namespace engine
