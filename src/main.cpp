@@ -2,6 +2,7 @@
 #include "engine/assets/bundles.h"
 #include "engine/audio/audio.h"
 #include "engine/core/runtime.h"
+#include "engine/net/curl_library.h"
 #include "engine/platform/crash_log.h"
 #include "engine/platform/host.h"
 #include "engine/platform/memory.h"
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace engine;
@@ -34,9 +36,17 @@ void Play()
     // checked behind it, and each before its first entry is read; the window ends the game on the first damage found.
     // What every scene reads goes first, so that the first picture need not wait for it.
     Bundles::CheckInBackground(shared, [] { delivery::AssetBundleUsageManager::VerifyShippedBundles(); });
-    // The graphics driver loads while the window opens. A thread started meanwhile waits for it, so this comes after
-    // the others.
-    const GlesDriverPreload driver;
+    // Loading libraries is the longest wait before the first picture, and needs nothing of the game: the graphics
+    // driver loads while the window opens, and then the network's library, which the first scene's services use. A
+    // thread started meanwhile would wait for them, so this comes after the others.
+    const std::jthread loading([] {
+        LoadGlesDriver();
+        try {
+            Curl();
+        } catch (const std::exception&) {
+            // Said again where it is needed.
+        }
+    });
     Window window(Product::Name);
     if (const Sprite* icon = Assets::Find<Sprite>(Icon))
         window.SetIcon(icon->GetTexture().Pixels());

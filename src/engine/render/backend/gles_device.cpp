@@ -467,13 +467,11 @@ std::unique_ptr<GraphicsDevice> CreateGlesDevice(WindowBuffer buffer)
     return std::make_unique<GlesDevice>(buffer);
 }
 
-GlesDriverPreload::GlesDriverPreload()
-    : _loading([] {
-          // What a window's context runs too: the same driver is found, for the same graphics card.
-          if (const EGLDisplay display = OffscreenDisplay(); display != EGL_NO_DISPLAY)
-              eglInitialize(display, nullptr, nullptr);
-      })
+void LoadGlesDriver()
 {
+    // The same driver that a window's context runs, for the same graphics card.
+    if (const EGLDisplay display = OffscreenDisplay(); display != EGL_NO_DISPLAY)
+        eglInitialize(display, nullptr, nullptr);
 }
 
 std::unique_ptr<GraphicsDevice> CreateOffscreenDevice(WindowBuffer buffer)

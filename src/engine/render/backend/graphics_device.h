@@ -5,7 +5,6 @@
 #include <array>
 #include <memory>
 #include <span>
-#include <thread>
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -121,15 +120,7 @@ std::unique_ptr<GraphicsDevice> CreateGlesDevice(WindowBuffer buffer = WindowBuf
 /// buffer. Throws when there is no such driver.
 std::unique_ptr<GraphicsDevice> CreateOffscreenDevice(WindowBuffer buffer = WindowBuffer::Swapped);
 
-/// Loads the OpenGL ES driver on a thread of its own, where the driver can be reached without a display, so that a
-/// window's context made meanwhile or later finds its code loaded: loading it is the longest wait before the first
-/// picture, and needs nothing of the game. It stays loaded.
-class GlesDriverPreload {
-public:
-    GlesDriverPreload();
-
-private:
-    std::jthread _loading;
-};
-
+/// Loads the OpenGL ES driver where it can be reached without a display, so that a window's context made meanwhile or
+/// later, on another thread, finds its code loaded. It stays loaded. Does nothing where there is no such driver.
+void LoadGlesDriver();
 } // namespace engine
