@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 
 #include <cstdlib>
+#include <future>
 #include <random>
 #include <string>
 #include <thread>
@@ -37,21 +38,28 @@ void Play()
     // What every scene reads goes first, so that the first picture need not wait for it.
     Bundles::CheckInBackground(shared, [] { delivery::AssetBundleUsageManager::VerifyShippedBundles(); });
     // Loading libraries is the longest wait before the first picture, and needs nothing of the game: the graphics
-    // driver loads while the window opens, and then the network's library, which the first scene's services use. A
-    // thread started meanwhile would wait for them, so this comes after the others.
-    const std::jthread loading([] {
+    // driver loads while the window opens, then the network's library, which the first scene's services use, and the
+    // sound device's. A thread started meanwhile would wait for them, so this comes after the others.
+    std::promise<std::unique_ptr<AudioOutput>> sound;
+    std::future<std::unique_ptr<AudioOutput>> soundDevice = sound.get_future();
+    const std::jthread loading([&sound] {
         LoadGlesDriver();
         try {
             Curl();
         } catch (const std::exception&) {
             // Said again where it is needed.
         }
+        try {
+            sound.set_value(OpenSoundDevice());
+        } catch (...) {
+            sound.set_exception(std::current_exception());
+        }
     });
     Window window(Product::Name);
     if (const Sprite* icon = Assets::Find<Sprite>(Icon))
         window.SetIcon(icon->GetTexture().Pixels());
     Host::Install(MakeDesktopHost());
-    Audio::SetOutput(OpenSoundDevice());
+    Audio::SetOutput(soundDevice.get());
 
     Scenes::LoadNow(FirstScene);
     window.Run();
