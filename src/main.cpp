@@ -2,17 +2,21 @@
 #include "engine/assets/bundles.h"
 #include "engine/audio/audio.h"
 #include "engine/core/runtime.h"
+#include "engine/net/curl_library.h"
 #include "engine/platform/crash_log.h"
 #include "engine/platform/host.h"
 #include "engine/platform/memory.h"
 #include "engine/platform/product.h"
 #include "engine/platform/window.h"
+#include "engine/render/backend/graphics_device.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 
 #include <cstdlib>
+#include <future>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace engine;
@@ -33,11 +37,29 @@ void Play()
     // checked behind it, and each before its first entry is read; the window ends the game on the first damage found.
     // What every scene reads goes first, so that the first picture need not wait for it.
     Bundles::CheckInBackground(shared, [] { delivery::AssetBundleUsageManager::VerifyShippedBundles(); });
+    // Loading libraries is the longest wait before the first picture, and needs nothing of the game: the graphics
+    // driver loads while the window opens, then the network's library, which the first scene's services use, and the
+    // sound device's. A thread started meanwhile would wait for them, so this comes after the others.
+    std::promise<std::unique_ptr<AudioOutput>> sound;
+    std::future<std::unique_ptr<AudioOutput>> soundDevice = sound.get_future();
+    const std::jthread loading([&sound] {
+        LoadGlesDriver();
+        try {
+            Curl();
+        } catch (const std::exception&) {
+            // Said again where it is needed.
+        }
+        try {
+            sound.set_value(OpenSoundDevice());
+        } catch (...) {
+            sound.set_exception(std::current_exception());
+        }
+    });
     Window window(Product::Name);
     if (const Sprite* icon = Assets::Find<Sprite>(Icon))
         window.SetIcon(icon->GetTexture().Pixels());
     Host::Install(MakeDesktopHost());
-    Audio::SetOutput(OpenSoundDevice());
+    Audio::SetOutput(soundDevice.get());
 
     Scenes::LoadNow(FirstScene);
     window.Run();

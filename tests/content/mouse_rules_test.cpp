@@ -18,6 +18,9 @@ TEST_F(GameRules, FindTheMouse)
                              [](GameRules& rules) { return rules.NodeOf("Firewood")->IsActive(); })}},
              {.Does = TapNothing(), .Unheard = "RightAction"},
              {.Does = Tap("Bucket"), .Hears = "RightAction", .Sees = {lifted("Bucket")}},
+             // A right tap starts the idle hints again: the finger taps the gloves once, 15 s after the bucket.
+             {.Does = Idle(12), .Finger = false},
+             {.Does = Idle(2), .Finger = true},
              {.Does = Tap("Grass"), .Hears = "WrongAction"},
              {.Does = Tap("Gloves"), .Hears = "RightAction", .Sees = {lifted("Gloves")}},
              {.Does = Tap("Grass"), .Hears = "RightAction"},

@@ -227,6 +227,17 @@ TEST(Players, TheStillOneTouchesNothingUntilHelpedAndTimesEachGamesSilence)
     EXPECT_LT(result.LongestSilences.front().Seconds, 20);
 }
 
+TEST(Players, TheStillOneTimesAGameThatTheStoryHostsToo)
+{
+    const Sandbox sandbox;
+    const PlayResult result = Play({.Scene = "Ant", .Player = Temper::still, .Checkpoint = "t2_c8_a1_p5_Ant_teamwork"});
+    EXPECT_EQ(result.Failure, "");
+    ASSERT_EQ(result.LongestSilences.size(), 1u);
+    EXPECT_EQ(result.LongestSilences.front().Game, "t2_c8_a1_p5_Ant_teamwork (hosted game)");
+    EXPECT_GT(result.LongestSilences.front().Seconds, 1);
+    EXPECT_LT(result.LongestSilences.front().Seconds, 20);
+}
+
 TEST(Processes, CountFailuresAndReportOnlyCrashes)
 {
     std::vector<size_t> crashed;

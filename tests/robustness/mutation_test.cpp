@@ -248,6 +248,61 @@ TEST_F(Spoilt, BundleIsRefusedOrWhole)
     EXPECT_GT(refusals, 100);
 }
 
+TEST_F(Spoilt, BundleIsReadOnlyAsFarAsItsNamesUntilAnEntryIsRead)
+{
+    // Mounting reads the directory at the end of the file, and the rest only when an entry is first read.
+    const std::string good = BuiltFile("bundles/cat.bundle");
+    const std::string file = Home() + "/lazy.bundle";
+    const auto bundleStart = good.find("PK\x01\x02");
+    struct Case {
+        const char* Name;
+        std::function<std::string(std::string)> Spoil;
+        bool Mounts;
+        bool Reads;
+    };
+    const Case cases[] = {
+        {"whole", [](std::string bytes) { return bytes; }, true, true},
+        {"an entry's header", [](std::string bytes) { return bytes.replace(0, 4, "PKPK"); }, true, false},
+        {"the directory cut short", [&](std::string bytes) { return bytes.erase(bundleStart + 10, 30); }, false, false},
+        {"the end record gone", [](std::string bytes) { return bytes.substr(0, bytes.size() - 40); }, false, false},
+        {"not a zip file", [](const std::string&) { return std::string(100, 'x'); }, false, false},
+    };
+    const auto whole = [&] {
+        std::map<std::string, std::string> entries;
+        Bundles::Verify(Home() + "/whole.bundle",
+                        [&](const std::string& name, const std::string& bytes) { entries[name] = bytes; });
+        return entries;
+    };
+    Files::Write(Home() + "/whole.bundle", good);
+    const std::map<std::string, std::string> expected = whole();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Relaunch();
+        Files::Write(file, test.Spoil(good));
+        try {
+            Bundles::Mount("lazy", file);
+        } catch (const ContentError& error) {
+            EXPECT_FALSE(test.Mounts);
+            EXPECT_THAT(error.what(), HasSubstr("lazy.bundle"));
+            EXPECT_FALSE(Bundles::IsMounted("lazy"));
+            continue;
+        }
+        ASSERT_TRUE(test.Mounts);
+        const std::vector<std::string> names = Bundles::List("", "");
+        EXPECT_EQ(names.size(), expected.size());
+        // Read as it was when it was mounted, even once the file is gone.
+        Files::Remove(file);
+        try {
+            for (const std::string& name : names)
+                EXPECT_EQ(Bundles::Read(name), expected.at(name)) << name;
+            EXPECT_TRUE(test.Reads);
+        } catch (const ContentError& error) {
+            EXPECT_FALSE(test.Reads);
+            EXPECT_THAT(error.what(), HasSubstr("lazy.bundle"));
+        }
+    }
+}
+
 TEST_F(Spoilt, BundleCheckedInTheBackgroundIsNamedBeforeAnyOfItIsRead)
 {
     const std::string good = BuiltFile("bundles/animals.bundle");

@@ -236,6 +236,18 @@ TEST_F(Program, SaysThatItNeedsADisplay)
     ExpectOneMessage("no display was found");
 }
 
+TEST_F(Program, LoadsTheNetworkLibraryBesideItsStartNotBeforeIt)
+{
+    // Linked with the program, the dynamic linker would load it, and all that it needs, before anything else.
+    UnplugDisplay();
+    Launch({"env", "LD_DEBUG=files", Built("tumo")});
+    ASSERT_TRUE(Eventually([this] { return !Game->IsRunning(); })) << "it plays on";
+    const std::string loaded = Game->Output();
+    EXPECT_THAT(loaded, HasSubstr("no display was found"));
+    EXPECT_THAT(loaded, testing::ContainsRegex("file=libcurl[^ ]* \\[0\\]; +dynamically loaded by [^ ]*tumo"));
+    EXPECT_THAT(loaded, Not(testing::ContainsRegex("file=libcurl[^ ]* \\[0\\]; +needed by")));
+}
+
 TEST_F(Program, NamesTheBundleThatIsMissingOrDamaged)
 {
     const std::string copy = Home() + "/tumo-copy";

@@ -13,6 +13,7 @@
 #include "playtest/sandbox.h"
 #include "playtest/tour.h"
 #include "scenario/abstract_game_scenario.h"
+#include "templates/insect_host/hosted_game.h"
 
 namespace playtest {
 namespace {
@@ -121,31 +122,43 @@ private:
         CheckPictures();
     }
 
-    /// Times, game by game, the waits of a child who gets no help.
+    /// Times, game by game, the waits of a child who gets no help: in a mini-game, or in a game that the story hosts.
     void ListenForSilence()
     {
         constexpr uint64_t FramesBetweenSearches = 10;
-        if (Time::FrameCount() % FramesBetweenSearches == 0 || (_game && !_game->IsEnabled())) {
+        const bool hostedGameEnded = _hostedLevel && !IsHostingGame();
+        if (Time::FrameCount() % FramesBetweenSearches == 0 || (_game && !_game->IsEnabled()) || hostedGameEnded) {
             const std::vector<minigame::MiniGameBase*> games = FindComponents<minigame::MiniGameBase>();
             const auto playing = std::ranges::find_if(games, &minigame::MiniGameBase::IsEnabled);
             minigame::MiniGameBase* game = playing == games.end() ? nullptr : *playing;
-            if (game != _game.Get()) {
+            const std::optional<std::string> hosted =
+                !game && IsHostingGame() ? std::optional(_log.Level()) : std::nullopt;
+            if (game != _game.Get() || hosted != _hostedLevel) {
                 EndSilence();
                 _game = game;
+                _hostedLevel = hosted;
                 if (game) {
                     const std::string type = TypeName(typeid(*game));
                     _result.LongestSilences.push_back(
                         {fmt::format("{} ({})", _log.Level(), type.substr(type.rfind(':') + 1)), 0});
+                } else if (hosted) {
+                    _result.LongestSilences.push_back({fmt::format("{} (hosted game)", *hosted), 0});
                 }
             }
         }
         const bool isQuiet = !_watch.IsFingerShown() && !_watch.IsSomeoneSpeaking() && Input::Touches().empty();
-        if (!_game || !isQuiet)
+        if ((!_game && !_hostedLevel) || !isQuiet)
             return EndSilence();
         if (!_quietSince)
             _quietSince = Time::Now();
         float& longest = _result.LongestSilences.back().Seconds;
         longest = std::max(longest, Time::Now() - *_quietSince);
+    }
+
+    bool IsHostingGame() const
+    {
+        const auto* host = dynamic_cast<const templates::insect_host::IGameHost*>(_story.Get());
+        return host && host->IsHosting();
     }
 
     void EndSilence() { _quietSince.reset(); }
@@ -295,6 +308,8 @@ private:
     std::optional<float> _endTime;
     Attention _watch;
     Ref<minigame::MiniGameBase> _game;
+    /// The level of the game that the story hosts, while one runs.
+    std::optional<std::string> _hostedLevel;
     std::optional<float> _quietSince;
     std::optional<PlayResult::ViewsAfterCheckpoint> _viewsAfterMarker;
     float _markerTime = 0;

@@ -4,21 +4,31 @@
 #include "engine/core/runtime.h"
 
 #include <atomic>
+#include <fcntl.h>
 #include <filesystem>
 #include <mutex>
 #include <numeric>
 #include <ranges>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <zip.h>
 
 namespace engine {
 namespace {
 
-using EntryReader = std::function<std::string(size_t mostBytes)>;
-using EntryTable = std::map<std::string, EntryReader, std::less<>>;
 using EntryVisitor = std::function<void(const std::string& name, const std::string& bytes)>;
+/// Of each entry's name, its number in the bundle that holds it.
+using EntryTable = std::map<std::string, std::uint64_t, std::less<>>;
+/// Reads the entry of that number, no more than so many bytes of it.
+using EntryReader = std::function<std::string(std::uint64_t entry, size_t mostBytes)>;
 
 constexpr size_t WholeEntry = SIZE_MAX;
+
+[[noreturn]] void FailAsNoBundle(const std::string& path)
+{
+    throw ContentError(fmt::format("{} is missing or is not a whole bundle", path));
+}
 
 class ZipFile {
 public:
@@ -26,7 +36,14 @@ public:
         : _path(std::move(path)), _zip(zip_open(_path.c_str(), ZIP_RDONLY | checks, nullptr))
     {
         if (!_zip)
-            throw ContentError(fmt::format("{} is missing or is not a whole bundle", _path));
+            FailAsNoBundle(_path);
+    }
+    /// Takes the file over when it is a bundle.
+    ZipFile(std::string path, int file, int checks)
+        : _path(std::move(path)), _zip(zip_fdopen(file, ZIP_RDONLY | checks, nullptr))
+    {
+        if (!_zip)
+            FailAsNoBundle(_path);
     }
     ZipFile(const ZipFile&) = delete;
     ZipFile& operator=(const ZipFile&) = delete;
@@ -34,45 +51,39 @@ public:
 
     /// Reads every entry through to its end, and so checks its checksum, in the order of the names. Only the entries
     /// that `visit` is given are held whole; the others pass through one small buffer.
-    static void ReadThrough(const std::string& path, int checks, const EntryVisitor& visit)
+    void ReadThrough(const EntryVisitor& visit)
     {
-        ZipFile file(path, checks);
         std::map<std::string, zip_uint64_t, std::less<>> names;
-        for (zip_int64_t i = 0, count = zip_get_num_entries(file._zip, 0); i < count; ++i)
-            names[file.Stat(i).name] = i;
+        for (zip_int64_t i = 0, count = Count(); i < count; ++i)
+            names[Stat(i).name] = i;
         if (names.empty())
-            throw ContentError(fmt::format("{} is empty", path));
+            throw ContentError(fmt::format("{} is empty", _path));
         std::string buffer;
         for (const auto& [name, index] : names) {
             if (name.starts_with('/') || ("/" + name + "/").find("/../") != std::string::npos)
-                throw ContentError(fmt::format("{} has an entry that leads outside it", path));
-            const size_t size = file.Stat(index).size;
+                throw ContentError(fmt::format("{} has an entry that leads outside it", _path));
+            const size_t size = Stat(index).size;
             if (visit)
-                visit(name, file.Read(index, size, WholeEntry));
+                visit(name, Read(index, size, WholeEntry));
             else
-                file.Drain(index, size, buffer);
+                Drain(index, size, buffer);
         }
     }
 
-    static EntryTable Index(const std::string& path, int checks = 0)
-    {
-        const auto file = std::make_shared<ZipFile>(path, checks);
-        EntryTable entries;
-        for (zip_int64_t i = 0, count = zip_get_num_entries(file->_zip, 0); i < count; ++i) {
-            const zip_stat_t stat = file->Stat(i);
-            entries[stat.name] = [file, i, size = stat.size](size_t most) { return file->Read(i, size, most); };
-        }
-        return entries;
-    }
+    zip_int64_t Count() const { return zip_get_num_entries(_zip, 0); }
+    std::string NameOf(zip_uint64_t index) { return Stat(index).name; }
+
+    std::string Read(zip_uint64_t index, size_t mostBytes) { return Read(index, Stat(index).size, mostBytes); }
 
 private:
     static constexpr size_t MaxEntrySize = size_t{256} << 20;
     /// Large enough that reading through costs no more than the checksum, small enough to stay in the cache.
     static constexpr size_t DrainChunk = size_t{128} << 10;
 
-    zip_stat_t Stat(zip_uint64_t index) const
+    zip_stat_t Stat(zip_uint64_t index)
     {
         zip_stat_t stat;
+        const std::scoped_lock lock(_lock);
         if (zip_stat_index(_zip, index, ZIP_FL_ENC_RAW, &stat) != 0 || stat.size > MaxEntrySize)
             FailAsDamaged();
         return stat;
@@ -115,11 +126,168 @@ private:
     std::mutex _lock;
 };
 
+std::uint16_t Little16(const char* bytes)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes);
+    return static_cast<std::uint16_t>(b[0] | b[1] << 8);
+}
+
+std::uint32_t Little32(const char* bytes)
+{
+    return Little16(bytes) | static_cast<std::uint32_t>(Little16(bytes + 2)) << 16;
+}
+
+/// Of a mounted bundle file: the names of its entries, read at once from the directory at its end, and the entries
+/// themselves, which libzip reads once the first of them is wanted. Opening a file, libzip reads all that the directory
+/// says of each entry, which takes many times longer than the names alone, and the game reads only a few bundles.
+class BundleFile {
+public:
+    /// Holds the file open from now on, so that one replaced or removed after mounting still reads as it was.
+    explicit BundleFile(std::string path) : _path(std::move(path)), _file(open(_path.c_str(), O_RDONLY | O_CLOEXEC))
+    {
+        if (_file < 0)
+            FailAsNoBundle(_path);
+    }
+    BundleFile(const BundleFile&) = delete;
+    BundleFile& operator=(const BundleFile&) = delete;
+    ~BundleFile()
+    {
+        if (_file >= 0)
+            close(_file);
+    }
+
+    /// In the order of their numbers. Throws a `ContentError` when the file is no bundle.
+    std::vector<std::string> Names()
+    {
+        std::optional<std::vector<std::string>> names = NamesInDirectory();
+        if (!names) {
+            // A directory of the larger form, which only libzip reads.
+            ZipFile& zip = Zip();
+            names.emplace();
+            for (zip_int64_t i = 0, count = zip.Count(); i < count; ++i)
+                names->push_back(zip.NameOf(i));
+        }
+        _namesCount = names->size();
+        _namesDigest = DigestOf(*names);
+        return std::move(*names);
+    }
+
+    std::string Read(std::uint64_t entry, size_t mostBytes) { return Zip().Read(entry, mostBytes); }
+
+    /// Reads every entry through, as `Bundles::Verify` does.
+    void CheckThrough() { Zip().ReadThrough({}); }
+
+private:
+    static constexpr size_t EndSize = 22;
+    static constexpr size_t EntrySize = 46;
+    static constexpr std::uint32_t EndSignature = 0x06054b50;
+    static constexpr std::uint32_t EntrySignature = 0x02014b50;
+
+    /// Opens the file with libzip, once, and makes sure that it numbers the same entries by the same names.
+    ZipFile& Zip()
+    {
+        std::call_once(_once, [this] {
+            try {
+                // The check, where the game makes it, reads through the same file.
+                _zip = std::make_unique<ZipFile>(_path, _file, ZIP_CHECKCONS);
+                _file = -1;
+                std::vector<std::string> names;
+                for (zip_int64_t i = 0, count = _zip->Count(); i < count; ++i)
+                    names.push_back(_zip->NameOf(i));
+                if (_namesDigest && (names.size() != _namesCount || DigestOf(names) != *_namesDigest))
+                    throw ContentError(fmt::format("{} is damaged", _path));
+            } catch (const ContentError&) {
+                _error = std::current_exception();
+            }
+        });
+        if (_error)
+            std::rethrow_exception(_error);
+        return *_zip;
+    }
+
+    static std::uint64_t DigestOf(const std::vector<std::string>& names)
+    {
+        std::uint64_t digest = 1469598103934665603U;
+        for (const std::string& name : names) {
+            for (const char c : name)
+                digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211U;
+            digest = (digest ^ 0x100U) * 1099511628211U;
+        }
+        return digest;
+    }
+
+    std::string ReadAt(std::uint64_t offset, size_t size) const
+    {
+        std::string bytes(size, '\0');
+        for (size_t done = 0; done < size;) {
+            const ssize_t got = pread(_file, bytes.data() + done, size - done, static_cast<off_t>(offset + done));
+            if (got <= 0)
+                FailAsNoBundle(_path);
+            done += static_cast<size_t>(got);
+        }
+        return bytes;
+    }
+
+    /// None where the directory is of the larger form.
+    std::optional<std::vector<std::string>> NamesInDirectory() const
+    {
+        struct stat info {};
+        if (fstat(_file, &info) != 0 || static_cast<std::uint64_t>(info.st_size) < EndSize)
+            FailAsNoBundle(_path);
+        const auto fileSize = static_cast<std::uint64_t>(info.st_size);
+        const size_t tailSize = std::min<std::uint64_t>(fileSize, EndSize + UINT16_MAX);
+        const std::string tail = ReadAt(fileSize - tailSize, tailSize);
+        // The record at the end is the last one whose comment reaches exactly to the end of the file.
+        for (size_t at = tailSize - EndSize + 1; at-- > 0;) {
+            const char* end = tail.data() + at;
+            if (Little32(end) != EndSignature || at + EndSize + Little16(end + 20) != tailSize)
+                continue;
+            const std::uint16_t count = Little16(end + 10);
+            const std::uint32_t size = Little32(end + 12);
+            const std::uint32_t start = Little32(end + 16);
+            if (count == UINT16_MAX || size == UINT32_MAX || start == UINT32_MAX)
+                return std::nullopt;
+            if (Little16(end + 4) != 0 || Little16(end + 6) != 0 || Little16(end + 8) != count ||
+                std::uint64_t{start} + size > fileSize - tailSize + at)
+                FailAsNoBundle(_path);
+            return NamesIn(ReadAt(start, size), count);
+        }
+        FailAsNoBundle(_path);
+    }
+
+    std::vector<std::string> NamesIn(const std::string& directory, size_t count) const
+    {
+        std::vector<std::string> names;
+        names.reserve(count);
+        for (size_t offset = 0; names.size() < count;) {
+            const char* entry = directory.data() + offset;
+            if (offset + EntrySize > directory.size() || Little32(entry) != EntrySignature)
+                FailAsNoBundle(_path);
+            const size_t nameSize = Little16(entry + 28);
+            const size_t next = offset + EntrySize + nameSize + Little16(entry + 30) + Little16(entry + 32);
+            if (next > directory.size())
+                FailAsNoBundle(_path);
+            names.emplace_back(entry + EntrySize, nameSize);
+            offset = next;
+        }
+        return names;
+    }
+
+    std::string _path;
+    int _file;
+    std::once_flag _once;
+    std::unique_ptr<ZipFile> _zip;
+    std::exception_ptr _error;
+    size_t _namesCount = 0;
+    /// Of the names read from the directory, to be compared with libzip's.
+    std::optional<std::uint64_t> _namesDigest;
+};
+
 /// Reads every entry of a bundle file through, and so finds any that is damaged, which the index alone would not.
 void CheckThrough(const std::string& file, const EntryVisitor& visit)
 {
     // Checksums do not cover the names; this compares the two copies that a zip file keeps of each.
-    ZipFile::ReadThrough(file, ZIP_CHECKCONS, visit);
+    ZipFile(file, ZIP_CHECKCONS).ReadThrough(visit);
 }
 
 /// The first damage that any check found, for the game to name before it goes on.
@@ -140,7 +308,8 @@ struct Damage {
 /// The thorough check of one mounted bundle file: done once, by the first that needs it, on any thread.
 class BundleCheck {
 public:
-    BundleCheck(std::string path, std::shared_ptr<Damage> damage) : _path(std::move(path)), _damage(std::move(damage))
+    BundleCheck(std::string path, std::shared_ptr<BundleFile> file, std::shared_ptr<Damage> damage)
+        : _path(std::move(path)), _file(std::move(file)), _damage(std::move(damage))
     {
     }
 
@@ -161,7 +330,7 @@ public:
     {
         std::call_once(_once, [this] {
             try {
-                CheckThrough(_path, {});
+                _file->CheckThrough();
             } catch (const ContentError&) {
                 _error = std::current_exception();
                 _damage->Note(_error);
@@ -173,6 +342,7 @@ public:
 
 private:
     std::string _path;
+    std::shared_ptr<BundleFile> _file;
     std::shared_ptr<Damage> _damage;
     std::once_flag _once;
     std::exception_ptr _error;
@@ -183,6 +353,7 @@ struct MountedBundles {
     struct Bundle {
         std::string Name;
         EntryTable Entries;
+        EntryReader Read;
         /// None for entries that were not read from a file.
         std::shared_ptr<BundleCheck> Check;
     };
@@ -198,18 +369,20 @@ struct MountedBundles {
         return bundle != NewestFirst.end() ? &*bundle : nullptr;
     }
 
-    const EntryReader& ReaderOf(std::string_view entry) const
+    /// Reads no more than so many bytes of the entry.
+    std::function<std::string(size_t mostBytes)> ReaderOf(std::string_view entry) const
     {
         const Bundle* bundle = Holding(entry);
         if (!bundle)
             throw ContentError(fmt::format("Missing asset '{}'", entry));
-        return bundle->Entries.find(entry)->second;
+        return std::bind_front(bundle->Read, bundle->Entries.find(entry)->second);
     }
 
-    void Add(const std::string& name, EntryTable entries, std::shared_ptr<BundleCheck> check = nullptr)
+    void Add(const std::string& name, EntryTable entries, EntryReader read,
+             std::shared_ptr<BundleCheck> check = nullptr)
     {
         Bundles::Unmount(name);
-        NewestFirst.insert(NewestFirst.begin(), {name, std::move(entries), std::move(check)});
+        NewestFirst.insert(NewestFirst.begin(), {name, std::move(entries), std::move(read), std::move(check)});
     }
 
     BundleCheck* CheckOf(const std::string& file) const
@@ -243,17 +416,21 @@ void Bundles::MountFolder(const std::string& folder)
 
 void Bundles::Mount(const std::string& name, const std::string& file)
 {
-    // Only the index is read now. Once the game checks its bundles, the first entry read waits for the whole file.
+    // Only the names of its entries are read now, and the rest of the index when the first entry is. Once the game
+    // checks its bundles, the first entry read waits for the whole file.
     MountedBundles& mounted = State<MountedBundles>();
-    EntryTable entries = ZipFile::Index(file);
-    auto check = std::make_shared<BundleCheck>(std::filesystem::absolute(file).lexically_normal(), mounted.Found);
-    for (auto& [name, read] : entries) {
-        read = [check, read = std::move(read)](size_t most) {
-            check->EnsureIfArmed();
-            return read(most);
-        };
-    }
-    mounted.Add(name, std::move(entries), std::move(check));
+    auto bundle = std::make_shared<BundleFile>(file);
+    EntryTable entries;
+    std::uint64_t number = 0;
+    for (std::string& entry : bundle->Names())
+        entries.insert_or_assign(std::move(entry), number++);
+    auto check =
+        std::make_shared<BundleCheck>(std::filesystem::absolute(file).lexically_normal(), bundle, mounted.Found);
+    EntryReader read = [check, bundle](std::uint64_t entry, size_t most) {
+        check->EnsureIfArmed();
+        return bundle->Read(entry, most);
+    };
+    mounted.Add(name, std::move(entries), std::move(read), std::move(check));
 }
 
 void Bundles::CheckInBackground(const std::vector<std::string>& first, std::function<void()> checkAfterwards)
@@ -304,9 +481,14 @@ void Bundles::ThrowIfDamaged()
 void Bundles::MountEntries(const std::string& name, std::map<std::string, std::string> entries)
 {
     EntryTable table;
-    for (auto& entry : entries)
-        table[entry.first] = [bytes = std::move(entry.second)](size_t most) { return bytes.substr(0, most); };
-    State<MountedBundles>().Add(name, std::move(table));
+    auto contents = std::make_shared<std::vector<std::string>>();
+    for (auto& [entry, bytes] : entries) {
+        table.emplace(entry, contents->size());
+        contents->push_back(std::move(bytes));
+    }
+    State<MountedBundles>().Add(name, std::move(table), [contents](std::uint64_t entry, size_t most) {
+        return (*contents)[entry].substr(0, most);
+    });
 }
 
 void Bundles::Unmount(std::string_view name)

@@ -1,13 +1,13 @@
 #include "engine/net/http.h"
 
 #include "engine/core/time.h"
+#include "engine/net/curl_library.h"
 #include "engine/net/network.h"
 #include "engine/net/url.h"
 #include "engine/platform/files.h"
 #include "engine/platform/product.h"
 
 #include <boost/beast/http/status.hpp>
-#include <curl/curl.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -99,17 +99,17 @@ public:
             return HttpFailure("A request header holds a line break");
         Configure(timeLimit);
 
-        const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> loop(curl_multi_init(), curl_multi_cleanup);
-        const std::stop_callback wakeUp(stop, [&loop] { curl_multi_wakeup(loop.get()); });
-        curl_multi_add_handle(loop.get(), _handle.get());
+        const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> loop(Curl().MultiInit(), Curl().MultiCleanup);
+        const std::stop_callback wakeUp(stop, [&loop] { Curl().MultiWakeup(loop.get()); });
+        Curl().MultiAddHandle(loop.get(), _handle.get());
         int running = 0;
-        while (!stop.stop_requested() && curl_multi_perform(loop.get(), &running) == CURLM_OK && running > 0)
-            curl_multi_poll(loop.get(), nullptr, 0, PollMilliseconds, nullptr);
+        while (!stop.stop_requested() && Curl().MultiPerform(loop.get(), &running) == CURLM_OK && running > 0)
+            Curl().MultiPoll(loop.get(), nullptr, 0, PollMilliseconds, nullptr);
 
         int waiting = 0;
-        const CURLMsg* outcome = curl_multi_info_read(loop.get(), &waiting);
+        const CURLMsg* outcome = Curl().MultiInfoRead(loop.get(), &waiting);
         const CURLcode result = outcome ? outcome->data.result : CURLE_ABORTED_BY_CALLBACK;
-        curl_multi_remove_handle(loop.get(), _handle.get());
+        Curl().MultiRemoveHandle(loop.get(), _handle.get());
         return Conclude(result);
     }
 
@@ -117,18 +117,18 @@ private:
     template <class T>
     void Set(CURLoption option, T value)
     {
-        curl_easy_setopt(_handle.get(), option, value);
+        Curl().EasySetopt(_handle.get(), option, value);
     }
 
     bool AddHeaders()
     {
         // Without the empty "Expect" a large body would wait for the server's leave.
-        _headers.reset(curl_slist_append(nullptr, "Expect:"));
+        _headers.reset(Curl().SlistAppend(nullptr, "Expect:"));
         for (const HttpHeader& header : _request.Headers) {
             const std::string line = header.Name + ": " + header.Value;
             if (line.find_first_of("\r\n") != std::string::npos)
                 return false;
-            curl_slist_append(_headers.get(), line.c_str());
+            Curl().SlistAppend(_headers.get(), line.c_str());
         }
         return true;
     }
@@ -192,13 +192,13 @@ private:
         if (result == CURLE_OPERATION_TIMEDOUT)
             return HttpTimeout();
         if (result != CURLE_OK)
-            return HttpFailure(curl_easy_strerror(result));
+            return HttpFailure(Curl().EasyStrerror(result));
         long status = 0;
         const char* finalUrl = "";
         const char* target = nullptr;
-        curl_easy_getinfo(_handle.get(), CURLINFO_RESPONSE_CODE, &status);
-        curl_easy_getinfo(_handle.get(), CURLINFO_EFFECTIVE_URL, &finalUrl);
-        curl_easy_getinfo(_handle.get(), CURLINFO_REDIRECT_URL, &target);
+        Curl().EasyGetinfo(_handle.get(), CURLINFO_RESPONSE_CODE, &status);
+        Curl().EasyGetinfo(_handle.get(), CURLINFO_EFFECTIVE_URL, &finalUrl);
+        Curl().EasyGetinfo(_handle.get(), CURLINFO_REDIRECT_URL, &target);
         if (target && IsRedirect(static_cast<int>(status)))
             _redirectTarget = target;
         _response.Status = static_cast<int>(status);
@@ -210,8 +210,8 @@ private:
     std::atomic<std::size_t>* _received;
     HttpResponse _response;
     std::string _redirectTarget;
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _handle{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, Curl().SlistFreeAll};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _handle{Curl().EasyInit(), Curl().EasyCleanup};
 };
 
 /// A request's headers and body are meant for the server that it names. So a redirect is followed only within the same
@@ -219,7 +219,6 @@ private:
 HttpResponse ExchangeOverNetwork(HttpRequest request, const std::stop_token& stop, float timeLimit,
                                  std::atomic<std::size_t>* received = nullptr)
 {
-    [[maybe_unused]] static const CURLcode Started = curl_global_init(CURL_GLOBAL_DEFAULT);
     const std::string scheme = Url::Parse(request.Url).value_or(Url()).Scheme;
     if (scheme != "http" && scheme != "https")
         return HttpFailure("The address is no HTTP or HTTPS address");

@@ -87,6 +87,10 @@ void Player::Explore(int gestures)
     for (; gestures > 0; --gestures) {
         if (_temper == Temper::patient || _temper == Temper::still)
             Listen();
+        // A still child does what the finger shows as soon as it has seen it, even where its hands were busy
+        // meanwhile; the others, now and then.
+        if (_temper == Temper::still && (_attention.IsFingerShown() || _attention.HasHint()))
+            return;
         if (_attention.IsFingerShown() && _random.Value() < 0.5f)
             return;
         _repertoire.TrySomething();

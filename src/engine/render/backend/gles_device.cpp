@@ -478,10 +478,16 @@ private:
     std::optional<OffscreenTarget> _window;
 };
 
+EGLDisplay OffscreenDisplay()
+{
+    static EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    return display;
+}
+
 /// Loading the driver is slow and it does not unload cleanly, so the context is made once and kept.
 void MakeOffscreenContextCurrent()
 {
-    static EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    static EGLDisplay display = OffscreenDisplay();
     static EGLContext context = [] {
         const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
         if (!eglInitialize(display, nullptr, nullptr) || !eglBindAPI(EGL_OPENGL_ES_API))
@@ -497,6 +503,13 @@ void MakeOffscreenContextCurrent()
 std::unique_ptr<GraphicsDevice> CreateGlesDevice(WindowBuffer buffer)
 {
     return std::make_unique<GlesDevice>(buffer);
+}
+
+void LoadGlesDriver()
+{
+    // The same driver that a window's context runs, for the same graphics card.
+    if (const EGLDisplay display = OffscreenDisplay(); display != EGL_NO_DISPLAY)
+        eglInitialize(display, nullptr, nullptr);
 }
 
 std::unique_ptr<GraphicsDevice> CreateOffscreenDevice(WindowBuffer buffer)

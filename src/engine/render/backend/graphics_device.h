@@ -120,4 +120,7 @@ std::unique_ptr<GraphicsDevice> CreateGlesDevice(WindowBuffer buffer = WindowBuf
 /// buffer. Throws when there is no such driver.
 std::unique_ptr<GraphicsDevice> CreateOffscreenDevice(WindowBuffer buffer = WindowBuffer::Swapped);
 
+/// Loads the OpenGL ES driver where it can be reached without a display, so that a window's context made meanwhile or
+/// later, on another thread, finds its code loaded. It stays loaded. Does nothing where there is no such driver.
+void LoadGlesDriver();
 } // namespace engine
