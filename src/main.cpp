@@ -29,6 +29,7 @@ constexpr std::string_view Icon = "icon";
 void Play()
 {
     Memory::ReturnLargeBlocksToTheSystem();
+    Window::ConnectDisplay(Product::Name);
     const Runtime runtime({.Seed = std::random_device()(), .InlineBackgroundWork = false});
     CrashLog::CatchCrashes();
     const std::vector<std::string> shared = delivery::AssetBundleUsageManager::MountShippedBundles();

@@ -238,13 +238,14 @@ TEST_F(Program, SaysThatItNeedsADisplay)
 
 TEST_F(Program, LoadsTheNetworkLibraryBesideItsStartNotBeforeIt)
 {
-    // Linked with the program, the dynamic linker would load it, and all that it needs, before anything else.
-    UnplugDisplay();
+    // Linked with the program, the dynamic linker would load it, and all that it needs, before anything else. Under the
+    // address sanitizer its runtime is named as the loader, for it stands in for the game's call.
     Launch({"env", "LD_DEBUG=files", Built("tumo")});
-    ASSERT_TRUE(Eventually([this] { return !Game->IsRunning(); })) << "it plays on";
+    ASSERT_TRUE(PlayUntil([&] { return ShowsPicture(); }));
+    Game->Send(SIGTERM);
+    EXPECT_EQ(Game->Wait(), EXIT_SUCCESS);
     const std::string loaded = Game->Output();
-    EXPECT_THAT(loaded, HasSubstr("no display was found"));
-    EXPECT_THAT(loaded, testing::ContainsRegex("file=libcurl[^ ]* \\[0\\]; +dynamically loaded by [^ ]*tumo"));
+    EXPECT_THAT(loaded, testing::ContainsRegex("file=libcurl[^ ]* \\[0\\]; +dynamically loaded by "));
     EXPECT_THAT(loaded, Not(testing::ContainsRegex("file=libcurl[^ ]* \\[0\\]; +needed by")));
 }
 

@@ -88,8 +88,11 @@ Window::~Window()
     Close();
 }
 
-void Window::Open(const std::string& title)
+void Window::ConnectDisplay(const std::string& title)
 {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        return;
+    // Before any thread that the driver might read it on.
     setenv("LP_NUM_THREADS", SoftwareRendererThreads, 0);
     SDL_SetHint(SDL_HINT_APP_NAME, title.c_str());
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -103,6 +106,11 @@ void Window::Open(const std::string& title)
         SDL_SetError("no display was found");
         FailWithoutGraphics();
     }
+}
+
+void Window::Open(const std::string& title)
+{
+    ConnectDisplay(title);
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -24,6 +24,11 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
+    /// Connects to the display, as the constructor does where this was not called first. Call it before the game starts
+    /// threads of its own: where the desktop has no session bus, connecting starts a helper process, and a process
+    /// forked while another thread allocates may hang (it does under the address sanitizer). Throws as the constructor.
+    static void ConnectDisplay(const std::string& title);
+
     void SetIcon(Image icon);
 
     /// Runs frames until the window is closed or the game quits.

@@ -12,8 +12,10 @@ constexpr std::uint64_t Seed = 0x9e3779b97f4a7c15ULL;
 /// Beyond this share of the target, drawing all of it costs no more than drawing the pieces.
 constexpr float MostDamagedShare = 0.75f;
 constexpr size_t MostRegions = 32;
-/// The picture beneath is drawn whole when it is made, so it is made again at most this often.
+/// Drawn whole, the picture beneath is made at most this often.
 constexpr int FramesBetweenBases = 30;
+/// Its changed tiles alone are drawn again sooner, for they cost little more than drawing those tiles whole.
+constexpr int FramesBetweenBaseParts = 4;
 /// With a picture beneath, more pieces pay, for each is drawn from it.
 constexpr size_t MostRegionsBeneath = 160;
 
@@ -310,17 +312,25 @@ void FrameDamage::KeepBase(std::size_t lastBeneath)
         if (_tiles[at] != _previous[at] && _key[at] < _firstChanged[at])
             isWorthRedrawing = true;
     }
-    if (!isWorthRedrawing || _framesSinceBaseDrawn < FramesBetweenBases)
+    if (!isWorthRedrawing || _framesSinceBaseDrawn < (_hasBase ? FramesBetweenBaseParts : FramesBetweenBases))
         return;
 
-    // Each tile keeps what came before the first triangle in it that changed since the last frame.
+    // Each tile drawn again keeps what came before the first triangle in it that changed since the last frame. The
+    // first picture is drawn whole; then only the tiles that changed and could start from more than it holds.
     _framesSinceBaseDrawn = 0;
     _isBaseRedrawn = true;
+    const bool isWhole = !_hasBase;
     _hasBase = true;
-    _baseTouches = _stillTouches;
-    _baseHash = _stillHash;
-    std::ranges::copy(_firstChanged, _key.begin());
-    CollectRuns([](size_t) { return true; }, [this](size_t at) { return _key[at]; });
+    _isBaseTileDrawn.assign(_tiles.size(), 0);
+    for (size_t at = 0; at < _tiles.size(); ++at) {
+        if (!isWhole && (_tiles[at] == _previous[at] || _key[at] >= _firstChanged[at]))
+            continue;
+        _isBaseTileDrawn[at] = 1;
+        _baseTouches[at] = _stillTouches[at];
+        _baseHash[at] = _stillHash[at];
+        _key[at] = _firstChanged[at];
+    }
+    CollectRuns([this](size_t at) { return _isBaseTileDrawn[at] != 0; }, [this](size_t at) { return _key[at]; });
     for (const Run& run : _closed) {
         _baseRegions.push_back(
             Intersection({{run.FirstTile * TileSide, run.FirstRow * TileSide},

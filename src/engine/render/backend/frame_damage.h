@@ -106,6 +106,7 @@ private:
     std::vector<std::uint64_t> _stillHash;
     std::vector<std::size_t> _firstChanged;
     std::vector<std::size_t> _key;
+    std::vector<std::uint8_t> _isBaseTileDrawn;
 
     std::vector<PixelRect> _callBounds;
     std::vector<PixelRect> _damage;

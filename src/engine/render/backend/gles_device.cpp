@@ -20,16 +20,28 @@ const void* BufferOffset(std::size_t bytes)
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
 }
 
-/// Takes the place of the window for as long as it exists.
+/// Takes the place of the window for as long as it exists. A sampled one holds its colours in a texture, which a
+/// draw can read back exactly.
 class OffscreenTarget {
 public:
-    explicit OffscreenTarget(glm::ivec2 size) : _size(size)
+    explicit OffscreenTarget(glm::ivec2 size, bool isSampled = false) : _size(size)
     {
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &_previous);
         glGenFramebuffers(1, &_name);
         glGenRenderbuffers(2, _planes);
         glBindFramebuffer(GL_FRAMEBUFFER, _name);
-        Attach(_planes[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        if (isSampled) {
+            glGenTextures(1, &_colors);
+            glBindTexture(GL_TEXTURE_2D, _colors);
+            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, _size.x, _size.y);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colors, 0);
+        } else {
+            Attach(_planes[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        }
         Attach(_planes[1], GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT);
     }
 
@@ -41,10 +53,13 @@ public:
         glBindFramebuffer(GL_FRAMEBUFFER, _previous);
         glDeleteFramebuffers(1, &_name);
         glDeleteRenderbuffers(2, _planes);
+        glDeleteTextures(1, &_colors);
     }
 
     glm::ivec2 Size() const { return _size; }
     GLuint Name() const { return _name; }
+    /// Of a sampled target only.
+    GLuint Colors() const { return _colors; }
 
 private:
     void Attach(GLuint plane, GLenum format, GLenum attachment) const
@@ -58,6 +73,7 @@ private:
     GLint _previous = 0;
     GLuint _name = 0;
     GLuint _planes[2] = {};
+    GLuint _colors = 0;
 };
 
 /// Of each region: which triangles, counted in the order of drawing, it draws, and what it starts from. Empty lists
@@ -65,8 +81,8 @@ private:
 struct Span {
     std::span<const std::size_t> Begins;
     std::span<const std::size_t> Ends;
-    /// A target that holds the triangles before those that a region begins from, where it begins past the first, and
-    /// whose copy it starts from; else it starts from the background.
+    /// The colours of a target that holds the triangles before those that a region begins from, where it begins past
+    /// the first, and whose copy it starts from; else it starts from the background.
     GLuint Beneath = 0;
 };
 
@@ -205,14 +221,14 @@ protected:
             if (!_base || _base->Size() != frame.Size) {
                 _base.reset();
                 glBindFramebuffer(GL_FRAMEBUFFER, 0);
-                _base.emplace(frame.Size);
+                _base.emplace(frame.Size, true);
             }
             glBindFramebuffer(GL_FRAMEBUFFER, _base->Name());
             _damage.Gather(frame, _damage.BaseRegions(), {}, _damage.BaseEnds(), _pieces);
             Render(frame, _damage.BaseRegions(), {}, {.Ends = _damage.BaseEnds()}, &_pieces);
             glBindFramebuffer(GL_FRAMEBUFFER, kept);
         }
-        const Span span{.Begins = _damage.Starts(), .Beneath = _base ? _base->Name() : 0};
+        const Span span{.Begins = _damage.Starts(), .Beneath = _base ? _base->Colors() : 0};
         if (regions.size() == 1 && regions[0] == PixelRect{{0, 0}, frame.Size} && _damage.Starts()[0] == 0) {
             Render(frame, regions, _damage.CallBounds(), span);
         } else {
@@ -248,24 +264,11 @@ private:
     void Render(const DeviceFrame& frame, std::span<const PixelRect> regions, std::span<const PixelRect> callBounds,
                 Span span = {}, const FrameDamage::Pieces* pieces = nullptr)
     {
-        GLint target = 0;
-        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
         glViewport(0, 0, frame.Size.x, frame.Size.y);
-        // The copies come first, together: the driver finishes what it was drawing before each.
-        if (span.Beneath != 0) {
-            glDisable(GL_SCISSOR_TEST);
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, span.Beneath);
-            for (size_t regionIndex = 0; regionIndex < regions.size(); ++regionIndex) {
-                if (span.Begins[regionIndex] == 0)
-                    continue;
-                const PixelRect& region = regions[regionIndex];
-                const glm::ivec2 end = region.Origin + region.Size;
-                glBlitFramebuffer(region.Origin.x, region.Origin.y, end.x, end.y, region.Origin.x, region.Origin.y,
-                                  end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            }
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
-        }
+        // The copies come first, drawn as one batch of opaque rectangles: a blit of each would have the driver finish
+        // all it was drawing, and wake its threads, every time.
+        if (span.Beneath != 0)
+            CopyBeneath(frame.Size, regions, span);
         Upload(GL_ARRAY_BUFFER, std::as_bytes(std::span(frame.Vertices)));
         Upload(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(pieces ? pieces->Indices : frame.Indices)));
         std::size_t piece = 0;
@@ -314,6 +317,39 @@ private:
                                BufferOffset((call.FirstIndex + begin * 3) * sizeof(std::uint32_t)));
             }
         }
+    }
+
+    /// Starts each region that begins past the first triangle from the picture beneath, texel for pixel.
+    void CopyBeneath(glm::ivec2 size, std::span<const PixelRect> regions, const Span& span)
+    {
+        _copyVertices.clear();
+        _copyIndices.clear();
+        const glm::vec2 texel = 1.0f / glm::vec2(size);
+        constexpr Pixel Unchanged{255, 255, 255, 255};
+        for (size_t regionIndex = 0; regionIndex < regions.size(); ++regionIndex) {
+            if (span.Begins[regionIndex] == 0)
+                continue;
+            const glm::vec2 low = regions[regionIndex].Origin;
+            const glm::vec2 high = low + glm::vec2(regions[regionIndex].Size);
+            const auto first = static_cast<std::uint32_t>(_copyVertices.size());
+            for (const glm::vec2& corner : {low, glm::vec2(high.x, low.y), high, glm::vec2(low.x, high.y)})
+                _copyVertices.push_back({corner, corner * texel, Unchanged});
+            for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
+                _copyIndices.push_back(first + corner);
+        }
+        if (_copyIndices.empty())
+            return;
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_STENCIL_TEST);
+        glDisable(GL_BLEND);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        const Program& program = Use(DeviceProgram::Plain);
+        glUniform2f(program.TargetSize, static_cast<float>(size.x), static_cast<float>(size.y));
+        glBindTexture(GL_TEXTURE_2D, span.Beneath);
+        Upload(GL_ARRAY_BUFFER, std::as_bytes(std::span(_copyVertices)));
+        Upload(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(_copyIndices)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_copyIndices.size()), GL_UNSIGNED_INT, BufferOffset(0));
+        glEnable(GL_BLEND);
     }
 
     static Image ReadTarget(glm::ivec2 size)
@@ -403,6 +439,8 @@ private:
     std::optional<OffscreenTarget> _base;
     FrameDamage _damage;
     FrameDamage::Pieces _pieces;
+    std::vector<DeviceVertex> _copyVertices;
+    std::vector<std::uint32_t> _copyIndices;
     /// Of the window only: pictures and tests that read what was drawn want every frame exactly.
     SlowMotionHold _hold;
     float _redrawnShare = 0;
