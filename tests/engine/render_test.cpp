@@ -490,6 +490,56 @@ TEST_F(Drawing, APictureWhoseTextureIsGoneLeavesTheDeviceAtOnce)
     EXPECT_EQ(device.Written.size(), 1u) << "the one still there may be back soon";
 }
 
+TEST_F(Drawing, APictureGivenRowByRowGoesToTheDeviceAStripAtATime)
+{
+    /// Puts together what it is given.
+    class Strips final : public GraphicsDevice {
+    public:
+        int MaxTextureSide() const override { return 4096; }
+        DeviceTexture CreateTexture(glm::ivec2 size) override
+        {
+            Whole = Image(size.x, size.y);
+            return 1;
+        }
+        void WriteTexture(DeviceTexture, glm::ivec2 origin, const Image& pixels) override
+        {
+            Largest = std::max(Largest, pixels.Pixels().size_bytes());
+            Whole.Paste(pixels, origin.x, origin.y);
+        }
+        void DeleteTexture(DeviceTexture) override {}
+        bool Draw(const DeviceFrame&) override { return false; }
+        Image DrawToImage(const DeviceFrame& frame) override { return {frame.Size.x, frame.Size.y}; }
+
+        Image Whole;
+        std::size_t Largest = 0;
+    };
+
+    // Too large for the atlas, like a film's frame.
+    constexpr Int2 Size{1000, 601};
+    const auto colorAt = [](int x, int y) { return Pixel{uint8_t(x), uint8_t(y), uint8_t(y / 256), 255}; };
+    Image expected(Size.x, Size.y);
+    for (int y = 0; y < Size.y; ++y)
+        for (int x = 0; x < Size.x; ++x)
+            expected.At(x, y) = colorAt(x, y);
+    Texture film(1, 1);
+    film.SetMipmapped(false);
+    film.SetRows(Size, [&](int first, Image& rows) {
+        for (int y = 0; y < rows.Height(); ++y)
+            for (int x = 0; x < rows.Width(); ++x)
+                rows.At(x, y) = colorAt(x, first + y);
+    });
+
+    Strips device;
+    TextureCache cache(device);
+    cache.BeginFrame({1280, 720});
+    cache.Place(film.Source(), 1);
+    cache.EndFrame();
+    EXPECT_TRUE(device.Whole == expected);
+    EXPECT_LE(device.Largest, 300u << 10) << "nothing but the device holds all of it";
+    EXPECT_TRUE(film.Source().Pixels.IsEmpty());
+    EXPECT_TRUE(film.Pixels() == expected) << "reading it reads every row";
+}
+
 TEST_F(Drawing, ARenderTargetIsBlittedIntoDrawnOverReadBackAndShown)
 {
     Show("Picture: {sprite: white}");

@@ -86,6 +86,7 @@ private:
     void HandOverDecodings();
     /// Waits for its pixels. Returns their bytes.
     std::size_t WriteDecoded(Entry& entry);
+    void WriteRows(const Entry& entry, const TextureSource& source);
     void Allocate(Entry& entry, glm::ivec2 size);
     bool AllocateInAtlas(Entry& entry);
     void AddPage(int side);
@@ -102,8 +103,9 @@ private:
     std::unordered_map<std::uint64_t, Entry> _entries;
     std::vector<Entry*> _decoding;
     std::deque<Page> _pages;
-    /// Kept while a painting is uploaded anew in every frame.
+    /// Kept while a painting or a film is uploaded anew in every frame.
     Image _staging;
+    Image _strip;
     std::uint64_t _stagingLastUsed = 0;
     std::size_t _ownTextureBytes = 0;
     std::size_t _targetBytes = 0;
