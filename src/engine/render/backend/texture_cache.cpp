@@ -79,8 +79,6 @@ void TextureCache::BeginFrame(glm::ivec2 targetSize)
     ++_frame;
     _targetBytes = BytesOf(targetSize);
     _lacksPictures = false;
-    if (HasOutgrownStarterPage())
-        RetireStarterPage();
 }
 
 void TextureCache::EndFrame()
@@ -191,9 +189,9 @@ void TextureCache::Prefetch(const TextureSource& source, float shrink)
         Want(source, LevelFor(source, shrink));
 }
 
-bool TextureCache::HasOutgrownStarterPage() const
+bool TextureCache::TakeRetiredStarterPage()
 {
-    return _pages.size() > 1 && _pages.front().Side == SmallPageSide;
+    return std::exchange(_isStarterRetired, false);
 }
 
 std::size_t TextureCache::ResidentBytes() const
@@ -288,7 +286,10 @@ void TextureCache::Allocate(Entry& entry, glm::ivec2 size)
         if (AllocateInAtlas(entry))
             return;
         if (_pages.size() < MostAtlasPages) {
+            // The starter page goes before the main page takes its memory, rather than beside it.
             const bool hasOnlyStarter = _pages.size() == 1 && _pages.front().Side == SmallPageSide;
+            if (hasOnlyStarter)
+                RetireStarterPage();
             AddPage(hasOnlyStarter ? MainPageSide : SmallPageSide);
             if (AllocateInAtlas(entry))
                 return;
@@ -326,6 +327,7 @@ void TextureCache::RetireStarterPage()
     std::erase_if(_entries, [&](const auto& slot) { return slot.second.InPage == starter; });
     _device.DeleteTexture(starter->Texture);
     _pages.pop_front();
+    _isStarterRetired = true;
 }
 
 void TextureCache::DropUnwantedFor(std::uint64_t frames, bool inAtlas)

@@ -50,8 +50,9 @@ public:
 
     /// Whether this frame has left any out.
     bool LacksPictures() const { return _lacksPictures; }
-    /// Happens once. Beginning the frame again moves its pictures together, which spares many draw calls.
-    bool HasOutgrownStarterPage() const;
+    /// True once, when the atlas has outgrown its first small page and let it go: what was drawn since the frame
+    /// began is then drawn again, which moves its pictures together in the main page and spares many draw calls.
+    bool TakeRetiredStarterPage();
     std::size_t ResidentBytes() const;
 
 private:
@@ -112,6 +113,7 @@ private:
     std::uint64_t _frame = 0;
     Patience _patience = Patience::Usual;
     bool _lacksPictures = false;
+    bool _isStarterRetired = false;
 };
 
 } // namespace engine
