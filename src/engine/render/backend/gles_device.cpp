@@ -100,9 +100,13 @@ public:
     explicit GlesDevice(WindowBuffer buffer) : _isBufferKept(buffer == WindowBuffer::Kept)
     {
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSide);
+        GLint stencil = GL_NONE;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                              &stencil);
         GLint stencilBits = 0;
-        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
-                                              &stencilBits);
+        if (stencil != GL_NONE)
+            glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
+                                                  &stencilBits);
         _windowHasStencil = stencilBits > 0;
         glGenBuffers(2, _buffers);
         glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
