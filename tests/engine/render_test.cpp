@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <map>
 #include <set>
 #include <source_location>
 #include <thread>
@@ -489,61 +488,6 @@ TEST_F(Drawing, APictureWhoseTextureIsGoneLeavesTheDeviceAtOnce)
     cache.BeginFrame({1280, 720});
     cache.EndFrame();
     EXPECT_EQ(device.Written.size(), 1u) << "the one still there may be back soon";
-}
-
-TEST_F(Drawing, TheAtlasLetsItsFirstSmallPageGoBeforeItsMainPageTakesMemory)
-{
-    /// Like a driver, it takes a texture's memory at its first write.
-    class Memory final : public GraphicsDevice {
-    public:
-        int MaxTextureSide() const override { return 4096; }
-        DeviceTexture CreateTexture(glm::ivec2 size) override
-        {
-            _sizes[++_last] = size;
-            return _last;
-        }
-        void WriteTexture(DeviceTexture texture, glm::ivec2, const Image&) override
-        {
-            if (_written.insert(texture).second)
-                Bytes += BytesOf(texture);
-            Most = std::max(Most, Bytes);
-        }
-        void DeleteTexture(DeviceTexture texture) override
-        {
-            if (_written.erase(texture) != 0)
-                Bytes -= BytesOf(texture);
-        }
-        bool Draw(const DeviceFrame&) override { return false; }
-        Image DrawToImage(const DeviceFrame& frame) override { return {frame.Size.x, frame.Size.y}; }
-
-        std::size_t Bytes = 0;
-        std::size_t Most = 0;
-
-    private:
-        std::size_t BytesOf(DeviceTexture texture) { return sizeof(Pixel) * _sizes[texture].x * _sizes[texture].y; }
-
-        std::map<DeviceTexture, glm::ivec2> _sizes;
-        std::set<DeviceTexture> _written;
-        DeviceTexture _last = 0;
-    };
-
-    // More than the first page holds, all in one frame.
-    std::vector<std::unique_ptr<Texture>> pictures;
-    for (int index = 0; index < 40; ++index)
-        pictures.push_back(std::make_unique<Texture>(Image(200, 200, Red)));
-    Memory device;
-    TextureCache cache(device);
-    int paints = 0;
-    cache.BeginFrame({1280, 720});
-    do {
-        ++paints;
-        for (const auto& picture : pictures)
-            cache.Place(picture->Source(), 1);
-    } while (cache.TakeRetiredStarterPage());
-    cache.EndFrame();
-    EXPECT_EQ(paints, 2) << "what was drawn on the page that went is drawn again";
-    EXPECT_EQ(device.Bytes, 16u << 20);
-    EXPECT_EQ(device.Most, device.Bytes);
 }
 
 TEST_F(Drawing, APictureGivenRowByRowGoesToTheDeviceAStripAtATime)

@@ -79,6 +79,8 @@ void TextureCache::BeginFrame(glm::ivec2 targetSize)
     ++_frame;
     _targetBytes = BytesOf(targetSize);
     _lacksPictures = false;
+    if (HasOutgrownStarterPage())
+        RetireStarterPage();
 }
 
 void TextureCache::EndFrame()
@@ -189,9 +191,9 @@ void TextureCache::Prefetch(const TextureSource& source, float shrink)
         Want(source, LevelFor(source, shrink));
 }
 
-bool TextureCache::TakeRetiredStarterPage()
+bool TextureCache::HasOutgrownStarterPage() const
 {
-    return std::exchange(_isStarterRetired, false);
+    return _pages.size() > 1 && _pages.front().Side == SmallPageSide;
 }
 
 std::size_t TextureCache::ResidentBytes() const
@@ -286,10 +288,7 @@ void TextureCache::Allocate(Entry& entry, glm::ivec2 size)
         if (AllocateInAtlas(entry))
             return;
         if (_pages.size() < MostAtlasPages) {
-            // The starter page goes before the main page takes its memory, rather than beside it.
             const bool hasOnlyStarter = _pages.size() == 1 && _pages.front().Side == SmallPageSide;
-            if (hasOnlyStarter)
-                RetireStarterPage();
             AddPage(hasOnlyStarter ? MainPageSide : SmallPageSide);
             if (AllocateInAtlas(entry))
                 return;
@@ -327,7 +326,6 @@ void TextureCache::RetireStarterPage()
     std::erase_if(_entries, [&](const auto& slot) { return slot.second.InPage == starter; });
     _device.DeleteTexture(starter->Texture);
     _pages.pop_front();
-    _isStarterRetired = true;
 }
 
 void TextureCache::DropUnwantedFor(std::uint64_t frames, bool inAtlas)

@@ -50,9 +50,8 @@ public:
 
     /// Whether this frame has left any out.
     bool LacksPictures() const { return _lacksPictures; }
-    /// True once, when the atlas has outgrown its first small page and let it go: what was drawn since the frame
-    /// began is then drawn again, which moves its pictures together in the main page and spares many draw calls.
-    bool TakeRetiredStarterPage();
+    /// Happens once. Beginning the frame again moves its pictures together, which spares many draw calls.
+    bool HasOutgrownStarterPage() const;
     std::size_t ResidentBytes() const;
 
 private:
@@ -113,7 +112,6 @@ private:
     std::uint64_t _frame = 0;
     Patience _patience = Patience::Usual;
     bool _lacksPictures = false;
-    bool _isStarterRetired = false;
 };
 
 } // namespace engine
