@@ -1,5 +1,6 @@
 #include "engine/assets/bundles.h"
 #include "engine/core/screen.h"
+#include "engine/platform/memory.h"
 #include "engine/render/backend/frame_damage.h"
 #include "engine/render/backend/texture_cache.h"
 #include "engine/render/camera.h"
@@ -504,6 +505,30 @@ TEST_F(Drawing, ARenderTargetIsBlittedIntoDrawnOverReadBackAndShown)
 
     The("Picture")->SetSprite(Make<Sprite>(*target, SpriteCut{.TexelsPerUnit = 10}));
     ExpectPixels({{{-1, -1}, Red}, {{1, -1}, Blue}});
+}
+
+TEST_F(Drawing, TheShaderCompilerGoesOnceEveryProgramIsBuiltAFrameAtATime)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the heap's count is the sanitizer's";
+#endif
+    Graphics::SetDevice(CreateOffscreenDevice());
+    Show("Picture: {sprite: white}");
+    constexpr Int2 Size{64, 64};
+    while (!Graphics::Draw(Size) || !Graphics::IsViewReady())
+        std::this_thread::yield();
+    // The first picture built one program, and with it the compiler's tables of some 6 MB; each further program
+    // holds about one.
+    long lowest = 0;
+    long last = Memory::AllocatedKilobytes();
+    for (int frame = 1; frame <= static_cast<int>(DeviceProgram::Count); ++frame) {
+        FindNode("Picture")->SetPosition({0.01f * static_cast<float>(frame), 0});
+        Graphics::Draw(Size);
+        const long now = Memory::AllocatedKilobytes();
+        lowest = std::min(lowest, now - last);
+        last = now;
+    }
+    EXPECT_LT(lowest, -4000) << "kilobytes: the compiler's tables are still held";
 }
 
 TEST(ImageFile, SurvivesEncodingAndRefusesDamage)
