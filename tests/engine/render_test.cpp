@@ -2,6 +2,7 @@
 #include "engine/core/screen.h"
 #include "engine/platform/memory.h"
 #include "engine/render/backend/frame_damage.h"
+#include "engine/render/backend/gles_programs.h"
 #include "engine/render/backend/texture_cache.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -15,6 +16,8 @@
 #include <set>
 #include <source_location>
 #include <thread>
+
+#include <GLES3/gl3.h>
 
 namespace render_tests {
 
@@ -507,28 +510,33 @@ TEST_F(Drawing, ARenderTargetIsBlittedIntoDrawnOverReadBackAndShown)
     ExpectPixels({{{-1, -1}, Red}, {{1, -1}, Blue}});
 }
 
-TEST_F(Drawing, TheShaderCompilerGoesOnceEveryProgramIsBuiltAFrameAtATime)
+TEST_F(Drawing, ADeviceBuildsEveryProgramAtOnceAndThenLetsTheShaderCompilerGo)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the heap's count is the sanitizer's";
 #endif
     Graphics::SetDevice(CreateOffscreenDevice());
-    Show("Picture: {sprite: white}");
-    constexpr Int2 Size{64, 64};
-    while (!Graphics::Draw(Size) || !Graphics::IsViewReady())
-        std::this_thread::yield();
-    // The first picture built one program, and with it the compiler's tables of some 6 MB; each further program
-    // holds about one.
-    long lowest = 0;
-    long last = Memory::AllocatedKilobytes();
-    for (int frame = 1; frame <= static_cast<int>(DeviceProgram::Count); ++frame) {
-        FindNode("Picture")->SetPosition({0.01f * static_cast<float>(frame), 0});
-        Graphics::Draw(Size);
-        const long now = Memory::AllocatedKilobytes();
-        lowest = std::min(lowest, now - last);
-        last = now;
+    const auto programs = [] {
+        int count = 0;
+        for (GLuint name = 1; name < 1000; ++name)
+            count += glIsProgram(name) ? 1 : 0;
+        return count;
+    };
+    const int before = programs();
+    const std::unique_ptr<GraphicsDevice> device = CreateOffscreenDevice();
+    EXPECT_EQ(programs() - before, static_cast<int>(DeviceProgram::Count));
+
+    // So the next program makes the compiler's tables, some 6 MB, afresh; the one after finds them.
+    long growth[2] = {};
+    GLuint built[2] = {};
+    for (int index = 0; index < 2; ++index) {
+        const long heap = Memory::AllocatedKilobytes();
+        built[index] = BuildGlesProgram(DeviceProgram::Fill);
+        growth[index] = Memory::AllocatedKilobytes() - heap;
     }
-    EXPECT_LT(lowest, -4000) << "kilobytes: the compiler's tables are still held";
+    for (const GLuint name : built)
+        glDeleteProgram(name);
+    EXPECT_GT(growth[0] - growth[1], 4000) << "kilobytes: the compiler's tables were kept";
 }
 
 TEST(ImageFile, SurvivesEncodingAndRefusesDamage)

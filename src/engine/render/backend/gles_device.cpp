@@ -2,7 +2,6 @@
 #include "engine/render/backend/gles_programs.h"
 #include "engine/render/backend/graphics_device.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -108,8 +107,15 @@ public:
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         _backdrop = GlesDevice::CreateTexture({1, 1});
 
-        // A driver that cannot draw should say so now, not in the middle of a story.
-        Use(DeviceProgram::Plain);
+        // Every program now, while the heap is small, and none in the middle of a story: the driver's compiler can
+        // then let go of what it keeps for the next one, some 6.5 MB of tables. A driver that cannot draw says so now.
+        for (std::size_t kind = 0; kind < _programs.size(); ++kind) {
+            Program& program = _programs[kind];
+            program.Name = BuildGlesProgram(static_cast<DeviceProgram>(kind));
+            program.TargetSize = glGetUniformLocation(program.Name, "TargetSize");
+            program.Parameters = glGetUniformLocation(program.Name, "Parameters");
+        }
+        glReleaseShaderCompiler();
     }
 
     ~GlesDevice() override
@@ -201,9 +207,6 @@ protected:
     /// Draws what changed into the kept picture, and leaves that target bound. False when nothing changed.
     bool DrawKept(const DeviceFrame& frame)
     {
-        if (_hasDrawn)
-            BuildNextProgram();
-        _hasDrawn = true;
         if (_keptSize != frame.Size) {
             _kept.reset();
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -376,38 +379,9 @@ private:
 
     const Program& Use(DeviceProgram kind)
     {
-        const Program& program = Build(kind);
+        const Program& program = _programs[static_cast<std::size_t>(kind)];
         glUseProgram(program.Name);
         return program;
-    }
-
-    const Program& Build(DeviceProgram kind)
-    {
-        Program& program = _programs[static_cast<std::size_t>(kind)];
-        if (program.Name == 0) {
-            program.Name = BuildGlesProgram(kind);
-            program.TargetSize = glGetUniformLocation(program.Name, "TargetSize");
-            program.Parameters = glGetUniformLocation(program.Name, "Parameters");
-        }
-        return program;
-    }
-
-    /// One program a frame after the first picture, those not drawn yet among them, so that the driver's compiler
-    /// for them, and all it holds, can go once the last is built: some 6 MB of tables that it would otherwise keep for
-    /// the next program, which might come in the middle of a story. The driver still compiles each program's code
-    /// for the state that it is first drawn with, then.
-    void BuildNextProgram()
-    {
-        if (_isCompilerReleased)
-            return;
-        const auto unbuilt = std::ranges::find(_programs, GLuint(0), &Program::Name);
-        if (unbuilt != _programs.end()) {
-            Build(static_cast<DeviceProgram>(unbuilt - _programs.begin()));
-            if (std::ranges::find(_programs, GLuint(0), &Program::Name) != _programs.end())
-                return;
-        }
-        glReleaseShaderCompiler();
-        _isCompilerReleased = true;
     }
 
     void Apply(const DrawState& state, glm::vec2 targetSize, const PixelRect& scissor)
@@ -476,8 +450,6 @@ private:
     GLuint _backdrop = 0;
     GLint _maxTextureSide = 0;
     int _highestStencilValue = 0;
-    bool _hasDrawn = false;
-    bool _isCompilerReleased = false;
 };
 
 /// Does all the work of drawing into a window but the copy, and waits for it, so that frames can be timed without a
