@@ -1,6 +1,8 @@
 #include "engine/assets/bundles.h"
 #include "engine/core/screen.h"
+#include "engine/platform/memory.h"
 #include "engine/render/backend/frame_damage.h"
+#include "engine/render/backend/gles_programs.h"
 #include "engine/render/backend/texture_cache.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -14,6 +16,8 @@
 #include <set>
 #include <source_location>
 #include <thread>
+
+#include <GLES3/gl3.h>
 
 namespace render_tests {
 
@@ -554,6 +558,35 @@ TEST_F(Drawing, ARenderTargetIsBlittedIntoDrawnOverReadBackAndShown)
 
     The("Picture")->SetSprite(Make<Sprite>(*target, SpriteCut{.TexelsPerUnit = 10}));
     ExpectPixels({{{-1, -1}, Red}, {{1, -1}, Blue}});
+}
+
+TEST_F(Drawing, ADeviceBuildsEveryProgramAtOnceAndThenLetsTheShaderCompilerGo)
+{
+    Graphics::SetDevice(CreateOffscreenDevice());
+    const auto programs = [] {
+        int count = 0;
+        for (GLuint name = 1; name < 1000; ++name)
+            count += glIsProgram(name) ? 1 : 0;
+        return count;
+    };
+    const int before = programs();
+    const std::unique_ptr<GraphicsDevice> device = CreateOffscreenDevice();
+    EXPECT_EQ(programs() - before, static_cast<int>(DeviceProgram::Count));
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the heap's count is the sanitizer's";
+#endif
+
+    // So the next program makes the compiler's tables, some 6 MB, afresh; the one after finds them.
+    long growth[2] = {};
+    GLuint built[2] = {};
+    for (int index = 0; index < 2; ++index) {
+        const long heap = Memory::AllocatedKilobytes();
+        built[index] = BuildGlesProgram(DeviceProgram::Fill);
+        growth[index] = Memory::AllocatedKilobytes() - heap;
+    }
+    for (const GLuint name : built)
+        glDeleteProgram(name);
+    EXPECT_GT(growth[0] - growth[1], 4000) << "kilobytes: the compiler's tables were kept";
 }
 
 TEST(ImageFile, SurvivesEncodingAndRefusesDamage)

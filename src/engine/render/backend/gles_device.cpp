@@ -124,8 +124,15 @@ public:
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         _backdrop = GlesDevice::CreateTexture({1, 1});
 
-        // A driver that cannot draw should say so now, not in the middle of a story.
-        Use(DeviceProgram::Plain);
+        // Every program now, while the heap is small, and none in the middle of a story: the driver's compiler can
+        // then let go of what it keeps for the next one, some 6.5 MB of tables. A driver that cannot draw says so now.
+        for (std::size_t kind = 0; kind < _programs.size(); ++kind) {
+            Program& program = _programs[kind];
+            program.Name = BuildGlesProgram(static_cast<DeviceProgram>(kind));
+            program.TargetSize = glGetUniformLocation(program.Name, "TargetSize");
+            program.Parameters = glGetUniformLocation(program.Name, "Parameters");
+        }
+        glReleaseShaderCompiler();
     }
 
     ~GlesDevice() override
@@ -455,12 +462,7 @@ private:
 
     const Program& Use(DeviceProgram kind)
     {
-        Program& program = _programs[static_cast<std::size_t>(kind)];
-        if (program.Name == 0) {
-            program.Name = BuildGlesProgram(kind);
-            program.TargetSize = glGetUniformLocation(program.Name, "TargetSize");
-            program.Parameters = glGetUniformLocation(program.Name, "Parameters");
-        }
+        const Program& program = _programs[static_cast<std::size_t>(kind)];
         glUseProgram(program.Name);
         return program;
     }
