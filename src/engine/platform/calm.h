@@ -5,12 +5,12 @@
 
 namespace engine {
 
-/// A screen at rest is shown at fewer pictures a second. Where the scene lets it (a `CalmScreen` is enabled) and for
-/// `QuietFrames` nothing has been touched, no key pressed, no window event come and no sound started or been playing,
-/// slow motions are shown every `FramesPerPicture`-th frame: they look the same at that rate, as in a cartoon, at a
-/// fraction of the cost. What moves fast (see `DrawPace`) is still shown in every frame, for as long as it does and
-/// `FastFrames` more, and the frame after a touch, a key or a window event is shown at once, and so is all of every
-/// frame for `QuietFrames` after it. Logic runs every frame all the same; music does not count as sound here.
+/// A screen at rest is shown at fewer pictures a second. Where the scene lets it (a `CalmScreen` is enabled), for
+/// `QuietFrames` nothing has been touched, no key pressed and no window event come, and no sound is playing (nor has
+/// for `FastFrames`), slow motions are shown every `FramesPerPicture`-th frame: they look the same at that rate, as in
+/// a cartoon, at a fraction of the cost. What moves fast (see `DrawPace`) is still shown in every frame, for as long as
+/// it does and `FastFrames` more, and the frame after a touch, a key or a window event is shown at once, and so is all
+/// of every frame for `QuietFrames` after it. Logic runs every frame all the same; music does not count as sound here.
 class Calm {
 public:
     static constexpr int QuietFrames = 3 * 60;
