@@ -43,6 +43,11 @@ TEST(Video, PicturesComeBackInAnyOrder)
         EXPECT_TRUE(LooksLike(picture.At(frame + 8, 8), Ball)) << frame;
         EXPECT_TRUE(LooksLike(picture.At((frame + 56) % 96, 8), Grass)) << frame;
         EXPECT_TRUE(LooksLike(picture.At(frame + 8, 26), Sky)) << frame;
+        // Row by row, as the device takes it.
+        Image upper(96, 12);
+        decoder.ReadRows(20, upper);
+        for (const int x : {0, 50, 95})
+            EXPECT_EQ(upper.At(x, 3), picture.At(x, 23)) << frame;
     }
 }
 

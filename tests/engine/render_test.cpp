@@ -1,6 +1,8 @@
 #include "engine/assets/bundles.h"
 #include "engine/core/screen.h"
+#include "engine/platform/memory.h"
 #include "engine/render/backend/frame_damage.h"
+#include "engine/render/backend/gles_programs.h"
 #include "engine/render/backend/texture_cache.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -11,9 +13,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <set>
 #include <source_location>
 #include <thread>
+
+#include <GLES3/gl3.h>
 
 namespace render_tests {
 
@@ -490,6 +495,111 @@ TEST_F(Drawing, APictureWhoseTextureIsGoneLeavesTheDeviceAtOnce)
     EXPECT_EQ(device.Written.size(), 1u) << "the one still there may be back soon";
 }
 
+TEST_F(Drawing, TheAtlasLetsItsFirstSmallPageGoBeforeItsMainPageTakesMemory)
+{
+    /// Like a driver, it takes a texture's memory at its first write.
+    class Memory final : public GraphicsDevice {
+    public:
+        int MaxTextureSide() const override { return 4096; }
+        DeviceTexture CreateTexture(glm::ivec2 size) override
+        {
+            _sizes[++_last] = size;
+            return _last;
+        }
+        void WriteTexture(DeviceTexture texture, glm::ivec2, const Image&) override
+        {
+            if (_written.insert(texture).second)
+                Bytes += BytesOf(texture);
+            Most = std::max(Most, Bytes);
+        }
+        void DeleteTexture(DeviceTexture texture) override
+        {
+            if (_written.erase(texture) != 0)
+                Bytes -= BytesOf(texture);
+        }
+        bool Draw(const DeviceFrame&) override { return false; }
+        Image DrawToImage(const DeviceFrame& frame) override { return {frame.Size.x, frame.Size.y}; }
+
+        std::size_t Bytes = 0;
+        std::size_t Most = 0;
+
+    private:
+        std::size_t BytesOf(DeviceTexture texture) { return sizeof(Pixel) * _sizes[texture].x * _sizes[texture].y; }
+
+        std::map<DeviceTexture, glm::ivec2> _sizes;
+        std::set<DeviceTexture> _written;
+        DeviceTexture _last = 0;
+    };
+
+    // More than the first page holds, all in one frame.
+    std::vector<std::unique_ptr<Texture>> pictures;
+    for (int index = 0; index < 40; ++index)
+        pictures.push_back(std::make_unique<Texture>(Image(200, 200, Red)));
+    Memory device;
+    TextureCache cache(device);
+    int paints = 0;
+    cache.BeginFrame({1280, 720});
+    do {
+        ++paints;
+        for (const auto& picture : pictures)
+            cache.Place(picture->Source(), 1);
+    } while (cache.TakeRetiredStarterPage());
+    cache.EndFrame();
+    EXPECT_EQ(paints, 2) << "what was drawn on the page that went is drawn again";
+    EXPECT_EQ(device.Bytes, 16u << 20);
+    EXPECT_EQ(device.Most, device.Bytes);
+}
+
+TEST_F(Drawing, APictureGivenRowByRowGoesToTheDeviceAStripAtATime)
+{
+    /// Puts together what it is given.
+    class Strips final : public GraphicsDevice {
+    public:
+        int MaxTextureSide() const override { return 4096; }
+        DeviceTexture CreateTexture(glm::ivec2 size) override
+        {
+            Whole = Image(size.x, size.y);
+            return 1;
+        }
+        void WriteTexture(DeviceTexture, glm::ivec2 origin, const Image& pixels) override
+        {
+            Largest = std::max(Largest, pixels.Pixels().size_bytes());
+            Whole.Paste(pixels, origin.x, origin.y);
+        }
+        void DeleteTexture(DeviceTexture) override {}
+        bool Draw(const DeviceFrame&) override { return false; }
+        Image DrawToImage(const DeviceFrame& frame) override { return {frame.Size.x, frame.Size.y}; }
+
+        Image Whole;
+        std::size_t Largest = 0;
+    };
+
+    // Too large for the atlas, like a film's frame.
+    constexpr Int2 Size{1000, 601};
+    const auto colorAt = [](int x, int y) { return Pixel{uint8_t(x), uint8_t(y), uint8_t(y / 256), 255}; };
+    Image expected(Size.x, Size.y);
+    for (int y = 0; y < Size.y; ++y)
+        for (int x = 0; x < Size.x; ++x)
+            expected.At(x, y) = colorAt(x, y);
+    Texture film(1, 1);
+    film.SetMipmapped(false);
+    film.SetRows(Size, [&](int first, Image& rows) {
+        for (int y = 0; y < rows.Height(); ++y)
+            for (int x = 0; x < rows.Width(); ++x)
+                rows.At(x, y) = colorAt(x, first + y);
+    });
+
+    Strips device;
+    TextureCache cache(device);
+    cache.BeginFrame({1280, 720});
+    cache.Place(film.Source(), 1);
+    cache.EndFrame();
+    EXPECT_TRUE(device.Whole == expected);
+    EXPECT_LE(device.Largest, 300u << 10) << "nothing but the device holds all of it";
+    EXPECT_TRUE(film.Source().Pixels.IsEmpty());
+    EXPECT_TRUE(film.Pixels() == expected) << "reading it reads every row";
+}
+
 TEST_F(Drawing, ARenderTargetIsBlittedIntoDrawnOverReadBackAndShown)
 {
     Show("Picture: {sprite: white}");
@@ -504,6 +614,35 @@ TEST_F(Drawing, ARenderTargetIsBlittedIntoDrawnOverReadBackAndShown)
 
     The("Picture")->SetSprite(Make<Sprite>(*target, SpriteCut{.TexelsPerUnit = 10}));
     ExpectPixels({{{-1, -1}, Red}, {{1, -1}, Blue}});
+}
+
+TEST_F(Drawing, ADeviceBuildsEveryProgramAtOnceAndThenLetsTheShaderCompilerGo)
+{
+    Graphics::SetDevice(CreateOffscreenDevice());
+    const auto programs = [] {
+        int count = 0;
+        for (GLuint name = 1; name < 1000; ++name)
+            count += glIsProgram(name) ? 1 : 0;
+        return count;
+    };
+    const int before = programs();
+    const std::unique_ptr<GraphicsDevice> device = CreateOffscreenDevice();
+    EXPECT_EQ(programs() - before, static_cast<int>(DeviceProgram::Count));
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the heap's count is the sanitizer's";
+#endif
+
+    // So the next program makes the compiler's tables, some 6 MB, afresh; the one after finds them.
+    long growth[2] = {};
+    GLuint built[2] = {};
+    for (int index = 0; index < 2; ++index) {
+        const long heap = Memory::AllocatedKilobytes();
+        built[index] = BuildGlesProgram(DeviceProgram::Fill);
+        growth[index] = Memory::AllocatedKilobytes() - heap;
+    }
+    for (const GLuint name : built)
+        glDeleteProgram(name);
+    EXPECT_GT(growth[0] - growth[1], 4000) << "kilobytes: the compiler's tables were kept";
 }
 
 TEST(ImageFile, SurvivesEncodingAndRefusesDamage)

@@ -116,9 +116,11 @@ void Window::Open(const std::string& title)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr plane : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
+    for (const SDL_GLattr plane : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(plane, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Masks bring a stencil of their own where they are drawn (see the graphics device).
+    for (const SDL_GLattr plane : {SDL_GL_DEPTH_SIZE, SDL_GL_STENCIL_SIZE})
+        SDL_GL_SetAttribute(plane, 0);
 
     // Any shape will do, for the game shows more of its world where the window leaves room. It keeps its shape when
     // the game turns upright, and stays hidden until there is a picture for it.

@@ -50,7 +50,7 @@ const DeviceFrame& Painter::Paint(Int2 windowSize, Patience patience, Ground gro
     if (Overlay* ui = Overlay::Current())
         ui->Draw(_list);
     DrawInOrder(_overlays);
-    if (_textures.HasOutgrownStarterPage())
+    if (_textures.TakeRetiredStarterPage())
         return Paint(windowSize, patience, ground);
     _textures.EndFrame();
     return _list._frame;
@@ -60,9 +60,11 @@ const DeviceFrame& Painter::PaintApart(Int2 size, const std::function<void(DrawL
 {
     // To the cache this is no frame of its own, or the pictures of the view would seem to have gone unused.
     _textures.SetPatience(Patience::Exact);
-    _list.Begin(size, {0, 0, 0, 0});
-    _list.SetSpace(ViewportOver({{0, 0}, size}), {{0, 0}, size}, {{0, 0}, size});
-    draw(_list);
+    do {
+        _list.Begin(size, {0, 0, 0, 0});
+        _list.SetSpace(ViewportOver({{0, 0}, size}), {{0, 0}, size}, {{0, 0}, size});
+        draw(_list);
+    } while (_textures.TakeRetiredStarterPage());
     _textures.Upload();
     return _list._frame;
 }

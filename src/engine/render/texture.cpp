@@ -22,12 +22,19 @@ void Texture::Renew(Int2 resolution)
     _source.Owner = std::make_shared<bool>();
     _source.Resolution = resolution;
     _source.ReadFile = nullptr;
+    _source.ReadRows = nullptr;
 }
 
 const Image& Texture::Pixels() const
 {
-    if (_source.Pixels.IsEmpty())
+    if (!_source.Pixels.IsEmpty())
+        return _source.Pixels;
+    if (_source.ReadRows) {
+        _source.Pixels = Image(_size.x, _size.y);
+        _source.ReadRows(0, _source.Pixels);
+    } else {
         _source.Pixels = Image::Decode(_source.ReadFile(false)).value().Resized(_size.x, _size.y);
+    }
     return _source.Pixels;
 }
 
@@ -50,6 +57,17 @@ void Texture::SetPixels(Image pixels)
     if (_source.ReadFile || _size != _source.Resolution)
         Renew(_size);
     _source.Pixels = std::move(pixels);
+    _source.ReadRows = nullptr;
+    ++_source.Revision;
+}
+
+void Texture::SetRows(Int2 size, TextureSource::RowReader read)
+{
+    _size = size;
+    if (_source.ReadFile || _size != _source.Resolution)
+        Renew(_size);
+    _source.Pixels = Image();
+    _source.ReadRows = std::move(read);
     ++_source.Revision;
 }
 

@@ -20,13 +20,15 @@ public:
     int Height() const { return _size.y; }
     Int2 Size() const { return _size; }
 
-    /// Reading a baked texture decodes it, which takes a moment the first time.
+    /// Reading a baked texture decodes it, which takes a moment the first time; one of rows reads them all.
     const Image& Pixels() const;
     /// Changes show after `Apply`. The size must stay as it is.
     Image& EditPixels();
     void Apply();
     /// Takes on the picture's size too.
     void SetPixels(Image pixels);
+    /// Pixels of this size that `read` gives, row by row, whenever they are needed, until they are set again.
+    void SetRows(Int2 size, TextureSource::RowReader read);
 
     /// On at first. Turn it off for a sheet of closely packed pictures, which would bleed into each other.
     void SetMipmapped(bool mipmapped) { _source.IsMipmapped = mipmapped; }

@@ -12,22 +12,35 @@ constexpr unsigned LongestVideoSide = 4096;
 /// The packets of the file's first stream, up to where it is damaged or cut off.
 std::vector<std::string> ReadOggPackets(std::string_view file)
 {
+    // A page at a time, so that the file is not copied whole once more.
+    constexpr std::size_t Chunk = 64 << 10;
     ogg_sync_state sync;
     ogg_sync_init(&sync);
-    const auto size = static_cast<long>(file.size());
-    std::ranges::copy(file, ogg_sync_buffer(&sync, size));
-    ogg_sync_wrote(&sync, size);
+    const auto nextPage = [&](ogg_page& page) {
+        for (;;) {
+            const int outcome = ogg_sync_pageout(&sync, &page);
+            if (outcome != 0)
+                return outcome == 1;
+            if (file.empty())
+                return false;
+            const std::string_view chunk = file.substr(0, Chunk);
+            file.remove_prefix(chunk.size());
+            const auto size = static_cast<long>(chunk.size());
+            std::ranges::copy(chunk, ogg_sync_buffer(&sync, size));
+            ogg_sync_wrote(&sync, size);
+        }
+    };
 
     std::vector<std::string> packets;
     ogg_page page;
-    if (ogg_sync_pageout(&sync, &page) == 1) {
+    if (nextPage(page)) {
         ogg_stream_state stream;
         ogg_stream_init(&stream, ogg_page_serialno(&page));
         do {
             ogg_stream_pagein(&stream, &page);
             for (ogg_packet packet; ogg_stream_packetout(&stream, &packet) == 1;)
                 packets.emplace_back(packet.packet, packet.packet + packet.bytes);
-        } while (ogg_sync_pageout(&sync, &page) == 1);
+        } while (nextPage(page));
         ogg_stream_clear(&stream);
     }
     ogg_sync_clear(&sync);
@@ -108,9 +121,10 @@ struct TheoraDecoder::Stream {
     }
 };
 
-TheoraDecoder::TheoraDecoder(std::string_view file) : _stream(std::make_unique<Stream>())
+TheoraDecoder::TheoraDecoder(std::string file) : _stream(std::make_unique<Stream>())
 {
     _stream->Packets = ReadOggPackets(file);
+    file = std::string();
     _stream->TakeHeaders();
 
     const th_info& info = _stream->Info;
@@ -144,7 +158,7 @@ std::string TheoraDecoder::Comment(std::string tag) const
     return value ? value : "";
 }
 
-void TheoraDecoder::Decode(int frame, Image& picture)
+void TheoraDecoder::Decode(int frame)
 {
     // Decoding goes on from where it is, unless a key frame is nearer.
     int first = frame;
@@ -155,15 +169,28 @@ void TheoraDecoder::Decode(int frame, Image& picture)
         th_decode_packetin(_stream->Decoder, &packet, nullptr);
     }
     _stream->NextFrame = frame + 1;
+}
 
+void TheoraDecoder::ReadRows(int first, Image& rows) const
+{
     th_ycbcr_buffer planes;
     th_decode_ycbcr_out(_stream->Decoder, planes);
     const Int2 size = Size();
+    const auto row = [&](int plane, std::ptrdiff_t y) { return planes[plane].data + y * planes[plane].stride; };
+    // The film's rows count from the top.
+    for (int at = 0; at < rows.Height(); ++at) {
+        const int y = size.y - 1 - (first + at);
+        ConvertVideoRow(row(0, y), row(1, y / 2), row(2, y / 2), &rows.At(0, at), size.x);
+    }
+}
+
+void TheoraDecoder::Decode(int frame, Image& picture)
+{
+    Decode(frame);
+    const Int2 size = Size();
     if (Int2(picture.Width(), picture.Height()) != size)
         picture = Image(size.x, size.y);
-    const auto row = [&](int plane, std::ptrdiff_t y) { return planes[plane].data + y * planes[plane].stride; };
-    for (int y = 0; y < size.y; ++y)
-        ConvertVideoRow(row(0, y), row(1, y / 2), row(2, y / 2), &picture.At(0, size.y - 1 - y), size.x);
+    ReadRows(0, picture);
 }
 
 } // namespace engine

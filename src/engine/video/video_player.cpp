@@ -25,6 +25,9 @@ void VideoPlayer::SetClip(const VideoClip* clip)
     Stop();
     _preparing.Stop();
     _decoder.reset();
+    _readRows = nullptr;
+    // Nothing shows its picture now, which lets the decoder go.
+    _picture.SetPixels(Image(1, 1));
     _decodedFrame.reset();
     if (clip)
         _preparing = StartRoutine(Prepare(clip->Reader()));
@@ -42,6 +45,7 @@ Routine VideoPlayer::Prepare(Bundles::Reader read)
         OnFailed.Raise();
         co_return;
     }
+    _readRows = [decoder = _decoder](int first, Image& rows) { decoder->ReadRows(first, rows); };
 
     if (_audioSource)
         _audioSource->SetClip(Assets::Find<AudioClip>(_decoder->Comment(VideoClip::SoundTag)));
@@ -93,9 +97,9 @@ const Texture* VideoPlayer::CurrentPicture()
     const int frame =
         std::min(static_cast<int>(_time * _decoder->FramesPerSecond() + 0.25), _decoder->FrameCount() - 1);
     if (std::exchange(_decodedFrame, frame) != frame) {
-        Image pixels = std::move(_picture.EditPixels());
-        _decoder->Decode(frame, pixels);
-        _picture.SetPixels(std::move(pixels));
+        // The device takes the picture from the decoder a strip at a time, and nothing else holds all of it.
+        _decoder->Decode(frame);
+        _picture.SetRows(_decoder->Size(), _readRows);
     }
     return &_picture;
 }

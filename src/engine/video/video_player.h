@@ -60,6 +60,8 @@ private:
 
     RoutineHandle _preparing;
     std::shared_ptr<TheoraDecoder> _decoder;
+    /// Of the decoder's picture at hand.
+    TextureSource::RowReader _readRows;
     Texture _picture{1, 1};
     std::optional<int> _decodedFrame;
     double _time = 0;

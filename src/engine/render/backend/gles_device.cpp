@@ -15,16 +15,22 @@
 namespace engine {
 namespace {
 
+/// Frames for which the target for masks stays after its last use, for a masked thing that moves now and then.
+constexpr std::uint64_t MaskedTargetGrace = 600;
+
 const void* BufferOffset(std::size_t bytes)
 {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
 }
 
+/// What a target of ours holds besides its colours.
+enum class Stencil : std::uint8_t { With, Without };
+
 /// Takes the place of the window for as long as it exists. A sampled one holds its colours in a texture, which a
 /// draw can read back exactly.
 class OffscreenTarget {
 public:
-    explicit OffscreenTarget(glm::ivec2 size, bool isSampled = false) : _size(size)
+    explicit OffscreenTarget(glm::ivec2 size, bool isSampled = false, Stencil stencil = Stencil::With) : _size(size)
     {
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &_previous);
         glGenFramebuffers(1, &_name);
@@ -42,7 +48,8 @@ public:
         } else {
             Attach(_planes[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
         }
-        Attach(_planes[1], GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT);
+        if (stencil == Stencil::With)
+            Attach(_planes[1], GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT);
     }
 
     OffscreenTarget(const OffscreenTarget&) = delete;
@@ -84,6 +91,8 @@ struct Span {
     /// The colours of a target that holds the triangles before those that a region begins from, where it begins past
     /// the first, and whose copy it starts from; else it starts from the background.
     GLuint Beneath = 0;
+    /// Where the target has no stencil, the regions with masks are drawn in one that has, and copied.
+    bool HasStencil = true;
 };
 
 class GlesDevice : public GraphicsDevice {
@@ -91,6 +100,14 @@ public:
     explicit GlesDevice(WindowBuffer buffer) : _isBufferKept(buffer == WindowBuffer::Kept)
     {
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSide);
+        GLint stencil = GL_NONE;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                              &stencil);
+        GLint stencilBits = 0;
+        if (stencil != GL_NONE)
+            glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
+                                                  &stencilBits);
+        _windowHasStencil = stencilBits > 0;
         glGenBuffers(2, _buffers);
         glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
@@ -107,8 +124,15 @@ public:
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         _backdrop = GlesDevice::CreateTexture({1, 1});
 
-        // A driver that cannot draw should say so now, not in the middle of a story.
-        Use(DeviceProgram::Plain);
+        // Every program now, while the heap is small, and none in the middle of a story: the driver's compiler can
+        // then let go of what it keeps for the next one, some 6.5 MB of tables. A driver that cannot draw says so now.
+        for (std::size_t kind = 0; kind < _programs.size(); ++kind) {
+            Program& program = _programs[kind];
+            program.Name = BuildGlesProgram(static_cast<DeviceProgram>(kind));
+            program.TargetSize = glGetUniformLocation(program.Name, "TargetSize");
+            program.Parameters = glGetUniformLocation(program.Name, "Parameters");
+        }
+        glReleaseShaderCompiler();
     }
 
     ~GlesDevice() override
@@ -202,6 +226,8 @@ protected:
     /// Draws what changed into the kept picture, and leaves that target bound. False when nothing changed.
     bool DrawKept(const DeviceFrame& frame)
     {
+        if (_masked && ++_frames - _maskedLastUsed > MaskedTargetGrace)
+            _masked.reset();
         if (_keptSize != frame.Size) {
             _kept.reset();
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -223,14 +249,18 @@ protected:
             if (!_base || _base->Size() != frame.Size) {
                 _base.reset();
                 glBindFramebuffer(GL_FRAMEBUFFER, 0);
-                _base.emplace(frame.Size, true);
+                // It holds nothing drawn with masks.
+                _base.emplace(frame.Size, true, Stencil::Without);
             }
             glBindFramebuffer(GL_FRAMEBUFFER, _base->Name());
             _damage.Gather(frame, _damage.BaseRegions(), {}, _damage.BaseEnds(), _pieces);
             Render(frame, _damage.BaseRegions(), {}, {.Ends = _damage.BaseEnds()}, &_pieces);
             glBindFramebuffer(GL_FRAMEBUFFER, kept);
         }
-        const Span span{.Begins = _damage.Starts(), .Beneath = _base ? _base->Colors() : 0};
+        const Span span{.Begins = _damage.Starts(),
+                        .Beneath = _base ? _base->Colors() : 0,
+                        .HasStencil = !_isBufferKept || WindowHasStencil()};
+
         if (regions.size() == 1 && regions[0] == PixelRect{{0, 0}, frame.Size} && _damage.Starts()[0] == 0) {
             Render(frame, regions, _damage.CallBounds(), span);
         } else {
@@ -243,6 +273,7 @@ protected:
 
     /// The framebuffer that stands for the window's own buffer.
     virtual GLuint WindowTarget(glm::ivec2 /*size*/) { return 0; }
+    virtual bool WindowHasStencil() const { return _windowHasStencil; }
 
 private:
     /// Where the picture that only changes are drawn into is kept.
@@ -267,14 +298,72 @@ private:
                 Span span = {}, const FrameDamage::Pieces* pieces = nullptr)
     {
         glViewport(0, 0, frame.Size.x, frame.Size.y);
+        if (span.HasStencil || !MarkMasked(frame, regions, pieces)) {
+            DrawRegions(frame, regions, callBounds, span, pieces, {});
+            return;
+        }
+
+        // A window without a stencil takes a quarter of the memory that one with it takes, for this driver offers a
+        // stencil only beside a depth buffer, which nothing here uses. Each region is drawn whole, so it comes out
+        // the same wherever it is drawn: the regions with masks are drawn in a target of their own and copied in,
+        // texel for pixel, as one batch.
+        GLint target = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+        DrawRegions(frame, regions, callBounds, span, pieces, _isPlain);
+        if (!_masked || _masked->Size() != frame.Size) {
+            _masked.reset();
+            _masked.emplace(frame.Size, true);
+        }
+        _maskedLastUsed = _frames;
+        glBindFramebuffer(GL_FRAMEBUFFER, _masked->Name());
+        DrawRegions(frame, regions, callBounds, span, pieces, _isMasked);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+        CopyRegions(frame.Size, regions, _isMasked, _masked->Colors());
+    }
+
+    /// Whether any region draws with a mask; which do is in `_isMasked`, and the others in `_isPlain`.
+    bool MarkMasked(const DeviceFrame& frame, std::span<const PixelRect> regions, const FrameDamage::Pieces* pieces)
+    {
+        const auto masks = [&](std::size_t call) { return frame.Calls[call].State.Stencil != StencilUse::None; };
+        _isMasked.assign(regions.size(), 0);
+        if (pieces) {
+            for (const FrameDamage::Piece& part : pieces->List)
+                _isMasked[part.Region] |= static_cast<std::uint8_t>(masks(part.Call));
+        } else {
+            bool any = false;
+            for (std::size_t call = 0; call < frame.Calls.size(); ++call)
+                any |= masks(call);
+            _isMasked.assign(regions.size(), static_cast<std::uint8_t>(any));
+        }
+        _isPlain.assign(regions.size(), 0);
+        for (std::size_t index = 0; index < regions.size(); ++index)
+            _isPlain[index] = _isMasked[index] ^ 1;
+        return std::ranges::find(_isMasked, 1) != _isMasked.end();
+    }
+
+    /// Of the regions that `only` marks, or of all where it is empty.
+    void DrawRegions(const DeviceFrame& frame, std::span<const PixelRect> regions,
+                     std::span<const PixelRect> callBounds, const Span& span, const FrameDamage::Pieces* pieces,
+                     std::span<const std::uint8_t> only)
+    {
+        const auto isDrawn = [&](std::size_t region) { return only.empty() || only[region] != 0; };
         // The copies come first, drawn as one batch of opaque rectangles: a blit of each would have the driver finish
         // all it was drawing, and wake its threads, every time.
-        if (span.Beneath != 0)
-            CopyBeneath(frame.Size, regions, span);
+        if (span.Beneath != 0) {
+            _beginsPast.assign(regions.size(), 0);
+            for (std::size_t index = 0; index < regions.size(); ++index)
+                _beginsPast[index] = static_cast<std::uint8_t>(span.Begins[index] != 0 && isDrawn(index));
+            CopyRegions(frame.Size, regions, _beginsPast, span.Beneath);
+        }
         Upload(GL_ARRAY_BUFFER, std::as_bytes(std::span(frame.Vertices)));
         Upload(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(pieces ? pieces->Indices : frame.Indices)));
         std::size_t piece = 0;
         for (size_t regionIndex = 0; regionIndex < regions.size(); ++regionIndex) {
+            if (!isDrawn(regionIndex)) {
+                while (pieces && piece < pieces->List.size() && pieces->List[piece].Region == regionIndex)
+                    ++piece;
+                continue;
+            }
             const PixelRect& region = regions[regionIndex];
             const std::size_t spanBegin = span.Begins.empty() ? 0 : span.Begins[regionIndex];
             const std::size_t spanEnd = span.Ends.empty() ? SIZE_MAX : span.Ends[regionIndex];
@@ -321,15 +410,16 @@ private:
         }
     }
 
-    /// Starts each region that begins past the first triangle from the picture beneath, texel for pixel.
-    void CopyBeneath(glm::ivec2 size, std::span<const PixelRect> regions, const Span& span)
+    /// Copies the marked regions from a texture of the target's size, texel for pixel.
+    void CopyRegions(glm::ivec2 size, std::span<const PixelRect> regions, std::span<const std::uint8_t> marked,
+                     GLuint colors)
     {
         _copyVertices.clear();
         _copyIndices.clear();
         const glm::vec2 texel = 1.0f / glm::vec2(size);
         constexpr Pixel Unchanged{255, 255, 255, 255};
         for (size_t regionIndex = 0; regionIndex < regions.size(); ++regionIndex) {
-            if (span.Begins[regionIndex] == 0)
+            if (marked[regionIndex] == 0)
                 continue;
             const glm::vec2 low = regions[regionIndex].Origin;
             const glm::vec2 high = low + glm::vec2(regions[regionIndex].Size);
@@ -347,7 +437,7 @@ private:
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         const Program& program = Use(DeviceProgram::Plain);
         glUniform2f(program.TargetSize, static_cast<float>(size.x), static_cast<float>(size.y));
-        glBindTexture(GL_TEXTURE_2D, span.Beneath);
+        glBindTexture(GL_TEXTURE_2D, colors);
         Upload(GL_ARRAY_BUFFER, std::as_bytes(std::span(_copyVertices)));
         Upload(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(_copyIndices)));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_copyIndices.size()), GL_UNSIGNED_INT, BufferOffset(0));
@@ -374,12 +464,7 @@ private:
 
     const Program& Use(DeviceProgram kind)
     {
-        Program& program = _programs[static_cast<std::size_t>(kind)];
-        if (program.Name == 0) {
-            program.Name = BuildGlesProgram(kind);
-            program.TargetSize = glGetUniformLocation(program.Name, "TargetSize");
-            program.Parameters = glGetUniformLocation(program.Name, "Parameters");
-        }
+        const Program& program = _programs[static_cast<std::size_t>(kind)];
         glUseProgram(program.Name);
         return program;
     }
@@ -443,6 +528,14 @@ private:
     FrameDamage::Pieces _pieces;
     std::vector<DeviceVertex> _copyVertices;
     std::vector<std::uint32_t> _copyIndices;
+    std::vector<std::uint8_t> _beginsPast;
+    /// Where the window has no stencil: the regions drawn with masks, and the others.
+    std::optional<OffscreenTarget> _masked;
+    std::vector<std::uint8_t> _isMasked;
+    std::vector<std::uint8_t> _isPlain;
+    std::uint64_t _frames = 0;
+    std::uint64_t _maskedLastUsed = 0;
+    bool _windowHasStencil = false;
     /// Of the window only: pictures and tests that read what was drawn want every frame exactly.
     SlowMotionHold _hold;
     DrawPace _pace;
@@ -472,10 +565,12 @@ protected:
         if (!_window || _window->Size() != size) {
             _window.reset();
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            _window.emplace(size);
+            _window.emplace(size, false, Stencil::Without);
         }
         return _window->Name();
     }
+    /// Like the game's window.
+    bool WindowHasStencil() const override { return false; }
 
 private:
     std::optional<OffscreenTarget> _window;

@@ -25,6 +25,8 @@ constexpr std::uint64_t LongGrace = 600;
 constexpr std::uint64_t ShortGrace = 2;
 /// Frames for which the memory of the last picture made ready here is kept, for the next of a painting or a film.
 constexpr std::uint64_t StagingGrace = 60;
+/// A picture given row by row goes to the device in strips of about this much.
+constexpr std::size_t StripBytes = 256 << 10;
 /// Room for pictures outside the atlas, in targets' worth of pixels.
 constexpr std::size_t OwnTextureBudget = 4;
 /// Pictures that are not needed yet go to the device over several frames, about this much in each.
@@ -77,8 +79,6 @@ void TextureCache::BeginFrame(glm::ivec2 targetSize)
     ++_frame;
     _targetBytes = BytesOf(targetSize);
     _lacksPictures = false;
-    if (HasOutgrownStarterPage())
-        RetireStarterPage();
 }
 
 void TextureCache::EndFrame()
@@ -89,8 +89,10 @@ void TextureCache::EndFrame()
     const bool isOverBudget = _ownTextureBytes > OwnTextureBudget * _targetBytes;
     DropUnwantedFor(isOverBudget || _patience == Patience::None ? 1 : LongGrace, false);
     DropUnwantedFor(LongGrace, true);
-    if (_frame - _stagingLastUsed > StagingGrace)
+    if (_frame - _stagingLastUsed > StagingGrace) {
         _staging = Image();
+        _strip = Image();
+    }
     Upload();
 }
 
@@ -187,9 +189,9 @@ void TextureCache::Prefetch(const TextureSource& source, float shrink)
         Want(source, LevelFor(source, shrink));
 }
 
-bool TextureCache::HasOutgrownStarterPage() const
+bool TextureCache::TakeRetiredStarterPage()
 {
-    return _pages.size() > 1 && _pages.front().Side == SmallPageSide;
+    return std::exchange(_isStarterRetired, false);
 }
 
 std::size_t TextureCache::ResidentBytes() const
@@ -240,8 +242,15 @@ TextureCache::Entry& TextureCache::Want(const TextureSource& source, int level)
         entry.IsHandedOver = false;
         _decoding.push_back(&entry);
         HandOverDecodings();
+    } else if (source.ReadRows && source.Pixels.IsEmpty() && level == 0 && rim == 0) {
+        WriteRows(entry, source);
+    } else if (source.Pixels.IsEmpty() && source.ReadRows) {
+        Image whole(source.Resolution.x, source.Resolution.y);
+        source.ReadRows(0, whole);
+        ReadyForDevice(whole, level, rim, _staging);
+        _device.WriteTexture(entry.Place.Texture, entry.Slot.Origin, _staging);
+        _stagingLastUsed = _frame;
     } else if (level == 0 && rim == 0 && IsOpaque(source.Pixels)) {
-        // A film's frame is ready as it is.
         _device.WriteTexture(entry.Place.Texture, entry.Slot.Origin, source.Pixels);
     } else {
         ReadyForDevice(source.Pixels, level, rim, _staging);
@@ -249,6 +258,21 @@ TextureCache::Entry& TextureCache::Want(const TextureSource& source, int level)
         _stagingLastUsed = _frame;
     }
     return entry;
+}
+
+void TextureCache::WriteRows(const Entry& entry, const TextureSource& source)
+{
+    const glm::ivec2 size = source.Resolution;
+    const int rows = std::clamp(static_cast<int>(StripBytes / BytesOf({size.x, 1})), 1, size.y);
+    if (_strip.Width() != size.x || _strip.Height() != rows)
+        _strip = Image(size.x, rows);
+    // The last strip goes over some rows again rather than take memory of another size.
+    for (int first = 0; first < size.y; first += rows) {
+        const int at = std::min(first, size.y - rows);
+        source.ReadRows(at, _strip);
+        _device.WriteTexture(entry.Place.Texture, entry.Slot.Origin + glm::ivec2(0, at), _strip);
+    }
+    _stagingLastUsed = _frame;
 }
 
 void TextureCache::Allocate(Entry& entry, glm::ivec2 size)
@@ -262,7 +286,10 @@ void TextureCache::Allocate(Entry& entry, glm::ivec2 size)
         if (AllocateInAtlas(entry))
             return;
         if (_pages.size() < MostAtlasPages) {
+            // The starter page goes before the main page takes its memory, rather than beside it.
             const bool hasOnlyStarter = _pages.size() == 1 && _pages.front().Side == SmallPageSide;
+            if (hasOnlyStarter)
+                RetireStarterPage();
             AddPage(hasOnlyStarter ? MainPageSide : SmallPageSide);
             if (AllocateInAtlas(entry))
                 return;
@@ -300,6 +327,7 @@ void TextureCache::RetireStarterPage()
     std::erase_if(_entries, [&](const auto& slot) { return slot.second.InPage == starter; });
     _device.DeleteTexture(starter->Texture);
     _pages.pop_front();
+    _isStarterRetired = true;
 }
 
 void TextureCache::DropUnwantedFor(std::uint64_t frames, bool inAtlas)

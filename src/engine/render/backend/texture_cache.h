@@ -50,8 +50,9 @@ public:
 
     /// Whether this frame has left any out.
     bool LacksPictures() const { return _lacksPictures; }
-    /// Happens once. Beginning the frame again moves its pictures together, which spares many draw calls.
-    bool HasOutgrownStarterPage() const;
+    /// True once, when the atlas has outgrown its first small page and let it go: what was drawn since the frame
+    /// began is then drawn again, which moves its pictures together in the main page and spares many draw calls.
+    bool TakeRetiredStarterPage();
     std::size_t ResidentBytes() const;
 
 private:
@@ -86,6 +87,7 @@ private:
     void HandOverDecodings();
     /// Waits for its pixels. Returns their bytes.
     std::size_t WriteDecoded(Entry& entry);
+    void WriteRows(const Entry& entry, const TextureSource& source);
     void Allocate(Entry& entry, glm::ivec2 size);
     bool AllocateInAtlas(Entry& entry);
     void AddPage(int side);
@@ -102,14 +104,16 @@ private:
     std::unordered_map<std::uint64_t, Entry> _entries;
     std::vector<Entry*> _decoding;
     std::deque<Page> _pages;
-    /// Kept while a painting is uploaded anew in every frame.
+    /// Kept while a painting or a film is uploaded anew in every frame.
     Image _staging;
+    Image _strip;
     std::uint64_t _stagingLastUsed = 0;
     std::size_t _ownTextureBytes = 0;
     std::size_t _targetBytes = 0;
     std::uint64_t _frame = 0;
     Patience _patience = Patience::Usual;
     bool _lacksPictures = false;
+    bool _isStarterRetired = false;
 };
 
 } // namespace engine

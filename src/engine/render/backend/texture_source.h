@@ -12,6 +12,9 @@ namespace engine {
 /// Where a texture's pixels come from whenever the device needs them.
 struct TextureSource {
     using FileReader = std::function<std::string(bool halved)>;
+    /// Fills the picture's rows from the first, counted from the bottom, as many as the image holds, with opaque
+    /// pixels.
+    using RowReader = std::function<void(int first, Image& rows)>;
 
     /// Unique in the process, and never used again.
     std::uint64_t Id = 0;
@@ -22,8 +25,11 @@ struct TextureSource {
     std::shared_ptr<const void> Owner;
     glm::ivec2 Resolution{};
     bool IsMipmapped = true;
-    /// Gives a picture file, on any thread. Without it, `Pixels` is the picture.
+    /// Gives a picture file, on any thread. Without it, `Pixels` is the picture, unless `ReadRows` gives it.
     FileReader ReadFile;
+    /// For a picture that changes whole and often, such as a film's: it goes to the device a strip at a time, so that
+    /// nothing holds all of it but the device.
+    RowReader ReadRows;
     Image Pixels;
 };
 
