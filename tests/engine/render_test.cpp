@@ -681,4 +681,56 @@ TEST(SlowMotions, APieceKeepsTheCornersItWasShownWithUntilItsChangesCouldBeSeen)
         << "after forgetting";
 }
 
+/// What is drawn again anyway brings along what lies within it; between the pictures that show slow motions, only fast
+/// ones are taken.
+TEST(SlowMotions, APieceTakesAlongThoseWithinItAndOnlyFastOnesShowBetweenSlowPictures)
+{
+    // A card of two triangles, a badge on it, and a dot apart from both.
+    const auto frame = [](float card, float badge, float dot) {
+        DeviceFrame made{.Size{64, 64}, .Background{0, 0, 0, 1}};
+        for (const glm::vec2& corner : {glm::vec2(0, 0), glm::vec2(20, 0), glm::vec2(20, 20), glm::vec2(0, 20)})
+            made.Vertices.push_back({glm::vec2(card, 2) + corner, {}, White});
+        for (const glm::vec2& corner : {glm::vec2(0, 0), glm::vec2(4, 0), glm::vec2(0, 4)})
+            made.Vertices.push_back({glm::vec2(badge, 8) + corner, {}, White});
+        for (const glm::vec2& corner : {glm::vec2(0, 0), glm::vec2(4, 0), glm::vec2(0, 4)})
+            made.Vertices.push_back({glm::vec2(dot, 40) + corner, {}, White});
+        made.Indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 7, 8, 9};
+        made.Calls.push_back({.State{.Texture = 1, .Clip{{0, 0}, {64, 64}}}, .FirstIndex = 0, .IndexCount = 12});
+        return made;
+    };
+    struct Case {
+        const char* What;
+        DeviceFrame Frame;
+        DrawPace Pace;
+        float CardShownAt, BadgeShownAt, DotShownAt;
+    };
+    const Case cases[] = {
+        {"the first frame", frame(2, 8, 2), {}, 2, 8, 2},
+        {"all a little on", frame(2.5f, 8.5f, 2.5f), {}, 2, 8, 2},
+        {"the card a pixel on takes the badge on it along", frame(3, 8.6f, 2.6f), {}, 3, 8.6f, 2},
+        {"a slow pixel waits between slow pictures",
+         frame(3, 8.6f, 3.6f),
+         {.Frames = 1, .ShowsSlow = false},
+         3,
+         8.6f,
+         2},
+        {"a fast one does not", frame(3, 8.6f, 6), {.Frames = 1, .ShowsSlow = false}, 3, 8.6f, 6},
+        {"two frames of a slow one are still slow",
+         frame(4.5f, 8.6f, 6),
+         {.Frames = 2, .ShowsSlow = false},
+         3,
+         8.6f,
+         6},
+        {"and show in a slow picture", frame(4.5f, 8.6f, 6), {.Frames = 1}, 4.5f, 8.6f, 6},
+    };
+    SlowMotionHold hold;
+    for (const Case& row : cases) {
+        const DeviceFrame& shown = hold.Hold(row.Frame, row.Pace);
+        EXPECT_EQ(shown.Vertices[0].Position.x, row.CardShownAt) << row.What;
+        EXPECT_EQ(shown.Vertices[4].Position.x, row.BadgeShownAt) << row.What;
+        EXPECT_EQ(shown.Vertices[7].Position.x, row.DotShownAt) << row.What;
+    }
+    EXPECT_EQ(hold.Farthest(), 0) << "nothing moved since the frame before";
+}
+
 } // namespace render_tests

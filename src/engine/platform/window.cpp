@@ -4,6 +4,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/platform/calm.h"
 #include "engine/platform/display_errors.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/preferences.h"
@@ -185,11 +186,11 @@ void Window::Run()
 
         Screen::SetWindowSize(Vec2(SizeInPixels()));
         // A picture follows frames of logic, so never more than 60 a second, whether the display waits for its
-        // refresh or not.
+        // refresh or not, and fewer while the screen is calm.
         const int dueFrames = pacer.TakeDueFrames(WallClockSeconds());
         for (int frames = dueFrames; frames > 0 && !Application::IsQuitting(); --frames)
             Runtime::Step();
-        if (dueFrames > 0 || _mustShowAgain)
+        if (_mustShowAgain || (dueFrames > 0 && Calm::TakePicture()))
             Present();
     }
 }
@@ -205,7 +206,9 @@ void Window::Present()
         SDL_ShowWindow(_window);
     // Where nothing changed, the window keeps the picture that it shows.
     const Int2 size = SizeInPixels();
-    if (!Graphics::Draw(size))
+    const bool isDrawn = Graphics::Draw(size, Calm::Pace());
+    Calm::Moved(Graphics::FarthestMove());
+    if (!isDrawn)
         return;
     // A window of a new size is shown by a swap, after which the driver gives the back buffer the new size too, and
     // it holds nothing that can be counted on until it is drawn whole again.
@@ -218,6 +221,8 @@ void Window::Present()
 
 void Window::Handle(const SDL_Event& event)
 {
+    // The frame that reads it is shown at once, however calm the screen was.
+    Calm::Stir();
     if (const std::optional<bool> covered = CoveringIn(event)) {
         _mustShowAgain |= _isCovered && !*covered;
         _isCovered = *covered;

@@ -24,11 +24,12 @@ public:
         Scenes::OnLoaded().Add(Owner::Process(), [this](const std::string&) { _isViewReady = !_hasDrawn; });
     }
 
-    bool Draw(Int2 size)
+    bool Draw(Int2 size, DrawPace pace)
     {
         Screen::SetWindowSize(Vec2(size));
         const DeviceFrame& frame = _painter->Paint(size, IsCovered ? Patience::None : Patience::Usual);
         // A device made for captures alone draws nothing else.
+        _device->SetPace(pace);
         const bool isDrawn = _isGiven && _device->Draw(frame);
         _isViewReady = !_painter->LacksPictures();
         _hasDrawn = true;
@@ -89,9 +90,9 @@ void Graphics::SetDevice(std::unique_ptr<GraphicsDevice> device)
     State<GraphicsOutput>().Use(std::move(device));
 }
 
-bool Graphics::Draw(Int2 windowSize)
+bool Graphics::Draw(Int2 windowSize, DrawPace pace)
 {
-    return State<GraphicsOutput>().Draw(windowSize);
+    return State<GraphicsOutput>().Draw(windowSize, pace);
 }
 
 void Graphics::RedrawWhole()
@@ -107,6 +108,11 @@ Image Graphics::ReadWindow()
 std::span<const PixelRect> Graphics::DrawnRegions()
 {
     return State<GraphicsOutput>().Device().DrawnRegions();
+}
+
+float Graphics::FarthestMove()
+{
+    return State<GraphicsOutput>().Device().FarthestMove();
 }
 
 void Graphics::SetViewCovered(bool covered)

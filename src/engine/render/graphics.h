@@ -32,13 +32,15 @@ public:
     /// Draws the game's screen into the middle of a window of this size, and around it whatever the window has room
     /// for (see `Screen::Shown`). Only what changed since the last picture is drawn again; false when nothing did, and
     /// the window need not be shown again.
-    static bool Draw(Int2 windowSize);
+    static bool Draw(Int2 windowSize, DrawPace pace = {});
     /// So that the next `Draw` draws the whole window, which lost its picture.
     static void RedrawWhole();
     /// What the window shows after the last `Draw`, where the device can read it back.
     static Image ReadWindow();
     /// Where the last `Draw` drew, in pixels of the window from its lower left corner; nothing when nothing changed.
     static std::span<const PixelRect> DrawnRegions();
+    /// The farthest that anything moved between the last two `Draw`s, in pixels of the window.
+    static float FarthestMove();
     /// Where in such a window the game's fixed screen lies, in its pixels from the lower left.
     static Rect FitScreen(Vec2 windowSize);
 

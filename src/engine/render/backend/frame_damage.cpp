@@ -252,7 +252,7 @@ std::uint32_t SlowMotionHold::Root(std::uint32_t vertex)
     return vertex;
 }
 
-const DeviceFrame& SlowMotionHold::Hold(const DeviceFrame& frame)
+const DeviceFrame& SlowMotionHold::Hold(const DeviceFrame& frame, DrawPace pace)
 {
     const auto isSameCall = [](const DrawCall& a, const DrawCall& b) {
         return a.State == b.State && a.FirstIndex == b.FirstIndex && a.IndexCount == b.IndexCount;
@@ -260,6 +260,15 @@ const DeviceFrame& SlowMotionHold::Hold(const DeviceFrame& frame)
     const bool isSameShape = _hasShown && frame.Size == _shown.Size && frame.Background == _shown.Background &&
                              frame.Vertices.size() == _shown.Vertices.size() && frame.Indices == _shown.Indices &&
                              std::ranges::equal(frame.Calls, _shown.Calls, isSameCall);
+    // How far each corner moved since the last frame, whatever was shown of it.
+    const bool isMeasured = isSameShape && _previous.size() == frame.Vertices.size();
+    _moves.assign(frame.Vertices.size(), 0.0f);
+    if (isMeasured)
+        for (size_t vertex = 0; vertex < _previous.size(); ++vertex)
+            _moves[vertex] = glm::length(frame.Vertices[vertex].Position - _previous[vertex]);
+    _farthest = _moves.empty() ? 0 : std::ranges::max(_moves);
+    _previous.resize(frame.Vertices.size());
+    std::ranges::transform(frame.Vertices, _previous.begin(), &DeviceVertex::Position);
     if (!isSameShape) {
         // Copied into kept lists, so that a steady frame allocates nothing.
         _shown.Size = frame.Size;
@@ -290,10 +299,50 @@ const DeviceFrame& SlowMotionHold::Hold(const DeviceFrame& frame)
         return moved.x >= LeastMove || moved.y >= LeastMove || now.Uv != then.Uv || differs(now.Tint.R, then.Tint.R) ||
                differs(now.Tint.G, then.Tint.G) || differs(now.Tint.B, then.Tint.B) || differs(now.Tint.A, then.Tint.A);
     };
+    // Each piece's bounds cover where it was shown and where it is now: what drawing it again would touch.
     _isChanged.assign(count, false);
+    _isMoved.assign(count, false);
+    _isFast.assign(count, false);
+    _bounds.resize(count);
+    const float fast = DrawPace::FastMove * static_cast<float>(std::max(pace.Frames, 1));
+    for (std::uint32_t vertex = 0; vertex < count; ++vertex) {
+        const std::uint32_t root = Root(vertex);
+        const DeviceVertex& now = frame.Vertices[vertex];
+        const DeviceVertex& then = _shown.Vertices[vertex];
+        const glm::vec2 low = glm::min(now.Position, then.Position);
+        const glm::vec2 high = glm::max(now.Position, then.Position);
+        _bounds[root] = root == vertex ? Bounds{low, high}
+                                       : Bounds{glm::min(_bounds[root].Low, low), glm::max(_bounds[root].High, high)};
+        if (_moves[vertex] > fast)
+            _isFast[root] = true;
+        if (isSeen(now, then))
+            _isChanged[root] = true;
+        else if (now.Position != then.Position || now.Tint != then.Tint)
+            _isMoved[root] = true;
+    }
+    // Between the pictures that show slow motions, those wait.
+    if (!pace.ShowsSlow)
+        for (std::uint32_t vertex = 0; vertex < count; ++vertex)
+            if (_isChanged[vertex] && !_isFast[vertex]) {
+                _isChanged[vertex] = false;
+                _isMoved[vertex] = true;
+            }
+    // A piece that is drawn again anyway takes along the changes, however small, of those that lie within it: the
+    // parts of a card that rocks are shown with it, not each in a picture of its own, which would draw the card again.
+    _taken.clear();
     for (std::uint32_t vertex = 0; vertex < count; ++vertex)
-        if (isSeen(frame.Vertices[vertex], _shown.Vertices[vertex]))
-            _isChanged[Root(vertex)] = true;
+        if (_isChanged[vertex] && Root(vertex) == vertex)
+            _taken.push_back(vertex);
+    const auto isWithinTaken = [this](const Bounds& piece) {
+        return std::ranges::any_of(_taken, [&](std::uint32_t taken) {
+            const Bounds& around = _bounds[taken];
+            return glm::all(glm::greaterThanEqual(piece.Low, around.Low)) &&
+                   glm::all(glm::lessThanEqual(piece.High, around.High));
+        });
+    };
+    for (std::uint32_t vertex = 0; vertex < count; ++vertex)
+        if (_isMoved[vertex] && Root(vertex) == vertex && isWithinTaken(_bounds[vertex]))
+            _isChanged[vertex] = true;
     for (std::uint32_t vertex = 0; vertex < count; ++vertex)
         if (_isChanged[Root(vertex)])
             _shown.Vertices[vertex] = frame.Vertices[vertex];

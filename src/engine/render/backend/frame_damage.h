@@ -129,10 +129,14 @@ public:
     static constexpr float LeastMove = 1.0f;
     static constexpr int LeastTint = 2;
 
-    /// The frame to show in place of `frame`; valid until the next call.
-    const DeviceFrame& Hold(const DeviceFrame& frame);
+    /// The frame to show in place of `frame`; valid until the next call. Where the pace shows no slow motions, only
+    /// the pieces that moved fast since the last call are taken.
+    const DeviceFrame& Hold(const DeviceFrame& frame, DrawPace pace = {});
     /// So that the next frame is taken as it is.
     void Forget() { _hasShown = false; }
+    /// The farthest that a corner moved from the frame before the last one held to the last, in pixels; 0 when
+    /// anything was added, dropped or reordered.
+    float Farthest() const { return _farthest; }
 
 private:
     std::uint32_t Root(std::uint32_t vertex);
@@ -140,8 +144,18 @@ private:
     bool _hasShown = false;
     DeviceFrame _shown;
     // Kept, so that a steady frame allocates nothing.
+    struct Bounds {
+        glm::vec2 Low, High;
+    };
     std::vector<std::uint32_t> _parent;
     std::vector<bool> _isChanged;
+    std::vector<bool> _isMoved;
+    std::vector<bool> _isFast;
+    std::vector<float> _moves;
+    std::vector<Bounds> _bounds;
+    std::vector<std::uint32_t> _taken;
+    std::vector<glm::vec2> _previous;
+    float _farthest = 0;
 };
 
 /// The overlap of two rectangles; of no size when they do not meet.

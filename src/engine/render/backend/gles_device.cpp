@@ -171,7 +171,7 @@ public:
     /// showed, else a target of ours, which is then copied whole to the window.
     bool Draw(const DeviceFrame& frame) override
     {
-        if (!DrawKept(_hold.Hold(frame)))
+        if (!DrawKept(_hold.Hold(frame, _pace)))
             return false;
         if (!_isBufferKept) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, _kept->Name());
@@ -191,6 +191,8 @@ public:
     }
     float RedrawnShare() const override { return _redrawnShare; }
     std::span<const PixelRect> DrawnRegions() const override { return _drawn; }
+    float FarthestMove() const override { return _hold.Farthest(); }
+    void SetPace(DrawPace pace) override { _pace = pace; }
 
     Image ReadWindow() override
     {
@@ -553,6 +555,7 @@ private:
     bool _isCompilerReleased = false;
     /// Of the window only: pictures and tests that read what was drawn want every frame exactly.
     SlowMotionHold _hold;
+    DrawPace _pace;
     float _redrawnShare = 0;
     GLuint _buffers[2] = {};
     GLuint _backdrop = 0;

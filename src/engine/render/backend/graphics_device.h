@@ -79,6 +79,17 @@ struct DeviceFrame {
     std::vector<DrawCall> Calls;
 };
 
+/// How often the window shows its pictures, which tells motions that need every frame from those that can wait.
+struct DrawPace {
+    /// In pixels of the window a frame: a motion faster than this is fast.
+    static constexpr float FastMove = 1;
+
+    /// Frames of logic since the last picture.
+    int Frames = 1;
+    /// Whether slow motions may show in this picture; if not, only fast ones do, and the rest wait for one that may.
+    bool ShowsSlow = true;
+};
+
 /// The little that drawing needs of a graphics processor. Textures hold premultiplied colours and filter linearly.
 class GraphicsDevice {
 public:
@@ -92,6 +103,8 @@ public:
     /// Draws into the window, which keeps what it showed: only where the frame differs from the last one drawn. False
     /// when nothing differs, and so the window need not be shown again.
     virtual bool Draw(const DeviceFrame& frame) = 0;
+    /// For the next `Draw`, where the device holds back motions.
+    virtual void SetPace(DrawPace) {}
     /// So that the next `Draw` draws all of the window again, as after it was uncovered.
     virtual void RedrawWhole() {}
     /// What the window shows after the last `Draw`, where that can be read back.
@@ -100,6 +113,9 @@ public:
     virtual float RedrawnShare() const { return 0; }
     /// Where the last `Draw` drew, in pixels of the window from its lower left corner; nothing when nothing changed.
     virtual std::span<const PixelRect> DrawnRegions() const { return {}; }
+    /// The farthest that anything moved from the frame drawn before the last to the last, in pixels; 0 where that is
+    /// not known.
+    virtual float FarthestMove() const { return 0; }
     /// Draws all of the frame into a target of its own and reads that back.
     virtual Image DrawToImage(const DeviceFrame& frame) = 0;
 };
