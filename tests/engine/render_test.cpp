@@ -560,7 +560,7 @@ TEST_F(Drawing, ARenderTargetIsBlittedIntoDrawnOverReadBackAndShown)
     ExpectPixels({{{-1, -1}, Red}, {{1, -1}, Blue}});
 }
 
-TEST_F(Drawing, ADeviceBuildsItsOtherProgramsAfterTheFirstPictureAndThenLetsTheShaderCompilerGo)
+TEST_F(Drawing, ADeviceBuildsEveryProgramAtOnceAndThenLetsTheShaderCompilerGo)
 {
     Graphics::SetDevice(CreateOffscreenDevice());
     const auto programs = [] {
@@ -571,13 +571,6 @@ TEST_F(Drawing, ADeviceBuildsItsOtherProgramsAfterTheFirstPictureAndThenLetsTheS
     };
     const int before = programs();
     const std::unique_ptr<GraphicsDevice> device = CreateOffscreenDevice();
-    DeviceFrame frame{.Size = {64, 64}, .Background = {1, 1, 1, 1}};
-    frame.Vertices = {{{0, 0}, {0, 0}, White}, {{64, 0}, {1, 0}, White}, {{0, 64}, {0, 1}, White}};
-    frame.Indices = {0, 1, 2};
-    frame.Calls = {{.State = {}, .FirstIndex = 0, .IndexCount = 3}};
-    device->Draw(frame);
-    EXPECT_LT(programs() - before, static_cast<int>(DeviceProgram::Count)) << "the first picture waited for them all";
-    device->Draw(frame);
     EXPECT_EQ(programs() - before, static_cast<int>(DeviceProgram::Count));
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the heap's count is the sanitizer's";

@@ -123,6 +123,16 @@ public:
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         _backdrop = GlesDevice::CreateTexture({1, 1});
+
+        // Every program now, while the heap is small, and none in the middle of a story: the driver's compiler can
+        // then let go of what it keeps for the next one, some 6.5 MB of tables. A driver that cannot draw says so now.
+        for (std::size_t kind = 0; kind < _programs.size(); ++kind) {
+            Program& program = _programs[kind];
+            program.Name = BuildGlesProgram(static_cast<DeviceProgram>(kind));
+            program.TargetSize = glGetUniformLocation(program.Name, "TargetSize");
+            program.Parameters = glGetUniformLocation(program.Name, "Parameters");
+        }
+        glReleaseShaderCompiler();
     }
 
     ~GlesDevice() override
@@ -216,9 +226,6 @@ protected:
     /// Draws what changed into the kept picture, and leaves that target bound. False when nothing changed.
     bool DrawKept(const DeviceFrame& frame)
     {
-        if (_hasDrawn && !_isCompilerReleased)
-            BuildTheOtherPrograms();
-        _hasDrawn = true;
         if (_masked && ++_frames - _maskedLastUsed > MaskedTargetGrace)
             _masked.reset();
         if (_keptSize != frame.Size) {
@@ -457,31 +464,9 @@ private:
 
     const Program& Use(DeviceProgram kind)
     {
-        const Program& program = Build(kind);
+        const Program& program = _programs[static_cast<std::size_t>(kind)];
         glUseProgram(program.Name);
         return program;
-    }
-
-    const Program& Build(DeviceProgram kind)
-    {
-        Program& program = _programs[static_cast<std::size_t>(kind)];
-        if (program.Name == 0) {
-            program.Name = BuildGlesProgram(kind);
-            program.TargetSize = glGetUniformLocation(program.Name, "TargetSize");
-            program.Parameters = glGetUniformLocation(program.Name, "Parameters");
-        }
-        return program;
-    }
-
-    /// The first picture builds only the programs it draws with; the next frame builds the others, before any scene has
-    /// its pictures, and none comes in the middle of a story. The driver's compiler can then let go of what it keeps
-    /// for the next program: some 6.5 MB of tables.
-    void BuildTheOtherPrograms()
-    {
-        for (std::size_t kind = 0; kind < _programs.size(); ++kind)
-            Build(static_cast<DeviceProgram>(kind));
-        glReleaseShaderCompiler();
-        _isCompilerReleased = true;
     }
 
     void Apply(const DrawState& state, glm::vec2 targetSize, const PixelRect& scissor)
@@ -551,8 +536,6 @@ private:
     std::uint64_t _frames = 0;
     std::uint64_t _maskedLastUsed = 0;
     bool _windowHasStencil = false;
-    bool _hasDrawn = false;
-    bool _isCompilerReleased = false;
     /// Of the window only: pictures and tests that read what was drawn want every frame exactly.
     SlowMotionHold _hold;
     DrawPace _pace;
