@@ -572,9 +572,6 @@ TEST_F(Drawing, ADeviceBuildsEveryProgramAtOnceAndThenLetsTheShaderCompilerGo)
     const int before = programs();
     const std::unique_ptr<GraphicsDevice> device = CreateOffscreenDevice();
     EXPECT_EQ(programs() - before, static_cast<int>(DeviceProgram::Count));
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the heap's count is the sanitizer's";
-#endif
 
     // So the next program makes the compiler's tables, some 6 MB, afresh; the one after finds them.
     long growth[2] = {};

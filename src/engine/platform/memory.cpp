@@ -5,6 +5,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <cstddef>
+
+// The sanitizer's runtime offers it; this compiler ships no header for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace engine {
 
 void Memory::ReturnLargeBlocksToTheSystem()
@@ -34,6 +41,10 @@ long Memory::ResidentMegabytes()
 
 long Memory::AllocatedKilobytes()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's allocator takes every allocation, and the C library's heap sees none of them.
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#endif
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
 }
