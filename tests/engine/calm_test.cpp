@@ -111,4 +111,16 @@ TEST_F(CalmTest, AScreenThatStopsLettingItRestIsShownWholeInTheNextFrame)
     EXPECT_EQ(Shown(10), "1x10");
 }
 
+TEST_F(CalmTest, APictureSaysWhetherTheScreenRests)
+{
+    Node::Create("Menu")->AddComponent<CalmScreen>();
+    EXPECT_EQ(Shown(179), "1x179");
+    EXPECT_FALSE(Calm::Pace().Rests);
+    EXPECT_EQ(Shown(3), "3x1");
+    EXPECT_TRUE(Calm::Pace().Rests);
+    Calm::Stir();
+    EXPECT_EQ(Shown(1), "1x1");
+    EXPECT_FALSE(Calm::Pace().Rests);
+}
+
 } // namespace calm_tests

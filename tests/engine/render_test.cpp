@@ -723,4 +723,41 @@ TEST(SlowMotions, APieceTakesAlongThoseWithinItAndOnlyFastOnesShowBetweenSlowPic
     EXPECT_EQ(hold.Farthest(), 0) << "nothing moved since the frame before";
 }
 
+/// Where the screen rests, what creeps (a ray that turns, a card that rocks) waits for a longer step than what moves
+/// steadily; what stops is shown where it stopped.
+TEST(SlowMotions, WhereTheScreenRestsWhatCreepsIsShownByLongerSteps)
+{
+    // A creeper and a walker, apart: a triangle each.
+    const auto frame = [](float creeper, float walker) {
+        DeviceFrame made{.Size{64, 64}, .Background{0, 0, 0, 1}};
+        for (const glm::vec2& at : {glm::vec2(creeper, 2), glm::vec2(walker, 40)})
+            for (const glm::vec2& corner : {glm::vec2(0, 0), glm::vec2(4, 0), glm::vec2(0, 4)})
+                made.Vertices.push_back({at + corner, {}, White});
+        made.Indices = {0, 1, 2, 3, 4, 5};
+        made.Calls.push_back({.State{.Texture = 1, .Clip{{0, 0}, {64, 64}}}, .FirstIndex = 0, .IndexCount = 6});
+        return made;
+    };
+    constexpr DrawPace Resting{.Frames = 3, .Rests = true};
+    struct Case {
+        const char* What;
+        DeviceFrame Frame;
+        DrawPace Pace;
+        float CreeperShownAt, WalkerShownAt;
+    };
+    const Case cases[] = {
+        {"the first frame", frame(10, 30), Resting, 10, 30},
+        {"a creeper's pixel and more waits, a walker's does not", frame(11.2f, 31.8f), Resting, 10, 31.8f},
+        {"the creeper's longer step", frame(12.4f, 33.6f), Resting, 12.4f, 33.6f},
+        {"awake, a pixel is enough", frame(13.6f, 33.6f), {.Frames = 3}, 13.6f, 33.6f},
+        {"resting again", frame(14.8f, 33.6f), Resting, 13.6f, 33.6f},
+        {"stopped a pixel from where it is shown", frame(14.8f, 33.6f), Resting, 14.8f, 33.6f},
+    };
+    SlowMotionHold hold;
+    for (const Case& row : cases) {
+        const DeviceFrame& shown = hold.Hold(row.Frame, row.Pace);
+        EXPECT_EQ(shown.Vertices[0].Position.x, row.CreeperShownAt) << row.What;
+        EXPECT_EQ(shown.Vertices[3].Position.x, row.WalkerShownAt) << row.What;
+    }
+}
+
 } // namespace render_tests

@@ -58,7 +58,9 @@ bool Calm::TakePicture()
     const bool showsSlow = !calm.IsResting() || frame - calm.LastSlowPicture >= static_cast<uint64_t>(FramesPerPicture);
     if (!showsSlow && frame >= calm.FastUntil)
         return false;
-    calm.Pace = {.Frames = static_cast<int>(std::max<uint64_t>(frame - calm.LastPicture, 1)), .ShowsSlow = showsSlow};
+    calm.Pace = {.Frames = static_cast<int>(std::max<uint64_t>(frame - calm.LastPicture, 1)),
+                 .ShowsSlow = showsSlow,
+                 .Rests = calm.IsResting()};
     calm.LastPicture = frame;
     if (showsSlow)
         calm.LastSlowPicture = frame;

@@ -293,10 +293,17 @@ const DeviceFrame& SlowMotionHold::Hold(const DeviceFrame& frame, DrawPace pace)
                 _parent[std::max(a, b)] = std::min(a, b);
         }
 
-    const auto isSeen = [](const DeviceVertex& now, const DeviceVertex& then) {
+    // Where the screen rests, a piece that creeps is shown by longer steps.
+    _speed.assign(count, 0.0f);
+    for (std::uint32_t vertex = 0; vertex < count; ++vertex)
+        _speed[Root(vertex)] = std::max(_speed[Root(vertex)], _moves[vertex]);
+    const float creep = CreepMove * static_cast<float>(std::max(pace.Frames, 1));
+    const bool isRestful = pace.Rests;
+    const auto isSeen = [&](const DeviceVertex& now, const DeviceVertex& then, std::uint32_t root) {
         const glm::vec2 moved = glm::abs(now.Position - then.Position);
         const auto differs = [](std::uint8_t a, std::uint8_t b) { return std::abs(int{a} - int{b}) >= LeastTint; };
-        return moved.x >= LeastMove || moved.y >= LeastMove || now.Uv != then.Uv || differs(now.Tint.R, then.Tint.R) ||
+        const float least = isRestful && _speed[root] > 0 && _speed[root] < creep ? LeastCreep : LeastMove;
+        return moved.x >= least || moved.y >= least || now.Uv != then.Uv || differs(now.Tint.R, then.Tint.R) ||
                differs(now.Tint.G, then.Tint.G) || differs(now.Tint.B, then.Tint.B) || differs(now.Tint.A, then.Tint.A);
     };
     // Each piece's bounds cover where it was shown and where it is now: what drawing it again would touch.
@@ -315,7 +322,7 @@ const DeviceFrame& SlowMotionHold::Hold(const DeviceFrame& frame, DrawPace pace)
                                        : Bounds{glm::min(_bounds[root].Low, low), glm::max(_bounds[root].High, high)};
         if (_moves[vertex] > fast)
             _isFast[root] = true;
-        if (isSeen(now, then))
+        if (isSeen(now, then, root))
             _isChanged[root] = true;
         else if (now.Position != then.Position || now.Tint != then.Tint)
             _isMoved[root] = true;

@@ -128,6 +128,10 @@ public:
     /// How far a corner may move, in pixels, and a colour channel change, in levels of 255, and still be held.
     static constexpr float LeastMove = 1.0f;
     static constexpr int LeastTint = 2;
+    /// Where the screen rests, a piece that moves slower than this, in pixels a frame (the rays turning behind a
+    /// badge, a card rocking), creeps, and is held until it has moved `LeastCreep`: half as many pictures of it.
+    static constexpr float CreepMove = 0.5f;
+    static constexpr float LeastCreep = 1.5f;
 
     /// The frame to show in place of `frame`; valid until the next call. Where the pace shows no slow motions, only
     /// the pieces that moved fast since the last call are taken.
@@ -152,6 +156,7 @@ private:
     std::vector<bool> _isMoved;
     std::vector<bool> _isFast;
     std::vector<float> _moves;
+    std::vector<float> _speed;
     std::vector<Bounds> _bounds;
     std::vector<std::uint32_t> _taken;
     std::vector<glm::vec2> _previous;

@@ -88,6 +88,8 @@ struct DrawPace {
     int Frames = 1;
     /// Whether slow motions may show in this picture; if not, only fast ones do, and the rest wait for one that may.
     bool ShowsSlow = true;
+    /// Whether the screen rests: what creeps is then shown by longer steps.
+    bool Rests = false;
 };
 
 /// The little that drawing needs of a graphics processor. Textures hold premultiplied colours and filter linearly.
