@@ -136,9 +136,10 @@ private:
         };
         const Vec2 hive = {135.56f, -2.84f};
         const Vec2 flower = {116.95f, -2.84f};
+        // Behind the dark: nobody waits for them.
         Script sit;
         for (size_t k = 0; k < 6; ++k)
-            sit = {sit, AnimateOnce(Swarm(k), Sit_on_Flower)};
+            sit = {sit, Animate(Swarm(k), Sit_on_Flower, {.Loop = false})};
         Add({
             Checkpoint("t2_c8_a3_p4_Bee_intro_3"),
             Do([this] { Drip(true); }),
@@ -176,7 +177,7 @@ private:
     {
         Script sit;
         for (size_t k = 0; k < 4; ++k)
-            sit = {sit, AnimateOnce(Swarm(k), Sit_on_Flower)};
+            sit = {sit, Animate(Swarm(k), Sit_on_Flower, {.Loop = false})};
         Add({
             Checkpoint("t2_c8_a3_p6_Bee_intro_4"),
             ScaleSkeleton(Context.Tumo, 1, 1),
