@@ -128,8 +128,7 @@ TEST(Referee, FailsOnAViewThatStaysDarkForLongerThanABreath)
     EXPECT_EQ(breath.Failure, "");
     EXPECT_NEAR(breath.LongestCoverSeconds, 1.5f, 0.1f);
     EXPECT_THAT(PlayFlawed(Flaw::DarkForLong).Failure,
-                AllOf(HasSubstr("the view stayed dark for 2.5 s, from "), HasSubstr("(level ball)"),
-                      HasSubstr("must take at most 2 s")));
+                AllOf(HasSubstr("the view stayed dark for more than 2 s, from "), HasSubstr("(level ball)")));
 }
 
 TEST(Referee, FailsOnAViewThatShowsTheEdgeOfItsSceneryInAWindowOfAnotherShape)

@@ -79,18 +79,8 @@ public:
             _result.Failure = _story ? fmt::format("{}: {}", DescribeStep(), error.what()) : error.what();
             PhotographFailure();
         }
-        const auto longer = std::ranges::find(LongerCuts, _request.Scene, [](const auto& cut) { return cut.first; });
-        const float longestCut = longer == std::end(LongerCuts) ? LongestCutSeconds : longer->second;
-        if (_result.Failure.empty() && _result.LongestCoverSeconds > longestCut)
-            _result.Failure = fmt::format(
-                "the view stayed dark for {:.1f} s, {}: what a story does behind a cut must take at most {:.0f} s, or "
-                "the game looks frozen; let the rest happen in view, or not wait for it (an animation that nobody sees "
-                "need not be waited for)",
-                _result.LongestCoverSeconds, _result.LongestCover, longestCut);
-        if (_result.Failure.empty() && _longestCurtainSeconds > LongestCurtainSeconds)
-            _result.Failure = fmt::format("the curtain between scenes stayed closed for {:.1f} s, {}: a scene must "
-                                          "load within {:.0f} s of its transition, or the game looks frozen",
-                                          _longestCurtainSeconds, _longestCurtain, LongestCurtainSeconds - 2);
+        if (_result.Failure.empty())
+            _result.Failure = _tooDark;
         std::ranges::copy(_album.Finish(), std::back_inserter(_result.Pictures));
         _result.GameSeconds = Time::UnscaledNow();
         _result.Log = _log.Text();
@@ -219,12 +209,30 @@ private:
             _coverIsCurtain = isChangingScene;
             _coverBegan = fmt::format("{:.0f} s into the play, {}", Time::UnscaledNow(), Whereabouts());
         }
-        float& longest = isChangingScene ? _longestCurtainSeconds : _result.LongestCoverSeconds;
-        if (now - *_coveredSince > longest) {
-            longest = now - *_coveredSince;
-            (isChangingScene ? _longestCurtain : _result.LongestCover) =
-                fmt::format("from {} to {}", _coverBegan, Whereabouts());
-        }
+        const float seconds = now - *_coveredSince;
+        if (!isChangingScene)
+            _result.LongestCoverSeconds = std::max(_result.LongestCoverSeconds, seconds);
+        if (seconds <= DarkAllowed(isChangingScene) || !_tooDark.empty())
+            return;
+        const std::string where = fmt::format("from {} to {}", _coverBegan, Whereabouts());
+        _tooDark =
+            isChangingScene
+                ? fmt::format("the curtain between scenes stayed closed for more than {:.0f} s, {}: a scene must "
+                              "load within a second of its transition, or the game looks frozen",
+                              LongestCurtainSeconds, where)
+                : fmt::format("the view stayed dark for more than {:.0f} s, {}: what a story does behind a cut "
+                              "must take at most that, or the game looks frozen; let the rest happen in view, "
+                              "or not wait for it (an animation that nobody sees need not be waited for)",
+                              DarkAllowed(false), where);
+    }
+
+    static float DarkAllowed(bool isChangingScene)
+    {
+        if (isChangingScene)
+            return LongestCurtainSeconds;
+        const auto longer =
+            std::ranges::find(LongerCuts, Scenes::CurrentName(), [](const auto& cut) { return cut.first; });
+        return longer == std::end(LongerCuts) ? LongestCutSeconds : longer->second;
     }
 
     std::string Whereabouts() const { return _story ? DescribeStep() : fmt::format("in {}", Scenes::CurrentName()); }
@@ -363,8 +371,8 @@ private:
     std::optional<float> _coveredSince;
     bool _coverIsCurtain = false;
     std::string _coverBegan;
-    float _longestCurtainSeconds = 0;
-    std::string _longestCurtain;
+    /// What failed the play, if a cover lasted too long.
+    std::string _tooDark;
     std::optional<PlayResult::ViewsAfterCheckpoint> _viewsAfterMarker;
     float _markerTime = 0;
     uint64_t _lastViewFrame = 0;

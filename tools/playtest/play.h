@@ -53,9 +53,8 @@ struct PlayResult {
     };
     /// For each game, in the order played.
     std::vector<Silence> LongestSilences;
-    /// The longest time for which a cut left the view dark, and where.
+    /// The longest time for which a cut left the view dark.
     float LongestCoverSeconds = 0;
-    std::string LongestCover;
 
     struct TimedView {
         /// Since the checkpoint's marker started.

@@ -148,6 +148,8 @@ class HorseGameScenario : public GameScenario<HorseGameContext> {
     {
         Add({
             Checkpoint(),
+            // Her horseshoe is mended: it shows on the hoof that she lifts, from now on.
+            Do([this] { Context.Horse->SetSkin("Shod"); }),
             Level("horse_introshoe",
                   {
                       BesideTheHorse(0),
