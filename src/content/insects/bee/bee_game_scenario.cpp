@@ -224,6 +224,7 @@ private:
                      [this] {
                          SettleCamera();
                          Place(Swarm(0), {244, -1.5f}, 0.4f);
+                         SitOnTheRing(Swarm(0));
                          Place(Swarm(1), {235.79f, -1.5f}, 0.4f);
                      }),
             Voice(BEE_MOM_22),
@@ -291,6 +292,14 @@ private:
         KillTweens(camera);
         KillTweens(camera->GetNode());
         camera->SetSize(_size * 0.8f);
+    }
+
+    /// Her body on the ring's first dot, where taking her round begins.
+    void SitOnTheRing(SkeletonRenderer* bee) const
+    {
+        const Vec2 start = Vec2(Context.ThirdGame.CentralPoint->Position()) + Vec2(ThirdGameController::Distance, 0);
+        Node* node = bee->GetNode();
+        node->SetPosition(node->Position() + Vec3(start - node->Attached<Collider>()->Bounds().Center(), 0));
     }
 
     /// Honey drips from the hive, or the hive stands still.

@@ -144,15 +144,28 @@ void ThirdGameController::AfkCallback()
             .Append(TweenScale(bee, scale * 1.5f, 0.3f).SetEase(Ease::Linear))
             .Append(TweenScale(bee, scale, 0.5f));
     } else if (IsAtRung(time, 9)) {
-        const Vec2 dot = Vec2(_allCircles[_lastIndex == -1 ? 0 : _lastIndex]->Position());
-        minigame::Finger* finger = _context.HelpFinger;
-        finger->InitInPoint(dot).OnComplete([finger] { finger->LoopTapAnimation(); });
+        ShowTheWayRound();
     } else if (IsAtRung(time, 10)) {
         AudioSource* voice = _context.AudioController->VoicesSource();
         voice->SetClip(_context.TaskSound);
         voice->Play();
         _afkCallback->ResetTimer();
     }
+}
+
+void ThirdGameController::ShowTheWayRound() const
+{
+    // A press on the bee, and round the dots that are left, as the child is to take her.
+    std::vector<Vec2> route{_context.MainBee->GetNode()->Attached<Collider>()->Bounds().Center()};
+    const int first = _lastIndex == -1 ? 0 : _lastIndex;
+    const int last = _lastIndex == -1 ? 0 : _startIndex;
+    for (int i = first;;) {
+        route.emplace_back(_allCircles[i]->Position());
+        i = (i + 1) % Count;
+        if (i == last)
+            break;
+    }
+    _context.HelpFinger->ShowStroke(route, WayRoundSeconds, {}, {.Delay = PressSeconds});
 }
 
 void ThirdGameController::ResetAfk()

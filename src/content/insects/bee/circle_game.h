@@ -37,6 +37,9 @@ public:
     static constexpr float Distance = 3.15f;
     /// How near the finger must come to a dot.
     static constexpr float Tolerance = 0.75f;
+    /// The finger that shows the way: how long it presses on the bee, and takes to go round.
+    static constexpr float PressSeconds = 0.5f;
+    static constexpr float WayRoundSeconds = 4;
 
     ThirdGameController(ThirdGameContext context, IMomAudio<EnumMomAudioType>* momAudio, IClickAction* clickAction,
                         IAfkCallback* afkCallback, IWaitCallback* waitCallback);
@@ -55,6 +58,7 @@ private:
     void ChooseCirclePart(int index);
     void AfkCallback();
     void ResetAfk();
+    void ShowTheWayRound() const;
 
     std::vector<Node*> _allCircles;
     float _currentAngle = 0;
