@@ -9,9 +9,9 @@
 #include "app/services_test.h"
 #include "delivery/web/internet_checker.h"
 #include "engine/platform/files.h"
-#include "engine/platform/preferences.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/host.h"
+#include "engine/platform/preferences.h"
 #include "engine/ui/ui.h"
 #include "engine/video/video_player.h"
 
