@@ -41,19 +41,13 @@ Vec3 ThirdGameController::GetCirclePoint(float degrees) const
 void ThirdGameController::OnStart()
 {
     _afkCallback->ResetTimer();
-    Subscribe();
+    Listen(true);
     _context.HelpFinger->GetNode()->SetActive(true);
 }
 
-void ThirdGameController::Subscribe()
+void ThirdGameController::Listen(bool listen)
 {
-    HearFinger(true, this, &ThirdGameController::Click, &ThirdGameController::ClickUp, &ThirdGameController::Touch,
-               &ThirdGameController::AfkCallback);
-}
-
-void ThirdGameController::Unsubscribe()
-{
-    HearFinger(false, this, &ThirdGameController::Click, &ThirdGameController::ClickUp, &ThirdGameController::Touch,
+    HearFinger(listen, this, &ThirdGameController::Click, &ThirdGameController::ClickUp, &ThirdGameController::Touch,
                &ThirdGameController::AfkCallback);
 }
 

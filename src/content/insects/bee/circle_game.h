@@ -39,8 +39,7 @@ public:
     void OnStart() override;
 
 private:
-    void Subscribe() override;
-    void Unsubscribe() override;
+    void Listen(bool listen) override;
     void CreateMainCircle();
     Vec3 GetCirclePoint(float degrees) const;
     void Click();

@@ -1,25 +1,20 @@
 #include "content/insects/bee/flowers_game.h"
 
+#include "foundation/feature.h"
+
 namespace content::bee {
 
 void FirstGameController::OnStart()
 {
     _afkCallback->ResetTimer();
-    Subscribe();
+    Listen(true);
     const auto& flowers = _context.YellowFlowers;
     _nextFlowerToPoint = flowers.at(static_cast<size_t>(Random::Range(0, static_cast<int>(flowers.size()))));
 }
 
-void FirstGameController::Subscribe()
+void FirstGameController::Listen(bool listen)
 {
-    _clickAction->OnClick().Add(this, &FirstGameController::Click);
-    _afkCallback->OnSecPass().Add(this, &FirstGameController::AfkCallback);
-}
-
-void FirstGameController::Unsubscribe()
-{
-    _clickAction->OnClick().Remove(this, &FirstGameController::Click);
-    _afkCallback->OnSecPass().Remove(this, &FirstGameController::AfkCallback);
+    HearTaps(listen, this, &FirstGameController::Click, &FirstGameController::AfkCallback);
 }
 
 void FirstGameController::Click()
@@ -85,7 +80,12 @@ void FirstGameController::Reshuffle()
     _beeIsMoving = true;
     PlayAnimation(_context.MainBee, AnimationBee::Idle_Fly, true);
     MoveBeeToPoint(_context.FinalPoints.at(1)->Position(), 2).OnComplete([this] {
-        ShufflePlaces(_context.AllFlowers);
+        std::vector<Vec3> places;
+        for (const Node* flower : _context.AllFlowers)
+            places.push_back(flower->Position());
+        foundation::Feature::Shuffle(places);
+        for (size_t i = 0; i < places.size(); ++i)
+            _context.AllFlowers[i]->SetPosition(places[i]);
         for (Renderer* flower : _context.YellowFlowers)
             flower->SetColor(Color::White);
         for (Collider* flower : _beeCollider2D)

@@ -30,8 +30,7 @@ public:
     void OnStart() override;
 
 private:
-    void Subscribe() override;
-    void Unsubscribe() override;
+    void Listen(bool listen) override;
     void Click();
     void Visit();
     void Reshuffle();

@@ -6,21 +6,14 @@ namespace content::bee {
 void SecondGameController::OnStart()
 {
     _afkCallback->ResetTimer();
-    Subscribe();
+    Listen(true);
     const auto& cells = _context.EmptyCells;
     _nextCellToPoint = cells.at(static_cast<size_t>(Random::Range(0, static_cast<int>(cells.size()))));
 }
 
-void SecondGameController::Subscribe()
+void SecondGameController::Listen(bool listen)
 {
-    _clickAction->OnClick().Add(this, &SecondGameController::Click);
-    _afkCallback->OnSecPass().Add(this, &SecondGameController::AfkCallback);
-}
-
-void SecondGameController::Unsubscribe()
-{
-    _clickAction->OnClick().Remove(this, &SecondGameController::Click);
-    _afkCallback->OnSecPass().Remove(this, &SecondGameController::AfkCallback);
+    HearTaps(listen, this, &SecondGameController::Click, &SecondGameController::AfkCallback);
 }
 
 void SecondGameController::Click()

@@ -29,8 +29,7 @@ public:
     void OnStart() override;
 
 private:
-    void Subscribe() override;
-    void Unsubscribe() override;
+    void Listen(bool listen) override;
     void Click();
     void Fill(Node* cell);
     void AfkCallback();
