@@ -51,7 +51,7 @@ TEST_F(GameRules, FindTheYellowFlowers)
 
 TEST_F(GameRules, FillTheHoneycomb)
 {
-    Play({"Bee", "t2_c8_a3_p5_Bee_sels", "Story", 5, {}, "BEE_MOM_12_1"},
+    Play({"Bee", "t2_c8_a3_p5_Bee_sels", "Story", 5, {}, {}, "BEE_MOM_12_1"},
          {
              // The count follows the rooms filled, whichever is touched.
              {.Does = Tap("Comb/HoneyTargetComb4"),

@@ -89,6 +89,8 @@ struct Game {
     /// What the child does from the checkpoint to bring the game on, for a game that the story starts after others
     /// with no checkpoint between them.
     std::vector<Gesture> Before = {};
+    /// The name that the level completes under, where it is not the one it started with.
+    std::string CompletedAs = {};
     /// The clip of the line that gives the task, for `Move::TaskAgain`.
     std::string Task = {};
 };
