@@ -98,4 +98,17 @@ TEST(VoiceTable, TheFirstRowThatHoldsTheIdAnswersAndAGroupWithoutRowsThrows)
     EXPECT_THROW(FindVoice(table, Group::Unknown, 0), std::out_of_range);
 }
 
+TEST(WrongMoves, EveryFourthInARowIsAnsweredAndAResetStartsTheCountAgain)
+{
+    WrongMoves<4> wrong;
+    std::vector<bool> answered;
+    for (int move = 0; move < 8; ++move)
+        answered.push_back(wrong.Count());
+    EXPECT_EQ(answered, (std::vector<bool>{false, false, false, true, false, false, false, true}));
+    wrong.Count();
+    wrong.Reset();
+    EXPECT_FALSE(wrong.Count() || wrong.Count() || wrong.Count());
+    EXPECT_TRUE(wrong.Count());
+}
+
 } // namespace insect_host_test

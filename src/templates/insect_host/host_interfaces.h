@@ -97,6 +97,24 @@ inline bool IsAtRung(float afkTime, float rung)
     return std::abs(afkTime - rung) < 0.1f;
 }
 
+/// Wrong moves in a row: every `Every`-th is answered, and the count begins again.
+template <int Every>
+class WrongMoves {
+public:
+    /// Counts one, and gives whether it is the one to answer.
+    bool Count()
+    {
+        if (++_count < Every)
+            return false;
+        _count = 0;
+        return true;
+    }
+    void Reset() { _count = 0; }
+
+private:
+    int _count = 0;
+};
+
 /// Throws for a voice group that the episode does not have.
 [[noreturn]] inline void ThrowUnknownVoiceGroup()
 {

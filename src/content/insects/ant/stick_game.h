@@ -82,12 +82,9 @@ private:
         if (Collider* stick = ColliderAt(PointerInWorld(), "Stick"))
             return SetAntToStick(stick);
         // Beside the sticks, or on a full one.
-        ++_inCorrectClickCount;
         PutBack();
-        if (_inCorrectClickCount > 3) {
-            _inCorrectClickCount = 0;
+        if (_wrongDrops.Count())
             _momAudio->PlayInCorrect();
-        }
     }
 
     void AfkCallback()
@@ -184,7 +181,7 @@ private:
     Vec3 _startMovePos{};
     Vec2 _moveOffset{};
     /// Drops beside the sticks since the last try-again.
-    int _inCorrectClickCount = 0;
+    WrongMoves<4> _wrongDrops;
 };
 
 } // namespace content::ant

@@ -95,11 +95,7 @@ private:
                           [this] { PlayAnimation(_context.MainBee, AnimationBee::Idle_Fly, true); });
         } else if (hit && hit.GetNode() == _context.SecondBeeReaction->GetNode()) {
             _context.SecondBeeReaction->PlayReaction();
-        } else if (!hit) {
-            ++_inCorrectClickCount;
-        }
-        if (_inCorrectClickCount >= 4) {
-            _inCorrectClickCount = 0;
+        } else if (!hit && _wrongTouches.Count()) {
             PlayActionSound(scenario::ActionSound::WrongAction, true);
         }
     }
@@ -192,7 +188,7 @@ private:
     Node* _choosedBee = nullptr;
     Vec3 _defaultPos;
     Vec3 _moveOffset;
-    int _inCorrectClickCount = 0;
+    WrongMoves<4> _wrongTouches;
 };
 
 } // namespace content::bee

@@ -63,11 +63,7 @@ private:
             PlayAnimation(_context.MainBee, AnimationBee::Idle_Fly, true);
             _beeCollider2D.push_back(flower);
             flower->SetEnabled(false);
-        } else {
-            ++_inCorrectClickCount;
-        }
-        if (_inCorrectClickCount >= 2) {
-            _inCorrectClickCount = 0;
+        } else if (_wrongTouches.Count()) {
             PlayActionSound(scenario::ActionSound::WrongAction, true);
         }
     }
@@ -118,11 +114,7 @@ private:
             PlayHighlightParticlesAtPoint(flower);
         } else if (IsAtRung(time, 6)) {
             _afkCallback->ResetTimer();
-            minigame::Finger* finger = _context.HelpFinger;
-            finger->InitInPoint(flower).OnComplete([finger] {
-                finger->TapAnimation();
-                finger->Hide().SetDelay(2);
-            });
+            _context.HelpFinger->TapOnceAt(flower, 2);
         }
     }
 
@@ -158,7 +150,7 @@ private:
 
     int _currentFlowerIndex = 0;
     bool _beeIsMoving = false;
-    int _inCorrectClickCount = 0;
+    WrongMoves<2> _wrongTouches;
     std::vector<Collider*> _beeCollider2D;
     std::vector<Renderer*> _discoveredFlowers;
     Renderer* _nextFlowerToPoint = nullptr;

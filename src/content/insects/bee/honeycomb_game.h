@@ -59,11 +59,7 @@ private:
             TweenMove(bee, target, 1.5f).OnComplete([this, node] { Fill(node); });
             cell->SetEnabled(false);
             PlayAnimation(_context.MainBee, AnimationBee::Idle_Fly, true);
-        } else {
-            ++_inCorrectClickCount;
-        }
-        if (_inCorrectClickCount >= 4) {
-            _inCorrectClickCount = 0;
+        } else if (_wrongTouches.Count()) {
             _momAudio->PlayInCorrect();
         }
     }
@@ -101,11 +97,7 @@ private:
             Say(AudioNames::BEE_MOM_12_1);
         } else if (IsAtRung(time, 9)) {
             _afkCallback->ResetTimer();
-            minigame::Finger* finger = _context.HelpFinger;
-            finger->InitInPoint(cell).OnComplete([finger] {
-                finger->TapAnimation();
-                finger->Hide().SetDelay(2);
-            });
+            _context.HelpFinger->TapOnceAt(cell, 2);
         }
     }
 
@@ -137,7 +129,7 @@ private:
 
     int _currentIndex = 0;
     bool _beeIsMoving = false;
-    int _inCorrectClickCount = 0;
+    WrongMoves<4> _wrongTouches;
     std::vector<Node*> _discoveredCells;
     Node* _nextCellToPoint = nullptr;
 };

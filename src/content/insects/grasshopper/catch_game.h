@@ -92,11 +92,7 @@ private:
                                                   .WaitForEnd = true,
                                               })
                 ->StartScenario([this] { Caught(); });
-        } else {
-            ++_inCorrectClickCount;
-        }
-        if (_inCorrectClickCount >= 4) {
-            _inCorrectClickCount = 0;
+        } else if (_wrongTouches.Count()) {
             _momAudio->PlayInCorrect();
         }
     }
@@ -153,7 +149,7 @@ private:
     /// From a catch to the end of its animation: the animator reports that end once.
     bool _isCatching = false;
     int _correctCount = 0;
-    int _inCorrectClickCount = 0;
+    WrongMoves<4> _wrongTouches;
 };
 
 } // namespace content::grasshopper
