@@ -1,6 +1,7 @@
 #include "content/cast/ant.h"
 #include "content/cast/bear.h"
 #include "content/cast/bee.h"
+#include "content/cast/bicycle.h"
 #include "content/cast/car.h"
 #include "content/cast/cat.h"
 #include "content/cast/cow.h"
@@ -13,6 +14,7 @@
 #include "content/cast/fish.h"
 #include "content/cast/fox.h"
 #include "content/cast/frog.h"
+#include "content/cast/giraffe.h"
 #include "content/cast/goat.h"
 #include "content/cast/goose.h"
 #include "content/cast/grasshopper.h"
@@ -76,6 +78,8 @@ protected:
 TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
 {
     ExpectAllIn<content::AnimationCat>("characters/cat");
+    ExpectAllIn<content::AnimationBike>("characters/bicycle");
+    ExpectSkins("characters/bicycle", {"Red", "Blue", "Yellow", "Green"});
     ExpectAllIn<content::AnimationPigPink>("characters/pig");
     ExpectAllIn<content::AnimationPiglets>("characters/piglet");
     ExpectAllIn<content::AnimationHorse>("characters/horse");
@@ -145,6 +149,9 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationElephantKid>("characters/elephant");
     ExpectSkins("characters/elephant", {"Adult", "Calf"});
     ExpectAllIn<content::AnimationMonkey>("characters/monkey");
+    ExpectAllIn<content::AnimationGirrafe>("characters/giraffe");
+    ExpectAllIn<content::AnimationGirrafeKid>("characters/giraffe");
+    ExpectSkins("characters/giraffe", {"Adult", "Young"});
     ExpectAllIn<content::AnimationWolfing>("characters/wolf");
     ExpectSkins("characters/wolf", {"Wolf", "Cub"});
     ExpectAllIn<content::AnimationHippopotamus>("characters/hippo");
@@ -269,6 +276,20 @@ TEST_F(CastTest, ACarsWheelsRollWithTheWayItTravelsWhicheverWayItFaces)
         EXPECT_NEAR(car.GetBone("wheel_back").Angle() - before, c.Turned, .5) << "both wheels";
         DestroyNow(node);
     }
+}
+
+TEST_F(CastTest, ABicyclesPedalsGoRoundWithItsWheels)
+{
+    const float round = 2 * Pi * .66f;
+    Node* node =
+        Build("{rig: characters/bicycle, animation: Drive, WheelRoller: {radius: 66}, skeletonScale: [-1, 1]}");
+    auto& bicycle = *node->Attached<SkeletonRenderer>();
+    Step();
+    node->Translate(Vec3(round / 4, 0, 0));
+    Step();
+    bicycle.ApplyPose();
+    for (const char* part : {"wheel_front", "wheel_back", "pedals"})
+        EXPECT_NEAR(bicycle.GetBone(part).Angle(), 90, .5) << part;
 }
 
 TEST_F(CastTest, ACastPrefabIsPlacedInALineAndAnswersWithAnimationsOfItsOwnRig)
