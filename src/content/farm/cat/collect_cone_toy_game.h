@@ -38,8 +38,6 @@ class CollectConeToyGame : public SteppedMiniGame<CollectConeToyGameData, Collec
     void OnInitialize() override { InitializeSteps(); }
     void PulseHelp() override { Pulse(CurrentPiece(), 1.3f); }
     void FingerHelp() override { ShowFingerAtPoint(CurrentPiece()->Position()); }
-    void InitializeSteps() override { GameSteps.assign(_steps.begin(), _steps.end()); }
-
     void OnStartScenario() override
     {
         TapGame::OnStartScenario();
@@ -123,7 +121,6 @@ class CollectConeToyGame : public SteppedMiniGame<CollectConeToyGameData, Collec
     Vec3 Above(Vec3 point) const { return {point.x, _toyPickPoint->Position().y, 0}; }
     Node* CurrentPiece() const { return CurrentStep().CorrectItem->GetNode(); }
 
-    std::vector<CollectConeToyGameStep> _steps;
     /// Over the tip of the cone; every flight passes through it.
     Node* _toyPickPoint = nullptr;
     toolkit::MeshFadeHelperEffect* _tutorialEffect = nullptr;
@@ -132,7 +129,7 @@ class CollectConeToyGame : public SteppedMiniGame<CollectConeToyGameData, Collec
     int _incorrectActionCount = 0;
     Collider2D* _topmostStacked = nullptr;
 
-    FIELDS(SteppedMiniGame, Required(_steps), Required(_toyPickPoint), Required(_tutorialEffect))
+    FIELDS(SteppedMiniGame, Required(_toyPickPoint), Required(_tutorialEffect))
 };
 
 REGISTER_TYPE(ConeToyItem);

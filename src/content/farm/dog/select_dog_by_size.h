@@ -29,7 +29,6 @@ class SelectDogBySize : public AskingGame<NoGameData, DogSelectionStep> {
         InitializeStep();
     }
 
-    void InitializeSteps() override { GameSteps.assign(_selectionSteps.begin(), _selectionSteps.end()); }
     Line TaskOf(const DogSelectionStep& step) const override { return step.TaskSpeechName; }
 
     void AfterTheLastStep() override { CelebrateAndEnd(); }
@@ -59,11 +58,10 @@ class SelectDogBySize : public AskingGame<NoGameData, DogSelectionStep> {
         ShowFingerAtPoint(Vec2(step.Target->Position()) + step.FingerHelperOffset);
     }
 
-    std::vector<DogSelectionStep> _selectionSteps;
     Reaction* _wrongReaction = nullptr;
     Collider2D* _dogCollider = nullptr;
 
-    FIELDS(AskingGame, Required(_selectionSteps), Required(_wrongReaction), Required(_dogCollider))
+    FIELDS(AskingGame, Required(_wrongReaction), Required(_dogCollider))
 };
 
 REGISTER_TYPE(SelectDogBySize);

@@ -172,7 +172,7 @@ void WolfController::SetTrackSpeed(float scale) const
 
 void WolfRunGame::CheckFields() const
 {
-    if (_steps.empty())
+    if (Steps.empty())
         throw std::invalid_argument("the wolf's run needs an obstacle");
 }
 
@@ -190,13 +190,6 @@ void WolfRunGame::OnInitialize()
         if (Finger* finger = Data.Finger; finger && _wolfController)
             finger->Fading();
     });
-}
-
-void WolfRunGame::InitializeSteps()
-{
-    GameSteps.clear();
-    for (WolfRunGameStep& step : _steps)
-        GameSteps.push_back(&step);
 }
 
 void WolfRunGame::OnStartScenario()

@@ -87,7 +87,6 @@ private:
     void OnInitialize() override;
     void OnStartScenario() override;
     void GameOver() override;
-    void InitializeSteps() override;
     void InitializeStep() override;
     void ToNextStep() override;
     void OnFrame() override;
@@ -101,11 +100,10 @@ private:
 
     Curve _jumpStart;
     Curve _jumpEnd;
-    std::vector<WolfRunGameStep> _steps;
     std::unique_ptr<WolfController> _wolfController;
     bool _isOver = false;
 
-    FIELDS(SteppedMiniGame, _jumpStart, _jumpEnd, _steps)
+    FIELDS(SteppedMiniGame, _jumpStart, _jumpEnd)
 };
 
 /// Drifts to the right by a share of a unit each frame, and comes round again half a screen beyond the edges.
