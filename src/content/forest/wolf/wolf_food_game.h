@@ -3,6 +3,7 @@
 #include "content/cast/wolf.h"
 #include "content/forest/wolf/audio_names.h"
 #include "engine/render/sprite_renderer.h"
+#include "foundation/scene/object_pool.h"
 #include "minigame/mini_game.h"
 #include "templates/guide_line/line_helper.h"
 #include "toolkit/button_behaviours.h"
@@ -18,21 +19,19 @@ struct WolfFoodGameData : IMiniGameData {
     IGameScenario* Quest = nullptr;
 };
 
-/// Dots for an arc, copied from one as more are needed; a dot that is not in use is clear.
+/// Dots for an arc, copies of the scene's one, which stays hidden; a dot that is not in use is put away.
 class LinePartPool final : public templates::ILinePartFactory {
 public:
-    void AddObject(SpriteRenderer* part);
+    void SetOrigin(SpriteRenderer* part);
     SpriteRenderer* GetPart(int type) override;
     const std::vector<SpriteRenderer*>& GetParts(int type, int partsCount) override;
     /// Every dot in use goes back.
     void ReturnAll();
 
 private:
-    SpriteRenderer* GetFreeObject();
-    void ReturnObject(SpriteRenderer* part);
+    SpriteRenderer* Take();
 
-    std::vector<SpriteRenderer*> _allObjects;
-    std::deque<SpriteRenderer*> _notInUse;
+    std::optional<foundation::ObjectPool<SpriteRenderer>> _pool;
     std::vector<SpriteRenderer*> _inUse;
 };
 

@@ -2,22 +2,20 @@
 #include "content/forest/wolf/wolf_food_game.h"
 #include "content/forest/wolf/wolf_jump_game.h"
 #include "content/forest/wolf/wolf_run_game.h"
-#include "content/forest/wolf/wolf_tap_game.h"
 #include "minigame/story/game_scenario.h"
+#include "templates/fox_select/fox_select.h"
 
 namespace content::wolf {
 
 using namespace minigame;
 
-REGISTER_TYPE(WolfTapGame);
-
 struct WolfGameContext : BaseContext {
     CONTEXT(BaseContext, (SkeletonRenderer*, Tumo), (SkeletonRenderer*, Wolf), (SkeletonRenderer*, Wolf_2),
             (SkeletonRenderer*, Wolf_3), (SkeletonRenderer*, Wolf_4), (SkeletonRenderer*, Wolf_5),
             (SkeletonRenderer*, Wolfing), (SkeletonRenderer*, Wolfing_2), (SkeletonRenderer*, Wolfing_3),
-            (wolf::WolfTapGame*, WolfTapGame), (wolf::WolfRunGame*, WolfRunGame), (wolf::WolfFoodGame*, WolfFoodGame),
-            (wolf::WolfJumpGame*, WolfJumpGame), (templates::LineHelper, JumpLine), (templates::LineHelper, WalkLine),
-            (WolfGameAudio, GameAudio))
+            (templates::FoxSelect*, WolfTapGame), (wolf::WolfRunGame*, WolfRunGame),
+            (wolf::WolfFoodGame*, WolfFoodGame), (wolf::WolfJumpGame*, WolfJumpGame), (templates::LineHelper, JumpLine),
+            (templates::LineHelper, WalkLine), (WolfGameAudio, GameAudio))
 };
 
 /// Tumo finds a sad wolf in the wood; the child makes him leap the logs on his run; the pack growls; the child
