@@ -245,7 +245,7 @@ int GameRules::CompletionsOfLevel() const
     for (std::string line; std::getline(lines, line);) {
         const Json entry = Json::Parse(line);
         if (entry.Find("event") && entry["event"] == "level_completed" &&
-            entry["parameters"]["level_name"].PlainText() == _level)
+            entry["parameters"]["level_name"].PlainText() == (_game.CompletedAs.empty() ? _level : _game.CompletedAs))
             ++completions;
     }
     return completions;
