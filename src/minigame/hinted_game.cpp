@@ -59,9 +59,9 @@ int HintedGame::WrongAnswer()
         if (count != rung.At && (rung.Every == 0 || count % rung.Every != 0))
             continue;
         for (const AnswerHint hint : rung.Give) {
-            const bool speaks =
-                hint == AnswerHint::TaskSound || hint == AnswerHint::TryAgain || hint == AnswerHint::Comment;
-            if (speaks && std::exchange(spoken, true))
+            const bool sounds = hint != AnswerHint::Pulse && hint != AnswerHint::Finger &&
+                                hint != AnswerHint::FingerLoop && hint != AnswerHint::React;
+            if (sounds && std::exchange(spoken, true))
                 continue;
             AnswerHelp(hint);
         }
@@ -75,6 +75,8 @@ void HintedGame::AnswerHelp(AnswerHint hint)
     case AnswerHint::TaskSound: PlayTaskSound(true); break;
     case AnswerHint::TryAgain: PlayTryAgain(); break;
     case AnswerHint::Comment: PlayMotherComment(); break;
+    case AnswerHint::Incorrect: PlayIncorrectSound(); break;
+    case AnswerHint::WrongSound: PlayActionSound(ActionSound::WrongAction, true); break;
     case AnswerHint::Pulse: PulseHelp(); break;
     case AnswerHint::Finger:
     case AnswerHint::FingerLoop: FingerHelp(); break;

@@ -21,13 +21,14 @@ inline constexpr HintLadder<TKey> UsualHints{.Pulse = 5, .Finger = 9, .TaskSound
 
 ENUM(HintPreset, Usual, Pointing);
 
-/// What a wrong answer can bring: the task again, a try-again at once or at the mother's pace (`Comment`), the pulse,
-/// the finger once or tapping until a right answer, and the wrong answer's reaction.
-ENUM(AnswerHint, TaskSound, TryAgain, Comment, Pulse, Finger, FingerLoop, React);
+/// What a wrong answer can bring: the task again, a try-again at once or at the mother's pace (`Comment`), the answer
+/// to a wrong move (`Incorrect`: a try-again at her pace or else the soft sound), the soft sound alone at once, the
+/// pulse, the finger once or tapping until a right answer, and the wrong answer's reaction.
+ENUM(AnswerHint, TaskSound, TryAgain, Comment, Incorrect, WrongSound, Pulse, Finger, FingerLoop, React);
 
 /// A rung of the ladder of wrong answers in a row, counted from the last right one: at that count, or at every
-/// multiple of `every`. Of the rungs due at one count each gives what it names, but only the first that speaks is
-/// heard: `[{every: 4, give: [TaskSound]}, {every: 2, give: [TryAgain]}, {at: 1, give: [React]}]`.
+/// multiple of `every`. Of the rungs due at one count each gives what it names, but only the first sound is heard:
+/// `[{every: 4, give: [TaskSound]}, {every: 2, give: [TryAgain]}, {at: 1, give: [React]}]`.
 struct AnswerRung {
     int At = 0;
     int Every = 0;

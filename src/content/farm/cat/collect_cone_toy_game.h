@@ -33,7 +33,6 @@ struct CollectConeToyGameData {};
 class CollectConeToyGame : public SteppedMiniGame<CollectConeToyGameData, CollectConeToyGameStep, TapGame> {
     static constexpr float SpotlightSeconds = 1;
     static constexpr float FlightSeconds = 2;
-    static constexpr int WrongPiecesPerComment = 4;
 
     void OnInitialize() override { InitializeSteps(); }
     void PulseHelp() override { Pulse(CurrentPiece(), 1.3f); }
@@ -92,10 +91,7 @@ class CollectConeToyGame : public SteppedMiniGame<CollectConeToyGameData, Collec
         TerminateTaskSound();
         MisTapHelpInvoker.MisTap();
         AllowInput(false);
-        if (++_incorrectActionCount % WrongPiecesPerComment == 0)
-            PlayIncorrectSound();
-        else
-            PlayActionSound(ActionSound::WrongAction, true);
+        WrongAnswer();
 
         const Vec3 home = piece->GetNode()->Position();
         const int homeOrder = piece->SortingGroup()->SortingOrder();
@@ -126,7 +122,6 @@ class CollectConeToyGame : public SteppedMiniGame<CollectConeToyGameData, Collec
     toolkit::MeshFadeHelperEffect* _tutorialEffect = nullptr;
 
     bool _isTutorial = true;
-    int _incorrectActionCount = 0;
     Collider2D* _topmostStacked = nullptr;
 
     FIELDS(SteppedMiniGame, Required(_toyPickPoint), Required(_tutorialEffect))

@@ -8,7 +8,7 @@
 #include "content/cast/pig.h"
 #include "content/farm/pig/audio_names.h"
 #include "engine/input/input.h"
-#include "minigame/mini_game.h"
+#include "minigame/hinted_game.h"
 #include "toolkit/button_behaviours.h"
 
 namespace content::pig {
@@ -17,7 +17,6 @@ using namespace minigame;
 
 constexpr float WrongTailSeconds = 2;
 constexpr float RightTailSeconds = 2;
-constexpr int WrongTailsPerTryAgain = 4;
 constexpr Vec2 UpAndOutOfView{0, 20};
 
 class CharacterBehaviour;
@@ -127,7 +126,7 @@ struct TailGameStep {
 };
 
 /// Six animals ask for their tails in turn, and the child taps the one that fits.
-class TailGame : public SteppedMiniGame<NoGameData, TailGameStep> {
+class TailGame : public SteppedMiniGame<NoGameData, TailGameStep, HintedGame> {
 public:
     /// For the story, which shows the pig before the game starts.
     void HidePigTail() { CurrentStep().Character->Initialize(); }
@@ -191,18 +190,14 @@ private:
 
     void AnswerWrongTail()
     {
-        if (VoiceSource()->IsPlaying() || CommonData->Audio->ActionSoundsPlayer()->MainAudioSource()->IsPlaying())
-            return;
-        if (++_wrongCount % WrongTailsPerTryAgain == 0)
-            PlayTryAgain();
-        else
-            PlayActionSound(ActionSound::WrongAction);
+        // Over the whole game, and only while nothing else is heard: the scene's ladder of wrong answers.
+        if (!VoiceSource()->IsPlaying() && !CommonData->Audio->ActionSoundsPlayer()->MainAudioSource()->IsPlaying())
+            WrongAnswer();
     }
 
     Node* _startPosition = nullptr;
 
     ReportingClick<TailDescriptor> _tailItemClick;
-    int _wrongCount = 0;
 
     FIELDS(SteppedMiniGame, Required(_startPosition))
 };

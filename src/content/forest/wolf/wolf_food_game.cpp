@@ -84,7 +84,6 @@ void WolfFoodGame::OnInitialize()
 {
     if (!Data.Wolfing || !Data.Quest)
         throw std::invalid_argument("a turn of the food game needs its cub and the cub's request");
-    AudioList = Data.GameAudio;
     GameSteps.push_back(Data);
 }
 
@@ -154,8 +153,8 @@ void WolfFoodGame::Misthrow()
 {
     _bone->GetNode()->SetPosition(_food->Position());
     _bone->SetColor(Opaque);
-    if (++_wrongActionCount % MisthrowsPerComment == 0 && AudioList)
-        AudioList->PlayIncorrectAudio(VoiceSource());
+    // Counted over the whole episode, by the scene's ladder of wrong answers.
+    WrongAnswer();
     PlayAnimationOnce(Data.Wolfing, AnimationWolfing::Sad, NameOf(AnimationWolfing::Idle));
     constexpr size_t shortestFlight = 4;
     if (const std::vector<Vec3> path = FlightPath(); path.size() > shortestFlight) {
@@ -227,7 +226,7 @@ void WolfFoodGame::WolfSad() const
 void WolfFoodGame::FingerHelp()
 {
     _sequence.Kill();
-    Finger* finger = Data.Finger;
+    Finger* finger = CommonData->Finger;
     const Vec3 food = _food->Position();
     finger->InitInPoint(food);
     const Vec3 pulled = food + Vec3(-2, -1, 0);

@@ -4,7 +4,7 @@
 #include "content/forest/wolf/audio_names.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/scene/object_pool.h"
-#include "minigame/mini_game.h"
+#include "minigame/hinted_game.h"
 #include "templates/guide_line/line_helper.h"
 #include "toolkit/button_behaviours.h"
 
@@ -13,9 +13,8 @@ namespace content::wolf {
 using namespace minigame;
 
 /// One turn: which cub is to be fed, and its request, which the game repeats as a hint.
-struct WolfFoodGameData : IMiniGameData {
+struct WolfFoodGameData {
     SkeletonRenderer* Wolfing = nullptr;
-    WolfGameAudio* GameAudio = nullptr;
     IGameScenario* Quest = nullptr;
 };
 
@@ -37,7 +36,8 @@ private:
 
 /// The child pulls back from the food like a slingshot: a dotted arc shows where the bone would land, the cub that
 /// was asked for stands up when the arc reaches it, and letting go then throws the bone to it.
-class WolfFoodGame : public SteppedMiniGame<WolfFoodGameData, WolfFoodGameData>, public templates::ILineFormProvider {
+class WolfFoodGame : public SteppedMiniGame<WolfFoodGameData, WolfFoodGameData, HintedGame>,
+                     public templates::ILineFormProvider {
 public:
     Vec2 Evaluate(float value) const override;
 
@@ -48,7 +48,6 @@ private:
     static constexpr float ArcHeight = 4;
     static constexpr float AimTolerance = 1.5f;
     static constexpr float FlightSeconds = 1;
-    static constexpr int MisthrowsPerComment = 4;
 
     void OnCreate() override;
     void OnInitialize() override;
@@ -83,8 +82,6 @@ private:
     toolkit::ButtonClickBehaviour _boneClick;
     float _dist = ShortestArc;
     bool _startRepeatQuest = false;
-    /// Over the whole episode.
-    int _wrongActionCount = 0;
     Sequence _sequence;
     bool _isThrowing = false;
 

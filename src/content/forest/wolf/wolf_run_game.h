@@ -10,9 +10,8 @@ namespace content::wolf {
 
 using namespace minigame;
 
-struct WolfRunGameData : IMiniGameData {
+struct WolfRunGameData {
     SkeletonRenderer* Wolf = nullptr;
-    WolfGameAudio* GameAudio = nullptr;
 };
 
 /// An obstacle on the wolf's way; its 2D collider lies across the ground line.
@@ -88,7 +87,7 @@ private:
     void OnStartScenario() override;
     void GameOver() override;
     void InitializeStep() override;
-    void ToNextStep() override;
+    void ToNextStep() override { AdvanceSteps(); }
     void OnFrame() override;
     void OnLateFrame() override;
 
