@@ -13,6 +13,7 @@
 #include "content/cast/fish.h"
 #include "content/cast/fox.h"
 #include "content/cast/frog.h"
+#include "content/cast/giraffe.h"
 #include "content/cast/goat.h"
 #include "content/cast/goose.h"
 #include "content/cast/grasshopper.h"
@@ -145,6 +146,9 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationElephantKid>("characters/elephant");
     ExpectSkins("characters/elephant", {"Adult", "Calf"});
     ExpectAllIn<content::AnimationMonkey>("characters/monkey");
+    ExpectAllIn<content::AnimationGirrafe>("characters/giraffe");
+    ExpectAllIn<content::AnimationGirrafeKid>("characters/giraffe");
+    ExpectSkins("characters/giraffe", {"Adult", "Young"});
     ExpectAllIn<content::AnimationWolfing>("characters/wolf");
     ExpectSkins("characters/wolf", {"Wolf", "Cub"});
     ExpectAllIn<content::AnimationHippopotamus>("characters/hippo");
