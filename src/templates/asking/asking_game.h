@@ -17,8 +17,8 @@ struct AskingStep {
     Line Answer;
     SkeletonRenderer* Speaker = nullptr;
     AnimationId Talk;
-    /// The reaction, by its description, that the one found plays.
-    Name Reaction;
+    /// What the one found plays: `Dog@scenario::Reaction#2`.
+    BaseReactionComponent* Reaction = nullptr;
     /// From the target's place to where the finger points.
     Vec2 FingerOffset{0};
 
@@ -110,13 +110,17 @@ protected:
     /// The found thing's reaction and the answer, and then the next step.
     virtual Routine Answering(TStep step)
     {
-        if (!step.Reaction.IsEmpty())
-            PlayReactionOf(step.Target, step.Reaction.Text());
+        if (step.Reaction)
+            step.Reaction->PlayReaction();
+        // The next step comes as the line ends, not a frame later.
+        const Action next = [this] { this->ToNextStep(); };
         if (step.Speaker)
-            co_await this->Saying(step.Speaker, step.Answer, step.Talk);
+            this->Say(step.Speaker, step.Answer, step.Talk, "Idle", next);
         else if (!step.Answer.Id.IsEmpty())
-            co_await this->Saying(step.Answer);
-        this->ToNextStep();
+            this->Say(step.Answer, next);
+        else
+            next();
+        co_return;
     }
 
     void AfterTheLastStep() override
