@@ -30,8 +30,12 @@ std::vector<std::string> LevelsOfAPlay(const std::string& scene, const std::stri
             EXPECT_EQ(open, "") << "was never completed";
             open = parameters["level_name"].AsText();
         } else if (entry["event"] == "level_completed") {
-            EXPECT_EQ(parameters["level_name"].AsText(), open);
-            levels.push_back(std::exchange(open, "") + (parameters.Find("time") ? " (timed)" : ""));
+            const std::string completed = parameters["level_name"].AsText();
+            EXPECT_NE(open, "") << completed << " was completed without being started";
+            std::string level = std::exchange(open, "");
+            if (completed != level)
+                level += " as " + completed;
+            levels.push_back(level + (parameters.Find("time") ? " (timed)" : ""));
         }
     }
     EXPECT_EQ(open, "") << "was never completed";

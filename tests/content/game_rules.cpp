@@ -269,7 +269,7 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
     }
     if (HasFatalFailure())
         return;
-    _level = _log->Level();
+    _level = _game.CompletedAs.empty() ? _log->Level() : _game.CompletedAs;
     ASSERT_FALSE(moves.empty());
     ASSERT_TRUE(moves.back().Ends) << "the last move is the one that ends the game";
 

@@ -83,6 +83,8 @@ struct Game {
     /// What the child does from the checkpoint to bring the game on, for a game that the story starts after others
     /// with no checkpoint between them.
     std::vector<Gesture> Before = {};
+    /// The id that the game's level is completed under, where it is not the one that it started with.
+    std::string CompletedAs = {};
 };
 
 /// Plays a game's table of moves on the real scene, from its checkpoint, by the window's own input, and judges each
