@@ -18,7 +18,9 @@
 #include "content/cast/hare.h"
 #include "content/cast/hedgehog.h"
 #include "content/cast/hen.h"
+#include "content/cast/hippo.h"
 #include "content/cast/horse.h"
+#include "content/cast/kangaroo.h"
 #include "content/cast/ladybug.h"
 #include "content/cast/mouse.h"
 #include "content/cast/owl.h"
@@ -138,6 +140,15 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationWolf>("characters/wolf");
     ExpectAllIn<content::AnimationWolfing>("characters/wolf");
     ExpectSkins("characters/wolf", {"Wolf", "Cub"});
+    ExpectAllIn<content::AnimationHippopotamus>("characters/hippo");
+    ExpectSkins("characters/hippo", {"Grey", "Pink", "Calf", "Flower", "Bow", "Bird", "Spots"});
+    ExpectAllIn<content::AnimationKangaroos_Dad>("characters/kangaroo");
+    ExpectAllIn<content::AnimationKangaroos_Mom>("characters/kangaroo");
+    ExpectAllIn<content::AnimationKangaroos_Midl>("characters/kangaroo");
+    ExpectSkins("characters/kangaroo", {"Red", "Mother", "Young", "Joey"});
+    ExpectSkins("characters/zebra", {"Adult", "Foal"});
+    for (const char* animation : {"Idle", "Walk", "Idle_Talk", "Idle_Laugh"})
+        EXPECT_TRUE(Assets::Load<Rig>("characters/zebra")->HasAnimation(animation)) << animation;
     ExpectAllIn<content::AnimationHedgehog>("characters/hedgehog");
     ExpectAllIn<content::AnimationHedgehog_Little>("characters/hedgehog");
     ExpectAllIn<content::AnimationSquirrel>("characters/squirrel");

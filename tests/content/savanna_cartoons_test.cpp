@@ -1,0 +1,18 @@
+#include "content/episode_test.h"
+
+namespace savanna_cartoons_test {
+
+using namespace tests;
+using testing::IsEmpty;
+
+// The kangaroos' and the zebra's stories are told without levels or checkpoints: a play sends no level events, and a
+// profile keeps nothing to resume them by.
+TEST(SavannaCartoons, TellWithoutLevelsOrCheckpoints)
+{
+    for (const char* scene : {"Kangaroos", "Zebra"}) {
+        EXPECT_THAT(LevelsOfAPlay(scene), IsEmpty()) << scene;
+        EXPECT_THAT(CheckpointsOfEpisode(scene), IsEmpty()) << scene;
+    }
+}
+
+} // namespace savanna_cartoons_test
