@@ -10,7 +10,6 @@ namespace {
 constexpr float SecondsBetweenComments = 5;
 constexpr float SecondsBetweenWrongSounds = 3;
 constexpr int CommentsBeforeTask = 3;
-constexpr float FingerLingerSeconds = 2;
 
 } // namespace
 
@@ -36,7 +35,7 @@ void CountedGoal::Hide() const
 
 IGameScenario* MiniGameBase::Bind(const IMiniGameData& commonData)
 {
-    CommonData = commonData;
+    BindServices(this, commonData);
     OnInitialize();
     OnInitializeHelpers();
     OnSceneHints();
@@ -45,7 +44,7 @@ IGameScenario* MiniGameBase::Bind(const IMiniGameData& commonData)
 
 void MiniGameBase::StartScenario(Action completeAction)
 {
-    _completeAction = std::move(completeAction);
+    BeginRun(std::move(completeAction));
     _hasEnded = false;
     _isEnding = false;
     Moves.Show();
@@ -59,7 +58,7 @@ void MiniGameBase::StartScenario(Action completeAction)
 
 void MiniGameBase::TerminateScenario()
 {
-    _completeAction = nullptr;
+    DropCompletion();
     GameOver();
 }
 
@@ -109,41 +108,12 @@ void MiniGameBase::GameOver()
     EndPlay();
     AllowInput(false);
     HideFinger();
-    if (const Action completeAction = std::exchange(_completeAction, nullptr))
-        completeAction();
+    FinishRun();
 }
 
 void MiniGameBase::InitializeGameScore(const app::MiniGameData& data)
 {
     Scored = Make<MiniGameScore>(data.MaxScore, MisTapHelpInvoker, TimeHelpInvoker);
-}
-
-CartoonAudioController* MiniGameBase::Hub() const
-{
-    return CommonData ? CommonData->Audio : nullptr;
-}
-
-AudioSource* MiniGameBase::VoiceSourceIfAny() const
-{
-    return Hub() ? Hub()->VoicesSource() : nullptr;
-}
-
-Finger* MiniGameBase::HintFinger() const
-{
-    return CommonData ? CommonData->Finger : nullptr;
-}
-
-ParticlePlayer* MiniGameBase::Particles() const
-{
-    return CommonData ? CommonData->ParticlePlayer : nullptr;
-}
-
-PlaySoundScenario* MiniGameBase::Speak(AudioClip* clip, Action onEnd)
-{
-    auto* sound = Make<PlaySoundScenario>(
-        PlaySoundScenarioData{.Clip = clip, .Source = VoiceSourceIfAny(), .ParentComponent = this, .WaitForEnd = true});
-    sound->StartScenario(std::move(onEnd));
-    return sound;
 }
 
 bool MiniGameBase::PlayTaskSound(bool forcePlay, Action onComplete)
@@ -227,13 +197,6 @@ void MiniGameBase::End(const Ending& ending)
         _celebration = Delay(this, ending.Seconds.value_or(seconds), over);
 }
 
-float MiniGameBase::Say(const Line& line, Action onEnd)
-{
-    AudioClip* clip = ClipOf(line);
-    Speak(clip, std::move(onEnd));
-    return LengthOf(clip);
-}
-
 IGameScenario* MiniGameBase::Say(SkeletonRenderer* who, const Line& line, AnimationId talk, Name idle, Action onEnd)
 {
     const SkeletonAnimationTalkScenarioData data{.Character = who,
@@ -272,56 +235,6 @@ Routine MiniGameBase::Walking(SkeletonRenderer* who, Vec2 to, AnimationId walk, 
 {
     IGameScenario* step = WalkStep(who, to, std::move(walk), std::move(then), speed, normalSpeed);
     co_await Perform(step);
-}
-
-float MiniGameBase::PlayActionSound(ActionSound sound, bool waitForEnd) const
-{
-    return Hub() ? Hub()->ActionSoundsPlayer()->PlaySound(sound, waitForEnd) : 0;
-}
-
-float MiniGameBase::PlayPraise() const
-{
-    return AudioList && Hub() ? AudioList->PlayCorrectAudio(VoiceSource()) : 0;
-}
-
-float MiniGameBase::PlayTryAgain() const
-{
-    return AudioList && Hub() ? AudioList->PlayIncorrectAudio(VoiceSource()) : 0;
-}
-
-void MiniGameBase::ShowFingerAtPoint(Vec2 point, bool loop) const
-{
-    Finger* finger = HintFinger();
-    if (!finger)
-        return;
-    if (loop)
-        finger->InitInPoint(point).OnComplete([finger] { finger->LoopTapAnimation(); });
-    else
-        finger->TapOnceAt(point, FingerLingerSeconds);
-}
-
-void MiniGameBase::HideFinger() const
-{
-    if (Finger* finger = HintFinger())
-        finger->Hide();
-}
-
-void MiniGameBase::PlayShortParticlesAtPoint(Vec2 point) const
-{
-    if (ParticlePlayer* particles = Particles())
-        particles->PlayShort(point);
-}
-
-void MiniGameBase::PlayHighlightParticlesAtPoint(Vec2 point) const
-{
-    if (ParticlePlayer* particles = Particles())
-        particles->ParticleHighlighter()->InitInPoint(point);
-}
-
-void MiniGameBase::PlayWinParticles() const
-{
-    if (ParticlePlayer* particles = Particles(); particles && CommonData->Camera)
-        particles->PlayWinParticles(CommonData->Camera);
 }
 
 } // namespace minigame

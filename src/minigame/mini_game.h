@@ -1,9 +1,7 @@
 #pragma once
 
 #include "engine/tween/tweens.h"
-#include "minigame/base_input.h"
-#include "minigame/help_invoker.h"
-#include "minigame/mini_game_data.h"
+#include "minigame/game_base.h"
 #include "minigame/pause_dependent_object.h"
 #include "minigame/progress_widgets.h"
 #include "minigame/score.h"
@@ -49,7 +47,11 @@ struct Ending {
 
 /// All of a mini-game but its data record. The game lies disabled in its scene until the story starts it as a step,
 /// plays, and ends with `GameOver`.
-class MiniGameBase : public PauseDependentObject, public IGameScenario, public IScored, public IGameScoreInitialise {
+class MiniGameBase : public PauseDependentObject,
+                     public GameBase,
+                     public IGameScenario,
+                     public IScored,
+                     public IGameScoreInitialise {
 public:
     /// Leaves the input lock as it is.
     void StartScenario(Action completeAction) final;
@@ -84,7 +86,8 @@ protected:
     /// After `OnStartScenario`, for a game that has not ended in it.
     virtual void OnStarted() {}
 
-    /// Stops play for good and reports it, once for each start. An override cleans up, then calls this.
+    /// Stops play for good and reports it; only the first report of a start reaches the story. An override cleans up,
+    /// then calls this.
     virtual void GameOver();
     /// Stops play for good, for a game that has a closing line to say before its `GameOver`: no resume wakes it.
     void EndPlay();
@@ -105,11 +108,8 @@ protected:
     /// On the voice's source, whoever is speaking.
     void PlayCustomSound(AudioClip* sound, bool waitForEnd = false, const Action& onCompleted = {});
 
-    /// Null for a name when the story gave the game no lines.
-    AudioClip* ClipOf(const Line& line) const { return AudioList ? AudioList->ClipOf(line) : line.Clip; }
-    /// Takes the voice from whoever has it. Gives the line's length; `onEnd` runs when the voice falls silent.
-    float Say(const Line& line, Action onEnd = {});
-    /// The same with a character's mouth. Gives the running step.
+    using GameBase::Say;
+    /// Says a line with a character's mouth, taking the voice from whoever has it. Gives the running step.
     IGameScenario* Say(SkeletonRenderer* who, const Line& line, AnimationId talk, Name idle = "Idle",
                        Action onEnd = {});
     // The same two, for a routine to await.
@@ -119,18 +119,6 @@ protected:
     Routine Walking(SkeletonRenderer* who, Vec2 to, AnimationId walk, Name then, float speed,
                     std::optional<float> normalSpeed = {});
 
-    // Each gives the length of what it started.
-    float PlayActionSound(ActionSound sound, bool waitForEnd = false) const;
-    float PlayPraise() const;
-    /// At once, where `PlayIncorrectSound` would keep its pace.
-    float PlayTryAgain() const;
-
-    /// Without `loop` it taps once and goes away.
-    void ShowFingerAtPoint(Vec2 point, bool loop = false) const;
-    void HideFinger() const;
-    void PlayShortParticlesAtPoint(Vec2 point) const;
-    void PlayHighlightParticlesAtPoint(Vec2 point) const;
-    void PlayWinParticles() const;
     /// The camera glides there, at its depth, and the game goes on at once.
     Tween MoveCamera(Vec2 to, float seconds, Ease ease = Ease::InOutSine) const;
 
@@ -140,11 +128,6 @@ protected:
 
     IGameScenario* Bind(const IMiniGameData& commonData);
 
-    std::optional<IMiniGameData> CommonData;
-    minigame::TimeHelpInvoker TimeHelpInvoker;
-    minigame::MisTapHelpInvoker MisTapHelpInvoker;
-    minigame::BaseInput BaseInput;
-    IAudioList* AudioList = nullptr;
     AudioClip* CurrentTaskSound = nullptr;
     /// For the game's own handlers; unlike `BaseInput.IsLock` it does not stop the events.
     bool IsInputLocked = false;
@@ -153,15 +136,7 @@ protected:
     CountedGoal Moves;
 
 private:
-    // Null where the shared services that the game was given lack them: what would use them stays silent or unseen.
-    CartoonAudioController* Hub() const;
-    AudioSource* VoiceSourceIfAny() const;
-    Finger* HintFinger() const;
-    ParticlePlayer* Particles() const;
-    PlaySoundScenario* Speak(AudioClip* clip, Action onEnd);
-
     PlaySoundScenario* _taskSoundPlaying = nullptr;
-    Action _completeAction;
     Tween _celebration;
     bool _hasEnded = false;
     bool _isEnding = false;

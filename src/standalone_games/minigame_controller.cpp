@@ -34,6 +34,7 @@ int MinigameController::Stars() const
 
 void MinigameController::OnCreate()
 {
+    BeginRun({});
     _isCompleted = false;
     if (_minigamePauseController)
         _minigamePauseController->SetStarsContainer(this);
@@ -57,7 +58,7 @@ void MinigameController::OnCreate()
         _isFirstGameInSession = true;
     }
     VisitMemory& memory = State<VisitMemory>();
-    if (!memory.IsRestartProcess)
+    if (!memory.IsRestartProcess && _visitEvents == VisitEvents::Sent)
         _sender->SendGameStartedEvent(Json::Object().Set(IsFirstGameInSessionParameterKey, _isFirstGameInSession));
     memory.IsRestartProcess = false;
 }
@@ -89,11 +90,11 @@ void MinigameController::OnRestart()
 
 void MinigameController::EndGame()
 {
-    if (std::exchange(_isEnded, true))
+    if (!FinishRun())
         return;
     OnGameEnded(_timesPlayed);
     VisitMemory& memory = State<VisitMemory>();
-    if (!memory.IsRestartProcess) {
+    if (!memory.IsRestartProcess && _visitEvents == VisitEvents::Sent) {
         _sender->SendGamePlayedEvent(
             Json::Object().Set(IsCompletedParameterName, _isCompleted).Set(TimeParameterKey, memory.GameTimer.Time()));
     }

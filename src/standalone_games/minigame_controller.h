@@ -3,7 +3,7 @@
 #include "app/analytics/game_play_analytics_sender.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_text.h"
-#include "minigame/base_input.h"
+#include "minigame/game_base.h"
 #include "scenario/timer.h"
 #include "standalone_games/minigame_pause_controller.h"
 
@@ -19,8 +19,9 @@ using namespace engine;
 
 /// A game that is a scene of its own: it links the scene to its cell in the menu for analytics, counts the play time
 /// of a visit across restarts, keeps a star score, and hands the pause screen what it needs. The game itself runs its
-/// levels one after another until the child leaves through the pause screen.
-class MinigameController : public Component, public IMinigameScoreContainer {
+/// levels one after another until the child leaves through the pause screen. It stands on the game base, whose run is
+/// the visit: it begins as the scene starts and ends once, when the child leaves or restarts.
+class MinigameController : public Component, public minigame::GameBase, public IMinigameScoreContainer {
 public:
     static constexpr std::string_view IsCompletedParameterName = "is_completed";
     static constexpr std::string_view IsFirstGameInSessionParameterKey = "is_first";
@@ -33,12 +34,17 @@ public:
     /// Play time of the visit, in seconds, without pauses; it runs from the first game's start to a leaving.
     static scenario::Timer& GameTimer();
 
-    minigame::BaseInput BaseInput;
+    using GameBase::BaseInput;
 
     /// Levels completed in this load of the scene.
     int TimesPlayed() const { return _timesPlayed; }
 
 protected:
+    /// Whether the visit is reported as "game_started" and "game_played", or only by the game's own events.
+    enum class VisitEvents { Sent, GamesOwnOnly };
+
+    explicit MinigameController(VisitEvents visitEvents = VisitEvents::Sent) : _visitEvents(visitEvents) {}
+
     void OnCreate() override;
     void OnFrame() override;
     void OnDestroy() override;
@@ -69,10 +75,10 @@ private:
     std::optional<app::GamePlayAnalyticsSender> _sender;
     scenario::GamePlayLauncher* _gamePlayLauncher = nullptr;
     float _stars = 0;
+    VisitEvents _visitEvents;
     int _timesPlayed = 0;
     bool _isFirstGameInSession = false;
     bool _isCompleted = false;
-    bool _isEnded = false;
 
     FIELDS(Component, _minigamePauseController, _starsCanvas, _starsText)
 };

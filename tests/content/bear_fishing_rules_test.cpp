@@ -1,5 +1,6 @@
 #include "content/episode_test.h"
 #include "engine/audio/audio_source.h"
+#include "playtest/play_log.h"
 #include "standalone_games/bear_fishing/bear_fishing.h"
 #include "standalone_games/minigame_pause_controller.h"
 
@@ -147,6 +148,21 @@ TEST_F(BearFishingRules, TapsOnThePauseScreenCatchNothing)
             break;
     }
     EXPECT_EQ(Game->HoodScore(), 1) << "the game goes on after the pause";
+}
+
+class BearFishingVisit : public EpisodeTest {};
+
+TEST_F(BearFishingVisit, IsReportedByTheGamesOwnEventsAlone)
+{
+    MountBundles();
+    const playtest::PlayLog log;
+    Scenes::LoadNow("BearFishing");
+    RunFor(2);
+    FindComponent<standalone_games::MinigamePauseController>(Inactive::Include)->BackToMenu();
+    RunFor(2);
+    EXPECT_THAT(log.Text(), testing::HasSubstr(R"("event":"fishing_started")"));
+    EXPECT_THAT(log.Text(), testing::HasSubstr(R"("event":"fishing_played")"));
+    EXPECT_THAT(log.Text(), testing::Not(testing::HasSubstr(R"("event":"game_)")));
 }
 
 TEST_F(BearFishingRules, AJellyfishTappedOverAndOverStaysInTheWater)

@@ -93,6 +93,10 @@ private:
 /// Tweens, pauses and calls on one time line. It takes over the tweens given to it, which then follow its clock
 /// and end with it; give them their delay and loops first (an endless one plays once). A backward lap calls nothing.
 ///
+/// An ease set on a sequence bends its own time line, linear unless set: it changes when each part reaches each point
+/// of its own run, and each part still applies its own ease on top, `DefaultEase` unless it was given one. So for
+/// parts that move evenly, give each of them `Ease::Linear`; the sequence's ease alone does not make them so.
+///
 ///     Sequence(this).Append(TweenScale(star, 1.2f, 0.2f)).Join(TweenFade(glow, 1, 0.2f)).AppendCall(...);
 class Sequence : public Tween {
 public:

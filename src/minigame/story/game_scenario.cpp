@@ -133,10 +133,10 @@ Step StoryVocabulary::Custom(std::function<void(Action next)> action)
     return Make<CustomScenario>(CustomScenarioData{std::move(action)});
 }
 
-Step StoryVocabulary::LevelStart(const std::string& id)
+Step StoryVocabulary::LevelStart(const std::string& id, LevelIdForm form)
 {
-    Step start = SendLevelStartedEventAsScenario(LevelId(id));
-    _levelStarts.emplace(start, LevelId(id));
+    Step start = SendLevelStartedEventAsScenario(LevelId(id, form));
+    _levelStarts.emplace(start, LevelId(id, form));
     return start;
 }
 

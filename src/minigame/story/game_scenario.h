@@ -25,6 +25,9 @@ private:
     std::vector<Step> _steps;
 };
 
+/// Whether a level's id takes the episode's prefix, or is sent as it stands.
+enum class LevelIdForm { Prefixed, AsGiven };
+
 /// What an episode's steps do unless one of them says otherwise.
 struct StoryDefaults {
     /// The beginning of every level id of the episode, such as "t1_c1_a1_".
@@ -128,9 +131,12 @@ protected:
     static Step Do(Action action);
     static Step Custom(std::function<void(Action next)> action);
 
-    // Levels. Their ids are given without the episode's prefix.
-    Step LevelStart(const std::string& id);
-    Step LevelEnd(const std::string& id) { return SendLevelCompletedEventAsScenario(LevelId(id)); }
+    // Levels. Their ids are given without the episode's prefix, unless `AsGiven` says that one is sent as it stands.
+    Step LevelStart(const std::string& id, LevelIdForm form = LevelIdForm::Prefixed);
+    Step LevelEnd(const std::string& id, LevelIdForm form = LevelIdForm::Prefixed)
+    {
+        return SendLevelCompletedEventAsScenario(LevelId(id, form));
+    }
     /// A stretch of story between its two level events.
     Script Level(const std::string& id, const Script& steps);
     /// A mini-game between its level events, timed. What leads in to it comes after the first event, untimed.
@@ -232,7 +238,10 @@ protected:
     StoryDefaults Defaults;
 
 private:
-    std::string LevelId(const std::string& id) const { return Defaults.LevelPrefix + id; }
+    std::string LevelId(const std::string& id, LevelIdForm form = LevelIdForm::Prefixed) const
+    {
+        return form == LevelIdForm::AsGiven ? id : Defaults.LevelPrefix + id;
+    }
     AudioClip* TaskClip(const Line& given);
     Step Cut(float alpha, Action setUp, float delay, float seconds, bool waitForEnd);
     void UncoverResumedView();

@@ -139,6 +139,9 @@ class BearHuntsEngine : public MinigameController, public INextState {
 public:
     static constexpr float StarsPerFood = 0.1f;
 
+    /// The visit is reported by "fishing_started" and "fishing_played" alone.
+    BearHuntsEngine() : MinigameController(VisitEvents::GamesOwnOnly) {}
+
     void StartNextState(int nextState) override;
 
     const RuleStruct& Rules() const { return _rules; }

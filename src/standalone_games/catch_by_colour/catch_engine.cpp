@@ -289,7 +289,7 @@ void CatchEngine::OnCreate()
 
 void CatchEngine::OnFirstFrame()
 {
-    _input.SetCamera(Camera::Main());
+    BaseInput.SetCamera(Camera::Main());
     app::Statistic::Send("catch_bugs_started");
     _time = Time::Now();
     StartNextState(static_cast<int>(EnumCatchState::StartGame));
@@ -298,14 +298,14 @@ void CatchEngine::OnFirstFrame()
 void CatchEngine::OnFrame()
 {
     // Presses on the pause screen are no catches.
-    _input.Update();
-    if (_input.WasPressed() && !_isPaused)
+    BaseInput.Update();
+    if (BaseInput.WasPressed() && !_isPaused)
         OnClick.Raise();
 }
 
 Vec2 CatchEngine::PressedAt() const
 {
-    return Camera::Main()->WorldToScreen(_input.LastHit().Point());
+    return Camera::Main()->WorldToScreen(BaseInput.LastHit().Point());
 }
 
 void CatchEngine::OnDestroy()

@@ -3,7 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_text.h"
-#include "minigame/base_input.h"
+#include "minigame/game_base.h"
 #include "standalone_games/catch_by_colour/catch_walkers.h"
 #include "standalone_games/minigame_pause_controller.h"
 #include "standalone_games/state_core.h"
@@ -60,6 +60,7 @@ protected:
 /// games follow one another through five levels that repeat, and at the start of every five the mother's opening
 /// says whether bugs or crabs are caught. The child leaves through the pause screen.
 class CatchEngine : public Component,
+                    public minigame::GameBase,
                     public INextState,
                     public IGameRules,
                     public IBugObjectType,
@@ -166,7 +167,6 @@ private:
     int _bugScore = 0;
     bool _isCrabInGame = false;
     bool _isPaused = false;
-    minigame::BaseInput _input;
 
     FIELDS(Component, Required(MomTaskImplementor), Required(BugFactoryObject), Required(_crabsBack),
            Required(_crabsHolder), Required(_bugsBack), Required(_bugsHolder), _lableCameraObjects, _labelFigures,

@@ -75,7 +75,7 @@ void TrashHuntEngine::OnCreate()
     });
     _minigamePauseController->Resumed.Add(this, [this] {
         _isPaused = false;
-        _input.ExpectLostTouch();
+        BaseInput.ExpectLostTouch();
     });
     _tasks = GenerateTasks();
     GetCurrentRule();
@@ -85,7 +85,7 @@ void TrashHuntEngine::OnFirstFrame()
 {
     app::Statistic::Send("trash_started");
     _time = Time::Now();
-    _input.SetCamera(Camera::Main());
+    BaseInput.SetCamera(Camera::Main());
     _momSource->PlayClip(_momClip);
     HideHint();
     ShowScore();
@@ -153,12 +153,12 @@ void TrashHuntEngine::HideHint()
 
 void TrashHuntEngine::InputLogic()
 {
-    _input.Update();
+    BaseInput.Update();
     if (_isPaused)
         return;
-    if (_input.WasPressed())
+    if (BaseInput.WasPressed())
         _mouseClickPos = Input::PointerPosition();
-    if (_input.WasReleased() && _mouseClickPos)
+    if (BaseInput.WasReleased() && _mouseClickPos)
         OnRelease(*std::exchange(_mouseClickPos, std::nullopt), Input::PointerPosition());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/ui_text.h"
-#include "minigame/base_input.h"
+#include "minigame/game_base.h"
 #include "standalone_games/minigame_pause_controller.h"
 #include "standalone_games/trash_hunt/water_objects.h"
 
@@ -21,7 +21,7 @@ struct RuleStruct {
 
 /// Rubbish and fish come up in the water, and the child catches things with a swipe across them: rubbish scores,
 /// a fish costs score and throws two pieces of rubbish back in. Eight stages get harder, then the last five repeat.
-class TrashHuntEngine : public Component, public IMinigameScoreContainer {
+class TrashHuntEngine : public Component, public minigame::GameBase, public IMinigameScoreContainer {
 public:
     static constexpr float StarsPerItem = 0.1f;
     static constexpr int StageCount = 8;
@@ -70,7 +70,6 @@ private:
     std::vector<Node*> _wrongPoints;
     MinigamePauseController* _minigamePauseController = nullptr;
 
-    minigame::BaseInput _input;
     std::vector<std::vector<RuleStruct>> _tasks;
     float _delayTimer = 0;
     std::optional<Vec2> _mouseClickPos;

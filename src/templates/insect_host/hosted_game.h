@@ -2,6 +2,7 @@
 
 #include "engine/collision/collision.h"
 #include "engine/skeleton/skeleton_renderer.h"
+#include "minigame/game_base.h"
 #include "scenario/episode_screens.h"
 #include "scenario/steps/skeleton_steps.h"
 #include "templates/insect_host/host_interfaces.h"
@@ -9,9 +10,26 @@
 namespace templates::insect_host {
 
 /// A game that a story hosts: a controller that the story makes when its step starts and that lives with the scene.
-/// It hears the finger and the idle count through the host, and says when it is over.
-class HostedGame : public Entity, public scenario::IGameScenario, public scenario::IPaused {
+/// It hears the finger and the idle count through the host's interfaces, and stands on the game base for the rest: the
+/// host's sounds and particles, the hint finger, and one end for each start.
+class HostedGame : public Entity, public minigame::GameBase, public scenario::IGameScenario, public scenario::IPaused {
+public:
+    /// Begins a run, then the game's own start.
+    void StartScenario(Action completeAction) final
+    {
+        BeginRun(std::move(completeAction));
+        OnStart();
+    }
+    /// The services, the lines and the clock of the story that hosts the game.
+    void Bind(Component* host, const minigame::IMiniGameData& services, scenario::IAudioList* lines)
+    {
+        BindServices(host, services);
+        AudioList = lines;
+    }
+
 protected:
+    virtual void OnStart() = 0;
+
     /// Where the finger is or was last, in the world that the main camera shows.
     static Vec2 PointerInWorld();
     /// The first collider under the point, if its object's name holds `name`.
@@ -22,14 +40,8 @@ protected:
     }
     /// Starts an animation as a story step would, with its end reported to `done` when it waits for it.
     static void PlayAnimation(SkeletonRenderer* who, scenario::AnimationId animation, bool loop, Action done = {});
-    /// Calls the completion action given to `StartScenario` the first time only.
-    void Complete()
-    {
-        if (Action complete = std::exchange(_completeAction, {}))
-            complete();
-    }
-
-    Action _completeAction;
+    /// Reports the end, the first time after each start only.
+    void Complete() { FinishRun(); }
 };
 
 /// A hosted game with the scene's references it needs and the host in the roles that every game takes it in. A game

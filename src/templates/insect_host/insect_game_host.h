@@ -91,6 +91,7 @@ protected:
     {
         return minigame::StoryVocabulary::Custom([this, args...](Action next) {
             Game* game = Make<Game>(args...);
+            game->Bind(this, this->Context.GetMiniGameData(), &this->Context.GameAudio);
             scenario::IPauseMenu* pause = FindComponent<scenario::IPauseMenu>(Inactive::Include);
             if (pause)
                 pause->PausedRegistration(game);

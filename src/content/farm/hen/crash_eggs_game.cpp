@@ -161,9 +161,9 @@ Routine CrashEggsGame::Hop(SkeletonRenderer* egg, Vec3 to)
         const float share = float(hop) / Hops;
         co_await Delay(this, HopSeconds * 0.5f, {}).Unscaled();
         co_await Sequence(this)
-            .Append(TweenMove(node, from + (to - from) * share, HopSeconds * 0.4f))
-            .Join(TweenScale(node, fromScale + (Vec3(OpenedEggScale) - fromScale) * share, HopSeconds * 0.4f))
-            .SetEase(Ease::Linear);
+            .Append(TweenMove(node, from + (to - from) * share, HopSeconds * 0.4f).SetEase(Ease::Linear))
+            .Join(TweenScale(node, fromScale + (Vec3(OpenedEggScale) - fromScale) * share, HopSeconds * 0.4f)
+                      .SetEase(Ease::Linear));
     }
 }
 

@@ -174,11 +174,12 @@ class SheepGameScenario : public GameScenario<SheepGameContext> {
             Checkpoint("sheep_final_intro"),
             Animate(Context.Tumo, Sit_Confused),
             FadeInAt(At(Points().CameraIntro3), [this] { PlaceSittingTumo(); }),
-            LevelStart("sheep_final_intro"),
+            // The last level goes by its own name, without the prefix, as its checkpoint does.
+            LevelStart("sheep_final_intro", LevelIdForm::AsGiven),
             Together({AnimateOnce(Context.Tumo, AnimationTumo::Sweater), PutOnSweater()}),
             AnimateOnce(Context.Tumo, Sweater_Hugs),
             Talk(Context.Tumo, KID_11, Sweater_Talk, {.Idle = Sweater_Hugs}),
-            LevelEnd("sheep_final_intro"),
+            LevelEnd("sheep_final_intro", LevelIdForm::AsGiven),
         });
     }
 };

@@ -4,7 +4,7 @@
 
 namespace content::ant {
 
-void FirstGameController::StartScenario(Action completeAction)
+void FirstGameController::OnStart()
 {
     _antStartPos.clear();
     for (SkeletonRenderer* ant : _context.AllAnts) {
@@ -13,7 +13,6 @@ void FirstGameController::StartScenario(Action completeAction)
     }
     _afkCallback->ResetTimer();
     HearTaps(true, this, &FirstGameController::Click, &FirstGameController::AfkCallback);
-    _completeAction = std::move(completeAction);
 }
 
 void FirstGameController::EndScenario()

@@ -24,7 +24,7 @@ public:
 
     using CountingGameOf::CountingGameOf;
 
-    void StartScenario(Action completeAction) override;
+    void OnStart() override;
 
 private:
     void Click();

@@ -15,9 +15,8 @@ const char* Spoken(bool value)
 
 } // namespace
 
-void SecondGameController::StartScenario(Action completeAction)
+void SecondGameController::OnStart()
 {
-    _completeAction = std::move(completeAction);
     _clickAction->OnTouching().Add(this, &SecondGameController::Touch);
     _clickAction->OnClickUp().Add(this, &SecondGameController::ClickUp);
     _afkCallback->OnSecPass().Add(this, &SecondGameController::AfkCallback);

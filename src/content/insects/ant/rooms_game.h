@@ -34,7 +34,7 @@ public:
 
     using HostedGameOf::HostedGameOf;
 
-    void StartScenario(Action completeAction) override;
+    void OnStart() override;
 
 private:
     void Touch();

@@ -4,9 +4,8 @@
 
 namespace content::ant {
 
-void ThirdGameController::StartScenario(Action completeAction)
+void ThirdGameController::OnStart()
 {
-    _completeAction = std::move(completeAction);
     Subscribe();
     _afkCallback->ResetTimer();
 }

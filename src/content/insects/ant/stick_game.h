@@ -24,7 +24,7 @@ class ThirdGameController final : public HostedGameOf<ThirdGameContext, EnumMomA
 public:
     using HostedGameOf::HostedGameOf;
 
-    void StartScenario(Action completeAction) override;
+    void OnStart() override;
     /// An ant held as the pause begins goes back to where it was taken, to be taken again.
     void Pause() override;
     void UnPause() override { Subscribe(); }

@@ -49,13 +49,6 @@ private:
         _size = Context.MainCamera->Size();
         if (Context.Bees.size() < 6)
             throw ContentError("the bee's story needs six bees in its swarm");
-        for (auto* game : {&Context.FirstGame.AudioController, &Context.SecondGame.AudioController,
-                           &Context.ThirdGame.AudioController})
-            *game = Context.Audio;
-        Context.FirstGame.ParticlePlayer = Context.ParticlePlayer;
-        Context.SecondGame.ParticlePlayer = Context.ParticlePlayer;
-        Context.SecondGame.TaskSound = Context.GameAudio[BEE_MOM_12_1];
-        Context.ThirdGame.TaskSound = Context.GameAudio[BEE_MOM_22_1];
         HearTheBee();
         MeetTheBee();
         FindTheYellowFlowers();

@@ -1,5 +1,6 @@
 #include "content/insects/bee/circle_game.h"
 
+#include "content/insects/bee/audio_names.h"
 #include <numbers>
 
 namespace content::bee {
@@ -37,11 +38,10 @@ Vec3 ThirdGameController::GetCirclePoint(float degrees) const
             centre.y + static_cast<float>(Distance * std::sin(radians)), centre.z};
 }
 
-void ThirdGameController::StartScenario(Action completeAction)
+void ThirdGameController::OnStart()
 {
     _afkCallback->ResetTimer();
     Subscribe();
-    _completeAction = std::move(completeAction);
     _context.HelpFinger->GetNode()->SetActive(true);
 }
 
@@ -76,7 +76,7 @@ void ThirdGameController::Click()
     }
     if (_inCorrectClickCount >= 4) {
         _inCorrectClickCount = 0;
-        _context.AudioController->ActionSoundsPlayer()->PlaySound(scenario::ActionSound::WrongAction, true);
+        PlayActionSound(scenario::ActionSound::WrongAction, true);
     }
 }
 
@@ -148,9 +148,7 @@ void ThirdGameController::AfkCallback()
         minigame::Finger* finger = _context.HelpFinger;
         finger->InitInPoint(dot).OnComplete([finger] { finger->LoopTapAnimation(); });
     } else if (IsAtRung(time, 10)) {
-        AudioSource* voice = _context.AudioController->VoicesSource();
-        voice->SetClip(_context.TaskSound);
-        voice->Play();
+        Say(AudioNames::BEE_MOM_22_1);
         _afkCallback->ResetTimer();
     }
 }
@@ -159,7 +157,8 @@ void ThirdGameController::ResetAfk()
 {
     _context.HelpFinger->Hide();
     _afkCallback->ResetTimer();
-    _context.AudioController->VoicesSource()->Stop();
+    if (AudioSource* voice = VoiceSourceIfAny())
+        voice->Stop();
 }
 
 } // namespace content::bee

@@ -18,13 +18,8 @@ struct ThirdGameContext {
     Node* CirclePrefab = nullptr;
     /// A burst, copied at each dot reached.
     Node* Particles = nullptr;
-    /// Filled by the story from the scene's own.
-    scenario::CartoonAudioController* AudioController = nullptr;
-    /// The task, as a hint.
-    AudioClip* TaskSound = nullptr;
 
-    RECORD_FIELDS(MainBee, SecondBeeReaction, CentralPoint, HelpFinger, CirclePrefab, Particles, AudioController,
-                  TaskSound)
+    RECORD_FIELDS(MainBee, SecondBeeReaction, CentralPoint, HelpFinger, CirclePrefab, Particles)
 };
 
 /// The child holds the bee and takes her round the ring, clockwise, from wherever the finger first meets a dot. Each
@@ -41,7 +36,7 @@ public:
     ThirdGameController(ThirdGameContext context, IMomAudio<EnumMomAudioType>* momAudio, IClickAction* clickAction,
                         IAfkCallback* afkCallback, IWaitCallback* waitCallback);
 
-    void StartScenario(Action completeAction) override;
+    void OnStart() override;
 
 private:
     void Subscribe() override;

@@ -2,13 +2,12 @@
 
 namespace content::bee {
 
-void FirstGameController::StartScenario(Action completeAction)
+void FirstGameController::OnStart()
 {
     _afkCallback->ResetTimer();
     Subscribe();
     const auto& flowers = _context.YellowFlowers;
     _nextFlowerToPoint = flowers.at(static_cast<size_t>(Random::Range(0, static_cast<int>(flowers.size()))));
-    _completeAction = std::move(completeAction);
 }
 
 void FirstGameController::Subscribe()
@@ -49,7 +48,7 @@ void FirstGameController::Click()
     }
     if (_inCorrectClickCount >= 2) {
         _inCorrectClickCount = 0;
-        _context.AudioController->ActionSoundsPlayer()->PlaySound(scenario::ActionSound::WrongAction, true);
+        PlayActionSound(scenario::ActionSound::WrongAction, true);
     }
 }
 
@@ -115,7 +114,7 @@ void FirstGameController::AfkCallback()
     const float time = _afkCallback->AfkTimer();
     const Vec2 flower = Vec2(_nextFlowerToPoint->GetNode()->Position());
     if (IsAtRung(time, 4)) {
-        _context.ParticlePlayer->ParticleHighlighter()->InitInPoint(flower);
+        PlayHighlightParticlesAtPoint(flower);
     } else if (IsAtRung(time, 6)) {
         _afkCallback->ResetTimer();
         minigame::Finger* finger = _context.HelpFinger;

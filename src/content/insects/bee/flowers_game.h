@@ -14,11 +14,8 @@ struct FirstGameContext {
     /// Where the bee comes back in after a set, where she flies out to, and where she waits once back.
     std::vector<Node*> FinalPoints;
     minigame::Finger* HelpFinger = nullptr;
-    /// Filled by the story from the scene's own.
-    scenario::CartoonAudioController* AudioController = nullptr;
-    minigame::ParticlePlayer* ParticlePlayer = nullptr;
 
-    RECORD_FIELDS(MainBee, AllFlowers, YellowFlowers, FinalPoints, HelpFinger, AudioController, ParticlePlayer)
+    RECORD_FIELDS(MainBee, AllFlowers, YellowFlowers, FinalPoints, HelpFinger)
 };
 
 /// The child touches the yellow flowers, and the bee flies to each one to sit and buzz. After three the bee flies off,
@@ -30,7 +27,7 @@ public:
 
     using BeeGame::BeeGame;
 
-    void StartScenario(Action completeAction) override;
+    void OnStart() override;
 
 private:
     void Subscribe() override;

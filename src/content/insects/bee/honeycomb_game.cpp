@@ -1,14 +1,14 @@
 #include "content/insects/bee/honeycomb_game.h"
 
+#include "content/insects/bee/audio_names.h"
 namespace content::bee {
 
-void SecondGameController::StartScenario(Action completeAction)
+void SecondGameController::OnStart()
 {
     _afkCallback->ResetTimer();
     Subscribe();
     const auto& cells = _context.EmptyCells;
     _nextCellToPoint = cells.at(static_cast<size_t>(Random::Range(0, static_cast<int>(cells.size()))));
-    _completeAction = std::move(completeAction);
 }
 
 void SecondGameController::Subscribe()
@@ -98,11 +98,9 @@ void SecondGameController::AfkCallback()
     const float time = _afkCallback->AfkTimer();
     const Vec2 cell = Vec2(_nextCellToPoint->Position());
     if (IsAtRung(time, 4)) {
-        _context.ParticlePlayer->ParticleHighlighter()->InitInPoint(cell);
+        PlayHighlightParticlesAtPoint(cell);
     } else if (IsAtRung(time, 7)) {
-        AudioSource* voice = _context.AudioController->VoicesSource();
-        voice->SetClip(_context.TaskSound);
-        voice->Play();
+        Say(AudioNames::BEE_MOM_12_1);
     } else if (IsAtRung(time, 9)) {
         _afkCallback->ResetTimer();
         minigame::Finger* finger = _context.HelpFinger;

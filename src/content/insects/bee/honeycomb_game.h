@@ -14,14 +14,8 @@ struct SecondGameContext {
     minigame::Finger* HelpFinger = nullptr;
     /// The rooms that the hints may point to.
     std::vector<Node*> EmptyCells;
-    /// Filled by the story from the scene's own.
-    scenario::CartoonAudioController* AudioController = nullptr;
-    minigame::ParticlePlayer* ParticlePlayer = nullptr;
-    /// The task, as a hint.
-    AudioClip* TaskSound = nullptr;
 
-    RECORD_FIELDS(MainBee, AllHoneyTargetComb, FinalPoints, HelpFinger, EmptyCells, AudioController, ParticlePlayer,
-                  TaskSound)
+    RECORD_FIELDS(MainBee, AllHoneyTargetComb, FinalPoints, HelpFinger, EmptyCells)
 };
 
 /// The child touches the empty rooms of the honeycomb one by one. The bee flies to each, fills it with honey, and the
@@ -32,7 +26,7 @@ public:
 
     using BeeGame::BeeGame;
 
-    void StartScenario(Action completeAction) override;
+    void OnStart() override;
 
 private:
     void Subscribe() override;

@@ -5,10 +5,9 @@
 
 namespace content::grasshopper {
 
-void ThirdCameController::StartScenario(Action completeAction)
+void ThirdCameController::OnStart()
 {
     _startPos = Hopper()->Position();
-    _completeAction = std::move(completeAction);
     // A child who has not touched since the story before would otherwise wait for a hint that never comes.
     _afkCallback->ResetTimer();
     UnPause();

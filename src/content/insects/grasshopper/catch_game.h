@@ -25,7 +25,7 @@ public:
 
     using TimedHostedGameOf::TimedHostedGameOf;
 
-    void StartScenario(Action completeAction) override;
+    void OnStart() override;
     void Pause() override;
     void UnPause() override;
 

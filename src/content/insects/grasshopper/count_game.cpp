@@ -4,13 +4,12 @@
 
 namespace content::grasshopper {
 
-void FirstGameController::StartScenario(Action completeAction)
+void FirstGameController::OnStart()
 {
     for (size_t i = 0; i < _context.AllGrasshoppers.size(); ++i)
         PlayAnimation(_context.AllInActiveGrasshoppers.at(i), AnimationGrasshoper::Idle, true);
     _afkCallback->ResetTimer();
     UnPause();
-    _completeAction = std::move(completeAction);
 }
 
 void FirstGameController::Pause()

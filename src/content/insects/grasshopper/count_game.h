@@ -23,7 +23,7 @@ class FirstGameController final : public CountingGameOf<FirstGameContext, EnumMo
 public:
     using CountingGameOf::CountingGameOf;
 
-    void StartScenario(Action completeAction) override;
+    void OnStart() override;
     void Pause() override;
     void UnPause() override;
 

@@ -24,14 +24,13 @@ float FullPull()
 
 } // namespace
 
-void SecondGameController::StartScenario(Action completeAction)
+void SecondGameController::OnStart()
 {
     _context.UI.Enable(true);
     _context.UI.Appear();
     UpdateGameView();
     _afkCallback->ResetTimer();
     Subscribe();
-    _completeAction = std::move(completeAction);
     PrepareToJump();
     FingerHelp();
     PlayAnimation(_context.MainHero, scenario::AnimationTumo::Idle_Grasshoper, true);

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/tween/tweens.h"
+#include "minigame/base_input.h"
+#include "minigame/help_invoker.h"
+#include "minigame/mini_game_data.h"
+#include "scenario/audio/audio_list.h"
+#include "scenario/steps/sound_steps.h"
+
+namespace minigame {
+
+using namespace scenario;
+
+/// What every game stands on, whether it is a step of a story, a controller that a story hosts, or a scene of its
+/// own: the finger and the idle clock, the hints, the voice and the game's sounds, the hint finger and the particles,
+/// waits, and one end for each start.
+///
+/// A game begins a run with `BeginRun` and reports it over with `FinishRun`: only the first `FinishRun` of a run calls
+/// the completion, however often the game's own ways to end meet, and the next `BeginRun` arms it again. The shared
+/// services come from `BindServices`; until then, and where the services lack a part, what would use it stays silent or
+/// unseen.
+class GameBase {
+public:
+    /// Whether the current run has been reported over; true before the first start.
+    bool IsOver() const { return _isOver; }
+
+protected:
+    GameBase() = default;
+    ~GameBase() = default;
+
+    /// Starts a run whose first `FinishRun` calls `complete`, which may be empty.
+    void BeginRun(Action complete);
+    /// Reports the run over, the first time only. False, and nothing done, when it was over already.
+    bool FinishRun();
+    /// The current run then ends without reporting it.
+    void DropCompletion() { _completeAction = nullptr; }
+
+    /// The voice's steps and the waits of the game live on `host`: the game itself, or the story that hosts it.
+    void BindServices(Component* host, const IMiniGameData& services);
+    Component* ServicesHost() const { return _host; }
+
+    /// Null for a name when the game has no list of lines.
+    AudioClip* ClipOf(const Line& line) const { return AudioList ? AudioList->ClipOf(line) : line.Clip; }
+    /// Plays a clip on the voice, cutting off whoever speaks; `onEnd` runs when the voice falls silent.
+    PlaySoundScenario* Speak(AudioClip* clip, Action onEnd);
+    /// The same for a line. Gives the line's length.
+    float Say(const Line& line, Action onEnd = {});
+    // Each gives the length of what it started, 0 when it started nothing.
+    float PlayActionSound(ActionSound sound, bool waitForEnd = false) const;
+    float PlayPraise() const;
+    float PlayTryAgain() const;
+
+    /// Without `loop` it taps once and goes away.
+    void ShowFingerAtPoint(Vec2 point, bool loop = false) const;
+    void HideFinger() const;
+    void PlayShortParticlesAtPoint(Vec2 point) const;
+    void PlayHighlightParticlesAtPoint(Vec2 point) const;
+    void PlayWinParticles() const;
+
+    /// Calls `action` after that many seconds of the game clock, which stands still in a pause.
+    Tween After(float seconds, Action action) const;
+
+    CartoonAudioController* Hub() const { return CommonData ? CommonData->Audio : nullptr; }
+    AudioSource* VoiceSourceIfAny() const;
+    Finger* HintFinger() const { return CommonData ? CommonData->Finger : nullptr; }
+    ParticlePlayer* Particles() const { return CommonData ? CommonData->ParticlePlayer : nullptr; }
+
+    std::optional<IMiniGameData> CommonData;
+    minigame::BaseInput BaseInput;
+    minigame::TimeHelpInvoker TimeHelpInvoker;
+    minigame::MisTapHelpInvoker MisTapHelpInvoker;
+    IAudioList* AudioList = nullptr;
+
+private:
+    Component* _host = nullptr;
+    Action _completeAction;
+    bool _isOver = true;
+};
+
+} // namespace minigame

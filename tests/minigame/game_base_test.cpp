@@ -1,0 +1,100 @@
+#include "minigame/game_base.h"
+#include "minigame/story/base_context.h"
+#include "support/engine_test.h"
+#include "templates/insect_host/hosted_game.h"
+
+namespace game_base_test {
+
+using namespace minigame;
+
+/// The run of the base, open to the test.
+struct OpenRun : GameBase {
+    using GameBase::BeginRun;
+    using GameBase::DropCompletion;
+    using GameBase::FinishRun;
+};
+
+/// A hosted game that ends twice in a row, as two of its ways to end may meet in one frame.
+class EndsTwice final : public templates::insect_host::HostedGame {
+public:
+    void TerminateScenario() override { Complete(); }
+    void Pause() override {}
+    void UnPause() override {}
+
+    void EndNow()
+    {
+        Complete();
+        Complete();
+    }
+
+    float Wrong() const { return PlayActionSound(ActionSound::WrongAction); }
+
+private:
+    void OnStart() override { ++Starts; }
+
+public:
+    int Starts = 0;
+};
+
+class GameBaseTest : public tests::EngineTest {
+protected:
+    GameBaseTest()
+    {
+        MountBundles();
+        LoadScene("{Stage: {prefab: prefabs/stage}}");
+    }
+
+    Action Count(int& calls)
+    {
+        return [&calls] { ++calls; };
+    }
+};
+
+TEST_F(GameBaseTest, ARunReportsItsEndOnceAndEachStartArmsItAgain)
+{
+    OpenRun run;
+    EXPECT_TRUE(run.IsOver());
+    EXPECT_FALSE(run.FinishRun());
+
+    int first = 0;
+    int second = 0;
+    run.BeginRun(Count(first));
+    EXPECT_FALSE(run.IsOver());
+    EXPECT_TRUE(run.FinishRun());
+    EXPECT_FALSE(run.FinishRun());
+    EXPECT_EQ(first, 1);
+
+    run.BeginRun(Count(second));
+    EXPECT_TRUE(run.FinishRun());
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+
+    // A run whose completion was dropped still ends, unreported.
+    run.BeginRun(Count(second));
+    run.DropCompletion();
+    EXPECT_TRUE(run.FinishRun());
+    EXPECT_TRUE(run.IsOver());
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(GameBaseTest, AHostedGameEndsOnceForEachStartAndSoundsThroughItsHost)
+{
+    auto* game = Make<EndsTwice>();
+    int ends = 0;
+    game->StartScenario(Count(ends));
+    game->EndNow();
+    EXPECT_EQ(ends, 1);
+    game->StartScenario(Count(ends));
+    EXPECT_EQ(game->Starts, 2);
+    game->EndNow();
+    EXPECT_EQ(ends, 2);
+
+    // Unbound it is silent; bound to a host's services it sounds on the host's hub.
+    EXPECT_EQ(game->Wrong(), 0);
+    BaseContext context;
+    context.Validate();
+    game->Bind(Node::Create("Host")->AddComponent<Component>(), context.GetMiniGameData(), nullptr);
+    EXPECT_GT(game->Wrong(), 0);
+}
+
+} // namespace game_base_test
