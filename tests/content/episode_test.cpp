@@ -31,11 +31,9 @@ std::vector<std::string> LevelsOfAPlay(const std::string& scene, const std::stri
             open = parameters["level_name"].AsText();
         } else if (entry["event"] == "level_completed") {
             const std::string completed = parameters["level_name"].AsText();
-            EXPECT_NE(open, "") << completed << " was completed without being started";
-            std::string level = std::exchange(open, "");
-            if (completed != level)
-                level += " as " + completed;
+            const std::string level = completed == open ? completed : open + " -> " + completed;
             levels.push_back(level + (parameters.Find("time") ? " (timed)" : ""));
+            open.clear();
         }
     }
     EXPECT_EQ(open, "") << "was never completed";

@@ -6,8 +6,8 @@
 namespace tests {
 
 /// Has the patient player play an episode, or its end from a checkpoint, and gives the levels that it reported, in
-/// order. A level that came with its time, as a mini-game does, is followed by " (timed)"; one that is completed under
-/// another id than it started with is followed by " as " and that id. The test fails unless the
+/// order. A level that came with its time, as a mini-game does, is followed by " (timed)"; one completed under another
+/// name than it started with is given as "started -> completed". The test fails unless the
 /// play is clean and each level is completed before the next one starts.
 std::vector<std::string> LevelsOfAPlay(const std::string& scene, const std::string& checkpoint = {});
 

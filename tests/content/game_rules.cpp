@@ -245,7 +245,7 @@ int GameRules::CompletionsOfLevel() const
     for (std::string line; std::getline(lines, line);) {
         const Json entry = Json::Parse(line);
         if (entry.Find("event") && entry["event"] == "level_completed" &&
-            entry["parameters"]["level_name"].PlainText() == _level)
+            entry["parameters"]["level_name"].PlainText() == (_game.CompletedAs.empty() ? _level : _game.CompletedAs))
             ++completions;
     }
     return completions;
@@ -269,7 +269,7 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
     }
     if (HasFatalFailure())
         return;
-    _level = _game.CompletedAs.empty() ? _log->Level() : _game.CompletedAs;
+    _level = _log->Level();
     ASSERT_FALSE(moves.empty());
     ASSERT_TRUE(moves.back().Ends) << "the last move is the one that ends the game";
 

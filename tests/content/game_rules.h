@@ -83,7 +83,7 @@ struct Game {
     /// What the child does from the checkpoint to bring the game on, for a game that the story starts after others
     /// with no checkpoint between them.
     std::vector<Gesture> Before = {};
-    /// The id that the game's level is completed under, where it is not the one that it started with.
+    /// The name that the level completes under, where it is not the one it started with.
     std::string CompletedAs = {};
 };
 
