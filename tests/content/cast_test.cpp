@@ -9,9 +9,11 @@
 #include "content/cast/donkey.h"
 #include "content/cast/dove.h"
 #include "content/cast/duck.h"
+#include "content/cast/elephant.h"
 #include "content/cast/fish.h"
 #include "content/cast/fox.h"
 #include "content/cast/frog.h"
+#include "content/cast/giraffe.h"
 #include "content/cast/goat.h"
 #include "content/cast/goose.h"
 #include "content/cast/grasshopper.h"
@@ -22,6 +24,7 @@
 #include "content/cast/horse.h"
 #include "content/cast/kangaroo.h"
 #include "content/cast/ladybug.h"
+#include "content/cast/monkey.h"
 #include "content/cast/mouse.h"
 #include "content/cast/owl.h"
 #include "content/cast/parrot.h"
@@ -138,6 +141,14 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationFoxpuppy>("characters/fox");
     ExpectSkins("characters/fox", {"Red", "White", "Grey", "Puppy", "Puppy_White", "Puppy_Grey"});
     ExpectAllIn<content::AnimationWolf>("characters/wolf");
+    ExpectAllIn<content::AnimationElephant>("characters/elephant");
+    ExpectAllIn<content::AnimationElephantdDad>("characters/elephant");
+    ExpectAllIn<content::AnimationElephantKid>("characters/elephant");
+    ExpectSkins("characters/elephant", {"Adult", "Calf"});
+    ExpectAllIn<content::AnimationMonkey>("characters/monkey");
+    ExpectAllIn<content::AnimationGirrafe>("characters/giraffe");
+    ExpectAllIn<content::AnimationGirrafeKid>("characters/giraffe");
+    ExpectSkins("characters/giraffe", {"Adult", "Young"});
     ExpectAllIn<content::AnimationWolfing>("characters/wolf");
     ExpectSkins("characters/wolf", {"Wolf", "Cub"});
     ExpectAllIn<content::AnimationHippopotamus>("characters/hippo");

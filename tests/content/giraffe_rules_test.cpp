@@ -1,0 +1,90 @@
+#include "content/game_rules.h"
+
+namespace giraffe_rules_test {
+
+using namespace tests;
+using namespace engine;
+
+Sight HeardPraise()
+{
+    return Holds("a praise", [](GameRules& rules) {
+        return std::ranges::any_of(rules.Heard(true),
+                                   [](const std::string& clip) { return clip.starts_with("MOTHER_CA_"); });
+    });
+}
+
+/// A leaf on its way down, high enough for Tumo to get under it in time.
+const Node* FallingLeaf(GameRules& rules)
+{
+    const float basket = rules.NodeOf("Tumo/Basket")->Position().y;
+    for (const Node* leaf : rules.NodeOf("Pool")->Children()) {
+        if (leaf->IsActive() && leaf->Position().y > basket + 4 && leaf->Position().y < 20)
+            return leaf;
+    }
+    return nullptr;
+}
+
+/// Waits for a leaf to fall, taps the ground under it, and waits until it is caught.
+Gesture CatchALeaf()
+{
+    return Do("tap the ground under a falling leaf", [](GameRules& rules) {
+        const Node* leaf = nullptr;
+        rules.WaitUntil([&] { return (leaf = FallingLeaf(rules)) != nullptr; }, 30);
+        if (!leaf)
+            return ADD_FAILURE() << "no leaf falls";
+        const std::string count = GameRules::CounterText();
+        rules.TapWorld({leaf->Position().x, -4.6f});
+        rules.WaitUntil([&] { return GameRules::CounterText() != count; }, 20);
+    });
+}
+
+TEST_F(GameRules, GiraffeLeavesInTheBasket)
+{
+    Play({"Giraffe", "t3_c10_a2_p2_Giraffe_catch", "Leaves", 0.5f},
+         {
+             {.Does = Listen("GF_MOM_12_1"), .Shows = "0/5"},
+             {.Does = CatchALeaf(), .Shows = "1/5", .Hears = "ONE"},
+             // No leaf falls where Tumo stands, so none is caught while the child waits.
+             {.Does = Idle(8), .Shows = "1/5"},
+             {.Does = CatchALeaf(), .Shows = "2/5", .Hears = "TWO"},
+             {.Does = CatchALeaf(), .Shows = "3/5"},
+             {.Does = CatchALeaf(), .Shows = "4/5"},
+             {.Does = CatchALeaf(), .Ends = true, .Shows = "5/5", .Hears = "FIVE", .Sees = {HeardPraise()}},
+         });
+}
+
+TEST_F(GameRules, GiraffeByAge)
+{
+    Play({"Giraffe", "t3_c10_a2_p4_Giraffe_agespots", "ByAge", 3},
+         {
+             {.Does = Listen("GF_MOM_18")},
+             {.Does = Tap("Young/Older"), .Unheard = "RightAction", .Sees = {HeardTryAgain()}},
+             {.Does = TapNothing(), .Unheard = "RightAction"},
+             {.Does = Tap("Young/Baby"), .Hears = "GF_MOM_20"},
+             {.Does = Listen("GF_MOM_21")},
+             {.Does = Idle(7.5f), .Hears = "GF_MOM_21", .Finger = false},
+             {.Does = Idle(10.5f), .Finger = true},
+             {.Does = Tap("Young/Baby"), .Unheard = "RightAction"},
+             {.Does = Tap("Young/Older"), .Ends = true, .Hears = "GF_MOM_22"},
+         });
+}
+
+TEST_F(GameRules, GiraffeFlowersByColour)
+{
+    Play({"Giraffe", "gameplay_giraffe_flowers", "Flowers", 2},
+         {
+             {.Does = Listen("GF_MOM_26")},
+             {.Does = Tap("Hibiscus1"), .Unheard = "RightAction"},
+             {.Does = Tap("Sunflower1"), .Unheard = "RightAction"},
+             {.Does = Tap("Tulip1"), .Hears = "RightAction"},
+             // The first tap on a flower picked already asks for the rest.
+             {.Does = Tap("Tulip1"), .Hears = "GF_MOM_26_1"},
+             {.Does = Tap("Tulip2"), .Hears = "RightAction"},
+             {.Does = Tap("Tulip3"), .Hears = "RightAction", .Sees = {HeardPraise()}, .Seconds = 4},
+             {.Does = Listen("GF_MOM_27")},
+             {.Does = Tap("Sunflower1"), .Hears = "RightAction"},
+             {.Does = Tap("Sunflower2"), .Ends = true, .Hears = "GF_MOM_28"},
+         });
+}
+
+} // namespace giraffe_rules_test
