@@ -85,6 +85,9 @@ struct Game {
     std::vector<Gesture> Before = {};
     /// The name that the level completes under, where it is not the one it started with.
     std::string CompletedAs = {};
+    /// Another game follows it in the same level, whose end completes the level: this one's end owes only what the
+    /// end of a game outside any level owes.
+    bool LevelGoesOn = false;
 };
 
 /// Plays a game's table of moves on the real scene, from its checkpoint, by the window's own input, and judges each
