@@ -1,6 +1,7 @@
 #include "content/cast/ant.h"
 #include "content/cast/bear.h"
 #include "content/cast/bee.h"
+#include "content/cast/bicycle.h"
 #include "content/cast/car.h"
 #include "content/cast/cat.h"
 #include "content/cast/cow.h"
@@ -77,6 +78,8 @@ protected:
 TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
 {
     ExpectAllIn<content::AnimationCat>("characters/cat");
+    ExpectAllIn<content::AnimationBike>("characters/bicycle");
+    ExpectSkins("characters/bicycle", {"Red", "Blue", "Yellow", "Green"});
     ExpectAllIn<content::AnimationPigPink>("characters/pig");
     ExpectAllIn<content::AnimationPiglets>("characters/piglet");
     ExpectAllIn<content::AnimationHorse>("characters/horse");
@@ -273,6 +276,20 @@ TEST_F(CastTest, ACarsWheelsRollWithTheWayItTravelsWhicheverWayItFaces)
         EXPECT_NEAR(car.GetBone("wheel_back").Angle() - before, c.Turned, .5) << "both wheels";
         DestroyNow(node);
     }
+}
+
+TEST_F(CastTest, ABicyclesPedalsGoRoundWithItsWheels)
+{
+    const float round = 2 * Pi * .66f;
+    Node* node =
+        Build("{rig: characters/bicycle, animation: Drive, WheelRoller: {radius: 66}, skeletonScale: [-1, 1]}");
+    auto& bicycle = *node->Attached<SkeletonRenderer>();
+    Step();
+    node->Translate(Vec3(round / 4, 0, 0));
+    Step();
+    bicycle.ApplyPose();
+    for (const char* part : {"wheel_front", "wheel_back", "pedals"})
+        EXPECT_NEAR(bicycle.GetBone(part).Angle(), 90, .5) << part;
 }
 
 TEST_F(CastTest, ACastPrefabIsPlacedInALineAndAnswersWithAnimationsOfItsOwnRig)
