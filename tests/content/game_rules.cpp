@@ -359,7 +359,7 @@ void GameRules::TapAgain()
 
 void GameRules::JudgeTheEnd()
 {
-    if (_level.empty())
+    if (_level.empty() || _game.LevelGoesOn)
         return JudgeTheEndWithoutALevel();
     // Pauses all along the end, and taps again after each, as a child who goes on tapping.
     const float start = Time::UnscaledNow();

@@ -93,6 +93,9 @@ struct Game {
     std::string CompletedAs = {};
     /// The clip of the line that gives the task, for `Move::TaskAgain`.
     std::string Task = {};
+    /// Another game follows it in the same level, whose end completes the level: this one's end owes only what the
+    /// end of a game outside any level owes.
+    bool LevelGoesOn = false;
 };
 
 /// What a child hears and sees of a game, move by move: the clips started since a move began, the mother's praise,
