@@ -1,6 +1,7 @@
 #include "content/cast/fox.h"
 #include "content/forest/fox/hole_game.h"
 #include "minigame/story/game_scenario.h"
+#include "scenario/steps/awaited_step.h"
 #include "templates/fox_select/fox_select.h"
 #include "toolkit/parallax/parallax.h"
 
@@ -126,10 +127,7 @@ class FoxGameScenario : public GameScenario<FoxGameContext> {
                          Place(Context.Fox, {65, 1.55f}, FoxScale);
                      }),
             Voice(MOM_08),
-            GameLevel("p5_fox_hole", Start(Context.HoleGame, HoleGameData{Context.GetMiniGameData(),
-                                                                          Context.Fox,
-                                                                          {Context.Foxpuppy, Context.Foxpuppy_2},
-                                                                          &Context.GameAudio})),
+            GameLevel("p5_fox_hole", Play(Context.HoleGame, {Context.Fox, {Context.Foxpuppy, Context.Foxpuppy_2}})),
             FadeOut(),
         });
     }
@@ -139,13 +137,9 @@ class FoxGameScenario : public GameScenario<FoxGameContext> {
     minigame::Step FoxesFacepalm(bool waitForEnd)
     {
         return Custom([this, waitForEnd](Action next) {
-            auto left = std::make_shared<int>(3);
-            for (SkeletonRenderer* fox : Context.Foxes()) {
-                PlayAnimationOnce(fox, AnimationFox::Facepalm, NameOf(AnimationFox::Idle), [left, next] {
-                    if (--*left == 0 && next)
-                        next();
-                });
-            }
+            const Action stood = AfterAll(Context.Foxes().size(), next);
+            for (SkeletonRenderer* fox : Context.Foxes())
+                PlayAnimationOnce(fox, AnimationFox::Facepalm, NameOf(AnimationFox::Idle), stood);
             if (!waitForEnd && next)
                 next();
         });
