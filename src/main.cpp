@@ -1,12 +1,15 @@
 #include "delivery/bundles/usage_manager.h"
 #include "engine/assets/bundles.h"
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/net/curl_library.h"
 #include "engine/platform/crash_log.h"
 #include "engine/platform/host.h"
 #include "engine/platform/memory.h"
+#include "engine/platform/message_window.h"
 #include "engine/platform/product.h"
+#include "engine/platform/single_copy.h"
 #include "engine/platform/window.h"
 #include "engine/render/backend/graphics_device.h"
 #include "engine/render/sprite.h"
@@ -31,6 +34,13 @@ void Play()
     Memory::ReturnLargeBlocksToTheSystem();
     Window::ConnectDisplay(Product::Name);
     const Runtime runtime({.Seed = std::random_device()(), .InlineBackgroundWork = false});
+    const std::optional<SingleCopy> onlyCopy = SingleCopy::Claim();
+    if (!onlyCopy) {
+        std::string message = SingleCopy::AlreadyOpenMessage();
+        Log::Error("{}", message.replace(message.find('\n'), 1, " "));
+        ShowMessageWindow(fmt::format("{} is already open", Product::Name), SingleCopy::AlreadyOpenMessage());
+        return;
+    }
     CrashLog::CatchCrashes();
     const std::vector<std::string> shared = delivery::AssetBundleUsageManager::MountShippedBundles();
 

@@ -39,8 +39,13 @@ void DeliverySettings::CheckFields() const
 
 engine::Task<engine::HttpResponse> FetchShippedAddress(std::string address, float timeout, bool countsStalls)
 {
-    return engine::Http::Fetch(
-        {.Url = std::move(address), .Timeout = timeout, .TimeoutCountsStalls = countsStalls, .MayBeLocal = true});
+    return FetchShippedAddress({.Url = std::move(address), .Timeout = timeout, .TimeoutCountsStalls = countsStalls});
+}
+
+engine::Task<engine::HttpResponse> FetchShippedAddress(engine::HttpRequest request)
+{
+    request.MayBeLocal = true;
+    return engine::Http::Fetch(std::move(request));
 }
 
 } // namespace delivery

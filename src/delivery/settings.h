@@ -57,5 +57,7 @@ public:
 /// Gets an address that begins with one of the settings above. Nothing else may ask the local site.
 /// With `countsStalls` the time-out counts only the time in which nothing arrives.
 engine::Task<engine::HttpResponse> FetchShippedAddress(std::string address, float timeout, bool countsStalls = false);
+/// The same for a request that says more: where its body goes, how large and how slow it may be.
+engine::Task<engine::HttpResponse> FetchShippedAddress(engine::HttpRequest request);
 
 } // namespace delivery

@@ -127,6 +127,27 @@ TEST_F(SocketAnalytics, NoFaultOfTheHandshakeEndsTheAttempts)
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("NO_AUTH_TOKEN_PROVIDED")));
 }
 
+// A server that answers every call with something other than JSON, a web page say.
+TEST_F(SocketAnalytics, AServerThatKeepsAnsweringWronglyIsAskedLessAndLessOften)
+{
+    ReplyNext(std::deque<SocketReply>(1000, SocketReply{"<html>"}));
+    StartWith(_server.Address());
+    const double start = Time::PreciseUnscaledNow();
+    ASSERT_TRUE(WaitFor([&] {
+        Step(5);
+        return _server.Connections() >= 5;
+    }));
+    // After pauses of 1, 2, 4 and 8 seconds.
+    EXPECT_GE(Time::PreciseUnscaledNow() - start, 15);
+
+    ReplyNext({});
+    ASSERT_TRUE(WaitFor([&] {
+        Step(5);
+        return Buffered("Events") == 0;
+    }));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("parse error")));
+}
+
 TEST_F(SocketAnalytics, ARefusedEventIsSentAgainBeforeTheNext)
 {
     StartWith(_server.Address());

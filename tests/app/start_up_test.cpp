@@ -11,6 +11,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/host.h"
+#include "engine/platform/preferences.h"
 #include "engine/ui/ui.h"
 #include "engine/video/video_player.h"
 
@@ -144,6 +145,8 @@ TEST_F(DeviceData, TheUserIdAndTheInstallDateAreMadeOnce)
 
     // An id that is no text, or is empty, is none, and is made anew.
     for (const char* spoilt : {"7", R"("")", "[]", "{}", "true"}) {
+        // Saved first, so that the file is then spoilt by another program, which the game does not write over.
+        Preferences::Save();
         Files::Write(Folders::Home() + "/preferences.json",
                      fmt::format(R"({{"customUidKey_nugvIO*(&^&fg8h": {}}})", spoilt));
         Restart();

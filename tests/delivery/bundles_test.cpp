@@ -191,6 +191,52 @@ TEST_F(Downloads, ABadDownloadIsReportedKeepsTheOldVersionAndIsTriedAgainOnce)
     EXPECT_EQ(Play("home"), "Hut");
 }
 
+// Someone changes an episode on the way and adds a filler, found by trying, that gives it the version number of the
+// one the game asks for: the first digits of its hash. Here the game's list is brought to the forgery's number instead.
+TEST_F(Downloads, AnEpisodeForgedToBearTheVersionNumberAskedForIsRefused)
+{
+    Release("Pig");
+    const std::string forged = WithEntry(Files::Read(Out("/bundles/farm.bundle")).value(), Scenes::EntryOf("farm"),
+                                         "{scene: farm, objects: {Wolf: [0, 0]}}");
+    const std::string forgedFile = Out("/forged.bundle");
+    Files::Write(forgedFile, forged);
+    const int forgedVersion = BundleContentHash::Version(BundleContentHash::OfFile(forgedFile));
+    Files::Write(Out("/bundles/" + BundlePaths::VersionManifest()), fmt::format(R"({{"farm": {}}})", forgedVersion));
+    Server.Answer(ServerFolder + "farm", {forged});
+
+    Launch();
+    ASSERT_TRUE(WaitForLog("Unable to load asset bundle: farm"));
+    EXPECT_TRUE(WaitForLog("other contents than this build's"));
+    EXPECT_THAT(Files::List(Folders::BundleCache() + "/farm"), testing::IsEmpty());
+}
+
+// A server that sends an episode which also holds another episode's scene or a setting, which would cover the
+// built-in ones, with a filler that gives it the version number asked for. The bundle manifest of an older bake, which
+// gives no hashes, can hold a download to that number alone.
+TEST_F(Downloads, AnEpisodeThatHoldsEntriesOfAnotherBundleIsRefused)
+{
+    Release("Pig");
+    const std::string manifestFile = Out("/bundles/" + BundlePaths::Manifest());
+    AssetBundleManifest manifest = AssetBundleManifest::FromJson(Json::Parse(Files::Read(manifestFile).value()));
+    for (BundleInfo& info : manifest.Bundles)
+        info.Hash.clear();
+    Files::Write(manifestFile, manifest.ToJson().Write());
+
+    const std::string bundle = Files::Read(Out("/bundles/farm.bundle")).value();
+    for (const std::string& entry : {Scenes::EntryOf("home"), std::string("settings/delivery.yaml")}) {
+        const std::string padded = WithEntry(bundle, entry, "{scene: home, objects: {Fake: [0, 0]}}");
+        Files::Write(Out("/padded.bundle"), padded);
+        const int version = BundleContentHash::Version(BundleContentHash::OfFile(Out("/padded.bundle")));
+        Files::Write(Out("/bundles/" + BundlePaths::VersionManifest()), fmt::format(R"({{"farm": {}}})", version));
+        Server.Answer(ServerFolder + "farm", {padded});
+        Launch();
+        ASSERT_TRUE(WaitForLog("Unable to load asset bundle: farm")) << entry;
+        EXPECT_TRUE(WaitForLog("which is none of its own")) << entry;
+        EXPECT_EQ(Play("home"), "Hut");
+        EXPECT_THAT(Files::List(Folders::BundleCache() + "/farm"), testing::IsEmpty()) << entry;
+    }
+}
+
 TEST_F(Downloads, ABundleThatKeepsFailingIsAskedForLessAndLessOften)
 {
     WriteEpisode("farm", "Cow");
@@ -287,6 +333,36 @@ TEST_F(Downloads, ASilentServerIsGivenUpOn)
     EXPECT_EQ(TimesLogged("Unable to load asset bundle: farm"), 0);
     RunFor(0.3f);
     EXPECT_EQ(TimesLogged("Unable to load asset bundle: farm"), 1);
+}
+
+// A server that drips an episode a byte every few seconds, which would hold one of the three download slots for ever.
+TEST_F(Downloads, AServerThatDripsAnEpisodeIsGivenUpOnAfterAMinuteAndAskedAgainLater)
+{
+    Release("Cow");
+    const std::string bundle = Files::Read(Out("/bundles/farm.bundle")).value();
+    Server.Answer(ServerFolder + "farm", {.Body = bundle, .Delivery = HttpReply::Manner::Drip, .Pause = 5});
+    Launch();
+    ASSERT_TRUE(WaitForLog("[attempt 1]"));
+    ASSERT_TRUE(WaitFor([&] { return TimesLogged("Unable to load asset bundle: farm") > 0; }, 90));
+    EXPECT_EQ(TimesLogged("[attempt 2]"), 0);
+    EXPECT_EQ(TimesLogged("The answer came slower than"), 1);
+
+    Server.Answer(ServerFolder + "farm", {bundle});
+    ASSERT_TRUE(WaitUntilDone());
+    EXPECT_EQ(Play("farm"), "Cow");
+}
+
+// A server that answers for an episode with endless bytes, announced or not.
+TEST_F(Downloads, AnAnswerFarLargerThanAnyEpisodeIsRefusedWithoutFillingMemoryOrDisk)
+{
+    Release("Cow");
+    for (const std::uint64_t length : {std::uint64_t{10} << 30, std::uint64_t{0}}) {
+        Server.Answer(ServerFolder + "farm", {.Delivery = HttpReply::Manner::Endless, .Length = length});
+        Launch();
+        ASSERT_TRUE(WaitForLog("Unable to load asset bundle: farm")) << length;
+        EXPECT_EQ(TimesLogged(fmt::format("larger than {} bytes", AssetBundleManager::MaxBundleBytes)), 1) << length;
+        EXPECT_THAT(Files::List(Folders::BundleCache() + "/farm"), testing::IsEmpty()) << length;
+    }
 }
 
 TEST_F(Downloads, AServerThatLacksThisVersionRejectsItEvenWhenAnOlderOneWasServed)

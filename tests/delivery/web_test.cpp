@@ -76,6 +76,37 @@ TEST_F(WebCalls, SilenceEndsAtTheTimeOutOrAtTheRoutinesDeadline)
     EXPECT_EQ(Outcome(answer.Get()), "408 [Custom delay timeout 7] ");
 }
 
+// A server that answers with a document far larger than any config or catalogue, announced or not.
+TEST_F(WebCalls, AnAnswerFarLargerThanAConfigIsRefusedBeforeItIsHeld)
+{
+    Server.Answer("/announced", {.Delivery = HttpReply::Manner::Endless, .Length = std::uint64_t{200} << 20});
+    Server.Answer("/streamed", {.Delivery = HttpReply::Manner::Endless});
+    for (const std::string path : {"/announced", "/streamed"}) {
+        const TransporterResponse response = RestAPI::Get(Endpoint(Server.Address(path)));
+        EXPECT_THAT(response.Error, HasSubstr("larger than 524288 bytes")) << path;
+        EXPECT_EQ(response.Data, "") << path;
+    }
+}
+
+// A server that sends an answer a byte at a time, and one that sends it in good pieces, if slowly.
+TEST_F(WebCalls, ATransferBelowItsSlowestRateIsGivenUpAndOneAboveItGoesToItsFile)
+{
+    const std::string body(2000, 'x');
+    Server.Answer("/drip", {.Body = body, .Delivery = HttpReply::Manner::Drip, .Pause = 0.5f});
+    Server.Answer("/trickle", {.Body = body, .Delivery = HttpReply::Manner::Trickle, .Pause = 0.2f});
+    const HttpRate slowest{.Bytes = 100, .Seconds = 2};
+    const std::string file = Home() + "/answer";
+
+    const HttpResponse dripped = Http::Send({.Url = Server.Address("/drip"), .SlowestRate = slowest});
+    EXPECT_TRUE(dripped.IsTooSlow);
+    EXPECT_EQ(dripped.Error, "The answer came slower than 100 bytes in 2 s");
+    const HttpResponse trickled =
+        Http::Send({.Url = Server.Address("/trickle"), .BodyFile = file, .SlowestRate = slowest});
+    EXPECT_EQ(trickled.Error, "");
+    EXPECT_EQ(trickled.Body, "");
+    EXPECT_EQ(Files::Read(file), body);
+}
+
 TEST_F(WebCalls, AnEmptyOrLocalAddressFromAConfigIsNeverAsked)
 {
     EXPECT_EQ(StartGetRoutine(Endpoint::FromJson(Json::Object())).Get().StatusCode, 0);

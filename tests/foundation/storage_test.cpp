@@ -228,6 +228,80 @@ TEST_F(Storage, AKilledProcessLeavesTheOldContentOrTheNew)
     }
 }
 
+// A second copy of the game on the same home, which the launch keeps out, or any other program: one plays with the
+// cat, the other with the dog.
+TEST_F(Storage, ProgressThatAnotherCopySavedMeanwhileIsNotWrittenOverWithOlderProgress)
+{
+    const std::string preferences = Folders::Home() + "/preferences.json";
+    SavableBase store("Save");
+    ASSERT_TRUE(store.SetObject("pet", "cat"s));
+    ASSERT_TRUE(SaveData::Save(Shelf{.Label = "cat"}));
+    Preferences::SetString("pet", "cat");
+    Preferences::Save();
+
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        SavableBase("Save").SetObject("pet", "dog"s);
+        SaveData::Save(Shelf{.Label = "dog"});
+        Preferences::SetString("pet", "dog");
+        Preferences::Save();
+        _exit(0);
+    }
+    waitpid(other, nullptr, 0);
+
+    EXPECT_FALSE(store.SetObject("stars", 3));
+    EXPECT_FALSE(SaveData::Save(Shelf{.Count = 3, .Label = "cat"}));
+    Preferences::SetInt("stars", 3);
+    Preferences::Save();
+
+    EXPECT_EQ(Content("Save"), R"({"pet":"dog"})");
+    EXPECT_EQ(SaveData::Load<Shelf>().value().Label, "dog");
+    EXPECT_THAT(Files::Read(preferences).value(),
+                testing::AllOf(testing::HasSubstr("dog"), testing::Not(testing::HasSubstr("stars"))));
+    const std::vector<std::string> errors = TakeErrors();
+    for (const std::string& path : {PathOf("Save"), PathOf("Shelf.xml"), preferences})
+        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(path + ": another program changed it")));
+}
+
+// Another program, or one that was killed, can leave anything at the name that a save is drafted under.
+TEST_F(Storage, APipeWhereASaveIsDraftedIsSetAsideAndTheSaveGoesOn)
+{
+    const std::string preferences = Folders::Home() + "/preferences.json";
+    Files::MakeFolder(Folders::Data());
+    for (const std::string& path : {PathOf("Save"), PathOf("Shelf.xml"), preferences})
+        mkfifo((path + ".part").c_str(), 0600);
+
+    // In a process of its own, which is ended should it wait on a pipe.
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        SavableBase("Save").SetObject("a", 1);
+        SaveData::Save(Shelf{.Count = 1});
+        Preferences::SetInt("a", 1);
+        Preferences::Save();
+        _exit(0);
+    }
+    bool hasEnded = false;
+    for (int wait = 0; wait < 100 && !hasEnded; ++wait) {
+        usleep(100'000);
+        hasEnded = waitpid(saver, nullptr, WNOHANG) == saver;
+    }
+    if (!hasEnded) {
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        FAIL() << "a save waits on the pipe";
+    }
+
+    EXPECT_EQ(Content("Save"), R"({"a":1})");
+    EXPECT_EQ(SaveData::Load<Shelf>().value().Count, 1);
+    EXPECT_THAT(Files::Read(preferences).value(), testing::HasSubstr(R"("a": 1)"));
+    for (const std::string& path : {PathOf("Save"), PathOf("Shelf.xml"), preferences}) {
+        EXPECT_TRUE(std::filesystem::is_fifo(path + ".part.damaged")) << path;
+        EXPECT_FALSE(Files::Exists(path + ".part")) << path;
+    }
+}
+
 TEST_F(Storage, ARecordComesBackFromXml)
 {
     EXPECT_FALSE(SaveData::Load<Shelf>());

@@ -1,3 +1,4 @@
+#include "app/analytics/socket/socket_connection.h"
 #include "app/config/config_settings.h"
 #include "app/profile/profile_manager.h"
 #include "app/scene_loading/scene_loader.h"
@@ -203,6 +204,13 @@ TEST_F(Spoilt, ThousandsOfSocketRepliesLeaveTheClientAsking)
     // fill up with events that may never be confirmed. The game's clock runs ahead of the wall's, so that the pauses
     // between attempts take little time, but never so far that a server on this machine would seem silent.
     constexpr int QuietSteps = 6;
+    constexpr int StepsPerLoop = 100;
+    // A server that keeps answering wrongly is asked less often, but never less than once in the longest pause. While
+    // the client is quiet it waits for nothing from the server, and the clock runs thirty times as fast.
+    constexpr int QuietSpeedUp = 30;
+    const int quietest =
+        static_cast<int>(app::SocketConnection::LongestPause / (QuietSpeedUp * StepsPerLoop * Time::FrameLength)) +
+        10 * QuietSteps;
     size_t answered = 0;
     int quiet = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
@@ -212,8 +220,8 @@ TEST_F(Spoilt, ThousandsOfSocketRepliesLeaveTheClientAsking)
         answered = received;
         if (quiet > 0 && quiet % QuietSteps == 0)
             Statistic::Send("knock");
-        ASSERT_LT(quiet, 10 * QuietSteps) << "the client has stopped asking after " << answered << " replies";
-        Step(100);
+        ASSERT_LT(quiet, quietest) << "the client has stopped asking after " << answered << " replies";
+        Step(quiet > QuietSteps ? QuietSpeedUp * StepsPerLoop : StepsPerLoop);
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     EXPECT_GT(answered, Replies);

@@ -6,8 +6,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <thread>
+#include <unistd.h>
 
 // The game's own program, on a display of its own, as a family meets it.
 namespace program_test {
@@ -65,12 +68,14 @@ protected:
     /// Without a sound device. The graphics driver keeps its memory to the end, which the leak checker would report.
     void Launch(const std::string& program = Built("tumo")) { Launch(std::vector{program}); }
 
-    void Launch(std::vector<std::string> command)
+    void Launch(std::vector<std::string> command) { Launch(std::move(command), Game); }
+
+    void Launch(std::vector<std::string> command, std::optional<Process>& game)
     {
         const Process::Options options{{_display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "HOME=" + Home(),
                                         "XDG_DATA_HOME=" + Home(), "XDG_RUNTIME_DIR=" + Home(), "ALSOFT_DRIVERS=none",
                                         "ASAN_OPTIONS=detect_leaks=0"}};
-        Game.emplace(std::move(command), options);
+        game.emplace(std::move(command), options);
     }
 
     /// The game's own folder, with a file system of its own mounted there for the game alone.
@@ -95,10 +100,10 @@ protected:
         return testing::AssertionFailure() << "the game ended with " << Game->Wait() << ": " << Game->Output();
     }
 
-    /// Gives xdotool the game's window, and a chain of commands for it.
-    std::string WithWindow(std::vector<std::string> commands) const
+    /// Gives xdotool the game's window, or another by its title, and a chain of commands for it.
+    std::string WithWindow(std::vector<std::string> commands, const std::string& title = "^Tumo$") const
     {
-        commands.insert(commands.begin(), {"xdotool", "search", "--onlyvisible", "--name", "^Tumo$"});
+        commands.insert(commands.begin(), {"xdotool", "search", "--onlyvisible", "--name", title});
         Process xdotool(commands, {.Environment = {_display}, .MayUseNetwork = true});
         xdotool.Wait();
         return xdotool.Output();
@@ -227,6 +232,51 @@ TEST_F(Program, IsPlayedByMouseWithoutSoundOrNetworkAndRemembersThroughAKill)
     Game->Send(SIGTERM);
     EXPECT_EQ(Game->Wait(), EXIT_SUCCESS);
     EXPECT_THAT(Game->Output(), Not(HasSubstr("error")));
+}
+
+// A parent opens the game again while it plays, and the child's progress must not be lost to the copy that ends last.
+TEST_F(Program, ASecondLaunchSaysThatTheGameIsOpenAndQuitsWithoutTouchingTheSaves)
+{
+    Launch();
+    ASSERT_TRUE(PlayUntil([&] { return ShowsPicture(); }));
+    std::optional<Process> second;
+    Launch({Built("tumo")}, second);
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    const auto isShown = [&] { return WithWindow({"getwindowname"}, "^Tumo is already open$").find("open") != npos; };
+    while (!isShown() && second->IsRunning() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(isShown()) << second->Output();
+    EXPECT_THAT(second->Output(), HasSubstr("Tumo is already open"));
+
+    const std::string saves = Home() + "/tumo/data";
+    const auto savesBefore = Files::List(saves);
+    WithWindow({"key", "--window", "%1", "Return"}, "^Tumo is already open$");
+    ASSERT_TRUE(Eventually([&] { return !second->IsRunning(); })) << "it waits";
+    EXPECT_EQ(second->Wait(), EXIT_SUCCESS);
+    EXPECT_EQ(Files::List(saves), savesBefore);
+    EXPECT_TRUE(Game->IsRunning() && ShowsPicture());
+}
+
+// Another program that locks the game's folders, for as long as it likes.
+TEST_F(Program, OpensItsWindowWhileAnotherProgramLocksItsFolders)
+{
+    std::vector<int> folders;
+    for (const std::string& folder : {Home() + "/tumo", Home() + "/tumo/data"}) {
+        std::filesystem::create_directories(folder);
+        folders.push_back(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        ASSERT_EQ(flock(folders.back(), LOCK_EX), 0);
+    }
+    Launch();
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (Game->IsRunning() && !ShowsPicture() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(100ms);
+    const bool isShown = Game->IsRunning() && ShowsPicture();
+    for (const int folder : folders)
+        close(folder);
+    ASSERT_TRUE(isShown) << Game->Output();
+    Game->Send(SIGTERM);
+    EXPECT_EQ(Game->Wait(), EXIT_SUCCESS);
+    EXPECT_THAT(Game->Output(), HasSubstr("another program keeps its folder locked"));
 }
 
 TEST_F(Program, SaysThatItNeedsADisplay)

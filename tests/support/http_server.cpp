@@ -63,6 +63,25 @@ struct HttpServer::Internals {
                 return sink.write(body.data() + offset, std::min(piece, body.size() - offset));
             };
             response.set_content_provider(reply.Body.size(), "application/octet-stream", sendPiece);
+        } else if (reply.Delivery == HttpReply::Manner::Drip) {
+            const auto sendByte = [body = reply.Body, pause = reply.Pause](size_t offset, size_t,
+                                                                           httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::duration<float>(pause));
+                return sink.write(body.data() + offset, 1);
+            };
+            response.set_content_provider(reply.Body.size(), "application/octet-stream", sendByte);
+        } else if (reply.Delivery == HttpReply::Manner::Endless) {
+            const auto sendZeros = [length = reply.Length](size_t offset, size_t, httplib::DataSink& sink) {
+                static const std::string zeros(64 << 10, '\0');
+                const size_t left = length > 0 ? static_cast<size_t>(length) - offset : zeros.size();
+                return sink.write(zeros.data(), std::min(zeros.size(), left));
+            };
+            if (reply.Length > 0)
+                response.set_content_provider(static_cast<size_t>(reply.Length), "application/octet-stream", sendZeros);
+            else
+                response.set_chunked_content_provider(
+                    "application/octet-stream",
+                    [sendZeros](size_t offset, httplib::DataSink& sink) { return sendZeros(offset, 0, sink); });
         } else {
             response.set_content(reply.Body, "application/octet-stream");
         }

@@ -23,6 +23,10 @@ struct HttpReply {
         Silent,
         /// Sends the body in ten pieces, `Pause` seconds apart, as a slow link would.
         Trickle,
+        /// Sends the body one byte at a time, `Pause` seconds apart.
+        Drip,
+        /// Announces `Length` bytes, or none with 0, and sends zeros until they are sent or the client has gone.
+        Endless,
     };
 
     std::string Body = {};
@@ -31,6 +35,7 @@ struct HttpReply {
     std::string RedirectTo = {};
     Manner Delivery = Manner::Whole;
     float Pause = 0;
+    std::uint64_t Length = 0;
 };
 
 inline const HttpReply Silence{.Delivery = HttpReply::Manner::Silent};

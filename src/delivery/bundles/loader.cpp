@@ -45,52 +45,95 @@ Manifest ReadShippedManifestOrEmpty(const std::string& path)
     }
 }
 
-/// The bundle's bytes, or none. A lost connection, an error status or a silent server make the internet count as gone.
-Task<std::optional<std::string>> DownloadBundle(std::string address)
+/// Whether the bundle's bytes have come into `file`. A lost connection, an error status or a silent server make the
+/// internet count as gone; a server that only drips is given up on at once, and asked again after the pause.
+Task<bool> DownloadBundle(std::string address, std::string file)
 {
     for (int attempt = 1; attempt <= AssetBundleManager::SendRequestRepeatCount; ++attempt) {
         if (attempt > 1)
             DevLog::Warning("Trying to load " + address + " again...");
         DevLog::Log(BundleLoaderTag, fmt::format("Try to load asset bundle [attempt {0}]: {1}", attempt, address));
-        // A large bundle on a slow link takes long; only a link that has stopped is given up on.
-        engine::HttpResponse answer =
-            co_await FetchShippedAddress(address, AssetBundleManager::WaitingForResponseTime, true);
+        // A large bundle on a slow link takes long; only a link that has stopped, or nearly, is given up on.
+        // Named, for a braced temporary in a co_await is destroyed twice by some compilers.
+        engine::HttpRequest request{
+            .Url = address,
+            .Timeout = AssetBundleManager::WaitingForResponseTime,
+            .TimeoutCountsStalls = true,
+            .MaxBodyBytes = AssetBundleManager::MaxBundleBytes,
+            .BodyFile = file,
+            .SlowestRate = {.Bytes = AssetBundleManager::SlowestBytesPerMinute, .Seconds = 60},
+        };
+        engine::HttpResponse answer = co_await FetchShippedAddress(std::move(request));
         if (answer.Error.empty())
-            co_return std::move(answer.Body);
+            co_return true;
+        if (answer.IsTooSlow) {
+            DevLog::Warning(BundleLoaderTag, "Unable to load asset bundle from server: " + answer.Error);
+            co_return false;
+        }
         if (!answer.HasTimedOut) {
             DevLog::Warning(BundleLoaderTag, "Unable to load asset bundle from server: " + answer.Error);
             InternetChecker::Game().SetInternetReachable(false);
-            co_return std::nullopt;
+            co_return false;
         }
         DevLog::Warning("Unable to get response for " + address);
     }
     DevLog::Warning(BundleLoaderTag, "Unable to get response for request: " + address);
     InternetChecker::Game().SetInternetReachable(false);
-    co_return std::nullopt;
+    co_return false;
 }
 
-/// Refuses a bundle whose contents are not those of the version asked for: an older or a newer one, or one with
-/// entries added, which could stand in for another bundle's. Runs on the cache's worker.
-void CheckContents(const std::string& bundle, int version, const std::string& file)
+void DiscardDownload(const std::string& file)
 {
-    const int found = BundleContentHash::Version(BundleContentHash::OfFile(file));
-    if (found != version)
+    try {
+        engine::Files::Remove(file);
+    } catch (const engine::FileError& error) {
+        DevLog::Warning(BundleLoaderTag, error);
+    }
+}
+
+/// Refuses a bundle that holds an entry which is not its own, and so could cover another bundle's assets or the
+/// settings, or whose contents are not those that the bundle manifest gives: an older or a newer version, or one forged
+/// to bear the same version number. Runs on the cache's worker.
+void CheckContents(const std::string& bundle, int version, const std::optional<BundleInfo>& listing,
+                   const std::string& file)
+{
+    std::map<std::string, std::string> hashes;
+    engine::Bundles::Verify(file, [&](const std::string& entry, const std::string& bytes) {
+        if (!listing || !listing->Holds(entry))
+            throw engine::ContentError(
+                fmt::format("The server's {} holds {}, which is none of its own", bundle, entry));
+        hashes[entry] = BundleContentHash::OfEntry(bytes);
+    });
+    const std::string found = BundleContentHash::OfEntries(hashes);
+    if (!listing->Hash.empty() && found != listing->Hash)
         throw engine::ContentError(
-            fmt::format("The server's {} has the contents of version {}, not of version {}", bundle, found, version));
+            fmt::format("The server's {} has other contents than this build's version {}", bundle, version));
+    // A manifest without hashes can only be held to the version number.
+    if (listing->Hash.empty() && version > 0 && BundleContentHash::Version(found) != version)
+        throw engine::ContentError(fmt::format("The server's {} has the contents of version {}, not of version {}",
+                                               bundle, BundleContentHash::Version(found), version));
 }
 
 /// A bundle whose contents are wrong is no sign of a lost connection, and leaves the internet as it is.
-Task<bool> DownloadIntoCache(std::string address, std::string bundle, int version, bool isVersionChecked)
+Task<bool> DownloadIntoCache(std::string address, std::string bundle, int version, std::optional<BundleInfo> listing)
 {
-    std::optional<std::string> bytes = co_await DownloadBundle(address);
-    if (!bytes)
+    std::string file;
+    try {
+        file = engine::BundleCache::DownloadFile(bundle, version);
+    } catch (const engine::FileError& error) {
+        DevLog::Warning(BundleLoaderTag, fmt::format("Unable to load asset bundle from server: {}", error.what()));
         co_return false;
-    engine::BundleCache::Check check;
-    if (isVersionChecked)
-        check = [bundle, version](const std::string& file) { CheckContents(bundle, version, file); };
+    }
+    if (!co_await DownloadBundle(address, file)) {
+        DiscardDownload(file);
+        co_return false;
+    }
+    engine::BundleCache::Check check = [bundle, version, listing](const std::string& file) {
+        CheckContents(bundle, version, listing, file);
+    };
     try {
         const engine::Future<std::string> stored =
-            engine::BundleCache::Store(bundle, version, std::move(*bytes), std::move(check));
+            engine::BundleCache::StoreDownload(bundle, version, std::move(check));
         co_await stored;
         co_return true;
     } catch (const std::exception& error) {
@@ -195,10 +238,11 @@ Task<bool> AssetBundleManager::LoadAssetBundle(std::string bundle) const
 {
     if (LoadAssetBundleFromCache(bundle))
         co_return true;
-    // A version that the manifest does not give as a hash of the contents has nothing to be checked against.
-    const bool isVersionChecked = _versionManifest.GetBundleVersion(bundle) > 0;
-    const bool isCached =
-        co_await DownloadIntoCache(GetBundlePath(bundle), bundle, NeededVersion(bundle), isVersionChecked);
+    // The bundle manifest says what the bundle may hold, and the hash of what it holds.
+    std::optional<BundleInfo> listing;
+    if (const BundleInfo* info = _manifest.Find(bundle))
+        listing = *info;
+    const bool isCached = co_await DownloadIntoCache(GetBundlePath(bundle), bundle, NeededVersion(bundle), listing);
     if (!isCached)
         co_return false;
     co_return LoadAssetBundleFromCache(bundle);

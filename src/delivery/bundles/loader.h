@@ -14,6 +14,10 @@ public:
     static constexpr int SendRequestRepeatCount = 2;
     /// Unscaled seconds for one attempt.
     static constexpr float WaitingForResponseTime = 30;
+    /// Episodes bake to a few megabytes, and even the common bundle, which always ships, to some 55.
+    static constexpr std::size_t MaxBundleBytes = std::size_t{256} << 20;
+    /// Less than this in a minute is no download but a drip, which would hold a download slot for ever.
+    static constexpr std::size_t SlowestBytesPerMinute = 64 << 10;
 
     explicit AssetBundleManager(std::string streamingAssets) : _streamingAssets(std::move(streamingAssets)) {}
 

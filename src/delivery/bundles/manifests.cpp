@@ -3,6 +3,7 @@
 #include "engine/assets/bundles.h"
 #include "engine/formats/crypto.h"
 #include "engine/platform/files.h"
+#include "engine/scene/scene.h"
 #include "foundation/storage/json_form.h"
 
 #include <charconv>
@@ -42,7 +43,7 @@ std::string BundleContentHash::OfEntries(const std::map<std::string, std::string
     std::string listing;
     for (const auto& [name, hash] : entryHashes)
         listing += fmt::format("{} {}\n", hash, name);
-    return OfEntry(listing);
+    return engine::ToHex(engine::Digest(engine::HashAlgorithm::Sha256, listing));
 }
 
 std::string BundleContentHash::OfFile(const std::string& file)
@@ -91,6 +92,14 @@ VersionManifest VersionManifest::FromJson(const Json& json)
     return VersionManifest(std::move(versions));
 }
 
+bool BundleInfo::Holds(std::string_view entry) const
+{
+    const std::string_view path = entry.substr(0, entry.rfind('.'));
+    return std::ranges::find(Assets, path) != Assets.end() ||
+           std::ranges::any_of(Scenes,
+                               [entry](const std::string& scene) { return engine::Scenes::EntryOf(scene) == entry; });
+}
+
 Json BundleInfo::ToJson() const
 {
     return Json::Object({
@@ -99,6 +108,7 @@ Json BundleInfo::ToJson() const
         {"Dependencies", foundation::ToJson(Dependencies)},
         {"Scenes", foundation::ToJson(Scenes)},
         {"Assets", foundation::ToJson(Assets)},
+        {"Hash", Hash},
     });
 }
 
@@ -109,6 +119,7 @@ BundleInfo BundleInfo::FromJson(const Json& json)
     foundation::ReadMember(json, "Dependencies", bundle.Dependencies);
     foundation::ReadMember(json, "Scenes", bundle.Scenes);
     foundation::ReadMember(json, "Assets", bundle.Assets);
+    foundation::ReadMember(json, "Hash", bundle.Hash);
     return bundle;
 }
 

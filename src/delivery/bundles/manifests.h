@@ -10,11 +10,11 @@ namespace delivery {
 
 inline constexpr char CommonAssetBundleName[] = "common_assets";
 
-/// What names a bundle's contents: a hash of each entry's name and bytes. The bake numbers each version by it, and a
-/// downloaded bundle must have the hash of the version that the game asks for.
+/// What names a bundle's contents: the SHA-256 of each entry's name and the hash of its bytes. The bake numbers each
+/// version by its first digits, and a downloaded bundle must have the whole hash that the bundle manifest gives.
 struct BundleContentHash {
     static std::string OfEntry(std::string_view bytes);
-    /// From each entry's name and the hash of its bytes.
+    /// From each entry's name and the hash of its bytes: 64 hexadecimal digits.
     static std::string OfEntries(const std::map<std::string, std::string>& entryHashes);
     /// Of a bundle file's entries. Throws a `ContentError` when it is no sound bundle.
     static std::string OfFile(const std::string& file);
@@ -50,6 +50,11 @@ struct BundleInfo {
     std::vector<std::string> Scenes = {};
     /// Their paths, without extensions.
     std::vector<std::string> Assets = {};
+    /// The `BundleContentHash` of what it holds; empty where the bake gave none.
+    std::string Hash = {};
+
+    /// Whether an entry of this name belongs in the bundle: its scenes' and its assets' entries, and nothing else.
+    bool Holds(std::string_view entry) const;
 
     engine::Json ToJson() const;
     static BundleInfo FromJson(const engine::Json& json);

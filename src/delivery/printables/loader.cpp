@@ -74,7 +74,9 @@ engine::Routine PrintableLoader::Download(std::string address, const PrintableIt
                                           PrintableDownloadCallback callback)
 {
     foundation::DevLog::Log(LoaderTag, "Start printable downloading: " + address);
-    engine::HttpResponse answer = co_await FetchShippedAddress(address, DownloadTimeout);
+    // Named, for a braced temporary in a co_await is destroyed twice by some compilers.
+    engine::HttpRequest request{.Url = address, .Timeout = DownloadTimeout, .MaxBodyBytes = MaxPictureBytes};
+    engine::HttpResponse answer = co_await FetchShippedAddress(std::move(request));
     if (!answer.Error.empty()) {
         _itemsProcesses.erase(item);
         callback({DownloadStatusCode::Error, answer.Error});

@@ -34,6 +34,8 @@ class PrintableLoader final : public IPrintablesLoader, public engine::Entity {
 public:
     static constexpr char Album[] = "Printables";
     static constexpr float DownloadTimeout = 60;
+    /// A page to colour is a picture of some tens of kilobytes.
+    static constexpr std::size_t MaxPictureBytes = std::size_t{16} << 20;
 
     explicit PrintableLoader(const IPrintablesVersionInfoProvider& versionInfoProvider)
         : _versionInfoProvider(versionInfoProvider)

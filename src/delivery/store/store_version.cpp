@@ -50,7 +50,9 @@ void AnswerWith(const StoreVersion& version, const StoreVersionCallback& onLoade
 
 engine::Routine LookUpVersion(std::string address, VersionFinder find, StoreVersionCallback onLoaded)
 {
-    engine::HttpRequest request{.Url = std::move(address)};
+    // A store's page is a large document of its own.
+    constexpr std::size_t MaxPageBytes = std::size_t{8} << 20;
+    engine::HttpRequest request{.Url = std::move(address), .MaxBodyBytes = MaxPageBytes};
     request.Headers.push_back({"Accept", "text/html"});
     request.Headers.push_back(
         {"User-Agent", "Mozilla/5.0 (Windows NT 6.2; WOW64; rv:19.0) Gecko/20100101 Firefox/19.0"});

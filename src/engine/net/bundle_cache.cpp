@@ -23,10 +23,8 @@ std::string CacheFileOf(const std::string& name, int version)
     return fmt::format("{}/{}{}", CacheFolderOf(name), version, CachedBundleExtension);
 }
 
-std::string VerifyAndKeep(const std::string& file, const std::string& bytes, const BundleCache::Check& check)
+std::string VerifyAndKeep(const std::string& file, const std::string& unverified, const BundleCache::Check& check)
 {
-    const std::string unverified = file + ".new";
-    Files::Write(unverified, bytes);
     try {
         if (check)
             check(unverified);
@@ -66,7 +64,21 @@ Future<std::string> BundleCache::Store(const std::string& name, int version, std
     // The work is copied on its way to the worker, and a bundle is too large for that.
     const auto download = std::make_shared<const std::string>(std::move(bytes));
     return InBackground([file = CacheFileOf(name, version), download, check = std::move(check)] {
-        return VerifyAndKeep(file, *download, check);
+        Files::Write(file + ".new", *download);
+        return VerifyAndKeep(file, file + ".new", check);
+    });
+}
+
+std::string BundleCache::DownloadFile(const std::string& name, int version)
+{
+    Files::MakeFolder(CacheFolderOf(name));
+    return CacheFileOf(name, version) + ".new";
+}
+
+Future<std::string> BundleCache::StoreDownload(const std::string& name, int version, Check check)
+{
+    return InBackground([file = CacheFileOf(name, version), check = std::move(check)] {
+        return VerifyAndKeep(file, file + ".new", check);
     });
 }
 

@@ -24,6 +24,11 @@ using Check = std::function<void(const std::string& file)>;
 /// bytes are no sound bundle, `check` refuses them, or they cannot be written.
 Future<std::string> Store(const std::string& name, int version, std::string bytes, Check check = {});
 
+/// Where a download of this version is to be written, for `StoreDownload`. Makes the folder.
+std::string DownloadFile(const std::string& name, int version);
+/// `Store` for what was written into `DownloadFile`, which goes in either case.
+Future<std::string> StoreDownload(const std::string& name, int version, Check check = {});
+
 void Remove(const std::string& name, int version);
 void Clear();
 

@@ -13,16 +13,18 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <deque>
 #include <thread>
 
 namespace engine {
 namespace {
 
 constexpr long MaxRedirects = 10;
-/// A body is held in memory, so an endless one must not be believed.
-constexpr std::size_t MaxBodySize = std::size_t{512} << 20;
 constexpr int PollMilliseconds = 1000;
 
 HttpResponse HttpFailure(std::string error)
@@ -67,13 +69,16 @@ bool IsForLocalSite(const HttpRequest& request)
     return request.MayBeLocal && request.Url.starts_with(std::string(Network::LocalSite) + "/");
 }
 
-HttpResponse ServeLocalSite(const std::string& address)
+HttpResponse ServeLocalSite(const HttpRequest& request)
 {
+    const std::string& address = request.Url;
     const std::string path = Url::Unescape(std::string_view(address).substr(sizeof Network::LocalSite));
     try {
         std::optional<std::string> file;
         if (Files::IsSafeRelativePath(path))
             file = Files::Read(Files::PathInside(Network::LocalSiteFolder(), path));
+        if (file && !request.BodyFile.empty())
+            Files::Write(request.BodyFile, *std::exchange(file, ""));
         return HttpAnswer({.Status = file ? 200 : 404, .Url = address, .Body = std::move(file).value_or("")});
     } catch (const FileError& error) {
         return HttpFailure(error.what());
@@ -97,6 +102,11 @@ public:
     {
         if (!AddHeaders())
             return HttpFailure("A request header holds a line break");
+        if (!_request.BodyFile.empty()) {
+            _bodyFile.reset(std::fopen(_request.BodyFile.c_str(), "wbe"));
+            if (!_bodyFile)
+                return HttpFailure(fmt::format("Cannot write {}: {}", _request.BodyFile, std::strerror(errno)));
+        }
         Configure(timeLimit);
 
         const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> loop(Curl().MultiInit(), Curl().MultiCleanup);
@@ -148,6 +158,11 @@ private:
         Set(CURLOPT_WRITEDATA, this);
         Set(CURLOPT_HEADERFUNCTION, &OnHeader);
         Set(CURLOPT_HEADERDATA, this);
+        if (_request.SlowestRate.Bytes > 0) {
+            Set(CURLOPT_NOPROGRESS, 0L);
+            Set(CURLOPT_XFERINFOFUNCTION, &OnProgress);
+            Set(CURLOPT_XFERINFODATA, this);
+        }
         // OpenSSL's own way to name the trusted certificates, which the WebSocket follows too.
         if (const char* certificates = std::getenv("SSL_CERT_FILE"))
             Set(CURLOPT_CAINFO, certificates);
@@ -165,30 +180,92 @@ private:
 
     static std::size_t OnBody(char* bytes, std::size_t, std::size_t count, CurlExchange* exchange)
     {
-        HttpResponse* response = &exchange->_response;
-        if (response->Body.size() + count > MaxBodySize)
+        if (exchange->_bodySize + count > exchange->_request.MaxBodyBytes) {
+            exchange->_isTooLarge = true;
             return 0;
-        response->Body.append(bytes, count);
+        }
+        exchange->_bodySize += count;
+        if (exchange->_bodyFile) {
+            if (std::fwrite(bytes, 1, count, exchange->_bodyFile.get()) != count)
+                return 0;
+        } else {
+            exchange->_response.Body.append(bytes, count);
+        }
         exchange->CountArrival(count);
         return count;
     }
 
-    /// Keeps the words of the last status line, as in "HTTP/1.1 404 Not Found".
+    /// Keeps the words of the last status line, as in "HTTP/1.1 404 Not Found", and refuses a body that is announced
+    /// too large before it comes.
     static std::size_t OnHeader(char* bytes, std::size_t, std::size_t count, CurlExchange* exchange)
     {
         HttpResponse* response = &exchange->_response;
         exchange->CountArrival(count);
         std::string_view line(bytes, count);
+        line = line.substr(0, line.find_first_of("\r\n"));
         if (line.starts_with("HTTP/")) {
-            line = line.substr(0, line.find_first_of("\r\n"));
-            const std::size_t afterStatus = line.find(' ', line.find(' ') + 1);
+            const std::size_t afterVersion = line.find(' ');
+            const std::size_t afterStatus = line.find(' ', afterVersion + 1);
             response->Reason = afterStatus == std::string_view::npos ? "" : line.substr(afterStatus + 1);
+            exchange->_status = afterVersion == std::string_view::npos
+                                    ? 0
+                                    : std::atoi(std::string(line.substr(afterVersion + 1, 3)).c_str());
+        } else if (const std::optional<std::uint64_t> length = ContentLength(line);
+                   length && *length > exchange->_request.MaxBodyBytes && !IsRedirect(exchange->_status)) {
+            exchange->_isTooLarge = true;
+            return 0;
         }
         return count;
     }
 
+    /// The length that a header line announces, if it is the body's length.
+    static std::optional<std::uint64_t> ContentLength(std::string_view line)
+    {
+        constexpr std::string_view Name = "content-length:";
+        if (line.size() <= Name.size() || !std::ranges::equal(line.substr(0, Name.size()), Name, [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == b;
+            }))
+            return std::nullopt;
+        std::string_view value = line.substr(Name.size());
+        while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
+            value.remove_prefix(1);
+        std::uint64_t length = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
+        return error == std::errc() ? std::optional(length) : std::nullopt;
+    }
+
+    /// Gives up once a whole window has passed with fewer bytes in it than the slowest rate allows.
+    static int OnProgress(CurlExchange* exchange, curl_off_t, curl_off_t received, curl_off_t, curl_off_t)
+    {
+        using Clock = std::chrono::steady_clock;
+        const HttpRate& slowest = exchange->_request.SlowestRate;
+        const auto now = Clock::now();
+        auto& samples = exchange->_samples;
+        samples.push_back({now, received});
+        const auto windowStart = now - std::chrono::seconds(slowest.Seconds);
+        // The newest sample at or before the window's start stands for what had come by then.
+        while (samples.size() > 1 && samples[1].first <= windowStart)
+            samples.pop_front();
+        if (samples.front().first > windowStart)
+            return 0;
+        if (static_cast<std::size_t>(received - samples.front().second) >= slowest.Bytes)
+            return 0;
+        exchange->_isTooSlow = true;
+        return 1;
+    }
+
     HttpResponse Conclude(CURLcode result)
     {
+        if (_isTooLarge)
+            return HttpFailure(fmt::format("The answer is larger than {} bytes", _request.MaxBodyBytes));
+        if (_isTooSlow) {
+            HttpResponse tooSlow = HttpFailure(fmt::format("The answer came slower than {} bytes in {} s",
+                                                           _request.SlowestRate.Bytes, _request.SlowestRate.Seconds));
+            tooSlow.IsTooSlow = true;
+            return tooSlow;
+        }
+        if (_bodyFile && std::fflush(_bodyFile.get()) != 0)
+            return HttpFailure(fmt::format("Cannot write {}: {}", _request.BodyFile, std::strerror(errno)));
         if (result == CURLE_OPERATION_TIMEDOUT)
             return HttpTimeout();
         if (result != CURLE_OK)
@@ -209,6 +286,12 @@ private:
     const HttpRequest& _request;
     std::atomic<std::size_t>* _received;
     HttpResponse _response;
+    int _status = 0;
+    std::size_t _bodySize = 0;
+    bool _isTooLarge = false;
+    bool _isTooSlow = false;
+    std::deque<std::pair<std::chrono::steady_clock::time_point, curl_off_t>> _samples;
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> _bodyFile{nullptr, std::fclose};
     std::string _redirectTarget;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, Curl().SlistFreeAll};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _handle{Curl().EasyInit(), Curl().EasyCleanup};
@@ -269,7 +352,7 @@ HttpTransfer::HttpTransfer(HttpRequest request) : _worker(std::make_unique<Worke
 {
     // The local site needs no thread, which keeps a play that uses it repeatable.
     if (IsForLocalSite(request)) {
-        _worker->Finish(ServeLocalSite(request.Url));
+        _worker->Finish(ServeLocalSite(request));
         return;
     }
     _worker->Thread = std::jthread([worker = _worker.get(), request = std::move(request)](const std::stop_token& stop) {
@@ -296,7 +379,7 @@ std::size_t HttpTransfer::ReceivedBytes() const
 
 HttpResponse Http::Send(const HttpRequest& request)
 {
-    return IsForLocalSite(request) ? ServeLocalSite(request.Url) : ExchangeOverNetwork(request, {}, request.Timeout);
+    return IsForLocalSite(request) ? ServeLocalSite(request) : ExchangeOverNetwork(request, {}, request.Timeout);
 }
 
 Task<HttpResponse> Http::Fetch(HttpRequest request)

@@ -15,6 +15,12 @@ struct HttpHeader {
 
 enum class HttpMethod { Get, Post };
 
+/// So many bytes in so many seconds.
+struct HttpRate {
+    std::size_t Bytes = 0;
+    int Seconds = 60;
+};
+
 struct HttpRequest {
     std::string Url;
     HttpMethod Method = HttpMethod::Get;
@@ -25,6 +31,13 @@ struct HttpRequest {
     /// Lets Http::Fetch count only the time in which nothing arrives, so that a large answer on a slow link is not
     /// cut off while it still comes.
     bool TimeoutCountsStalls = false;
+    /// A larger answer is refused: by the length that it announces, before it comes, and while it streams. JSON
+    /// documents, configs and catalogues stay far below this; whoever fetches something larger says how large.
+    std::size_t MaxBodyBytes = std::size_t{512} << 10;
+    /// Where it is set, the body goes into this file, made afresh, and not into memory.
+    std::string BodyFile = {};
+    /// Where it is set, a transfer that brings fewer bytes than this in its window is given up, however it trickles.
+    HttpRate SlowestRate = {};
     /// Lets the address name Network::LocalSite. For addresses from the shipped settings only: whoever chooses a local
     /// address reads the game's own files.
     bool MayBeLocal = false;
@@ -41,6 +54,8 @@ struct HttpResponse {
     /// Empty on success; else why no answer arrived, or the error status: "HTTP 404 Not Found".
     std::string Error = {};
     bool HasTimedOut = false;
+    /// It came slower than the request's `SlowestRate`.
+    bool IsTooSlow = false;
 
     bool IsNetworkError() const { return Status == 0; }
     bool IsHttpError() const { return Status >= 400; }

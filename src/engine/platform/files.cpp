@@ -11,9 +11,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
 #include <set>
 #include <system_error>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -46,11 +51,40 @@ private:
     int _descriptor;
 };
 
+std::string AsideName(const std::string& path)
+{
+    std::string aside = path + ".damaged";
+    for (int number = 2; Files::Exists(aside); ++number)
+        aside = fmt::format("{}.damaged-{}", path, number);
+    return aside;
+}
+
+/// A draft is only ever a regular file: a pipe or a device at its name would make the write wait, or go elsewhere.
+/// Whatever else stands there is moved aside, and the save goes on.
+void ClearDraftName(const std::string& draft)
+{
+    struct stat status {};
+    if (lstat(draft.c_str(), &status) != 0 || S_ISREG(status.st_mode))
+        return;
+    const std::string aside = AsideName(draft);
+    if (rename(draft.c_str(), aside.c_str()) != 0)
+        FailOnFile("move aside what stands at", draft);
+    Log::Warning("{} was no regular file; it is kept as {}, and the save goes on", draft, aside);
+}
+
 bool WriteAndFlush(const std::string& path, std::string_view bytes)
 {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    // Without waiting, should anything but a regular file have come to the name meanwhile.
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK);
     if (!file.IsOpen())
         return false;
+    struct stat status {};
+    if (fstat(file.Descriptor(), &status) != 0)
+        return false;
+    if (!S_ISREG(status.st_mode)) {
+        errno = EINVAL;
+        return false;
+    }
     while (!bytes.empty()) {
         const ssize_t written = write(file.Descriptor(), bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR)
@@ -58,6 +92,124 @@ bool WriteAndFlush(const std::string& path, std::string_view bytes)
         bytes.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(written, 0)));
     }
     return fsync(file.Descriptor()) == 0;
+}
+
+/// What tells one version of a file from another: a save replaced by a rename is a new file.
+struct FileIdentity {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    off_t Size = 0;
+    std::int64_t Changed = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+/// None when there is no file.
+std::optional<FileIdentity> IdentityOf(const std::string& path)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    const std::int64_t changed = std::int64_t{status.st_ctim.tv_sec} * 1'000'000'000 + status.st_ctim.tv_nsec;
+    return FileIdentity{status.st_dev, status.st_ino, status.st_size, changed};
+}
+
+/// The saves as this run last read or wrote them.
+struct SeenSaves {
+    std::map<std::string, std::optional<FileIdentity>> Files;
+};
+
+SeenSaves& Seen()
+{
+    return State<SeenSaves>();
+}
+
+/// A file that this run never read may be written; one that it knows may be written while it is still as it was, or
+/// gone.
+bool IsAsLastSeen(const std::string& path)
+{
+    const auto known = Seen().Files.find(path);
+    if (known == Seen().Files.end())
+        return true;
+    const std::optional<FileIdentity> now = IdentityOf(path);
+    return !now || now == known->second;
+}
+
+/// Another program's lock on the folder is waited for only so long; then the save fails, and is tried again by the
+/// next one. A folder found locked that long is not waited for again until a save there succeeds.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folderPath)
+        : _turn(TurnOf(folderPath)), _folder(folderPath, O_RDONLY | O_DIRECTORY)
+    {
+        constexpr auto Pause = std::chrono::milliseconds(5);
+        constexpr int Tries = 50;
+        const bool isKnownLocked = KnownLocked(folderPath, std::nullopt);
+        for (int attempt = 0;; ++attempt) {
+            _isHeld = flock(_folder.Descriptor(), LOCK_EX | LOCK_NB) == 0 || errno == EBADF;
+            if (_isHeld || errno != EWOULDBLOCK || isKnownLocked || attempt == Tries)
+                break;
+            std::this_thread::sleep_for(Pause);
+        }
+        KnownLocked(folderPath, !_isHeld);
+    }
+
+    bool IsHeld() const { return _isHeld; }
+    int Descriptor() const { return _folder.Descriptor(); }
+
+private:
+    /// The game's own threads take turns at a folder, so that only other processes meet its lock.
+    static std::unique_lock<std::mutex> TurnOf(const std::string& folderPath)
+    {
+        static std::mutex guard;
+        static std::map<std::string, std::mutex> turns;
+        std::mutex* turn = nullptr;
+        {
+            const std::scoped_lock lock(guard);
+            turn = &turns[folderPath];
+        }
+        return std::unique_lock(*turn);
+    }
+
+    /// Notes whether the folder was found locked, if that is given, and tells whether it was before.
+    static bool KnownLocked(const std::string& folderPath, std::optional<bool> isLocked)
+    {
+        static std::mutex guard;
+        static std::set<std::string> folders;
+        const std::scoped_lock lock(guard);
+        const bool was = folders.contains(folderPath);
+        if (isLocked == true)
+            folders.insert(folderPath);
+        else if (isLocked == false)
+            folders.erase(folderPath);
+        return was;
+    }
+
+    std::unique_lock<std::mutex> _turn;
+    OpenFile _folder;
+    bool _isHeld = false;
+};
+
+/// Runs `check` once the folder is locked, before anything is written.
+void WriteLocked(const std::string& path, std::string_view bytes, const std::function<void()>& check)
+{
+    const std::string folderPath = std::filesystem::absolute(path).parent_path();
+    Files::MakeFolder(folderPath);
+
+    // The draft has a fixed name, so that killed writers leave no litter. The lock keeps two writers out of one draft.
+    const FolderLock folder(folderPath);
+    if (!folder.IsHeld())
+        throw FileError(fmt::format("Cannot write {}: another program keeps its folder locked", path));
+    if (check)
+        check();
+    const std::string draft = path + ".part";
+    ClearDraftName(draft);
+    if (!WriteAndFlush(draft, bytes) || rename(draft.c_str(), path.c_str()) != 0) {
+        const std::error_code reason(errno, std::generic_category());
+        unlink(draft.c_str());
+        FailOnFile("write", path, reason);
+    }
+    fsync(folder.Descriptor());
 }
 
 } // namespace
@@ -94,26 +246,30 @@ std::optional<std::string> Files::Read(const std::string& path)
 
 void Files::Write(const std::string& path, std::string_view bytes)
 {
-    const std::string folderPath = std::filesystem::absolute(path).parent_path();
-    MakeFolder(folderPath);
+    WriteLocked(path, bytes, {});
+}
 
-    // The draft has a fixed name, so that killed writers leave no litter. The lock keeps two writers out of one draft.
-    const OpenFile folder(folderPath, O_RDONLY | O_DIRECTORY);
-    flock(folder.Descriptor(), LOCK_EX);
-    const std::string draft = path + ".part";
-    if (!WriteAndFlush(draft, bytes) || rename(draft.c_str(), path.c_str()) != 0) {
-        const std::error_code reason(errno, std::generic_category());
-        unlink(draft.c_str());
-        FailOnFile("write", path, reason);
-    }
-    fsync(folder.Descriptor());
+void Files::WriteSave(const std::string& path, std::string_view bytes)
+{
+    WriteLocked(path, bytes, [&path] {
+        if (!IsAsLastSeen(path))
+            throw FileError(fmt::format("Cannot write {}: another program changed it while the game was open", path));
+    });
+    Seen().Files[path] = IdentityOf(path);
+}
+
+std::optional<std::string> Files::ReadSave(const std::string& path)
+{
+    std::optional<std::string> bytes = Read(path);
+    Seen().Files[path] = IdentityOf(path);
+    return bytes;
 }
 
 std::optional<Json> Files::ReadSavedObject(const std::string& path)
 {
     std::optional<std::string> text;
     try {
-        text = Read(path);
+        text = ReadSave(path);
     } catch (const FileError& error) {
         ReportUnreadableSave(error);
         return std::nullopt;
@@ -142,9 +298,7 @@ void Files::ReportSaveFailure(const FileError& error)
 
 void Files::SetAside(const std::string& path, std::string_view reason)
 {
-    std::string aside = path + ".damaged";
-    for (int number = 2; Exists(aside); ++number)
-        aside = fmt::format("{}.damaged-{}", path, number);
+    const std::string aside = AsideName(path);
     if (rename(path.c_str(), aside.c_str()) == 0)
         Log::Warning("{} is damaged ({}); it is kept as {}", path, reason, aside);
     else

@@ -25,10 +25,18 @@ bool Exists(const std::string& path);
 std::optional<std::string> Read(const std::string& path);
 
 /// Replaces the file in one step, so that a crash or a full disk leaves the old content or the new, never a mixture.
-/// Makes the folders on the way.
+/// Makes the folders on the way. Whatever stands at the draft's name that is no regular file is logged and moved aside.
+/// While another program keeps the folder locked, it waits a quarter of a second at most, and then fails.
 void Write(const std::string& path, std::string_view bytes);
 
-/// The JSON object that a save file holds; empty when there is no file.
+/// `Write` for a save, which this run read or wrote before: it is refused with a FileError when another program has
+/// changed the file since, so that no newer progress is written over. A save that is gone may be written again.
+void WriteSave(const std::string& path, std::string_view bytes);
+
+/// `Read` for a save, noting the file as this run saw it, for `WriteSave`.
+std::optional<std::string> ReadSave(const std::string& path);
+
+/// The JSON object that a save file holds, read by `ReadSave`; empty when there is no file.
 /// A file with anything else in it is logged and set aside, and reads as empty. A file that cannot be read, for want of
 /// a permission or for being no regular file, is no damaged save: it is logged and gives none, and the caller is not to
 /// write over it. Never throws.

@@ -32,7 +32,7 @@ public:
         if (!std::exchange(_isChanged, false) || _isUnreadable)
             return;
         try {
-            Files::Write(_path, _values.Write({.Indent = 2}));
+            Files::WriteSave(_path, _values.Write({.Indent = 2}));
         } catch (const FileError& error) {
             Files::ReportSaveFailure(error);
         }

@@ -35,7 +35,7 @@ bool SavableBase::SaveProgress()
         object.Set(entry.Key, entry.Current());
 
     try {
-        Files::Write(_savePath, object.Write());
+        Files::WriteSave(_savePath, object.Write());
         return true;
     } catch (const FileError& error) {
         Files::ReportSaveFailure(error);

@@ -109,7 +109,7 @@ bool SaveData::LoadInto(const Field& record)
     const std::string path = RecordPathOf(record.Type.Type);
     std::optional<std::string> document;
     try {
-        document = Files::Read(path);
+        document = Files::ReadSave(path);
     } catch (const FileError& error) {
         Files::ReportUnreadableSave(error);
         UnreadableFiles().insert(path);
@@ -138,7 +138,7 @@ bool SaveData::SaveFrom(const Field& record)
     if (UnreadableFiles().contains(path))
         return false;
     try {
-        Files::Write(path, root.Write());
+        Files::WriteSave(path, root.Write());
         return true;
     } catch (const FileError& error) {
         Files::ReportSaveFailure(error);

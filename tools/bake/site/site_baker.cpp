@@ -56,7 +56,7 @@ private:
 
     static delivery::BundleInfo Describe(const BakedBundle& bundle, bool builtIn)
     {
-        delivery::BundleInfo info{.Name = bundle.Name, .BuiltIn = builtIn};
+        delivery::BundleInfo info{.Name = bundle.Name, .BuiltIn = builtIn, .Hash = bundle.Hash};
         if (bundle.Name != CommonBundle)
             info.Dependencies = {delivery::CommonAssetBundleName};
         for (const std::string& entry : bundle.Entries) {

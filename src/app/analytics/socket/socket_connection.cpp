@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace app {
@@ -39,7 +40,10 @@ int ParseSessionCounter(const std::string& text)
 
 Routine SocketConnection::Run()
 {
+    float pause = ReconnectPause;
     while (true) {
+        const double opened = Time::PreciseUnscaledNow();
+        _hasConfirmed = false;
         try {
             WebSocketClient client(_connection);
             co_await client.Connect();
@@ -51,18 +55,21 @@ Routine SocketConnection::Run()
         } catch (const std::exception& error) {
             Report(error);
         }
-        co_await RealSeconds(ReconnectPause);
+        if (_hasConfirmed || Time::PreciseUnscaledNow() - opened >= SoundConnectionSeconds)
+            pause = ReconnectPause;
+        co_await RealSeconds(pause);
+        pause = std::min(pause * 2, LongestPause);
     }
 }
 
 Routine SocketConnection::ShakeHands(WebSocketClient& client)
 {
     WebFunction handshake = SetConnectionFunction(_deviceData, _bundleId);
-    while (true) {
+    for (float pause = HandshakeRetryPause;; pause = std::min(pause * 2, LongestPause)) {
         const TransporterResponse response = co_await client.InvokeFunction(handshake);
         if (TakeHandshakeReply(response))
             co_return;
-        co_await RealSeconds(HandshakeRetryPause);
+        co_await RealSeconds(pause);
     }
 }
 
@@ -97,6 +104,7 @@ Routine SocketConnection::FunctionProcessor(WebSocketClient& client)
 
         const TransporterResponse response = co_await client.InvokeFunction(*function);
         if (response.StatusCode == delivery::StatusOk) {
+            _hasConfirmed = true;
             _functionsQueue.pop_front();
             if (function->OnConfirmed)
                 function->OnConfirmed();

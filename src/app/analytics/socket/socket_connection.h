@@ -23,9 +23,12 @@ public:
 /// a time, each until the server confirms it; whatever goes wrong, it reports that and begins again.
 class SocketConnection final : public Entity, public ISocketConnection {
 public:
-    // In seconds.
+    // In seconds. A server that keeps answering wrongly is asked less and less often: each pause is twice the last, up
+    // to the longest, until a connection proves sound by having a function confirmed or by lasting.
     static constexpr float ReconnectPause = 1;
     static constexpr float HandshakeRetryPause = 5;
+    static constexpr float LongestPause = 300;
+    static constexpr float SoundConnectionSeconds = 60;
     static constexpr float ResendPause = 0.1f;
 
     SocketConnection(std::string connection, std::string bundleId, foundation::ILogException& logException,
@@ -58,6 +61,7 @@ private:
     std::deque<std::shared_ptr<WebFunction>> _functionsQueue;
     int _sessionCounter = 0;
     bool _isInitialized = false;
+    bool _hasConfirmed = false;
 };
 
 /// Lets a caller wait for the reply to one function.

@@ -1,0 +1,209 @@
+#include "toolkit/slingshot/slingshot.h"
+
+#include "engine/core/data.h"
+#include "engine/scene/node.h"
+
+namespace toolkit {
+
+REGISTER_TYPE(SlingshotHolder);
+
+namespace {
+
+/// From -180 to 180.
+float Signed(float degrees)
+{
+    degrees = std::fmod(degrees, 360.0f);
+    if (degrees > 180)
+        return degrees - 360;
+    if (degrees <= -180)
+        return degrees + 360;
+    return degrees;
+}
+
+} // namespace
+
+void SlingshotFlight::SetZone(Vec2 start, Vec2 end, Vec2 launch)
+{
+    if (start.x == end.x)
+        throw ContentError("the landing line of a slingshot needs two points that differ in x");
+    _launch = launch;
+    const Vec2 first = (start.x < end.x ? start : end) - launch;
+    const Vec2 second = (start.x < end.x ? end : start) - launch;
+    _line.K = (second.y - first.y) / (second.x - first.x);
+    _line.A = (second.x * first.y - second.y * first.x) / (second.x - first.x);
+    const Vec2 middle = (first + second) / 2.0f;
+    _direction = glm::length(middle) > 0 ? glm::normalize(middle) : Vec2(0);
+}
+
+void SlingshotFlight::Pull(Vec2 tension, float maxTension, float speedPerTension)
+{
+    constexpr float noPull = 1e-15f;
+    const float length = glm::length(tension);
+    _angle = length < noPull ? 0 : std::acos(std::clamp(-tension.x / length, -1.0f, 1.0f));
+    const float pulled = std::min(length, maxTension);
+    _speed = pulled * speedPerTension;
+    _tension = maxTension > 0 ? pulled / maxTension : 0;
+}
+
+Vec2 SlingshotFlight::PositionAt(float seconds) const
+{
+    return _launch + Vec2(_speed * std::cos(_angle) * seconds,
+                          _speed * std::sin(_angle) * seconds - Gravity * seconds * seconds / 2);
+}
+
+std::optional<float> SlingshotFlight::FinalTime() const
+{
+    // Where y = K x + A meets the arc: G/2 t² + a t + A = 0.
+    const float a = _speed * (_line.K * std::cos(_angle) - std::sin(_angle));
+    const float d = a * a - 2 * Gravity * _line.A;
+    if (d <= 0)
+        return std::nullopt;
+    return (std::sqrt(d) - a) / Gravity;
+}
+
+float SlingshotHolder::Rotation() const
+{
+    return Signed(GetNode()->Angle());
+}
+
+void SlingshotHolder::SetRotation(float degrees)
+{
+    GetNode()->SetAngle(std::clamp(Signed(degrees), -_maxRotation, _maxRotation));
+}
+
+void SlingshotHolder::StartDrag()
+{
+    if (_rotationTween.IsPlaying())
+        _rotationTween.Kill();
+}
+
+Tween SlingshotHolder::RotateTo(float degrees, float seconds, Ease ease, Action onComplete)
+{
+    _rotationTween.Kill();
+    _rotationTween = TweenRotate(GetNode(), degrees, seconds).SetEase(ease).OnComplete(std::move(onComplete));
+    return _rotationTween;
+}
+
+void SlingshotHolder::OnLoaded()
+{
+    constexpr float swingSeconds = 0.5f;
+    RotateTo(_onMonkeyJumpedRotation, swingSeconds, Ease::OutQuad, [this] { ReturnToDefaultPosition(); });
+}
+
+void SlingshotHolder::ReturnToDefaultPosition(Action onComplete)
+{
+    const float seconds = std::abs(Rotation()) / _freeMovingSpeed;
+    if (seconds <= 0) {
+        _rotationTween.Kill();
+        if (onComplete)
+            onComplete();
+        return;
+    }
+    RotateTo(0, seconds, Ease::OutElastic, std::move(onComplete));
+}
+
+void SlingshotHolder::Shot(Action onComplete)
+{
+    // The swing covers the pull and as much again past rest, in proportion: its time is the same for any pull.
+    const float pull = Rotation() / _maxRotation;
+    RotateTo(-_shotingRotation * pull, ShotSeconds(), Ease::InCubic, std::move(onComplete));
+}
+
+void SlingshotPull::Load(Vec2 launch, Vec2 lineStart, Vec2 lineEnd)
+{
+    _lineStart = lineStart;
+    _lineEnd = lineEnd;
+    _flight.SetZone(lineStart, lineEnd, launch);
+    _isLoaded = true;
+    _isPulling = false;
+    _isValid = false;
+}
+
+void SlingshotPull::Unload()
+{
+    _isLoaded = false;
+    _isPulling = false;
+    _isValid = false;
+}
+
+bool SlingshotPull::Press(Vec2 point)
+{
+    if (!_isLoaded || _isPulling)
+        return false;
+    if (glm::distance(point, Vec2(_holder->HoldPoint()->Position())) >= _settings.TouchThreshold)
+        return false;
+    _isPulling = true;
+    _holder->StartDrag();
+    return true;
+}
+
+bool SlingshotPull::Drag(Vec2 point)
+{
+    if (!_isPulling)
+        return true;
+    const Vec2 pivot = _holder->GetNode()->Position();
+    constexpr float hangingDown = 90;
+    _holder->SetRotation(glm::degrees(std::atan2(point.y - pivot.y, point.x - pivot.x)) + hangingDown);
+
+    const Vec2 hold = _holder->HoldPoint()->Position();
+    _flight.SetZone(_lineStart, _lineEnd, hold);
+    const float turn = _holder->Rotation();
+    const float share = turn / _holder->MaxRotation() * _settings.TurnMultiplier;
+    const Vec2 offset = glm::clamp(_settings.OffsetPerTurn * share, _settings.MinOffset, _settings.MaxOffset);
+    const bool isTheRightWay = turn > 0 && turn < _holder->MaxRotation();
+    if (!isTheRightWay && glm::length(offset) >= _settings.TouchThreshold) {
+        Cancel();
+        return false;
+    }
+    _flight.Pull(offset, _settings.MaxTension, _settings.SpeedPerTension);
+    _isValid = false;
+    if (!isTheRightWay)
+        return true;
+    if (const std::optional<float> final = _flight.FinalTime()) {
+        _isValid = turn > _settings.MinValidRotation && turn < _settings.MaxValidRotation;
+        if (_isValid)
+            _jumpTime = *final;
+    }
+    return true;
+}
+
+SlingshotPull::Release SlingshotPull::Lift()
+{
+    if (!_isPulling)
+        return Release::Ignored;
+    _isPulling = false;
+    if (_holder->Rotation() < 0) {
+        _isValid = false;
+        _holder->ReturnToDefaultPosition();
+        return Release::WrongSide;
+    }
+    const Release release = _isValid ? Release::Good : Release::Bad;
+    Unload();
+    return release;
+}
+
+std::vector<Vec2> SlingshotPull::Preview(float step, float otherwiseSeconds) const
+{
+    std::vector<Vec2> points;
+    if (step <= 0)
+        return points;
+    const float seconds = _isValid ? _jumpTime : otherwiseSeconds;
+    for (int i = 0; static_cast<float>(i) * step < seconds; ++i)
+        points.push_back(_flight.PositionAt(static_cast<float>(i) * step));
+    return points;
+}
+
+Vec2 SlingshotPull::LandingPoint(float landingY, float minX, float maxX) const
+{
+    const Vec2 arc = _flight.PositionAt(_jumpTime);
+    return {std::clamp(arc.x, minX, std::max(minX, maxX)), landingY};
+}
+
+void SlingshotPull::Cancel()
+{
+    _isPulling = false;
+    _isValid = false;
+    _holder->ReturnToDefaultPosition();
+}
+
+} // namespace toolkit

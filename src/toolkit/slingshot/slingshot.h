@@ -1,0 +1,164 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/tween/tweens.h"
+
+#include <optional>
+
+// A slingshot that hangs from a holder: the child pulls what hangs on it sideways, the holder turns after the finger,
+// and on letting go it swings back past its rest and the thing flies off in an arc, which a line previews while the
+// child pulls. A monkey on a liana, a pillow on a branch and a coin on a ribbon are all thrown this way; each game's
+// scene tunes the holder and the pull.
+namespace toolkit {
+
+using namespace engine;
+
+/// The arc of a throw under gravity towards a landing line through two points. Positions are in the world; the line
+/// and the arc are worked out relative to the launch point.
+class SlingshotFlight {
+public:
+    static constexpr float Gravity = 10;
+
+    /// The line y = K x + A, relative to the launch point. Its two points must differ in x.
+    struct Line {
+        float K = 0;
+        float A = 0;
+    };
+
+    /// Sets the landing line and the launch point. Throws for a line without a slope.
+    void SetZone(Vec2 start, Vec2 end, Vec2 launch);
+    /// Launches against the pull: a tension of `tension` (from the launch point towards the finger) throws the other
+    /// way, at a speed of its length, capped at `maxTension`, times `speedPerTension`.
+    void Pull(Vec2 tension, float maxTension, float speedPerTension);
+
+    Vec2 Launch() const { return _launch; }
+    /// From the launch point towards the middle of the landing line.
+    Vec2 Direction() const { return _direction; }
+    const Line& LandingLine() const { return _line; }
+    float Speed() const { return _speed; }
+    /// From +x, in radians.
+    float Angle() const { return _angle; }
+    /// Of the pull, from 0 to 1.
+    float Tension() const { return _tension; }
+
+    Vec2 PositionAt(float seconds) const;
+    /// The later moment at which the arc meets the landing line, if it does.
+    std::optional<float> FinalTime() const;
+
+private:
+    Vec2 _launch{0};
+    Vec2 _direction{0};
+    Line _line;
+    float _speed = 0;
+    float _angle = 0;
+    float _tension = 0;
+};
+
+/// What a slingshot's thing hangs from: a liana, a branch, a ribbon. It turns about its node, at most `MaxRotation`
+/// to either side; angles are signed degrees, positive to the pull's side.
+class SlingshotHolder : public Component {
+public:
+    float MaxRotation() const { return _maxRotation; }
+    /// Where the thing to throw hangs.
+    Node* HoldPoint() const { return _holdPoint; }
+    /// The holder's turn, from -180 to 180.
+    float Rotation() const;
+    /// Turns it at once, within the limits.
+    void SetRotation(float degrees);
+    /// Stops a swing where it stands, as the finger takes hold.
+    void StartDrag();
+    /// The swing as a thing lands on it, and back to rest.
+    void OnLoaded();
+    void ReturnToDefaultPosition(Action onComplete = {});
+    /// Swings back past rest, the further the harder it was pulled, and calls back at the end of the swing. It always
+    /// takes `ShotSeconds`, a release without a pull included.
+    void Shot(Action onComplete = {});
+    float ShotSeconds() const { return (_shotingRotation + _maxRotation) / _shotingSpeed; }
+
+private:
+    Tween RotateTo(float degrees, float seconds, Ease ease, Action onComplete);
+
+    float _maxRotation = 70;
+    Node* _holdPoint = nullptr;
+    float _onMonkeyJumpedRotation = 15;
+    /// Degrees a second, back to rest.
+    float _freeMovingSpeed = 6;
+    /// Degrees a second of the swing past rest, at a full pull.
+    float _shotingSpeed = 10;
+    /// How far past rest a full pull swings.
+    float _shotingRotation = 0;
+    Tween _rotationTween;
+
+    FIELDS(Component, _maxRotation, Required(_holdPoint), _onMonkeyJumpedRotation, _freeMovingSpeed, _shotingSpeed,
+           _shotingRotation)
+};
+
+/// How a slingshot game judges the child's finger. The game says when a thing hangs ready (`Load`); a press near it
+/// then starts a pull, the holder turns after the finger, and only a pull that is going on is judged on release.
+class SlingshotPull {
+public:
+    struct Settings {
+        /// A press nearer than this to the hold point takes hold; a pull to the wrong side by as much cancels.
+        float TouchThreshold = 1;
+        float MaxTension = 3;
+        float SpeedPerTension = 3;
+        /// The turns within which the pull is good, exclusive.
+        float MinValidRotation = 0;
+        float MaxValidRotation = 0;
+        Vec2 MinOffset{0.5f, -1.6f};
+        Vec2 MaxOffset{2.5f, -1};
+        /// Of the tension, per unit of the turn's share of the holder's limit.
+        Vec2 OffsetPerTurn{3, -3};
+        float TurnMultiplier = 1.2f;
+    };
+
+    enum class Release {
+        /// No pull was going on: nothing happens.
+        Ignored,
+        /// Turned past the holder's rest to the other side: the thing stays.
+        WrongSide,
+        Good,
+        Bad,
+    };
+
+    SlingshotPull(SlingshotHolder* holder, Settings settings) : _holder(holder), _settings(settings) {}
+
+    /// A thing hangs on the holder, ready to be thrown, from this launch point towards the landing line.
+    void Load(Vec2 launch, Vec2 lineStart, Vec2 lineEnd);
+    /// It has been thrown, or taken away: nothing can be pulled until the next `Load`.
+    void Unload();
+    bool IsLoaded() const { return _isLoaded; }
+    bool IsPulling() const { return _isPulling; }
+
+    /// Takes hold, if the press is near a thing that hangs ready.
+    bool Press(Vec2 point);
+    /// Turns the holder after the finger. False when the pull went the wrong way and was called off.
+    bool Drag(Vec2 point);
+    /// Ends the pull. A good or bad release leaves the slingshot unloaded, to throw.
+    Release Lift();
+
+    /// Whether the pull at this turn reaches the landing line within the good window.
+    bool IsValid() const { return _isValid; }
+    /// The arc to draw: up to the landing line for a good pull, else this long.
+    std::vector<Vec2> Preview(float step, float otherwiseSeconds) const;
+    /// Where a throw comes down at the landing line's height `landingY`: the arc after the last good pull's flight
+    /// time, its x kept between `minX` and `maxX`.
+    Vec2 LandingPoint(float landingY, float minX, float maxX) const;
+    const SlingshotFlight& Flight() const { return _flight; }
+
+private:
+    void Cancel();
+
+    SlingshotHolder* _holder;
+    Settings _settings;
+    SlingshotFlight _flight;
+    Vec2 _lineStart{0};
+    Vec2 _lineEnd{0};
+    bool _isLoaded = false;
+    bool _isPulling = false;
+    bool _isValid = false;
+    /// Of the last good pull.
+    float _jumpTime = 0;
+};
+
+} // namespace toolkit
