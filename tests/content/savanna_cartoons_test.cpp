@@ -5,8 +5,8 @@ namespace savanna_cartoons_test {
 using namespace tests;
 using testing::IsEmpty;
 
-// The kangaroos', the zebra's and the tiger's stories are told without levels or checkpoints: a play sends no level events, and a
-// profile keeps nothing to resume them by.
+// The kangaroos', the zebra's and the tiger's stories are told without levels or checkpoints: a play sends no level
+// events, and a profile keeps nothing to resume them by.
 TEST(SavannaCartoons, TellWithoutLevelsOrCheckpoints)
 {
     for (const char* scene : {"Kangaroos", "Zebra", "Tiger"}) {

@@ -25,7 +25,9 @@ public:
     using MiniGame::BaseInput;
     using MiniGame::ForceSpawnObstacle;
     using MiniGame::IsDragging;
+    using MiniGame::IsFinishing;
     using MiniGame::IsMoving;
+    using MiniGame::SetIsMoving;
     using MiniGame::ShuffleObstacle;
 };
 REGISTER_TYPE(Ride);
@@ -101,6 +103,20 @@ TEST_F(RunningTest, ALaneChangeThatEndsAfterTheGameDoesNotRunOn)
     ExpectLateLaneChangeIsIgnored(Start<running_test::Run>({FindNode("Runner")}));
     LoadRide("spawnDelta: 9");
     ExpectLateLaneChangeIsIgnored(Start<Ride>());
+}
+
+TEST_F(RunningTest, ALaneChangeThatEndsWhileTheGameFinishesLeavesTheRunnerStopped)
+{
+    LoadRide("spawnDelta: 9");
+    auto* ride = Start<Ride>();
+    Tap({0, 0});
+    ASSERT_TRUE(ride->BaseInput.IsLock);
+    // The game's closing line has begun, with the runner stopped for it.
+    ride->IsFinishing = true;
+    ride->SetIsMoving(false);
+    RunFor(1);
+    EXPECT_TRUE(ride->BaseInput.IsLock);
+    EXPECT_FALSE(ride->IsMoving());
 }
 
 TEST_F(RunningTest, TheFirstHintPointsAwayFromTheRunnersOwnLane)

@@ -266,7 +266,7 @@ void ParallaxRunningRules::ChangeTrack(int trackOriginIndex)
 
 void ParallaxRunningRules::FinishTrackChange()
 {
-    if (HasEnded())
+    if (HasEnded() || IsFinishing)
         return;
     BaseInput.IsLock = false;
     // A drag whose finger was lifted during the lock ends now.

@@ -1,4 +1,4 @@
-#include "content/savanna/zebra/audio_names.h"
+#include "content/savanna_1/zebra/audio_names.h"
 #include "minigame/story/game_scenario.h"
 
 namespace content::zebra {

@@ -1,5 +1,5 @@
 #include "content/cast/kangaroo.h"
-#include "content/savanna/kangaroos/audio_names.h"
+#include "content/savanna_1/kangaroos/audio_names.h"
 #include "minigame/story/game_scenario.h"
 
 namespace content::kangaroos {

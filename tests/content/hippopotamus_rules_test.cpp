@@ -1,0 +1,210 @@
+#include "content/game_rules.h"
+#include "engine/skeleton/skeleton_renderer.h"
+
+namespace hippopotamus_rules_test {
+
+using namespace tests;
+using namespace engine;
+
+/// Where each hidden hippo's eyes and ears peep out of the pond.
+Gesture TapHidden(std::string place, float side)
+{
+    return Tap(std::move(place), {side * 0.5f, 0.5f});
+}
+
+TEST_F(GameRules, FindTheHippos)
+{
+    Play({"Hippopotamus", "t3_c11_a1_p2_Hippopotamus_find", "Pond", 2},
+         {
+             {.Does = Listen("HP_MOM_7")},
+             {.Does = TapNothing(), .Unheard = "RightAction"},
+             {.Does = TapHidden("One", -1), .Hears = "RightAction", .Sees = {Plays("One/One", "Swim_Idle")}},
+             // A hippo found already blows bubbles, and is not found again.
+             {.Does = Tap("One", {-0.3f, 0.9f}),
+              .Unheard = "RightAction",
+              .Sees = {Plays("One/One", "Swim_Bubble")},
+              .Seconds = 0.5f},
+             {.Does = Idle(7.5f), .Finger = false},
+             {.Does = Idle(1.5f), .Finger = true},
+             {.Does = TapHidden("Three", -1), .Hears = "RightAction", .Finger = false},
+             {.Does = TapHidden("Two", 1), .Hears = "RightAction", .Sees = {Plays("Four/Four", "Swim_Immersion")}},
+             {.Does = TapHidden("Four", 1), .Ends = true, .Hears = "HP_MOM_8"},
+         });
+}
+
+TEST_F(GameRules, SpotTheFlower)
+{
+    Play({.Scene = "Hippopotamus",
+          .Checkpoint = "t3_c11_a1_p4_Hippopotamus_differences",
+          .Node = "Pictures/Tutorial",
+          .LevelGoesOn = true},
+         {
+             {.Does = Listen("HP_MOM_15_1")},
+             // A hippo is not a difference: they shake their heads.
+             {.Does = Tap("Left/Hippo"),
+              .Sees = {Plays("Left/Hippo", "No"), Plays("Right/Hippo", "No")},
+              .Seconds = 0.5f},
+             {.Does = TapNothing()},
+             {.Does = Idle(4.5f), .Finger = false},
+             {.Does = Idle(2.8f), .Finger = true},
+             {.Does = Tap("Right/Flower"), .Ends = true, .Hears = "HP_MOM_16"},
+         });
+}
+
+TEST_F(GameRules, SpotTheDifferences)
+{
+    Play({"Hippopotamus",
+          "t3_c11_a1_p4_Hippopotamus_differences",
+          "Pictures/Main",
+          2,
+          {Listen("HP_MOM_15_1"), Tap("Pictures/Tutorial/Left/Flower"), Listen("HP_MOM_16")}},
+         {
+             {.Does = Listen("HP_MOM_18"), .Shows = "0/3"},
+             // The other pair's difference is no difference here.
+             {.Does = Tap("Pictures/Tutorial/Right/Flower"), .Shows = "0/3", .Unheard = "RightAction"},
+             {.Does = Tap("Left/Spots"), .Shows = "1/3", .Hears = "RightAction"},
+             // Found already: its place is no longer a difference.
+             {.Does = Tap("Right/Spots"), .Shows = "1/3", .Unheard = "RightAction"},
+             {.Does = Tap("Right/Bird"), .Shows = "2/3"},
+             {.Does = Tap("Left/Bow"), .Ends = true, .Hears = "HP_MOM_19"},
+         });
+}
+
+const char* const ShowerHippos[] = {"One", "Two", "Three", "Four"};
+
+SkeletonRenderer* ShowerHippo(GameRules& rules, std::string_view name)
+{
+    // Under its place for the time of the game.
+    return rules.NodeOf(fmt::format("Spots/{0}/{0}", name))->Attached<SkeletonRenderer>();
+}
+
+/// Taps the hippo that is sad, or else one that is happy.
+Gesture TapHippo(bool sad)
+{
+    return Do(sad ? "tap the sad hippo" : "tap a happy hippo", [sad](GameRules& rules) {
+        for (const char* name : ShowerHippos) {
+            SkeletonRenderer* hippo = ShowerHippo(rules, name);
+            if ((hippo->CurrentAnimation() == "Sad") == sad)
+                return rules.TapWorld(Vec2(hippo->GetNode()->Position()) + Vec2(0, 1.2f));
+        }
+    });
+}
+
+/// As many hippos as given are sad; the others are happy, shaking their heads or being showered.
+Sight SadHippos(int count)
+{
+    return Holds(fmt::format("{} sad hippo", count), [count](GameRules& rules) {
+        return std::ranges::count_if(ShowerHippos, [&](const char* name) {
+                   return ShowerHippo(rules, name)->CurrentAnimation() == "Sad";
+               }) == count;
+    });
+}
+
+Sight HappyHipposShakeTheirHeads()
+{
+    return Holds("the happy hippos shake their heads", [](GameRules& rules) {
+        return std::ranges::count_if(ShowerHippos, [&](const char* name) {
+                   return ShowerHippo(rules, name)->CurrentAnimation() == "No";
+               }) == 3;
+    });
+}
+
+TEST_F(GameRules, ShowerTheHippos)
+{
+    std::vector<Move> moves = {
+        {.Does = Listen("HP_MOM_22_1"), .Sees = {SadHippos(1)}},
+        {.Does = TapNothing(), .Unheard = "RightAction"},
+        {.Does = TapHippo(false),
+         .Unheard = "RightAction",
+         .Sees = {HappyHipposShakeTheirHeads(), SadHippos(1)},
+         .Seconds = 0.5f},
+        {.Does = TapHippo(true), .Hears = "RightAction", .Sees = {SadHippos(0)}, .Seconds = 1.5f},
+        // While the can is out, a tap is nobody's.
+        {.Does = TapHippo(false), .Unheard = "MOTHER_IA_0"},
+        {.Does = Listen("HP_MOM_24"), .Sees = {SadHippos(1)}},
+        {.Does = Idle(9.5f), .Finger = true},
+    };
+    for (int shower = 2; shower < 6; ++shower) {
+        moves.push_back({.Does = TapHippo(true), .Hears = "RightAction", .Sees = {SadHippos(0)}, .Seconds = 1.5f});
+        // Once the can is back, another one is sad.
+        moves.push_back({.Does = Idle(4.5f), .Sees = {SadHippos(1)}});
+    }
+    moves.push_back({.Does = TapHippo(true), .Ends = true, .Hears = "HP_MOM_25"});
+    Play({"Hippopotamus", "t3_c11_a1_p6_Hippopotamus_watering", "Showers", 2}, moves);
+}
+
+const Node* Boat(GameRules& rules)
+{
+    return rules.NodeOf("Runner");
+}
+
+/// Waits until the boat stands before a hippo in its lane.
+Gesture WaitUntilStopped()
+{
+    return Do("wait until the boat stops", [](GameRules& rules) {
+        float x = rules.NodeOf("Scenery/Water/Tile1")->Position().x;
+        int still = 0;
+        rules.WaitUntil(
+            [&] {
+                const float now = rules.NodeOf("Scenery/Water/Tile1")->Position().x;
+                still = now == x ? still + 1 : 0;
+                x = now;
+                return still > 10 || !rules.IsRunning();
+            },
+            30);
+    });
+}
+
+/// Taps the water of the lane below the boat or above it, a little ahead.
+Gesture TapLane(int direction)
+{
+    return Do(direction < 0 ? "tap the water below the boat" : "tap the water above the boat",
+              [direction](GameRules& rules) {
+                  const Vec2 boat = Boat(rules)->Position();
+                  rules.TapWorld({boat.x + 3, boat.y + 0.6f + static_cast<float>(direction) * 3.2f});
+              });
+}
+
+Gesture TapTheOtherLane()
+{
+    return Do("tap the other lane", [](GameRules& rules) {
+        const bool isNear = Boat(rules)->Position().y < rules.NodeOf("NearLane")->Position().y + 1;
+        TapLane(isNear ? 1 : -1).Make(rules);
+    });
+}
+
+/// Hippos in the river now, the one that waits off the view's right edge too.
+Sight HipposInTheRiver(int count)
+{
+    return Holds(fmt::format("{} hippo in the river", count), [count](GameRules& rules) {
+        int swimming = 0;
+        for (const char* name : {"Obstacles/Hippo1", "Obstacles/Hippo2", "Obstacles/Hippo3"})
+            swimming += rules.NodeOf(name)->IsActive();
+        return swimming == count;
+    });
+}
+
+TEST_F(GameRules, SailPastTheHippos)
+{
+    std::vector<Move> moves = {
+        {.Does = Listen("HP_MOM_26"), .Sees = {HipposInTheRiver(1)}},
+        // Until the child steers round the first hippo, no other comes to block the way round it.
+        {.Does = Idle(4), .Sees = {HipposInTheRiver(1)}},
+        // The boat's own lane is no way round.
+        {.Does = TapLane(0), .Unheard = "RightAction"},
+        {.Does = TapLane(-1), .Hears = "RightAction", .Seconds = 4},
+    };
+    moves.push_back({.Does = Do("sail on, changing lanes when stopped",
+                                [](GameRules& rules) {
+                                    for (int tries = 0; tries < 20 && rules.IsRunning(); ++tries) {
+                                        WaitUntilStopped().Make(rules);
+                                        if (rules.IsRunning())
+                                            TapTheOtherLane().Make(rules);
+                                    }
+                                }),
+                     .Ends = true,
+                     .Hears = "HP_MOM_29"});
+    Play({"Hippopotamus", "t3_c11_a1_p7_Hippopotamus_barriers", "Ride", 2}, moves);
+}
+
+} // namespace hippopotamus_rules_test
