@@ -37,10 +37,51 @@ void ReadValue(const Data& data, HintPlan& plan)
 {
     if (data.IsScalar())
         return void(plan = HintsOf(static_cast<HintPreset>(ReadEnum(data, DescribeEnum(HintPreset{})))));
-    data.AllowOnly({"idle", "wrong"});
+    data.AllowOnly({"idle", "wrong", "answers"});
     plan = {};
     ReadLadder(data.Find("idle"), plan.Idle);
     ReadLadder(data.Find("wrong"), plan.Wrong);
+    if (const Data* answers = data.Find("answers"))
+        plan.Answers = Read<std::vector<AnswerRung>>(*answers);
+}
+
+void AnswerRung::CheckFields() const
+{
+    if ((At > 0) == (Every > 0) || At < 0 || Every < 0)
+        throw std::invalid_argument("a rung of wrong answers comes either at a count or every so many");
+}
+
+int HintedGame::WrongAnswer()
+{
+    const int count = ++_wrongAnswers;
+    bool spoken = false;
+    for (const AnswerRung& rung : _answers) {
+        if (count != rung.At && (rung.Every == 0 || count % rung.Every != 0))
+            continue;
+        for (const AnswerHint hint : rung.Give) {
+            const bool sounds = hint != AnswerHint::Pulse && hint != AnswerHint::Finger &&
+                                hint != AnswerHint::FingerLoop && hint != AnswerHint::React;
+            if (sounds && std::exchange(spoken, true))
+                continue;
+            AnswerHelp(hint);
+        }
+    }
+    return count;
+}
+
+void HintedGame::AnswerHelp(AnswerHint hint)
+{
+    switch (hint) {
+    case AnswerHint::TaskSound: PlayTaskSound(true); break;
+    case AnswerHint::TryAgain: PlayTryAgain(); break;
+    case AnswerHint::Comment: PlayMotherComment(); break;
+    case AnswerHint::Incorrect: PlayIncorrectSound(); break;
+    case AnswerHint::WrongSound: PlayActionSound(ActionSound::WrongAction, true); break;
+    case AnswerHint::Pulse: PulseHelp(); break;
+    case AnswerHint::Finger:
+    case AnswerHint::FingerLoop: FingerHelp(); break;
+    case AnswerHint::React: break;
+    }
 }
 
 void HintedGame::OnSceneHints()

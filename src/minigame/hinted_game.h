@@ -21,11 +21,30 @@ inline constexpr HintLadder<TKey> UsualHints{.Pulse = 5, .Finger = 9, .TaskSound
 
 ENUM(HintPreset, Usual, Pointing);
 
-/// The two ladders of a game: after idle seconds, and after wrong moves. A scene gives a preset by name,
-/// `hints: Pointing`, or the ladders themselves, `hints: {idle: {finger: 9, taskSound: 7, restart: 9}, wrong: {}}`.
+/// What a wrong answer can bring: the task again, a try-again at once or at the mother's pace (`Comment`), the answer
+/// to a wrong move (`Incorrect`: a try-again at her pace or else the soft sound), the soft sound alone at once, the
+/// pulse, the finger once or tapping until a right answer, and the wrong answer's reaction.
+ENUM(AnswerHint, TaskSound, TryAgain, Comment, Incorrect, WrongSound, Pulse, Finger, FingerLoop, React);
+
+/// A rung of the ladder of wrong answers in a row, counted from the last right one: at that count, or at every
+/// multiple of `every`. Of the rungs due at one count each gives what it names, but only the first sound is heard:
+/// `[{every: 4, give: [TaskSound]}, {every: 2, give: [TryAgain]}, {at: 1, give: [React]}]`.
+struct AnswerRung {
+    int At = 0;
+    int Every = 0;
+    std::vector<AnswerHint> Give;
+
+    RECORD_FIELDS(At, Every, Give)
+    void CheckFields() const;
+};
+
+/// The ladders of a game: after idle seconds, after wrong moves, and after wrong answers in a row. A scene gives a
+/// preset by name, `hints: Pointing`, or the ladders themselves,
+/// `hints: {idle: {finger: 9, taskSound: 7, restart: 9}, wrong: {}, answers: [{every: 2, give: [TryAgain]}]}`.
 struct HintPlan {
     HintLadder<float> Idle;
     HintLadder<int> Wrong;
+    std::vector<AnswerRung> Answers;
 };
 
 /// `Usual` on both ladders; `Pointing`, no pulse, and the finger and the task sooner after wrong moves.
@@ -49,6 +68,14 @@ protected:
     virtual void PulseHelp() {}
     virtual void FingerHelp() {}
     virtual void TaskHelp() { PlayTaskSound(); }
+    /// One hint of the ladder of wrong answers. The task is said over any other voice; a game shows the finger, and
+    /// plays the wrong answer's reaction, in its own way.
+    virtual void AnswerHelp(AnswerHint hint);
+
+    /// Counts a wrong answer, and gives the rungs of the scene's ladder that are due. Gives the count.
+    int WrongAnswer();
+    /// Starts the count of wrong answers again.
+    void RightAnswer() { _wrongAnswers = 0; }
 
     /// For a game whose task a character says: says it again, as a hint, until the line ends or `StopRepeating`.
     void RepeatLine(SkeletonRenderer* who, const Line& line, AnimationId talk, Name idle, Action onEnd = {});
@@ -56,7 +83,11 @@ protected:
     bool StopRepeating();
 
     void RegisterHints(const HintLadder<float>& idleSeconds, const HintLadder<int>& wrongMoves);
-    void RegisterHints(const HintPlan& plan) { RegisterHints(plan.Idle, plan.Wrong); }
+    void RegisterHints(const HintPlan& plan)
+    {
+        RegisterHints(plan.Idle, plan.Wrong);
+        _answers = plan.Answers;
+    }
 
     /// Hands the touches to these, in place of any named before, until `StopListening` or the end of the game.
     template <class Game>
@@ -81,6 +112,8 @@ private:
     void RegisterLadder(HelpInvoker<TKey>& invoker, const HintLadder<TKey>& ladder);
 
     IGameScenario* _repeating = nullptr;
+    std::vector<AnswerRung> _answers;
+    int _wrongAnswers = 0;
     Subscription _down = Subscription::None;
     Subscription _drag = Subscription::None;
     Subscription _up = Subscription::None;

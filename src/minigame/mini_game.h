@@ -9,6 +9,8 @@
 #include "scenario/steps/skeleton_steps.h"
 #include "scenario/steps/sound_steps.h"
 
+#include <variant>
+
 namespace minigame {
 
 /// A number of right moves that a game needs, and the counter that shows them if the scene gives one:
@@ -195,12 +197,46 @@ private:
     }
 };
 
-/// A game that works through a queue of steps. It calls the three step operations itself, when it sees fit.
+/// A step that a scene can write out in full: a record of fields or a plain value, but no component.
+template <class T>
+concept WrittenStep = !std::is_abstract_v<T> && !std::derived_from<T, Entity> && std::is_copy_constructible_v<T> &&
+                      (
+                          requires(T & step, FieldVisitor& visitor) { step.VisitFields(visitor); } ||
+                          requires(const Data& data, T& step) { ReadValue(data, step); });
+
+/// A game that works through a queue of steps. It calls the three step operations itself, when it sees fit. Its steps
+/// are the scene's, `steps: [...]`, unless it fills the queue otherwise; a queue of pointers points into that list.
 template <class TStep, class Base = MiniGameBase>
 class SteppedRules : public Base {
+    using SceneStep = std::remove_pointer_t<TStep>;
+    static constexpr bool HasSceneSteps = WrittenStep<SceneStep>;
+
+public:
+    void VisitFields(FieldVisitor& visitor)
+    {
+        Base::VisitFields(visitor);
+        if constexpr (HasSceneSteps)
+            VISIT_FIELDS(visitor, Steps);
+    }
+
 protected:
-    /// Fills `GameSteps`, in the order of play.
-    virtual void InitializeSteps() = 0;
+    /// Fills `GameSteps`, in the order of play: by default with the scene's steps, of which there must be one.
+    virtual void InitializeSteps()
+    {
+        if constexpr (HasSceneSteps) {
+            if (Steps.empty())
+                throw std::invalid_argument("the scene gives the game no steps");
+            GameSteps.clear();
+            for (SceneStep& step : Steps) {
+                if constexpr (std::is_pointer_v<TStep>)
+                    GameSteps.push_back(&step);
+                else
+                    GameSteps.push_back(step);
+            }
+        } else {
+            throw std::logic_error("a game whose steps no scene can write fills the queue itself");
+        }
+    }
     /// Sets the scene up for `CurrentStep`.
     virtual void InitializeStep() = 0;
     /// Leaves the finished step for the next one, or ends the game.
@@ -230,6 +266,8 @@ protected:
     }
 
     std::deque<TStep> GameSteps;
+    /// As the scene writes them; empty for a game whose steps it cannot write.
+    std::conditional_t<HasSceneSteps, std::vector<SceneStep>, std::vector<std::monostate>> Steps;
 };
 
 template <class TData, class TStep, class Base = MiniGameBase>

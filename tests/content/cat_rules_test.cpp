@@ -15,6 +15,10 @@ TEST_F(GameRules, ConeToy)
              {.Does = TapNothing(), .Unheard = "WrongAction"},
              {.Does = Tap("Red"), .Hears = "RightAction", .Sees = {At("Red", "Places/Place1")}},
              {.Does = Tap("Blue"), .Hears = "WrongAction", .Sees = {NotAt("Blue", "Places/Place2")}, .Seconds = 5},
+             // The fourth wrong ring brings the mother's try-again in place of the sound.
+             {.Does = Tap("Green"), .Hears = "WrongAction", .Seconds = 5},
+             {.Does = Tap("Top"), .Hears = "WrongAction", .Seconds = 5},
+             {.Does = Tap("Blue"), .Unheard = "WrongAction", .Sees = {HeardTryAgain()}, .Seconds = 5},
              {.Does = Idle(5)},
              {.Does = TapNothing(), .Unheard = "WrongAction", .Finger = false, .Seconds = 5.5f},
              {.Does = Idle(4), .Finger = true},

@@ -27,7 +27,9 @@ TEST_F(GameRules, FeedTheDucklings)
          {
              {.Does = Listen("MOTHER_20")},
              // The littlest is fed first, then the middle one, then the biggest.
-             {.Does = Tap("Ducklings/Big"), .Unheard = "DUCK_21", .Sees = {NotAt("Ducklings/Big", "EatPoint", 1)}},
+             {.Does = Tap("Ducklings/Big"),
+              .Unheard = "DUCK_21",
+              .Sees = {HeardTryAgain(), NotAt("Ducklings/Big", "EatPoint", 1)}},
              {.Does = Tap("Duck"), .Unheard = "DUCK_21"},
              {.Does = TapNothing(), .Unheard = "DUCK_21"},
              {.Does = Tap("Ducklings/Little"), .Hears = "DUCK_21", .Seconds = 10},

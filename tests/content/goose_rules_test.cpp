@@ -44,7 +44,13 @@ TEST_F(GameRules, CompareTheGooseAndTheDuck)
              {.Does = Listen("MOTHER_20")},
              {.Does = Tap("Goose"), .Hears = "GOOSE_58", .Seconds = 10},
              {.Does = Listen("MOTHER_22")},
+             // Wrong answers in a row: a try-again at the second, the task again at the fourth, the finger at the
+             // fifth.
              {.Does = Tap("Goose"), .Unheard = "DUCK_58"},
+             {.Does = Tap("Goose"), .Sees = {HeardTryAgain()}},
+             {.Does = Tap("Goose"), .Unheard = "MOTHER_22", .Finger = false},
+             {.Does = Tap("Goose"), .Hears = "MOTHER_22", .Finger = false},
+             {.Does = Tap("Goose"), .Unheard = "MOTHER_22", .Finger = true, .Seconds = 0.5f},
              {.Does = Tap("Duck"), .Ends = true, .Hears = "DUCK_58"},
          });
 }
@@ -93,8 +99,8 @@ TEST_F(GameRules, GuessTheAnimal)
         {.Does = TapNothing(), .Unheard = "MOTHER_44"},
         {.Does = Tap("Field/Cat"), .Hears = "MOTHER_44", .Seconds = 6},
         {.Does = Listen("MOTHER_32")},
-        {.Does = Tap("Field/Cow")},
-        {.Does = Tap("Field/Cow")},
+        {.Does = Tap("Field/Cow"), .Unheard = "MOTHER_32"},
+        {.Does = Tap("Field/Cow"), .Unheard = "MOTHER_32", .Sees = {HeardTryAgain()}},
         {.Does = Tap("Field/Cow"), .Unheard = "MOTHER_32"},
         // The fourth wrong answer asks again.
         {.Does = Tap("Field/Cow"), .Hears = "MOTHER_32"},
@@ -150,11 +156,11 @@ std::string FieldWith(const std::string& reactionsOfTheCat)
     std::string animals;
     for (const char* animal :
          {"goose", "hen", "cat", "dog", "cow", "pig", "mouse", "horse", "donkey", "duck", "goat", "sheep", "rooster"}) {
-        farm += fmt::format("{}: {}, ", animal, animal);
+        farm += fmt::format("{}, ", animal);
         const std::string& reactions = std::string_view(animal) == "cat" ? reactionsOfTheCat : complete;
         animals += fmt::format("  {}: {{rig: characters/hen, {}}}\n", animal, reactions);
     }
-    return fmt::format("content::goose::GuessAnimalGame: {{farm: {{{}}}, highlighter: Glow}}\n"
+    return fmt::format("content::goose::GuessAnimalGame: {{animals: [{}], highlighter: Glow}}\n"
                        "children:\n  Glow: {{sprite: prefabs/art/hints/dot}}\n{}",
                        farm, animals);
 }

@@ -67,6 +67,9 @@ TEST_F(GameRules, Tails)
              {.Does = Tap("PigTail"), .Hears = "RightAction"},
              {.Does = Listen("CAT_09")},
              {.Does = Tap("PigTail"), .Hears = "WrongAction"},
+             // Wrong tails are counted over the whole game: the fourth brings a try-again in place of the sound.
+             {.Does = Tap("DogTail"), .Hears = "WrongAction"},
+             {.Does = Tap("MouseTail"), .Unheard = "WrongAction", .Sees = {HeardTryAgain()}},
              {.Does = Tap("CatTail"), .Hears = "RightAction"},
              {.Does = Listen("DOG_09")},
              {.Does = Tap("DogTail"), .Hears = "RightAction"},

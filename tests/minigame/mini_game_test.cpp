@@ -69,6 +69,8 @@ class Hinted : public MiniGame<NoGameData, HintedGame> {
 public:
     using MiniGame::End;
     using MiniGame::Moves;
+    using MiniGame::RightAnswer;
+    using MiniGame::WrongAnswer;
 
     std::vector<std::string> Notes;
 
@@ -77,8 +79,33 @@ private:
     void PulseHelp() override { Notes.emplace_back("pulse"); }
     void FingerHelp() override { Notes.emplace_back("finger"); }
     void TaskHelp() override { Notes.emplace_back("task"); }
+    void AnswerHelp(AnswerHint hint) override { Notes.push_back(fmt::format("{}", NameOf(hint))); }
 };
 REGISTER_TYPE(Hinted);
+
+struct Turn {
+    int Number = 0;
+    std::string Line;
+
+    RECORD_FIELDS(Number, Line)
+};
+
+/// Its steps are the scene's; the other takes them as pointers.
+template <class TStep>
+class WrittenSteps : public SteppedMiniGame<NoGameData, TStep> {
+public:
+    using SteppedMiniGame<NoGameData, TStep>::GameSteps;
+    using SteppedMiniGame<NoGameData, TStep>::InitializeSteps;
+
+private:
+    void OnStartScenario() override {}
+    void InitializeStep() override {}
+    void ToNextStep() override {}
+};
+class StepsByValue : public WrittenSteps<Turn> {};
+class StepsByPointer : public WrittenSteps<Turn*> {};
+REGISTER_TYPE(StepsByValue);
+REGISTER_TYPE(StepsByPointer);
 
 struct Clickable : Component, scenario::IClickedObject {
     int Clicks = 0;
@@ -248,6 +275,78 @@ TEST_F(MiniGameTest, AScenesHintsAndFingerOnStartAreTheGamesOwn)
     }
     EXPECT_THAT([&] { LoadScene("{Game: {mini_game_test::Hinted: {hints: Never}}}"); },
                 testing::ThrowsMessage<ContentError>(testing::HasSubstr("HintPreset has no member 'Never'")));
+}
+
+TEST_F(MiniGameTest, WrongAnswersInARowBringTheirRungsAndOnlyTheFirstVoiceIsHeard)
+{
+    const std::string goose = "[{every: 4, give: [TaskSound]}, {every: 2, give: [TryAgain]}, {at: 1, give: [React]}, "
+                              "{at: 3, give: [Pulse, Comment]}]";
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        // The task every fourth answer, else a try-again every second; the pulse at the third, and a comment that
+        // nothing drowns there.
+        {goose, {"1: React", "2: TryAgain", "3: Pulse Comment", "4: TaskSound", "5:", "6: TryAgain", "0:", "1: React"}},
+        {"[{every: 1, give: [React, TryAgain, Finger]}]",
+         {"1: React TryAgain Finger", "2: React TryAgain Finger", "3: React TryAgain Finger",
+          "4: React TryAgain Finger", "5: React TryAgain Finger", "6: React TryAgain Finger",
+          "0:", "1: React TryAgain Finger"}},
+    };
+    for (const auto& [ladder, notes] : cases) {
+        SCOPED_TRACE(ladder);
+        LoadScene("{Stage: {prefab: prefabs/stage}, Game: {mini_game_test::Hinted: {hints: {answers: " + ladder +
+                  "}}}}");
+        BaseContext context;
+        context.Validate();
+        auto* game = FindComponent<Hinted>();
+        game->Initialize({}, context.GetMiniGameData())->StartScenario({});
+        std::vector<std::string> heard;
+        const auto answer = [&](bool right) {
+            game->Notes.clear();
+            if (right)
+                game->RightAnswer();
+            const int count = right ? 0 : game->WrongAnswer();
+            std::string note = fmt::format("{}:", count);
+            for (const std::string& hint : game->Notes)
+                note += " " + hint;
+            heard.push_back(note);
+        };
+        for (int i = 0; i < 6; ++i)
+            answer(false);
+        // A right answer starts the count again: the next wrong one is the first.
+        answer(true);
+        answer(false);
+        EXPECT_EQ(heard, notes);
+    }
+    EXPECT_THAT([&] { LoadScene("{Game: {mini_game_test::Hinted: {hints: {answers: [{at: 2, every: 2}]}}}}"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("either at a count or every so many")));
+}
+
+TEST_F(MiniGameTest, AStepByStepGameTakesItsStepsFromTheSceneInTheirOrder)
+{
+    LoadScene(R"({
+        ByValue: {mini_game_test::StepsByValue: {steps: [[2, CAT], {number: 1, line: DOG}]}},
+        ByPointer: {mini_game_test::StepsByPointer: {steps: [[5, COW]]}},
+        None: {mini_game_test::StepsByValue: }})");
+    auto* byValue = FindNode("ByValue")->Attached<StepsByValue>();
+    byValue->InitializeSteps();
+    ASSERT_EQ(byValue->GameSteps.size(), 2u);
+    EXPECT_EQ(byValue->GameSteps[0].Line, "CAT");
+    EXPECT_EQ(byValue->GameSteps[1].Number, 1);
+    auto* byPointer = FindNode("ByPointer")->Attached<StepsByPointer>();
+    byPointer->InitializeSteps();
+    ASSERT_EQ(byPointer->GameSteps.size(), 1u);
+    EXPECT_EQ(byPointer->GameSteps[0]->Line, "COW");
+    EXPECT_THROW(FindNode("None")->Attached<StepsByValue>()->InitializeSteps(), std::invalid_argument);
+}
+
+TEST_F(MiniGameTest, AnAnimationIsReadAsItStandsOrAsOneOfTumosThroughHisMixer)
+{
+    const auto read = [](const char* text) { return Read<AnimationId>(Data::ParseYaml(text, "test")); };
+    EXPECT_EQ(read("Idle_Talk").Name, "Idle_Talk");
+    EXPECT_EQ(read("Idle_Talk").CharacterType, CharacterWithMixer::None);
+    EXPECT_EQ(read("{tumo: Win}").Name, NameOf(AnimationTumo::Win));
+    EXPECT_EQ(read("{tumo: Win}").CharacterType, CharacterWithMixer::Tumo);
+    EXPECT_THAT([&] { read("{tumo: Wiin}"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("AnimationTumo has no member 'Wiin'")));
 }
 
 TEST_F(MiniGameTest, StepsAreSetUpInTurnAndTheLastEndsTheGameOrHandsItsEndOn)

@@ -1,4 +1,5 @@
 #include "standalone_games/harvest/harvest_controller.h"
+#include "standalone_games/sort_garbage/garbage_conveyor.h"
 #include "support/engine_test.h"
 
 namespace food_test {
@@ -78,6 +79,24 @@ TEST_F(FoodTest, ALevelDrawerThatMayAskForMoreThanItCanSayIsRefused)
     } catch (const std::exception& error) {
         EXPECT_THAT(error.what(), testing::HasSubstr("only 2 numbers can be said"));
     }
+}
+
+TEST_F(FoodTest, ACatalogueHoldsEachKindOnceInItsOrderAndRefusesAKindItLacks)
+{
+    const auto catalogue = [](std::string_view rows) {
+        return fmt::format("{{standalone_games::sort_garbage::GarbageDataStorage: {{data: [{}]}}}}", rows);
+    };
+    using standalone_games::sort_garbage::GarbageType;
+    auto* rubbish = Build(catalogue("[Boot, Can, menu/art/icons/star], [Shoe, Iron, menu/art/icons/star]"))
+                        ->Attached<standalone_games::sort_garbage::GarbageDataStorage>();
+    EXPECT_THAT(rubbish->Kinds(), testing::ElementsAre(GarbageType::Can, GarbageType::Iron));
+    EXPECT_EQ(rubbish->GetData(GarbageType::Iron).Name, "Shoe");
+    EXPECT_TRUE(rubbish->Has(GarbageType::Can));
+    EXPECT_FALSE(rubbish->Has(GarbageType::Boot));
+    EXPECT_THAT([&] { rubbish->GetData(GarbageType::Boot); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no rubbish of the kind Boot")));
+    EXPECT_THAT([&] { Build(catalogue("[Boot, Can, menu/art/icons/star], [Tin, Can, menu/art/icons/star]")); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("The rubbish Can is in the catalogue twice")));
 }
 
 } // namespace food_test

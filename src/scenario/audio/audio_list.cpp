@@ -20,6 +20,12 @@ AudioClip* FindLine(std::string_view script, const Name& line)
 
 } // namespace
 
+void ReadValue(const Data& data, Line& line)
+{
+    line = {};
+    line.Id = Name(data.AsText());
+}
+
 AudioClip* VoiceLines::operator[](const Name& line) const
 {
     if (const auto item = std::ranges::find(AudioItems, line, &AudioItem::Id); item != AudioItems.end())

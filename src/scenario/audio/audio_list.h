@@ -29,6 +29,10 @@ struct Line {
     }
 };
 
+/// A scene names a line of the episode's script, `task: MOM_10`; a name that the script lacks is an error as it is
+/// said.
+void ReadValue(const Data& data, Line& line);
+
 /// What a mini-game needs of any episode's lines.
 class IAudioList {
 public:

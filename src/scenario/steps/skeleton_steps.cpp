@@ -10,6 +10,14 @@ namespace scenario {
 
 using foundation::DevLog;
 
+void ReadValue(const Data& data, AnimationId& animation)
+{
+    if (!data.IsMap())
+        return void(animation = AnimationId(Name(data.AsText())));
+    data.AllowOnly({"tumo"});
+    animation = static_cast<AnimationTumo>(ReadEnum(data.At("tumo"), DescribeEnum(AnimationTumo{})));
+}
+
 void SkeletonAnimationScenario::OnStart()
 {
     constexpr std::string_view logTag = "SkeletonAnimationScenario";

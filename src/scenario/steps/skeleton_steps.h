@@ -25,6 +25,10 @@ struct AnimationId {
     }
 };
 
+/// A scene names an animation as it stands, `talk: Idle_Talk`, or one of Tumo's, which goes through his mixer, as
+/// `talk: {tumo: Idle_Talk}`; his names are checked as they are read.
+void ReadValue(const Data& data, AnimationId& animation);
+
 struct SkeletonAnimationScenarioData {
     SkeletonRenderer* SkeletonAnimation = nullptr;
     AnimationId Animation;

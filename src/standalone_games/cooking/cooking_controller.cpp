@@ -71,7 +71,7 @@ void LevelConfigurator::CheckFields() const
 
 void LevelConfigurator::OnCreate()
 {
-    _availableFoodTypes = _foodDataStorage->GetFoodTypes();
+    _availableFoodTypes = _foodDataStorage->Kinds();
 }
 
 LevelSettings LevelConfigurator::GetNext()

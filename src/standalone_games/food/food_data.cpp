@@ -2,8 +2,6 @@
 
 #include "engine/tween/tweens.h"
 
-#include <set>
-
 namespace standalone_games::food {
 
 namespace {
@@ -22,37 +20,6 @@ void Wobble::Shake(Node* node)
     _isShaking = true;
     ShakeScale(node, Vec3(ShakeStrength), ShakeSeconds, {.Vibrato = 10, .Randomness = 90, .FadeOut = true})
         .OnComplete([this] { _isShaking = false; });
-}
-
-void FoodDataStorage::OnCreate()
-{
-    for (const FoodData& data : _data)
-        _dataMap[data.Type()] = &data;
-}
-
-const FoodData& FoodDataStorage::GetData(FoodType type) const
-{
-    const auto found = _dataMap.find(type);
-    if (found == _dataMap.end())
-        throw std::runtime_error(fmt::format("The catalogue has no food of the kind {}", NameOf(type)));
-    return *found->second;
-}
-
-std::vector<FoodType> FoodDataStorage::GetFoodTypes() const
-{
-    std::vector<FoodType> types;
-    for (const FoodData& data : _data)
-        types.push_back(data.Type());
-    return types;
-}
-
-void FoodDataStorage::CheckFields() const
-{
-    std::set<FoodType> seen;
-    for (const FoodData& data : _data) {
-        if (!seen.insert(data.Type()).second)
-            throw std::runtime_error(fmt::format("The food {} is in the catalogue twice", NameOf(data.Type())));
-    }
 }
 
 std::vector<AudioClip*> TaskSoundGenerator::GetTaskSoundSet(const FoodData& foodData,

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "standalone_games/catalogue.h"
 
 #include <map>
 #include <optional>
@@ -43,25 +44,8 @@ private:
 };
 
 /// The catalogue of foods, each kind once.
-class FoodDataStorage : public Component {
-public:
-    FoodDataStorage() { SkipFrameHooks(); }
-
-    /// A kind that the catalogue lacks is an error.
-    const FoodData& GetData(FoodType type) const;
-    /// In the catalogue's order.
-    std::vector<FoodType> GetFoodTypes() const;
-    bool Has(FoodType type) const { return _dataMap.contains(type); }
-
-    void CheckFields() const override;
-
-private:
-    void OnCreate() override;
-
-    std::vector<FoodData> _data;
-    std::map<FoodType, const FoodData*> _dataMap;
-
-    FIELDS(Component, _data)
+class FoodDataStorage : public Catalogue<FoodData, FoodType, &FoodData::Type> {
+    const char* Things() const override { return "food"; }
 };
 
 /// Builds the spoken task of a level from a task phrase, a number word and the food's name.

@@ -18,31 +18,6 @@ REGISTER_TYPE(Garbage);
 REGISTER_TYPE(XRay);
 REGISTER_TYPE(GarbageConveyor);
 
-const GarbageData& GarbageDataStorage::GetData(GarbageType type) const
-{
-    const auto found = std::ranges::find(_data, type, &GarbageData::Type);
-    if (found == _data.end())
-        throw std::runtime_error(fmt::format("The catalogue has no rubbish of the kind {}", NameOf(type)));
-    return *found;
-}
-
-std::vector<GarbageType> GarbageDataStorage::GetFoodTypes() const
-{
-    std::vector<GarbageType> types;
-    for (const GarbageData& data : _data)
-        types.push_back(data.Type);
-    return types;
-}
-
-void GarbageDataStorage::CheckFields() const
-{
-    std::set<GarbageType> seen;
-    for (const GarbageData& data : _data) {
-        if (!seen.insert(data.Type).second)
-            throw std::runtime_error(fmt::format("The kind {} is in the catalogue twice", NameOf(data.Type)));
-    }
-}
-
 float Garbage::MinBoundX() const
 {
     return GetNode()->Position().x + _minBoundOffset;

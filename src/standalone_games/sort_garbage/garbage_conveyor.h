@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "foundation/random_list.h"
+#include "standalone_games/catalogue.h"
 #include "toolkit/parallax/parallax.h"
 
 #include <deque>
@@ -34,18 +35,8 @@ struct GarbageData {
 };
 
 /// The catalogue of the kinds of rubbish; each kind once.
-class GarbageDataStorage : public Component {
-public:
-    /// An unknown kind is an error.
-    const GarbageData& GetData(GarbageType type) const;
-    std::vector<GarbageType> GetFoodTypes() const;
-
-    void CheckFields() const override;
-
-private:
-    std::vector<GarbageData> _data;
-
-    FIELDS(Component, _data)
+class GarbageDataStorage : public Catalogue<GarbageData, GarbageType, &GarbageData::Type> {
+    const char* Things() const override { return "rubbish"; }
 };
 
 /// One level: the kind to let through, how many of it, and the kinds to throw off.

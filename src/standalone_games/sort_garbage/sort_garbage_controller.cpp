@@ -31,7 +31,7 @@ void LevelConfigurator::CheckFields() const
 
 void LevelConfigurator::OnCreate()
 {
-    for (GarbageType type : _garbageDataStorage->GetFoodTypes())
+    for (GarbageType type : _garbageDataStorage->Kinds())
         _availableGarbage.push_back(&_garbageDataStorage->GetData(type));
     _randomizedGarbageTasks = foundation::RandomList<const GarbageData*>::Sharing(_availableGarbage);
 }

@@ -33,13 +33,10 @@ struct CollectConeToyGameData {};
 class CollectConeToyGame : public SteppedMiniGame<CollectConeToyGameData, CollectConeToyGameStep, TapGame> {
     static constexpr float SpotlightSeconds = 1;
     static constexpr float FlightSeconds = 2;
-    static constexpr int WrongPiecesPerComment = 4;
 
     void OnInitialize() override { InitializeSteps(); }
     void PulseHelp() override { Pulse(CurrentPiece(), 1.3f); }
     void FingerHelp() override { ShowFingerAtPoint(CurrentPiece()->Position()); }
-    void InitializeSteps() override { GameSteps.assign(_steps.begin(), _steps.end()); }
-
     void OnStartScenario() override
     {
         TapGame::OnStartScenario();
@@ -94,10 +91,7 @@ class CollectConeToyGame : public SteppedMiniGame<CollectConeToyGameData, Collec
         TerminateTaskSound();
         MisTapHelpInvoker.MisTap();
         AllowInput(false);
-        if (++_incorrectActionCount % WrongPiecesPerComment == 0)
-            PlayIncorrectSound();
-        else
-            PlayActionSound(ActionSound::WrongAction, true);
+        WrongAnswer();
 
         const Vec3 home = piece->GetNode()->Position();
         const int homeOrder = piece->SortingGroup()->SortingOrder();
@@ -123,16 +117,14 @@ class CollectConeToyGame : public SteppedMiniGame<CollectConeToyGameData, Collec
     Vec3 Above(Vec3 point) const { return {point.x, _toyPickPoint->Position().y, 0}; }
     Node* CurrentPiece() const { return CurrentStep().CorrectItem->GetNode(); }
 
-    std::vector<CollectConeToyGameStep> _steps;
     /// Over the tip of the cone; every flight passes through it.
     Node* _toyPickPoint = nullptr;
     toolkit::MeshFadeHelperEffect* _tutorialEffect = nullptr;
 
     bool _isTutorial = true;
-    int _incorrectActionCount = 0;
     Collider2D* _topmostStacked = nullptr;
 
-    FIELDS(SteppedMiniGame, Required(_steps), Required(_toyPickPoint), Required(_tutorialEffect))
+    FIELDS(SteppedMiniGame, Required(_toyPickPoint), Required(_tutorialEffect))
 };
 
 REGISTER_TYPE(ConeToyItem);

@@ -164,7 +164,7 @@ class CowGameScenario : public GameScenario<CowGameContext> {
                       Talk(Context.Cow, COW_33, AnimationCow::Idle_Talk),
                       Together({Voice(Mother_34), InTurn({FadeOut(), FadeIn(leaveTheFourAlone)})}),
                   }),
-            GameLevel("p6_cow_sound", Play(Context.VoiceGame, {Context.Cat, Context.Mouse, Context.Cow, Context.Dog})),
+            GameLevel("p6_cow_sound", Play(Context.VoiceGame)),
         });
     }
 };

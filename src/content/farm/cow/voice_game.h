@@ -61,13 +61,6 @@ private:
     FIELDS(SquashOnTap, Required(_notesParticle))
 };
 
-struct VoiceGameData {
-    SkeletonRenderer* Cat = nullptr;
-    SkeletonRenderer* Mouse = nullptr;
-    SkeletonRenderer* Cow = nullptr;
-    SkeletonRenderer* Dog = nullptr;
-};
-
 /// One turn of the voice game.
 struct GameRecordingStep {
     SkeletonRenderer* Target = nullptr;
@@ -77,10 +70,12 @@ struct GameRecordingStep {
     AudioNames VoiceRecord{};
     Name TalkAnimation;
     Name IdleAnimation;
+
+    RECORD_FIELDS(Required(Target), RightPhrase, VoiceRecord, TalkAnimation, IdleAnimation)
 };
 
 /// The child hears a call, and taps the animal that makes it. Wrong answers add turns, for more practice.
-class VoiceGame : public SteppedMiniGame<VoiceGameData, const GameRecordingStep*, HintedGame> {
+class VoiceGame : public SteppedMiniGame<NoGameData, GameRecordingStep*, HintedGame> {
     static constexpr float ButtonHiddenY = -10;
     static constexpr float ButtonRiseSeconds = 0.3f;
     static constexpr float ButtonShownSeconds = 3;
@@ -123,19 +118,6 @@ class VoiceGame : public SteppedMiniGame<VoiceGameData, const GameRecordingStep*
     {
         _voiceTween.Kill();
         SteppedMiniGame::GameOver();
-    }
-
-    void InitializeSteps() override
-    {
-        using enum AudioNames;
-        _allSteps = {
-            {Data.Cat, Mother_44, С_1_CAT_1, AnimationCat::Idle_Talk, AnimationCat::Idle},
-            {Data.Mouse, Mother_41, С_1_MOUSE_1, AnimationMouse::Idle_talk, AnimationMouse::Idle},
-            {Data.Cow, Mother_42, COW_07, AnimationCow::Idle_Talk, AnimationCow::Idle},
-            {Data.Dog, Mother_43, С_1_DOG_3, AnimationDog::Talk, AnimationDog::Idle},
-        };
-        for (const GameRecordingStep& turn : _allSteps)
-            GameSteps.push_back(&turn);
     }
 
     void InitializeStep() override
@@ -210,7 +192,7 @@ class VoiceGame : public SteppedMiniGame<VoiceGameData, const GameRecordingStep*
         After(Say(turn->VoiceRecord), [turn] { turn->Target->PlayLooped(turn->IdleAnimation); });
     }
 
-    void RefuseAnswer(const GameRecordingStep* turn)
+    void RefuseAnswer(GameRecordingStep* turn)
     {
         ++_wrongAnswerCount;
         if (_wrongAnswerCount == WrongAnswerThatAsksAgain)
@@ -223,13 +205,13 @@ class VoiceGame : public SteppedMiniGame<VoiceGameData, const GameRecordingStep*
             AddGameStep(turn);
     }
 
-    void AddGameStep(const GameRecordingStep* turn)
+    void AddGameStep(GameRecordingStep* turn)
     {
         if (_wrongAnswerCount == WrongAnswerThatRepeatsTheTurn) {
             GameSteps.push_back(turn);
             ++_addedStepsCount;
         } else if (_wrongAnswerCount == WrongAnswerThatAddsAnother) {
-            const auto turns = foundation::AddressesOf<const GameRecordingStep>(_allSteps);
+            const auto turns = foundation::AddressesOf<GameRecordingStep>(Steps);
             GameSteps.push_back(foundation::Feature::Some(foundation::Feature::Distinct(turns, {turn})));
             ++_addedStepsCount;
         }
@@ -264,7 +246,6 @@ class VoiceGame : public SteppedMiniGame<VoiceGameData, const GameRecordingStep*
 
     ClickedAnimalArgs _animatedObjectClickArgs = ClickedAnimalArgs::DefaultClickEvent();
     Vec3 _recordingButtonStartPosition{};
-    std::vector<GameRecordingStep> _allSteps;
     /// The mother's next line, which anything newer that she has to say cancels.
     Tween _voiceTween;
     /// Since the last right answer.

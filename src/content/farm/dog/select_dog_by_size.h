@@ -1,69 +1,37 @@
 #pragma once
 
 #include "content/farm/dog/audio_names.h"
-#include "minigame/tap_game.h"
-#include "scenario/companion/tap_reactions.h"
+#include "templates/asking/asking_game.h"
 
 namespace content::dog {
 
-using namespace minigame;
-
-struct DogSelectionStep {
-    Node* Target = nullptr;
-    Reaction* SelectionReaction = nullptr;
-    Vec2 FingerHelperOffset{0};
-    AudioNames TaskSpeechName{};
-    AudioNames CompleteSpeechName{};
-
-    RECORD_FIELDS(Required(Target), Required(SelectionReaction), FingerHelperOffset, TaskSpeechName, CompleteSpeechName)
-};
-
-/// The mother asks for the dogs by their size, one at a time.
-class SelectDogBySize : public AskingGame<NoGameData, DogSelectionStep> {
-    void OnInitialize() override { InitializeSteps(); }
-
+/// The mother asks for the dogs by their size, one at a time, and the one found answers.
+class SelectDogBySize : public templates::AskingGame<> {
     void OnStartScenario() override
     {
         _dogCollider->SetEnabled(true);
-        TapGame::OnStartScenario();
-        InitializeStep();
+        AskingGame::OnStartScenario();
     }
 
-    void InitializeSteps() override { GameSteps.assign(_selectionSteps.begin(), _selectionSteps.end()); }
-    Line TaskOf(const DogSelectionStep& step) const override { return step.TaskSpeechName; }
-
-    void AfterTheLastStep() override { CelebrateAndEnd(); }
-
-    void OnTap(const FingerHit& hit) override
+    /// A tap on anything else is a wrong move, and the big dog shakes its head at a thing that was touched.
+    void Refuse(const FingerHit& hit, Node*) override
     {
-        const DogSelectionStep step = CurrentStep();
-        if (hit.Hit2D.GetNode() != step.Target) {
-            if (hit.Hit2D)
-                _wrongReaction->PlayReaction();
-            return MisTap();
-        }
+        if (hit.Hit2D)
+            _headShake->PlayReaction();
+        MisTap();
+    }
+
+    void Answer(const FingerHit& hit, const templates::AskingStep& step) override
+    {
         BeginAnswer();
         RewardTap(hit, RightSound::PlayOn);
-        step.SelectionReaction->PlayReaction();
-        Say(step.CompleteSpeechName, [this] { ToNextStep(); });
+        StartRoutine(Answering(step));
     }
 
-    void PulseHelp(const DogSelectionStep& step) override
-    {
-        constexpr float share = 0.3f;
-        Punch(step.Target, share * step.Target->LocalScale().y);
-    }
-
-    void FingerHelp(const DogSelectionStep& step) override
-    {
-        ShowFingerAtPoint(Vec2(step.Target->Position()) + step.FingerHelperOffset);
-    }
-
-    std::vector<DogSelectionStep> _selectionSteps;
-    Reaction* _wrongReaction = nullptr;
+    Reaction* _headShake = nullptr;
     Collider2D* _dogCollider = nullptr;
 
-    FIELDS(AskingGame, Required(_selectionSteps), Required(_wrongReaction), Required(_dogCollider))
+    FIELDS(AskingGame, Required(_headShake), Required(_dogCollider))
 };
 
 REGISTER_TYPE(SelectDogBySize);

@@ -13,46 +13,37 @@ namespace content::dog {
 using namespace minigame;
 
 /// A character on the shore, with a mirrored twin in the water that does all that it does. It lies disabled until a
-/// game wakes it.
+/// game wakes it. The scene names its five animations; Tumo's are his, `{tumo: Walk}`, and go through his mixer.
 class ReflectingObject : public Component {
 public:
+    ReflectingObject() { SkipFrameHooks(); }
+
     Node* Reflection() const { return _reflectionAnimator->GetNode(); }
 
     /// Gives the walk as a step that has not started.
     IGameScenario* Walk(Vec2 point)
     {
         Reflection()->SetPosition(GetNode()->Position());
-        const AnimationId walk{WalkAnimation(), CharacterType()};
         return Make<SequenceScenario>(
             SequenceScenarioData()
-                .Append(WalkStep(_animator, point, walk, IdleAnimation(), _walkingSpeed))
-                .Join(WalkStep(_reflectionAnimator, point, walk, IdleAnimation(), _walkingSpeed)));
+                .Append(WalkStep(_animator, point, _walkAnimation, _idleAnimation.Name, _walkingSpeed))
+                .Join(WalkStep(_reflectionAnimator, point, _walkAnimation, _idleAnimation.Name, _walkingSpeed)));
     }
 
     // These two are ignored while either of them plays.
-    void WrongReaction() { React(WrongDecisionReaction()); }
+    void WrongReaction() { React(_wrongDecisionReaction); }
     void Tap()
     {
         if (_tapSound && !_isPlayingReaction)
             _tapSound->Play();
-        React(TapAnimation());
+        React(_tapAnimation);
     }
 
     void Dance()
     {
         for (SkeletonRenderer* figure : {_animator, _reflectionAnimator})
-            LoopAnimation(figure, {DanceAnimation(), CharacterType()});
+            LoopAnimation(figure, _danceAnimation);
     }
-
-protected:
-    ReflectingObject() { SkipFrameHooks(); }
-
-    virtual Name WalkAnimation() const = 0;
-    virtual Name IdleAnimation() const = 0;
-    virtual Name WrongDecisionReaction() const = 0;
-    virtual Name DanceAnimation() const = 0;
-    virtual Name TapAnimation() const = 0;
-    virtual CharacterWithMixer CharacterType() const { return CharacterWithMixer::None; }
 
 private:
     void OnCreate() override
@@ -71,52 +62,32 @@ private:
         _collider->SetEnabled(true);
     }
 
-    void React(const Name& animation)
+    void React(const AnimationId& reaction)
     {
         if (std::exchange(_isPlayingReaction, true))
             return;
-        const AnimationId reaction{animation, CharacterType()};
-        PlayAnimationOnce(_reflectionAnimator, reaction, IdleAnimation());
-        PlayAnimationOnce(_animator, reaction, IdleAnimation(), [this] { _isPlayingReaction = false; });
+        PlayAnimationOnce(_reflectionAnimator, reaction, _idleAnimation.Name);
+        PlayAnimationOnce(_animator, reaction, _idleAnimation.Name, [this] { _isPlayingReaction = false; });
     }
 
     SkeletonRenderer* _reflectionAnimator = nullptr;
     float _walkingSpeed = 3;
     AudioSource* _tapSound = nullptr;
+    AnimationId _walkAnimation;
+    AnimationId _idleAnimation;
+    AnimationId _wrongDecisionReaction;
+    AnimationId _danceAnimation;
+    AnimationId _tapAnimation;
 
     SkeletonRenderer* _animator = nullptr;
     Collider2D* _collider = nullptr;
     bool _isPlayingReaction = false;
 
-    FIELDS(Component, Required(_reflectionAnimator), _walkingSpeed, _tapSound)
+    FIELDS(Component, Required(_reflectionAnimator), _walkingSpeed, _tapSound, _walkAnimation, _idleAnimation,
+           _wrongDecisionReaction, _danceAnimation, _tapAnimation)
 };
 
-/// Takes the five animations from the scene, as names or as members of an enumeration.
-template <class Key>
-class ReflectingObjectWith : public ReflectingObject {
-    Name WalkAnimation() const override { return _walkAnimation; }
-    Name IdleAnimation() const override { return _idleAnimation; }
-    Name WrongDecisionReaction() const override { return _wrongDecisionReaction; }
-    Name DanceAnimation() const override { return _danceAnimation; }
-    Name TapAnimation() const override { return _tapAnimation; }
-
-    Key _walkAnimation{};
-    Key _idleAnimation{};
-    Key _wrongDecisionReaction{};
-    Key _danceAnimation{};
-    Key _tapAnimation{};
-
-    FIELDS(ReflectingObject, _walkAnimation, _idleAnimation, _wrongDecisionReaction, _danceAnimation, _tapAnimation)
-};
-
-class AnimalReflectingObject : public ReflectingObjectWith<Name> {};
-
-class TumoReflectingObject : public ReflectingObjectWith<AnimationTumo> {
-    CharacterWithMixer CharacterType() const override { return CharacterWithMixer::Tumo; }
-};
-
-REGISTER_TYPE(AnimalReflectingObject);
-REGISTER_TYPE(TumoReflectingObject);
+REGISTER_TYPE(ReflectingObject);
 
 struct SelectReflectionTask {
     dog::ReflectingObject* ReflectingObject = nullptr;
@@ -153,17 +124,11 @@ class SelectReflection : public AskingGame<NoGameData, SelectReflectionTask*> {
 
     void OnStartScenario() override
     {
-        for (const SelectReflectionTask& task : _selectReflectionTasks)
+        for (const SelectReflectionTask& task : Steps)
             task.ReflectingObject->SetEnabled(true);
         AllowInput(false);
         TapGame::OnStartScenario();
         StartRoutine(Intro());
-    }
-
-    void InitializeSteps() override
-    {
-        for (SelectReflectionTask& task : _selectReflectionTasks)
-            GameSteps.push_back(&task);
     }
 
     Line TaskOf(SelectReflectionTask* const& task) const override { return task->ReflectionTaskName; }
@@ -191,9 +156,9 @@ class SelectReflection : public AskingGame<NoGameData, SelectReflectionTask*> {
     {
         co_await Seconds(1);
         MoveCamera(_cameraSelectionPoint->Position(), PanToLakeSeconds);
-        std::vector<Completion> arrivals(_selectReflectionTasks.size());
+        std::vector<Completion> arrivals(Steps.size());
         for (size_t i = 0; i < arrivals.size(); ++i) {
-            const SelectReflectionTask& task = _selectReflectionTasks[i];
+            const SelectReflectionTask& task = Steps[i];
             task.ReflectingObject->Walk(task.ReflectingObjectPoint->Position())->StartScenario(arrivals[i].Callback());
         }
         co_await Saying(AudioNames::MOM_30);
@@ -202,17 +167,16 @@ class SelectReflection : public AskingGame<NoGameData, SelectReflectionTask*> {
         co_await Saying(AudioNames::MOM_31);
         co_await Saying(AudioNames::MOM_32);
 
-        for (SelectReflectionTask& task : _selectReflectionTasks)
+        for (SelectReflectionTask& task : Steps)
             task.PrepareToSelection();
         InitializeStep();
     }
 
     void Select(const FingerHit& hit)
     {
-        const auto tapped = std::ranges::find_if(_selectReflectionTasks, [&hit](const SelectReflectionTask& task) {
-            return task.ValidSelectionRect.Contains(hit.Point());
-        });
-        if (tapped == _selectReflectionTasks.end()) {
+        const auto tapped = std::ranges::find_if(
+            Steps, [&hit](const SelectReflectionTask& task) { return task.ValidSelectionRect.Contains(hit.Point()); });
+        if (tapped == Steps.end()) {
             if (ReflectingObject* character = hit.Get<ReflectingObject>())
                 character->Tap();
             MisTap();
@@ -222,7 +186,7 @@ class SelectReflection : public AskingGame<NoGameData, SelectReflectionTask*> {
             Delay(this, PlayPraise(), [this] { ToNextStep(); });
         } else {
             MisTap();
-            for (const SelectReflectionTask& task : _selectReflectionTasks)
+            for (const SelectReflectionTask& task : Steps)
                 task.ReflectingObject->WrongReaction();
         }
     }
@@ -230,7 +194,7 @@ class SelectReflection : public AskingGame<NoGameData, SelectReflectionTask*> {
     Routine Finale()
     {
         _onlyTapOnWater = true;
-        for (const SelectReflectionTask& task : _selectReflectionTasks)
+        for (const SelectReflectionTask& task : Steps)
             task.ReflectingObject->Dance();
         AllowInput(true);
         co_await Saying(AudioNames::MOM_36);
@@ -265,7 +229,6 @@ class SelectReflection : public AskingGame<NoGameData, SelectReflectionTask*> {
 
     Node* _water = nullptr;
     Node* _cameraSelectionPoint = nullptr;
-    std::vector<SelectReflectionTask> _selectReflectionTasks;
     int _defaultPoolCapacity = 5;
     SkeletonRenderer* _waterSplashResource = nullptr;
     Node* _waterSplashContainer = nullptr;
@@ -273,8 +236,8 @@ class SelectReflection : public AskingGame<NoGameData, SelectReflectionTask*> {
     std::optional<foundation::ObjectPool<SkeletonRenderer>> _splashes;
     bool _onlyTapOnWater = false;
 
-    FIELDS(AskingGame, Required(_water), Required(_cameraSelectionPoint), Required(_selectReflectionTasks),
-           _defaultPoolCapacity, Required(_waterSplashResource), Required(_waterSplashContainer))
+    FIELDS(AskingGame, Required(_water), Required(_cameraSelectionPoint), _defaultPoolCapacity,
+           Required(_waterSplashResource), Required(_waterSplashContainer))
 };
 
 REGISTER_TYPE(SelectReflection);

@@ -183,7 +183,7 @@ class DuckGameScenario : public GameScenario<DuckGameContext> {
             SortAt(Context.Ducklings[1], 11),
             SortAt(Context.Ducklings[2], 12),
             Voice(MOTHER_18),
-            GameLevel("p5_duck_feed", Play(Context.FeedDucklingsGame, {duck, Context.Ducklings})),
+            GameLevel("p5_duck_feed", Play(Context.FeedDucklingsGame)),
             Talk(duck, DUCK_27, AnimationDuck::Talk),
             FaceLeft(duck),
             WalkTo(duck, DuckFinalPoint, AnimationDuck::Walk, NameOf(AnimationDuck::Idle),

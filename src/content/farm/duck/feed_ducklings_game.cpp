@@ -1,6 +1,5 @@
 #include "content/farm/duck/feed_ducklings_game.h"
 
-#include "scenario/companion/tap_reactions.h"
 #include "scenario/steps/awaited_step.h"
 
 namespace content::duck {
@@ -11,81 +10,50 @@ using enum AudioNames;
 
 void FeedDucklingsGame::CheckFields() const
 {
-    if (_fish.size() < 3)
-        throw std::invalid_argument("each of the three ducklings needs a fish to eat");
-}
-
-void FeedDucklingsGame::OnInitialize()
-{
-    if (Data.Ducklings.size() < 3)
-        throw std::invalid_argument("the duck has three ducklings to feed");
-    InitializeSteps();
-}
-
-void FeedDucklingsGame::InitializeSteps()
-{
-    GameSteps = {
-        {MOTHER_20, Data.Ducklings[2], DUCK_21},
-        {MOTHER_25, Data.Ducklings[1], DUCK_23},
-        {MOTHER_26, Data.Ducklings[0], DUCK_22},
-    };
-}
-
-void FeedDucklingsGame::OnInitializeHelpers()
-{
-    RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 7}, {.Finger = 7, .TaskSound = 4});
+    AskingGame::CheckFields();
+    if (_fish.size() < Steps.size())
+        throw std::invalid_argument("each duckling needs a fish to eat");
 }
 
 void FeedDucklingsGame::OnStartScenario()
 {
     TapGame::OnStartScenario();
     AllowInput(false);
-    Say(Data.Duck, DUCK_19, AnimationDuck::Talk, NameOf(AnimationDuck::Idle), [this] { InitializeStep(); });
+    Say(_duck, DUCK_19, AnimationDuck::Talk, NameOf(AnimationDuck::Idle), [this] { InitializeStep(); });
 }
 
-void FeedDucklingsGame::OnTap(const FingerHit& hit)
+void FeedDucklingsGame::TapOnNothing(const FingerHit&)
 {
-    const Node* tapped = hit.Hit2D.GetNode();
-    const FeedDucklingsGameStep step = CurrentStep();
-    const auto duckling = std::ranges::find(Data.Ducklings, tapped, &SkeletonRenderer::GetNode);
-    if (duckling != Data.Ducklings.end())
-        PlayReactionOf(tapped, "Tap");
-    if (!tapped)
-        return Mistap(true);
-    if (tapped == step.Duckling->GetNode()) {
-        PlayShortParticlesAtPoint(hit.Point());
-        return void(StartRoutine(RightDecision(step)));
-    }
-    if (duckling != Data.Ducklings.end() || tapped == Data.Duck->GetNode()) {
-        Mistap(false);
-        WrongDecision();
-    }
-}
-
-void FeedDucklingsGame::Mistap(bool noObjectsTapped)
-{
-    if (noObjectsTapped && ++_screenTapCount == TapsOnNothingForSadness)
-        PlaySadAnimation();
+    if (++_screenTapCount == TapsOnNothingForSadness)
+        PlayAll(AnimationDuck::Sad, AnimationDuckling::Sad);
     MisTap();
 }
 
-void FeedDucklingsGame::WrongDecision()
+void FeedDucklingsGame::Refuse(const FingerHit&, Node* tapped)
 {
-    PlayReactionOf(Data.Duck->GetNode(), "Negative");
+    PlayReactionOf(tapped, "Tap");
+    MisTap();
+    PlayReactionOf(_duck->GetNode(), "Negative");
+    // A wrong duckling weighs as two taps on nothing.
     MisTapHelpInvoker.MisTap();
 }
 
-Routine FeedDucklingsGame::RightDecision(FeedDucklingsGameStep step)
+void FeedDucklingsGame::Answer(const FingerHit& hit, const templates::AskingStep& step)
 {
-    BeginAnswer();
-    PlayIdleAnimation();
+    PlayReactionOf(step.Target, "Tap");
+    AskingGame::Answer(hit, step);
+}
+
+Routine FeedDucklingsGame::Answering(templates::AskingStep step)
+{
+    PlayAll(AnimationDuck::Idle, AnimationDuckling::Idle);
     PlayPraise();
-    SkeletonRenderer* duckling = step.Duckling;
-    const Vec2 home = duckling->GetNode()->Position();
+    auto* duckling = step.Target->Attached<SkeletonRenderer>();
+    const Vec2 home = step.Target->Position();
 
     co_await WalkTo(duckling, _ducklingEatPoint->Position());
     const Completion said;
-    Say(Data.Duck, step.CorrectDuckSpeech, AnimationDuck::Talk, NameOf(AnimationDuck::Idle), said.Callback());
+    Say(_duck, step.Answer, AnimationDuck::Talk, NameOf(AnimationDuck::Idle), said.Callback());
     co_await PerformAnimation(duckling, AnimationDuckling::Eat);
     if (!_fish.empty()) {
         TweenFade(_fish.front(), 0, 0.5f);
@@ -117,27 +85,15 @@ Routine FeedDucklingsGame::WalkTo(SkeletonRenderer* duckling, Vec2 point)
 
 void FeedDucklingsGame::ResetHelpers()
 {
-    TapGame::ResetHelpers();
+    AskingGame::ResetHelpers();
     _screenTapCount = 0;
 }
 
-void FeedDucklingsGame::PlayIdleAnimation() const
+void FeedDucklingsGame::PlayAll(AnimationDuck duck, AnimationDuckling duckling) const
 {
-    LoopAnimation(Data.Duck, AnimationDuck::Idle);
-    for (SkeletonRenderer* duckling : Data.Ducklings)
-        LoopAnimation(duckling, AnimationDuckling::Idle);
-}
-
-void FeedDucklingsGame::PlaySadAnimation() const
-{
-    LoopAnimation(Data.Duck, AnimationDuck::Sad);
-    for (SkeletonRenderer* duckling : Data.Ducklings)
-        LoopAnimation(duckling, AnimationDuckling::Sad);
-}
-
-void FeedDucklingsGame::FingerHelp(const FeedDucklingsGameStep& step)
-{
-    ShowFingerAtPoint(step.Duckling->GetNode()->Position(), true);
+    LoopAnimation(_duck, duck);
+    for (SkeletonRenderer* each : _ducklings)
+        LoopAnimation(each, duckling);
 }
 
 } // namespace content::duck

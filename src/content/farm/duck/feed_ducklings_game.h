@@ -3,29 +3,15 @@
 #include "content/cast/duck.h"
 #include "content/farm/duck/audio_names.h"
 #include "engine/render/sprite_renderer.h"
-#include "minigame/tap_game.h"
+#include "templates/asking/asking_game.h"
 
 namespace content::duck {
 
 using namespace minigame;
 
-struct FeedDucklingsGameData {
-    SkeletonRenderer* Duck = nullptr;
-    /// The big one first.
-    std::vector<SkeletonRenderer*> Ducklings;
-};
-
-struct FeedDucklingsGameStep {
-    /// The mother asks for one duckling.
-    AudioNames StartDuckSpeech{};
-    SkeletonRenderer* Duckling = nullptr;
-    /// The duck's line while it eats.
-    AudioNames CorrectDuckSpeech{};
-};
-
 /// The mother asks for one duckling at a time, from the smallest to the biggest. The child taps it, and it walks to
 /// the fish, eats one while the duck talks to it, and walks back.
-class FeedDucklingsGame : public AskingGame<FeedDucklingsGameData, FeedDucklingsGameStep> {
+class FeedDucklingsGame : public templates::AskingGame<> {
 public:
     void CheckFields() const override;
 
@@ -34,30 +20,26 @@ private:
     static constexpr float WalkSpeed = 3;
     static constexpr float NormalWalkSpeed = 1.5f;
 
-    void OnInitialize() override;
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
-    void InitializeSteps() override;
-    Line TaskOf(const FeedDucklingsGameStep& step) const override { return step.StartDuckSpeech; }
-    void OnTap(const FingerHit& hit) override;
+    void TapOnNothing(const FingerHit& hit) override;
+    void Refuse(const FingerHit& hit, Node* tapped) override;
+    void Answer(const FingerHit& hit, const templates::AskingStep& step) override;
+    Routine Answering(templates::AskingStep step) override;
     void ResetHelpers() override;
-    void PulseHelp(const FeedDucklingsGameStep&) override { PlaySadAnimation(); }
-    void FingerHelp(const FeedDucklingsGameStep& step) override;
+    void PulseHelp(const templates::AskingStep&) override { PlayAll(AnimationDuck::Sad, AnimationDuckling::Sad); }
 
-    void Mistap(bool noObjectsTapped);
-    void WrongDecision();
-    Routine RightDecision(FeedDucklingsGameStep step);
     Routine WalkTo(SkeletonRenderer* duckling, Vec2 point);
-    void PlayIdleAnimation() const;
-    void PlaySadAnimation() const;
+    void PlayAll(AnimationDuck duck, AnimationDuckling duckling) const;
 
+    SkeletonRenderer* _duck = nullptr;
+    std::vector<SkeletonRenderer*> _ducklings;
     Node* _ducklingEatPoint = nullptr;
     /// One is eaten at each step, from the front.
     std::vector<SpriteRenderer*> _fish;
 
     int _screenTapCount = 0;
 
-    FIELDS(AskingGame, Required(_ducklingEatPoint), Required(_fish))
+    FIELDS(AskingGame, Required(_duck), Required(_ducklings), Required(_ducklingEatPoint), Required(_fish))
 };
 
 } // namespace content::duck

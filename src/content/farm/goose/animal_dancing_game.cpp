@@ -8,20 +8,18 @@ namespace content::goose {
 
 REGISTER_TYPE(AnimalDancingGame);
 
-using enum AudioNames;
 using Mood = AnimationDescriptor::DefaultAnimationType;
 
 void AnimalDancingGame::OnInitialize()
 {
     _timer = GameTime;
-    _animals = _farm.All();
-    const std::array calls{GOOSE_58, HEN_58,    CAT_58,  DOG_58,  COW_58,   PIG_58,    MOUSE_58,
-                           HORSE_58, DONKEY_58, DUCK_58, GOAT_58, SHEEP_58, ROOSTER_58};
+    _animals.clear();
     _animalAnimationDescriptors.clear();
     _animalAnimationToAudioNames.clear();
-    for (size_t i = 0; i < _animals.size(); ++i) {
-        _animalAnimationDescriptors[_animals[i]] = _animals[i]->GetNode()->Attached<AnimationDescriptor>();
-        _animalAnimationToAudioNames[_animals[i]] = calls.at(i);
+    for (const Dancer& dancer : _dancers) {
+        _animals.push_back(dancer.Animal);
+        _animalAnimationDescriptors[dancer.Animal] = dancer.Animal->GetNode()->Attached<AnimationDescriptor>();
+        _animalAnimationToAudioNames[dancer.Animal] = dancer.Call;
     }
     _activeAnimals.clear();
     _voiceSources = _audioSourcesContainer->AllAttached<AudioSource>();

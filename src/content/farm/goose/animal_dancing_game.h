@@ -1,7 +1,6 @@
 #pragma once
 
 #include "content/farm/goose/audio_names.h"
-#include "content/farm/goose/farm_animals.h"
 #include "minigame/mini_game.h"
 #include "scenario/companion/tap_reactions.h"
 
@@ -10,6 +9,14 @@ namespace content::goose {
 using namespace minigame;
 
 struct AnimalDancingGameData {};
+
+/// An animal of the field, and its call as it dances.
+struct Dancer {
+    SkeletonRenderer* Animal = nullptr;
+    AudioNames Call{};
+
+    RECORD_FIELDS(Required(Animal), Call)
+};
 
 /// Free play in the field: each tap on an animal makes it dance and call, until the time is up.
 class AnimalDancingGame : public MiniGame<AnimalDancingGameData> {
@@ -32,7 +39,7 @@ private:
     void ShowFinger(bool loop);
     void AutoClickAnimal();
 
-    FarmAnimals _farm;
+    std::vector<Dancer> _dancers;
     Node* _audioSourcesContainer = nullptr;
 
     std::vector<SkeletonRenderer*> _animals;
@@ -43,7 +50,7 @@ private:
     SkeletonRenderer* _pointedAnimal = nullptr;
     float _timer = GameTime;
 
-    FIELDS(MiniGameBase, _farm, Required(_audioSourcesContainer))
+    FIELDS(MiniGameBase, Required(_dancers), Required(_audioSourcesContainer))
 };
 
 } // namespace content::goose

@@ -105,8 +105,7 @@ class GooseGameScenario : public GameScenario<GooseGameContext> {
                          Context.Duck->GetNode()->SetActive(true);
                          Place(Context.Goose, GooseMatchBirds, GooseScale);
                      }),
-            GameLevel("p3_goose_compare",
-                      Play(Context.CompareGooseDuckGame, {.Duck = Context.Duck, .Goose = Context.Goose})),
+            GameLevel("p3_goose_compare", Play(Context.CompareGooseDuckGame)),
             FadeOut(),
             Do([this] {
                 Context.Duck->GetNode()->SetActive(false);

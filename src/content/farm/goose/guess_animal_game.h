@@ -1,26 +1,16 @@
 #pragma once
 
 #include "content/farm/goose/audio_names.h"
-#include "content/farm/goose/farm_animals.h"
 #include "engine/render/sprite_renderer.h"
-#include "minigame/tap_game.h"
-#include "scenario/companion/tap_reactions.h"
+#include "templates/asking/asking_game.h"
 
 namespace content::goose {
 
 using namespace minigame;
 
-struct GuessAnimalGameData {};
-
-struct GuessAnimalGameStep {
-    SkeletonRenderer* Animal = nullptr;
-    AudioNames TaskSound{};
-    AudioNames CompleteSound{};
-};
-
 /// Thirteen farm animals stand in the field, and the mother asks for each in turn. The one found jumps for joy; a wrong
 /// one makes them all shake their heads.
-class GuessAnimalGame : public AskingGame<GuessAnimalGameData, GuessAnimalGameStep> {
+class GuessAnimalGame : public templates::AskingGame<> {
 public:
     /// Every animal answers a wrong guess, and jumps when it is found.
     void CheckFields() const override;
@@ -30,39 +20,34 @@ private:
     static constexpr float HighlightHeight = 1;
     /// The least time an animal that was found has the stage, however short the mother's line.
     static constexpr float SecondsOfFame = 3;
+    static constexpr float SadAfterSeconds = 4;
+    /// Every so many taps on the grass, the mother asks the child to try again.
+    static constexpr int EmptyTapsPerTryAgain = 4;
 
-    void OnInitialize() override;
     void OnInitializeHelpers() override;
     void OnStartScenario() override;
-    void InitializeSteps() override;
-    Line TaskOf(const GuessAnimalGameStep& step) const override { return step.TaskSound; }
     void OnTap(const FingerHit& hit) override;
-    void PulseHelp(const GuessAnimalGameStep& step) override
+    void TapOnNothing(const FingerHit&) override;
+    void Refuse(const FingerHit&, Node*) override { WrongAnswer(); }
+    void Answer(const FingerHit& hit, const templates::AskingStep& step) override;
+    Routine Answering(templates::AskingStep step) override;
+    Vec2 FingerPoint(const templates::AskingStep& step) const override
     {
-        PlayHighlightParticlesAtPoint(step.Animal->GetNode()->Position());
+        return AskingGame::FingerPoint(step) + Vec2(0, HighlightHeight);
     }
-    void FingerHelp(const GuessAnimalGameStep&) override { ShowFingerAtPoint(RightAnimalPosition()); }
+    void PulseHelp(const templates::AskingStep& step) override
+    {
+        PlayHighlightParticlesAtPoint(step.Target->Position());
+    }
     void TaskHelp() override { PlayTaskSound(true); }
-
-    Routine RightDecision(GuessAnimalGameStep step);
-    void WrongDecision();
-    void EmptyTap();
-    Vec2 RightAnimalPosition() const;
-    void PlayNegativeAnimation() const;
     void PlayMood(AnimationDescriptor::DefaultAnimationType mood);
 
-    FarmAnimals _farm;
-    SpriteRenderer* _highlighter = nullptr;
-
     std::vector<SkeletonRenderer*> _animals;
-    std::vector<BaseReactionComponent*> _animalNegativeReactions;
-    std::map<SkeletonRenderer*, BaseReactionComponent*> _animalJumpReactions;
-    std::map<SkeletonRenderer*, AnimationDescriptor*> _animalAnimationDescriptors;
-    int _wrongDecisionsCount = 0;
+    SpriteRenderer* _highlighter = nullptr;
     int _screenTapCount = 0;
     bool _sadAnimation = false;
 
-    FIELDS(AskingGame, _farm, Required(_highlighter))
+    FIELDS(AskingGame, Required(_animals), Required(_highlighter))
 };
 
 } // namespace content::goose

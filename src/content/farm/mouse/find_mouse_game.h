@@ -19,8 +19,10 @@ constexpr float FirstFingerSeconds = 2;
 constexpr float FoundMouseSeconds = 2;
 constexpr int WrongObjectsPerPhrase = 4;
 
+class GardenObject;
+
 struct ClickObjectArgs : ClickArgs {
-    std::string TargetObjectKey;
+    const GardenObject* Target = nullptr;
     Action RightReaction;
     Action WrongReaction;
     /// At once, with whether the tap was right.
@@ -38,7 +40,7 @@ public:
         if (std::exchange(_isLock, true))
             return click->WrongReaction();
 
-        const bool isRight = _key == click->TargetObjectKey;
+        const bool isRight = this == click->Target;
         click->Response(isRight);
         if (isRight)
             RightSelection(click->RightReaction);
@@ -78,7 +80,6 @@ private:
         Delay(this, WiggleSeconds, [this] { _isLock = false; }).Unscaled();
     }
 
-    std::string _key;
     SkeletonRenderer* _underObjectAnimation = nullptr;
     /// Where the creature goes.
     Vec2 _targetPosition{0};
@@ -86,14 +87,15 @@ private:
     bool _isHideAfterMove = false;
     bool _isLock = false;
 
-    FIELDS(Component, Required(_key), Required(_underObjectAnimation), _targetPosition, _moveTime, _isHideAfterMove)
+    FIELDS(Component, Required(_underObjectAnimation), _targetPosition, _moveTime, _isHideAfterMove)
 };
 
 struct FindMouseStep {
     GardenObject* ClickObject = nullptr;
-    std::string Key;
     /// What the cat says, in turn.
     std::vector<AudioNames> InitAudioNames;
+
+    RECORD_FIELDS(Required(ClickObject), Required(InitAudioNames))
 };
 
 /// The cat names one thing in the garden after another, and the child looks under each until the mouse turns up.
@@ -110,17 +112,6 @@ class FindMouseGame : public SteppedRules<FindMouseStep, MouseGame> {
         InitializeSteps();
         InitializeStep();
         Delay(this, FirstFingerSeconds, [this] { ObjectFingerHelp(); });
-    }
-
-    void InitializeSteps() override
-    {
-        using enum AudioNames;
-        GameSteps = {
-            {_bucket, "bucket", {CAT_05}},
-            {_gloves, "gloves", {CAT_06, CAT_07}},
-            {_grass, "grass", {CAT_08, CAT_09}},
-            {_firewood, "firewood", {CAT_10, CAT_11}},
-        };
     }
 
     void InitializeStep() override { VisualInit(); }
@@ -170,7 +161,7 @@ class FindMouseGame : public SteppedRules<FindMouseStep, MouseGame> {
     {
         BaseInput.IsLock = true;
         ClickObjectArgs args;
-        args.TargetObjectKey = GameSteps.front().Key;
+        args.Target = GameSteps.front().ClickObject;
         args.RightReaction = [this] { ToNextStep(); };
         args.WrongReaction = [this] { RestartStep(); };
         args.Response = [this, point](bool isRight) {
@@ -229,17 +220,10 @@ class FindMouseGame : public SteppedRules<FindMouseStep, MouseGame> {
     void ObjectFingerHelp() const { ShowFingerAtPoint(Target()->Position()); }
     Node* Target() const { return GameSteps.front().ClickObject->GetNode(); }
 
-    GardenObject* _bucket = nullptr;
-    GardenObject* _gloves = nullptr;
-    GardenObject* _grass = nullptr;
-    GardenObject* _firewood = nullptr;
-
     /// Tells the cat's running task from one that was broken off.
     int _taskNumber = 0;
     bool _glowIsLock = false;
     int _restartCount = 0;
-
-    FIELDS(MouseGame, Required(_bucket), Required(_gloves), Required(_grass), Required(_firewood))
 };
 
 REGISTER_TYPE(GardenObject);

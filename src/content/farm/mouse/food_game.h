@@ -8,8 +8,6 @@
 
 namespace content::mouse {
 
-ENUM(Foods, Bone, Fish, Corn, Cookie);
-
 constexpr float FoodFlightSeconds = 0.3f;
 
 /// What flies from a dish to a mouth.
@@ -30,8 +28,6 @@ private:
 /// A dish of one food.
 class FoodGroup : public toolkit::SquashOnTap {
 public:
-    Foods FoodId = Foods::Bone;
-
     /// Null when it has been handed out already.
     FoodItem* GetFoodItem()
     {
@@ -61,15 +57,14 @@ private:
     FoodItem* _foodItem = nullptr;
     bool _isEmpty = false;
 
-    FIELDS(SquashOnTap, FoodId, Required(_foodItem))
+    FIELDS(SquashOnTap, Required(_foodItem))
 };
 
-/// Who wants which food, how they ask and thank, and what they are doing. Each thing that one does breaks off the one
+/// Who wants which dish, how they ask and thank, and what they are doing. Each thing that one does breaks off the one
 /// before.
 struct FoodWish {
     FoodGroup* Group = nullptr;
     SkeletonRenderer* Character = nullptr;
-    Foods Food = Foods::Bone;
     AudioNames StartAudioKey{};
     AudioNames EndAudioKey{};
     AnimationId Eat;
@@ -77,6 +72,8 @@ struct FoodWish {
     AnimationId Idle;
     IGameScenario* ActionScenario = nullptr;
     Tween DelayedRequest;
+
+    RECORD_FIELDS(Required(Group), Required(Character), StartAudioKey, EndAudioKey, Eat, Talk, Idle)
 };
 
 /// Each friend in turn asks for a food, and eats it when the child taps that dish.
@@ -88,8 +85,8 @@ public:
     /// Leaves every dish as the meal leaves it, for a story that goes on after it.
     void EmptyTheDishes()
     {
-        for (FoodGroup* group : {_bones, _cookie, _fish, _corn})
-            group->Empty();
+        for (const FoodWish& wish : Steps)
+            wish.Group->Empty();
     }
 
 private:
@@ -109,23 +106,6 @@ private:
     {
         InitializeStep();
         FingerHelp();
-    }
-
-    void InitializeSteps() override
-    {
-        using enum AudioNames;
-        const FoodWish wishes[] = {
-            {_bones, Data.DogAnimation, Foods::Bone, DOG_15, DOG_16, //
-             AnimationDog::Eat_Bone, AnimationDog::Talk, AnimationDog::Idle},
-            {_fish, Data.CatAnimation, Foods::Fish, CAT_17, CAT_18, //
-             AnimationCat::Eat, AnimationCat::Idle_Talk, AnimationCat::Idle},
-            {_cookie, Data.TumoAnimation, Foods::Cookie, KID_17, KID_18, //
-             AnimationTumo::Idle_Eat, AnimationTumo::Idle_Talk, AnimationTumo::Idle},
-            {_corn, Data.MouseAnimation, Foods::Corn, MOUSE_17, MOUSE_18, //
-             AnimationMouse::Idle_eat, AnimationMouse::Idle_talk, AnimationMouse::Idle},
-        };
-        for (const FoodWish& wish : wishes)
-            GameSteps.push_back(&_wishes.emplace_back(wish));
     }
 
     void InitializeStep() override { RepeatQuest(*CurrentStep()); }
@@ -204,7 +184,7 @@ private:
             return;
 
         group->OnClick(this);
-        if (group->FoodId == CurrentStep()->Food)
+        if (group == CurrentStep()->Group)
             return Serve(*group, hit.Point());
         PlayActionSound(ActionSound::WrongAction);
         // In this order, or it would silence the hint that the wrong tap brings.
@@ -242,16 +222,8 @@ private:
             CommonData->Finger->TapOnceAt(wish->Group->GetNode()->Position(), FingerLingerSeconds);
     }
 
-    FoodGroup* _bones = nullptr;
-    FoodGroup* _cookie = nullptr;
-    FoodGroup* _fish = nullptr;
-    FoodGroup* _corn = nullptr;
-
-    std::deque<FoodWish> _wishes;
     /// While food flies and is eaten. Unlike `IsInputLocked`, it lets the idle time run.
     bool _inputLock = false;
-
-    FIELDS(MouseGame, Required(_bones), Required(_cookie), Required(_fish), Required(_corn))
 };
 
 REGISTER_TYPE(FoodItem);

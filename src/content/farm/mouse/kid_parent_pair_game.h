@@ -4,38 +4,34 @@
 
 namespace content::mouse {
 
-ENUM(Childs, Mousekin, Kitten, Puppy);
-
-/// A baby, which answers every tap and says who it is.
+/// A baby, which answers every tap and says that it was tapped.
 class ChildObject : public AnimatedObjectClick {
 public:
-    Childs ChildId = Childs::Kitten;
-
     void OnClick(Entity*, const ClickArgs& args) override
     {
-        const auto* click = ReportingClick<Childs>::Of(args);
+        const auto* click = ReportingClick<ChildObject*>::Of(args);
         if (!click)
             return;
         SkeletonComponent()->Play(ReactionKey());
         SkeletonComponent()->Queue(TransitionKey(), {.Loop = IsLooped});
-        click->Report(ChildId);
+        click->Report(this);
     }
 
     Vec2 Middle() const { return Attached<Collider>()->Bounds().Center(); }
-
-    FIELDS(AnimatedObjectClick, ChildId)
 };
 
 /// A parent, its baby, what the parent says, and the end of the line that it is saying.
 struct Family {
     SkeletonRenderer* Parent = nullptr;
-    Childs Child = Childs::Kitten;
+    ChildObject* Child = nullptr;
     AudioNames Request{};
     AudioNames SadLine{};
     AudioNames ClosingLine{};
     Name Talk;
     Name Idle;
     Tween LineEnd;
+
+    RECORD_FIELDS(Required(Parent), Required(Child), Request, SadLine, ClosingLine, Talk, Idle)
 };
 
 /// The dog, the cat and the mouse each ask for their baby, and the child taps it. The babies lie below this node. Each
@@ -48,19 +44,6 @@ class KidParentPairGame : public SteppedRules<Family*, MouseGame> {
         BaseInput.OnFingerDown.Add(this, &KidParentPairGame::OnFingerDown);
         InitializeSteps();
         InitializeStep();
-    }
-
-    void InitializeSteps() override
-    {
-        using enum AudioNames;
-        const Family families[] = {
-            {Data.DogAnimation, Childs::Puppy, DOG_26, DOG_28, DOG_27, AnimationDog::Talk, AnimationDog::Idle},
-            {Data.CatAnimation, Childs::Kitten, CAT_26, CAT_28, CAT_27, AnimationCat::Idle_Talk, AnimationCat::Idle},
-            {Data.MouseAnimation, Childs::Mousekin, MOUSE_26, MOUSE_28, MOUSE_27, AnimationMouse::Idle_talk,
-             AnimationMouse::Idle},
-        };
-        for (const Family& family : families)
-            GameSteps.push_back(&_families.emplace_back(family));
     }
 
     /// The parent asks for the baby, and the finger shows it.
@@ -119,18 +102,18 @@ class KidParentPairGame : public SteppedRules<Family*, MouseGame> {
             ClickWithDefault(hit.GetNode(), this);
             return;
         }
-        ReportingClick<Childs> args;
-        args.Report = [this, baby](Childs tapped) { Judge(tapped, baby->Middle()); };
+        ReportingClick<ChildObject*> args;
+        args.Report = [this](ChildObject* tapped) { Judge(tapped); };
         baby->OnClick(this, args);
     }
 
-    void Judge(Childs tapped, Vec2 point)
+    void Judge(const ChildObject* tapped)
     {
         if (tapped != CurrentStep()->Child) {
             PlayActionSound(ActionSound::WrongAction);
             return RestartStep();
         }
-        PlayShortParticlesAtPoint(point);
+        PlayShortParticlesAtPoint(tapped->Middle());
         PlayActionSound(ActionSound::RightAction);
         _isLockInput = true;
         ToNextStep();
@@ -150,19 +133,14 @@ class KidParentPairGame : public SteppedRules<Family*, MouseGame> {
             PlayAnimationOnce(parent, no, idle);
     }
 
-    void PointAt(Childs child)
+    void PointAt(const ChildObject* child)
     {
-        const std::vector<ChildObject*> babies = GetNode()->FindAllBelow<ChildObject>();
-        const auto baby = std::ranges::find(babies, child, &ChildObject::ChildId);
-        if (baby == babies.end())
-            throw std::logic_error(fmt::format("The scene has no {}", NameOf(child)));
-        ShowFingerAtPoint((*baby)->Middle(), true);
+        ShowFingerAtPoint(child->Middle(), true);
         // A quick child brings the next parent's finger before the last one's time is up.
         _fingerEnd.Kill();
         _fingerEnd = Delay(this, BabyFingerSeconds, [this] { HideFinger(); });
     }
 
-    std::deque<Family> _families;
     Tween _fingerEnd;
     bool _isLockInput = false;
 };

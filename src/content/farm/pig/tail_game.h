@@ -8,7 +8,7 @@
 #include "content/cast/pig.h"
 #include "content/farm/pig/audio_names.h"
 #include "engine/input/input.h"
-#include "minigame/mini_game.h"
+#include "minigame/hinted_game.h"
 #include "toolkit/button_behaviours.h"
 
 namespace content::pig {
@@ -17,25 +17,14 @@ using namespace minigame;
 
 constexpr float WrongTailSeconds = 2;
 constexpr float RightTailSeconds = 2;
-constexpr int WrongTailsPerTryAgain = 4;
 constexpr Vec2 UpAndOutOfView{0, 20};
 
-ENUM(CharacterEnum, Pig, Cat, Dog, Horse, Cow, Mouse);
+class CharacterBehaviour;
 
 struct TailDescriptor {
     /// What is hung on an animal that the tail does not belong to.
     Node* Tail = nullptr;
-    CharacterEnum CharacterKey = CharacterEnum::Cat;
-};
-
-/// A tail on offer.
-class TailItem : public toolkit::ReportingTap<TailDescriptor> {
-    TailDescriptor Reported() const override { return {_tail, _characterKey}; }
-
-    CharacterEnum _characterKey = CharacterEnum::Cat;
-    Node* _tail = nullptr;
-
-    FIELDS(ReportingTap, _characterKey, Required(_tail))
+    const CharacterBehaviour* Owner = nullptr;
 };
 
 /// An animal that has lost its tail, and tries on whichever it is given.
@@ -51,7 +40,7 @@ public:
     {
         _tailMoveBack.Kill();
         ClearTails();
-        const bool isOwn = descriptor.CharacterKey == _characterKey;
+        const bool isOwn = descriptor.Owner == this;
         if (isOwn)
             GrowOwnTail();
         else
@@ -83,7 +72,7 @@ private:
         tail->SetAngle(0);
         _tailMoveBack = Delay(this, WrongTailSeconds, [this] { ClearTails(); }).Unscaled();
 
-        const bool isSameAgain = std::exchange(_previousTailKey, descriptor.CharacterKey) == descriptor.CharacterKey;
+        const bool isSameAgain = std::exchange(_previousTail, descriptor.Owner) == descriptor.Owner;
         (isSameAgain ? _sadReaction : _negativeReaction)->PlayReaction();
     }
 
@@ -97,7 +86,6 @@ private:
         _tailTransform->SetActive(false);
     }
 
-    CharacterEnum _characterKey = CharacterEnum::Cat;
     SkeletonRenderer* _skeletonAnimation = nullptr;
     Reaction* _tapReaction = nullptr;
     /// To the same wrong tail twice in a row.
@@ -110,12 +98,22 @@ private:
     /// Empty for a tail that is drawn without options.
     Name _defaultTail;
 
-    std::optional<CharacterEnum> _previousTailKey;
+    const CharacterBehaviour* _previousTail = nullptr;
     Tween _tailMoveBack;
 
-    FIELDS(Component, _characterKey, Required(_skeletonAnimation), Required(_tapReaction), Required(_sadReaction),
+    FIELDS(Component, Required(_skeletonAnimation), Required(_tapReaction), Required(_sadReaction),
            Required(_negativeReaction), Required(_happyJumpReaction), Required(_tailTransform), Required(_tailSlotName),
            _defaultTail)
+};
+
+/// A tail on offer, and whose it is.
+class TailItem : public toolkit::ReportingTap<TailDescriptor> {
+    TailDescriptor Reported() const override { return {_tail, _owner}; }
+
+    CharacterBehaviour* _owner = nullptr;
+    Node* _tail = nullptr;
+
+    FIELDS(ReportingTap, Required(_owner), Required(_tail))
 };
 
 struct TailGameStep {
@@ -123,10 +121,12 @@ struct TailGameStep {
     AudioNames WhereMyTail{};
     Name TalkAnimation;
     Name IdleAnimation;
+
+    RECORD_FIELDS(Required(Character), WhereMyTail, TalkAnimation, IdleAnimation)
 };
 
 /// Six animals ask for their tails in turn, and the child taps the one that fits.
-class TailGame : public SteppedMiniGame<NoGameData, TailGameStep> {
+class TailGame : public SteppedMiniGame<NoGameData, TailGameStep, HintedGame> {
 public:
     /// For the story, which shows the pig before the game starts.
     void HidePigTail() { CurrentStep().Character->Initialize(); }
@@ -148,18 +148,6 @@ private:
             if (auto* behind = hit->Hit3D.Attached<IClickedObject>())
                 behind->OnClick(this);
         }
-    }
-
-    void InitializeSteps() override
-    {
-        GameSteps = {
-            {_pigCharacter, AudioNames::PIG_09, AnimationPigPink::Idle_Talk, AnimationPigPink::Idle},
-            {_catCharacter, AudioNames::CAT_09, AnimationCat::Idle_Talk, AnimationCat::Idle},
-            {_dogCharacter, AudioNames::DOG_09, AnimationDog::Talk, AnimationDog::Idle},
-            {_mouseCharacter, AudioNames::MOUSE_09, AnimationMouse::Idle_talk, AnimationMouse::Idle},
-            {_cowCharacter, AudioNames::COW_09, AnimationCow::Idle_Talk, AnimationCow::Idle},
-            {_horseCharacter, AudioNames::HORSE_09, AnimationHorse::Talk, AnimationHorse::Idle},
-        };
     }
 
     void InitializeStep() override
@@ -202,27 +190,16 @@ private:
 
     void AnswerWrongTail()
     {
-        if (VoiceSource()->IsPlaying() || CommonData->Audio->ActionSoundsPlayer()->MainAudioSource()->IsPlaying())
-            return;
-        if (++_wrongCount % WrongTailsPerTryAgain == 0)
-            PlayTryAgain();
-        else
-            PlayActionSound(ActionSound::WrongAction);
+        // Over the whole game, and only while nothing else is heard: the scene's ladder of wrong answers.
+        if (!VoiceSource()->IsPlaying() && !CommonData->Audio->ActionSoundsPlayer()->MainAudioSource()->IsPlaying())
+            WrongAnswer();
     }
 
-    CharacterBehaviour* _pigCharacter = nullptr;
-    CharacterBehaviour* _catCharacter = nullptr;
-    CharacterBehaviour* _dogCharacter = nullptr;
-    CharacterBehaviour* _horseCharacter = nullptr;
-    CharacterBehaviour* _cowCharacter = nullptr;
-    CharacterBehaviour* _mouseCharacter = nullptr;
     Node* _startPosition = nullptr;
 
     ReportingClick<TailDescriptor> _tailItemClick;
-    int _wrongCount = 0;
 
-    FIELDS(SteppedMiniGame, Required(_pigCharacter), Required(_catCharacter), Required(_dogCharacter),
-           Required(_horseCharacter), Required(_cowCharacter), Required(_mouseCharacter), Required(_startPosition))
+    FIELDS(SteppedMiniGame, Required(_startPosition))
 };
 
 REGISTER_TYPE(TailItem);

@@ -124,10 +124,7 @@ class FoxGameScenario : public GameScenario<FoxGameContext> {
                          Place(Context.Fox, {65, 1.55f}, FoxScale);
                      }),
             Voice(MOM_08),
-            GameLevel("p5_fox_hole", Start(Context.HoleGame, HoleGameData{Context.GetMiniGameData(),
-                                                                          Context.Fox,
-                                                                          {Context.Foxpuppy, Context.Foxpuppy_2},
-                                                                          &Context.GameAudio})),
+            GameLevel("p5_fox_hole", Play(Context.HoleGame, {Context.Fox, {Context.Foxpuppy, Context.Foxpuppy_2}})),
             FadeOut(),
         });
     }

@@ -28,9 +28,8 @@ void HoleGame::CheckFields() const
 
 void HoleGame::OnInitialize()
 {
-    if (!Data.Fox || Data.Puppys.size() < 2 || !Data.GameAudio)
+    if (!Data.Fox || Data.Puppys.size() < 2 || !dynamic_cast<VoiceLines*>(AudioList))
         throw std::invalid_argument("the hole game needs the fox, two puppies and the episode's lines");
-    AudioList = Data.GameAudio;
     for (HoleGameStep& step : _gameSteps)
         step.TargetLine.Initialize();
     BaseInput.OnClick.Add(this, &HoleGame::BaseInput_OnClick);
@@ -40,7 +39,7 @@ void HoleGame::OnInitialize()
         2, [this] { PlayActionSound(ActionSound::WrongAction, true); }, HintRepeat::Looped);
     MisTapHelpInvoker.ActionRegistration(3, [this] { ShowLine(); });
     MisTapHelpInvoker.ActionRegistration(
-        5, [this] { Data.GameAudio->PlayIncorrectAudio(VoiceSource()); }, HintRepeat::Looped);
+        5, [this] { AudioList->PlayIncorrectAudio(VoiceSource()); }, HintRepeat::Looped);
     MisTapHelpInvoker.ActionRegistration(7, [this] {
         MisTapHelpInvoker.Reset();
         if (const HoleGameStep* step = CurrentStep())
@@ -65,7 +64,7 @@ void HoleGame::InitializeSteps()
     for (size_t i = 0; i < _gameSteps.size(); ++i) {
         HoleGameStep& step = _gameSteps[i];
         step.FollowLineGame = _followLineGame->Initialize({*CommonData, &step.TargetLine});
-        step.Praise = Data.GameAudio->GetCorrectKey();
+        step.Praise = dynamic_cast<VoiceLines&>(*AudioList).GetCorrectKey();
         if (i < Paths)
             step.Qest = tasks[i];
         GameSteps.push_back(&step);

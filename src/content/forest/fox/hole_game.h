@@ -10,11 +10,10 @@ namespace content::fox {
 
 using namespace minigame;
 
-struct HoleGameData : IMiniGameData {
+struct HoleGameData {
     SkeletonRenderer* Fox = nullptr;
     /// They greet her at the end of the last path.
     std::vector<SkeletonRenderer*> Puppys;
-    FoxGameAudio* GameAudio = nullptr;
 };
 
 /// One path: the child traces it, and then the fox walks it.

@@ -31,12 +31,12 @@ public:
 
     void CheckFields() const override
     {
-        if (_steps.empty())
+        if (Steps.empty())
             throw std::invalid_argument("the squirrel jumps at least once");
         // Wherever it lands on a branch, it can reach the next one.
-        for (size_t i = 1; i < _steps.size(); ++i) {
-            for (const Node* from : {_steps[i - 1].StartZonePosition, _steps[i - 1].EndZonePosition})
-                CheckThrowZone(_steps[i].StartZonePosition->Position(), _steps[i].EndZonePosition->Position(),
+        for (size_t i = 1; i < Steps.size(); ++i) {
+            for (const Node* from : {Steps[i - 1].StartZonePosition, Steps[i - 1].EndZonePosition})
+                CheckThrowZone(Steps[i].StartZonePosition->Position(), Steps[i].EndZonePosition->Position(),
                                from->Position());
         }
     }
@@ -73,8 +73,6 @@ private:
             BaseInput.IsLock = false;
         });
     }
-
-    void InitializeSteps() override { GameSteps.assign(_steps.begin(), _steps.end()); }
 
     void InitializeStep() override
     {
@@ -131,11 +129,10 @@ private:
         CompleteTweens(Data.Squirrel->GetNode());
     }
 
-    std::vector<SquirrelJumpingGameStep> _steps;
     float _cameraMoveOffset = 4;
     BaseReactionComponent* _negativeReaction = nullptr;
 
-    FIELDS(SteppedMiniGame, Required(_steps), _cameraMoveOffset)
+    FIELDS(SteppedMiniGame, _cameraMoveOffset)
 };
 
 REGISTER_TYPE(SquirrelJumpingGame);

@@ -16,34 +16,25 @@ constexpr Color Opaque{1, 1, 1, 1};
 
 } // namespace
 
-void LinePartPool::AddObject(SpriteRenderer* part)
+void LinePartPool::SetOrigin(SpriteRenderer* part)
 {
-    part->SetColor(Clear);
-    _allObjects.push_back(part);
-    _notInUse.push_back(part);
+    part->GetNode()->SetActive(false);
+    _pool.emplace(part);
+    _pool->Root = part->GetNode()->Parent();
 }
 
-SpriteRenderer* LinePartPool::GetFreeObject()
+SpriteRenderer* LinePartPool::Take()
 {
-    // One always stays free, to copy.
-    if (_notInUse.size() <= 1)
-        AddObject(Clone(_notInUse.front(), _notInUse.front()->GetNode()->Parent()));
-    SpriteRenderer* part = _notInUse.front();
-    _notInUse.pop_front();
+    SpriteRenderer* part = _pool->Get();
+    part->GetNode()->SetActive(true);
     part->SetColor(Opaque);
     return part;
-}
-
-void LinePartPool::ReturnObject(SpriteRenderer* part)
-{
-    part->SetColor(Clear);
-    _notInUse.push_back(part);
 }
 
 SpriteRenderer* LinePartPool::GetPart(int)
 {
     if (_inUse.empty())
-        _inUse.push_back(GetFreeObject());
+        _inUse.push_back(Take());
     return _inUse.front();
 }
 
@@ -51,9 +42,9 @@ const std::vector<SpriteRenderer*>& LinePartPool::GetParts(int, int partsCount)
 {
     const auto count = static_cast<size_t>(std::max(partsCount, 0));
     while (_inUse.size() < count)
-        _inUse.push_back(GetFreeObject());
+        _inUse.push_back(Take());
     while (_inUse.size() > count) {
-        ReturnObject(_inUse.front());
+        _pool->Release(_inUse.front());
         _inUse.erase(_inUse.begin());
     }
     return _inUse;
@@ -61,9 +52,8 @@ const std::vector<SpriteRenderer*>& LinePartPool::GetParts(int, int partsCount)
 
 void LinePartPool::ReturnAll()
 {
-    for (SpriteRenderer* part : _inUse)
-        ReturnObject(part);
-    _inUse.clear();
+    for (SpriteRenderer* part : std::exchange(_inUse, {}))
+        _pool->Release(part);
 }
 
 Vec2 WolfFoodGame::Evaluate(float value) const
@@ -74,7 +64,7 @@ Vec2 WolfFoodGame::Evaluate(float value) const
 
 void WolfFoodGame::OnCreate()
 {
-    _linePartPool.AddObject(_linePart);
+    _linePartPool.SetOrigin(_linePart);
     BaseInput.OnDrag.Add(this, &WolfFoodGame::OnDrag);
     BaseInput.OnFingerUp.Add(this, &WolfFoodGame::OnFingerUp);
     BaseInput.OnFingerDown.Add(this, &WolfFoodGame::OnFingerDown);
@@ -94,7 +84,6 @@ void WolfFoodGame::OnInitialize()
 {
     if (!Data.Wolfing || !Data.Quest)
         throw std::invalid_argument("a turn of the food game needs its cub and the cub's request");
-    AudioList = Data.GameAudio;
     GameSteps.push_back(Data);
 }
 
@@ -164,8 +153,8 @@ void WolfFoodGame::Misthrow()
 {
     _bone->GetNode()->SetPosition(_food->Position());
     _bone->SetColor(Opaque);
-    if (++_wrongActionCount % MisthrowsPerComment == 0 && AudioList)
-        AudioList->PlayIncorrectAudio(VoiceSource());
+    // Counted over the whole episode, by the scene's ladder of wrong answers.
+    WrongAnswer();
     PlayAnimationOnce(Data.Wolfing, AnimationWolfing::Sad, NameOf(AnimationWolfing::Idle));
     constexpr size_t shortestFlight = 4;
     if (const std::vector<Vec3> path = FlightPath(); path.size() > shortestFlight) {
@@ -237,7 +226,7 @@ void WolfFoodGame::WolfSad() const
 void WolfFoodGame::FingerHelp()
 {
     _sequence.Kill();
-    Finger* finger = Data.Finger;
+    Finger* finger = CommonData->Finger;
     const Vec3 food = _food->Position();
     finger->InitInPoint(food);
     const Vec3 pulled = food + Vec3(-2, -1, 0);

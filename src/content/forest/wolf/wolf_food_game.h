@@ -3,7 +3,8 @@
 #include "content/cast/wolf.h"
 #include "content/forest/wolf/audio_names.h"
 #include "engine/render/sprite_renderer.h"
-#include "minigame/mini_game.h"
+#include "foundation/scene/object_pool.h"
+#include "minigame/hinted_game.h"
 #include "templates/guide_line/line_helper.h"
 #include "toolkit/button_behaviours.h"
 
@@ -12,33 +13,31 @@ namespace content::wolf {
 using namespace minigame;
 
 /// One turn: which cub is to be fed, and its request, which the game repeats as a hint.
-struct WolfFoodGameData : IMiniGameData {
+struct WolfFoodGameData {
     SkeletonRenderer* Wolfing = nullptr;
-    WolfGameAudio* GameAudio = nullptr;
     IGameScenario* Quest = nullptr;
 };
 
-/// Dots for an arc, copied from one as more are needed; a dot that is not in use is clear.
+/// Dots for an arc, copies of the scene's one, which stays hidden; a dot that is not in use is put away.
 class LinePartPool final : public templates::ILinePartFactory {
 public:
-    void AddObject(SpriteRenderer* part);
+    void SetOrigin(SpriteRenderer* part);
     SpriteRenderer* GetPart(int type) override;
     const std::vector<SpriteRenderer*>& GetParts(int type, int partsCount) override;
     /// Every dot in use goes back.
     void ReturnAll();
 
 private:
-    SpriteRenderer* GetFreeObject();
-    void ReturnObject(SpriteRenderer* part);
+    SpriteRenderer* Take();
 
-    std::vector<SpriteRenderer*> _allObjects;
-    std::deque<SpriteRenderer*> _notInUse;
+    std::optional<foundation::ObjectPool<SpriteRenderer>> _pool;
     std::vector<SpriteRenderer*> _inUse;
 };
 
 /// The child pulls back from the food like a slingshot: a dotted arc shows where the bone would land, the cub that
 /// was asked for stands up when the arc reaches it, and letting go then throws the bone to it.
-class WolfFoodGame : public SteppedMiniGame<WolfFoodGameData, WolfFoodGameData>, public templates::ILineFormProvider {
+class WolfFoodGame : public SteppedMiniGame<WolfFoodGameData, WolfFoodGameData, HintedGame>,
+                     public templates::ILineFormProvider {
 public:
     Vec2 Evaluate(float value) const override;
 
@@ -49,7 +48,6 @@ private:
     static constexpr float ArcHeight = 4;
     static constexpr float AimTolerance = 1.5f;
     static constexpr float FlightSeconds = 1;
-    static constexpr int MisthrowsPerComment = 4;
 
     void OnCreate() override;
     void OnInitialize() override;
@@ -84,8 +82,6 @@ private:
     toolkit::ButtonClickBehaviour _boneClick;
     float _dist = ShortestArc;
     bool _startRepeatQuest = false;
-    /// Over the whole episode.
-    int _wrongActionCount = 0;
     Sequence _sequence;
     bool _isThrowing = false;
 

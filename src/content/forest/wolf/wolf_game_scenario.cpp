@@ -2,22 +2,20 @@
 #include "content/forest/wolf/wolf_food_game.h"
 #include "content/forest/wolf/wolf_jump_game.h"
 #include "content/forest/wolf/wolf_run_game.h"
-#include "content/forest/wolf/wolf_tap_game.h"
 #include "minigame/story/game_scenario.h"
+#include "templates/fox_select/fox_select.h"
 
 namespace content::wolf {
 
 using namespace minigame;
 
-REGISTER_TYPE(WolfTapGame);
-
 struct WolfGameContext : BaseContext {
     CONTEXT(BaseContext, (SkeletonRenderer*, Tumo), (SkeletonRenderer*, Wolf), (SkeletonRenderer*, Wolf_2),
             (SkeletonRenderer*, Wolf_3), (SkeletonRenderer*, Wolf_4), (SkeletonRenderer*, Wolf_5),
             (SkeletonRenderer*, Wolfing), (SkeletonRenderer*, Wolfing_2), (SkeletonRenderer*, Wolfing_3),
-            (wolf::WolfTapGame*, WolfTapGame), (wolf::WolfRunGame*, WolfRunGame), (wolf::WolfFoodGame*, WolfFoodGame),
-            (wolf::WolfJumpGame*, WolfJumpGame), (templates::LineHelper, JumpLine), (templates::LineHelper, WalkLine),
-            (WolfGameAudio, GameAudio))
+            (templates::FoxSelect*, WolfTapGame), (wolf::WolfRunGame*, WolfRunGame),
+            (wolf::WolfFoodGame*, WolfFoodGame), (wolf::WolfJumpGame*, WolfJumpGame), (templates::LineHelper, JumpLine),
+            (templates::LineHelper, WalkLine), (WolfGameAudio, GameAudio))
 };
 
 /// Tumo finds a sad wolf in the wood; the child makes him leap the logs on his run; the pack growls; the child
@@ -89,9 +87,7 @@ class WolfGameScenario : public GameScenario<WolfGameContext> {
                       Animate(Context.Wolf, AnimationWolf::Idle),
                       Voice(MOM_08),
                   }),
-            GameLevel("t2_c5_a2_p3_wolf_run",
-                      Start(Context.WolfRunGame,
-                            WolfRunGameData{Context.GetMiniGameData(), Context.Wolf, &Context.GameAudio})),
+            GameLevel("t2_c5_a2_p3_wolf_run", Play(Context.WolfRunGame, {Context.Wolf})),
         });
     }
 
@@ -134,8 +130,7 @@ class WolfGameScenario : public GameScenario<WolfGameContext> {
 
     minigame::Step Feed(SkeletonRenderer* cub, AudioNames request)
     {
-        return Start(Context.WolfFoodGame,
-                     WolfFoodGameData{Context.GetMiniGameData(), cub, &Context.GameAudio, Asks(cub, request, true)});
+        return Play(Context.WolfFoodGame, {cub, Asks(cub, request, true)});
     }
 
     Script Eats(SkeletonRenderer* cub, AudioNames thanks)
@@ -252,8 +247,7 @@ class WolfGameScenario : public GameScenario<WolfGameContext> {
                   }),
             TimedLevel("t2_c5_a2_p6_wolf_jump",
                        {
-                           Start(Context.WolfJumpGame, JumpGameData{Context.GetMiniGameData(), second,
-                                                                    &Context.GameAudio, &Context.JumpLine, MOM_18}),
+                           Play(Context.WolfJumpGame, {second, &Context.JumpLine, MOM_18}),
                            JumpsOver(second, {{52, -29}, over[1], over[2], {44, -31}}, 1.4f, 0.28f, 1, 8),
                            Do([second] {
                                Place(second, {44, -31}, 0.9f);
@@ -276,8 +270,7 @@ class WolfGameScenario : public GameScenario<WolfGameContext> {
                            Animate(third, Cub::Idle),
                            Animate(second, Cub::Jump_Ready),
                            Voice(MOM_20),
-                           Start(Context.WolfJumpGame, JumpGameData{Context.GetMiniGameData(), second,
-                                                                    &Context.GameAudio, &Context.WalkLine, MOM_20}),
+                           Play(Context.WolfJumpGame, {second, &Context.WalkLine, MOM_20}),
                            walks(second, {55, -30}, Cub::Idle),
                            FaceLeft(second),
                            SortAt(first, 7),

@@ -36,7 +36,6 @@ void WolfJumpGame::OnInitialize()
 {
     if (!Data.Puppy || !Data.LineHelper)
         throw std::invalid_argument("a turn of the jump game needs its cub and its line");
-    AudioList = Data.GameAudio;
     Data.LineHelper->Initialize();
     Data.LineHelper->Hide(false);
     GameSteps.push_back(Data);
@@ -56,7 +55,7 @@ void WolfJumpGame::InitializeStep()
         1, [this] { MisTapHelpInvoker.MisTap(); }, HintRepeat::Looped);
     _linkedReset = tracing.OnReset.Add(this, [this] { MisTapHelpInvoker.Reset(); });
     _isLinked = true;
-    IGameScenario* trace = _followLineGame->Initialize({Data, Data.LineHelper});
+    IGameScenario* trace = _followLineGame->Initialize({*CommonData, Data.LineHelper});
     trace->StartScenario([this] { GameOver(); });
 }
 

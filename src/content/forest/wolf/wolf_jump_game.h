@@ -9,9 +9,8 @@ namespace content::wolf {
 
 using namespace minigame;
 
-struct JumpGameData : IMiniGameData {
+struct JumpGameData {
     SkeletonRenderer* Puppy = nullptr;
-    WolfGameAudio* GameAudio = nullptr;
     /// Built already.
     templates::LineHelper* LineHelper = nullptr;
     /// The task, repeated as a hint.

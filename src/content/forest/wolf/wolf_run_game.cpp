@@ -172,7 +172,7 @@ void WolfController::SetTrackSpeed(float scale) const
 
 void WolfRunGame::CheckFields() const
 {
-    if (_steps.empty())
+    if (Steps.empty())
         throw std::invalid_argument("the wolf's run needs an obstacle");
 }
 
@@ -180,23 +180,15 @@ void WolfRunGame::OnInitialize()
 {
     if (!Data.Wolf)
         throw std::invalid_argument("the run game needs its wolf");
-    AudioList = Data.GameAudio;
     InitializeSteps();
     _wolfController = std::make_unique<WolfController>(Data.Wolf, GroundLevel, JumpLevel, _jumpStart, _jumpEnd);
     BaseInput.OnFingerDown.Add(this, &WolfRunGame::OnFingerDown);
     TimeHelpInvoker.ActionRegistration(6, [this] { WolfSad(); });
     TimeHelpInvoker.ActionRegistration(10, [this] { FingerHint(); });
     TimeHelpInvoker.OnReset.Add(this, [this] {
-        if (Finger* finger = Data.Finger; finger && _wolfController)
+        if (Finger* finger = CommonData->Finger; finger && _wolfController)
             finger->Fading();
     });
-}
-
-void WolfRunGame::InitializeSteps()
-{
-    GameSteps.clear();
-    for (WolfRunGameStep& step : _steps)
-        GameSteps.push_back(&step);
 }
 
 void WolfRunGame::OnStartScenario()
@@ -215,22 +207,11 @@ void WolfRunGame::InitializeStep()
     step->Obstacle->SetPosition({Data.Wolf->GetNode()->Position().x + ObstacleAhead, GroundLevel, 0});
 }
 
-void WolfRunGame::ToNextStep()
-{
-    if (!GameSteps.empty())
-        GameSteps.pop_front();
-    if (!GameSteps.empty())
-        InitializeStep();
-    else
-        GameOver();
-}
-
 void WolfRunGame::OnFrame()
 {
     if (_isOver)
         return;
-    TimeHelpInvoker.Update();
-    BaseInput.Update();
+    SteppedMiniGame::OnFrame();
     WolfRunGameStep* step = CurrentStep();
     if (!step || _isOver)
         return;
@@ -269,8 +250,8 @@ void WolfRunGame::WolfSad() const
 
 void WolfRunGame::FingerHint() const
 {
-    if (const WolfRunGameStep* step = CurrentStep(); step && Data.Finger) {
-        Finger* finger = Data.Finger;
+    if (const WolfRunGameStep* step = CurrentStep(); step && CommonData->Finger) {
+        Finger* finger = CommonData->Finger;
         finger->InitInPoint(step->Obstacle->Position()).OnComplete([finger] { finger->LoopTapAnimation(); });
     }
 }

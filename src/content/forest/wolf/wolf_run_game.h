@@ -10,9 +10,8 @@ namespace content::wolf {
 
 using namespace minigame;
 
-struct WolfRunGameData : IMiniGameData {
+struct WolfRunGameData {
     SkeletonRenderer* Wolf = nullptr;
-    WolfGameAudio* GameAudio = nullptr;
 };
 
 /// An obstacle on the wolf's way; its 2D collider lies across the ground line.
@@ -87,9 +86,8 @@ private:
     void OnInitialize() override;
     void OnStartScenario() override;
     void GameOver() override;
-    void InitializeSteps() override;
     void InitializeStep() override;
-    void ToNextStep() override;
+    void ToNextStep() override { AdvanceSteps(); }
     void OnFrame() override;
     void OnLateFrame() override;
 
@@ -101,11 +99,10 @@ private:
 
     Curve _jumpStart;
     Curve _jumpEnd;
-    std::vector<WolfRunGameStep> _steps;
     std::unique_ptr<WolfController> _wolfController;
     bool _isOver = false;
 
-    FIELDS(SteppedMiniGame, _jumpStart, _jumpEnd, _steps)
+    FIELDS(SteppedMiniGame, _jumpStart, _jumpEnd)
 };
 
 /// Drifts to the right by a share of a unit each frame, and comes round again half a screen beyond the edges.
