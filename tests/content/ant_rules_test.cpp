@@ -25,15 +25,15 @@ TEST_F(GameRules, CountTheAnts)
 {
     Play({"Ant", "t2_c8_a1_p2_Ant_count", "Story", 3},
          {
-             {.Does = TapNothing(), .Unheard = "ANT_MOM_4"},
+             {.Does = TapNothing(), .Unheard = "ANT_MOM_4", .TriedAgain = false},
              // The count follows the touches, not the places in the line.
-             {.Does = Tap("Count/Ant3"), .Hears = "ANT_MOM_4"},
-             {.Does = TapAt({156, 0}), .Unheard = "ANT_MOM_5"},
+             {.Does = Tap("Count/Ant3"), .Hears = "ANT_MOM_4", .TriedAgain = false},
+             {.Does = TapAt({156, 0}), .Unheard = "ANT_MOM_5", .TriedAgain = false},
              // The fourth touch in a row that counts nothing is answered by a try-again.
-             {.Does = TapNothing(), .Seconds = 0.5f},
-             {.Does = TapNothing(), .Seconds = 0.5f},
-             {.Does = TapNothing(), .Sees = {HeardTryAgain()}, .Seconds = 0.5f},
-             {.Does = Tap("Count/Ant0"), .Hears = "ANT_MOM_5"},
+             {.Does = TapNothing(), .Seconds = 0.5f, .TriedAgain = false},
+             {.Does = TapNothing(), .Seconds = 0.5f, .TriedAgain = false},
+             {.Does = TapNothing(), .Seconds = 0.5f, .TriedAgain = true},
+             {.Does = Tap("Count/Ant0"), .Hears = "ANT_MOM_5", .Finger = false, .TriedAgain = false},
              {.Does = Idle(8), .Hears = "ANT_MOM_3", .Finger = false},
              {.Does = Idle(8), .Finger = true},
              {.Does = Tap("Count/Ant1"), .Hears = "ANT_MOM_6", .Finger = false},

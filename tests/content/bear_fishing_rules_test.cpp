@@ -1,4 +1,4 @@
-#include "content/episode_test.h"
+#include "content/game_rules.h"
 #include "engine/audio/audio_source.h"
 #include "playtest/play_log.h"
 #include "standalone_games/bear_fishing/bear_fishing.h"
@@ -114,17 +114,22 @@ TEST_F(BearFishingRules, OnlyTheWantedColourCountsAndATurnEndsWithItsCount)
 TEST_F(BearFishingRules, WrongTapsSayNoFourTimesAndThenTryAgain)
 {
     WaitForTheTurn();
+    Witness witness;
     std::vector<bool> saidNo;
+    std::vector<bool> triedAgain;
     for (int tries = 0; saidNo.size() < 6; ++tries) {
         ASSERT_LT(tries, 200) << "nothing else to tap";
         ASSERT_TRUE(RunUntil([] { return !FindNode("Frame/Audio/Voices")->Attached<AudioSource>()->IsPlaying(); }));
+        witness.BeginMove();
         if (!TapOn(Taps::AnythingElse, 0.2f)) {
             RunFor(0.5f);
             continue;
         }
         saidNo.push_back(IsSaying("NO"));
+        triedAgain.push_back(witness.HeardTryAgain());
     }
     EXPECT_EQ(saidNo, (std::vector<bool>{true, true, true, true, false, true}));
+    EXPECT_EQ(triedAgain, (std::vector<bool>{false, false, false, false, true, false}));
 }
 
 TEST_F(BearFishingRules, TapsOnThePauseScreenCatchNothing)

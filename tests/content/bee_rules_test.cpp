@@ -51,23 +51,27 @@ TEST_F(GameRules, FindTheYellowFlowers)
 
 TEST_F(GameRules, FillTheHoneycomb)
 {
-    Play({"Bee", "t2_c8_a3_p5_Bee_sels", "Story", 5},
+    Play({"Bee", "t2_c8_a3_p5_Bee_sels", "Story", 5, {}, {}, "BEE_MOM_12_1"},
          {
              // The count follows the rooms filled, whichever is touched.
-             {.Does = Tap("Comb/HoneyTargetComb4"), .Hears = "BEE_MOM_13", .Sees = {BeeAt("Bee", "Comb/Rest")}},
+             {.Does = Tap("Comb/HoneyTargetComb4"),
+              .Hears = "BEE_MOM_13",
+              .Sees = {BeeAt("Bee", "Comb/Rest")},
+              .Praised = false},
              // A full room is a wrong touch; every fourth wrong touch brings the try-again phrase.
-             {.Does = Tap("Comb/HoneyTargetComb4"), .Sees = {HeardOneOf("MOTHER_IA", false)}},
-             {.Does = TapNothing()},
-             {.Does = TapNothing()},
-             {.Does = TapNothing(), .Sees = {HeardOneOf("MOTHER_IA")}},
-             {.Does = Tap("Comb/HoneyTargetComb0"), .Hears = "BEE_MOM_14"},
-             {.Does = Idle(6), .Hears = "BEE_MOM_12_1", .Finger = false},
+             {.Does = Tap("Comb/HoneyTargetComb4"), .TriedAgain = false},
+             {.Does = TapNothing(), .TriedAgain = false},
+             {.Does = TapNothing(), .TriedAgain = false},
+             {.Does = TapNothing(), .TriedAgain = true, .TaskAgain = false},
+             {.Does = Tap("Comb/HoneyTargetComb0"), .Hears = "BEE_MOM_14", .Praised = false, .TriedAgain = false},
+             {.Does = Idle(6), .Finger = false, .TaskAgain = true},
              {.Does = Idle(2), .Finger = true},
-             {.Does = Tap("Comb/HoneyTargetComb1"), .Hears = "BEE_MOM_15"},
-             {.Does = Tap("Comb/HoneyTargetComb2"), .Hears = "BEE_MOM_16"},
-             {.Does = Tap("Comb/HoneyTargetComb3"), .Hears = "BEE_MOM_17"},
-             {.Does = Tap("Comb/HoneyTargetComb5"), .Hears = "BEE_MOM_18"},
-             {.Does = Tap("Comb/HoneyTargetComb6"), .Ends = true, .Hears = "BEE_MOM_19"},
+             {.Does = Tap("Comb/HoneyTargetComb1"), .Hears = "BEE_MOM_15", .Finger = false, .Praised = false},
+             {.Does = Tap("Comb/HoneyTargetComb2"), .Hears = "BEE_MOM_16", .Praised = false},
+             {.Does = Tap("Comb/HoneyTargetComb3"), .Hears = "BEE_MOM_17", .Praised = false},
+             {.Does = Tap("Comb/HoneyTargetComb5"), .Hears = "BEE_MOM_18", .Praised = false},
+             // The last room brings the praise.
+             {.Does = Tap("Comb/HoneyTargetComb6"), .Ends = true, .Hears = "BEE_MOM_19", .Praised = true},
          });
 }
 

@@ -176,23 +176,65 @@ Sight HeardTryAgain()
     });
 }
 
-GameRules::Ears::Ears()
+Witness::Ears::Ears()
 {
     Audio::OnClipStarted().Add(this,
                                [this](const AudioClip& clip, const AudioSource&) { Heard.push_back(clip.GetName()); });
 }
 
+Witness::Witness()
+{
+    _attention.emplace();
+    _ears.emplace();
+}
+
+void Witness::BeginMove()
+{
+    _ears->MoveBeforeBegan = std::exchange(_ears->MoveBegan, _ears->Heard.size());
+}
+
+std::span<const std::string> Witness::Heard(bool sinceTheMoveBefore) const
+{
+    return std::span(_ears->Heard).subspan(sinceTheMoveBefore ? _ears->MoveBeforeBegan : _ears->MoveBegan);
+}
+
+bool Witness::HeardOneStartingWith(std::string_view prefix) const
+{
+    return std::ranges::any_of(Heard(), [prefix](const std::string& clip) { return clip.starts_with(prefix); });
+}
+
+bool Witness::IsFingerShown()
+{
+    _attention->Update();
+    return _attention->IsFingerShown();
+}
+
+void Witness::Judge(const Move& move, std::string_view task)
+{
+    if (move.Praised) {
+        EXPECT_EQ(HeardPraise(), *move.Praised) << "the mother's praise";
+    }
+    if (move.TriedAgain) {
+        EXPECT_EQ(HeardTryAgain(), *move.TriedAgain) << "a try-again phrase";
+    }
+    if (move.TaskAgain) {
+        EXPECT_FALSE(task.empty()) << "the game names no task line";
+        EXPECT_EQ(HeardLine(task), *move.TaskAgain) << "the task again";
+    }
+    if (move.Finger) {
+        EXPECT_EQ(IsFingerShown(), *move.Finger) << "the hint finger";
+    }
+}
+
 GameRules::GameRules() : _hands([this] { Watch(); })
 {
     _log.emplace();
-    _attention.emplace();
-    _ears.emplace();
 }
 
 void GameRules::Watch()
 {
     Runtime::Step();
-    _attention->Update();
+    _witness.Update();
 }
 
 Node* GameRules::NodeOf(std::string_view path) const
@@ -233,11 +275,6 @@ std::string GameRules::CounterText()
     return {};
 }
 
-std::span<const std::string> GameRules::Heard(bool sinceTheMoveBefore) const
-{
-    return std::span(_ears->Heard).subspan(sinceTheMoveBefore ? _ears->MoveBeforeBegan : _ears->MoveBegan);
-}
-
 int GameRules::CompletionsOfLevel() const
 {
     int completions = 0;
@@ -276,7 +313,7 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
     for (const Move& move : moves) {
         SCOPED_TRACE(move.Does.Name);
         ASSERT_TRUE(IsRunning()) << "the game ended before this move";
-        _ears->MoveBeforeBegan = std::exchange(_ears->MoveBegan, _ears->Heard.size());
+        _witness.BeginMove();
         move.Does.Make(*this);
         if (HasFatalFailure())
             return;
@@ -292,8 +329,7 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
         }
         if (getenv("TUMO_RULES_TRACE"))
             fmt::print("{}: running {} level {} ({}) counter '{}' finger {} heard {}\n", move.Does.Name, IsRunning(),
-                       _level, CompletionsOfLevel(), CounterText(), _attention->IsFingerShown(),
-                       fmt::join(Heard(), " "));
+                       _level, CompletionsOfLevel(), CounterText(), _witness.IsFingerShown(), fmt::join(Heard(), " "));
         if (!move.Shows.empty()) {
             EXPECT_EQ(CounterText(), move.Shows);
         }
@@ -306,9 +342,7 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
         for (const Sight& sight : move.Sees) {
             EXPECT_TRUE(sight.Holds(*this)) << "one sees " << sight.Name;
         }
-        if (move.Finger) {
-            EXPECT_EQ(_attention->IsFingerShown(), *move.Finger) << "the hint finger";
-        }
+        _witness.Judge(move, game.Task);
 
         if (move.Ends) {
             JudgeTheEnd();

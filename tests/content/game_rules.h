@@ -70,6 +70,12 @@ struct Move {
     /// How long the move is given before it is judged: the game's own time when 0, and none after `Idle`. A move
     /// that ends the game is given at least 30 s to end it.
     float Seconds = 0;
+    /// Whether the mother praised meanwhile (one of her "MOTHER_CA_" phrases), said one of her try-again phrases
+    /// ("MOTHER_IA_"), or gave the game's task again. Each that is given is checked either way: false says that it is
+    /// not due yet.
+    std::optional<bool> Praised;
+    std::optional<bool> TriedAgain;
+    std::optional<bool> TaskAgain;
 };
 
 /// The game of one checkpoint of a real episode.
@@ -85,9 +91,47 @@ struct Game {
     std::vector<Gesture> Before = {};
     /// The name that the level completes under, where it is not the one it started with.
     std::string CompletedAs = {};
+    /// The clip of the line that gives the task, for `Move::TaskAgain`.
+    std::string Task = {};
     /// Another game follows it in the same level, whose end completes the level: this one's end owes only what the
     /// end of a game outside any level owes.
     bool LevelGoesOn = false;
+};
+
+/// What a child hears and sees of a game, move by move: the clips started since a move began, the mother's praise,
+/// try-again phrases and the task among them, and the hint finger. The rules tables judge by it; so does a test that
+/// plays a game of its own by hand.
+class Witness {
+public:
+    Witness();
+
+    /// From here on `Heard` gives what the new move brings.
+    void BeginMove();
+    /// The clips started since the move began, or since the move before it began.
+    std::span<const std::string> Heard(bool sinceTheMoveBefore = false) const;
+    bool HeardPraise() const { return HeardOneStartingWith("MOTHER_CA_"); }
+    bool HeardTryAgain() const { return HeardOneStartingWith("MOTHER_IA_"); }
+    bool HeardLine(std::string_view clip) const { return std::ranges::count(Heard(), clip) > 0; }
+    bool HeardOneStartingWith(std::string_view prefix) const;
+    /// As the screen shows it now.
+    bool IsFingerShown();
+    /// Takes in the frame just run.
+    void Update() { _attention->Update(); }
+    bool IsSomeoneSpeaking() const { return _attention->IsSomeoneSpeaking(); }
+
+    /// Checks what a row says of the praise, the try-again phrases, the task line and the finger, as a test's own
+    /// failures.
+    void Judge(const Move& move, std::string_view task = {});
+
+private:
+    struct Ears final : engine::Entity {
+        Ears();
+        std::vector<std::string> Heard;
+        size_t MoveBegan = 0;
+        size_t MoveBeforeBegan = 0;
+    };
+    std::optional<playtest::Attention> _attention;
+    std::optional<Ears> _ears;
 };
 
 /// Plays a game's table of moves on the real scene, from its checkpoint, by the window's own input, and judges each
@@ -115,9 +159,12 @@ public:
     /// The text of the count in view, such as "2/5", or empty.
     static std::string CounterText();
     bool IsRunning() const { return IsGameOnNodeRunning(_game.Node); }
-    bool IsSomeoneSpeaking() const { return _attention->IsSomeoneSpeaking(); }
+    bool IsSomeoneSpeaking() const { return _witness.IsSomeoneSpeaking(); }
     /// The clips started since the move began, or since the move before it began.
-    std::span<const std::string> Heard(bool sinceTheMoveBefore = false) const;
+    std::span<const std::string> Heard(bool sinceTheMoveBefore = false) const
+    {
+        return _witness.Heard(sinceTheMoveBefore);
+    }
 
 private:
     void Watch();
@@ -130,16 +177,8 @@ private:
     Game _game;
     std::string _level;
     std::optional<playtest::PlayLog> _log;
-    std::optional<playtest::Attention> _attention;
+    Witness _witness;
     playtest::Hands _hands;
-    /// The names of the clips started, in order, and where the moves began among them.
-    struct Ears final : engine::Entity {
-        Ears();
-        std::vector<std::string> Heard;
-        size_t MoveBegan = 0;
-        size_t MoveBeforeBegan = 0;
-    };
-    std::optional<Ears> _ears;
     std::optional<engine::Vec2> _lastTap;
 };
 

@@ -132,14 +132,18 @@ TEST_F(GameRules, CatchTheGrasshopper)
         {.Does = Listen("GS_MOM_33")},
         // Only a grasshopper that sits still is caught.
         {.Does = TouchTheHopper(true), .Unheard = "GD_MOM_NUM_1", .Seconds = 0.5f},
-        {.Does = TouchTheHopper(false), .Hears = "GD_MOM_NUM_1", .Seconds = 0.5f},
-        {.Does = TouchTheHopper(false, 3), .Sees = {Not(HeardTryAgain())}, .Seconds = 0.5f},
-        {.Does = TouchTheHopper(false, 1), .Sees = {HeardTryAgain()}, .Seconds = 0.5f},
+        {.Does = TouchTheHopper(false), .Hears = "GD_MOM_NUM_1", .Seconds = 0.5f, .Praised = false},
+        {.Does = TouchTheHopper(false, 3), .Seconds = 0.5f, .TriedAgain = false},
+        {.Does = TouchTheHopper(false, 1), .Seconds = 0.5f, .TriedAgain = true},
         {.Does = Idle(9), .Hears = "GS_MOM_33", .Finger = false},
         {.Does = Idle(8), .Finger = true},
     };
+    // After every fourth catch the next one is praised too.
     for (int i = 2; i <= 9; ++i)
-        moves.push_back({.Does = TouchTheHopper(false), .Hears = fmt::format("GD_MOM_NUM_{}", i), .Seconds = 0.5f});
+        moves.push_back({.Does = TouchTheHopper(false),
+                         .Hears = fmt::format("GD_MOM_NUM_{}", i),
+                         .Seconds = 0.5f,
+                         .Praised = i == 5 || i == 9});
     moves.push_back({.Does = TouchTheHopper(false), .Ends = true, .Hears = "GD_MOM_NUM_10"});
     Play({"Grasshopper", "t2_c8_a2_p5_Grasshopper_intro", "Story", 2}, moves);
 }

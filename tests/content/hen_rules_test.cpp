@@ -58,12 +58,13 @@ TEST_F(GameRules, Hatching)
          {
              // The first white egg opens by itself.
              {.Does = Listen("MOTHER_18"), .Sees = hatched(1, egg + "1")},
-             {.Does = TapNothing(), .Sees = {HeardOneOf("MOTHER_IA")}},
+             // Misses 1, 5 and 9 bring a try-again phrase.
+             {.Does = TapNothing(), .TriedAgain = true},
              // Where the first egg lies open, a tap goes through it.
-             {.Does = TapAt({35.5f, -2.2f}), .Unheard = "RightAction", .Sees = {HeardOneOf("MOTHER_IA", false)}},
-             {.Does = TapNothing()},
-             {.Does = TapNothing(), .Finger = false},
-             {.Does = TapNothing(), .Finger = true},
+             {.Does = TapAt({35.5f, -2.2f}), .Unheard = "RightAction", .TriedAgain = false},
+             {.Does = TapNothing(), .TriedAgain = false},
+             {.Does = TapNothing(), .Finger = false, .TriedAgain = false},
+             {.Does = TapNothing(), .Finger = true, .TriedAgain = true},
              {.Does = Tap(brownEgg + "2"),
               .Hears = "RightAction",
               .Sees = hatched(2, brownEgg + "2"),

@@ -63,9 +63,10 @@ TEST_F(GameRules, ClearTheHole)
 {
     Play({"Mouse", "t1_c1_a3_p6_mouse_grass", "ClearHole"},
          {
-             {.Does = TapNothing(), .Unheard = "RightAction"},
-             {.Does = TapNothing(), .Unheard = "RightAction"},
-             {.Does = Tap("Grass"), .Ends = true, .Hears = "RightAction"},
+             // The second wrong touch brings a try-again, and the right one the praise.
+             {.Does = TapNothing(), .Unheard = "RightAction", .Praised = false, .TriedAgain = false},
+             {.Does = TapNothing(), .Unheard = "RightAction", .Praised = false, .TriedAgain = true},
+             {.Does = Tap("Grass"), .Ends = true, .Hears = "RightAction", .Praised = true, .TriedAgain = false},
          });
 }
 

@@ -10,8 +10,8 @@ using standalone_games::oil_spots::OilSpot;
 using standalone_games::oil_spots::SpotsReceiver;
 
 /// What the child does: bursts a drop near the fish, lets one reach a fish, cleans a dirty fish, cleans one and at
-/// once bursts a drop, or lets drops reach the fish until the level is lost.
-enum class Does { Burst, LetHit, Clean, CleanAndBurst, LetAllHit };
+/// once bursts a drop, lets drops reach the fish until two are dirty, or until the level is lost.
+enum class Does { Burst, LetHit, Clean, CleanAndBurst, LetTwoHit, LetAllHit };
 
 struct Row {
     Does Move;
@@ -108,6 +108,11 @@ protected:
             TapAt(Vec2(spot->GetNode()->Position()));
             break;
         }
+        case Does::LetTwoHit:
+            // Judged at once, before a third drop may come.
+            ASSERT_TRUE(RunUntil([&] { return Game->DirtyCount() >= 2; }, 60));
+            Step(2);
+            return;
         case Does::LetAllHit: {
             const int levels = Game->LevelsDrawn();
             ASSERT_TRUE(RunUntil([&] { return Game->LevelsDrawn() != levels; }, 90));
@@ -133,7 +138,8 @@ TEST_F(OilSpotsRules, BurstDropsWinDirtyFishLoseAndEachLevelEndsOnce)
         // The fourth drop, burst while the last dirty fish is being cleaned, wins once; the next level asks for more.
         {Does::LetHit, 1, 1, 0, 4},
         {Does::CleanAndBurst, 5, 0, 1, 5},
-        // Three dirty fish at once lose the level, which is played again as it was.
+        // Two dirty fish at once do not lose the level; three do, and it is played again as it was.
+        {Does::LetTwoHit, 5, 2, 1, 5},
         {Does::LetAllHit, 5, 0, 1, 5},
         {Does::Burst, 4, 0, 1, 5},
         {Does::Burst, 3, 0, 1, 5},

@@ -206,8 +206,8 @@ TEST_F(Spoilt, ThousandsOfSocketRepliesLeaveTheClientAsking)
     constexpr int QuietSteps = 6;
     constexpr int StepsPerLoop = 100;
     // A server that keeps answering wrongly is asked less often, but never less than once in the longest pause. While
-    // the client is quiet it waits for nothing from the server, and the clock runs ten times as fast.
-    constexpr int QuietSpeedUp = 10;
+    // the client is quiet it waits for nothing from the server, and the clock runs thirty times as fast.
+    constexpr int QuietSpeedUp = 30;
     const int quietest =
         static_cast<int>(app::SocketConnection::LongestPause / (QuietSpeedUp * StepsPerLoop * Time::FrameLength)) +
         10 * QuietSteps;

@@ -3,6 +3,7 @@
 #include "minigame/story/game_scenario.h"
 #include "scenario/steps/analytics_steps.h"
 #include "scenario/steps/animator_step.h"
+#include "scenario/steps/awaited_step.h"
 #include "scenario/steps/hint_bubble_step.h"
 #include "support/engine_test.h"
 
@@ -483,6 +484,19 @@ TEST_F(StoryTest, ALineThatEndsInAPauseCompletesOnResumingAndTheTalkerIdles)
     Step();
     EXPECT_EQ(Completions, 1);
     EXPECT_EQ(cat->CurrentAnimation(), "Idle");
+}
+
+TEST_F(StoryTest, ThingsThatRunTogetherGoOnOnceTheLastOfThemIsDone)
+{
+    LoadScene("{Stage: {prefab: prefabs/stage}}");
+    int done = 0;
+    const Action arrived = AfterAll(3, [&done] { ++done; });
+    arrived();
+    arrived();
+    EXPECT_EQ(done, 0);
+    arrived();
+    arrived();
+    EXPECT_EQ(done, 1);
 }
 
 } // namespace story_test

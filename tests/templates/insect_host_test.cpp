@@ -62,4 +62,53 @@ TEST(IdleTimer, AStallJumpsWithOneTickAndAResetInsideATickHolds)
     EXPECT_EQ(clock.Timer.Value(), IdleTimer::ResetValue);
 }
 
+enum class Group { Count, Move, Unknown };
+
+TEST(VoiceTable, TheFirstRowThatHoldsTheIdAnswersAndAGroupWithoutRowsThrows)
+{
+    using Row = VoiceRow<Group>;
+    const auto said = [](const char* name) {
+        scenario::Line line;
+        line.Id = name;
+        return line;
+    };
+    const std::vector<Row> table = {
+        {Group::Count, -1, {said("task"), said("one"), said("two")}},
+        {Group::Count, 5, {}, VoiceAnswer::TimedPraise},
+        {Group::Count, Row::AnyId, {said("else")}},
+        {Group::Move},
+    };
+    struct Case {
+        Group Type;
+        int Id;
+        int Row;
+        std::string Line;
+    };
+    const Case cases[] = {
+        {Group::Count, -1, 0, "task"}, {Group::Count, 0, 0, "one"}, {Group::Count, 1, 0, "two"},
+        {Group::Count, 2, 2, "else"},  {Group::Count, 5, 1, ""},    {Group::Count, -2, 2, "else"},
+        {Group::Move, 7, 3, ""},
+    };
+    for (const Case& c : cases) {
+        const Row& row = FindVoice(table, c.Type, c.Id);
+        EXPECT_EQ(&row - table.data(), c.Row) << c.Id;
+        const scenario::Line* line = row.LineFor(c.Id);
+        EXPECT_EQ(line ? line->Id.Text() : "", c.Line) << c.Id;
+    }
+    EXPECT_THROW(FindVoice(table, Group::Unknown, 0), std::out_of_range);
+}
+
+TEST(WrongMoves, EveryFourthInARowIsAnsweredAndAResetStartsTheCountAgain)
+{
+    WrongMoves<4> wrong;
+    std::vector<bool> answered;
+    for (int move = 0; move < 8; ++move)
+        answered.push_back(wrong.Count());
+    EXPECT_EQ(answered, (std::vector<bool>{false, false, false, true, false, false, false, true}));
+    wrong.Count();
+    wrong.Reset();
+    EXPECT_FALSE(wrong.Count() || wrong.Count() || wrong.Count());
+    EXPECT_TRUE(wrong.Count());
+}
+
 } // namespace insect_host_test

@@ -4,6 +4,26 @@
 
 namespace scenario {
 
+namespace {
+
+/// What is left of a count of things that run together.
+struct Countdown final : Entity {
+    Countdown(size_t left, Action done) : Left(left), Done(std::move(done)) {}
+    size_t Left;
+    Action Done;
+};
+
+} // namespace
+
+Action AfterAll(size_t count, Action done)
+{
+    auto* countdown = Make<Countdown>(count, std::move(done));
+    return [countdown] {
+        if (countdown->Left > 0 && --countdown->Left == 0 && countdown->Done)
+            countdown->Done();
+    };
+}
+
 Action Completion::Callback() const
 {
     return [isDone = _isDone] { *isDone = true; };

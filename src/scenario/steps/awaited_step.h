@@ -14,6 +14,13 @@ private:
     std::shared_ptr<bool> _isDone = std::make_shared<bool>(false);
 };
 
+/// A callback for each of `count` things that run together, which may be called from any of them: `done` runs once,
+/// when the last of them has called it. The count lives with the scene.
+///
+///     const Action arrived = AfterAll(parts.size(), next);
+///     for (Part* part : parts) part->MoveHome(arrived);
+Action AfterAll(size_t count, Action done);
+
 /// Plays a step to its end: `co_await Perform(walk);`
 Routine Perform(IGameScenario* step);
 /// Plays a clip on a source to its end, hosted by `host` (see `PlaySoundScenarioData`).

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/tween/tweens.h"
+#include "scenario/steps/awaited_step.h"
 
 namespace standalone_games::oil_spots {
 namespace {
@@ -92,7 +93,7 @@ void DestroyOilSpots::OnFirstFrame()
 
 void DestroyOilSpots::RegisterHints()
 {
-    _timeHelpInvoker.ActionRegistration(FingerHintSeconds, [this] {
+    TimeHelpInvoker.ActionRegistration(FingerHintSeconds, [this] {
         OilSpot* spot = HelpedSpot();
         if (!spot)
             return;
@@ -102,19 +103,19 @@ void DestroyOilSpots::RegisterHints()
             _fingerHelper->Hide().SetDelay(FingerHideDelay);
         });
     });
-    _timeHelpInvoker.ActionRegistration(PulseHintSeconds, [this] {
+    TimeHelpInvoker.ActionRegistration(PulseHintSeconds, [this] {
         if (OilSpot* spot = HelpedSpot()) {
             CompleteTweens(spot->GetNode());
             PunchScale(spot->GetNode(), spot->GetNode()->LocalScale() * PunchShare, PunchSeconds,
                        {.Vibrato = 4, .Elasticity = 1});
         }
     });
-    _timeHelpInvoker.ActionRegistration(LineHintSeconds, [this] {
+    TimeHelpInvoker.ActionRegistration(LineHintSeconds, [this] {
         if (!_audioSource->IsPlaying() && _isAnyDirtyReceiver)
             _gameAudio.PlayAudio(_audioSource, Name(HintLine));
     });
-    _timeHelpInvoker.ActionRegistration(ResetHintSeconds, [this] {
-        _timeHelpInvoker.Reset();
+    TimeHelpInvoker.ActionRegistration(ResetHintSeconds, [this] {
+        TimeHelpInvoker.Reset();
         _fingerHelper->Hide();
     });
 }
@@ -143,7 +144,7 @@ void DestroyOilSpots::OnFrame()
         _oilSpotsMover->Update();
     SpawnProcess();
     if (!BaseInput.IsLock && _isAnyDirtyReceiver)
-        _timeHelpInvoker.Update();
+        TimeHelpInvoker.Update();
 }
 
 void DestroyOilSpots::NextLevel(bool withNextDifficulty)
@@ -290,7 +291,7 @@ void DestroyOilSpots::OnReceiverTap(SpotsReceiver* receiver, Vec3 position)
         receiver->Tap();
         return;
     }
-    _timeHelpInvoker.Reset();
+    TimeHelpInvoker.Reset();
     _fingerHelper->Hide();
     _actionSounds->PlaySound(scenario::ActionSound::RightAction);
     PlayTapParticle(position);
@@ -357,7 +358,7 @@ void DestroyOilSpots::WinLevel()
             return;
         }
         // The dirty ones are still to clean; each swims off once it is, and the last one ends the level.
-        _timeHelpInvoker.Reset();
+        TimeHelpInvoker.Reset();
         BaseInput.IsLock = _dirtyReceivers.empty();
     });
 }
@@ -381,13 +382,10 @@ void DestroyOilSpots::ReceiversLeave(Action onGone)
         onGone();
         return;
     }
-    auto left = std::make_shared<size_t>(leaving.size());
+    const Action gone = scenario::AfterAll(leaving.size(), onGone);
     float delay = 0;
     for (SpotsReceiver* receiver : leaving) {
-        SwimToCastle(receiver, delay, [left, onGone] {
-            if (--*left == 0)
-                onGone();
-        });
+        SwimToCastle(receiver, delay, gone);
         delay += LeavingStagger;
     }
 }

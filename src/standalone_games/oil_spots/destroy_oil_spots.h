@@ -133,7 +133,6 @@ private:
     float _hideReceiversDuration = 3;
 
     Camera* _camera = nullptr;
-    minigame::TimeHelpInvoker _timeHelpInvoker;
     DifficultySettings _difficultySettings;
     foundation::RandomList<SpotsReceiversGroup*> _randomizedReceiversGroups;
     SpotsReceiversGroup* _receiversGroup = nullptr;

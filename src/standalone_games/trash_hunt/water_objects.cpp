@@ -4,6 +4,7 @@
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/tween/tweens.h"
 #include "foundation/dev_log.h"
+#include "scenario/steps/awaited_step.h"
 
 namespace standalone_games::trash_hunt {
 namespace {
@@ -23,11 +24,7 @@ constexpr std::array<std::string_view, 8> FishSkins{"Gold",   "Clown",      "Blu
 /// Counts down the parts of a step that run together, and calls back when the last is done.
 Action AfterBoth(Action done)
 {
-    auto left = std::make_shared<int>(2);
-    return [left, done = std::move(done)] {
-        if (--*left == 0 && done)
-            done();
-    };
+    return scenario::AfterAll(2, std::move(done));
 }
 
 } // namespace

@@ -23,7 +23,7 @@ protected:
     /// Says the next number, from the game's group of lines.
     void Counted(Group numbers)
     {
-        _inCorrectClickCount = 0;
+        _misses.Reset();
         _soundPause = true;
         this->_momAudio->PlayGameSound(numbers, _currentAntIndex, [this] { SoundComplete(); });
         ++_currentAntIndex;
@@ -31,10 +31,8 @@ protected:
 
     void Missed()
     {
-        if (++_inCorrectClickCount < 4)
-            return;
-        _inCorrectClickCount = 0;
-        this->_momAudio->PlayInCorrect();
+        if (_misses.Count())
+            this->_momAudio->PlayInCorrect();
     }
 
 private:
@@ -47,7 +45,7 @@ private:
     }
 
     int _currentAntIndex = 0;
-    int _inCorrectClickCount = 0;
+    WrongMoves<4> _misses;
     bool _soundPause = false;
 };
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "scenario/audio/audio_list.h"
 #include "scenario/episode_screens.h"
 #include "scenario/step.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace templates::insect_host {
@@ -94,10 +97,73 @@ inline bool IsAtRung(float afkTime, float rung)
     return std::abs(afkTime - rung) < 0.1f;
 }
 
+/// Wrong moves in a row: every `Every`-th is answered, and the count begins again.
+template <int Every>
+class WrongMoves {
+public:
+    /// Counts one, and gives whether it is the one to answer.
+    bool Count()
+    {
+        if (++_count < Every)
+            return false;
+        _count = 0;
+        return true;
+    }
+    void Reset() { _count = 0; }
+
+private:
+    int _count = 0;
+};
+
 /// Throws for a voice group that the episode does not have.
 [[noreturn]] inline void ThrowUnknownVoiceGroup()
 {
     throw std::out_of_range("type");
+}
+
+/// What a row of a voice table does when it is asked for.
+enum class VoiceAnswer {
+    /// Says the row's line for the id, or plays no clip when the row has none; the completion comes at silence.
+    Says,
+    /// A praise phrase, with the completion a second after the call however long the phrase is.
+    TimedPraise,
+    /// Nothing plays and the completion never comes.
+    Nothing,
+};
+
+/// One row of an episode's table of its games' phrases: for a voice group, the ids from `FirstId` on, one for each of
+/// `Lines` in turn (one id when it has none), or every id for `AnyId`. The first row that holds the id answers.
+template <class Group>
+struct VoiceRow {
+    static constexpr int AnyId = std::numeric_limits<int>::min();
+
+    Group Type;
+    int FirstId = AnyId;
+    std::vector<scenario::Line> Lines;
+    VoiceAnswer Answer = VoiceAnswer::Says;
+
+    bool Holds(Group type, int id) const
+    {
+        const int ids = std::max(1, static_cast<int>(Lines.size()));
+        return type == Type && (FirstId == AnyId || (id >= FirstId && id - FirstId < ids));
+    }
+    /// Null for a row without lines.
+    const scenario::Line* LineFor(int id) const
+    {
+        if (Lines.empty())
+            return nullptr;
+        return &Lines[FirstId == AnyId ? 0 : static_cast<size_t>(id - FirstId)];
+    }
+};
+
+/// The row that answers a group and an id. Throws for a group that has no row.
+template <class Group>
+const VoiceRow<Group>& FindVoice(const std::vector<VoiceRow<Group>>& table, Group type, int id)
+{
+    const auto row = std::ranges::find_if(table, [&](const VoiceRow<Group>& row) { return row.Holds(type, id); });
+    if (row == table.end())
+        ThrowUnknownVoiceGroup();
+    return *row;
 }
 
 } // namespace templates::insect_host

@@ -30,6 +30,17 @@ public:
     void ResetTimer() final { _timer.Set(IdleTimer::ResetValue, _onSecPass); }
 
     void PlayCorrect() final { PlayUnlessSpeaking(this->Context.GameAudio.GetCorrectKey()); }
+    /// As the episode's table of its games' phrases says.
+    void PlayGameSound(Group type, int id, Action completeAction) final
+    {
+        const VoiceRow<Group>& row = FindVoice(Phrases(), type, id);
+        if (row.Answer == VoiceAnswer::TimedPraise)
+            return PlayTimedPraise(std::move(completeAction));
+        if (row.Answer == VoiceAnswer::Nothing)
+            return;
+        const scenario::Line* line = row.LineFor(id);
+        PlayOnVoice(line ? this->Context.GameAudio.ClipOf(*line) : nullptr, std::move(completeAction));
+    }
     void PlayInCorrect() final { PlayUnlessSpeaking(this->Context.GameAudio.GetIncorrectKey()); }
 
     void WaitForSec(float time, Action action) final
@@ -42,6 +53,11 @@ public:
     void Break() final { _wait.Kill(); }
 
 protected:
+    using Phrase = VoiceRow<Group>;
+
+    /// Every voice group of the episode has a row.
+    virtual const std::vector<Phrase>& Phrases() const = 0;
+
     void OnFrame() override
     {
         minigame::GameScenario<TContext>::OnFrame();

@@ -76,6 +76,7 @@ void LabyrinthRules::OnFingerDown(const FingerHit& hit)
 {
     TimeHelpInvoker.Reset();
     IsDrag = IsOnRunner(hit.Point());
+    _isLed = false;
     if (!IsDrag)
         return MisTap();
     _startTouchPosition = hit.Point();
@@ -132,7 +133,12 @@ void LabyrinthRules::OnFrame()
     if (!ReadTouches())
         return;
     if (IsDrag && _targetRoutePoint) {
-        ResetHelpers();
+        // No hint comes while the runner is led. The finger is sent away once: hiding it again every frame would
+        // start a fade every frame.
+        if (!std::exchange(_isLed, true))
+            HideFinger();
+        MisTapHelpInvoker.Reset();
+        TimeHelpInvoker.Reset();
         MoveRunner(_targetPosition);
         // A finger beside the corridor can also pull the runner to the end that it was not heading for.
         RoutePoint* point = PointUnderRunner();

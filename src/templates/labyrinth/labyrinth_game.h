@@ -60,6 +60,8 @@ private:
 
     std::vector<RoutePoint*> _closestRoutePoints;
     RoutePoint* _lastCheckedPoint = nullptr;
+    /// Since the runner began to move under the present drag.
+    bool _isLed = false;
     RoutePoint* _currentRoutePoint = nullptr;
     RoutePoint* _targetRoutePoint = nullptr;
     Rect _movementBounds;

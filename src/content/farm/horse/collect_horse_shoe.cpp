@@ -2,6 +2,7 @@
 
 #include "foundation/collections/pointers.h"
 #include "foundation/feature.h"
+#include "scenario/steps/awaited_step.h"
 
 namespace content::horse {
 namespace {
@@ -109,12 +110,9 @@ void CollectHorseShoe::OnStartScenario()
 
 void CollectHorseShoe::SplitShoe(Action onComplete)
 {
-    auto arrived = std::make_shared<size_t>(0);
+    const Action arrived = AfterAll(_partsToCollect.size(), std::move(onComplete));
     for (HorseShoePart& part : _partsToCollect)
-        part.MoveToSplitPoint([this, arrived, onComplete] {
-            if (++*arrived == _partsToCollect.size())
-                onComplete();
-        });
+        part.MoveToSplitPoint(arrived);
 }
 
 void CollectHorseShoe::InitializeStep()

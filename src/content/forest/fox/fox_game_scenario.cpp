@@ -1,6 +1,7 @@
 #include "content/cast/fox.h"
 #include "content/forest/fox/hole_game.h"
 #include "minigame/story/game_scenario.h"
+#include "scenario/steps/awaited_step.h"
 #include "templates/fox_select/fox_select.h"
 #include "toolkit/parallax/parallax.h"
 
@@ -134,13 +135,9 @@ class FoxGameScenario : public GameScenario<FoxGameContext> {
     minigame::Step FoxesFacepalm(bool waitForEnd)
     {
         return Custom([this, waitForEnd](Action next) {
-            auto left = std::make_shared<int>(3);
-            for (SkeletonRenderer* fox : Context.Foxes()) {
-                PlayAnimationOnce(fox, AnimationFox::Facepalm, NameOf(AnimationFox::Idle), [left, next] {
-                    if (--*left == 0 && next)
-                        next();
-                });
-            }
+            const Action stood = AfterAll(Context.Foxes().size(), next);
+            for (SkeletonRenderer* fox : Context.Foxes())
+                PlayAnimationOnce(fox, AnimationFox::Facepalm, NameOf(AnimationFox::Idle), stood);
             if (!waitForEnd && next)
                 next();
         });

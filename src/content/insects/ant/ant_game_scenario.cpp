@@ -23,36 +23,22 @@ class AntGameScenario : public InsectGameHost<AntGameContext, EnumMomAudioType> 
     using enum AudioNames;
     using AnimationTumo::Walk, AnimationTumo::Idle_Surprise, AnimationTumo::Idle_Talk, AnimationTumo::Idle;
 
-public:
-    void PlayGameSound(EnumMomAudioType type, int id, Action completeAction) override
+    const std::vector<Phrase>& Phrases() const override
     {
-        switch (type) {
-        case EnumMomAudioType::AntCountGame: {
-            static constexpr std::array counts = {ANT_MOM_4, ANT_MOM_5, ANT_MOM_6, ANT_MOM_7, ANT_MOM_8};
-            const AudioNames line = id == -1 ? ANT_MOM_3 : id >= 0 && id <= 4 ? counts[id] : ANT_MOM_4;
-            return PlayOnVoice(line, std::move(completeAction));
-        }
-        case EnumMomAudioType::AntMovingGame:
-            switch (id) {
-            case -1: return PlayOnVoice(ANT_MOM_16, std::move(completeAction));
-            case 0:
-            case 3: return PlayTimedPraise(std::move(completeAction));
-            case 1: return PlayOnVoice(ANT_MOM_15_2, std::move(completeAction));
-            case 2: return PlayOnVoice(ANT_MOM_15_3, std::move(completeAction));
-            case 4: return PlayOnVoice(ANT_MOM_15_4, std::move(completeAction));
-            case 5: return PlayOnVoice(ANT_MOM_15_5, std::move(completeAction));
-            case 6: return PlayOnVoice(ANT_MOM_15_6, std::move(completeAction));
-            default: return PlayOnVoice(nullptr, std::move(completeAction));
-            }
-        case EnumMomAudioType::AntMoveObjects:
-            switch (id) {
-            case -1: return PlayOnVoice(ANT_MOM_22, std::move(completeAction));
-            case 0: return PlayOnVoice(ANT_MOM_23, std::move(completeAction));
-            case 1: return PlayOnVoice(ANT_MOM_24, std::move(completeAction));
-            default: return PlayOnVoice(nullptr, std::move(completeAction));
-            }
-        }
-        ThrowUnknownVoiceGroup();
+        using enum EnumMomAudioType;
+        static const std::vector<Phrase> table = {
+            {AntCountGame, -1, {ANT_MOM_3, ANT_MOM_4, ANT_MOM_5, ANT_MOM_6, ANT_MOM_7, ANT_MOM_8}},
+            {AntCountGame, Phrase::AnyId, {ANT_MOM_4}},
+            {AntMovingGame, -1, {ANT_MOM_16}},
+            {AntMovingGame, 0, {}, VoiceAnswer::TimedPraise},
+            {AntMovingGame, 1, {ANT_MOM_15_2, ANT_MOM_15_3}},
+            {AntMovingGame, 3, {}, VoiceAnswer::TimedPraise},
+            {AntMovingGame, 4, {ANT_MOM_15_4, ANT_MOM_15_5, ANT_MOM_15_6}},
+            {AntMovingGame},
+            {AntMoveObjects, -1, {ANT_MOM_22, ANT_MOM_23, ANT_MOM_24}},
+            {AntMoveObjects},
+        };
+        return table;
     }
 
 private:

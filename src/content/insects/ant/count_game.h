@@ -3,6 +3,7 @@
 #include "content/insects/ant/ant_voice.h"
 #include "templates/insect_host/counting_game.h"
 #include "templates/insect_host/shake_hint.h"
+#include <ranges>
 
 namespace content::ant {
 
@@ -24,16 +25,110 @@ public:
 
     using CountingGameOf::CountingGameOf;
 
-    void OnStart() override;
+    void OnStart() override
+    {
+        _antStartPos.clear();
+        for (SkeletonRenderer* ant : _context.AllAnts) {
+            _antStartPos.push_back(ant->GetNode()->Position());
+            PlayAnimation(ant, AnimationAnt::Idle, true);
+        }
+        _afkCallback->ResetTimer();
+        HearTaps(true, this, &FirstGameController::Click, &FirstGameController::AfkCallback);
+    }
 
 private:
-    void Click();
-    void AfkCallback();
-    void EndScenario() override;
+    void Click()
+    {
+        if (!IsListening())
+            return;
+        ResetAfk();
+        Collider* ant = ColliderAt(PointerInWorld(), "Ant");
+        if (!ant)
+            return Missed();
+        ant->SetEnabled(false);
+        Node* node = ant->GetNode();
+        if (const int index = GetIndexByObject(node); index != -1)
+            PlayAnimation(_context.AllAnts[index], AnimationAnt::Tap, false,
+                          [this, node] { GenerateMovePath(node, -1); });
+        Counted(EnumMomAudioType::AntCountGame);
+    }
+
+    void AfkCallback()
+    {
+        const float time = _afkCallback->AfkTimer();
+        if (IsAtRung(time, 7)) {
+            _momAudio->PlayGameSound(EnumMomAudioType::AntCountGame, -1, {});
+        } else if (IsAtRung(time, 9) && !_shake.IsRunning()) {
+            _shake.Start(_context.AllAnts);
+        } else if (IsAtRung(time, 15)) {
+            Node* finger = _context.HelpFinger->GetNode();
+            if (!finger->IsActive()) {
+                const auto shown =
+                    std::ranges::find_if(_context.AllAnts | std::views::reverse,
+                                         [](SkeletonRenderer* ant) { return ant->GetNode()->IsActive(); });
+                if (shown != (_context.AllAnts | std::views::reverse).end())
+                    finger->SetPosition(Vec2((*shown)->GetNode()->Position()));
+                finger->SetActive(true);
+                _context.HelpFinger->TapAnimationWithDelayWhenActive(1);
+            }
+            _afkCallback->ResetTimer();
+        }
+    }
+
+    void EndScenario() override
+    {
+        HearTaps(false, this, &FirstGameController::Click, &FirstGameController::AfkCallback);
+        Complete();
+    }
+
     /// Walks a counted ant up the line and away. The first call gives -1 for the index, which is then looked up.
-    void GenerateMovePath(Node* ant, int index);
-    int GetIndexByObject(const Node* ant) const;
-    void ResetAfk();
+    void GenerateMovePath(Node* ant, int index)
+    {
+        int place = index;
+        if (index == -1) {
+            place = GetIndexByObject(ant);
+            if (place == -1)
+                return;
+            PlayAnimation(_context.AllAnts[place], AnimationAnt::Walk, true);
+        }
+        // Up the line to the third place, where it turns, then past the head and away.
+        const bool isFirstLeg = place >= 3;
+        std::vector<Vec3> points;
+        for (int i = place - 1; i >= (isFirstLeg ? 2 : 0); --i)
+            points.push_back(_antStartPos[i]);
+        if (!isFirstLeg)
+            points.push_back(_antStartPos[0] + Vec3(-1.5f, -1.5f, 0));
+        const auto turn = [ant] {
+            const Vec3 scale = ant->LocalScale();
+            ant->SetLocalScale(Vec3(-scale.x, scale.y, scale.z));
+        };
+        const float seconds = static_cast<float>(points.size()) * 0.75f / Speed;
+        TweenPath(ant, std::move(points), seconds, PathShape::CatmullRom)
+            .SetEase(Ease::Linear)
+            .OnComplete([this, ant, isFirstLeg, turn] {
+                turn();
+                if (isFirstLeg)
+                    return GenerateMovePath(ant, 2);
+                TweenMove(ant, ant->Position() + Vec3(3, -7, 0), 1).OnComplete([ant] { ant->SetActive(false); });
+            });
+    }
+
+    int GetIndexByObject(const Node* ant) const
+    {
+        for (size_t i = 0; i < _context.AllAnts.size(); ++i) {
+            if (_context.AllAnts[i] && _context.AllAnts[i]->GetNode() == ant)
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+    void ResetAfk()
+    {
+        if (!_shake.Stop())
+            return;
+        _context.HelpFinger->GetNode()->SetActive(false);
+        _afkCallback->ResetTimer();
+    }
 
     std::vector<Vec3> _antStartPos;
     ShakeHint _shake;

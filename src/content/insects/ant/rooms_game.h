@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/insects/ant/ant_voice.h"
+#include "foundation/dev_log.h"
 
 namespace content::ant {
 
@@ -23,6 +24,17 @@ struct SecondGameContext {
     RECORD_FIELDS(MainAnt, HelpFinger, ExitRoom, EatRoom, SleepRoom, DeadEnd, ExitPointer)
 };
 
+namespace {
+
+constexpr std::string_view Tag = "SecondGameController";
+
+const char* Spoken(bool value)
+{
+    return value ? "True" : "False";
+}
+
+} // namespace
+
 /// The child holds a finger down and the ant walks towards it along the passages: to bed first, then to its food,
 /// then out. The room that is due brings praise and a few words; another room a try-again, the dead end the task.
 class SecondGameController final : public HostedGameOf<SecondGameContext, EnumMomAudioType> {
@@ -34,23 +46,181 @@ public:
 
     using HostedGameOf::HostedGameOf;
 
-    void OnStart() override;
+    void OnStart() override
+    {
+        _clickAction->OnTouching().Add(this, &SecondGameController::Touch);
+        _clickAction->OnClickUp().Add(this, &SecondGameController::ClickUp);
+        _afkCallback->OnSecPass().Add(this, &SecondGameController::AfkCallback);
+        _startAntPos = _context.MainAnt->GetNode()->Position();
+        _requiredRoom = EnumRoomType::SleepRoom;
+        // A child who never touches still gets the hint.
+        _afkCallback->ResetTimer();
+    }
 
 private:
-    void Touch();
+    void Touch()
+    {
+        if (_isPaused)
+            return;
+        Node* ant = _context.MainAnt->GetNode();
+        const Vec2 from = ant->Position();
+        const Vec2 toward = PointerInWorld() - from;
+        const float reach = Time::Delta() * Speed;
+        const float length = glm::length(toward);
+        const Vec2 step = length <= reach ? PointerInWorld() : from + toward * (reach / length);
+        ResetAfk();
+        if (!_isSoundPlaying && IsEnabledZone(step)) {
+            const Vec3 scale = ant->LocalScale();
+            ant->SetLocalScale(Vec3(step.x < from.x ? std::abs(scale.x) : -std::abs(scale.x), scale.y, scale.z));
+            if (step.y <= Ceiling) {
+                ChangeAnimationState(glm::length(step - from) > 0.005f);
+                ant->SetPosition(Vec3(step, 0));
+                CheckRoom();
+                return;
+            }
+        }
+        ChangeAnimationState(false);
+    }
+
     void ClickUp() { ChangeAnimationState(false); }
-    void AfkCallback();
-    void EndScenario() override;
+    void AfkCallback()
+    {
+        if (!IsAtRung(_afkCallback->AfkTimer(), 9))
+            return;
+        Node* finger = _context.HelpFinger->GetNode();
+        if (!finger->IsActive() && !_isLastRoomWasCorrect) {
+            // The way back: the finger carries the ant to where it set out.
+            Node* ant = _context.MainAnt->GetNode();
+            finger->SetPosition(Vec2(ant->Position()) + Vec2(1.5f, 0));
+            finger->SetActive(true);
+            _context.HelpFinger->TapAnimation();
+            _isSoundPlaying = true;
+            TweenMove(finger, Vec2(_startAntPos), 1);
+            TweenMove(ant, _startAntPos, 1).OnComplete([this] {
+                _isSoundPlaying = false;
+                _currentRoom = EnumRoomType::DeadEnd;
+            });
+        }
+        _afkCallback->ResetTimer();
+    }
+
+    void EndScenario() override
+    {
+        _clickAction->OnTouching().Remove(this, &SecondGameController::Touch);
+        _clickAction->OnClickUp().Remove(this, &SecondGameController::ClickUp);
+        _afkCallback->OnSecPass().Remove(this, &SecondGameController::AfkCallback);
+        Complete();
+    }
+
     /// Whether the ant may stand at the point: a collider lies just above it.
-    static bool IsEnabledZone(Vec2 point);
-    void ChangeAnimationState(bool turnOn);
-    void CheckRoom();
-    void ChangeRoom(EnumRoomType roomType);
-    void EnterSleepRoom();
-    void EnterEatRoom();
+    static bool IsEnabledZone(Vec2 point) { return static_cast<bool>(Collision::Cast2D(point + Vec2(0, 0.2f), {})); }
+    void ChangeAnimationState(bool turnOn)
+    {
+        foundation::DevLog::Log(
+            Tag, [&] { return std::string("ChangeAnimationState ") + Spoken(turnOn) + " " + Spoken(_isSoundPlaying); });
+        if (_isSoundPlaying || _isAnimationPlaying == turnOn)
+            return;
+        _isAnimationPlaying = turnOn;
+        PlayAnimation(_context.MainAnt, turnOn ? AnimationAnt::Walk : AnimationAnt::Idle, true);
+    }
+
+    void CheckRoom()
+    {
+        const Vec2 ant = _context.MainAnt->GetNode()->Position();
+        const auto within = [ant](const Node* room, float radius) {
+            return glm::length(Vec2(room->Position()) - ant) < radius;
+        };
+        // Where two rooms overlap, the first of them holds.
+        if (within(_context.DeadEnd, 1.0f))
+            ChangeRoom(EnumRoomType::DeadEnd);
+        else if (within(_context.EatRoom, 2.0f))
+            ChangeRoom(EnumRoomType::EatRoom);
+        else if (within(_context.ExitRoom, 1.5f))
+            ChangeRoom(EnumRoomType::ExitRoom);
+        else if (within(_context.SleepRoom, 1.5f))
+            ChangeRoom(EnumRoomType::SleepRoom);
+        else
+            ChangeRoom(EnumRoomType::Transport);
+    }
+
+    void ChangeRoom(EnumRoomType roomType)
+    {
+        if (Node* finger = _context.HelpFinger->GetNode(); finger->IsActive())
+            finger->SetActive(false);
+        if (roomType == _currentRoom)
+            return;
+        foundation::DevLog::Log(Tag, [&] { return "ChangeRoom: " + NameOf(roomType); });
+        _currentRoom = roomType;
+        _afkCallback->ResetTimer();
+        _isLastRoomWasCorrect = _requiredRoom == _currentRoom;
+        if (_isLastRoomWasCorrect) {
+            _isSoundPlaying = true;
+            switch (_requiredRoom) {
+            case EnumRoomType::SleepRoom: return EnterSleepRoom();
+            case EnumRoomType::EatRoom: return EnterEatRoom();
+            default: return EndScenario();
+            }
+        }
+        if (_isSoundPlaying)
+            return;
+        if (roomType == EnumRoomType::DeadEnd)
+            _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, -1, {});
+        else
+            _momAudio->PlayInCorrect();
+    }
+
+    void EnterSleepRoom()
+    {
+        DrawIntoRoom(_context.SleepRoom, AnimationAnt::Sleep);
+        _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, 0, [this] {
+            _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, 1, [this] {
+                _isSoundPlaying = false;
+                _afkCallback->ResetTimer();
+                _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, 2, {});
+                PlayAnimation(_context.MainAnt, AnimationAnt::Idle, true);
+                _isAnimationPlaying = false;
+                _requiredRoom = EnumRoomType::EatRoom;
+            });
+        });
+    }
+
+    void EnterEatRoom()
+    {
+        DrawIntoRoom(_context.EatRoom, AnimationAnt::Eat);
+        _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, 3, [this] {
+            _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, 4, [this] {
+                _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, 5, [this] {
+                    _isSoundPlaying = false;
+                    _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, 6, {});
+                    PlayAnimation(_context.MainAnt, AnimationAnt::Idle, true);
+                    _isAnimationPlaying = false;
+                    _requiredRoom = EnumRoomType::ExitRoom;
+                    _context.ExitPointer->SetActive(true);
+                    _afkCallback->ResetTimer();
+                });
+            });
+        });
+    }
+
     /// Walks the ant to the middle of the room, where it sleeps or eats.
-    void DrawIntoRoom(const Node* room, scenario::AnimationId then);
-    void ResetAfk();
+    void DrawIntoRoom(const Node* room, scenario::AnimationId then)
+    {
+        Make<scenario::SkeletonMoveScenario>(scenario::SkeletonMoveScenarioData{
+                                                 .Target = _context.MainAnt,
+                                                 .Point = Vec3(Vec2(room->Position()), 0),
+                                                 .StartAnimation = AnimationAnt::Walk,
+                                                 .EndAnimation = then.Name,
+                                                 .Duration = 1,
+                                                 .WaitForEnd = true,
+                                             })
+            ->StartScenario({});
+    }
+
+    void ResetAfk()
+    {
+        _context.HelpFinger->GetNode()->SetActive(false);
+        _afkCallback->ResetTimer();
+    }
 
     EnumRoomType _currentRoom = EnumRoomType::DeadEnd;
     EnumRoomType _requiredRoom = EnumRoomType::SleepRoom;

@@ -25,20 +25,15 @@ class BeeGameScenario : public InsectGameHost<BeeGameContext, EnumMomAudioType> 
     using enum AnimationBee;
     using AnimationTumo::Idle, AnimationTumo::Idle_Back, AnimationTumo::Idle_Sit_Talk_Hand, AnimationTumo::Idle_Talk;
 
-public:
-    void PlayGameSound(EnumMomAudioType type, int id, Action completeAction) override
+    const std::vector<Phrase>& Phrases() const override
     {
-        switch (type) {
-        case EnumMomAudioType::FindTheFlower: return;
-        case EnumMomAudioType::CountHoneyComb: {
-            static constexpr std::array counts = {BEE_MOM_13, BEE_MOM_14, BEE_MOM_15, BEE_MOM_16,
-                                                  BEE_MOM_17, BEE_MOM_18, BEE_MOM_19};
-            if (id >= 1 && id <= 7)
-                return PlayOnVoice(counts[static_cast<size_t>(id - 1)], std::move(completeAction));
-            return PlayOnVoice(nullptr, std::move(completeAction));
-        }
-        }
-        ThrowUnknownVoiceGroup();
+        using enum EnumMomAudioType;
+        static const std::vector<Phrase> table = {
+            {FindTheFlower, Phrase::AnyId, {}, VoiceAnswer::Nothing},
+            {CountHoneyComb, 1, {BEE_MOM_13, BEE_MOM_14, BEE_MOM_15, BEE_MOM_16, BEE_MOM_17, BEE_MOM_18, BEE_MOM_19}},
+            {CountHoneyComb},
+        };
+        return table;
     }
 
 private:

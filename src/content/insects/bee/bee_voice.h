@@ -22,16 +22,16 @@ class BeeGame : public TimedHostedGameOf<Context, EnumMomAudioType> {
 public:
     using TimedHostedGameOf<Context, EnumMomAudioType>::TimedHostedGameOf;
 
-    void Pause() override { Unsubscribe(); }
-    void UnPause() override { Subscribe(); }
+    void Pause() override { Listen(false); }
+    void UnPause() override { Listen(true); }
 
 protected:
-    virtual void Subscribe() = 0;
-    virtual void Unsubscribe() = 0;
+    /// Takes up the host's events that the game hears, or lets go of them.
+    virtual void Listen(bool listen) = 0;
 
     void EndScenario() override
     {
-        Unsubscribe();
+        Listen(false);
         this->Complete();
     }
 
@@ -43,17 +43,5 @@ protected:
         bee->SetLocalScale(Vec3(bee->Position().x > point.x ? x : -x, scale.y, scale.z));
     }
 };
-
-/// Gives each of the things the place of another, chosen at random.
-inline void ShufflePlaces(const std::vector<Node*>& things)
-{
-    std::vector<Vec3> places;
-    for (const Node* thing : things)
-        places.push_back(thing->Position());
-    for (size_t i = places.size(); i > 1; --i)
-        std::swap(places[i - 1], places[static_cast<size_t>(Random::Range(0, static_cast<int>(i)))]);
-    for (size_t i = 0; i < things.size(); ++i)
-        things[i]->SetPosition(places[i]);
-}
 
 } // namespace content::bee

@@ -22,25 +22,21 @@ class GrasshoperGameScenario : public InsectGameHost<GrasshoperGameContext, Enum
     using enum AudioNames;
     using AnimationTumo::Idle, AnimationTumo::Idle_Talk;
 
-public:
-    void PlayGameSound(EnumMomAudioType type, int id, Action completeAction) override
+    const std::vector<Phrase>& Phrases() const override
     {
-        switch (type) {
-        case EnumMomAudioType::GrassHooperCountGame: {
-            static constexpr std::array counts = {GS_MOM_10, GS_MOM_11, GS_MOM_12, GS_MOM_13, GS_MOM_14};
-            return PlayOnVoice(id >= 0 && id <= 4 ? counts[id] : GS_MOM_9, std::move(completeAction));
-        }
-        case EnumMomAudioType::GrassHopperJumpGame:
-            return PlayOnVoice(id == -1 ? GS_MOM_25 : GS_MOM_9, std::move(completeAction));
-        case EnumMomAudioType::GrassHopperCatch: {
-            static constexpr std::array numbers = {GD_MOM_NUM_1, GD_MOM_NUM_2, GD_MOM_NUM_3, GD_MOM_NUM_4,
-                                                   GD_MOM_NUM_5, GD_MOM_NUM_6, GD_MOM_NUM_7, GD_MOM_NUM_8,
-                                                   GD_MOM_NUM_9, GD_MOM_NUM_10};
-            const AudioNames line = id == -1 ? GS_MOM_33 : id >= 0 && id <= 9 ? numbers[id] : GS_MOM_9;
-            return PlayOnVoice(line, std::move(completeAction));
-        }
-        }
-        ThrowUnknownVoiceGroup();
+        using enum EnumMomAudioType;
+        static const std::vector<Phrase> table = {
+            {GrassHooperCountGame, 0, {GS_MOM_10, GS_MOM_11, GS_MOM_12, GS_MOM_13, GS_MOM_14}},
+            {GrassHooperCountGame, Phrase::AnyId, {GS_MOM_9}},
+            {GrassHopperJumpGame, -1, {GS_MOM_25}},
+            {GrassHopperJumpGame, Phrase::AnyId, {GS_MOM_9}},
+            {GrassHopperCatch,
+             -1,
+             {GS_MOM_33, GD_MOM_NUM_1, GD_MOM_NUM_2, GD_MOM_NUM_3, GD_MOM_NUM_4, GD_MOM_NUM_5, GD_MOM_NUM_6,
+              GD_MOM_NUM_7, GD_MOM_NUM_8, GD_MOM_NUM_9, GD_MOM_NUM_10}},
+            {GrassHopperCatch, Phrase::AnyId, {GS_MOM_9}},
+        };
+        return table;
     }
 
 private:

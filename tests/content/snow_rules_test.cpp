@@ -1,0 +1,124 @@
+#include "content/game_rules.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "playtest/player/eyes.h"
+
+namespace snow_rules_test {
+
+using namespace tests;
+using namespace engine;
+namespace Eyes = playtest::Eyes;
+
+/// Rubs to and fro across the whole of a patch of snow, row by row.
+Gesture Scrub(std::string patch)
+{
+    return Do("scrub the " + patch, [patch](GameRules& rules) {
+        const Rect area = rules.NodeOf(patch)->Attached<SpriteRenderer>()->Bounds();
+        constexpr int rows = 8;
+        const auto at = [&area](float x, int row) {
+            const float y = glm::mix(area.Min.y, area.Max.y, 0.2f + 0.6f * static_cast<float>(row) / (rows - 1));
+            return Eyes::ToScreen({glm::mix(area.Min.x, area.Max.x, x), y});
+        };
+        rules.Hands().Press(at(0.1f, 0));
+        rules.Hands().WaitFrames(2);
+        for (int row = 0; row < rows; ++row) {
+            rules.Hands().SlideTo(at(row % 2 == 0 ? 0.9f : 0.1f, row), 0.4f);
+            if (row + 1 < rows)
+                rules.Hands().SlideTo(at(row % 2 == 0 ? 0.9f : 0.1f, row + 1), 0.1f);
+        }
+        rules.Hands().Lift();
+    });
+}
+
+TEST_F(GameRules, CleanTheCar)
+{
+    Play({"Snow", "t2_c17_a1_p2_Snow_clean", "CarUnderSnow", 2},
+         {
+             {.Does = Listen("SNOW_MOM_14_2")},
+             // A touch beside the snow is a wrong one.
+             {.Does = TapNothing(), .Sees = {HeardTryAgain()}},
+             {.Does = Idle(9), .Finger = true},
+             {.Does = Scrub("Snow/Roof"), .Unheard = "RightAction", .Finger = false},
+             {.Does = Scrub("Snow/Bonnet"), .Unheard = "RightAction"},
+             {.Does = Scrub("Snow/Boot"), .Unheard = "RightAction"},
+             {.Does = Scrub("Snow/Windows"), .Unheard = "RightAction"},
+             // Once most of all the snow is gone, what is left of it melts away together.
+             {.Does = Scrub("Snow/Drift"), .Ends = true, .Hears = "RightAction"},
+         });
+}
+
+/// The mother praised the child.
+Sight HeardPraise()
+{
+    return Holds("a praise", [](GameRules& rules) {
+        return std::ranges::any_of(rules.Heard(),
+                                   [](const std::string& clip) { return clip.starts_with("MOTHER_CA_"); });
+    });
+}
+
+TEST_F(GameRules, PicturesOnTheWindow)
+{
+    Play({"Snow", "t2_c17_a1_p4_Snow_guess", "Window", 2.5f},
+         {
+             {.Does = Listen("SNOW_MOM_19")},
+             // The sun is on the window too, but never asked for; nor is another picture right.
+             {.Does = Tap("Pictures/Sun"), .Unheard = "RightAction", .Sees = {HeardTryAgain()}},
+             {.Does = Tap("Pictures/Penguin"), .Unheard = "RightAction"},
+             {.Does = TapNothing(), .Unheard = "RightAction"},
+             {.Does = Tap("Pictures/Snowman"), .Hears = "RightAction"},
+             {.Does = Listen("SNOW_MOM_20")},
+             // A picture found already is wrong now.
+             {.Does = Tap("Pictures/Snowman"), .Unheard = "RightAction"},
+             {.Does = Tap("Pictures/Snowflake"), .Hears = "RightAction"},
+             {.Does = Listen("SNOW_MOM_21")},
+             {.Does = Idle(7), .Finger = true},
+             // The third picture found is praised before the next question.
+             {.Does = Tap("Pictures/Gloves"), .Hears = "RightAction", .Sees = {HeardPraise()}},
+             {.Does = Listen("SNOW_MOM_22")},
+             {.Does = Tap("Pictures/Sled"), .Hears = "RightAction"},
+             {.Does = Listen("SNOW_MOM_23")},
+             {.Does = Tap("Pictures/Scarf")},
+             {.Does = Listen("SNOW_MOM_24")},
+             {.Does = Tap("Pictures/Penguin"), .Ends = true, .Hears = "RightAction"},
+         });
+}
+
+/// Takes the car from where it stands along the roads through these points, and lets go.
+Gesture Drive(std::vector<std::string> points)
+{
+    return Do("drive the car", [points](GameRules& rules) {
+        rules.Hands().Press(Eyes::ToScreen(rules.NodeOf("Points/Car")->Position()));
+        for (const std::string& point : points)
+            rules.Hands().SlideTo(Eyes::ToScreen(rules.NodeOf("Points/" + point)->Position()), 1);
+        rules.Hands().Wait(0.5f);
+        rules.Hands().Lift();
+    });
+}
+
+TEST_F(GameRules, DriveHome)
+{
+    Play({.Scene = "Snow",
+          .Checkpoint = "t2_c17_a1_p5_Snow_labyrinth",
+          .Node = "Roads",
+          .Seconds = 2,
+          .CompletedAs = "t2_c17_a1_Snow_played"},
+         {
+             {.Does = Listen("SNOW_MOM_26")},
+             // A touch away from the car is a wrong one; so is a tap on it, which honks.
+             {.Does = TapNothing(), .Sees = {HeardTryAgain()}},
+             {.Does = Tap("Points/Car"),
+              .Hears = "CAR_SIGNAL",
+              .Sees = {Plays("Points/Car/Figure", "Tap")},
+              .Seconds = 0.2f},
+             // A road that ends: a honk, the lights and the mother's word.
+             {.Does = Drive({"A", "End1"}),
+              .Hears = "SNOW_MOM_27",
+              .Sees = {Plays("Points/Car/Figure", "Fara")},
+              .Seconds = 0.2f},
+             {.Does = Idle(9), .Finger = true},
+             {.Does = Drive({"A", "B", "C", "F", "G"}), .Sees = {At("Points/Car", "Points/G")}},
+             {.Does = Drive({"Finish"}), .Ends = true},
+         });
+}
+
+} // namespace snow_rules_test
