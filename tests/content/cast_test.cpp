@@ -2,6 +2,7 @@
 #include "content/cast/bear.h"
 #include "content/cast/bee.h"
 #include "content/cast/bicycle.h"
+#include "content/cast/bus.h"
 #include "content/cast/car.h"
 #include "content/cast/cat.h"
 #include "content/cast/cow.h"
@@ -80,6 +81,8 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationCat>("characters/cat");
     ExpectAllIn<content::AnimationBike>("characters/bicycle");
     ExpectSkins("characters/bicycle", {"Red", "Blue", "Yellow", "Green"});
+    ExpectAllIn<content::AnimationBus>("characters/bus");
+    ExpectSkins("characters/bus", {"Yellow", "Red", "Blue", "Green"});
     ExpectAllIn<content::AnimationPigPink>("characters/pig");
     ExpectAllIn<content::AnimationPiglets>("characters/piglet");
     ExpectAllIn<content::AnimationHorse>("characters/horse");

@@ -1,0 +1,166 @@
+#include "content/game_rules.h"
+
+namespace bus_rules_test {
+
+using namespace tests;
+using namespace engine;
+namespace Eyes = playtest::Eyes;
+
+/// The hint finger is shown within reach of that node.
+Sight FingerNear(std::string node, float within)
+{
+    return Holds(fmt::format("the finger near {}", node), [=](GameRules& rules) {
+        return glm::distance(Vec2(rules.NodeOf("Frame/Finger")->Position()), Vec2(rules.NodeOf(node)->Position())) <
+               within;
+    });
+}
+
+/// Traces a door's ring of dots in their order, from the top corner round, up to that share of them, and lifts.
+Gesture TraceDoor(std::string door, float share = 1)
+{
+    return Do(fmt::format("trace {:.0f}% of the {} door", share * 100, door), [=](GameRules& rules) {
+        std::vector<Vec2> dots;
+        for (const Node* dot : rules.NodeOf(door)->Children())
+            dots.emplace_back(dot->Position());
+        dots.push_back(dots.front());
+        const auto last = static_cast<size_t>(share * static_cast<float>(dots.size() - 1));
+        playtest::Hands& finger = rules.Hands();
+        finger.Press(Eyes::ToScreen(dots.front()));
+        finger.WaitFrames(2);
+        for (size_t dot = 1; dot <= last; ++dot) {
+            for (int step = 1; step <= 3; ++step) {
+                finger.MoveTo(
+                    Eyes::ToScreen(dots[dot - 1] + (dots[dot] - dots[dot - 1]) * (static_cast<float>(step) / 3)));
+                finger.WaitFrames();
+            }
+        }
+        finger.Lift();
+        finger.WaitFrames(2);
+    });
+}
+
+TEST_F(GameRules, DoorsOfTheBus)
+{
+    Play({"Bus", "", "Doors", 3, {Listen("MOM_03")}},
+         {
+             {.Does = TapNothing(), .Sees = {HeardTryAgain()}},
+             {.Does = TraceDoor("Front", 0.5f), .Unheard = "RightAction"},
+             {.Does = TraceDoor("Front"), .Hears = "RightAction", .Seconds = 0.1f},
+             // The idle time runs from the end of the praise.
+             {.Does = Listen()},
+             // The finger shows the door that is still to be drawn, not the one just done.
+             {.Does = Idle(8.3f), .Sees = {FingerNear("Back", 3.5f)}, .Finger = true},
+             {.Does = TraceDoor("Back"), .Ends = true, .Hears = "RightAction"},
+         });
+}
+
+/// Which way the mother last asked the bus to go, as a turn from its heading: 1 left, 0 straight on, -1 right (and 2
+/// for back).
+int AskedTurn(GameRules& rules)
+{
+    // The request, or the explanation of it that follows the first of each kind and comes back as a hint.
+    static int asked = 0;
+    for (const std::string& clip : rules.Heard(true)) {
+        if (clip.starts_with("MOM_05"))
+            asked = 0;
+        else if (clip.starts_with("MOM_06"))
+            asked = 1;
+        else if (clip.starts_with("MOM_07"))
+            asked = -1;
+    }
+    return asked;
+}
+
+/// Presses on the bus and swipes it along the road, that way of its heading, by so much.
+Gesture SwipeBus(std::string name, std::function<int(GameRules&)> turn, float length = 3, Vec2 from = {})
+{
+    return Do(name, [=](GameRules& rules) {
+        const Node* bus = rules.NodeOf("TopBus");
+        const Vec2 heading = glm::normalize(Vec2(bus->Right()));
+        const Vec2 left{-heading.y, heading.x};
+        const int way = turn(rules);
+        const Vec2 direction = way == 2 ? -heading : way == 0 ? heading : way > 0 ? left : -left;
+        const Vec2 start = Vec2(bus->Position()) + from;
+        playtest::Hands& finger = rules.Hands();
+        finger.Press(Eyes::ToScreen(start));
+        finger.WaitFrames(2);
+        for (int step = 1; step <= 6; ++step) {
+            finger.MoveTo(Eyes::ToScreen(start + direction * (length * static_cast<float>(step) / 6)));
+            finger.WaitFrames();
+        }
+        finger.Lift();
+        finger.WaitFrames(2);
+    });
+}
+
+/// Listens until the mother has said where to go, and remembers it.
+Gesture ListenWhereTo()
+{
+    return Do("listen where to go", [](GameRules& rules) {
+        Listen().Make(rules);
+        AskedTurn(rules);
+    });
+}
+
+Gesture SwipeAsAsked()
+{
+    return SwipeBus("swipe the bus the way the mother asks", AskedTurn);
+}
+
+/// The bus is still at the crossing where the trip begins.
+Sight BusAtTheStart()
+{
+    return Holds("the bus at the first crossing", [](GameRules& rules) {
+        return glm::distance(Vec2(rules.NodeOf("TopBus")->Position()), Vec2(rules.NodeOf("Points/P11")->Position())) <
+               0.1f;
+    });
+}
+
+TEST_F(GameRules, TripThroughTown)
+{
+    std::vector<Move> moves{
+        {.Does = ListenWhereTo()},
+        // Too short a swipe, even the right way, does not drive.
+        {.Does = SwipeBus("a very short swipe the way asked", AskedTurn, 0.3f),
+         .Unheard = "RightAction",
+         .Sees = {BusAtTheStart()}},
+        // Nor does a swipe that begins away from the bus, or goes back the way the bus came.
+        {.Does = SwipeBus("a swipe that begins beside the bus", AskedTurn, 3, {0, 2.5f}),
+         .Unheard = "RightAction",
+         .Sees = {BusAtTheStart()}},
+        {.Does = SwipeBus("a swipe back the way the bus came", [](GameRules&) { return 2; }),
+         .Unheard = "RightAction",
+         .Sees = {BusAtTheStart()},
+         .Seconds = 0.5f},
+        // The idle time runs from the last swipe.
+        {.Does = Idle(9.2f), .Finger = true},
+    };
+    // Fifteen drives, five each way, whichever the mother asks for at each crossing.
+    for (int drive = 1; drive < 15; ++drive) {
+        moves.push_back({.Does = SwipeAsAsked(), .Hears = "RightAction", .Seconds = 2});
+        moves.push_back({.Does = ListenWhereTo()});
+    }
+    moves.push_back({.Does = SwipeAsAsked(), .Ends = true, .Hears = "RightAction"});
+    Play({"Bus", "t6_c21_a3_p3_Bus_intro_2", "Trip", 3}, moves);
+}
+
+TEST_F(GameRules, MendTheBuses)
+{
+    Play({"Bus", "bus_repair_gameplay", "Workshop", 9},
+         {
+             {.Does = Listen("MOM_16")},
+             {.Does = TapNothing(), .Sees = {HeardTryAgain()}},
+             // Only the broken part answers.
+             {.Does = Tap("Bus1", {1.5f, 0}), .Unheard = "RightAction"},
+             {.Does = Tap("Bus1/Part"), .Hears = "MOM_17"},
+             {.Does = Listen("MOM_19")},
+             {.Does = Idle(9.5f), .Finger = true},
+             {.Does = Tap("Bus2/Part"), .Hears = "MOM_20", .Finger = false},
+             {.Does = Listen("MOM_21")},
+             {.Does = Tap("Bus3/Part"), .Hears = "MOM_22"},
+             {.Does = Listen("MOM_23")},
+             {.Does = Tap("Bus4/Part"), .Ends = true, .Hears = "MOM_24"},
+         });
+}
+
+} // namespace bus_rules_test
