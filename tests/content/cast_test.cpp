@@ -32,6 +32,7 @@
 #include "content/cast/monkey.h"
 #include "content/cast/mouse.h"
 #include "content/cast/owl.h"
+#include "content/cast/panda.h"
 #include "content/cast/parrot.h"
 #include "content/cast/pig.h"
 #include "content/cast/sheep.h"
@@ -162,6 +163,7 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationElephantKid>("characters/elephant");
     ExpectSkins("characters/elephant", {"Adult", "Calf"});
     ExpectAllIn<content::AnimationMonkey>("characters/monkey");
+    ExpectAllIn<content::AnimationPanda>("characters/panda");
     ExpectAllIn<content::AnimationGirrafe>("characters/giraffe");
     ExpectAllIn<content::AnimationGirrafeKid>("characters/giraffe");
     ExpectSkins("characters/giraffe", {"Adult", "Young"});
