@@ -20,8 +20,10 @@ struct GameCartoon {
     /// Only lists it before the others.
     bool IsFree = false;
     bool ComingSoon = false;
+    /// What its card says where its name does not tell a parent what it is; else the name, in words.
+    std::string Caption;
 
-    RECORD_FIELDS(Required(Name), Required(Scene), IsFree, ComingSoon)
+    RECORD_FIELDS(Required(Name), Required(Scene), IsFree, ComingSoon, Caption)
 };
 
 struct GameTopic {

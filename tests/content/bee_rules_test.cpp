@@ -137,6 +137,22 @@ Sight DotsLeft(int count)
     });
 }
 
+/// Where the trace begins, the bee rests with her middle on the first dot, as taking her round begins there.
+Sight BeeOnTheFirstDot()
+{
+    return Holds("the bee on the first dot",
+                 [](GameRules& rules) { return glm::distance(rules.AimAt("Swarm/Bee0"), DotAt(0)) < 0.3f; });
+}
+
+/// The hint finger has pressed on the bee and goes round along the ring, away from the first dot.
+Sight FingerGoesRound()
+{
+    return Holds("the finger going round the ring", [](GameRules& rules) {
+        const Vec2 tip = rules.NodeOf("Ring/Finger")->Position();
+        return std::abs(glm::distance(tip, Centre) - 3.15f) < 0.5f && glm::distance(tip, DotAt(0)) > 1.5f;
+    });
+}
+
 TEST_F(GameRules, FlyRoundTheCircle)
 {
     Play({"Bee", "t2_c8_a3_p7_Bee_circle", "Story", 2},
@@ -146,12 +162,13 @@ TEST_F(GameRules, FlyRoundTheCircle)
              {.Does = TapNothing()},
              {.Does = TapNothing(), .Unheard = "WrongAction"},
              {.Does = TapNothing(), .Hears = "WrongAction"},
-             {.Does = Idle(11), .Hears = "BEE_MOM_22_1", .Finger = true},
+             {.Does = Idle(0), .Sees = {BeeOnTheFirstDot()}},
+             {.Does = Idle(11), .Hears = "BEE_MOM_22_1", .Sees = {FingerGoesRound()}, .Finger = true},
              // The other way round reaches the first dot only, and the one after it, which is within reach from the
              // first.
-             {.Does = CarryTheBee(-8), .Sees = {DotsLeft(38), BeeAt("Swarm/Bee0", "Ring", {4, -1.5f})}},
+             {.Does = CarryTheBee(-8), .Sees = {DotsLeft(38), BeeOnTheFirstDot()}},
              // Let go halfway, the bee goes back; taken again, she goes on from the next dot.
-             {.Does = CarryTheBee(18), .Sees = {DotsLeft(18), BeeAt("Swarm/Bee0", "Ring", {4, -1.5f})}},
+             {.Does = CarryTheBee(18), .Sees = {DotsLeft(18), BeeOnTheFirstDot()}},
              {.Does = CarryTheBee(-5), .Sees = {DotsLeft(16)}},
              {.Does = CarryTheBee(18), .Ends = true},
          });

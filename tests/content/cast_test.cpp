@@ -24,6 +24,7 @@
 #include "content/cast/hen.h"
 #include "content/cast/hippo.h"
 #include "content/cast/horse.h"
+#include "content/cast/jellyfish.h"
 #include "content/cast/kangaroo.h"
 #include "content/cast/ladybug.h"
 #include "content/cast/monkey.h"
@@ -136,7 +137,8 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectSkins("characters/fish",
                 {"Gold", "Clown", "Blue", "Blue_Spots", "Yellow", "Pink_Spots", "Green_Stripes", "Purple"});
     ExpectSkins("characters/fish", {"Gray", "Red", "Green", "Pink", "Decoy"});
-    ExpectSkins("characters/jellyfish", {"Pink", "Blue"});
+    ExpectSkins("characters/jellyfish", {"Pink", "Blue", "jullyfish_2"});
+    ExpectAllIn<content::AnimationJellyfish>("characters/jellyfish");
     ExpectAllIn<content::AnimationDeer>("characters/deer");
     ExpectAllIn<content::AnimationFawn>("characters/deer");
     ExpectSkins("characters/deer", {"Deer", "Fawn", "Fawn_Buck"});

@@ -1,4 +1,5 @@
 #include "content/game_rules.h"
+#include "playtest/player/eyes.h"
 
 namespace fox_rules_test {
 
@@ -20,8 +21,25 @@ TEST_F(GameRules, FoxHidingInTheBush)
 
 TEST_F(GameRules, FoxWayHome)
 {
+    const Gesture tapTheSky = Do("a tap on the sky", [](GameRules& rules) {
+        const Rect view = playtest::Eyes::View();
+        rules.TapWorld(view.Min + view.Size() * Vec2(0.35f, 0.92f));
+    });
+    const Sight pathFlashes =
+        Holds("the path flashes", [](GameRules&) { return !playtest::Eyes::GuideLines().empty(); });
     Play({"Fox", "t2_c5_a1_p5_fox_hole", "Hole", 3},
          {
+             // The finger shows the way again after every idle while, not only the first.
+             {.Does = Idle(9.5f), .Finger = true},
+             {.Does = Idle(9), .Finger = true},
+             // Touches away from the path: a sound, the path flashed, a comment, and the task again.
+             {.Does = tapTheSky, .Unheard = "WrongAction", .Seconds = 0.5f},
+             {.Does = tapTheSky, .Hears = "WrongAction", .Seconds = 0.5f},
+             {.Does = tapTheSky, .Sees = {pathFlashes}, .Seconds = 0.5f},
+             {.Does = tapTheSky, .Seconds = 0.5f},
+             {.Does = tapTheSky, .Sees = {HeardTryAgain()}, .Seconds = 0.5f},
+             {.Does = tapTheSky, .Seconds = 0.5f},
+             {.Does = tapTheSky, .Hears = "MOM_08"},
              {.Does = Idle(3)},
              // Half a way is no way: she stays at her den, and sniffs when tapped.
              {.Does = TraceDots("ToFood", 0.5f), .Sees = {At("Fox", "ToFood", 0.5f)}},

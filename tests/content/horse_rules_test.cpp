@@ -13,6 +13,28 @@ bool IsInShoe(GameRules& rules, std::string_view piece)
     return !rules.NodeOf(fmt::format("Shoe/Outline/{}", piece))->IsActive();
 }
 
+/// The two ends look the same, and either fits either end.
+std::string LookAlike(std::string_view piece)
+{
+    return piece == "LeftEnd" ? "RightEnd" : piece == "RightEnd" ? "LeftEnd" : "";
+}
+
+bool IsAt(GameRules& rules, std::string_view piece, std::string_view place)
+{
+    const Vec2 at = rules.NodeOf(fmt::format("Shoe/Piece/{}", piece))->Position();
+    return glm::distance(at, Vec2(rules.NodeOf(place)->Position())) < 0.01f;
+}
+
+/// In the outline of its own or of its look-alike.
+bool IsPlaced(GameRules& rules, std::string_view piece)
+{
+    for (const std::string& outline : {std::string(piece), LookAlike(piece)}) {
+        if (!outline.empty() && IsInShoe(rules, outline) && IsAt(rules, piece, "Shoe/Outline/" + outline))
+            return true;
+    }
+    return false;
+}
+
 /// The piece whose outline shines.
 std::string AskedPiece(GameRules& rules)
 {
@@ -24,38 +46,47 @@ std::string AskedPiece(GameRules& rules)
     return {};
 }
 
-enum class Piece { Asked, Loose, InTheShoe };
+enum class Piece { Asked, LookAlike, Loose, InTheShoe };
 
 Gesture TapPiece(Piece which)
 {
-    static const char* const names[] = {"the piece that fits the outline", "a piece that does not fit it",
-                                        "a piece that is in the shoe already"};
+    static const char* const names[] = {"the piece that fits the outline",
+                                        "the other piece that looks like it, or else the one that fits",
+                                        "a piece that does not fit it", "a piece that is in the shoe already"};
     return Do(names[static_cast<int>(which)], [which](GameRules& rules) {
         const std::string asked = AskedPiece(rules);
+        const std::string alike = LookAlike(asked);
+        std::vector<std::string> choices;
         for (const char* piece : ShoePieces) {
-            const bool inShoe = IsInShoe(rules, piece);
-            if ((which == Piece::Asked && piece == asked) || (which == Piece::Loose && !inShoe && piece != asked) ||
-                (which == Piece::InTheShoe && inShoe))
-                return rules.TapWorld(rules.NodeOf(fmt::format("Shoe/Piece/{}", piece))->Position());
+            const bool fits = piece == asked || piece == alike;
+            if ((which == Piece::Loose && !fits && !IsPlaced(rules, piece)) ||
+                (which == Piece::InTheShoe && IsPlaced(rules, piece)))
+                choices.emplace_back(piece);
         }
+        if (which == Piece::Asked || which == Piece::LookAlike) {
+            for (const std::string& piece :
+                 which == Piece::Asked ? std::vector{asked, alike} : std::vector{alike, asked})
+                if (!piece.empty() && !IsPlaced(rules, piece))
+                    choices.push_back(piece);
+        }
+        if (!choices.empty())
+            return rules.TapWorld(rules.NodeOf("Shoe/Piece/" + choices.front())->Position());
         // None is left, as when the shoe is whole: the child taps the shoe.
         rules.TapWorld(rules.NodeOf("Shoe")->Position());
     });
 }
 
-/// That many pieces lie in their outlines, and the others wait where they were put.
+/// That many pieces lie in the outlines, and the others wait where they were put.
 Sight InShoe(int count)
 {
     return Holds(fmt::format("{} pieces in the shoe", count), [count](GameRules& rules) {
-        int inShoe = 0;
+        int filled = 0;
         for (const char* piece : ShoePieces) {
-            const bool in = IsInShoe(rules, piece);
-            inShoe += in;
-            const Vec2 place = rules.NodeOf(fmt::format("{}/{}", in ? "Shoe/Outline" : "Split", piece))->Position();
-            if (glm::distance(Vec2(rules.NodeOf(fmt::format("Shoe/Piece/{}", piece))->Position()), place) > 0.01f)
+            filled += IsInShoe(rules, piece);
+            if (!IsPlaced(rules, piece) && !IsAt(rules, piece, fmt::format("Split/{}", piece)))
                 return false;
         }
-        return inShoe == count;
+        return filled == count;
     });
 }
 
@@ -66,11 +97,12 @@ TEST_F(GameRules, Horseshoe)
              {.Does = Idle(5), .Hears = "HORSE_14", .Sees = {InShoe(0)}},
              {.Does = TapPiece(Piece::Loose), .Unheard = "RightAction", .Sees = {InShoe(0)}},
              {.Does = TapNothing(), .Sees = {InShoe(0)}},
-             {.Does = TapPiece(Piece::Asked), .Hears = "RightAction", .Sees = {InShoe(1)}},
+             // Either end fits either end's outline: they look the same.
+             {.Does = TapPiece(Piece::LookAlike), .Hears = "RightAction", .Sees = {InShoe(1)}},
              {.Does = TapPiece(Piece::InTheShoe), .Unheard = "RightAction", .Sees = {InShoe(1)}},
              {.Does = TapPiece(Piece::Loose), .Sees = {InShoe(1)}},
-             {.Does = TapPiece(Piece::Asked), .Sees = {InShoe(2)}},
-             {.Does = TapPiece(Piece::Asked), .Sees = {InShoe(3)}},
+             {.Does = TapPiece(Piece::LookAlike), .Sees = {InShoe(2)}},
+             {.Does = TapPiece(Piece::LookAlike), .Sees = {InShoe(3)}},
              {.Does = TapPiece(Piece::InTheShoe), .Unheard = "RightAction", .Sees = {InShoe(3)}},
              {.Does = TapPiece(Piece::Asked), .Ends = true, .Sees = {InShoe(4)}},
          });

@@ -87,6 +87,16 @@ TEST_F(EpisodeScreens, PausingHoldsTheClockTheVoiceAndWhoeverIsRegistered)
     EXPECT_EQ(heardByLeaver, "pause ");
 }
 
+TEST_F(EpisodeScreens, TheBackKeyPausesAndResumes)
+{
+    for (const bool paused : {true, false, true}) {
+        PressBack();
+        RunFor(0.5f);
+        EXPECT_EQ(Time::Scale(), paused ? 0 : 1);
+        EXPECT_EQ(FindNode("ResumeButton") != nullptr, paused);
+    }
+}
+
 TEST_F(EpisodeScreens, ThePauseMenuLeavesWithTheGameStillFrozen)
 {
     for (const auto& [button, heard, scene] : {std::tuple("RestartButton", "pause resume restarted", "Episode"),

@@ -100,6 +100,29 @@ TEST_F(LevelSelection, ATopicFillsWholeRowsOfAtLeastEightCellsAndScrollsOnlyFrom
     }
 }
 
+TEST_F(LevelSelection, APageScrollsOverItsCardsAndNoFurther)
+{
+    // Two rows of three are in view; a topic of fewer cards is filled up with empty places to three rows.
+    for (const size_t episodes : {1, 5, 10, 13}) {
+        Structure().GameTopics.clear();
+        AddTopic(Topic::Nature, std::vector(episodes, Episode("Dog")));
+        OpenMenu();
+        const Rect view = Find<RectTransform>("Episodes")->WorldRect();
+        Node* cells = FindNode("Episodes/Cells");
+        for (const float swipe : {300.0f, 700.0f, 700.0f, 700.0f, -700.0f, -700.0f, -700.0f, -700.0f}) {
+            Swipe(view.Center(), {0, swipe}, 20);
+            RunFor(3);
+            const Rect first = cells->Child(1)->Attached<RectTransform>()->WorldRect();
+            const Rect last = cells->Child(static_cast<int>(episodes))->Attached<RectTransform>()->WorldRect();
+            constexpr float Rounding = 1;
+            EXPECT_GE(first.Max.y, view.Max.y - Rounding) << episodes << " episodes: room above the first row";
+            if (first.Max.y > view.Max.y + Rounding) {
+                EXPECT_LE(last.Min.y, view.Min.y + Rounding) << episodes << " episodes: room below the last row";
+            }
+        }
+    }
+}
+
 TEST_F(LevelSelection, HoweverTwoTopicsAreSwipedTheListEndsOnTheOneInView)
 {
     AddTopic(Topic::Nature, {Episode("Cat")});

@@ -16,7 +16,7 @@ using namespace scenario;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-ENUM(Flaw, None, Stall, CompletesTwice, LogsError, Throws, MissingAsset, LateError);
+ENUM(Flaw, None, Stall, CompletesTwice, LogsError, Throws, MissingAsset, LateError, DarkForABreath, DarkForLong);
 
 /// Waits for a touch, as a mini-game does, and then shows its flaw.
 class FlawedStep final : public Component, public IGameScenario {
@@ -35,8 +35,17 @@ class FlawedStep final : public Component, public IGameScenario {
         case Flaw::Throws: throw std::out_of_range("No such ball");
         case Flaw::MissingAsset: Assets::Load<Prefab>("prefabs/ball"); return;
         case Flaw::LateError: Delay(this, 3, [] { Log::Error("Too late"); }); return;
+        case Flaw::DarkForABreath: return CoverView(1.5f);
+        case Flaw::DarkForLong: return CoverView(2.5f);
         default: return;
         }
+    }
+
+    void CoverView(float seconds)
+    {
+        Node* dark = FindNode("Dark", Inactive::Include);
+        dark->SetActive(true);
+        Delay(this, seconds, [dark] { dark->SetActive(false); });
     }
 
     Action _complete;
@@ -89,8 +98,9 @@ PlayResult PlayFlawed(Flaw flaw, PlayRequest request = {}, std::string_view grou
     request.LoadScene = [flaw, groundSize] {
         const std::string story =
             fmt::format("play_test::FlawedStory: , play_test::FlawedStep: {{flaw: {}}}", NameOf(flaw));
-        const std::string ground =
-            fmt::format("Ground: {{ColorRenderer: {{size: {}}}, layer: Background}}", groundSize);
+        const std::string ground = fmt::format("Ground: {{ColorRenderer: {{size: {}}}, layer: Background}}, Dark: "
+                                               "{{active: false, ColorRenderer: {{size: [90, 50]}}, layer: Curtain}}",
+                                               groundSize);
         Scenes::LoadNow(Data::ParseYaml(
             "{scene: ExampleFlaw, objects: {Story: {Camera: , " + story + "}, " + ground + "}}", "test.yaml"));
     };
@@ -110,6 +120,15 @@ TEST(Referee, FailsOnEachKindOfFlawAndOnlyThen)
     for (const auto& [flaw, complaint] : cases)
         EXPECT_THAT(PlayFlawed(flaw).Failure, HasSubstr(complaint));
     EXPECT_EQ(PlayFlawed(Flaw::None).Failure, "");
+}
+
+TEST(Referee, FailsOnAViewThatStaysDarkForLongerThanABreath)
+{
+    const PlayResult breath = PlayFlawed(Flaw::DarkForABreath);
+    EXPECT_EQ(breath.Failure, "");
+    EXPECT_NEAR(breath.LongestCoverSeconds, 1.5f, 0.1f);
+    EXPECT_THAT(PlayFlawed(Flaw::DarkForLong).Failure,
+                AllOf(HasSubstr("the view stayed dark for more than 2 s, from "), HasSubstr("(level ball)")));
 }
 
 TEST(Referee, FailsOnAViewThatShowsTheEdgeOfItsSceneryInAWindowOfAnotherShape)

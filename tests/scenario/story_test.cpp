@@ -5,6 +5,7 @@
 #include "scenario/steps/animator_step.h"
 #include "scenario/steps/awaited_step.h"
 #include "scenario/steps/hint_bubble_step.h"
+#include "scenario/steps/skeleton_jump_scenario.h"
 #include "support/engine_test.h"
 
 namespace story_test {
@@ -444,6 +445,101 @@ TEST_F(StoryTest, AThingIsMirroredOnItsWayThrownInAnArcAndMovedAlongACurve)
     }));
     EXPECT_NEAR(top, 3, 0.1f) << "through each point";
     EXPECT_EQ(ball->Position(), Vec3(4, 0, 5)) << "at its own depth";
+}
+
+TEST_F(StoryTest, AJumpCrouchesFliesAtItsPaceAndCompletesAtTouchDown)
+{
+    auto* cat = Build("{rig: characters/cat, animation: Walk}")->Attached<SkeletonRenderer>();
+    cat->SetTimeScale(1.5f);
+    // A lion's jump: the flight lasts 0.567 s, from lift-off at 0.45 s to touch-down at 1.017 s.
+    Start<SkeletonJumpScenario>(SkeletonJumpScenarioData{.SkeletonAnimation = cat,
+                                                         .TargetTransform = cat,
+                                                         .JumpTargetPosition = {-4, 0, 0},
+                                                         .Duration = 1.467f,
+                                                         .PrepareDuration = 0.45f,
+                                                         .LandingDuration = 0.45f,
+                                                         .NormalFlyDuration = 0.567f,
+                                                         .JumpPower = 2,
+                                                         .JumpAnimationName = "Jump",
+                                                         .TransitionAnimationName = "Idle"});
+    EXPECT_EQ(cat->CurrentAnimation(), "Jump");
+    EXPECT_EQ(cat->SkeletonScale().x, 1) << "the point lies to its left";
+    RunFor(0.4f);
+    EXPECT_EQ(cat->GetNode()->Position(), Vec3(0)) << "still crouching";
+    EXPECT_EQ(cat->TimeScale(), 1.5f);
+    RunFor(0.1f);
+    EXPECT_NEAR(cat->TimeScale(), 0.5575f, 0.001f);
+    cat->SetTimeScale(3);
+    float top = 0;
+    RunUntil(
+        [&] {
+            top = std::max(top, cat->GetNode()->Position().y);
+            return false;
+        },
+        0.47f);
+    EXPECT_NEAR(top, 2, 0.1f);
+    EXPECT_EQ(Completions, 0);
+    EXPECT_EQ(cat->CurrentAnimation(), "Jump");
+    RunFor(0.07f);
+    EXPECT_EQ(Completions, 1) << "at touch-down, not at the end of the landing";
+    EXPECT_EQ(cat->GetNode()->Position(), Vec3(-4, 0, 0));
+    EXPECT_EQ(cat->TimeScale(), 1.5f) << "the pace it had when it began";
+    EXPECT_EQ(cat->CurrentAnimation(), "Idle");
+    RunFor(1);
+    EXPECT_EQ(Completions, 1);
+}
+
+TEST_F(StoryTest, AJumpThatDoesNotWaitOrIsTerminatedStillLands)
+{
+    struct Case {
+        float TargetX;
+        bool WaitForEnd;
+        bool Terminated;
+        Name Transition;
+        float Facing;
+        int CompletionsAtStart;
+        int CompletionsAtEnd;
+        const char* Landed;
+    };
+    const Case cases[] = {
+        {3, false, false, "Idle", -1, 1, 1, "Idle"},
+        {0, true, false, {}, 1, 0, 1, "Jump"},
+        {-3, true, true, "Idle", 1, 0, 0, "Idle"},
+    };
+    for (const Case& jump : cases) {
+        auto* cat = Build("{rig: characters/cat}")->Attached<SkeletonRenderer>();
+        Completions = 0;
+        bool jumpedYet = true;
+        auto* step = Make<SkeletonJumpScenario>(SkeletonJumpScenarioData{
+            .SkeletonAnimation = cat,
+            .TargetTransform = cat,
+            .JumpTargetPosition = {jump.TargetX, 2, 0},
+            .Duration = 1,
+            .PrepareDuration = 0.2f,
+            .LandingDuration = 0.2f,
+            .NormalFlyDuration = 0.8f,
+            .JumpAnimationName = "Jump",
+            .WaitForEnd = jump.WaitForEnd,
+            .TransitionAnimationName = jump.Transition,
+        });
+        step->StartScenario([&] {
+            ++Completions;
+            jumpedYet = cat->CurrentAnimation() == "Jump";
+        });
+        EXPECT_EQ(Completions, jump.CompletionsAtStart) << jump.TargetX;
+        if (jump.CompletionsAtStart) {
+            EXPECT_FALSE(jumpedYet) << "done before the jump begins";
+        }
+        EXPECT_EQ(cat->SkeletonScale().x, jump.Facing) << jump.TargetX;
+        RunFor(0.5f);
+        if (jump.Terminated)
+            step->TerminateScenario();
+        RunFor(1);
+        EXPECT_EQ(Completions, jump.CompletionsAtEnd) << jump.TargetX;
+        EXPECT_EQ(cat->GetNode()->Position(), Vec3(jump.TargetX, 2, 0));
+        EXPECT_EQ(cat->CurrentAnimation(), jump.Landed) << jump.TargetX;
+        EXPECT_EQ(cat->TimeScale(), 1);
+    }
 }
 
 TEST_F(StoryTest, AHintBubbleSlidesTowardsTheMiddleAndBack)

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/profile/profile_manager.h"
+#include "app/scene_loading/scene_loader.h"
 #include "app/start_up/services.h"
 #include "delivery/printables/catalogue.h"
 #include "engine/input/input.h"
@@ -23,6 +24,16 @@ using scenario::AbstractGameScenario;
 /// Played on after the story: time for a late touch or callback to do its harm, and for the closing screen.
 constexpr float AftermathSeconds = 6;
 constexpr int FramesToBuildStory = 2;
+/// A dark screen for longer than a breath looks like a game that froze: behind a cut the story only sets up the next
+/// view.
+constexpr float LongestCutSeconds = 2;
+/// Scenes that are meant to stay dark for longer, and for how long at most.
+constexpr std::pair<std::string_view, float> LongerCuts[] = {
+    // The cook's welcome is said before the first dish is shown.
+    {"Cooking", 10},
+};
+/// The curtain between scenes stays closed for its transition of 2 s, and the next scene may take a second to load.
+constexpr float LongestCurtainSeconds = 3;
 
 /// Takes the player's hands off the screen, wherever they are in a gesture.
 struct StoryEnded {};
@@ -68,6 +79,8 @@ public:
             _result.Failure = _story ? fmt::format("{}: {}", DescribeStep(), error.what()) : error.what();
             PhotographFailure();
         }
+        if (_result.Failure.empty())
+            _result.Failure = _tooDark;
         std::ranges::copy(_album.Finish(), std::back_inserter(_result.Pictures));
         _result.GameSeconds = Time::UnscaledNow();
         _result.Log = _log.Text();
@@ -178,7 +191,51 @@ private:
         _request.RunFrame();
         if (!_error.empty())
             throw std::runtime_error("error: " + _error);
+        TimeCover();
     }
+
+    /// On the game's clock: a paused game shows its pause screen, not the dark. A cut within a scene and the curtain
+    /// between scenes are timed apart.
+    void TimeCover()
+    {
+        const bool isChangingScene = app::SceneLoader::IsLoading();
+        if (!Eyes::IsViewCovered() || (_coveredSince && isChangingScene != _coverIsCurtain))
+            _coveredSince.reset();
+        if (!Eyes::IsViewCovered())
+            return;
+        const float now = Time::Now();
+        if (!_coveredSince) {
+            _coveredSince = now;
+            _coverIsCurtain = isChangingScene;
+            _coverBegan = fmt::format("{:.0f} s into the play, {}", Time::UnscaledNow(), Whereabouts());
+        }
+        const float seconds = now - *_coveredSince;
+        if (!isChangingScene)
+            _result.LongestCoverSeconds = std::max(_result.LongestCoverSeconds, seconds);
+        if (seconds <= DarkAllowed(isChangingScene) || !_tooDark.empty())
+            return;
+        const std::string where = fmt::format("from {} to {}", _coverBegan, Whereabouts());
+        _tooDark =
+            isChangingScene
+                ? fmt::format("the curtain between scenes stayed closed for more than {:.0f} s, {}: a scene must "
+                              "load within a second of its transition, or the game looks frozen",
+                              LongestCurtainSeconds, where)
+                : fmt::format("the view stayed dark for more than {:.0f} s, {}: what a story does behind a cut "
+                              "must take at most that, or the game looks frozen; let the rest happen in view, "
+                              "or not wait for it (an animation that nobody sees need not be waited for)",
+                              DarkAllowed(false), where);
+    }
+
+    static float DarkAllowed(bool isChangingScene)
+    {
+        if (isChangingScene)
+            return LongestCurtainSeconds;
+        const auto longer =
+            std::ranges::find(LongerCuts, Scenes::CurrentName(), [](const auto& cut) { return cut.first; });
+        return longer == std::end(LongerCuts) ? LongestCutSeconds : longer->second;
+    }
+
+    std::string Whereabouts() const { return _story ? DescribeStep() : fmt::format("in {}", Scenes::CurrentName()); }
 
     void CheckPictures() const
     {
@@ -311,6 +368,11 @@ private:
     /// The level of the game that the story hosts, while one runs.
     std::optional<std::string> _hostedLevel;
     std::optional<float> _quietSince;
+    std::optional<float> _coveredSince;
+    bool _coverIsCurtain = false;
+    std::string _coverBegan;
+    /// What failed the play, if a cover lasted too long.
+    std::string _tooDark;
     std::optional<PlayResult::ViewsAfterCheckpoint> _viewsAfterMarker;
     float _markerTime = 0;
     uint64_t _lastViewFrame = 0;

@@ -53,6 +53,8 @@ struct PlayResult {
     };
     /// For each game, in the order played.
     std::vector<Silence> LongestSilences;
+    /// The longest time for which a cut left the view dark.
+    float LongestCoverSeconds = 0;
 
     struct TimedView {
         /// Since the checkpoint's marker started.

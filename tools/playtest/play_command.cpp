@@ -106,6 +106,8 @@ bool PlayAndReport(const PlayRequest& play, const std::string& logFile)
         report += ", " + result.Failure;
     else if (!result.LongestStep.empty())
         report += fmt::format(", longest {} ({:.0f} s)", result.LongestStep, result.LongestStepSeconds);
+    if (result.Failure.empty())
+        report += fmt::format(", dark at most {:.1f} s", result.LongestCoverSeconds);
     if (play.Player == Temper::still) {
         for (const PlayResult::Silence& silence : result.LongestSilences)
             report +=

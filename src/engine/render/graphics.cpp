@@ -120,6 +120,11 @@ void Graphics::SetViewCovered(bool covered)
     State<GraphicsOutput>().IsCovered = covered;
 }
 
+bool Graphics::IsViewCovered()
+{
+    return State<GraphicsOutput>().IsCovered;
+}
+
 bool Graphics::IsViewReady()
 {
     return State<GraphicsOutput>().IsViewReady();

@@ -46,6 +46,7 @@ public:
 
     /// While a curtain hides the view, `Draw` waits for no picture: it leaves out those that are still being decoded.
     static void SetViewCovered(bool covered);
+    static bool IsViewCovered();
     /// False from the loading of a scene until `Draw` has left nothing out. In a game that is not drawn, always true.
     static bool IsViewReady();
 

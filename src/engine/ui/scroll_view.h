@@ -37,7 +37,8 @@ public:
 
     // In the viewport's space. Content that is smaller than the view counts as just as large.
     Rect ViewBounds() const { return Viewport()->LocalRect(); }
-    Rect ContentBounds() const;
+    /// What the view may be scrolled over; a subclass may leave out part of the content.
+    virtual Rect ContentBounds() const;
 
     void OnInitializePotentialDrag(const PointerEvent& event) override { StopMovement(); }
     void OnBeginDrag(const PointerEvent& event) override;

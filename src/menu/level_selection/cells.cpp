@@ -89,7 +89,7 @@ void CartoonPartView::SetModel(IButtonModel* model)
     IsOpen = false;
     NewFeatureContainer->SetFeatureKey(episode->Data.Scene);
     BaseGameView::SetModel(episode);
-    _cartoonName->SetText(Caption(episode->Name()));
+    _cartoonName->SetText(episode->Data.Caption.empty() ? Caption(episode->Name()) : episode->Data.Caption);
     SetVisible(true);
 }
 

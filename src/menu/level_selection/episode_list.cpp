@@ -31,6 +31,30 @@ void TopicCartoonsScrollRect::Initialize()
         _levelSelectionElementsPool->AddGroupToPool(task);
 }
 
+Rect TopicCartoonsScrollRect::ContentBounds() const
+{
+    Rect bounds = ScrollView::ContentBounds();
+    if (!_reach)
+        return bounds;
+    // Fastened to the content, so that it moves as the content does.
+    const Rect view = ViewBounds();
+    bounds.Max.y = view.Max.y + ScrolledBy() - _reach->Top;
+    bounds.Min.y = view.Min.y - (_reach->Bottom - ScrolledBy());
+    return bounds;
+}
+
+void TopicCartoonsScrollRect::SetReach(const Group& group)
+{
+    const float top = ScrolledBy();
+    const auto rows = static_cast<float>((group.Shown + static_cast<size_t>(_contentGrid->ConstraintCount()) - 1) /
+                                         static_cast<size_t>(_contentGrid->ConstraintCount()));
+    const float cardsEnd =
+        TopOf(group) + rows * (_contentGrid->CellSize().y + _contentGrid->Spacing().y) - _contentGrid->Spacing().y;
+    // As much room below the last row as above the first.
+    const float margin = TopOf(group) - top;
+    _reach = Reach{top, std::max(top, cardsEnd + margin - ViewBounds().Height())};
+}
+
 void TopicCartoonsScrollRect::SetTopic(const TopicModel* topic, Vec2 direction)
 {
     if (!topic || topic == _currentTopicModel)
@@ -78,12 +102,14 @@ void TopicCartoonsScrollRect::JumpTo(const TopicModel* topic)
     for (BaseGameView* cell : AddGroup(topic, 1).Cells)
         cell->UpdateView();
     _scrollbarCanvasGroup->SetAlpha(NeedsScrollbar(topic) ? 1 : 0);
+    SetReach(_activeTopics.back());
     SetMovement(ScrollMovement::Elastic);
 }
 
 void TopicCartoonsScrollRect::PrepareToTopicSwitching()
 {
     ClearInvisibleCells();
+    _reach.reset();
     _scrollbarFadeTween.Kill();
     KillTweens(Content());
     SetMovement(ScrollMovement::Unrestricted);
@@ -96,6 +122,7 @@ void TopicCartoonsScrollRect::PrepareToSelection(const TopicModel* topic)
         cell->UpdateView();
     ClearInvisibleCells();
     UpdateSplitters();
+    SetReach(*FindGroup(topic));
     if (NeedsScrollbar(topic))
         FadeScrollbar(1, ScrollbarFadeSeconds);
     SetInertia(true);
@@ -126,6 +153,7 @@ const TopicCartoonsScrollRect::Group& TopicCartoonsScrollRect::AddGroup(const To
         if (BaseGameView* cell = GetGameView(model))
             group.Cells.push_back(cell);
     }
+    group.Shown = group.Cells.size();
     while (group.Cells.size() < CellsPerGroup || std::ssize(group.Cells) % _contentGrid->ConstraintCount() != 0)
         group.Cells.push_back(GetEmptyView());
 

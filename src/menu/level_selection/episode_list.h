@@ -33,6 +33,8 @@ public:
     delivery::IAssetBundleUsage* AssetBundleUsageManager = &delivery::AssetBundleUsageManager::Instance();
 
     void CheckFields() const override;
+    /// Only the rows of the topic in view that hold its cards: the rows that fill it up are never scrolled to.
+    Rect ContentBounds() const override;
 
 private:
     /// A shorter topic is filled up with invisible cells to whole rows of at least this many, and a longer one gets
@@ -43,6 +45,13 @@ private:
     struct Group {
         const TopicModel* Topic = nullptr;
         std::vector<BaseGameView*> Cells{};
+        /// Those before the invisible ones that fill it up.
+        size_t Shown = 0;
+    };
+    /// Where the topic in view may be scrolled, in distances down from the content's top.
+    struct Reach {
+        float Top = 0;
+        float Bottom = 0;
     };
 
     void ComeFromBelow(const TopicModel* topic);
@@ -50,6 +59,8 @@ private:
     void JumpTo(const TopicModel* topic);
     void PrepareToTopicSwitching();
     void PrepareToSelection(const TopicModel* topic);
+    /// From where the topic rests now down to where its last row of cards is at the bottom of the view.
+    void SetReach(const Group& group);
     Tween GlideTo(float y, float seconds) const;
     bool NeedsScrollbar(const TopicModel* topic) const { return topic->CartoonsData.size() > CellsPerGroup; }
     void FadeScrollbar(float alpha, float seconds);
@@ -83,6 +94,8 @@ private:
     std::vector<Group> _activeTopics;
     std::vector<toolkit::GameViewsSplitter*> _activeSplitters;
     const TopicModel* _currentTopicModel = nullptr;
+    /// None while topics change.
+    std::optional<Reach> _reach;
     Tween _scrollbarFadeTween;
     bool _isInitialized = false;
 

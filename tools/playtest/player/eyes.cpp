@@ -4,6 +4,7 @@
 #include "engine/collision/collision.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_renderer.h"
@@ -211,6 +212,16 @@ bool Eyes::IsViewFading()
         return renderer->GetSortingLayer() == SortingLayer::Curtain && renderer->Bounds().Width() >= view.Width();
     };
     return app::SceneLoader::IsLoading() || std::ranges::any_of(RenderersInView<Renderer>(), isCover);
+}
+
+bool Eyes::IsViewCovered()
+{
+    constexpr float OpaqueAlpha = 0.98f;
+    const auto isDark = [view = View()](const Renderer* renderer) {
+        return renderer->GetSortingLayer() == SortingLayer::Curtain && renderer->Alpha() >= OpaqueAlpha &&
+               renderer->Bounds().Width() >= view.Width();
+    };
+    return Graphics::IsViewCovered() || std::ranges::any_of(RenderersInView<Renderer>(), isDark);
 }
 
 } // namespace playtest

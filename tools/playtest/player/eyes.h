@@ -66,6 +66,8 @@ Node* FindButton(std::string_view name);
 
 /// During a cut, and behind the curtain between scenes.
 bool IsViewFading();
+/// Nothing of the scene shows: a cut has gone all dark, or the curtain between scenes is closed.
+bool IsViewCovered();
 
 } // namespace Eyes
 

@@ -1,7 +1,7 @@
 #include "content/cast/goat.h"
 #include "content/farm/goat/goat_appearing_scenario.h"
 #include "content/farm/goat/goat_game_context.h"
-#include "content/farm/goat/skeleton_jump_scenario.h"
+#include "content/farm/goat/goatling_jump.h"
 #include "minigame/story/game_scenario.h"
 
 namespace content::goat {
@@ -197,13 +197,7 @@ class GoatGameScenario : public GameScenario<GoatGameContext> {
                 TweenScale(kid, _defaultGoatlingScale, 0.55f).SetDelay(0.2f);
                 TweenScale(kid, FarGoatlingScale, 0.55f).SetDelay(1.2f);
             }),
-            Make<SkeletonJumpScenario>(
-                SkeletonJumpScenarioData{.SkeletonAnimation = kid,
-                                         .TargetPosition = Context.PointsContext.PointToJump->Position(),
-                                         .Duration = 2,
-                                         .JumpAnimationName = AnimationGoatling::Jump,
-                                         .ReturnJump = true,
-                                         .WaitForEnd = true}),
+            GoatlingJump(kid, Context.PointsContext.PointToJump->Position(), 1, true),
             FaceRight(kid),
         };
     }

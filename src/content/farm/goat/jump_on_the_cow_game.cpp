@@ -1,7 +1,7 @@
 #include "content/farm/goat/jump_on_the_cow_game.h"
 
 #include "content/cast/goat.h"
-#include "content/farm/goat/skeleton_jump_scenario.h"
+#include "content/farm/goat/goatling_jump.h"
 #include "engine/input/input.h"
 #include "scenario/steps/awaited_step.h"
 
@@ -67,13 +67,7 @@ Routine JumpOnTheCowGame::ProcessJump()
 {
     _isLockInput = true;
     SkeletonRenderer* kid = Data.Goatlings.at(_currentGoatlingId);
-    const auto jump = [kid](Vec3 to) {
-        return Make<SkeletonJumpScenario>(SkeletonJumpScenarioData{.SkeletonAnimation = kid,
-                                                                   .TargetPosition = to,
-                                                                   .Duration = JumpSeconds,
-                                                                   .JumpAnimationName = AnimationGoatling::Jump,
-                                                                   .WaitForEnd = true});
-    };
+    const auto jump = [kid](Vec3 to) { return GoatlingJump(kid, to, JumpSeconds); };
 
     TweenScale(kid, DefaultGoatlingScale, GrowSeconds).SetDelay(GrowDelay);
     IGameScenario* up = jump(Data.PointToJump->Position());

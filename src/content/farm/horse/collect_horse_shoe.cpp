@@ -25,6 +25,16 @@ void HorseShoePart::Initialize()
     _targetHighlight->SetAlpha(0);
 }
 
+void HorseShoePart::TradePiecesWith(HorseShoePart& other)
+{
+    std::swap(_splitPoint, other._splitPoint);
+    std::swap(_part, other._part);
+    std::swap(_lookAlike, other._lookAlike);
+    std::swap(_collider, other._collider);
+    std::swap(_scaleTween, other._scaleTween);
+    std::swap(_restScale, other._restScale);
+}
+
 void HorseShoePart::MoveToTarget(const Node* target, Action onComplete)
 {
     StopPulse();
@@ -140,10 +150,13 @@ void CollectHorseShoe::OnTap(const FingerHit& hit)
     AllowInput(false);
     touched->ChangePartOrder(FlyingOrderRaise);
     touched->MoveToTarget(CurrentStep()->Target(), [this, touched] {
-        if (touched == CurrentStep())
-            Install(touched);
-        else
-            SendBack(touched);
+        HorseShoePart* asked = CurrentStep();
+        if (touched == asked)
+            return Install(asked);
+        if (!touched->LooksLike(*asked))
+            return SendBack(touched);
+        asked->TradePiecesWith(*touched);
+        Install(asked);
     });
 }
 

@@ -20,6 +20,10 @@ struct HorseShoePart {
 
     Node* Transform() const { return _part->GetNode(); }
     Node* Target() const { return _targetHighlight->GetNode(); }
+    /// Whether a child could tell the two apart.
+    bool LooksLike(const HorseShoePart& other) const { return _lookAlike && _lookAlike == other._part; }
+    /// Each takes the other's piece, which then goes where the other's would have gone.
+    void TradePiecesWith(HorseShoePart& other);
 
     void Initialize();
     /// Takes on the target's place, size and turn, at an even speed.
@@ -31,7 +35,11 @@ struct HorseShoePart {
     void Pulse(float value, float duration);
     void ShakeScale(float value, float duration, Action onComplete);
 
-    RECORD_FIELDS(Required(_splitPoint), Required(_installPoint), Required(_part), Required(_targetHighlight))
+    /// Another piece that looks the same: either fits the other's outline.
+    SpriteRenderer* _lookAlike = nullptr;
+
+    RECORD_FIELDS(Required(_splitPoint), Required(_installPoint), Required(_part), Required(_targetHighlight),
+                  _lookAlike)
 
 private:
     /// Ends a pulse before the piece takes another size, so that the pulse cannot leave it at a wrong one.
@@ -43,7 +51,7 @@ private:
 };
 
 /// The shoe falls apart into its pieces; one outline after another lights up, and the child taps the piece that fits.
-/// A wrong piece tries the outline, shakes and goes back.
+/// A wrong piece tries the outline, shakes and goes back; one that looks the same as the right one fits as well.
 class CollectHorseShoe : public SteppedMiniGame<CollectHorseShoeGameData, HorseShoePart*, TapGame> {
     void OnInitialize() override { InitializeSteps(); }
     void OnInitializeHelpers() override;

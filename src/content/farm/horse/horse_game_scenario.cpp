@@ -134,6 +134,12 @@ class HorseGameScenario : public GameScenario<HorseGameContext> {
         });
     }
 
+    /// Her horseshoe is mended: from then on it shows on her hoof, also in a story resumed later.
+    IGameScenario* Shod()
+    {
+        return Do([this] { Context.Horse->SetSkin("Shod"); });
+    }
+
     void MendTheHorseshoe()
     {
         Add({
@@ -148,6 +154,7 @@ class HorseGameScenario : public GameScenario<HorseGameContext> {
     {
         Add({
             Checkpoint(),
+            Shod(),
             Level("horse_introshoe",
                   {
                       BesideTheHorse(0),
@@ -161,6 +168,7 @@ class HorseGameScenario : public GameScenario<HorseGameContext> {
     {
         Add({
             Checkpoint(),
+            Shod(),
             LookAway(Context.Tumo),
             Animate(Context.Tumo, Horse_Walk, {.Immediate = true}),
             Animate(Context.Horse, Horse::Walk),
@@ -178,6 +186,7 @@ class HorseGameScenario : public GameScenario<HorseGameContext> {
     {
         Add({
             Checkpoint("t1_c2_a2_horse_introfinish"),
+            Shod(),
             Animate(Context.Horse, Horse::Sleep),
             Animate(Context.Tumo, Idle, {.Immediate = true}),
             FaceLeft(Context.Horse),

@@ -86,6 +86,8 @@ class FoxGameScenario : public GameScenario<FoxGameContext> {
                           MoveCamera({10.73f, 0}, {.Time = 3}),
                           WalkTo(Context.Tumo, {5.87f, -4.38f}, Walk, NameOf(Idle), Pace),
                       }),
+                      // Towards the bush, where he points when the child needs a hint.
+                      FaceRight(Context.Tumo),
                       Animate(Context.Tumo, Idle),
                       Voice(MOM_12),
                   }),

@@ -17,6 +17,8 @@ constexpr float FoodFadeSeconds = 0.3f;
 constexpr float NapSeconds = 3;
 constexpr float LineDotSeconds = 0.1f;
 constexpr float LineShownSeconds = 1;
+/// As far from the path as the drawing takes a touch for one on it.
+constexpr float PathReach = 3;
 
 } // namespace
 
@@ -33,8 +35,12 @@ void HoleGame::OnInitialize()
     for (HoleGameStep& step : _gameSteps)
         step.TargetLine.Initialize();
     BaseInput.OnClick.Add(this, &HoleGame::BaseInput_OnClick);
+    BaseInput.OnFingerDown.Add(this, &HoleGame::BaseInput_OnFingerDown);
+    // The drawing's own finger shows the way again after every idle while, not only after the first.
+    minigame::TimeHelpInvoker& drawingIdle = _followLineGame->TimeHelp();
+    drawingIdle.OnInvoke.Add(this, [&drawingIdle](float) { drawingIdle.Reset(); });
 
-    // Nothing counts a wrong tap for this game itself, nor resets its idle time: the drawing has hints of its own.
+    // Touches away from the path count here; the drawing counts its own misses for its finger.
     MisTapHelpInvoker.ActionRegistration(
         2, [this] { PlayActionSound(ActionSound::WrongAction, true); }, HintRepeat::Looped);
     MisTapHelpInvoker.ActionRegistration(3, [this] { ShowLine(); });
@@ -86,6 +92,17 @@ void HoleGame::ShowLine()
     Delay(this, LineShownSeconds, [step] { step->TargetLine.Hide(true); }).Unscaled();
 }
 
+void HoleGame::BaseInput_OnFingerDown(const FingerHit& hit)
+{
+    const HoleGameStep* step = CurrentStep();
+    if (!step || hit.Hit3D.GetNode() == Data.Fox->GetNode())
+        return;
+    const std::vector<Vec3>& path = step->TargetLine.WayPoints();
+    const auto isNear = [at = hit.Point()](const Vec3& dot) { return glm::distance(Vec2(dot), at) <= PathReach; };
+    if (std::ranges::none_of(path, isNear))
+        MisTapHelpInvoker.MisTap();
+}
+
 void HoleGame::BaseInput_OnClick(const FingerHit& hit)
 {
     SkeletonRenderer* fox = Data.Fox;
@@ -97,6 +114,9 @@ void HoleGame::BaseInput_OnClick(const FingerHit& hit)
 Routine HoleGame::PlayPath(HoleGameStep* step, bool isFirst)
 {
     IGameScenario* tracing = step->FollowLineGame;
+    // The walk before does not count as idle time of the drawing.
+    _followLineGame->TimeHelp().Reset();
+    MisTapHelpInvoker.Reset();
     co_await Perform(tracing);
 
     BaseInput.IsLock = true;

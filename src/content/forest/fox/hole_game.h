@@ -31,7 +31,7 @@ struct HoleGameStep {
 };
 
 /// The child draws the fox's way three times, and she walks it: to her food, to her bed, and home to her puppies.
-/// A tap on her while the child draws makes her sniff.
+/// A tap on her while the child draws makes her sniff; a touch away from the path counts as a wrong one.
 class HoleGame : public SteppedMiniGame<HoleGameData, HoleGameStep*> {
 public:
     void CheckFields() const override;
@@ -47,6 +47,8 @@ private:
 
     void ShowLine();
     void BaseInput_OnClick(const FingerHit& hit);
+    /// A touch that starts away from the path is a wrong one.
+    void BaseInput_OnFingerDown(const FingerHit& hit);
     Routine PlayPath(HoleGameStep* step, bool isFirst);
     Routine Ending(size_t path);
     Routine Rejoice(SkeletonRenderer* who, AnimationId animation, int times, Name then);

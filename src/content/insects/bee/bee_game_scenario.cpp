@@ -124,9 +124,10 @@ private:
         };
         const Vec2 hive = {135.56f, -2.84f};
         const Vec2 flower = {116.95f, -2.84f};
+        // Behind the dark: nobody waits for them.
         Script sit;
         for (size_t k = 0; k < 6; ++k)
-            sit = {sit, AnimateOnce(Swarm(k), Sit_on_Flower)};
+            sit = {sit, Animate(Swarm(k), Sit_on_Flower, {.Loop = false})};
         Add({
             Checkpoint("t2_c8_a3_p4_Bee_intro_3"),
             Do([this] { Drip(true); }),
@@ -164,7 +165,7 @@ private:
     {
         Script sit;
         for (size_t k = 0; k < 4; ++k)
-            sit = {sit, AnimateOnce(Swarm(k), Sit_on_Flower)};
+            sit = {sit, Animate(Swarm(k), Sit_on_Flower, {.Loop = false})};
         Add({
             Checkpoint("t2_c8_a3_p6_Bee_intro_4"),
             ScaleSkeleton(Context.Tumo, 1, 1),
@@ -211,6 +212,7 @@ private:
                      [this] {
                          SettleCamera();
                          Place(Swarm(0), {244, -1.5f}, 0.4f);
+                         SitOnTheRing(Swarm(0));
                          Place(Swarm(1), {235.79f, -1.5f}, 0.4f);
                      }),
             Voice(BEE_MOM_22),
@@ -278,6 +280,14 @@ private:
         KillTweens(camera);
         KillTweens(camera->GetNode());
         camera->SetSize(_size * 0.8f);
+    }
+
+    /// Her body on the ring's first dot, where taking her round begins.
+    void SitOnTheRing(SkeletonRenderer* bee) const
+    {
+        const Vec2 start = Vec2(Context.ThirdGame.CentralPoint->Position()) + Vec2(ThirdGameController::Distance, 0);
+        Node* node = bee->GetNode();
+        node->SetPosition(node->Position() + Vec3(start - node->Attached<Collider>()->Bounds().Center(), 0));
     }
 
     /// Honey drips from the hive, or the hive stands still.

@@ -34,6 +34,9 @@ public:
     static constexpr float Distance = 3.15f;
     /// How near the finger must come to a dot.
     static constexpr float Tolerance = 0.75f;
+    /// The finger that shows the way: how long it presses on the bee, and takes to go round.
+    static constexpr float PressSeconds = 0.5f;
+    static constexpr float WayRoundSeconds = 4;
 
     ThirdGameController(ThirdGameContext context, IMomAudio<EnumMomAudioType>* momAudio, IClickAction* clickAction,
                         IAfkCallback* afkCallback, IWaitCallback* waitCallback)
@@ -164,13 +167,26 @@ private:
                 .Append(TweenScale(bee, scale * 1.5f, 0.3f).SetEase(Ease::Linear))
                 .Append(TweenScale(bee, scale, 0.5f));
         } else if (IsAtRung(time, 9)) {
-            const Vec2 dot = Vec2(_allCircles[_lastIndex == -1 ? 0 : _lastIndex]->Position());
-            minigame::Finger* finger = _context.HelpFinger;
-            finger->InitInPoint(dot).OnComplete([finger] { finger->LoopTapAnimation(); });
+            ShowTheWayRound();
         } else if (IsAtRung(time, 10)) {
             Say(AudioNames::BEE_MOM_22_1);
             _afkCallback->ResetTimer();
         }
+    }
+
+    void ShowTheWayRound() const
+    {
+        // A press on the bee, and round the dots that are left, as the child is to take her.
+        std::vector<Vec2> route{_context.MainBee->GetNode()->Attached<Collider>()->Bounds().Center()};
+        const int first = _lastIndex == -1 ? 0 : _lastIndex;
+        const int last = _lastIndex == -1 ? 0 : _startIndex;
+        for (int i = first;;) {
+            route.emplace_back(_allCircles[i]->Position());
+            i = (i + 1) % Count;
+            if (i == last)
+                break;
+        }
+        _context.HelpFinger->ShowStroke(route, WayRoundSeconds, {}, {.Delay = PressSeconds});
     }
 
     void ResetAfk()

@@ -19,35 +19,35 @@ public:
             return;
         _finger = finger;
         _route = std::move(route);
-        _running = std::make_shared<bool>(true);
-        Swipe(_running);
+        _running = true;
+        Swipe(++_generation);
     }
 
     void Stop()
     {
         if (!_running)
             return;
-        *_running = false;
-        _running.reset();
+        _running = false;
         _finger->Hide();
     }
 
-    bool IsRunning() const { return _running != nullptr; }
+    bool IsRunning() const { return _running; }
 
 private:
-    void Swipe(const std::shared_ptr<bool>& running)
+    void Swipe(unsigned generation)
     {
         const float seconds = static_cast<float>(_route.size()) * SecondsPerPoint;
-        _finger->ShowStroke(_route, seconds, [this, running] {
-            if (*running)
-                Swipe(running);
+        _finger->ShowStroke(_route, seconds, [this, generation] {
+            if (_running && generation == _generation)
+                Swipe(generation);
         });
     }
 
     minigame::Finger* _finger = nullptr;
     std::vector<Vec2> _route;
-    /// Shared with the strokes under way, so that a stopped loop does not start again.
-    std::shared_ptr<bool> _running;
+    bool _running = false;
+    /// Each start counts one up, so that a stroke of a stopped or restarted loop does not go on.
+    unsigned _generation = 0;
 };
 
 } // namespace content::bicycle

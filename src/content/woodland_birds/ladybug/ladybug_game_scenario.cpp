@@ -91,7 +91,8 @@ class LadybugGameScenario : public GameScenario<LadybugGameContext> {
         Add({
             FadeInAt({0, -25},
                      [this] {
-                         Place(Context.LadybugLittle, {-0.7f, -29}, 0.5f);
+                         // Near enough to be seen well.
+                         Place(Context.LadybugLittle, {-0.7f, -29}, 0.8f);
                      }),
             Animate(Context.LadybugLittle, Little::Idle),
             Voice(LB_MOM_25),
@@ -106,8 +107,8 @@ class LadybugGameScenario : public GameScenario<LadybugGameContext> {
             FadeInAt({30, -25},
                      [this] {
                          Context.Ladybug->GetNode()->SetRotation(FromEuler({0, 0, 0}));
-                         Place(Context.Ladybug, {31.5f, -27.25f}, 0.3f);
-                         Place(Context.LadybugLittle, {17, -24}, 0.25f);
+                         Place(Context.Ladybug, {31.5f, -27.25f}, 0.4f);
+                         Place(Context.LadybugLittle, {17, -24}, 0.4f);
                          Place(Context.Tumo, {29.5f, -29.5f});
                      }),
             SortAt(Context.LadybugLittle, 45),
