@@ -15,7 +15,8 @@ TEST_F(GameRules, CollectTheHail)
              {.Does = Tap("Stones/One"), .Shows = "1/5", .Hears = "ONE"},
              // Where the hailstone lay, nothing is left to pick, though it still flies.
              {.Does = TapAt({29.4f, -2.6f}), .Shows = "1/5", .Unheard = "TWO"},
-             {.Does = Idle(7), .Finger = true},
+             {.Does = Idle(4), .Finger = false},
+             {.Does = Idle(1.5), .Finger = true},
              {.Does = Tap("Stones/Two"), .Shows = "2/5", .Hears = "TWO"},
              {.Does = Tap("Stones/Three"), .Shows = "3/5", .Hears = "THREE"},
              {.Does = Tap("Stones/Four"), .Shows = "4/5", .Hears = "FOUR"},
@@ -28,16 +29,17 @@ TEST_F(GameRules, SortTheHailBySize)
     Play({"Hail", "t2_c17_a3_p3_Hail_sizes", "Jars", 2},
          {
              {.Does = Listen("HAIL_MOM_22")},
-             // A little one is not for the big jar, and a big one not for the middle jar.
+             // A little one is not for the big jar, and a big one not for the little jar.
              {.Does = Drag("Stones/Little1", "Big/Inside"), .Unheard = "TAP_ON_HAIL", .Sees = {HeardTryAgain()}},
-             {.Does = Drag("Stones/Big1", "Middle/Inside"), .Unheard = "TAP_ON_HAIL"},
+             {.Does = Drag("Stones/Big1", "Little/Inside"), .Unheard = "TAP_ON_HAIL"},
              {.Does = Drag("Stones/Big1", "Big/Inside"), .Hears = "TAP_ON_HAIL"},
-             {.Does = Idle(7), .Finger = true},
+             // Seven seconds after the drop, the finger shows the next one the way.
+             {.Does = Idle(4), .Finger = false},
+             {.Does = Idle(1.5), .Finger = true},
              {.Does = Drag("Stones/Big2", "Big/Inside"), .Hears = "TAP_ON_HAIL"},
              {.Does = Listen("HAIL_MOM_25")},
              {.Does = Drag("Stones/Little1", "Little/Inside"), .Hears = "TAP_ON_HAIL"},
-             {.Does = Drag("Stones/Little2", "Little/Inside"), .Hears = "TAP_ON_HAIL"},
-             {.Does = Drag("Stones/Little3", "Little/Inside"), .Ends = true, .Hears = "HAIL_MOM_28"},
+             {.Does = Drag("Stones/Little2", "Little/Inside"), .Ends = true, .Hears = "HAIL_MOM_28"},
          });
 }
 
@@ -52,9 +54,10 @@ TEST_F(GameRules, WhatIsLikeAHailstone)
               .Sees = {Holds("no try-again", [](GameRules& rules) { return !HeardTryAgain().Holds(rules); })}},
              {.Does = Tap("Things/Banana"), .Unheard = "RightAction", .Sees = {HeardTryAgain()}},
              {.Does = Tap("Things/Stone"), .Hears = "HAIL_MOM_30"},
+             {.Does = Idle(3), .Finger = false},
+             {.Does = Idle(1.5), .Finger = true},
              // What is found already is wrong now.
-             {.Does = Tap("Things/Stone"), .Unheard = "HAIL_MOM_30"},
-             {.Does = Idle(7), .Finger = true},
+             {.Does = Tap("Things/Stone"), .Unheard = "HAIL_MOM_30", .Sees = {HeardTryAgain()}},
              {.Does = Tap("Things/Rice"), .Hears = "HAIL_MOM_30"},
              {.Does = Tap("Things/Orange"), .Hears = "HAIL_MOM_31"},
              {.Does = Tap("Things/Egg"), .Ends = true, .Hears = "HAIL_MOM_32"},

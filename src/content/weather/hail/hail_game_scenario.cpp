@@ -48,6 +48,11 @@ class HailGameScenario : public GameScenario<HailGameContext> {
             Checkpoint("t2_c17_a3_p1_Hail_intro_1", true),
             Level("p1_Hail_intro_1",
                   {
+                      // The shower is seen from its first moment, before Tumo stoops for a hailstone.
+                      FadeInAt({0, 0.99f},
+                               [this] {
+                                   Place(Context.Tumo, {2.6f, -2.7f});
+                               }),
                       Do([this, noise] {
                           noise->Play();
                           TweenVolume(noise, Context.HailVolume, SoundFadeSeconds);
