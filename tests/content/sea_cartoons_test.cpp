@@ -13,6 +13,7 @@ TEST(SeaCartoons, TellWithoutLevelsAndResumeByTheirKeys)
     const std::pair<std::string, std::vector<std::string>> stories[] = {
         {"Crab", {"2", "3", "4", "5"}},
         {"SeaStar", {}},
+        {"SeaHorse", {"2", "3", "4", "5", "6"}},
     };
     for (const auto& [scene, checkpoints] : stories) {
         SCOPED_TRACE(scene);
