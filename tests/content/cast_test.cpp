@@ -6,6 +6,7 @@
 #include "content/cast/car.h"
 #include "content/cast/cat.h"
 #include "content/cast/cow.h"
+#include "content/cast/crab.h"
 #include "content/cast/deer.h"
 #include "content/cast/diver.h"
 #include "content/cast/dog.h"
@@ -186,6 +187,7 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationSquirrel_Little>("characters/squirrel");
     ExpectSkins("characters/squirrel", {"Grown", "Little"});
     ExpectSkins("characters/beetle", {"Dark_Blue", "Green", "Orange", "Purple", "Red", "Yellow"});
+    ExpectAllIn<content::AnimationCrab>("characters/crab");
     ExpectSkins("characters/crab",
                 {"Crab_5_Dark_Blue", "Crab_4_Green", "Crab_6_Orange", "Crab_3_Blu", "Crab_Red", "Crab_10_Yellow"});
 }
