@@ -31,11 +31,14 @@
 #include "content/cast/kangaroo.h"
 #include "content/cast/ladybug.h"
 #include "content/cast/monkey.h"
+#include "content/cast/motorcycle.h"
 #include "content/cast/mouse.h"
+#include "content/cast/octopus.h"
 #include "content/cast/owl.h"
 #include "content/cast/panda.h"
 #include "content/cast/parrot.h"
 #include "content/cast/pig.h"
+#include "content/cast/prawn.h"
 #include "content/cast/sheep.h"
 #include "content/cast/snail.h"
 #include "content/cast/squirrel.h"
@@ -90,6 +93,8 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectSkins("characters/bicycle", {"Red", "Blue", "Yellow", "Green"});
     ExpectAllIn<content::AnimationBus>("characters/bus");
     ExpectSkins("characters/bus", {"Yellow", "Red", "Blue", "Green"});
+    ExpectAllIn<content::AnimationMoto>("characters/motorcycle");
+    ExpectSkins("characters/motorcycle", {"Blue_Solo", "Brown_Solo", "Orange_Solo", "Red_Solo", "Yellow_Solo"});
     ExpectAllIn<content::AnimationPigPink>("characters/pig");
     ExpectAllIn<content::AnimationPiglets>("characters/piglet");
     ExpectAllIn<content::AnimationHorse>("characters/horse");
@@ -123,6 +128,11 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationDove>("characters/dove");
     ExpectAllIn<content::AnimationDoveBaby>("characters/dove");
     ExpectAllIn<content::AnimationFish>("characters/fish");
+    ExpectAllIn<content::AnimationFish_Agry>("characters/fish");
+    ExpectSkins("characters/fish", {"Angry"});
+    ExpectAllIn<content::AnimationOctopus>("characters/octopus");
+    ExpectAllIn<content::AnimationPrawn>("characters/prawn");
+    ExpectSkins("characters/octopus", {"Octopus", "Young"});
     ExpectAllIn<content::AnimationBear>("characters/bear");
     ExpectAllIn<content::AnimationBearCub>("characters/bear");
     ExpectAllIn<content::AnimationBearCubLittle>("characters/bear");
@@ -293,6 +303,26 @@ TEST_F(CastTest, ACarsWheelsRollWithTheWayItTravelsWhicheverWayItFaces)
         EXPECT_NEAR(car.GetBone("wheel_back").Angle() - before, c.Turned, .5) << "both wheels";
         DestroyNow(node);
     }
+}
+
+TEST_F(CastTest, AVehicleThatStandsOnAMovingRoadRollsItsWheelsByTheRoad)
+{
+    // A quarter of a round of the road under a motorcycle at half size, which faces right and keeps its place.
+    const float round = 2 * Pi * .58f * .5f;
+    Node* node = Build("{rig: characters/motorcycle, WheelRoller: {radius: 58}, skeletonScale: [-1, 1], scale: 0.5}");
+    auto& motorcycle = *node->Attached<SkeletonRenderer>();
+    auto& wheels = *node->Attached<WheelRoller>();
+    Step();
+    const float before = motorcycle.GetBone("wheel_front").Angle();
+    wheels.RollBy(round / 4);
+    Step();
+    motorcycle.ApplyPose();
+    EXPECT_NEAR(motorcycle.GetBone("wheel_front").Angle() - before, 90, .5);
+    // Only what was given in a frame counts: standing on a still road, the wheels stay.
+    Step();
+    motorcycle.ApplyPose();
+    EXPECT_NEAR(motorcycle.GetBone("wheel_front").Angle() - before, 90, .5);
+    DestroyNow(node);
 }
 
 TEST_F(CastTest, ABicyclesPedalsGoRoundWithItsWheels)

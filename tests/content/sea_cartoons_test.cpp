@@ -13,6 +13,9 @@ TEST(SeaCartoons, TellWithoutLevelsAndResumeByTheirKeys)
     const std::pair<std::string, std::vector<std::string>> stories[] = {
         {"Crab", {"2", "3", "4", "5"}},
         {"SeaStar", {}},
+        {"SeaHorse", {"2", "3", "4", "5", "6"}},
+        {"Octopus", {"PART_2", "PART_3", "PART_4", "PART_5", "PART_6"}},
+        {"Prawn", {"PART_2", "PART_3", "PART_4", "PART_5"}},
     };
     for (const auto& [scene, checkpoints] : stories) {
         SCOPED_TRACE(scene);
