@@ -33,10 +33,12 @@
 #include "content/cast/ladybug.h"
 #include "content/cast/monkey.h"
 #include "content/cast/mouse.h"
+#include "content/cast/octopus.h"
 #include "content/cast/owl.h"
 #include "content/cast/panda.h"
 #include "content/cast/parrot.h"
 #include "content/cast/pig.h"
+#include "content/cast/prawn.h"
 #include "content/cast/sheep.h"
 #include "content/cast/snail.h"
 #include "content/cast/squirrel.h"
@@ -124,6 +126,11 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationDove>("characters/dove");
     ExpectAllIn<content::AnimationDoveBaby>("characters/dove");
     ExpectAllIn<content::AnimationFish>("characters/fish");
+    ExpectAllIn<content::AnimationFish_Agry>("characters/fish");
+    ExpectSkins("characters/fish", {"Angry"});
+    ExpectAllIn<content::AnimationOctopus>("characters/octopus");
+    ExpectAllIn<content::AnimationPrawn>("characters/prawn");
+    ExpectSkins("characters/octopus", {"Octopus", "Young"});
     ExpectAllIn<content::AnimationBear>("characters/bear");
     ExpectAllIn<content::AnimationBearCub>("characters/bear");
     ExpectAllIn<content::AnimationBearCubLittle>("characters/bear");
