@@ -32,6 +32,7 @@
 #include "content/cast/ladybug.h"
 #include "content/cast/monkey.h"
 #include "content/cast/mouse.h"
+#include "content/cast/octopus.h"
 #include "content/cast/owl.h"
 #include "content/cast/panda.h"
 #include "content/cast/parrot.h"
@@ -123,6 +124,10 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationDove>("characters/dove");
     ExpectAllIn<content::AnimationDoveBaby>("characters/dove");
     ExpectAllIn<content::AnimationFish>("characters/fish");
+    ExpectAllIn<content::AnimationFish_Agry>("characters/fish");
+    ExpectSkins("characters/fish", {"Angry"});
+    ExpectAllIn<content::AnimationOctopus>("characters/octopus");
+    ExpectSkins("characters/octopus", {"Octopus", "Young"});
     ExpectAllIn<content::AnimationBear>("characters/bear");
     ExpectAllIn<content::AnimationBearCub>("characters/bear");
     ExpectAllIn<content::AnimationBearCubLittle>("characters/bear");
