@@ -238,7 +238,7 @@ void BlowClouds::CheckRain()
 {
     const float from = TumoX();
     const float to = _tumoRainBound->Position().x;
-    for (Cloud* cloud : std::vector(_activeClouds)) {
+    for (Cloud* cloud : _activeClouds) {
         const float x = cloud->GetNode()->Position().x;
         if (!cloud->IsDark() || cloud->IsRaining() || cloud->IsDestroyed() || x > to || x < from)
             continue;

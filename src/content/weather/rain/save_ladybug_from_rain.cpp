@@ -201,7 +201,7 @@ void SaveLadybugFromRain::OnFrame()
 void SaveLadybugFromRain::CheckRain()
 {
     const float height = AvoidingObject->GetNode()->Position().y;
-    for (Obstacle* drop : std::vector(ActiveObstacles)) {
+    for (Obstacle* drop : ActiveObstacles) {
         if (drop->IsChecked || drop->IsDestroyed() || drop->GetNode()->Position().y > height)
             continue;
         drop->IsChecked = true;
