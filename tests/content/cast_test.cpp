@@ -37,6 +37,7 @@
 #include "content/cast/panda.h"
 #include "content/cast/parrot.h"
 #include "content/cast/pig.h"
+#include "content/cast/prawn.h"
 #include "content/cast/sheep.h"
 #include "content/cast/snail.h"
 #include "content/cast/squirrel.h"
@@ -127,6 +128,7 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationFish_Agry>("characters/fish");
     ExpectSkins("characters/fish", {"Angry"});
     ExpectAllIn<content::AnimationOctopus>("characters/octopus");
+    ExpectAllIn<content::AnimationPrawn>("characters/prawn");
     ExpectSkins("characters/octopus", {"Octopus", "Young"});
     ExpectAllIn<content::AnimationBear>("characters/bear");
     ExpectAllIn<content::AnimationBearCub>("characters/bear");
