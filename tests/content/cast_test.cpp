@@ -31,6 +31,7 @@
 #include "content/cast/kangaroo.h"
 #include "content/cast/ladybug.h"
 #include "content/cast/monkey.h"
+#include "content/cast/motorcycle.h"
 #include "content/cast/mouse.h"
 #include "content/cast/octopus.h"
 #include "content/cast/owl.h"
@@ -93,6 +94,8 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectSkins("characters/bicycle", {"Red", "Blue", "Yellow", "Green"});
     ExpectAllIn<content::AnimationBus>("characters/bus");
     ExpectSkins("characters/bus", {"Yellow", "Red", "Blue", "Green"});
+    ExpectAllIn<content::AnimationMoto>("characters/motorcycle");
+    ExpectSkins("characters/motorcycle", {"Blue_Solo", "Brown_Solo", "Orange_Solo", "Red_Solo", "Yellow_Solo"});
     ExpectAllIn<content::AnimationPigPink>("characters/pig");
     ExpectAllIn<content::AnimationPiglets>("characters/piglet");
     ExpectAllIn<content::AnimationHorse>("characters/horse");
@@ -304,6 +307,26 @@ TEST_F(CastTest, ACarsWheelsRollWithTheWayItTravelsWhicheverWayItFaces)
         EXPECT_NEAR(car.GetBone("wheel_back").Angle() - before, c.Turned, .5) << "both wheels";
         DestroyNow(node);
     }
+}
+
+TEST_F(CastTest, AVehicleThatStandsOnAMovingRoadRollsItsWheelsByTheRoad)
+{
+    // A quarter of a round of the road under a motorcycle at half size, which faces right and keeps its place.
+    const float round = 2 * Pi * .58f * .5f;
+    Node* node = Build("{rig: characters/motorcycle, WheelRoller: {radius: 58}, skeletonScale: [-1, 1], scale: 0.5}");
+    auto& motorcycle = *node->Attached<SkeletonRenderer>();
+    auto& wheels = *node->Attached<WheelRoller>();
+    Step();
+    const float before = motorcycle.GetBone("wheel_front").Angle();
+    wheels.RollBy(round / 4);
+    Step();
+    motorcycle.ApplyPose();
+    EXPECT_NEAR(motorcycle.GetBone("wheel_front").Angle() - before, 90, .5);
+    // Only what was given in a frame counts: standing on a still road, the wheels stay.
+    Step();
+    motorcycle.ApplyPose();
+    EXPECT_NEAR(motorcycle.GetBone("wheel_front").Angle() - before, 90, .5);
+    DestroyNow(node);
 }
 
 TEST_F(CastTest, ABicyclesPedalsGoRoundWithItsWheels)
