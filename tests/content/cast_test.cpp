@@ -40,6 +40,7 @@
 #include "content/cast/pig.h"
 #include "content/cast/prawn.h"
 #include "content/cast/sheep.h"
+#include "content/cast/shell.h"
 #include "content/cast/snail.h"
 #include "content/cast/squirrel.h"
 #include "content/cast/turtle.h"
@@ -163,6 +164,7 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectSkins("characters/dolphin", {"Blue", "Grey"});
     ExpectAllIn<content::AnimationWhale>("characters/whale");
     ExpectAllIn<content::AnimationDiver>("characters/diver");
+    ExpectAllIn<content::AnimationShell>("characters/shell");
     ExpectAllIn<content::AnimationDeer>("characters/deer");
     ExpectAllIn<content::AnimationFawn>("characters/deer");
     ExpectSkins("characters/deer", {"Deer", "Fawn", "Fawn_Buck"});
