@@ -38,6 +38,7 @@
 #include "content/cast/panda.h"
 #include "content/cast/parrot.h"
 #include "content/cast/pig.h"
+#include "content/cast/plane.h"
 #include "content/cast/prawn.h"
 #include "content/cast/sheep.h"
 #include "content/cast/shell.h"
@@ -97,6 +98,7 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectSkins("characters/bus", {"Yellow", "Red", "Blue", "Green"});
     ExpectAllIn<content::AnimationMoto>("characters/motorcycle");
     ExpectSkins("characters/motorcycle", {"Blue_Solo", "Brown_Solo", "Orange_Solo", "Red_Solo", "Yellow_Solo"});
+    ExpectAllIn<content::AnimationPlane>("characters/plane");
     ExpectAllIn<content::AnimationPigPink>("characters/pig");
     ExpectAllIn<content::AnimationPiglets>("characters/piglet");
     ExpectAllIn<content::AnimationHorse>("characters/horse");
