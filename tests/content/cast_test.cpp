@@ -2,6 +2,7 @@
 #include "content/cast/bear.h"
 #include "content/cast/bee.h"
 #include "content/cast/bicycle.h"
+#include "content/cast/butterfly.h"
 #include "content/cast/bus.h"
 #include "content/cast/car.h"
 #include "content/cast/cat.h"
@@ -155,6 +156,8 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationBabyParrot>("characters/parrot");
     ExpectSkins("characters/parrot", {"Parrot", "Young"});
     ExpectAllIn<content::AnimationBee>("characters/bee");
+    ExpectAllIn<content::AnimationButterfly>("characters/butterfly");
+    ExpectSkins("characters/butterfly", {"Pink", "Orange", "Violet", "Blue", "Green", "Yellow", "Red"});
     ExpectAllIn<content::AnimationCar>("characters/car");
     ExpectSkins("characters/car", {"Red", "Blue", "Yellow", "Green", "Orange", "Purple"});
     ExpectSkins("characters/fish",
