@@ -6,8 +6,11 @@
 #include "content/cast/car.h"
 #include "content/cast/cat.h"
 #include "content/cast/cow.h"
+#include "content/cast/crab.h"
 #include "content/cast/deer.h"
+#include "content/cast/diver.h"
 #include "content/cast/dog.h"
+#include "content/cast/dolphin.h"
 #include "content/cast/donkey.h"
 #include "content/cast/dove.h"
 #include "content/cast/duck.h"
@@ -29,12 +32,16 @@
 #include "content/cast/ladybug.h"
 #include "content/cast/monkey.h"
 #include "content/cast/mouse.h"
+#include "content/cast/octopus.h"
 #include "content/cast/owl.h"
+#include "content/cast/panda.h"
 #include "content/cast/parrot.h"
 #include "content/cast/pig.h"
 #include "content/cast/sheep.h"
 #include "content/cast/snail.h"
 #include "content/cast/squirrel.h"
+#include "content/cast/whale.h"
+#include "content/cast/whale_listener.h"
 #include "content/cast/wolf.h"
 #include "engine/collision/collision.h"
 #include "engine/skeleton/bone_links.h"
@@ -117,6 +124,10 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationDove>("characters/dove");
     ExpectAllIn<content::AnimationDoveBaby>("characters/dove");
     ExpectAllIn<content::AnimationFish>("characters/fish");
+    ExpectAllIn<content::AnimationFish_Agry>("characters/fish");
+    ExpectSkins("characters/fish", {"Angry"});
+    ExpectAllIn<content::AnimationOctopus>("characters/octopus");
+    ExpectSkins("characters/octopus", {"Octopus", "Young"});
     ExpectAllIn<content::AnimationBear>("characters/bear");
     ExpectAllIn<content::AnimationBearCub>("characters/bear");
     ExpectAllIn<content::AnimationBearCubLittle>("characters/bear");
@@ -139,6 +150,10 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectSkins("characters/fish", {"Gray", "Red", "Green", "Pink", "Decoy"});
     ExpectSkins("characters/jellyfish", {"Pink", "Blue", "jullyfish_2"});
     ExpectAllIn<content::AnimationJellyfish>("characters/jellyfish");
+    ExpectAllIn<content::AnimationDolphin>("characters/dolphin");
+    ExpectSkins("characters/dolphin", {"Blue", "Grey"});
+    ExpectAllIn<content::AnimationWhale>("characters/whale");
+    ExpectAllIn<content::AnimationDiver>("characters/diver");
     ExpectAllIn<content::AnimationDeer>("characters/deer");
     ExpectAllIn<content::AnimationFawn>("characters/deer");
     ExpectSkins("characters/deer", {"Deer", "Fawn", "Fawn_Buck"});
@@ -154,6 +169,7 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationElephantKid>("characters/elephant");
     ExpectSkins("characters/elephant", {"Adult", "Calf"});
     ExpectAllIn<content::AnimationMonkey>("characters/monkey");
+    ExpectAllIn<content::AnimationPanda>("characters/panda");
     ExpectAllIn<content::AnimationGirrafe>("characters/giraffe");
     ExpectAllIn<content::AnimationGirrafeKid>("characters/giraffe");
     ExpectSkins("characters/giraffe", {"Adult", "Young"});
@@ -174,6 +190,7 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationSquirrel_Little>("characters/squirrel");
     ExpectSkins("characters/squirrel", {"Grown", "Little"});
     ExpectSkins("characters/beetle", {"Dark_Blue", "Green", "Orange", "Purple", "Red", "Yellow"});
+    ExpectAllIn<content::AnimationCrab>("characters/crab");
     ExpectSkins("characters/crab",
                 {"Crab_5_Dark_Blue", "Crab_4_Green", "Crab_6_Orange", "Crab_3_Blu", "Crab_Red", "Crab_10_Yellow"});
 }
@@ -318,6 +335,33 @@ TEST_F(CastTest, ACastPrefabIsPlacedInALineAndAnswersWithAnimationsOfItsOwnRig)
         }
         EXPECT_EQ(reactions, 2);
     }
+}
+
+TEST_F(CastTest, AWhaleSplashesAtItsWaterSurfaceOnlyWhileItsListenerIsOn)
+{
+    LoadScene(R"(
+Surface: [0, -3]
+Splash: {ParticleSystem: {sprites: [effects/particles/glow], loop: false}}
+Whale:
+  rig: characters/whale
+  animation: Tail
+  content::WhaleSpineEventListener:
+    splashParticle: Splash
+    events: [{eventName: Splash, event: [{on: ., call: PlaySplashParticle, object: ./Tail}]}]
+  children: {Tail: [4, 1]}
+)");
+    auto* listener = FindNode("Whale")->Attached<content::WhaleSpineEventListener>();
+    Node* splash = FindNode("Splash");
+    listener->SetWaterSurface(FindNode("Surface"));
+    listener->SetEnabled(false);
+    RunFor(3);
+    EXPECT_FALSE(splash->Attached<ParticleSystem>()->IsPlaying());
+    EXPECT_EQ(Vec2(splash->Position()), Vec2(0, 0));
+
+    listener->SetEnabled(true);
+    RunUntil([splash] { return splash->Attached<ParticleSystem>()->IsPlaying(); }, 3.5f);
+    EXPECT_TRUE(splash->Attached<ParticleSystem>()->IsPlaying());
+    EXPECT_EQ(Vec2(splash->Position()), Vec2(4, -3));
 }
 
 } // namespace cast_test

@@ -14,6 +14,23 @@ namespace tests {
 
 using namespace engine;
 
+HeardInAPlay HeardFrom(const std::string& scene, const std::string& checkpoint)
+{
+    const playtest::Sandbox sandbox;
+    const playtest::PlayResult play = playtest::Play({.Scene = scene, .Checkpoint = checkpoint});
+    EXPECT_EQ(play.Failure, "");
+    HeardInAPlay heard;
+    std::istringstream log(play.Log);
+    for (std::string line; std::getline(log, line);) {
+        const Json entry = Json::Parse(line);
+        if (entry.Find("words"))
+            heard.Words.push_back(entry["words"].AsText());
+        else if (entry["event"].AsText() != "app_first_launch")
+            heard.Events.push_back(entry["event"].AsText());
+    }
+    return heard;
+}
+
 std::vector<std::string> LevelsOfAPlay(const std::string& scene, const std::string& checkpoint)
 {
     const playtest::Sandbox sandbox;

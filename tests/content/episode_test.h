@@ -11,6 +11,14 @@ namespace tests {
 /// play is clean and each level is completed before the next one starts.
 std::vector<std::string> LevelsOfAPlay(const std::string& scene, const std::string& checkpoint = {});
 
+/// The words of the lines said in a play by the patient player from that checkpoint, in order, and its analytics
+/// events but the launch's. The test fails unless the play is clean.
+struct HeardInAPlay {
+    std::vector<std::string> Words;
+    std::vector<std::string> Events;
+};
+HeardInAPlay HeardFrom(const std::string& scene, const std::string& checkpoint);
+
 /// In the order of the story.
 std::vector<std::string> CheckpointsOfEpisode(const std::string& scene);
 

@@ -420,10 +420,10 @@ Script StoryVocabulary::Page(std::string checkpoint, const Script& before, Vec2 
             FadeInAt(camera, std::move(setUp)),      passage, FadeOut()};
 }
 
-Script StoryVocabulary::CheckpointOnTheWayOut(std::string key, Action setUp)
+Script StoryVocabulary::CheckpointOnTheWayOut(std::string key, const Script& pose, Action setUp)
 {
     // The page is in view when the story comes here; a story resumed here shows it too, as it fades out.
-    return {Checkpoint(std::move(key)), Do([this, setUp = std::move(setUp)] {
+    return {Checkpoint(std::move(key)), pose, Do([this, setUp = std::move(setUp)] {
                 setUp();
                 _resumedCoverStart.reset();
                 Stage().FadeScreen->SetAlpha(0);

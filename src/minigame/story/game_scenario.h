@@ -224,7 +224,12 @@ protected:
     Script Page(std::string checkpoint, const Script& before, Vec2 camera, Action setUp, const Script& passage);
     /// A checkpoint at the end of a page, named as the page that follows: a story resumed there is first set up as
     /// this page stands, and so fades out of the same view as one that came there.
-    Script CheckpointOnTheWayOut(std::string key, Action setUp);
+    Script CheckpointOnTheWayOut(std::string key, Action setUp)
+    {
+        return CheckpointOnTheWayOut(std::move(key), {}, setUp);
+    }
+    /// The same with the steps that put things as they stand, such as the pose that a character is in, done first.
+    Script CheckpointOnTheWayOut(std::string key, const Script& pose, Action setUp);
     /// Covers the view and marks a checkpoint named as the next level: a story resumed there starts covered too.
     Script CutToCheckpoint(std::string key = {});
     /// Covers the view at once.

@@ -229,7 +229,7 @@ class GiraffeGameScenario : public GameScenario<GiraffeGameContext> {
     }
 
     /// Where the camera looks the giraffe in the eye.
-    static constexpr float UpAtTheHead = 7.8f;
+    static constexpr float UpAtTheHead = 4.2f;
     /// The young ones differ in size, as in age.
     static constexpr float OlderYoungScale = 1.3f;
     static constexpr float BabyScale = 0.85f;

@@ -1,0 +1,67 @@
+#include "content/game_rules.h"
+
+namespace hail_rules_test {
+
+using namespace tests;
+
+TEST_F(GameRules, CollectTheHail)
+{
+    Play({"Hail", "t2_c17_a3_p2_Hail_melting", "Collect", 2},
+         {
+             {.Does = Listen("HAIL_MOM_15"), .Shows = "0/5"},
+             {.Does = TapNothing(), .Shows = "0/5", .Sees = {HeardTryAgain()}},
+             // A tap on Tumo is no hailstone.
+             {.Does = TapAt({43.66f, 0}), .Shows = "0/5", .Unheard = "RightAction"},
+             {.Does = Tap("Stones/One"), .Shows = "1/5", .Hears = "ONE"},
+             // Where the hailstone lay, nothing is left to pick, though it still flies.
+             {.Does = TapAt({29.4f, -2.6f}), .Shows = "1/5", .Unheard = "TWO"},
+             {.Does = Idle(4), .Finger = false},
+             {.Does = Idle(1.5), .Finger = true},
+             {.Does = Tap("Stones/Two"), .Shows = "2/5", .Hears = "TWO"},
+             {.Does = Tap("Stones/Three"), .Shows = "3/5", .Hears = "THREE"},
+             {.Does = Tap("Stones/Four"), .Shows = "4/5", .Hears = "FOUR"},
+             {.Does = Tap("Stones/Five"), .Ends = true, .Hears = "FIVE"},
+         });
+}
+
+TEST_F(GameRules, SortTheHailBySize)
+{
+    Play({"Hail", "t2_c17_a3_p3_Hail_sizes", "Jars", 2},
+         {
+             {.Does = Listen("HAIL_MOM_22")},
+             // A little one is not for the big jar, and a big one not for the little jar.
+             {.Does = Drag("Stones/Little1", "Big/Inside"), .Unheard = "TAP_ON_HAIL", .Sees = {HeardTryAgain()}},
+             {.Does = Drag("Stones/Big1", "Little/Inside"), .Unheard = "TAP_ON_HAIL"},
+             {.Does = Drag("Stones/Big1", "Big/Inside"), .Hears = "TAP_ON_HAIL"},
+             // Seven seconds after the drop, the finger shows the next one the way.
+             {.Does = Idle(4), .Finger = false},
+             {.Does = Idle(1.5), .Finger = true},
+             {.Does = Drag("Stones/Big2", "Big/Inside"), .Hears = "TAP_ON_HAIL"},
+             {.Does = Listen("HAIL_MOM_25")},
+             {.Does = Drag("Stones/Little1", "Little/Inside"), .Hears = "TAP_ON_HAIL"},
+             {.Does = Drag("Stones/Little2", "Little/Inside"), .Ends = true, .Hears = "HAIL_MOM_28"},
+         });
+}
+
+TEST_F(GameRules, WhatIsLikeAHailstone)
+{
+    Play({"Hail", "t2_c17_a3_p4_Hail_guess", "Alike", 3},
+         {
+             {.Does = Listen("HAIL_MOM_29")},
+             // The hailstone itself lets the snow fall, and is neither right nor wrong.
+             {.Does = Tap("Hailstone"),
+              .Unheard = "RightAction",
+              .Sees = {Holds("no try-again", [](GameRules& rules) { return !HeardTryAgain().Holds(rules); })}},
+             {.Does = Tap("Things/Banana"), .Unheard = "RightAction", .Sees = {HeardTryAgain()}},
+             {.Does = Tap("Things/Stone"), .Hears = "HAIL_MOM_30"},
+             {.Does = Idle(3), .Finger = false},
+             {.Does = Idle(1.5), .Finger = true},
+             // What is found already is wrong now.
+             {.Does = Tap("Things/Stone"), .Unheard = "HAIL_MOM_30", .Sees = {HeardTryAgain()}},
+             {.Does = Tap("Things/Rice"), .Hears = "HAIL_MOM_30"},
+             {.Does = Tap("Things/Orange"), .Hears = "HAIL_MOM_31"},
+             {.Does = Tap("Things/Egg"), .Ends = true, .Hears = "HAIL_MOM_32"},
+         });
+}
+
+} // namespace hail_rules_test
