@@ -206,8 +206,7 @@ void ThrowMonkeyToBananas::ToNextStep()
 
 void ThrowMonkeyToBananas::DrawTrajectory()
 {
-    const std::vector<Vec2> points = _pull->Preview(_trajectoryRenderStep, _defaultTrajectoryTime);
-    _trajectoryRenderer->Points = points;
+    _pull->Preview(_trajectoryRenderStep, _defaultTrajectoryTime, _trajectoryRenderer->Points);
     const Color color = Color(1, 1, 1, 1).WithAlpha(_pull->IsValid() ? 1 : FaintTrajectory);
     _trajectoryRenderer->StartColor = color;
     _trajectoryRenderer->EndColor = color;
@@ -227,7 +226,9 @@ void ThrowMonkeyToBananas::MisTap()
 void ThrowMonkeyToBananas::ResetHelpers()
 {
     TimeHelpInvoker.Reset();
-    HideFinger();
+    // This comes with every move of a pull: the finger is sent away once, not again and again.
+    if (std::exchange(_isFingerShown, false))
+        HideFinger();
     TerminateTaskSound();
 }
 
@@ -246,6 +247,7 @@ void ThrowMonkeyToBananas::FingerHelp()
     const Vec2 hold = _liana->HoldPoint()->Position();
     const Vec2 pulled = hold - FingerPullDistance * _pull->Flight().Direction();
     Finger* finger = HintFinger();
+    _isFingerShown = true;
     finger->InitInPoint(hold).OnComplete([finger, pulled] {
         finger->TapAnimation();
         TweenMove(finger->GetNode(), pulled, FingerPullSeconds)

@@ -92,6 +92,7 @@ private:
     float _leftCamBound = 0;
     float _tensionProgress = 0;
     bool _hasStartTaskEnded = false;
+    bool _isFingerShown = false;
     bool _isOver = false;
 
     FIELDS(SteppedMiniGame, Required(_monkeysContainer), Required(_liana), Required(_jumpingStartPoint),
