@@ -2,6 +2,7 @@
 #include "content/cast/bear.h"
 #include "content/cast/bee.h"
 #include "content/cast/bicycle.h"
+#include "content/cast/butterfly.h"
 #include "content/cast/bus.h"
 #include "content/cast/car.h"
 #include "content/cast/cat.h"
@@ -31,13 +32,17 @@
 #include "content/cast/kangaroo.h"
 #include "content/cast/ladybug.h"
 #include "content/cast/monkey.h"
+#include "content/cast/motorcycle.h"
 #include "content/cast/mouse.h"
 #include "content/cast/octopus.h"
 #include "content/cast/owl.h"
 #include "content/cast/panda.h"
 #include "content/cast/parrot.h"
 #include "content/cast/pig.h"
+#include "content/cast/plane.h"
+#include "content/cast/prawn.h"
 #include "content/cast/sheep.h"
+#include "content/cast/shell.h"
 #include "content/cast/snail.h"
 #include "content/cast/squirrel.h"
 #include "content/cast/whale.h"
@@ -91,6 +96,9 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectSkins("characters/bicycle", {"Red", "Blue", "Yellow", "Green"});
     ExpectAllIn<content::AnimationBus>("characters/bus");
     ExpectSkins("characters/bus", {"Yellow", "Red", "Blue", "Green"});
+    ExpectAllIn<content::AnimationMoto>("characters/motorcycle");
+    ExpectSkins("characters/motorcycle", {"Blue_Solo", "Brown_Solo", "Orange_Solo", "Red_Solo", "Yellow_Solo"});
+    ExpectAllIn<content::AnimationPlane>("characters/plane");
     ExpectAllIn<content::AnimationPigPink>("characters/pig");
     ExpectAllIn<content::AnimationPiglets>("characters/piglet");
     ExpectAllIn<content::AnimationHorse>("characters/horse");
@@ -127,6 +135,7 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationFish_Agry>("characters/fish");
     ExpectSkins("characters/fish", {"Angry"});
     ExpectAllIn<content::AnimationOctopus>("characters/octopus");
+    ExpectAllIn<content::AnimationPrawn>("characters/prawn");
     ExpectSkins("characters/octopus", {"Octopus", "Young"});
     ExpectAllIn<content::AnimationBear>("characters/bear");
     ExpectAllIn<content::AnimationBearCub>("characters/bear");
@@ -143,6 +152,8 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationBabyParrot>("characters/parrot");
     ExpectSkins("characters/parrot", {"Parrot", "Young"});
     ExpectAllIn<content::AnimationBee>("characters/bee");
+    ExpectAllIn<content::AnimationButterfly>("characters/butterfly");
+    ExpectSkins("characters/butterfly", {"Pink", "Orange", "Violet", "Blue", "Green", "Yellow", "Red"});
     ExpectAllIn<content::AnimationCar>("characters/car");
     ExpectSkins("characters/car", {"Red", "Blue", "Yellow", "Green", "Orange", "Purple"});
     ExpectSkins("characters/fish",
@@ -154,6 +165,7 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectSkins("characters/dolphin", {"Blue", "Grey"});
     ExpectAllIn<content::AnimationWhale>("characters/whale");
     ExpectAllIn<content::AnimationDiver>("characters/diver");
+    ExpectAllIn<content::AnimationShell>("characters/shell");
     ExpectAllIn<content::AnimationDeer>("characters/deer");
     ExpectAllIn<content::AnimationFawn>("characters/deer");
     ExpectSkins("characters/deer", {"Deer", "Fawn", "Fawn_Buck"});
@@ -298,6 +310,26 @@ TEST_F(CastTest, ACarsWheelsRollWithTheWayItTravelsWhicheverWayItFaces)
         EXPECT_NEAR(car.GetBone("wheel_back").Angle() - before, c.Turned, .5) << "both wheels";
         DestroyNow(node);
     }
+}
+
+TEST_F(CastTest, AVehicleThatStandsOnAMovingRoadRollsItsWheelsByTheRoad)
+{
+    // A quarter of a round of the road under a motorcycle at half size, which faces right and keeps its place.
+    const float round = 2 * Pi * .58f * .5f;
+    Node* node = Build("{rig: characters/motorcycle, WheelRoller: {radius: 58}, skeletonScale: [-1, 1], scale: 0.5}");
+    auto& motorcycle = *node->Attached<SkeletonRenderer>();
+    auto& wheels = *node->Attached<WheelRoller>();
+    Step();
+    const float before = motorcycle.GetBone("wheel_front").Angle();
+    wheels.RollBy(round / 4);
+    Step();
+    motorcycle.ApplyPose();
+    EXPECT_NEAR(motorcycle.GetBone("wheel_front").Angle() - before, 90, .5);
+    // Only what was given in a frame counts: standing on a still road, the wheels stay.
+    Step();
+    motorcycle.ApplyPose();
+    EXPECT_NEAR(motorcycle.GetBone("wheel_front").Angle() - before, 90, .5);
+    DestroyNow(node);
 }
 
 TEST_F(CastTest, ABicyclesPedalsGoRoundWithItsWheels)

@@ -396,7 +396,11 @@ void GameRules::JudgeTheEndWithoutALevel()
     TapAgain();
     Wait(AftermathSeconds);
     EXPECT_FALSE(IsRunning()) << "the game came back";
-    EXPECT_EQ(_log->Text().find("level_completed"), std::string::npos) << "a game outside any level completed one";
+    // A level that ended before the game began, such as the lead-in of its passage, is none of its business.
+    if (_level.empty())
+        EXPECT_EQ(_log->Text().find("level_completed"), std::string::npos) << "a game outside any level completed one";
+    else
+        EXPECT_EQ(CompletionsOfLevel(), 0) << "a game that another follows completed the level " << _level;
 }
 
 } // namespace tests

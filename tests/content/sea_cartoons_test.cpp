@@ -15,6 +15,7 @@ TEST(SeaCartoons, TellWithoutLevelsAndResumeByTheirKeys)
         {"SeaStar", {}},
         {"SeaHorse", {"2", "3", "4", "5", "6"}},
         {"Octopus", {"PART_2", "PART_3", "PART_4", "PART_5", "PART_6"}},
+        {"Prawn", {"PART_2", "PART_3", "PART_4", "PART_5"}},
     };
     for (const auto& [scene, checkpoints] : stories) {
         SCOPED_TRACE(scene);

@@ -4,7 +4,7 @@ namespace content {
 
 REGISTER_TYPE(WhaleSpineEventListener);
 
-void WhaleSpineEventListener::PlaySplashParticle(Node* splashPoint)
+void SplashEventListener::PlaySplashParticle(Node* splashPoint)
 {
     if (!splashPoint)
         return;
@@ -13,7 +13,7 @@ void WhaleSpineEventListener::PlaySplashParticle(Node* splashPoint)
     _splashParticle->Play(ParticleReach::WithChildren);
 }
 
-void WhaleSpineEventListener::Play(AudioSource* source)
+void SplashEventListener::Play(AudioSource* source)
 {
     if (source)
         source->Play();

@@ -48,9 +48,11 @@ void WheelRoller::OnLateFrame()
     const Vec2 forward = feet - skeleton.RigToWorld({1, 0});
     const float unitSquared = glm::dot(forward, forward);
     if (unitSquared > 0) {
-        const float travelled = glm::dot(feet - _last, forward) / unitSquared; // in the rig's units
+        // In the rig's units.
+        const float travelled = glm::dot(feet - _last, forward) / unitSquared + _rolled / std::sqrt(unitSquared);
         _turns += travelled / (2 * Pi * Radius / 100);
     }
+    _rolled = 0;
     _last = feet;
 
     Playback* playback = skeleton.Current(Track);

@@ -67,6 +67,9 @@ public:
 
     /// Turns made so far: forward ones count up, backward ones down.
     float Turns() const { return _turns; }
+    /// For a vehicle that stands while the road goes by under it: world units that count as travelled forward in
+    /// this frame, beside its own move.
+    void RollBy(float worldUnits) { _rolled += worldUnits; }
     void CheckFields() const override;
     SkeletonRenderer& GetSkeleton() const { return SkeletonFor(*this, _skeleton); }
 
@@ -79,6 +82,7 @@ private:
     Vec2 _last{0};
     bool _placed = false;
     float _turns = 0;
+    float _rolled = 0;
 
     FIELDS(Component, _skeleton, Animation, Track, Radius)
 };

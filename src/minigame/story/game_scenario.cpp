@@ -461,4 +461,15 @@ void StoryVocabulary::Place(AnyNode thing, Vec2 point, float scale)
     thing->SetLocalScale(scale);
 }
 
+void StoryVocabulary::FadeSoundIn(AudioSource* source, float volume, float seconds)
+{
+    source->Play();
+    TweenVolume(source, volume, seconds);
+}
+
+void StoryVocabulary::FadeSoundOut(AudioSource* source, float seconds)
+{
+    TweenVolume(source, 0, seconds).OnComplete([source] { source->Stop(); });
+}
+
 } // namespace minigame

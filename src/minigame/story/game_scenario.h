@@ -239,6 +239,10 @@ protected:
     void PlaceCamera(Vec2 point) { Place(Stage().MainCamera, point); }
     static void Place(AnyNode thing, Vec2 point) { thing->SetPosition(point); }
     static void Place(AnyNode thing, Vec2 point, float scale);
+    /// Starts a sound of the scene, such as the wind or the sea, and brings it up to that volume.
+    static void FadeSoundIn(AudioSource* source, float volume, float seconds = 1);
+    /// Takes it down to silence, and then stops it.
+    static void FadeSoundOut(AudioSource* source, float seconds = 1);
 
     StoryDefaults Defaults;
 

@@ -30,7 +30,6 @@ class SnowGameScenario : public GameScenario<SnowGameContext> {
 
     static constexpr Vec2 Outdoors{-13.47f, 0};
     static constexpr Vec2 TumoOutdoors{-7.5f, -1.78f};
-    static constexpr float SoundFadeSeconds = 1;
 
     void Initialize() override
     {
@@ -54,20 +53,9 @@ class SnowGameScenario : public GameScenario<SnowGameContext> {
         return Animate(car, animation, {.Loop = false, .WaitForEnd = true, .Then = NameOf(Car::Drive)});
     }
 
-    static void SoundOn(AudioSource* source, float volume)
-    {
-        source->Play();
-        TweenVolume(source, volume, SoundFadeSeconds);
-    }
-
-    static void SoundOff(AudioSource* source)
-    {
-        TweenVolume(source, 0, SoundFadeSeconds).OnComplete([source] { source->Stop(); });
-    }
-
-    void WindOn() const { SoundOn(Context.WindAudioSource, Context.WindSoundVolume); }
-    void WindOff() const { SoundOff(Context.WindAudioSource); }
-    void InCarOn() const { SoundOn(Context.InCarAudioSource, Context.InCarSoundVolume); }
+    void WindOn() const { FadeSoundIn(Context.WindAudioSource, Context.WindSoundVolume); }
+    void WindOff() const { FadeSoundOut(Context.WindAudioSource); }
+    void InCarOn() const { FadeSoundIn(Context.InCarAudioSource, Context.InCarSoundVolume); }
 
     void InSweater() const
     {
@@ -192,7 +180,7 @@ class SnowGameScenario : public GameScenario<SnowGameContext> {
                      },
                      {.WaitForEnd = false}),
             GameLevel("p4_Snow_guess", Play(Context.SelectPicturesOnWindow)),
-            FadeOut([this] { SoundOff(Context.InCarAudioSource); }),
+            FadeOut([this] { FadeSoundOut(Context.InCarAudioSource); }),
         });
     }
 

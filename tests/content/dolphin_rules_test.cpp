@@ -1,0 +1,112 @@
+#include "content/game_rules.h"
+
+namespace dolphin_rules_test {
+
+using namespace tests;
+
+TEST_F(GameRules, JumpWithTheDolphin)
+{
+    Play({.Scene = "Dolphin",
+          .Checkpoint = "t4_c14_a2_p2_dolphin_jump",
+          .Node = "Jump",
+          .Seconds = 0.4f,
+          .Task = "MOM_13"},
+         {
+             {.Does = Listen("MOM_12")},
+             // The finger shows the line first; once it has, misses count from none.
+             {.Does = Idle(2.5f), .Finger = false},
+             // A touch away from the first dot is no leap, and brings no try-again either. Only a drawing finger
+             // puts the idle hints back, so these come quickly.
+             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = false},
+             {.Does = TapNothing()},
+             {.Does = TapNothing(), .Sees = {Plays("Dolphin", "Swim")}},
+             {.Does = TapNothing()},
+             {.Does = TapNothing()},
+             {.Does = TapNothing(), .TaskAgain = false},
+             // The seventh miss says the task again; the eighth shows the way.
+             {.Does = TapNothing(), .TaskAgain = true},
+             {.Does = TapNothing(), .Finger = true},
+             // A line given up halfway starts again.
+             {.Does = TraceDots("Arcs/Low", 0.5f), .Unheard = "RightAction", .TriedAgain = false},
+             {.Does = TraceDots("Arcs/Low"), .Hears = "RightAction", .Seconds = 9, .Praised = false},
+             {.Does = Idle(10), .TaskAgain = true},
+             {.Does = TraceDots("Arcs/High"), .Hears = "RightAction", .Seconds = 9, .Praised = false},
+             {.Does = TraceDots("Arcs/Long"), .Ends = true, .Hears = "DOLPHIN_CRYA", .Praised = true},
+         });
+}
+
+TEST_F(GameRules, CountTheFish)
+{
+    Play({.Scene = "Dolphin",
+          .Checkpoint = "t4_c14_a2_p3_dolphin_quantity",
+          .Node = "FishCount",
+          .Seconds = 3,
+          .Task = "MOM_17",
+          .LevelGoesOn = true},
+         {
+             {.Does = Listen("MOM_15")},
+             // Open water is wrong; so is the wrong group, and then all the groups swim to new places.
+             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Three/B"), .Unheard = "RightAction", .Seconds = 6},
+             {.Does = Tap("One"), .Hears = "RightAction", .Praised = false},
+             {.Does = Listen("MOM_16")},
+             {.Does = Idle(9.5f), .Finger = true},
+             // A group that was counted already is wrong now.
+             {.Does = Tap("One"), .Unheard = "RightAction", .Seconds = 6},
+             {.Does = Tap("Two/B"), .Hears = "RightAction", .Finger = false},
+             {.Does = Listen("MOM_17")},
+             {.Does = Idle(14), .TaskAgain = true},
+             {.Does = Tap("Three/A"), .Ends = true, .Hears = "RightAction", .Praised = true},
+         });
+}
+
+TEST_F(GameRules, CountTheJellyfish)
+{
+    Play({.Scene = "Dolphin",
+          .Checkpoint = "t4_c14_a2_p3_dolphin_quantity",
+          .Node = "JellyfishCount",
+          .Seconds = 3,
+          .Before = {Listen("MOM_15"), Tap("FishCount/One"), Listen("MOM_16"), Tap("FishCount/Two/A"), Listen("MOM_17"),
+                     Tap("FishCount/Three/C"), Listen("MOM_18")}},
+         {
+             {.Does = Listen("MOM_19")},
+             {.Does = Tap("Two/A"), .Unheard = "RightAction", .Seconds = 6},
+             {.Does = Tap("One"), .Hears = "RightAction"},
+             {.Does = Listen("MOM_20")},
+             {.Does = Tap("Two/B"), .Hears = "RightAction"},
+             {.Does = Listen("MOM_21")},
+             {.Does = TapNothing(), .Unheard = "RightAction"},
+             {.Does = Tap("Three/B"), .Ends = true, .Hears = "RightAction", .Praised = true},
+         });
+}
+
+TEST_F(GameRules, RideTheDolphin)
+{
+    Play(
+        {.Scene = "Dolphin",
+         .Checkpoint = "t4_c14_a2_p5_dolphin_riding",
+         .Node = "Ride",
+         .Seconds = 2,
+         .Task = "MOM_26"},
+        {
+            {.Does = Listen("MOM_26")},
+            // A tap on the water, or on the diver, who waves, is a wrong one.
+            {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+            {.Does = Tap("Holder"), .Unheard = "RightAction", .Sees = {Plays("Holder/Diver", "Hand")}, .Seconds = 0.5f},
+            {.Does = Idle(9), .Finger = true},
+            // The dolphin fetches the diver, gives him a ride and lets him go; the mother cheers them on.
+            {.Does = Tap("Swimmer"),
+             .Hears = "RightAction",
+             .Sees = {At("Holder", "Swimmer")},
+             .Finger = false,
+             .Seconds = 2.5f,
+             .Praised = false},
+            {.Does = Listen("MOM_28"), .Sees = {At("Holder", "Waiting")}},
+            {.Does = Tap("Swimmer"), .Hears = "RightAction", .Seconds = 6, .Praised = false},
+            {.Does = Listen("MOM_28")},
+            {.Does = Idle(14), .TaskAgain = true},
+            {.Does = Tap("Swimmer"), .Ends = true, .Hears = "RightAction", .Praised = true},
+        });
+}
+
+} // namespace dolphin_rules_test
