@@ -2,6 +2,7 @@
 #include "content/cast/bear.h"
 #include "content/cast/bee.h"
 #include "content/cast/bicycle.h"
+#include "content/cast/butterfly.h"
 #include "content/cast/bus.h"
 #include "content/cast/car.h"
 #include "content/cast/cat.h"
@@ -38,6 +39,7 @@
 #include "content/cast/panda.h"
 #include "content/cast/parrot.h"
 #include "content/cast/pig.h"
+#include "content/cast/plane.h"
 #include "content/cast/prawn.h"
 #include "content/cast/sheep.h"
 #include "content/cast/shell.h"
@@ -96,6 +98,7 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectSkins("characters/bus", {"Yellow", "Red", "Blue", "Green"});
     ExpectAllIn<content::AnimationMoto>("characters/motorcycle");
     ExpectSkins("characters/motorcycle", {"Blue_Solo", "Brown_Solo", "Orange_Solo", "Red_Solo", "Yellow_Solo"});
+    ExpectAllIn<content::AnimationPlane>("characters/plane");
     ExpectAllIn<content::AnimationPigPink>("characters/pig");
     ExpectAllIn<content::AnimationPiglets>("characters/piglet");
     ExpectAllIn<content::AnimationHorse>("characters/horse");
@@ -149,6 +152,8 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationBabyParrot>("characters/parrot");
     ExpectSkins("characters/parrot", {"Parrot", "Young"});
     ExpectAllIn<content::AnimationBee>("characters/bee");
+    ExpectAllIn<content::AnimationButterfly>("characters/butterfly");
+    ExpectSkins("characters/butterfly", {"Pink", "Orange", "Violet", "Blue", "Green", "Yellow", "Red"});
     ExpectAllIn<content::AnimationCar>("characters/car");
     ExpectSkins("characters/car", {"Red", "Blue", "Yellow", "Green", "Orange", "Purple"});
     ExpectSkins("characters/fish",

@@ -13,4 +13,7 @@ ENUM(AnimationLiones, Happy, Idle, Jump, Lie, No, Ready_Sleep, Run, Sad, Sleep, 
 /// Those of the lion's cubs, characters/lion in its skin `Cub`.
 ENUM(AnimationLionKid, Happy, Idle, Jump, Jump_Top, No, Sad, Tap);
 
+/// Those of the bird that visits the lions.
+ENUM(AnimationBird, Fly, Sit, Sit_Talk);
+
 } // namespace content

@@ -41,6 +41,8 @@ protected:
     void InitializeSpawnedObstacle(Obstacle* obstacle, Vec3 spawnPosition);
     void SpawnProcess();
     Vec2 ClampAvoidPosition(Vec2 point) const;
+    /// How far above or below the steered object the finger shows the way.
+    float FingerHelperOffset() const { return _fingerHelperOffset; }
 
     foundation::PoolController* ObstaclesPool = nullptr;
     templates::AvoidingObject* AvoidingObject = nullptr;

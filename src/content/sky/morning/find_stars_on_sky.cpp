@@ -1,0 +1,32 @@
+#include "content/sky/morning/find_stars_on_sky.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tweens.h"
+
+namespace content::morning {
+
+void FindStarsOnSky::OnInitialize()
+{
+    EveryTouchRestartsIdle = true;
+    ToFind.clear();
+    for (Node* star : _stars) {
+        ToFind.emplace_back(star, true, [star](const Action& done) {
+            if (auto* sprite = star->Attached<SpriteRenderer>())
+                TweenFade(sprite, 0, StarFadeSeconds);
+            done();
+        });
+    }
+    Tumo = {.Who = Data.Tumo, .Helper = "ShowStars", .Happy = "FindObject"};
+}
+
+void FindStarsOnSky::OnAllFound(Thing& found)
+{
+    found.Select();
+    PlayWinParticles();
+    PlayPraise();
+    After(SecondsAfterTheLast, [this] { GameOver(); });
+}
+
+REGISTER_TYPE(FindStarsOnSky);
+
+} // namespace content::morning

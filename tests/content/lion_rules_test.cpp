@@ -1,0 +1,87 @@
+#include "content/game_rules.h"
+
+namespace lion_rules_test {
+
+using namespace tests;
+
+TEST_F(GameRules, LionsSortedBySize)
+{
+    Play(
+        {"Lion", "t3_c13_a1_p2_lion_different", "Sorting", 2},
+        {
+            {.Does = Listen("MOM_13_1")},
+            // A cub is no big lion, and a big lion does not go to the little rock: both go back.
+            {.Does = Drag("Cubs/Kid0", "BigRock/Rock"), .Unheard = "ONE", .Sees = {NotAt("Cubs/Kid0", "BigRock/Left")}},
+            {.Does = Drag("Lion", "SmallRock/Rock"), .Unheard = "ONE", .Sees = {NotAt("Lion", "SmallRock/Left")}},
+            {.Does = TapNothing(), .Unheard = "RightAction"},
+            {.Does = Drag("Lion", "BigRock/Rock"),
+             .Hears = "ONE",
+             .Sees = {At("Lion", "BigRock/Left")},
+             .Praised = false},
+            // A lion put already stays where it is.
+            {.Does = Drag("Lion", "Start/A"), .Unheard = "RightAction", .Sees = {At("Lion", "BigRock/Left")}},
+            {.Does = Drag("Liones", "BigRock/Rock"),
+             .Hears = "TWO",
+             .Sees = {At("Liones", "BigRock/Right")},
+             .Seconds = 5,
+             .Praised = true},
+            {.Does = Listen("MOM_14"), .Finger = false},
+            {.Does = Idle(9.5f), .Finger = true},
+            {.Does = Drag("Cubs/Kid1", "SmallRock/Rock"), .Hears = "ONE", .Praised = false},
+            {.Does = Drag("Cubs/Kid0", "SmallRock/Rock"), .Ends = true, .Hears = "TWO", .Praised = true},
+        });
+}
+
+TEST_F(GameRules, LionFamiliesBySize)
+{
+    Play({"Lion", "t3_c13_a1_p3_lion_size", "Families", 3},
+         {
+             {.Does = Listen("MOM_15_1")},
+             // Another family shakes its heads.
+             {.Does = TapAt({90.6f, -3.2f}),
+              .Unheard = "MOM_16",
+              .Sees = {Plays("Small/Mother/Mother", "No")},
+              .Seconds = 0.6f},
+             {.Does = TapAt({104, 3}), .Unheard = "RightAction"},
+             {.Does = TapAt({82.6f, -3.2f}), .Hears = "MOM_16", .Praised = false},
+             {.Does = Listen("MOM_17"), .Finger = false},
+             {.Does = Idle(9.5f), .Finger = true},
+             // The family chosen already is not the smallest.
+             {.Does = TapAt({82.6f, -3.2f}), .Unheard = "MOM_18"},
+             // Its right edge is outside it, and inside nobody else's.
+             {.Does = TapAt({93.1f, -3.2f}), .Unheard = "MOM_18"},
+             {.Does = TapAt({90.6f, -3.2f}), .Hears = "MOM_18"},
+             {.Does = Listen("MOM_19")},
+             {.Does = TapAt({97.6f, -3.2f}), .Ends = true, .Hears = "MOM_20", .Praised = true},
+         });
+}
+
+TEST_F(GameRules, LionCubsLearnToJump)
+{
+    Play({"Lion", "t3_c13_a1_p4_lion_learnjump", "Jumping", 3},
+         {
+             {.Does = Listen("MOM_22")},
+             // Their father is no cub: he shakes his head, and so does the cub that waits.
+             {.Does = Tap("Lion"),
+              .Unheard = "RightAction",
+              .Sees = {Plays("Lion", "No"), Plays("Cubs/Kid0", "No")},
+              .Seconds = 0.6f},
+             {.Does = TapNothing(), .Unheard = "RightAction"},
+             {.Does = Tap("Cubs/Kid0/Tap"),
+              .Hears = "RightAction",
+              .Sees = {At("Cubs/Kid0", "Rocks/OnHigh")},
+              .Seconds = 2.6f,
+              .Praised = true},
+             {.Does = Listen("MOM_24"), .Finger = false},
+             {.Does = Idle(9.5f), .Finger = true},
+             {.Does = Tap("Cubs/Kid0/Tap"),
+              .Hears = "RightAction",
+              .Sees = {At("Cubs/Kid0", "Logs/NearEnd")},
+              .Praised = false},
+             // A cub that has jumped already is a wrong tap.
+             {.Does = Tap("Cubs/Kid0/Tap"), .Unheard = "RightAction"},
+             {.Does = Tap("Cubs/Kid1/Tap"), .Ends = true, .Hears = "RightAction", .Praised = true},
+         });
+}
+
+} // namespace lion_rules_test

@@ -1,0 +1,91 @@
+#include "content/game_rules.h"
+
+namespace morning_rules_test {
+
+using namespace tests;
+
+TEST_F(GameRules, FindTheMorningTools)
+{
+    Play({.Scene = "Morning",
+          .Checkpoint = "t5_c20_a1_p2_Morning_routine",
+          .Node = "Part2",
+          .Seconds = 2.5f,
+          .Task = "M_ING_MOM_6"},
+         {
+             {.Does = Listen("M_ING_MOM_6")},
+             // The book only wobbles: a wrong move.
+             {.Does = Tap("Part2/Book"), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Part2/HairBrush"), .Hears = "RightAction", .Seconds = 0.5f, .Praised = false},
+             {.Does = Idle(9.5f), .Finger = true},
+             // Found once, it is not found again.
+             {.Does = Tap("Part2/HairBrush"), .Unheard = "RightAction", .Seconds = 5.5f},
+             {.Does = Tap("Part2/ToothBrush"), .Hears = "RightAction", .Finger = false},
+             {.Does = Tap("Part2/Cereals"), .Hears = "RightAction"},
+             {.Does = Tap("Part2/Clothes"), .Hears = "RightAction", .Praised = false},
+             // The last one: the tap runs, and then the game is over.
+             {.Does = Tap("Part2/Basin/Tap"), .Ends = true, .Hears = "RightAction", .Praised = true},
+         });
+}
+
+TEST_F(GameRules, FindTheStarsInTheMorningSky)
+{
+    Play({.Scene = "Morning",
+          .Checkpoint = "t5_c20_a1_p3_Morning_mistake",
+          .Node = "Hill",
+          .Seconds = 2,
+          .Task = "M_ING_MOM_9_1"},
+         {
+             {.Does = Listen("M_ING_MOM_9_1")},
+             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Hill/Stars/One"), .Hears = "RightAction"},
+             // A star that fades away is not found twice.
+             {.Does = Tap("Hill/Stars/One"), .Unheard = "RightAction"},
+             // Any touch starts the idle time again, so the finger waits for nine quiet seconds.
+             {.Does = Idle(6)},
+             {.Does = TapNothing(), .Seconds = 0.5f},
+             {.Does = Idle(4), .Finger = false},
+             {.Does = Idle(6), .Finger = true},
+             {.Does = Tap("Hill/Stars/Two"), .Hears = "RightAction", .Finger = false},
+             {.Does = Tap("Hill/Stars/Three"), .Hears = "RightAction"},
+             {.Does = Tap("Hill/Stars/Four"), .Hears = "RightAction", .Praised = false},
+             {.Does = Tap("Hill/Stars/Five"), .Ends = true, .Hears = "RightAction", .Praised = true},
+         });
+}
+
+TEST_F(GameRules, SortTheButterfliesByColour)
+{
+    const std::string butterflies = "Part4/Butterflies/";
+    const std::string things = "Part4/Things/";
+    const auto onItsThing = [&](const std::string& butterfly, const std::string& thing) {
+        return Move{.Does = Drag(butterflies + butterfly, things + thing),
+                    .Hears = "RightAction",
+                    .Sees = {At(butterflies + butterfly, things + thing)},
+                    .Seconds = 5};
+    };
+    Play({.Scene = "Morning",
+          .Checkpoint = "t5_c20_a1_p4_Morning_thesamecolor",
+          .Node = "ButterflyGame",
+          .Seconds = 3,
+          .Task = "M_ING_MOM_13"},
+         {
+             {.Does = Listen("M_ING_MOM_13")},
+             // On a thing of another colour it does not stay: it flies back.
+             {.Does = Drag(butterflies + "Red", things + "Box"),
+              .Unheard = "RightAction",
+              .Sees = {NotAt(butterflies + "Red", things + "Box")},
+              .TriedAgain = true},
+             // A thing tapped shows off, and that is a wrong move too; it does not start the idle time again.
+             {.Does = Tap(things + "Lamp"), .Unheard = "RightAction", .Seconds = 0.5f},
+             {.Does = Idle(8), .Finger = true},
+             onItsThing("Red", "Balloon"),
+             onItsThing("Orange", "Bear"),
+             onItsThing("Pink", "Flower"),
+             onItsThing("Green", "Bottle"),
+             onItsThing("Yellow", "Lamp"),
+             onItsThing("Blue", "Box"),
+             // The last colour named, the mother says they all found theirs.
+             {.Does = Drag(butterflies + "Violet", things + "Cup"), .Ends = true, .Hears = "M_ING_MOM_21"},
+         });
+}
+
+} // namespace morning_rules_test
