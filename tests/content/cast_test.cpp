@@ -31,6 +31,7 @@
 #include "content/cast/jellyfish.h"
 #include "content/cast/kangaroo.h"
 #include "content/cast/ladybug.h"
+#include "content/cast/locomotive.h"
 #include "content/cast/monkey.h"
 #include "content/cast/motorcycle.h"
 #include "content/cast/mouse.h"
@@ -99,6 +100,7 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationMoto>("characters/motorcycle");
     ExpectSkins("characters/motorcycle", {"Blue_Solo", "Brown_Solo", "Orange_Solo", "Red_Solo", "Yellow_Solo"});
     ExpectAllIn<content::AnimationPlane>("characters/plane");
+    ExpectAllIn<content::AnimationTrain>("characters/locomotive");
     ExpectAllIn<content::AnimationPigPink>("characters/pig");
     ExpectAllIn<content::AnimationPiglets>("characters/piglet");
     ExpectAllIn<content::AnimationHorse>("characters/horse");
