@@ -46,6 +46,7 @@
 #include "content/cast/shell.h"
 #include "content/cast/snail.h"
 #include "content/cast/squirrel.h"
+#include "content/cast/turtle.h"
 #include "content/cast/whale.h"
 #include "content/cast/whale_listener.h"
 #include "content/cast/wolf.h"
@@ -138,6 +139,9 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectSkins("characters/fish", {"Angry"});
     ExpectAllIn<content::AnimationOctopus>("characters/octopus");
     ExpectAllIn<content::AnimationPrawn>("characters/prawn");
+    ExpectAllIn<content::AnimationTurtle>("characters/turtle");
+    ExpectAllIn<content::AnimationTurtleKid>("characters/turtle");
+    ExpectSkins("characters/turtle", {"Land", "Sea", "Kid"});
     ExpectSkins("characters/octopus", {"Octopus", "Young"});
     ExpectAllIn<content::AnimationBear>("characters/bear");
     ExpectAllIn<content::AnimationBearCub>("characters/bear");
