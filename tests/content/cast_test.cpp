@@ -31,6 +31,7 @@
 #include "content/cast/jellyfish.h"
 #include "content/cast/kangaroo.h"
 #include "content/cast/ladybug.h"
+#include "content/cast/locomotive.h"
 #include "content/cast/monkey.h"
 #include "content/cast/motorcycle.h"
 #include "content/cast/mouse.h"
@@ -45,6 +46,7 @@
 #include "content/cast/shell.h"
 #include "content/cast/snail.h"
 #include "content/cast/squirrel.h"
+#include "content/cast/turtle.h"
 #include "content/cast/whale.h"
 #include "content/cast/whale_listener.h"
 #include "content/cast/wolf.h"
@@ -99,6 +101,7 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationMoto>("characters/motorcycle");
     ExpectSkins("characters/motorcycle", {"Blue_Solo", "Brown_Solo", "Orange_Solo", "Red_Solo", "Yellow_Solo"});
     ExpectAllIn<content::AnimationPlane>("characters/plane");
+    ExpectAllIn<content::AnimationTrain>("characters/locomotive");
     ExpectAllIn<content::AnimationPigPink>("characters/pig");
     ExpectAllIn<content::AnimationPiglets>("characters/piglet");
     ExpectAllIn<content::AnimationHorse>("characters/horse");
@@ -136,6 +139,9 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectSkins("characters/fish", {"Angry"});
     ExpectAllIn<content::AnimationOctopus>("characters/octopus");
     ExpectAllIn<content::AnimationPrawn>("characters/prawn");
+    ExpectAllIn<content::AnimationTurtle>("characters/turtle");
+    ExpectAllIn<content::AnimationTurtleKid>("characters/turtle");
+    ExpectSkins("characters/turtle", {"Land", "Sea", "Kid"});
     ExpectSkins("characters/octopus", {"Octopus", "Young"});
     ExpectAllIn<content::AnimationBear>("characters/bear");
     ExpectAllIn<content::AnimationBearCub>("characters/bear");

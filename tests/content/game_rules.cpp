@@ -159,7 +159,13 @@ Sight NotAt(std::string node, std::string place, float within)
 Sight Plays(std::string who, std::string animation)
 {
     return Holds(who + " plays " + animation, [who, animation](GameRules& rules) {
-        return rules.NodeOf(who)->Attached<SkeletonRenderer>()->CurrentAnimation() == animation;
+        const Node* node = rules.NodeOf(who);
+        auto* skeleton = node ? node->Attached<SkeletonRenderer>() : nullptr;
+        if (!skeleton) {
+            ADD_FAILURE() << "there is no skeleton " << who;
+            return false;
+        }
+        return skeleton->CurrentAnimation() == animation;
     });
 }
 

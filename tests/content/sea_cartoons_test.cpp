@@ -16,6 +16,7 @@ TEST(SeaCartoons, TellWithoutLevelsAndResumeByTheirKeys)
         {"SeaHorse", {"2", "3", "4", "5", "6"}},
         {"Octopus", {"PART_2", "PART_3", "PART_4", "PART_5", "PART_6"}},
         {"Prawn", {"PART_2", "PART_3", "PART_4", "PART_5"}},
+        {"Turtle", {"key1", "key2", "key3", "key4", "key5"}},
     };
     for (const auto& [scene, checkpoints] : stories) {
         SCOPED_TRACE(scene);

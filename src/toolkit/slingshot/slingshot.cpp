@@ -185,12 +185,18 @@ SlingshotPull::Release SlingshotPull::Lift()
 std::vector<Vec2> SlingshotPull::Preview(float step, float otherwiseSeconds) const
 {
     std::vector<Vec2> points;
+    Preview(step, otherwiseSeconds, points);
+    return points;
+}
+
+void SlingshotPull::Preview(float step, float otherwiseSeconds, std::vector<Vec2>& points) const
+{
+    points.clear();
     if (step <= 0)
-        return points;
+        return;
     const float seconds = _isValid ? _jumpTime : otherwiseSeconds;
     for (int i = 0; static_cast<float>(i) * step < seconds; ++i)
         points.push_back(_flight.PositionAt(static_cast<float>(i) * step));
-    return points;
 }
 
 Vec2 SlingshotPull::LandingPoint(float landingY, float minX, float maxX) const

@@ -141,6 +141,8 @@ public:
     bool IsValid() const { return _isValid; }
     /// The arc to draw: up to the landing line for a good pull, else this long.
     std::vector<Vec2> Preview(float step, float otherwiseSeconds) const;
+    /// The same into a list that is kept from frame to frame, so that a pull allocates nothing.
+    void Preview(float step, float otherwiseSeconds, std::vector<Vec2>& points) const;
     /// Where a throw comes down at the landing line's height `landingY`: the arc after the last good pull's flight
     /// time, its x kept between `minX` and `maxX`.
     Vec2 LandingPoint(float landingY, float minX, float maxX) const;

@@ -1,0 +1,108 @@
+#include "content/game_rules.h"
+
+#include "engine/scene/scene.h"
+#include "playtest/player/eyes.h"
+#include "templates/avoid_obstacles/obstacle.h"
+
+namespace cloud_rules_test {
+
+using namespace tests;
+using namespace engine;
+namespace Eyes = playtest::Eyes;
+
+TEST_F(GameRules, SortTheAnimalsByTheirClouds)
+{
+    Play({"Cloud", "t2_c18_a2_p2_Cloud_similar", "Shapes", 1.5f},
+         {
+             {.Does = Listen("CLOUD_MOM_8")},
+             // The hare is no duck: it goes back, and the clouds change places.
+             {.Does = Drag("Shapes/Hare", "Shapes/Clouds/Duck"), .Unheard = "RightAction", .Sees = {HeardTryAgain()}},
+             {.Does = Drag("Shapes/Hare", "Shapes/Clouds/Bunny"), .Hears = "RightAction"},
+             {.Does = Idle(8.5f), .Finger = true},
+             {.Does = Drag("Shapes/Duck", "Shapes/Clouds/Duck"), .Hears = "RightAction"},
+             {.Does = Idle(1)},
+             {.Does = Drag("Shapes/Sheep", "Shapes/Clouds/Sheep"), .Hears = "RightAction"},
+             {.Does = Drag("Shapes/Elephant", "Shapes/Clouds/Elephant"), .Ends = true, .Praised = true},
+         });
+}
+
+/// Taps the cloud that the thing of that name hides behind.
+Gesture TapCloudOf(std::string thing)
+{
+    return Do("tap the cloud of the " + thing, [thing](GameRules& rules) {
+        const Node* hidden = FindNode(thing);
+        ASSERT_NE(hidden, nullptr);
+        rules.Hands().Tap(Eyes::ToScreen(hidden->Parent()->Position()));
+    });
+}
+
+TEST_F(GameRules, FindWhatHidesBehindTheClouds)
+{
+    Play({"Cloud", "t2_c18_a2_p3_Cloud_hide", "Hiding", 2},
+         {
+             {.Does = Listen("CLOUD_MOM_12")},
+             // The balloon is not the plane: the clouds swell and the things change places.
+             {.Does = TapCloudOf("Balloon"), .Unheard = "RightAction", .Sees = {HeardTryAgain()}},
+             // The idle clock runs while the clouds are back to their size.
+             {.Does = Idle(7), .Finger = true},
+             {.Does = TapCloudOf("Plane"), .Hears = "RightAction"},
+             {.Does = Listen("CLOUD_MOM_13")},
+             {.Does = TapCloudOf("Balloon"), .Hears = "RightAction"},
+             {.Does = Listen("CLOUD_MOM_14")},
+             {.Does = TapCloudOf("Rainbow"), .Hears = "RightAction"},
+             {.Does = Listen("CLOUD_MOM_15")},
+             {.Does = TapCloudOf("Kite"), .Hears = "RightAction"},
+             {.Does = Listen("CLOUD_MOM_16")},
+             {.Does = TapCloudOf("Bird"), .Ends = true},
+         });
+}
+
+/// The kite's counter, as a number.
+int Passed()
+{
+    const std::string counter = GameRules::CounterText();
+    return counter.empty() ? 0 : std::stoi(counter.substr(0, counter.find('/')));
+}
+
+/// Taps something that comes at the kite, once it is well in view.
+Gesture TapAnObstacle()
+{
+    return Do("tap what comes", [](GameRules& rules) {
+        const auto inView = []() -> const templates::Obstacle* {
+            const Rect view = Eyes::View();
+            for (const auto* obstacle : FindComponents<templates::Obstacle>()) {
+                const Vec2 at = obstacle->GetNode()->Position();
+                if (obstacle->IsInteractive() && at.x < view.Max.x - 2 && at.x > view.Min.x + 8 && at.y > view.Min.y &&
+                    at.y < view.Max.y)
+                    return obstacle;
+            }
+            return nullptr;
+        };
+        ASSERT_TRUE(rules.WaitUntil([&] { return inView() != nullptr; }, 15)) << "nothing came";
+        const auto* obstacle = inView();
+        const Vec2 middle((obstacle->MinBoundX() + obstacle->MaxBoundX()) / 2,
+                          (obstacle->MinBoundY() + obstacle->MaxBoundY()) / 2);
+        rules.Hands().Tap(Eyes::ToScreen(middle));
+    });
+}
+
+TEST_F(GameRules, FlyTheKitePastWhatComes)
+{
+    Play({"Cloud", "t2_c18_a2_p4_Cloud_lead", "Flying", 1},
+         {
+             {.Does = Listen("CLOUD_MOM_20")},
+             // What comes is no kite to steer: touching it is a wrong move.
+             {.Does = TapAnObstacle(), .Sees = {HeardTryAgain()}},
+             // Something that flies by counts once it has passed the kite, whether it bumped into it or not.
+             {.Does = Idle(8), .Sees = {Holds("one passed", [](GameRules&) { return Passed() >= 1; })}},
+             {.Does = Do("watch five go by",
+                         [](GameRules& rules) {
+                             EXPECT_TRUE(rules.WaitUntil([] { return Passed() >= 5; }, 60)) << "they did not pass";
+                         }),
+              .Shows = "5/6"},
+             // The sixth wins, and the kite flies off.
+             {.Does = Idle(0.1f), .Ends = true, .Praised = true},
+         });
+}
+
+} // namespace cloud_rules_test

@@ -1,0 +1,312 @@
+#include "content/game_rules.h"
+#include "engine/skeleton/skeleton_renderer.h"
+#include "playtest/player/eyes.h"
+
+namespace monkey_rules_test {
+
+using namespace tests;
+using namespace engine;
+
+/// Every monkey seated in the jungle's palms, wherever the tiles have carried them.
+std::vector<SkeletonRenderer*> MonkeysInThePalms(GameRules& rules)
+{
+    std::vector<SkeletonRenderer*> monkeys;
+    for (const Node* tree : rules.NodeOf("Jungle/Trees")->Children()) {
+        for (const Node* seat : tree->Children()) {
+            for (Node* monkey : seat->Children()) {
+                if (auto* skeleton = monkey->Attached<SkeletonRenderer>())
+                    monkeys.push_back(skeleton);
+            }
+        }
+    }
+    return monkeys;
+}
+
+bool IsInView(Vec2 point)
+{
+    constexpr float margin = 1.5f;
+    const Rect view = playtest::Eyes::View();
+    return point.x > view.Min.x + margin && point.x < view.Max.x - margin;
+}
+
+/// Waits for a monkey that still sits in its palm to be in view, and taps it.
+Gesture TapAHidingMonkey()
+{
+    return Do("tap a monkey in a palm", [](GameRules& rules) {
+        SkeletonRenderer* found = nullptr;
+        rules.WaitUntil(
+            [&] {
+                for (SkeletonRenderer* monkey : MonkeysInThePalms(rules)) {
+                    if (monkey->CurrentAnimation() == "Sit" && IsInView(monkey->GetNode()->Position()))
+                        return (found = monkey) != nullptr;
+                }
+                return false;
+            },
+            30);
+        if (!found)
+            return ADD_FAILURE() << "no monkey sits in view";
+        rules.TapWorld(Vec2(found->GetNode()->Position()) + Vec2(0, 0.7f));
+    });
+}
+
+/// Taps a monkey that has been found and dances on the ground.
+Gesture TapAFoundMonkey()
+{
+    return Do("tap a monkey found already", [](GameRules& rules) {
+        for (SkeletonRenderer* monkey : MonkeysInThePalms(rules)) {
+            if (monkey->CurrentAnimation().starts_with("Dance") && IsInView(monkey->GetNode()->Position()))
+                return rules.TapWorld(Vec2(monkey->GetNode()->Position()) + Vec2(0, 0.7f));
+        }
+        ADD_FAILURE() << "no monkey dances in view";
+    });
+}
+
+TEST_F(GameRules, MonkeyFindInTheJungle)
+{
+    Play({.Scene = "Monkey",
+          .Checkpoint = "t3_c10_a3_p1_Monkey_intro_1",
+          .Node = "Find",
+          .Seconds = 2,
+          .Before = {Listen("KID_3")},
+          .Task = "MOM_6"},
+         {
+             {.Does = Listen("MOM_4")},
+             {.Does = TapNothing(), .Unheard = "RightAction"},
+             {.Does = Idle(6), .Finger = false},
+             {.Does = Idle(1.5f), .Finger = true},
+             // The first find: counted aloud, and then the jungle begins to move.
+             {.Does = TapAHidingMonkey(), .Hears = "ONE", .Finger = false},
+             {.Does = Listen("MOM_5"), .Shows = "1/6"},
+             // A monkey found already is not found again; the first such tap says the task again.
+             {.Does = TapAFoundMonkey(), .Shows = "1/6", .Unheard = "RightAction", .TaskAgain = true},
+             {.Does = TapAHidingMonkey(), .Shows = "2/6", .Hears = "TWO", .Praised = false},
+             {.Does = TapAHidingMonkey(), .Shows = "3/6", .Hears = "THREE"},
+             {.Does = TapAHidingMonkey(), .Shows = "4/6"},
+             {.Does = TapAHidingMonkey(), .Shows = "5/6", .Praised = false},
+             {.Does = TapAHidingMonkey(), .Ends = true, .Hears = "MOM_10", .Praised = true},
+         });
+}
+
+TEST_F(GameRules, MonkeyCouples)
+{
+    Play({"Monkey", "t3_c10_a3_p3_Monkey_couple", "Couples", 2.5f},
+         {
+             {.Does = Listen("MOM_13")},
+             {.Does = Idle(2)},
+             {.Does = TapNothing(), .Unheard = "RightAction"},
+             {.Does = Tap("BananaOne", {0, 1.2f}),
+              .Unheard = "RightAction",
+              .Sees = {Plays("BananaOne", "Idle_Stay_Banana")}},
+             // The same monkey again is a wrong tap; it stays picked.
+             {.Does = Tap("BananaOne", {0, 1.2f}), .Unheard = "RightAction", .TriedAgain = true},
+             // One of the other couple turns both back, quietly.
+             {.Does = Tap("LilyOne", {0, 1.2f}),
+              .Unheard = "WrongAction",
+              .Sees = {Plays("LilyOne", "Idle_Stay_Lily")},
+              .TriedAgain = false},
+             {.Does = Idle(3), .Sees = {Plays("BananaOne", "Idle_Stay"), Plays("LilyOne", "Idle_Stay")}},
+             {.Does = Tap("BananaTwo", {0, 1.2f}), .Unheard = "RightAction"},
+             {.Does = Tap("BananaOne", {0, 1.2f}), .Hears = "RightAction", .Praised = false},
+             {.Does = Tap("LilyTwo", {0, 1.2f})},
+             {.Does = Tap("LilyOne", {0, 1.2f}), .Hears = "RightAction", .Seconds = 3, .Praised = true},
+             // The second round, at new places, with its own task.
+             {.Does = Listen("MOM_12")},
+             {.Does = Tap("LilyOne", {0, 1.2f})},
+             {.Does = Tap("LilyTwo", {0, 1.2f}), .Hears = "RightAction"},
+             {.Does = Tap("BananaTwo", {0, 1.2f})},
+             {.Does = Tap("BananaOne", {0, 1.2f}), .Ends = true, .Hears = "RightAction", .Praised = true},
+         });
+}
+
+constexpr Vec2 LianaPivot{112.2f, 4.6f};
+constexpr float LianaLength = 6.8f;
+
+/// Takes hold of the monkey on the liana, pulls it round the liana's top to a turn, and lets go.
+Gesture PullTheLiana(float degrees)
+{
+    return Do(fmt::format("pull the liana to {} degrees", degrees), [degrees](GameRules& rules) {
+        const Vec2 hold = rules.NodeOf("Liana/Hold")->Position();
+        const float turn = glm::radians(degrees);
+        const Vec2 to = LianaPivot + LianaLength * Vec2(std::sin(turn), -std::cos(turn));
+        rules.Hands().Drag(playtest::Eyes::ToScreen(hold), playtest::Eyes::ToScreen(to), 0.8f, 0.2f);
+        rules.Hands().WaitFrames(2);
+    });
+}
+
+bool SomeoneHangsOnTheLiana(GameRules& rules)
+{
+    return std::ranges::any_of(rules.NodeOf("Liana/Hold")->Children(), [](const Node* child) {
+        auto* monkey = child->Attached<SkeletonRenderer>();
+        return monkey && monkey->CurrentAnimation() == "Idle_On_Liana";
+    });
+}
+
+Sight HangsOnTheLiana()
+{
+    return Holds("a monkey hangs on the liana", SomeoneHangsOnTheLiana);
+}
+
+Sight NotHangingOnTheLiana()
+{
+    return Holds("nobody hangs on the liana", [](GameRules& rules) { return !SomeoneHangsOnTheLiana(rules); });
+}
+
+/// Until the next monkey hangs on the liana.
+Gesture WaitForTheNextMonkey()
+{
+    return Do("wait for the next monkey", [](GameRules& rules) {
+        rules.WaitUntil(
+            [&] {
+                for (const char* name : {"Monkeys/One", "Monkeys/Two", "Monkeys/Three"}) {
+                    const Node* monkey = rules.NodeOf(name);
+                    if (monkey->Parent() == rules.NodeOf("Liana/Hold"))
+                        return true;
+                }
+                return false;
+            },
+            20);
+    });
+}
+
+TEST_F(GameRules, MonkeySwingsToTheBananas)
+{
+    Play({"Monkey", "t3_c10_a3_p4_Monkey_bananas", "Sling", 2.5f},
+         {
+             {.Does = Listen("MOM_15")},
+             {.Does = WaitForTheNextMonkey()},
+             {.Does = TapNothing(), .Unheard = "RightAction"},
+             // To the wrong side: the pull is called off and the monkey stays.
+             {.Does = PullTheLiana(-25), .Unheard = "RightAction", .Sees = {HangsOnTheLiana()}},
+             {.Does = Idle(4), .Finger = false},
+             {.Does = Idle(2.5f), .Finger = true},
+             // A good pull: it lands by the bananas, and puts one on its head.
+             {.Does = PullTheLiana(35),
+              .Hears = "RightAction",
+              .Sees = {Plays("Monkeys/One", "Sit_Happy"), NotHangingOnTheLiana()},
+              .Seconds = 3,
+              .Praised = true},
+             {.Does = WaitForTheNextMonkey()},
+             // A feeble pull still throws, short of the bananas: a try-again, and the monkey goes off sadly.
+             {.Does = PullTheLiana(8),
+              .Unheard = "RightAction",
+              .Sees = {Plays("Monkeys/Two", "Sit_Sad")},
+              .Seconds = 3,
+              .Praised = false,
+              .TriedAgain = true},
+             {.Does = WaitForTheNextMonkey()},
+             // The last monkey gets there whatever the pull.
+             {.Does = PullTheLiana(8), .Ends = true, .Hears = "RightAction", .Praised = true},
+         });
+}
+
+/// The palm that the monkey sits on, and the next one to the right of it.
+std::pair<const Node*, const Node*> PalmsOfTheMonkey(GameRules& rules)
+{
+    std::vector<const Node*> palms;
+    for (const Node* pair : rules.NodeOf("Palms/Trees")->Children()) {
+        for (const Node* palm : pair->Children())
+            palms.push_back(palm);
+    }
+    const auto point = [](const Node* palm) { return palm->Children().front(); };
+    const auto sitOn = std::ranges::find_if(palms, [&](const Node* palm) {
+        return std::ranges::any_of(point(palm)->Children(),
+                                   [](const Node* child) { return child->Attached<SkeletonRenderer>(); });
+    });
+    if (sitOn == palms.end())
+        return {nullptr, nullptr};
+    const float x = point(*sitOn)->Position().x;
+    const Node* next = nullptr;
+    for (const Node* palm : palms) {
+        const float px = point(palm)->Position().x;
+        if (px > x + 0.5f && (!next || px < point(next)->Position().x))
+            next = palm;
+    }
+    return {*sitOn, next};
+}
+
+/// Waits for the monkey to sit on a palm.
+const Node* SeatedOn(GameRules& rules)
+{
+    const Node* palm = nullptr;
+    rules.WaitUntil([&] { return (palm = PalmsOfTheMonkey(rules).first) != nullptr; }, 20);
+    return palm;
+}
+
+Gesture TapTheNextPalm()
+{
+    return Do("tap the next palm", [](GameRules& rules) {
+        const Node* seat = SeatedOn(rules);
+        if (!seat)
+            return ADD_FAILURE() << "no monkey sits on a palm";
+        const Node* next = PalmsOfTheMonkey(rules).second;
+        if (!next)
+            return ADD_FAILURE() << "no palm right of the monkey";
+        // The child jumps faster than the palms come: it waits for the next one to come into view.
+        rules.WaitUntil([&] { return IsInView(next->Position()); }, 30);
+        rules.TapWorld(Vec2(next->Position()) + Vec2(0, 3));
+        rules.Wait(0.3f);
+        // A pulse of the hints holds taps back for a moment: the child taps again.
+        if (PalmsOfTheMonkey(rules).first == seat) {
+            rules.Wait(0.5f);
+            rules.TapWorld(Vec2(next->Position()) + Vec2(0, 3));
+        }
+        rules.Wait(1);
+    });
+}
+
+Gesture TapTheMonkeysPalm()
+{
+    return Do("tap the monkey's own palm", [](GameRules& rules) {
+        if (const Node* palm = SeatedOn(rules))
+            rules.TapWorld(Vec2(palm->Position()) + Vec2(0, 2));
+    });
+}
+
+/// Between two palms, low down: into the void.
+Gesture TapTheGap()
+{
+    return Do("tap the gap after the monkey's palm", [](GameRules& rules) {
+        if (const Node* palm = SeatedOn(rules))
+            rules.TapWorld({palm->Position().x + 2, -26});
+    });
+}
+
+TEST_F(GameRules, MonkeyFromPalmToPalm)
+{
+    std::vector<Move> moves{
+        {.Does = Listen("MOM_18")},
+        {.Does = TapAt({-0.67f, -19}), .Unheard = "RightAction"},
+        {.Does = TapTheMonkeysPalm(), .Unheard = "RightAction"},
+        {.Does = TapTheNextPalm(), .Hears = "RightAction"},
+        // Into the void: the monkey falls, another comes down, and the jumps made still count.
+        {.Does = TapTheGap(), .Unheard = "RightAction", .Finger = false, .Seconds = 5},
+        {.Does = TapTheGap(), .Unheard = "RightAction", .Finger = true, .Seconds = 5},
+    };
+    for (int jump = 2; jump < 15; ++jump)
+        moves.push_back({.Does = TapTheNextPalm(), .Hears = "RightAction", .Praised = false});
+    moves.push_back({.Does = TapTheNextPalm(), .Ends = true, .Praised = true});
+    Play({"Monkey", "t3_c10_a3_p5_Monkey_jump", "Walk", 1}, moves);
+}
+
+TEST_F(GameRules, MonkeyParty)
+{
+    Play({"Monkey", "gameplay_Monkey_dancing", "Party", 1},
+         {
+             {.Does = Listen("MOM_20")},
+             {.Does = Tap("Walk/Monkeys/One", {0, 0.8f}),
+              .Hears = "RightAction",
+              .Sees = {Plays("Walk/Monkeys/One", "Dance")}},
+             // A monkey that dances already is not started again.
+             {.Does = Tap("Walk/Monkeys/One", {0, 0.8f}), .Unheard = "RightAction", .TriedAgain = false},
+             {.Does = Tap("Walk/Monkeys/Two", {0, 0.8f}),
+              .Hears = "RightAction",
+              .Sees = {Plays("Walk/Monkeys/Two", "Dance_1")}},
+             {.Does = Idle(3), .Sees = {Plays("Walk/Monkeys/One", "Idle_Stay")}},
+             {.Does = Idle(6), .Finger = false, .Praised = false},
+             {.Does = Idle(2.5f), .Finger = true},
+             // It ends by itself, 35 s after it began.
+             {.Does = Idle(5), .Ends = true, .Praised = true},
+         });
+}
+
+} // namespace monkey_rules_test
