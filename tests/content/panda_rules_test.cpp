@@ -1,0 +1,167 @@
+#include "content/game_rules.h"
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
+#include "engine/skeleton/skeleton_renderer.h"
+#include "playtest/player/eyes.h"
+
+namespace panda_rules_test {
+
+using namespace engine;
+using namespace tests;
+
+/// On the middle of a sitting panda of the counting game.
+Gesture TapPanda(std::string spot)
+{
+    return Tap("Spots/" + spot, {0, 0.9f});
+}
+
+TEST_F(GameRules, CountThePandas)
+{
+    Play({"Panda", "t3_c12_a3_p2_panda_count", "Count", 2, {}, {}, "MOM_9"},
+         {
+             // Taps before the task has been said do nothing.
+             {.Does = TapPanda("One"), .Unheard = "RightAction", .Seconds = 0.3f},
+             {.Does = Listen("MOM_9")},
+             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = TapPanda("One"), .Hears = "ONE", .Sees = {Plays("Pandas/One", "Sit_Wave")}, .Seconds = 0.5f},
+             // A panda counted already is not counted again: it giggles, and that is a wrong tap.
+             {.Does = TapPanda("One"), .Unheard = "TWO", .Seconds = 2.5f},
+             {.Does = TapPanda("One"), .Unheard = "TWO", .Sees = {Plays("Pandas/One", "Sit_Tap")}, .Seconds = 0.3f},
+             {.Does = Idle(8.5f), .Finger = false},
+             {.Does = Idle(1), .Finger = true},
+             {.Does = TapPanda("Three"), .Hears = "TWO", .Finger = false},
+             {.Does = TapPanda("Two"), .Hears = "THREE"},
+             {.Does = TapPanda("Four"), .Hears = "FOUR", .Praised = false},
+             {.Does = TapPanda("Five"), .Ends = true, .Hears = "MOM_10", .Praised = true},
+         });
+}
+
+/// Presses on the panda that sits on the palm, pulls it back by that much, rests, and lets go.
+Gesture Pull(Vec2 by)
+{
+    return Do(fmt::format("pull the panda back by ({}, {}) and let go", by.x, by.y), [by](GameRules& rules) {
+        const Vec2 seat = Vec2(rules.NodeOf("Palm/Low/Mid/Top/Seat")->Position()) + Vec2(0, 0.6f);
+        rules.Hands().Drag(playtest::Eyes::ToScreen(seat), playtest::Eyes::ToScreen(seat + by), 1, 0.3f);
+        rules.Hands().WaitFrames(2);
+    });
+}
+
+const std::string Seat = "Palm/Low/Mid/Top/Seat";
+
+/// Presses on the left of that panda wherever it is, as a pull begins, and pulls back as from the palm.
+Gesture PullAgain(std::string panda, Vec2 by)
+{
+    return Do("pull " + panda + " again where it is", [panda, by](GameRules& rules) {
+        const Vec2 middle = Vec2(rules.NodeOf(panda)->Position()) + Vec2(-0.8f, 0.8f);
+        rules.Hands().Drag(playtest::Eyes::ToScreen(middle), playtest::Eyes::ToScreen(middle + by), 1, 0.3f);
+        rules.Hands().WaitFrames(2);
+    });
+}
+
+TEST_F(GameRules, ThrowThePandasToThePillow)
+{
+    const Vec2 wellBack{-2.6f, 1}, aLittle{-0.4f, 0.2f}, halfway{-1.2f, 0.4f};
+    Play({"Panda", "t3_c12_a3_p3_panda_sleep", "Sleep", 5, {}, {}, "MOM_25"},
+         {
+             {.Does = Listen("MOM_25")},
+             // Pulled too little, the panda stays on the palm: a wrong move.
+             {.Does = Pull(aLittle), .Unheard = "RightAction", .Sees = {At("Sleepy1", Seat)}, .TriedAgain = true},
+             // Pulled half the way it flies, but falls short of the pillow, tumbles and walks off.
+             {.Does = Pull(halfway), .Unheard = "RightAction", .Sees = {NotAt("Sleepy1", Seat), At("Sleepy2", Seat)}},
+             {.Does = Pull(wellBack), .Seconds = 0.05f},
+             // The panda in the air has had its throw: caught and pulled again as it leaves the palm, it is not
+             // thrown twice, and the next one is not skipped.
+             {.Does = PullAgain("Sleepy2", wellBack),
+              .Hears = "RightAction",
+              .Sees = {At("Sleepy3", Seat)},
+              .Seconds = 5,
+              .Praised = true},
+             {.Does = TapNothing(), .Unheard = "RightAction", .Seconds = 0.3f},
+             {.Does = Idle(8.2f), .Finger = false},
+             {.Does = Idle(1), .Finger = true},
+             // The last one always lands on the pillow.
+             {.Does = Pull(halfway), .Ends = true, .Hears = "RightAction"},
+         });
+}
+
+/// Three throws from the panda's place, each well back: every panda lands on the pillow, in a window of any shape.
+std::vector<Move> ThreeGoodThrows()
+{
+    const Vec2 wellBack{-2.6f, 1};
+    return {
+        {.Does = Listen("MOM_25")},
+        {.Does = Pull(wellBack), .Hears = "RightAction", .Sees = {At("Sleepy2", Seat)}},
+        {.Does = Pull(wellBack), .Hears = "RightAction", .Sees = {At("Sleepy3", Seat)}},
+        {.Does = Pull(wellBack), .Ends = true, .Hears = "RightAction"},
+    };
+}
+
+class WindowShape : public GameRules {
+protected:
+    ~WindowShape() override { Screen::SetWindowSize(std::nullopt); }
+};
+
+TEST_F(WindowShape, ThrowThePandasAtFourToThree)
+{
+    Screen::SetWindowSize(Vec2(1600, 1200));
+    Play({"Panda", "t3_c12_a3_p3_panda_sleep", "Sleep", 8}, ThreeGoodThrows());
+}
+
+TEST_F(WindowShape, ThrowThePandasAtTwentyOneToNine)
+{
+    Screen::SetWindowSize(Vec2(2520, 1080));
+    Play({"Panda", "t3_c12_a3_p3_panda_sleep", "Sleep", 8}, ThreeGoodThrows());
+}
+
+/// The space bar of a keyboard, which mixes the food.
+Gesture PressSpace()
+{
+    return Do("press the space bar", [](GameRules&) {
+        InputFeed::PressKey(Key::Space);
+        InputFeed::ReleaseKey(Key::Space);
+    });
+}
+
+TEST_F(GameRules, FeedThePanda)
+{
+    Play({"Panda", "t3_c12_a3_p4_panda_feed", "Feed", 3, {}, {}, "MOM_13_1"},
+         {
+             // While the task is said the food is not mixed, and mixing it opens no way to feed the panda early.
+             {.Does = PressSpace(), .Seconds = 1.5f},
+             {.Does = Tap("Food/Bamboo1"), .Unheard = "RightAction", .Seconds = 0.3f},
+             {.Does = Listen("MOM_13_1")},
+             {.Does = Tap("Food/Fish"), .Unheard = "RightAction", .Sees = {Plays("Panda", "No")}, .Seconds = 0.3f},
+             {.Does = Idle(2)},
+             {.Does = Tap("Food/Bamboo2"), .Hears = "ONE", .Sees = {Plays("Panda", "Eat_Bamboo")}, .Seconds = 2},
+             {.Does = TapNothing(), .Unheard = "RightAction"},
+             {.Does = Tap("Spot"), .Unheard = "RightAction", .Sees = {Plays("Panda", "No")}, .Seconds = 0.3f},
+             {.Does = Idle(2)},
+             {.Does = Tap("Food/Bamboo1"), .Hears = "TWO", .Praised = false},
+             {.Does = Tap("Food/Cheese"), .Unheard = "THREE"},
+             {.Does = Idle(5.5f), .Finger = false},
+             {.Does = Idle(1.5f), .Finger = true},
+             {.Does = Tap("Food/Bamboo3"), .Ends = true, .Hears = "MOM_14", .Praised = true},
+         });
+}
+
+TEST_F(GameRules, DrawTheClaws)
+{
+    Play({"Panda", "t3_c12_a3_p6_panda_countfinger", "Claws", 1, {Listen("MOM_22")}, {}, "MOM_22"},
+         {
+             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Outlines/Three"), .Hears = "RightAction"},
+             // A claw drawn already is drawn no more.
+             {.Does = Tap("Outlines/Three"), .Unheard = "RightAction"},
+             {.Does = Tap("Paw"), .Unheard = "RightAction", .Sees = {Plays("Paw", "Tap_7")}, .Seconds = 0.3f},
+             {.Does = Idle(4.2f), .Sees = {Plays("Paw", "Waiting")}},
+             {.Does = Idle(4), .Finger = false},
+             {.Does = Idle(1), .Finger = true},
+             {.Does = Tap("Outlines/One"), .Hears = "RightAction", .Finger = false},
+             {.Does = Tap("Outlines/Two"), .Hears = "RightAction"},
+             {.Does = Tap("Outlines/Four"), .Hears = "RightAction"},
+             {.Does = Tap("Outlines/Five"), .Hears = "RightAction", .Praised = false},
+             {.Does = Tap("Outlines/Six"), .Ends = true, .Hears = "RightAction", .Praised = true},
+         });
+}
+
+} // namespace panda_rules_test
