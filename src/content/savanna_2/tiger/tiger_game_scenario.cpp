@@ -97,16 +97,16 @@ class TigerGameScenario : public GameScenario<TigerGameContext> {
                      }),
             Together({
                 Growl(),
-                WalkTo(Context.Tiger_Cub_medium, {103.84f, -2.82f}, Cub::Walk, Name(Cub::Idle_with_tiger), Pace),
-                WalkTo(Context.Tiger_Cub_small, {101.1f, -2.69f}, Cub::Walk, Name(Cub::Idle_with_tiger), Pace),
+                WalkTo(Context.Tiger_Cub_medium, {97.4f, -2.82f}, Cub::Walk, Name(Cub::Idle_with_tiger), Pace),
+                WalkTo(Context.Tiger_Cub_small, {94.2f, -2.69f}, Cub::Walk, Name(Cub::Idle_with_tiger), Pace),
             }),
             Voice(TIGER_MOM_17),
             Voice(TIGER_KID_18),
-            MoveCamera({125.45f, 0}, {.Time = 5, .Ease = Ease::InOutQuad, .WaitForEnd = false}),
+            MoveCamera({125.45f, 0}, {.Time = 9, .Ease = Ease::InOutQuad, .WaitForEnd = false}),
             Together({
-                WalkTo(Context.Tiger, {124.65f, -3.46f}, Mother::Walk, drinking, Pace),
-                WalkTo(Context.Tiger_Cub_medium, {124.74f, -4.16f}, Cub::Walk, drinking, Pace),
-                WalkTo(Context.Tiger_Cub_small, {123.92f, -4.66f}, Cub::Walk, drinking, Pace),
+                WalkTo(Context.Tiger, {120.8f, -3.46f}, Mother::Walk, drinking, Pace),
+                WalkTo(Context.Tiger_Cub_medium, {126.2f, -4.15f}, Cub::Walk, drinking, Pace),
+                WalkTo(Context.Tiger_Cub_small, {129.5f, -4.35f}, Cub::Walk, drinking, Pace),
             }),
             Animate(Context.Tiger, Mother::Drink),
             Animate(Context.Tiger_Cub_medium, Cub::Drink),
@@ -152,15 +152,15 @@ class TigerGameScenario : public GameScenario<TigerGameContext> {
                      [this] {
                          Place(Context.Tumo, {192.54f, -3.52f});
                          Place(Context.Tiger, {201.25f, -3.33f});
-                         Place(Context.Tiger_Cub_medium, {199.87f, -5.16f});
-                         Place(Context.Tiger_Cub_small, {205.68f, -4.21f});
+                         Place(Context.Tiger_Cub_medium, {196.0f, -4.6f});
+                         Place(Context.Tiger_Cub_small, {206.6f, -4.21f});
                      }),
             MoveCamera({225.4f, 0}, {.Time = 10, .Ease = Ease::InOutQuad, .WaitForEnd = false}),
             Together({
                 WalkTo(Context.Tumo, {238.52f, -3.52f}, Walk, Name(Idle), Pace),
                 WalkTo(Context.Tiger, {243.61f, -3.33f}, Mother::Walk, Name(Mother::Idle), Pace),
-                WalkTo(Context.Tiger_Cub_medium, {239.8f, -5.16f}, Cub::Walk, Name(Cub::Idle), Pace),
-                WalkTo(Context.Tiger_Cub_small, {249.81f, -4.21f}, Cub::Walk, Name(Cub::Idle), Pace),
+                WalkTo(Context.Tiger_Cub_medium, {235.93f, -4.6f}, Cub::Walk, Name(Cub::Idle), Pace),
+                WalkTo(Context.Tiger_Cub_small, {250.73f, -4.21f}, Cub::Walk, Name(Cub::Idle), Pace),
                 InTurn({
                     Voice(TIGER_MOM_30),
                     Talk(Context.Tumo, TIGER_KID_31, Walk_Talk, {.Idle = Walk}),
@@ -186,10 +186,10 @@ class TigerGameScenario : public GameScenario<TigerGameContext> {
             Animate(Context.Tumo, Idle_Surprise),
             FadeInAt({300, 0},
                      [this] {
-                         Place(Context.Tumo, {293.98f, -4.94f});
-                         Place(Context.Tiger, {300, -3.14f});
-                         Place(Context.Tiger_Cub_medium, {306.5f, -2.35f});
-                         Place(Context.Tiger_Cub_small, {300.46f, -3.62f});
+                         Place(Context.Tumo, {291.8f, -4.94f});
+                         Place(Context.Tiger, {298.3f, -3.14f});
+                         Place(Context.Tiger_Cub_medium, {307.9f, -2.9f});
+                         Place(Context.Tiger_Cub_small, {304.0f, -3.3f});
                      },
                      {.Delay = 0.3f}),
             Voice(TIGER_MOM_29),
