@@ -27,6 +27,8 @@ Gesture Drag(std::string from, std::string to, float seconds = 0.8f);
 /// Draws along the dots of a guide line that lie below that node, from the one nearest it, up to that share of them,
 /// and lifts. The finger goes on a little past the last dot it reaches, as a hand does.
 Gesture TraceDots(std::string parent, float share = 1);
+/// Rubs to and fro across the whole of that node's picture, row by row, without lifting the finger.
+Gesture Scrub(std::string picture);
 Gesture Idle(float seconds);
 /// Waits until that line has been said, or with none until the voice falls quiet, as a child who listens to the
 /// task. After the line, the voice is given a moment's quiet too.

@@ -9,27 +9,6 @@ using namespace tests;
 using namespace engine;
 namespace Eyes = playtest::Eyes;
 
-/// Rubs to and fro across the whole of a patch of snow, row by row.
-Gesture Scrub(std::string patch)
-{
-    return Do("scrub the " + patch, [patch](GameRules& rules) {
-        const Rect area = rules.NodeOf(patch)->Attached<SpriteRenderer>()->Bounds();
-        constexpr int rows = 8;
-        const auto at = [&area](float x, int row) {
-            const float y = glm::mix(area.Min.y, area.Max.y, 0.2f + 0.6f * static_cast<float>(row) / (rows - 1));
-            return Eyes::ToScreen({glm::mix(area.Min.x, area.Max.x, x), y});
-        };
-        rules.Hands().Press(at(0.1f, 0));
-        rules.Hands().WaitFrames(2);
-        for (int row = 0; row < rows; ++row) {
-            rules.Hands().SlideTo(at(row % 2 == 0 ? 0.9f : 0.1f, row), 0.4f);
-            if (row + 1 < rows)
-                rules.Hands().SlideTo(at(row % 2 == 0 ? 0.9f : 0.1f, row + 1), 0.1f);
-        }
-        rules.Hands().Lift();
-    });
-}
-
 TEST_F(GameRules, CleanTheCar)
 {
     Play({"Snow", "t2_c17_a1_p2_Snow_clean", "CarUnderSnow", 2},

@@ -1,0 +1,125 @@
+#include "content/game_rules.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "playtest/player/eyes.h"
+
+namespace jellyfish_rules_test {
+
+using namespace tests;
+using namespace engine;
+namespace Eyes = playtest::Eyes;
+
+#define ID(rest)                                                                                                       \
+    "t4_\u0441"                                                                                                        \
+    "14_a1_" rest
+
+TEST_F(GameRules, FindThingsOnTheSeabed)
+{
+    Play({"Jellyfish", ID("p2_jellyfish_surface"), "Seabed", 2.5f},
+         {
+             {.Does = Listen("SL_MOM_7")},
+             // Open sand is wrong; so is a thing of another kind, and then everything on the seabed shakes.
+             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Shells/A"), .Unheard = "RightAction"},
+             // Any stone will do.
+             {.Does = Tap("Stones/C"), .Hears = "RightAction", .Praised = true},
+             {.Does = Listen("SL_MOM_8")},
+             {.Does = Listen("SL_MOM_7")},
+             {.Does = Idle(9.5f), .Finger = true},
+             {.Does = Tap("Shells/B"),
+              .Hears = "RightAction",
+              .Sees = {Plays("Shells/B", "Idle_Open")},
+              .Praised = true},
+             {.Does = Listen("SL_MOM_9")},
+             {.Does = Listen("SL_MOM_7")},
+             {.Does = Tap("Stones/A"), .Unheard = "RightAction"},
+             {.Does = Tap("Weeds/B"), .Ends = true, .Hears = "RightAction", .Praised = true},
+         });
+}
+
+/// Draws round the ring from its first dot, through every one in turn, and back to the first.
+Gesture DrawRound(std::string ring)
+{
+    return Do("draw round " + ring, [ring](GameRules& rules) {
+        std::vector<Vec2> dots;
+        for (const SpriteRenderer* dot : rules.NodeOf(ring)->FindAllBelow<SpriteRenderer>())
+            dots.emplace_back(dot->GetNode()->Position());
+        dots.push_back(dots.front());
+        rules.Hands().Press(Eyes::ToScreen(dots.front()));
+        rules.Hands().WaitFrames(2);
+        for (size_t i = 1; i < dots.size(); ++i) {
+            rules.Hands().SlideTo(Eyes::ToScreen(dots[i]), 0.15f);
+            rules.Hands().WaitFrames(2);
+        }
+        rules.Hands().Lift();
+    });
+}
+
+TEST_F(GameRules, DrawRoundTheJellyfish)
+{
+    Play({.Scene = "Jellyfish",
+          .Checkpoint = ID("p4_jellyfish_paint"),
+          .Node = "Outline",
+          .Seconds = 2,
+          .Task = "MOM_8_1",
+          .LevelGoesOn = true},
+         {
+             {.Does = Listen("MOM_8_1")},
+             {.Does = Idle(2)},
+             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Idle(10), .TaskAgain = true},
+             {.Does = DrawRound("Outline/Ring"), .Ends = true, .Hears = "RightAction", .Praised = false},
+         });
+}
+
+TEST_F(GameRules, PaintTheJellyfish)
+{
+    Play({.Scene = "Jellyfish",
+          .Checkpoint = ID("p4_jellyfish_paint"),
+          .Node = "Paint",
+          .Seconds = 2,
+          // The pictures take colour once the task has been said, which follows the mother's word.
+          .Before = {Listen("MOM_8_1"), DrawRound("Outline/Ring"), Listen("MOM_11"), Listen()}},
+         {
+             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Scrub("Paint/Bell"), .Unheard = "RightAction"},
+             {.Does = Scrub("Paint/Arms"), .Ends = true, .Hears = "MOM_12", .Sees = {Plays("Pale", "Swim")}},
+         });
+}
+
+TEST_F(GameRules, FindEachColour)
+{
+    Play({"Jellyfish", ID("p5_jellyfish_guessthecolor"), "Colours", 2.5f},
+         {
+             {.Does = Listen("MOM_17")},
+             // Another colour is wrong, and that jellyfish shakes.
+             {.Does = Tap("Blue"), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Pink"), .Hears = "RightAction", .Praised = false},
+             {.Does = Listen("MOM_18")},
+             {.Does = Idle(9.5f), .Finger = true},
+             // Praise comes after every second one found.
+             {.Does = Tap("Blue"), .Hears = "RightAction", .Finger = false, .Praised = true},
+             {.Does = Listen("MOM_19")},
+             // One found already is wrong now.
+             {.Does = Tap("Pink"), .Unheard = "RightAction"},
+             {.Does = Tap("Purple"), .Ends = true, .Hears = "RightAction", .Praised = false},
+         });
+}
+
+TEST_F(GameRules, LeadTheJellyfishToWarmWater)
+{
+    Play({.Scene = "Jellyfish",
+          .Checkpoint = ID("p6_jellyfish_warm_water"),
+          .Node = "Drive",
+          .Seconds = 2,
+          .Task = "MOM_26"},
+         {
+             {.Does = Listen("MOM_26")},
+             // The time runs only once the child may lead it; an idle child hears the task again.
+             {.Does = Idle(12.5f), .Praised = false, .TaskAgain = true},
+             {.Does = Idle(10), .Praised = false},
+             {.Does = Idle(10), .Ends = true, .Praised = true},
+         });
+}
+
+} // namespace jellyfish_rules_test
