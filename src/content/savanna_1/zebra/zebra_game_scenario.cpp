@@ -47,9 +47,9 @@ class ZebraGameScenario : public GameScenario<ZebraGameContext> {
             Talk(Context.Tumo, ZEBRA_KID_4, Idle_Talk, {.Idle = Idle}),
             Talk(Context.Tumo, ZEBRA_KID_4_1, Idle_Laugh, {.Idle = Idle}),
             Together({
-                WalkTo(Context.Zebra_Kid_1, {3.04f, -4.01f}, Own(Walk), Name("Idle"), Stroll),
-                WalkTo(Context.Zebra_Kid_2, {8.57f, -3.97f}, Own(Walk), Name("Idle"), Stroll),
-                WalkTo(Context.Zebra_Kid_3, {-4.39f, -4.08f}, Own(Walk), Name("Idle"), Stroll),
+                WalkTo(Context.Zebra_Kid_1, {4.6f, -4.4f}, Own(Walk), Name("Idle"), Stroll),
+                WalkTo(Context.Zebra_Kid_2, {9.0f, -4.35f}, Own(Walk), Name("Idle"), Stroll),
+                WalkTo(Context.Zebra_Kid_3, {-1.3f, -4.45f}, Own(Walk), Name("Idle"), Stroll),
             }),
             ScaleSkeleton(Context.Zebra_Kid_3, -1, 1),
             Talk(Context.Tumo, ZEBRA_KID_5, Idle_Talk, {.Idle = Idle}),
