@@ -82,7 +82,8 @@ TEST_F(GameRules, BrushTheCrocodilesTeeth)
              {.Does = Idle(7.5f), .Finger = false},
              {.Does = Idle(1.5f), .Finger = true},
              {.Does = ScrubTeeth({"Three"}), .Hears = "RightAction", .Finger = false, .Praised = false},
-             // The last tooth: the brush goes, the mouth shuts and opens again, clean, and the mother praises.
+             // The last tooth: the brush goes, and the closing mouth cuts the cheer at the tooth short and still ends;
+             // the mouth opens again, clean, and the mother praises.
              {.Does = ScrubTeeth({"Two", "Four"}), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }

@@ -224,6 +224,9 @@ void CleanCrocodilesTeeth::OnStartScenario()
                 if (--*pending > 0)
                     return;
                 CurrentTaskSound = ClipOf(AudioNames::CD_MOM_16_1);
+                // A crocodile whose teeth are all clean has nothing left to brush.
+                if (_crocodile->AreAllTeethCleaned())
+                    return FinishCleaning();
                 BaseInput.IsLock = false;
                 TimeHelpInvoker.Reset();
             };
@@ -324,9 +327,15 @@ void CleanCrocodilesTeeth::OnToothCleaned(Vec2 position)
     ResetHelpers();
     PlayActionSound(ActionSound::RightAction);
     PlayShortParticlesAtPoint(position);
-    if (_isCleaningEnded || !_crocodile->AreAllTeethCleaned())
+    if (!_crocodile->AreAllTeethCleaned())
         return;
-    _isCleaningEnded = true;
+    FinishCleaning();
+}
+
+void CleanCrocodilesTeeth::FinishCleaning()
+{
+    if (std::exchange(_isCleaningEnded, true))
+        return;
     _isCleaning = false;
     BaseInput.IsLock = true;
     _toothbrush->Hide([this] { _crocodile->ShakeOffToothpaste([this] { GameOver(); }); });

@@ -135,6 +135,8 @@ private:
     void StartTutorial(Action onShown);
     void StopTutorial();
     void OnToothCleaned(Vec2 position);
+    /// The brush goes, and the crocodile shakes the toothpaste off; once.
+    void FinishCleaning();
     void StopCleaningByToothbrush();
     void OnFingerDown(const FingerHit& hit);
     void OnDrag(const FingerHit& hit);
