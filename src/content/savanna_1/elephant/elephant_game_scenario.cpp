@@ -130,8 +130,9 @@ class ElephantGameScenario : public GameScenario<ElephantGameContext> {
                       Together({
                           WalkTo(Context.Tumo, {116.2f, -3}, Walk, NameOf(Idle_Look_Top),
                                  {.Speed = 95 / _walkTime, .NormalSpeed = 3}),
+                          // At Tumo's pace, so that he keeps his distance behind the tail all the way.
                           WalkTo(dad, {121.73f, -3.5f}, Elephant::Walk, NameOf(Elephant::Idle),
-                                 {.Speed = 90 / _walkTime, .NormalSpeed = 5}),
+                                 {.Speed = 95 / _walkTime, .NormalSpeed = 5}),
                           MoveCamera({121.8f, 0}, {.Time = _walkTime, .WaitForEnd = false}),
                           InTurn(talkOnTheWay),
                           ZoomCamera(_cameraSize, {.Time = 3, .Ease = Ease::InSine}),
