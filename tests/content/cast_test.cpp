@@ -102,6 +102,8 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectSkins("characters/motorcycle", {"Blue_Solo", "Brown_Solo", "Orange_Solo", "Red_Solo", "Yellow_Solo"});
     ExpectAllIn<content::AnimationPlane>("characters/plane");
     ExpectAllIn<content::AnimationTrain>("characters/locomotive");
+    ExpectAllIn<content::AnimationTrain>("characters/carriage");
+    ExpectSkins("characters/carriage", {"Yellow", "Green", "Blue", "Orange"});
     ExpectAllIn<content::AnimationPigPink>("characters/pig");
     ExpectAllIn<content::AnimationPiglets>("characters/piglet");
     ExpectAllIn<content::AnimationHorse>("characters/horse");
