@@ -25,6 +25,7 @@
 #include "content/cast/grasshopper.h"
 #include "content/cast/hare.h"
 #include "content/cast/hedgehog.h"
+#include "content/cast/helicopter.h"
 #include "content/cast/hen.h"
 #include "content/cast/hippo.h"
 #include "content/cast/horse.h"
@@ -101,6 +102,10 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationMoto>("characters/motorcycle");
     ExpectSkins("characters/motorcycle", {"Blue_Solo", "Brown_Solo", "Orange_Solo", "Red_Solo", "Yellow_Solo"});
     ExpectAllIn<content::AnimationPlane>("characters/plane");
+    ExpectAllIn<content::AnimationHelicopter>("characters/helicopter");
+    ExpectSkins("characters/helicopter", {"Red", "Orange", "Blue"});
+    ExpectAllIn<content::AnimationHelicopterFront>("characters/helicopter_front");
+    ExpectSkins("characters/helicopter_front", {"Pink", "Purple", "Green", "White"});
     ExpectAllIn<content::AnimationTrain>("characters/locomotive");
     ExpectAllIn<content::AnimationPigPink>("characters/pig");
     ExpectAllIn<content::AnimationPiglets>("characters/piglet");
@@ -226,6 +231,21 @@ TEST_F(CastTest, ABirdTakesOffToTheHeightItFliesAtAndLandsFromIt)
     EXPECT_NEAR(landed.y, foot.y, .01) << "back on its feet";
 }
 
+TEST_F(CastTest, AVehicleLiftsOffToTheHeightItHoversAtAndLandsFromIt)
+{
+    for (const char* rig : {"characters/helicopter", "characters/car"}) {
+        SCOPED_TRACE(rig);
+        auto& vehicle = *Build(fmt::format("{{rig: {}}}", rig))->Attached<SkeletonRenderer>();
+        const Vec2 skids = At(vehicle, "Idle", 0, "root");
+        const Vec2 hovering = At(vehicle, "Hover", 0, "root");
+        EXPECT_GT(hovering.y, skids.y + .3) << "up in the air";
+        EXPECT_NEAR(At(vehicle, "Take_Off", vehicle.DurationOf("Take_Off"), "root").y, hovering.y, .02);
+        EXPECT_NEAR(At(vehicle, "Fly", 0, "root").y, hovering.y, .1);
+        EXPECT_NEAR(At(vehicle, "Land", 0, "root").y, hovering.y, .02);
+        EXPECT_NEAR(At(vehicle, "Land", vehicle.DurationOf("Land"), "root").y, skids.y, .01) << "back on the ground";
+    }
+}
+
 TEST_F(CastTest, AFishTurnsRollsOverAndBackWithoutAJump)
 {
     auto& fish = *Build("{rig: characters/fish}")->Attached<SkeletonRenderer>();
@@ -336,6 +356,39 @@ TEST_F(CastTest, AVehicleThatStandsOnAMovingRoadRollsItsWheelsByTheRoad)
     motorcycle.ApplyPose();
     EXPECT_NEAR(motorcycle.GetBone("wheel_front").Angle() - before, 90, .5);
     DestroyNow(node);
+}
+
+TEST_F(CastTest, AHelicoptersRotorsSpeedUpWithItsEngineAndRunDown)
+{
+    Node* node = Build("{prefab: prefabs/cast/helicopter}");
+    auto& helicopter = *node->Attached<SkeletonRenderer>();
+    auto& rotors = *node->Attached<RotorSpinner>();
+    const auto tailAngle = [&] {
+        helicopter.ApplyPose();
+        return helicopter.GetBone("rotor_tail").Angle();
+    };
+    Step();
+    const float still = tailAngle();
+    RunFor(1);
+    EXPECT_EQ(rotors.Rate(), 0) << "standing, the engine is off";
+    EXPECT_NEAR(tailAngle(), still, .01);
+
+    helicopter.Play(content::AnimationHelicopter::Fly, {.Loop = true});
+    Step();
+    const float flying = rotors.TargetRate();
+    EXPECT_GT(flying, 0);
+    EXPECT_LT(rotors.Rate(), flying / 2) << "the rotors do not jump to full speed";
+    RunFor(3);
+    EXPECT_NEAR(rotors.Rate(), flying, .01);
+    EXPECT_GT(rotors.Turns(), 0);
+
+    helicopter.Play(content::AnimationHelicopter::Idle_Rotate_Slow, {.Loop = true});
+    RunFor(3);
+    EXPECT_GT(rotors.Rate(), 0);
+    EXPECT_LT(rotors.Rate(), flying) << "slower on the ground";
+    helicopter.Play(content::AnimationHelicopter::Idle, {.Loop = true});
+    RunFor(4);
+    EXPECT_EQ(rotors.Rate(), 0);
 }
 
 TEST_F(CastTest, ABicyclesPedalsGoRoundWithItsWheels)

@@ -5,6 +5,7 @@ namespace engine {
 REGISTER_TYPE(BoneFollower);
 REGISTER_TYPE(BoneDriver);
 REGISTER_TYPE(WheelRoller);
+REGISTER_TYPE(RotorSpinner);
 
 BoneLink::BoneLink(Name bone, SkeletonRenderer* skeleton) : _bone(std::move(bone)), _skeleton(skeleton) {}
 
@@ -61,6 +62,54 @@ void WheelRoller::OnLateFrame()
         playback->TimeScale = 0;
     }
     playback->TrackTime = (_turns - std::floor(_turns)) * playback->Duration();
+}
+
+float RotorSpinner::TargetRate() const
+{
+    const Playback* main = GetSkeleton().Current(0);
+    if (!main)
+        return DefaultRate;
+    const auto found = std::ranges::find(
+        Rates, main->AnimationName(), [](const RotorRate& rate) -> const auto& { return rate.Animation.Text(); });
+    return found == Rates.end() ? DefaultRate : found->TurnsPerSecond;
+}
+
+void RotorSpinner::CheckFields() const
+{
+    GetSkeleton().DurationOf(Animation);
+    if (SpinUpSeconds < 0)
+        throw ContentError("rotors cannot speed up in less than no time");
+    for (const RotorRate& rate : Rates)
+        GetSkeleton().DurationOf(rate.Animation);
+}
+
+void RotorSpinner::OnEnable()
+{
+    // A vehicle that comes into view already flying has its rotors at speed.
+    if (!_started)
+        _rate = TargetRate();
+    _started = true;
+}
+
+void RotorSpinner::OnLateFrame()
+{
+    SkeletonRenderer& skeleton = GetSkeleton();
+    const float target = TargetRate();
+    const float seconds = Time::Delta();
+    // Eased towards the target, as an engine speeds up and runs down.
+    const float share = SpinUpSeconds > 0 ? 1 - std::exp(-3 * seconds / SpinUpSeconds) : 1;
+    _rate += (target - _rate) * share;
+    if (std::abs(_rate - target) < 0.01f)
+        _rate = target;
+    _turns += _rate * seconds;
+    _turns -= std::floor(_turns);
+
+    Playback* playback = skeleton.Current(Track);
+    if (!playback || playback->AnimationName() != Animation.Text()) {
+        playback = &skeleton.Play(Animation, {.Track = Track, .Loop = true, .Mix = 0});
+        playback->TimeScale = 0;
+    }
+    playback->TrackTime = _turns * playback->Duration();
 }
 
 } // namespace engine

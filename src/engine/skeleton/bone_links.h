@@ -87,4 +87,47 @@ private:
     FIELDS(Component, _skeleton, Animation, Track, Radius)
 };
 
+/// How fast a vehicle's rotors turn while an animation plays on its main track.
+struct RotorRate {
+    Name Animation;
+    float TurnsPerSecond = 0;
+
+    RECORD_FIELDS(Required(Animation), TurnsPerSecond)
+};
+
+/// Turns a vehicle's rotors or propellers as fast as what it does asks: still while it stands, slowly as the engine
+/// starts, fast in flight. It plays an animation that turns each rotor once a loop on a track of its own, and moves it
+/// on by the speed that the animation on track 0 is given, or else `DefaultRate`. Rotors speed up and run down, in
+/// about `SpinUpSeconds`, rather than jump from one speed to the next.
+class RotorSpinner : public Component {
+public:
+    explicit RotorSpinner(SkeletonRenderer* skeleton = nullptr) : _skeleton(skeleton) {}
+
+    Name Animation{"Spin"};
+    int Track = 5;
+    float DefaultRate = 0;
+    float SpinUpSeconds = 1;
+    std::vector<RotorRate> Rates;
+
+    /// Turns a second now.
+    float Rate() const { return _rate; }
+    /// The speed that the animation playing now asks for.
+    float TargetRate() const;
+    float Turns() const { return _turns; }
+    void CheckFields() const override;
+    SkeletonRenderer& GetSkeleton() const { return SkeletonFor(*this, _skeleton); }
+
+protected:
+    void OnEnable() override;
+    void OnLateFrame() override;
+
+private:
+    mutable SkeletonRenderer* _skeleton;
+    float _rate = 0;
+    float _turns = 0;
+    bool _started = false;
+
+    FIELDS(Component, _skeleton, Animation, Track, DefaultRate, SpinUpSeconds, Rates)
+};
+
 } // namespace engine
