@@ -220,9 +220,9 @@ TEST_F(GameRules, Sled)
              // Nothing is near: a tap does nothing at all.
              {.Does = TapAt({236.18f, -31}),
               .Unheard = "N_Y_KID_23",
-              .Sees = {Holds("the sled in its lane", [](GameRules& rules) {
-                  return std::abs(rules.NodeOf("Runner")->Position().y - -32.1f) < 0.01f;
-              })},
+              .Sees = {Holds(
+                  "the sled in its lane",
+                  [](GameRules& rules) { return std::abs(rules.NodeOf("Runner")->Position().y - -32.1f) < 0.01f; })},
               .Seconds = 0.5f},
              {.Does = JumpOverTheNext(), .Seconds = 1.5f},
              {.Does = WaitForTheSledToStop(), .Hears = "N_Y_KID_24", .Seconds = 0.1f},

@@ -1,4 +1,5 @@
 #include "content/game_rules.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace plane_rules_test {
 
@@ -63,6 +64,28 @@ Gesture FlyUntil(std::string count)
     });
 }
 
+/// Lets the obstacles come for a while without a tap, and fails when two of them in flight ever come closer than the
+/// 4 s between launches allow: they drift at 3 units a second.
+Gesture IdleWatchingTheGaps(float seconds)
+{
+    return Do(fmt::format("idle {} s, watching the gaps between obstacles", seconds), [=](GameRules& rules) {
+        constexpr float LeastGap = 4 * 3 - 0.2f;
+        const Rect flight{{47, -3.2f}, {76.1f, 3.2f}};
+        float closest = std::numeric_limits<float>::infinity();
+        for (float watched = 0; watched < seconds; watched += 0.1f) {
+            std::vector<float> flying;
+            for (const Node* obstacle : rules.NodeOf("Obstacles")->Children())
+                if (flight.Contains(obstacle->Position()))
+                    flying.push_back(obstacle->Position().x);
+            for (size_t one = 0; one < flying.size(); ++one)
+                for (size_t other = one + 1; other < flying.size(); ++other)
+                    closest = std::min(closest, std::abs(flying[one] - flying[other]));
+            rules.Wait(0.1f);
+        }
+        EXPECT_GE(closest, LeastGap) << "two obstacles came in less than 4 s apart";
+    });
+}
+
 TEST_F(GameRules, FlyThePlane)
 {
     Play({"Plane", "t6_c10_a3_p3_Plane_fly", "Flight", 1, {Listen("MOM_12")}, "", "MOM_12"},
@@ -71,7 +94,8 @@ TEST_F(GameRules, FlyThePlane)
              // count.
              {.Does = Idle(11), .Shows = "0/10", .TriedAgain = true, .TaskAgain = false},
              // Hit after hit, the task comes again at the seventh and the finger at the ninth.
-             {.Does = Idle(25), .Shows = "0/10", .Finger = false, .TaskAgain = true},
+             // After hits, every launch still keeps its distance from the one before.
+             {.Does = IdleWatchingTheGaps(25), .Shows = "0/10", .Finger = false, .TaskAgain = true},
              {.Does = Idle(14), .Shows = "0/10", .Finger = true},
              // A clean pass takes the finger away; the first is praised.
              {.Does = FlyUntil("1/10"), .Shows = "1/10", .Finger = false, .Praised = true},

@@ -1,4 +1,5 @@
 #include "content/episode_test.h"
+#include "content/transport/plane/find_plane_differences.h"
 #include "content/transport/plane/fly_game.h"
 
 namespace plane_test {
@@ -37,6 +38,41 @@ TEST_F(EngineClip, LosesOnlyTheSilenceAtItsEnds)
 
     // A clip of nothing but silence keeps nothing.
     EXPECT_TRUE(FlyGame::Cut(AudioClip::FromSamples("quiet", {0, 0, 0}))->Samples().empty());
+}
+
+class PlaneDifferences : public EngineTest {
+protected:
+    /// Two pictures that differ in that many places.
+    static content::plane::FindPlaneDifferences* Pictures(int differences)
+    {
+        std::string objects;
+        std::string children;
+        for (int index = 1; index <= differences; ++index) {
+            for (const char* side : {"L", "R"}) {
+                objects += fmt::format("{}./{}{}", objects.empty() ? "" : ", ", side, index);
+                children += fmt::format("{}{}: {{at: [{}, 0], HitCircle2D: {{radius: 0.5}}, "
+                                        "content::plane::PlaneDifferenceObject: {{collider2D: ., index: {}}}}}, ",
+                                        side, index, index * 2, index);
+            }
+        }
+        engine::Node* node =
+            Build(fmt::format("{{content::plane::FindPlaneDifferences: {{findObject: [{}], "
+                              "shineObject: ./Shine, planes: [./Shine]}}, children: {{{}Shine: {{}}}}}}",
+                              objects, children));
+        return node->Attached<content::plane::FindPlaneDifferences>();
+    }
+
+    static content::plane::FindDifferencesGameData FiveCounts()
+    {
+        using enum content::plane::AudioNames;
+        return {.Counters = {T_3_1, T_3_2, T_3_3, T_3_4, T_3_5}};
+    }
+};
+
+TEST_F(PlaneDifferences, MorePlacesThanCountingLinesAreRefused)
+{
+    EXPECT_NO_THROW(Pictures(5)->Initialize(FiveCounts(), {}));
+    EXPECT_THROW(Pictures(6)->Initialize(FiveCounts(), {}), std::invalid_argument);
 }
 
 } // namespace plane_test

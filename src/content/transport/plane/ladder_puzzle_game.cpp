@@ -6,13 +6,6 @@ namespace content::plane {
 
 REGISTER_TYPE(LadderPuzzleGame);
 
-SpriteRenderer* LadderPart::TargetGraphic() const
-{
-    if (!_targetGraphic)
-        const_cast<LadderPart*>(this)->_targetGraphic = DraggedPart()->Attached<SpriteRenderer>();
-    return _targetGraphic;
-}
-
 void LadderPuzzleGame::InitializeSteps()
 {
     PuzzleParts.clear();
@@ -35,75 +28,19 @@ void LadderPuzzleGame::OnInitializeHelpers()
     });
 }
 
-void LadderPuzzleGame::OnFingerDown(const FingerHit& hit)
-{
-    const bool wasHolding = CurrentPart != nullptr;
-    PuzzleDragGame::OnFingerDown(hit);
-    if (wasHolding || !CurrentPart)
-        return;
-    Held()->TargetGraphic()->SetSortingOrder(HeldOrder);
-    ChangeSkeletonPartsOrder(Held()->DraggedPart()->GetNode(), HeldRaise);
-}
-
-void LadderPuzzleGame::OnFingerUp(const FingerHit&)
-{
-    if (BaseInput.IsLock || !CurrentPart)
-        return;
-    LadderPart* part = Held();
-    part->TargetGraphic()->SetSortingOrder(RestingOrder);
-    if (CheckPiecePosition(part->DraggedPart(), part->Target()))
-        InstallPiece(part);
-    else
-        ReturnPieceToStartPosition(part);
-    CurrentPart = nullptr;
-}
-
 void LadderPuzzleGame::InstallPiece(LadderPart* part)
 {
-    part->TargetGraphic()->SetSortingOrder(RestingOrder);
-    ResetHelpers();
-    MisTapHelpInvoker.Reset();
-    BaseInput.IsLock = true;
-    CurrentPart = nullptr;
-
-    Node* piece = part->DraggedPart()->GetNode();
-    const Node* place = part->Target();
-    const float seconds = GetMovingDuration(piece->Position(), place->Position());
-    Sequence(this)
-        .Append(TweenMove(piece, place->Position(), seconds))
-        .Join(TweenScale(piece, place->LocalScale(), seconds))
-        .Join(TweenRotate(piece, place->Angle(), seconds))
-        .OnUpdate([this, piece] {
-            if (ParticlePlayer* particles = Particles())
-                particles->PlayLong(piece->Position());
-        })
-        .OnComplete([this, part, piece] {
-            PlayActionSound(ActionSound::RightAction, true);
-            if (ParticlePlayer* particles = Particles())
-                particles->StopLong();
-            part->InstallPart();
-            PlayPraise();
-            ChangeSkeletonPartsOrder(piece, -HeldRaise);
-            if (LadderPart* helped = Helped())
-                helped->PartHelper()->SetColor(Color::White.WithAlpha(0));
-            ToNextStep();
-            _failedAttemptsCount = 0;
-        });
+    GlideHome(part).OnComplete([this, part] {
+        PlayActionSound(ActionSound::RightAction, true);
+        Settle(part);
+        PlayPraise();
+        ToNextStep();
+        _failedAttemptsCount = 0;
+    });
 }
 
-void LadderPuzzleGame::ReturnPieceToStartPosition(templates::IPuzzleDragablePart* dropped)
+void LadderPuzzleGame::OnFailedDrop()
 {
-    BaseInput.IsLock = true;
-    CurrentPart = nullptr;
-    Node* piece = dropped->DraggedPart()->GetNode();
-    Sequence(this)
-        .Append(ShakeScale(piece, Vec3(ShakeStrength), ShakeSeconds))
-        .Append(TweenMove(piece, DraggedPieceStartPos, GetMovingDuration(piece->Position(), DraggedPieceStartPos)))
-        .OnComplete([this, piece] {
-            ChangeSkeletonPartsOrder(piece, -HeldRaise);
-            BaseInput.IsLock = false;
-        });
-
     ++_failedAttemptsCount;
     PlayIncorrectSound();
     if (_failedAttemptsCount == HighlightAtFailedDrop)
@@ -120,15 +57,11 @@ void LadderPuzzleGame::ResetHelpers()
 {
     PuzzleDragGame::ResetHelpers();
     _glowIsLock = false;
-    if (LineHelper)
-        LineHelper->Hide(true, LineHideSeconds);
-    if (Finger* finger = HintFinger())
-        finger->Hide();
 }
 
 void LadderPuzzleGame::RepeatTask(Action onEnd)
 {
-    LadderPart* helped = Helped();
+    LadderPart* helped = HelpedPart();
     if (!helped)
         return;
     _playSoundScenario = Make<PlaySoundScenario>(PlaySoundScenarioData{
@@ -152,7 +85,7 @@ void LadderPuzzleGame::OutlinePart()
 
 void LadderPuzzleGame::Glow(void (*effect)(Node*, Action))
 {
-    LadderPart* helped = Helped();
+    LadderPart* helped = HelpedPart();
     if (_glowIsLock || !helped)
         return;
     _glowIsLock = true;
@@ -175,36 +108,6 @@ void LadderPuzzleGame::ObjectOutline(Node* object, Action onEnd)
     if (auto* outline = object->Attached<toolkit::OutlineAnimation>())
         return outline->StartAnimation(std::move(onEnd));
     onEnd();
-}
-
-void LadderPuzzleGame::LineHelp()
-{
-    if (const LadderPart* helped = Helped(); helped && LineHelper)
-        LineHelper->Show(helped->DraggedPart()->GetNode()->Position(), helped->Target()->Position(), LineSeconds);
-}
-
-void LadderPuzzleGame::FingerHelp()
-{
-    const LadderPart* helped = Helped();
-    Finger* finger = HintFinger();
-    if (!helped || !finger)
-        return;
-    const Vec2 place = helped->Target()->Position();
-    finger->TapAnimation();
-    finger->InitInPoint(helped->DraggedPart()->GetNode()->Position()).OnComplete([this, finger, place] {
-        TweenMove(finger, place, FingerMoveSeconds).OnComplete([this, finger] {
-            finger->UnTapAnimation();
-            finger->Hide();
-            if (LineHelper)
-                LineHelper->Hide(false, FingerLineHideSeconds);
-        });
-    });
-}
-
-void LadderPuzzleGame::ChangeSkeletonPartsOrder(Node* part, int change)
-{
-    for (SkeletonPiece* piece : part->FindAllBelow<SkeletonPiece>())
-        piece->SetSortingOrder(piece->SortingOrder() + change);
 }
 
 void LadderPuzzleGame::OnStartScenario()
