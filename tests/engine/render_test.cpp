@@ -723,6 +723,30 @@ TEST(SlowMotions, APieceTakesAlongThoseWithinItAndOnlyFastOnesShowBetweenSlowPic
     EXPECT_EQ(hold.Farthest(), 0) << "nothing moved since the frame before";
 }
 
+/// The pieces follow the triangles of the frame: where those join what was apart, the pieces join too.
+TEST(SlowMotions, PiecesAreTakenAnewWhenTheTrianglesChange)
+{
+    const auto frame = [](std::vector<std::uint32_t> indices, float left, float right) {
+        DeviceFrame made{.Size{64, 64}, .Background{0, 0, 0, 1}};
+        for (const glm::vec2& at : {glm::vec2(left, 2), glm::vec2(right, 40)})
+            for (const glm::vec2& corner : {glm::vec2(0, 0), glm::vec2(4, 0), glm::vec2(0, 4)})
+                made.Vertices.push_back({at + corner, {}, White});
+        made.Calls.push_back({.State{.Texture = 1, .Clip{{0, 0}, {64, 64}}},
+                              .FirstIndex = 0,
+                              .IndexCount = static_cast<std::uint32_t>(indices.size())});
+        made.Indices = std::move(indices);
+        return made;
+    };
+    const std::vector<std::uint32_t> apart = {0, 1, 2, 3, 4, 5};
+    const std::vector<std::uint32_t> joined = {0, 1, 2, 2, 4, 5};
+    SlowMotionHold hold;
+    hold.Hold(frame(apart, 10, 30));
+    EXPECT_EQ(hold.Hold(frame(apart, 11.2f, 30.3f)).Vertices[5].Position.x, 30) << "apart, a third of a pixel waits";
+    hold.Hold(frame(joined, 11.2f, 30.3f));
+    EXPECT_EQ(hold.Hold(frame(joined, 12.4f, 30.6f)).Vertices[5].Position.x, 30.6f)
+        << "joined, it comes along with the pixel of the other";
+}
+
 /// Where the screen rests, what creeps (a ray that turns, a card that rocks) waits for a longer step than what moves
 /// steadily; what stops is shown where it stopped.
 TEST(SlowMotions, WhereTheScreenRestsWhatCreepsIsShownByLongerSteps)

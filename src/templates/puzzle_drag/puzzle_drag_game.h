@@ -84,14 +84,14 @@ private:
 };
 
 /// The child drags loose parts to their places. A derived game lays them out, installs them and brings the hints.
-template <class TData, class TStep = PuzzleDragablePart>
-class PuzzleDragGame : public MiniGame<TData, PuzzleDragRules> {
+template <class TData, class TStep = PuzzleDragablePart, std::derived_from<PuzzleDragRules> Rules = PuzzleDragRules>
+class PuzzleDragGame : public MiniGame<TData, Rules> {
 protected:
     /// Must lock the input and clear `CurrentPart`, as `MovePieceToTarget` does, and end with `ToNextStep`.
     virtual void InstallPiece(TStep* part) = 0;
 
     /// For a game that queues its parts, to ask for them one by one.
-    TStep* CurrentStep() const { return static_cast<TStep*>(PuzzleDragRules::CurrentStep()); }
+    TStep* CurrentStep() const { return static_cast<TStep*>(Rules::CurrentStep()); }
 
 private:
     void OnPartNearTarget(IPuzzleDragablePart* part) final { InstallPiece(static_cast<TStep*>(part)); }

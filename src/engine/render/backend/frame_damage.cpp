@@ -36,6 +36,19 @@ std::uint64_t MixBytes(std::uint64_t hash, const T& value)
     return hash;
 }
 
+/// A corner's hash, taken once for every triangle that shares it.
+std::uint64_t HashVertex(const DeviceVertex& vertex)
+{
+    static_assert(sizeof(DeviceVertex) == 20);
+    std::uint64_t place = 0;
+    std::uint64_t uv = 0;
+    std::uint32_t tint = 0;
+    std::memcpy(&place, &vertex.Position, sizeof place);
+    std::memcpy(&uv, &vertex.Uv, sizeof uv);
+    std::memcpy(&tint, &vertex.Tint, sizeof tint);
+    return Mix(Mix(Mix(Seed, place), uv), tint);
+}
+
 bool IsEmpty(const PixelRect& rect)
 {
     return rect.Size.x <= 0 || rect.Size.y <= 0;
@@ -78,6 +91,9 @@ const std::vector<PixelRect>& FrameDamage::Compare(const DeviceFrame& frame, con
     _stillTouches.assign(tileCount, 0);
     _stillHash.assign(tileCount, Seed);
     _key.assign(tileCount, 0);
+
+    _vertexHashes.resize(frame.Vertices.size());
+    std::ranges::transform(frame.Vertices, _vertexHashes.begin(), HashVertex);
 
     bool readsTarget = false;
     // A mask leaves values in the stencil that a copy of the colours would not bring back.
@@ -139,15 +155,15 @@ void FrameDamage::HashCall(const DeviceFrame& frame, const DrawCall& call, std::
         const std::size_t ordinal = _sequence.size();
         std::uint64_t& sequenced = _sequence.emplace_back(stateHash);
         TileBox& box = _triangleTiles.emplace_back();
-        const DeviceVertex* corners[3];
         glm::vec2 low(INFINITY);
         glm::vec2 high(-INFINITY);
         std::uint64_t hash = stateHash;
-        for (int corner = 0; corner < 3; ++corner) {
-            corners[corner] = &frame.Vertices[frame.Indices[index + static_cast<std::uint32_t>(corner)]];
-            low = glm::min(low, corners[corner]->Position);
-            high = glm::max(high, corners[corner]->Position);
-            hash = MixBytes(hash, *corners[corner]);
+        for (std::uint32_t corner = 0; corner < 3; ++corner) {
+            const std::uint32_t vertex = frame.Indices[index + corner];
+            const glm::vec2 position = frame.Vertices[vertex].Position;
+            low = glm::min(low, position);
+            high = glm::max(high, position);
+            hash = Mix(hash, _vertexHashes[vertex]);
         }
         sequenced = hash;
         const bool isChanged =
@@ -277,26 +293,33 @@ const DeviceFrame& SlowMotionHold::Hold(const DeviceFrame& frame, DrawPace pace)
         _shown.Indices.assign(frame.Indices.begin(), frame.Indices.end());
         _shown.Calls.assign(frame.Calls.begin(), frame.Calls.end());
         _hasShown = true;
+        _hasPieces = false;
         return _shown;
     }
 
-    // The pieces: corners joined by triangles.
+    // The pieces: corners joined by triangles. They follow from the indices alone, which are those last taken.
     const auto count = static_cast<std::uint32_t>(frame.Vertices.size());
-    _parent.resize(count);
-    for (std::uint32_t vertex = 0; vertex < count; ++vertex)
-        _parent[vertex] = vertex;
-    for (size_t at = 0; at + 2 < frame.Indices.size(); at += 3)
-        for (size_t corner = 1; corner < 3; ++corner) {
-            const std::uint32_t a = Root(frame.Indices[at]);
-            const std::uint32_t b = Root(frame.Indices[at + corner]);
-            if (a != b)
-                _parent[std::max(a, b)] = std::min(a, b);
-        }
+    if (!_hasPieces) {
+        _parent.resize(count);
+        for (std::uint32_t vertex = 0; vertex < count; ++vertex)
+            _parent[vertex] = vertex;
+        for (size_t at = 0; at + 2 < frame.Indices.size(); at += 3)
+            for (size_t corner = 1; corner < 3; ++corner) {
+                const std::uint32_t a = Root(frame.Indices[at]);
+                const std::uint32_t b = Root(frame.Indices[at + corner]);
+                if (a != b)
+                    _parent[std::max(a, b)] = std::min(a, b);
+            }
+        _root.resize(count);
+        for (std::uint32_t vertex = 0; vertex < count; ++vertex)
+            _root[vertex] = Root(vertex);
+        _hasPieces = true;
+    }
 
     // Where the screen rests, a piece that creeps is shown by longer steps.
     _speed.assign(count, 0.0f);
     for (std::uint32_t vertex = 0; vertex < count; ++vertex)
-        _speed[Root(vertex)] = std::max(_speed[Root(vertex)], _moves[vertex]);
+        _speed[_root[vertex]] = std::max(_speed[_root[vertex]], _moves[vertex]);
     const float creep = CreepMove * static_cast<float>(std::max(pace.Frames, 1));
     const bool isRestful = pace.Rests;
     const auto isSeen = [&](const DeviceVertex& now, const DeviceVertex& then, std::uint32_t root) {
@@ -313,7 +336,7 @@ const DeviceFrame& SlowMotionHold::Hold(const DeviceFrame& frame, DrawPace pace)
     _bounds.resize(count);
     const float fast = DrawPace::FastMove * static_cast<float>(std::max(pace.Frames, 1));
     for (std::uint32_t vertex = 0; vertex < count; ++vertex) {
-        const std::uint32_t root = Root(vertex);
+        const std::uint32_t root = _root[vertex];
         const DeviceVertex& now = frame.Vertices[vertex];
         const DeviceVertex& then = _shown.Vertices[vertex];
         const glm::vec2 low = glm::min(now.Position, then.Position);
@@ -338,7 +361,7 @@ const DeviceFrame& SlowMotionHold::Hold(const DeviceFrame& frame, DrawPace pace)
     // parts of a card that rocks are shown with it, not each in a picture of its own, which would draw the card again.
     _taken.clear();
     for (std::uint32_t vertex = 0; vertex < count; ++vertex)
-        if (_isChanged[vertex] && Root(vertex) == vertex)
+        if (_isChanged[vertex] && _root[vertex] == vertex)
             _taken.push_back(vertex);
     const auto isWithinTaken = [this](const Bounds& piece) {
         return std::ranges::any_of(_taken, [&](std::uint32_t taken) {
@@ -348,10 +371,10 @@ const DeviceFrame& SlowMotionHold::Hold(const DeviceFrame& frame, DrawPace pace)
         });
     };
     for (std::uint32_t vertex = 0; vertex < count; ++vertex)
-        if (_isMoved[vertex] && Root(vertex) == vertex && isWithinTaken(_bounds[vertex]))
+        if (_isMoved[vertex] && _root[vertex] == vertex && isWithinTaken(_bounds[vertex]))
             _isChanged[vertex] = true;
     for (std::uint32_t vertex = 0; vertex < count; ++vertex)
-        if (_isChanged[Root(vertex)])
+        if (_isChanged[_root[vertex]])
             _shown.Vertices[vertex] = frame.Vertices[vertex];
     return _shown;
 }

@@ -78,6 +78,8 @@ private:
     bool _hasPrevious = false;
     std::vector<std::uint64_t> _tiles;
     std::vector<std::uint64_t> _previous;
+    /// Of each vertex of the frame.
+    std::vector<std::uint64_t> _vertexHashes;
     /// Of each triangle, in the order of drawing: its hash, with its call's state.
     std::vector<std::uint64_t> _sequence;
     std::vector<std::uint64_t> _previousSequence;
@@ -152,6 +154,9 @@ private:
         glm::vec2 Low, High;
     };
     std::vector<std::uint32_t> _parent;
+    /// Of each corner, the first of its piece; known while the frames keep their shape.
+    std::vector<std::uint32_t> _root;
+    bool _hasPieces = false;
     std::vector<bool> _isChanged;
     std::vector<bool> _isMoved;
     std::vector<bool> _isFast;

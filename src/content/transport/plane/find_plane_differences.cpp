@@ -1,0 +1,137 @@
+#include "content/transport/plane/find_plane_differences.h"
+
+#include "engine/core/random.h"
+#include "engine/tween/tweens.h"
+
+namespace content::plane {
+
+REGISTER_TYPE(PlaneDifferenceObject);
+REGISTER_TYPE(FindPlaneDifferences);
+
+void PlaneDifferenceObject::OnFirstFrame()
+{
+    if (_outline.empty())
+        return;
+    _lineHelper.Initialize(_outline);
+    _lineHelper.Hide(false);
+}
+
+void PlaneDifferenceObject::EnableMasks(bool enable) const
+{
+    for (SpriteMask* mask : _spriteMasks)
+        mask->SetEnabled(enable);
+}
+
+void PlaneDifferenceObject::Select()
+{
+    _collider2D->SetEnabled(false);
+    if (!_outline.empty())
+        _lineHelper.Show(RingDotSeconds);
+}
+
+void FindPlaneDifferences::OnInitialize()
+{
+    FindDifferencesGame::OnInitialize();
+    // Each find is counted aloud, so there cannot be more of them than lines to count them.
+    if (Steps.size() > Data.Counters.size())
+        throw std::invalid_argument(fmt::format("the pictures differ in {} places, but only {} can be counted",
+                                                Steps.size(), Data.Counters.size()));
+}
+
+void FindPlaneDifferences::OnInitializeHelpers()
+{
+    MisTapHelpInvoker.ActionRegistration(
+        1, [this] { PlayWrongActionSound(); }, HintRepeat::Looped);
+    MisTapHelpInvoker.ActionRegistration(3, [this] { Shine(); });
+    MisTapHelpInvoker.ActionRegistration(5, [this] { Pulse(); });
+    MisTapHelpInvoker.ActionRegistration(7, [this] { TaskSpeech(); });
+    MisTapHelpInvoker.ActionRegistration(9, [this] { Finger(); });
+    MisTapHelpInvoker.ActionRegistration(10, [this] { MisTapHelpInvoker.Reset(); });
+    TimeHelpInvoker.ActionRegistration(4, [this] { Shine(); });
+    TimeHelpInvoker.ActionRegistration(5, [this] { Pulse(); });
+    TimeHelpInvoker.ActionRegistration(7, [this] { TaskSpeech(); });
+    TimeHelpInvoker.ActionRegistration(9, [this] { Finger(); });
+    TimeHelpInvoker.ActionRegistration(10, [this] { TimeHelpInvoker.Reset(); });
+}
+
+void FindPlaneDifferences::RightClick(PlaneDifferenceObject* object)
+{
+    Step* step = FindStep(object);
+    if (!step)
+        return;
+    BaseInput.IsLock = true;
+    PlayActionSound(ActionSound::RightAction, true);
+    After(RestSeconds, [this] {
+        if (!_isEnding)
+            BaseInput.IsLock = false;
+    });
+    HideFinger();
+    for (PlaneDifferenceObject* found : step->ObjectGroup)
+        found->Select();
+    std::erase(Steps, step);
+    ToNextStep();
+}
+
+void FindPlaneDifferences::ToNextStep()
+{
+    if (!GameSteps.empty())
+        GameSteps.pop_front();
+    if (_stepIndex < static_cast<int>(Data.Counters.size()))
+        Say(Data.Counters[static_cast<size_t>(_stepIndex)]);
+    ++_stepIndex;
+    if (GameSteps.empty())
+        GameOver();
+}
+
+void FindPlaneDifferences::Shine()
+{
+    if (Steps.empty())
+        return;
+    const std::vector<PlaneDifferenceObject*> objects = Steps.front()->ObjectGroup;
+    for (const PlaneDifferenceObject* object : objects)
+        object->EnableMasks(true);
+    const Vec3 middle = GetNode()->Position();
+    _shineObject->SetPosition(Vec3(middle.x - ShineTravel, middle.y, _shineObject->Position().z));
+    TweenMoveX(_shineObject, middle.x + ShineTravel, ShineSeconds).OnComplete([objects] {
+        for (const PlaneDifferenceObject* object : objects)
+            object->EnableMasks(false);
+    });
+}
+
+void FindPlaneDifferences::Pulse()
+{
+    for (Node* plane : _planes)
+        PunchScale(plane, Vec3(PulseScale), PulseSeconds, {.Vibrato = 6, .Elasticity = 1});
+}
+
+void FindPlaneDifferences::TaskSpeech()
+{
+    if (std::exchange(_isTaskSpeaking, true))
+        return;
+    Say(AudioNames::MOM_13,
+        [this] { Say(AudioNames::MOM_14, [this] { Say(AudioNames::MOM_15, [this] { _isTaskSpeaking = false; }); }); });
+}
+
+void FindPlaneDifferences::Finger()
+{
+    if (Steps.empty())
+        return;
+    const std::vector<PlaneDifferenceObject*>& objects = Steps.front()->ObjectGroup;
+    const PlaneDifferenceObject* object =
+        objects[static_cast<size_t>(Random::Range(0, static_cast<int>(objects.size())))];
+    ShowFingerAtPoint(object->GetNode()->Position());
+}
+
+void FindPlaneDifferences::GameOver()
+{
+    if (std::exchange(_isEnding, true))
+        return FindDifferencesGame::GameOver();
+    BaseInput.IsLock = true;
+    PlayWinParticles();
+    After(EndSeconds, [this] {
+        PlayPraise();
+        FindDifferencesGame::GameOver();
+    });
+}
+
+} // namespace content::plane

@@ -1,0 +1,137 @@
+#include "content/game_rules.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace plane_rules_test {
+
+using namespace tests;
+using namespace engine;
+namespace Eyes = playtest::Eyes;
+
+/// The pale picture of a piece at its place, which the hints light up.
+Sight SilhouetteShown(std::string place)
+{
+    return Holds("the silhouette at " + place, [=](GameRules& rules) {
+        return rules.NodeOf("Places/" + place + "/Ghost")->Attached<SpriteRenderer>()->GetColor().a > 0.2f;
+    });
+}
+
+Sight SilhouetteHidden(std::string place)
+{
+    return Holds("no silhouette at " + place, [=](GameRules& rules) {
+        return rules.NodeOf("Places/" + place + "/Ghost")->Attached<SpriteRenderer>()->GetColor().a < 0.05f;
+    });
+}
+
+TEST_F(GameRules, StairsOfThePlane)
+{
+    Play({"Plane", "t6_c10_a3_p2_Plane_stairs", "Stairs", 3, {Listen("MOM_09")}, "", "MOM_09"},
+         {
+             {.Does = TapNothing(), .Sees = {HeardTryAgain()}, .Praised = false},
+             // Dropped away from its place, a piece shakes and flies back.
+             {.Does = Drag("Base", "Line"), .Unheard = "RightAction", .Sees = {NotAt("Base", "Places/Base")}},
+             // Any piece may come first; it flies in, and the mother praises it.
+             {.Does = Drag("Top", "Places/Top"),
+              .Hears = "RightAction",
+              .Sees = {At("Top", "Places/Top")},
+              .Seconds = 1,
+              .Praised = true},
+             // The help goes to the first piece still loose: the cart, which lit up nothing yet.
+             {.Does = Idle(3.5f), .Sees = {SilhouetteHidden("Base")}, .Finger = false, .TaskAgain = false},
+             {.Does = Idle(1), .Sees = {SilhouetteShown("Base")}},
+             {.Does = Idle(2), .TaskAgain = true},
+             {.Does = Idle(11.5f), .Finger = false},
+             {.Does = Idle(1.5f), .Finger = true},
+             {.Does = Drag("Base", "Places/Base"),
+              .Hears = "RightAction",
+              .Sees = {At("Base", "Places/Base")},
+              .Praised = true},
+             {.Does = Drag("Steps", "Places/Steps"), .Sees = {At("Steps", "Places/Steps")}},
+             {.Does = Drag("Rail", "Places/Rail"), .Ends = true, .Hears = "RightAction"},
+         });
+}
+
+/// Taps the screen as often as a child does, keeping the plane up, until the counter reads that many passes.
+Gesture FlyUntil(std::string count)
+{
+    return Do("fly until " + count, [=](GameRules& rules) {
+        constexpr float TapEvery = 0.7f;
+        constexpr float AtMost = 240;
+        for (float flown = 0; flown < AtMost && GameRules::CounterText() != count && rules.IsRunning();
+             flown += TapEvery) {
+            rules.TapWorld(Eyes::View().Center() + Vec2(0, 2));
+            rules.Wait(TapEvery);
+        }
+    });
+}
+
+/// Lets the obstacles come for a while without a tap, and fails when two of them in flight ever come closer than the
+/// 4 s between launches allow: they drift at 3 units a second.
+Gesture IdleWatchingTheGaps(float seconds)
+{
+    return Do(fmt::format("idle {} s, watching the gaps between obstacles", seconds), [=](GameRules& rules) {
+        constexpr float LeastGap = 4 * 3 - 0.2f;
+        const Rect flight{{47, -3.2f}, {76.1f, 3.2f}};
+        float closest = std::numeric_limits<float>::infinity();
+        for (float watched = 0; watched < seconds; watched += 0.1f) {
+            std::vector<float> flying;
+            for (const Node* obstacle : rules.NodeOf("Obstacles")->Children())
+                if (flight.Contains(obstacle->Position()))
+                    flying.push_back(obstacle->Position().x);
+            for (size_t one = 0; one < flying.size(); ++one)
+                for (size_t other = one + 1; other < flying.size(); ++other)
+                    closest = std::min(closest, std::abs(flying[one] - flying[other]));
+            rules.Wait(0.1f);
+        }
+        EXPECT_GE(closest, LeastGap) << "two obstacles came in less than 4 s apart";
+    });
+}
+
+TEST_F(GameRules, FlyThePlane)
+{
+    Play({"Plane", "t6_c10_a3_p3_Plane_fly", "Flight", 1, {Listen("MOM_12")}, "", "MOM_12"},
+         {
+             // Without a tap the plane sinks to the ground, and the first mountain or tree hits it: it does not
+             // count.
+             {.Does = Idle(11), .Shows = "0/10", .TriedAgain = true, .TaskAgain = false},
+             // Hit after hit, the task comes again at the seventh and the finger at the ninth.
+             // After hits, every launch still keeps its distance from the one before.
+             {.Does = IdleWatchingTheGaps(25), .Shows = "0/10", .Finger = false, .TaskAgain = true},
+             {.Does = Idle(14), .Shows = "0/10", .Finger = true},
+             // A clean pass takes the finger away; the first is praised.
+             {.Does = FlyUntil("1/10"), .Shows = "1/10", .Finger = false, .Praised = true},
+             {.Does = FlyUntil("5/10"), .Hears = "RightAction", .Praised = false},
+             // So is the sixth.
+             {.Does = FlyUntil("6/10"), .Praised = true},
+             {.Does = FlyUntil("none"), .Ends = true},
+         });
+}
+
+Sight ShineSweeping()
+{
+    return Holds("the shine sweeping over the pictures",
+                 [](GameRules& rules) { return rules.NodeOf("Shine")->Position().x > -14; });
+}
+
+TEST_F(GameRules, DifferencesOfThePlanes)
+{
+    Play({"Plane", "t6_c10_a3_p4_Plane_differences", "Pictures", 1.5f, {Listen("MOM_15")}, "", "MOM_13"},
+         {
+             {.Does = TapNothing(), .Hears = "WrongAction", .Unheard = "T_3_1"},
+             // Counted in the order of finding, whichever picture is tapped.
+             {.Does = Tap("Second/Back"), .Hears = "T_3_1"},
+             // A found difference takes no more taps.
+             {.Does = Tap("First/Back"), .Unheard = "T_3_2"},
+             {.Does = Tap("First/Tail"), .Hears = "T_3_2"},
+             {.Does = TapNothing()},
+             {.Does = TapNothing()},
+             // The third wrong tap in a row sweeps the shine over the first difference still to find.
+             {.Does = TapNothing(), .Sees = {ShineSweeping()}},
+             {.Does = Idle(7), .Finger = false, .TaskAgain = true},
+             {.Does = Idle(1), .Finger = true},
+             {.Does = Tap("Second/Stripe"), .Hears = "T_3_3", .Finger = false},
+             {.Does = Tap("First/Window"), .Hears = "T_3_4", .Praised = false},
+             {.Does = Tap("Second/Wing"), .Ends = true, .Hears = "T_3_5", .Praised = true},
+         });
+}
+
+} // namespace plane_rules_test

@@ -1,0 +1,90 @@
+#include "content/game_rules.h"
+
+namespace rainbow_rules_test {
+
+using namespace tests;
+
+const std::vector<std::string> Colours{"Red", "Orange", "Yellow", "Green", "Blue", "Darkblue", "Purple"};
+
+/// The same wrong move, that many times.
+std::vector<Move> Times(int count, const Move& move)
+{
+    return std::vector<Move>(count, move);
+}
+
+std::vector<Move> operator+(std::vector<Move> moves, const std::vector<Move>& more)
+{
+    moves.insert(moves.end(), more.begin(), more.end());
+    return moves;
+}
+
+TEST_F(GameRules, ColourTheRainbowPaintByPaint)
+{
+    std::vector<Move> moves{
+        {.Does = Listen("RBow_MOM_10")},
+        // Orange is not the colour asked for.
+        {.Does = Tap("Paints/Orange"), .Unheard = "RightAction", .Praised = false, .TriedAgain = true},
+        {.Does = Tap("Paints/Red"), .Hears = "RBow_MOM_11", .Praised = false},
+        // The next colour's question starts the idle clock again.
+        {.Does = Listen("RBow_MOM_12")},
+        {.Does = Idle(5), .Finger = false},
+        {.Does = Idle(2.5f), .Finger = true},
+        {.Does = Tap("Paints/Orange"), .Hears = "RBow_MOM_13", .Finger = false},
+        {.Does = Listen("RBow_MOM_14")},
+        // A done colour's place is no paint any more.
+        {.Does = Tap("Paints/Red"), .Unheard = "RightAction", .Seconds = 0.3f},
+    };
+    // The ninth wrong tap in a row brings the finger.
+    moves = moves + Times(7, {.Does = TapNothing(), .Unheard = "RightAction", .Finger = false, .Seconds = 0.3f}) +
+            std::vector<Move>{{.Does = TapNothing(), .Finger = true, .Seconds = 0.3f}};
+    for (size_t colour = 2; colour + 1 < Colours.size(); ++colour) {
+        moves.push_back({.Does = Tap("Paints/" + Colours[colour]), .Hears = "RightAction", .Praised = false});
+        moves.push_back({.Does = Listen()});
+    }
+    moves.push_back({.Does = Tap("Paints/Purple"), .Ends = true, .Praised = true});
+    Play({"Rainbow", "t2_c18_a1_p2_Rainbow_paint", "Colouring", 1.5f}, moves);
+}
+
+TEST_F(GameRules, PaintTheRainbowWithVegetables)
+{
+    std::vector<Move> moves{
+        {.Does = Listen("RBow_MOM_24")},
+        // The carrot is not red: it shakes, and the vegetables change places.
+        {.Does = Drag("Things/Orange", "Arc/Red/Area"), .Unheard = "RightAction", .Seconds = 3, .TriedAgain = true},
+        // A vegetable that is only tapped shakes where it lies.
+        {.Does = Tap("Things/Green"), .Unheard = "RightAction"},
+        {.Does = Drag("Things/Red", "Arc/Red/Area"), .Hears = "RBow_MOM_25", .Seconds = 3, .Praised = false},
+        {.Does = Idle(5), .Finger = false},
+        {.Does = Idle(2), .Finger = true},
+    };
+    for (size_t colour = 1; colour + 1 < Colours.size(); ++colour) {
+        moves.push_back({.Does = Drag("Things/" + Colours[colour], "Arc/" + Colours[colour] + "/Area"),
+                         .Hears = "RightAction",
+                         .Seconds = 1.5f,
+                         .Praised = false});
+    }
+    moves.push_back({.Does = Drag("Things/Purple", "Arc/Purple/Area"), .Ends = true, .Praised = true});
+    Play({"Rainbow", "t2_c18_a1_p3_Rainbow_vegetable_painting", "Vegetables", 3}, moves);
+}
+
+TEST_F(GameRules, PutThePencilsInTheirBox)
+{
+    std::vector<Move> moves{
+        {.Does = Listen("RBow_MOM_33")},
+        // Only the pencil asked for goes in.
+        {.Does = Drag("Box/Orange", "Tray"), .Unheard = "RightAction", .Seconds = 3, .TriedAgain = true},
+        {.Does = Drag("Box/Red", "Tray"), .Hears = "RBow_MOM_34", .Praised = false},
+        {.Does = Listen("RBow_MOM_35")},
+        // The idle clock counts from the right drop.
+        {.Does = Idle(2), .Finger = false},
+        {.Does = Idle(2.5f), .Finger = true},
+    };
+    for (size_t colour = 1; colour + 1 < Colours.size(); ++colour) {
+        moves.push_back({.Does = Drag("Box/" + Colours[colour], "Tray"), .Hears = "RightAction", .Praised = false});
+        moves.push_back({.Does = Listen("RBow_MOM_" + std::to_string(35 + 2 * colour))});
+    }
+    moves.push_back({.Does = Drag("Box/Purple", "Tray"), .Ends = true, .Hears = "RBow_MOM_46", .Praised = true});
+    Play({"Rainbow", "t2_c18_a1_p4_Rainbow_pencils", "Pencils", 2}, moves);
+}
+
+} // namespace rainbow_rules_test

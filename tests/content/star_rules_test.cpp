@@ -1,0 +1,134 @@
+#include "content/game_rules.h"
+
+#include "content/weather/star/star_fall.h"
+#include "engine/scene/scene.h"
+#include "playtest/player/eyes.h"
+
+namespace star_rules_test {
+
+using namespace tests;
+using namespace engine;
+namespace Eyes = playtest::Eyes;
+
+/// Where the last star was caught.
+Vec2 Caught{0};
+
+/// Taps a falling star as soon as one is well in view.
+Gesture TapAFallingStar()
+{
+    return Do("tap a falling star", [](GameRules& rules) {
+        const auto inView = []() -> const Node* {
+            const Rect view = Eyes::View();
+            for (const auto* star : FindComponents<content::star::FallingStar>()) {
+                const Node* node = star->GetNode();
+                const Vec2 at = node->Position();
+                if (star->Attached<Collider2D>()->IsEnabled() && at.x > view.Min.x + 1 && at.x < view.Max.x - 1 &&
+                    at.y > view.Min.y + 3 && at.y < view.Max.y - 1)
+                    return node;
+            }
+            return nullptr;
+        };
+        ASSERT_TRUE(rules.WaitUntil([&] { return inView() != nullptr; }, 20)) << "no star came";
+        Caught = inView()->Position();
+        rules.Hands().Tap(Eyes::ToScreen(Caught));
+    });
+}
+
+TEST_F(GameRules, CatchTheFallingStars)
+{
+    Play({"Star", "t5_c18_a3_p2_Star_fall", "Falling", 1.5f},
+         {
+             {.Does = Listen("STAR_MOM_12"), .Shows = "0/5"},
+             {.Does = TapNothing(), .Shows = "0/5", .TriedAgain = true},
+             {.Does = TapAFallingStar(), .Shows = "1/5", .Hears = "ONE"},
+             // A star caught stays on the sky, and is caught once.
+             {.Does = Do("tap the star caught", [](GameRules& rules) { rules.TapWorld(Caught); }),
+              .Shows = "1/5",
+              .Unheard = "RightAction"},
+             {.Does = TapAFallingStar(), .Shows = "2/5", .Hears = "TWO"},
+             {.Does = TapAFallingStar(), .Shows = "3/5", .Praised = false},
+             {.Does = TapAFallingStar(), .Shows = "4/5", .Praised = false},
+             {.Does = TapAFallingStar(), .Ends = true, .Hears = "FIVE", .Praised = true},
+         });
+}
+
+/// Draws from star to star of the fish, in that order, and lifts.
+Gesture TraceStars(std::vector<std::string> stars)
+{
+    std::string name = "trace the stars";
+    for (const std::string& star : stars)
+        name += " " + star;
+    return Do(name, [stars](GameRules& rules) {
+        std::vector<Vec2> points;
+        for (const std::string& star : stars)
+            points.emplace_back(rules.NodeOf("Fish/Stars/" + star)->Position());
+        playtest::Hands& finger = rules.Hands();
+        finger.Press(Eyes::ToScreen(points.front()));
+        finger.WaitFrames(2);
+        for (size_t star = 1; star < points.size(); ++star) {
+            for (int step = 1; step <= 4; ++step) {
+                finger.MoveTo(Eyes::ToScreen(points[star - 1] +
+                                             (points[star] - points[star - 1]) * (static_cast<float>(step) / 4)));
+                finger.WaitFrames();
+            }
+        }
+        finger.Lift();
+        finger.WaitFrames(2);
+    });
+}
+
+/// The hint finger is shown within reach of that star.
+Sight FingerAt(std::string star)
+{
+    return Holds("the finger at " + star, [star](GameRules& rules) {
+        return glm::distance(Vec2(rules.NodeOf("Frame/Finger")->Position()),
+                             Vec2(rules.NodeOf("Fish/Stars/" + star)->Position())) < 1;
+    });
+}
+
+TEST_F(GameRules, JoinTheStarsOfTheFish)
+{
+    Play({"Star", "t5_c18_a3_p3_Star_picture", "Picture", 1.5f},
+         {
+             // The stars take touches once the picture is introduced; until the task is said, a wrong one is silent.
+             {.Does = Idle(5.5f)},
+             // Only the big star at the nose begins the line.
+             {.Does = Tap("Fish/Stars/C"), .Unheard = "LineDraw", .TriedAgain = false},
+             {.Does = Listen("STAR_MOM_15")},
+             {.Does = TraceStars({"B", "C"}), .Unheard = "LineDraw", .TriedAgain = true},
+             {.Does = TraceStars({"A", "B", "C"}), .Hears = "LineDraw", .Unheard = "RightAction"},
+             // The line goes on only from where it ends.
+             {.Does = TraceStars({"A", "H"}), .Unheard = "LineDraw"},
+             // The finger shows the way on from the end of the line.
+             {.Does = Idle(5), .Finger = false},
+             {.Does = Idle(1.7f), .Sees = {FingerAt("C")}, .Finger = true},
+             {.Does = TraceStars({"C", "D", "E", "F", "G", "H", "A"}),
+              .Ends = true,
+              .Hears = "STAR_MOM_18",
+              .Praised = true},
+         });
+}
+
+TEST_F(GameRules, FindTheBigStarsAndThenTheSmallOnes)
+{
+    Play({"Star", "t5_c18_a3_p4_Star_guess", "Sizes", 1.5f},
+         {
+             {.Does = Listen("STAR_MOM_22")},
+             // A small star is not a big one.
+             {.Does = Tap("Sky/B"), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Sky/A"), .Hears = "RightAction"},
+             {.Does = Idle(7), .Finger = false},
+             {.Does = Idle(2.5f), .Finger = true},
+             // A star already chosen is chosen once.
+             {.Does = Tap("Sky/A"), .Unheard = "RightAction"},
+             {.Does = Tap("Sky/C"), .Hears = "RightAction"},
+             {.Does = Tap("Sky/E"), .Hears = "STAR_MOM_23", .Praised = false},
+             {.Does = Listen("STAR_MOM_24")},
+             {.Does = Tap("Sky/A"), .Unheard = "RightAction"},
+             {.Does = Tap("Sky/B"), .Hears = "RightAction"},
+             {.Does = Tap("Sky/D"), .Hears = "RightAction"},
+             {.Does = Tap("Sky/F"), .Ends = true, .Hears = "STAR_MOM_25", .Praised = true},
+         });
+}
+
+} // namespace star_rules_test

@@ -1,0 +1,130 @@
+#include "content/game_rules.h"
+
+namespace whale_rules_test {
+
+using namespace tests;
+
+TEST_F(GameRules, WhichIsBigAndWhichIsLittle)
+{
+    Play({.Scene = "Whale",
+          .Checkpoint = "t4_\u044114_a3_p2_whale_sizes",
+          .Node = "Sizes",
+          .Seconds = 1.5f,
+          .Task = "MOM_11"},
+         {
+             {.Does = Listen("MOM_11")},
+             // Open water is a wrong tap; so is the animal not asked for, and then both show themselves again.
+             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Fish"),
+              .Unheard = "RightAction",
+              .Sees = {Plays("Whale", "Wave"), Plays("Fish", "Happy")},
+              .Seconds = 0.5f},
+             {.Does = Idle(4), .Sees = {Plays("Whale", "Wave")}, .Finger = false},
+             {.Does = Idle(6), .Finger = true},
+             {.Does = Tap("Whale"),
+              .Hears = "RightAction",
+              .Sees = {Plays("Whale", "Tap")},
+              .Finger = false,
+              .Seconds = 0.5f,
+              .Praised = false},
+             // While the answer is said and the view changes, taps count for nothing.
+             {.Does = Tap("Fish"), .Unheard = "WrongAction", .Seconds = 0.5f, .TriedAgain = false},
+             {.Does = Listen("MOM_13")},
+             // The wrong taps are counted on from the question before: the ninth shows the way.
+             {.Does = TapNothing(), .Seconds = 0.5f},
+             {.Does = TapNothing(), .Seconds = 0.5f},
+             {.Does = TapNothing(), .Seconds = 0.5f},
+             {.Does = TapNothing(), .Seconds = 0.5f},
+             {.Does = TapNothing(), .Seconds = 0.5f},
+             {.Does = TapNothing(), .Finger = false, .Seconds = 0.5f},
+             {.Does = TapNothing(), .Finger = true},
+             {.Does = Tap("Fish"), .Hears = "RightAction", .Praised = false},
+             {.Does = Listen("MOM_15")},
+             {.Does = Tap("Crab"), .Unheard = "RightAction", .Sees = {Plays("Turtle", "Happy")}, .Seconds = 0.5f},
+             {.Does = Tap("Turtle"), .Hears = "RightAction", .Praised = false},
+             {.Does = Listen("MOM_17")},
+             {.Does = Idle(14.5f), .Hears = "MOM_17"},
+             {.Does = Tap("SeaHorse"), .Ends = true, .Hears = "RightAction", .Praised = true},
+         });
+}
+
+TEST_F(GameRules, CountTheSnails)
+{
+    Play({.Scene = "Whale",
+          .Checkpoint = "t4_\u044114_a3_p4_whale_count",
+          .Node = "Snails",
+          .Seconds = 1.5f,
+          .Task = "MOM_25"},
+         {
+             {.Does = Listen("MOM_25")},
+             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Tail/Flukes/A"), .Hears = "ONE", .Praised = false},
+             // A snail that is out already only says hello: no count, and a wrong tap.
+             {.Does = Tap("Tail/Flukes/A"), .Unheard = "TWO", .Sees = {Plays("Tail/Flukes/A", "Tap")}, .Seconds = 0.3f},
+             {.Does = Idle(4), .Sees = {Plays("Tail/Flukes/A", "Sit_Eyes")}, .Finger = false},
+             {.Does = Idle(3), .Finger = true},
+             {.Does = Tap("Tail/Flukes/C"), .Hears = "TWO", .Finger = false},
+             {.Does = Tap("Tail/Stock/E"), .Hears = "THREE"},
+             {.Does = Tap("Tail/Flukes/B"), .Hears = "FOUR", .Praised = false},
+             {.Does = Idle(14.5f), .TaskAgain = true},
+             {.Does = Tap("Tail/Flukes/D"), .Ends = true, .Hears = "FIVE", .Praised = true},
+         });
+}
+
+TEST_F(GameRules, DrawTheFountainAndSplash)
+{
+    Play({.Scene = "Whale",
+          .Checkpoint = "t4_\u044114_a3_p6_whale_fontanna",
+          .Node = "Fountain",
+          .Seconds = 0.4f,
+          .Task = "MOM_31"},
+         {
+             {.Does = Listen("MOM_30")},
+             // A touch away from the line's start draws nothing, and says nothing either until the seventh.
+             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = false},
+             {.Does = TapNothing()},
+             {.Does = TapNothing()},
+             {.Does = TapNothing()},
+             {.Does = TapNothing()},
+             {.Does = TapNothing(), .TaskAgain = false},
+             {.Does = TapNothing(), .TaskAgain = true},
+             {.Does = TapNothing(), .Finger = true},
+             // A line given up halfway starts again.
+             {.Does = TraceDots("Lines/Column", 0.5f), .Unheard = "RightAction"},
+             {.Does = TraceDots("Lines/Column"),
+              .Hears = "RightAction",
+              .Sees = {Holds("the column shows",
+                             [](GameRules& game) { return !game.NodeOf("Masks/Column")->IsActive(); })},
+              .Seconds = 2,
+              .Praised = false},
+             {.Does = Idle(11.5f), .TaskAgain = true},
+             {.Does = TraceDots("Lines/Left"), .Hears = "RightAction", .Seconds = 2, .Praised = false},
+             {.Does = TraceDots("Lines/Right"), .Hears = "RightAction", .Praised = true},
+             // Before the mother has said what to do next, the water does not splash.
+             {.Does = Tap("Water")},
+             {.Does = Listen("MOM_32")},
+             {.Does = TapNothing(), .Unheard = "WrongAction", .TriedAgain = false},
+             {.Does = Tap("Water"), .Praised = false},
+             {.Does = Tap("Water")},
+             {.Does = Tap("Water")},
+             {.Does = Tap("Water")},
+             {.Does = Tap("Water"), .Ends = true, .Praised = true},
+         });
+}
+
+TEST_F(GameRules, TheWhaleSwimsOffWhenTheTimeIsUp)
+{
+    Play({.Scene = "Whale", .Checkpoint = "t4_\u044114_a3_p6_whale_fontanna", .Node = "Fountain", .Seconds = 2},
+         {
+             {.Does = Listen("MOM_30")},
+             {.Does = TraceDots("Lines/Column")},
+             {.Does = TraceDots("Lines/Left")},
+             {.Does = TraceDots("Lines/Right")},
+             {.Does = Listen("MOM_32")},
+             {.Does = Tap("Water"), .Seconds = 0.5f},
+             {.Does = Idle(18)},
+             {.Does = Idle(3), .Ends = true, .Praised = true},
+         });
+}
+
+} // namespace whale_rules_test
