@@ -271,6 +271,8 @@ class ThanksgivingDayGameScenario : public GameScenario<ThanksgivingDayGameConte
                      [this] {
                          Context.ExceptSkinsSetter->SetSkins(
                              Context.Tumo, {Context.Alien, Context.Robot, Context.Turnip, Context.Dragon}, true);
+                         // The sauce stands on the table as the berries' part left it.
+                         Context.CranberrySauce->GetNode()->SetLocalScale(1);
                          Context.Cat->GetNode()->SetPosition({8.33f, -3, 0});
                          Node* paper = Context.PaperBig;
                          paper->SetParent(Context.HandTumo->GetNode(), Keep::WorldPose);
