@@ -6,37 +6,10 @@ using namespace tests;
 using namespace engine;
 namespace Eyes = playtest::Eyes;
 
-/// The hint finger is shown within reach of that node.
-Sight FingerNear(std::string node, float within)
-{
-    return Holds(fmt::format("the finger near {}", node), [=](GameRules& rules) {
-        return glm::distance(Vec2(rules.NodeOf("Frame/Finger")->Position()), Vec2(rules.NodeOf(node)->Position())) <
-               within;
-    });
-}
-
 /// Traces a door's ring of dots in their order, from the top corner round, up to that share of them, and lifts.
 Gesture TraceDoor(std::string door, float share = 1)
 {
-    return Do(fmt::format("trace {:.0f}% of the {} door", share * 100, door), [=](GameRules& rules) {
-        std::vector<Vec2> dots;
-        for (const Node* dot : rules.NodeOf(door)->Children())
-            dots.emplace_back(dot->Position());
-        dots.push_back(dots.front());
-        const auto last = static_cast<size_t>(share * static_cast<float>(dots.size() - 1));
-        playtest::Hands& finger = rules.Hands();
-        finger.Press(Eyes::ToScreen(dots.front()));
-        finger.WaitFrames(2);
-        for (size_t dot = 1; dot <= last; ++dot) {
-            for (int step = 1; step <= 3; ++step) {
-                finger.MoveTo(
-                    Eyes::ToScreen(dots[dot - 1] + (dots[dot] - dots[dot - 1]) * (static_cast<float>(step) / 3)));
-                finger.WaitFrames();
-            }
-        }
-        finger.Lift();
-        finger.WaitFrames(2);
-    });
+    return TraceRing(std::move(door), share);
 }
 
 TEST_F(GameRules, DoorsOfTheBus)

@@ -95,6 +95,29 @@ Gesture TraceDots(std::string parent, float share)
             }};
 }
 
+Gesture TraceRing(std::string parent, float share)
+{
+    return Do(fmt::format("trace {:.0f}% of the ring {}", share * 100, parent), [=](GameRules& rules) {
+        std::vector<Vec2> dots;
+        for (const Node* dot : rules.NodeOf(parent)->Children())
+            dots.emplace_back(dot->Position());
+        dots.push_back(dots.front());
+        const auto last = static_cast<size_t>(share * static_cast<float>(dots.size() - 1));
+        playtest::Hands& finger = rules.Hands();
+        finger.Press(Eyes::ToScreen(dots.front()));
+        finger.WaitFrames(2);
+        for (size_t dot = 1; dot <= last; ++dot) {
+            for (int step = 1; step <= 3; ++step) {
+                finger.MoveTo(
+                    Eyes::ToScreen(dots[dot - 1] + (dots[dot] - dots[dot - 1]) * (static_cast<float>(step) / 3)));
+                finger.WaitFrames();
+            }
+        }
+        finger.Lift();
+        finger.WaitFrames(2);
+    });
+}
+
 Gesture Scrub(std::string picture)
 {
     return Do("scrub " + picture, [picture](GameRules& rules) {
@@ -192,6 +215,14 @@ Sight Plays(std::string who, std::string animation)
 Sight Holds(std::string name, std::function<bool(GameRules&)> holds)
 {
     return {std::move(name), std::move(holds)};
+}
+
+Sight FingerNear(std::string node, float within)
+{
+    return Holds(fmt::format("the finger near {}", node), [=](GameRules& rules) {
+        return glm::distance(Vec2(rules.NodeOf("Frame/Finger")->Position()), Vec2(rules.NodeOf(node)->Position())) <
+               within;
+    });
 }
 
 Sight HeardTryAgain()

@@ -27,6 +27,9 @@ Gesture Drag(std::string from, std::string to, float seconds = 0.8f);
 /// Draws along the dots of a guide line that lie below that node, from the one nearest it, up to that share of them,
 /// and lifts. The finger goes on a little past the last dot it reaches, as a hand does.
 Gesture TraceDots(std::string parent, float share = 1);
+/// Traces a ring of dots, the children of that node, in their order from the first round to it again, up to that
+/// share of the way, and lifts.
+Gesture TraceRing(std::string parent, float share = 1);
 /// Rubs to and fro across the whole of that node's picture, row by row, without lifting the finger.
 Gesture Scrub(std::string picture);
 Gesture Idle(float seconds);
@@ -47,6 +50,8 @@ struct Sight {
 /// The node stands on the place of the other one.
 Sight At(std::string node, std::string place, float within = 0.3f);
 Sight NotAt(std::string node, std::string place, float within = 0.3f);
+/// The hint finger is shown within reach of that node.
+Sight FingerNear(std::string node, float within);
 /// The character plays that animation on its first track.
 Sight Plays(std::string who, std::string animation);
 /// Anything else; give it a name that says what is seen.

@@ -1,4 +1,5 @@
 #include "content/game_rules.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace plane_rules_test {
 

@@ -1,0 +1,230 @@
+#include "content/game_rules.h"
+#include "engine/render/renderer.h"
+#include "engine/skeleton/skeleton_renderer.h"
+#include "playtest/player/eyes.h"
+
+namespace halloween_rules_test {
+
+using namespace engine;
+using namespace tests;
+namespace Eyes = playtest::Eyes;
+
+/// The pieces that wait on the location's panel, by slot, as the child first sees them.
+std::vector<std::string>& PiecesOnThePanel(GameRules& rules)
+{
+    static std::vector<std::string> names;
+    if (names.empty() || !rules.NodeOf("Pieces/" + names.front())) {
+        names.clear();
+        for (int slot = 0; slot < 3; ++slot) {
+            for (const Node* piece : rules.NodeOf(fmt::format("Panel/Slot{}", slot))->Children())
+                names.push_back(piece->GetName());
+        }
+    }
+    return names;
+}
+
+/// Where a piece is now: on its slot, or in the landscape.
+std::string PlaceOfPiece(GameRules& rules, int slot)
+{
+    const std::string& name = PiecesOnThePanel(rules).at(static_cast<size_t>(slot));
+    const std::string onPanel = fmt::format("Panel/Slot{}/{}", slot, name);
+    return rules.NodeOf(onPanel) ? onPanel : "Pieces/" + name;
+}
+
+/// Carries the piece of one slot onto the faint picture of the piece of another (its own, when they are the same).
+Gesture CarryPiece(int slot, int ontoPictureOf)
+{
+    return Do(fmt::format("carry the piece of slot {} onto the picture of slot {}", slot, ontoPictureOf),
+              [=](GameRules& rules) {
+                  const std::string piece = PlaceOfPiece(rules, slot);
+                  const std::string picture =
+                      "Targets/" + PiecesOnThePanel(rules).at(static_cast<size_t>(ontoPictureOf));
+                  const Vec2 from = rules.AimAt(piece);
+                  const Vec2 to = rules.NodeOf(picture)->Attached<Renderer>()->Bounds().Center();
+                  rules.Hands().Drag(Eyes::ToScreen(from), Eyes::ToScreen(to), 0.8f, 0.1f);
+                  rules.Hands().WaitFrames(2);
+              });
+}
+
+Gesture TapPiece(int slot)
+{
+    return Do(fmt::format("tap the piece of slot {}", slot),
+              [slot](GameRules& rules) { rules.TapWorld(rules.AimAt(PlaceOfPiece(rules, slot))); });
+}
+
+/// The piece stands on its own picture in the landscape, or waits on its slot.
+Sight PieceInPlace(int slot, bool placed)
+{
+    return Holds(fmt::format("the piece of slot {} {}", slot, placed ? "in its place" : "on the panel"),
+                 [=](GameRules& rules) {
+                     const std::string& name = PiecesOnThePanel(rules).at(static_cast<size_t>(slot));
+                     const Node* piece = rules.NodeOf(PlaceOfPiece(rules, slot));
+                     const Node* picture = rules.NodeOf("Targets/" + name);
+                     const bool there = glm::distance(Vec2(piece->Position()), Vec2(picture->Position())) < 0.1f;
+                     const bool waiting = piece->Parent()->GetName() == fmt::format("Slot{}", slot) &&
+                                          glm::length(Vec2(piece->LocalPosition())) < 0.05f;
+                     return placed ? there : waiting;
+                 });
+}
+
+TEST_F(GameRules, MakeTheNight)
+{
+    Play({"Halloween", "Halloween_p1_location", "Location", 2, {}, {}, "HW_MOM_2"},
+         {
+             // The panel comes with the mother's words; until she has said what to do, nothing can be taken.
+             {.Does = CarryPiece(0, 0), .Unheard = "RightAction", .Sees = {PieceInPlace(0, false)}, .Seconds = 1},
+             {.Does = Listen("HW_MOM_2")},
+             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             // Onto the picture of another piece: it shakes and goes back to the panel.
+             {.Does = CarryPiece(0, 1), .Unheard = "RightAction", .Sees = {PieceInPlace(0, false)}, .Seconds = 2.5f},
+             {.Does = TapPiece(1), .Unheard = "RightAction", .Sees = {PieceInPlace(1, false)}},
+             {.Does = CarryPiece(0, 0), .Hears = "RightAction", .Sees = {PieceInPlace(0, true)}, .Finger = false},
+             // A piece in its place stays there.
+             {.Does = CarryPiece(0, 1), .Unheard = "RightAction", .Sees = {PieceInPlace(0, true)}},
+             {.Does = Idle(4.5f), .Finger = false},
+             {.Does = Idle(1.5f), .Finger = true},
+             {.Does = CarryPiece(1, 1), .Hears = "RightAction", .Finger = false, .Praised = false},
+             {.Does = CarryPiece(2, 2), .Ends = true, .Hears = "RightAction", .Praised = true},
+         });
+}
+
+TEST_F(GameRules, CarveThePumpkin)
+{
+    Play({"Halloween", "Halloween_p3_cutpumpkins", "Kitchen/Pumpkins", 1, {}, {}, "HW_MOM_10"},
+         {
+             {.Does = Listen("HW_MOM_10")},
+             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = TraceRing("Pumpkin/Eyes/Left", 0.5f), .Unheard = "RightAction"},
+             {.Does = TraceRing("Pumpkin/Eyes/Left"), .Hears = "RightAction", .Unheard = "HW_MOM_11"},
+             // The finger shows the eye that is still to be cut, not the one just done.
+             {.Does = Idle(6.5f), .Finger = false},
+             {.Does = Idle(0.8f), .Sees = {FingerNear("Pumpkin/Eyes/Right", 1.2f)}, .Finger = true},
+             {.Does = TraceRing("Pumpkin/Eyes/Right"), .Hears = "HW_MOM_11", .Seconds = 6},
+             {.Does = TraceRing("Pumpkin/Nose/Nose"), .Hears = "HW_MOM_12", .Seconds = 6},
+             {.Does = TraceRing("Pumpkin/Mouth/Mouth"), .Ends = true, .Hears = "HW_MOM_13", .Praised = false},
+         });
+}
+
+/// The cookie of that colour is the one on the table.
+Sight CookieShown(std::string cookie)
+{
+    return Holds("the " + cookie + " cookie on the table",
+                 [cookie](GameRules& rules) { return rules.NodeOf("Cookies/" + cookie)->IsActive(); });
+}
+
+TEST_F(GameRules, DecorateTheCookies)
+{
+    Play({"Halloween", "Halloween_p5_cookies", "Kitchen/Sweets", 1, {}, {}, "HW_MOM_27"},
+         {
+             {.Does = Tap("Bowls/Bone"), .Unheard = "RightAction", .Seconds = 0.3f},
+             {.Does = Listen("HW_MOM_27")},
+             {.Does = Tap("Cookies/Orange"), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Bowls/Bone"), .Hears = "RightAction"},
+             // A while after the last sweet, the cookie is done as it is, without praise unless it is the last.
+             {.Does = Idle(6), .Sees = {CookieShown("Purple")}, .Praised = false},
+             {.Does = Idle(1)},
+             {.Does = Tap("Bowls/Spider"), .Hears = "RightAction"},
+             {.Does = Tap("Bowls/Worm"), .Hears = "RightAction"},
+             {.Does = Tap("Bowls/Ghost"), .Hears = "RightAction"},
+             {.Does = Tap("Bowls/Teeth"), .Hears = "RightAction", .Praised = false},
+             // Its last free spot: praise, and the next cookie.
+             {.Does = Tap("Bowls/Web"),
+              .Hears = "RightAction",
+              .Sees = {CookieShown("Green")},
+              .Seconds = 3,
+              .Praised = true},
+             {.Does = Idle(7.5f), .Finger = false},
+             {.Does = Idle(1), .Finger = true},
+             {.Does = Tap("Bowls/Web"), .Hears = "RightAction", .Finger = false},
+             {.Does = Idle(6), .Ends = true, .Praised = true},
+         });
+}
+
+/// Drags a sweet from the panel to the friend at the door, again and again, until the friend has as many as the
+/// counter asks for.
+Gesture GiveAllTheSweets()
+{
+    return Do("give the friend every sweet asked for", [](GameRules& rules) {
+        rules.WaitUntil([] { return GameRules::CounterText().starts_with("0/"); }, 10);
+        for (int given = 0; given < 4; ++given) {
+            const std::string count = GameRules::CounterText();
+            if (count.empty() || count.front() == count.back())
+                return;
+            rules.Hands().Drag(Eyes::ToScreen(rules.AimAt("Left/P0/Candy")), Eyes::ToScreen(rules.AimAt("Friend")),
+                               0.8f, 0.1f);
+            rules.WaitUntil([count] { return GameRules::CounterText() != count; }, 3);
+            rules.Wait(3);
+        }
+    });
+}
+
+/// Carries a sweet to the side of the room, away from the friend, and lets go.
+Gesture DragSweetAway(std::string sweet)
+{
+    return Do("carry " + sweet + " away from the friend", [sweet](GameRules& rules) {
+        const Vec2 from = rules.AimAt(sweet);
+        rules.Hands().Drag(Eyes::ToScreen(from), Eyes::ToScreen(from + Vec2(3, -1)), 0.8f, 0.1f);
+        rules.Hands().WaitFrames(2);
+    });
+}
+
+/// Presses where nothing answers, beside the door, and slides the finger along, as a child who misses.
+Gesture SlideBesideTheDoor()
+{
+    return Do("slide a finger over the floor beside the door", [](GameRules& rules) {
+        const Vec2 from = Vec2(rules.NodeOf("Friend")->Position()) + Vec2(-5.5f, 0.5f);
+        rules.Hands().Drag(Eyes::ToScreen(from), Eyes::ToScreen(from + Vec2(2, 0)), 0.8f, 0.1f);
+        rules.Hands().WaitFrames(2);
+    });
+}
+
+/// The friend at the door wears another of Tumo's costumes than Tumo does.
+Sight FriendInAnotherCostume()
+{
+    return Holds("the friend in a costume that Tumo does not wear", [](GameRules& rules) {
+        const auto costume = [&rules](std::string_view who) {
+            return rules.NodeOf(who)->Attached<SkeletonRenderer>()->Skins().front();
+        };
+        return costume("Friend") != costume("Tumo");
+    });
+}
+
+/// The counter asks for a sweet or more, and none is given yet.
+Sight NoSweetGivenYet()
+{
+    return Holds("a count of 0 sweets given", [](GameRules&) { return GameRules::CounterText().starts_with("0/"); });
+}
+
+TEST_F(GameRules, TrickOrTreat)
+{
+    Play({"Halloween", "Halloween_p7_Trick-or-Treating", "Door", 2, {}, {}, "HW_MOM_33"},
+         {
+             {.Does = Listen("knock")},
+             {.Does = Listen("HW_MOM_33")},
+             {.Does = TapNothing(), .Unheard = "HW_GUEST_34", .TriedAgain = true},
+             {.Does = Tap("DoorCenter/Leaf"), .Hears = "HW_GUEST_34", .Sees = {FriendInAnotherCostume()}, .Seconds = 4},
+             {.Does = Listen("HW_MOM_35"), .Sees = {NoSweetGivenYet()}},
+             // A sweet that is not given to the friend goes back to its place.
+             {.Does = DragSweetAway("Left/P1/Lollipop"),
+              .Unheard = "RightAction",
+              .Sees = {At("Left/P1/Lollipop", "Left/P1")},
+              .Seconds = 2.5f},
+             {.Does = Tap("Friend"), .Unheard = "RightAction"},
+             {.Does = GiveAllTheSweets(), .Hears = "HW_GUEST_38", .Seconds = 6, .Praised = true},
+             {.Does = Listen("knock")},
+             // Through the closed door nothing is handed out: the sweet stays where it is.
+             {.Does = Drag("Left/P0/Candy", "Friend"),
+              .Unheard = "RightAction",
+              .Sees = {At("Left/P0/Candy", "Left/P0")}},
+             {.Does = Tap("DoorCenter/Leaf"), .Hears = "HW_GUEST_34", .Sees = {FriendInAnotherCostume()}, .Seconds = 4},
+             {.Does = Listen("HW_GUEST_34")},
+             // Nor is anything held from then on, to jump with the next slide of a finger.
+             {.Does = SlideBesideTheDoor(), .Sees = {At("Left/P0/Candy", "Left/P0")}, .Seconds = 0.1f},
+             {.Does = GiveAllTheSweets(), .Hears = "HW_GUEST_38", .Seconds = 6, .Praised = true},
+             {.Does = Listen("knock")},
+             {.Does = Tap("DoorCenter/Leaf"), .Hears = "HW_GUEST_34", .Sees = {FriendInAnotherCostume()}, .Seconds = 4},
+             {.Does = GiveAllTheSweets(), .Ends = true, .Hears = "HW_GUEST_38", .Praised = true},
+         });
+}
+
+} // namespace halloween_rules_test
