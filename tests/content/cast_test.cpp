@@ -107,6 +107,8 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationHelicopterFront>("characters/helicopter_front");
     ExpectSkins("characters/helicopter_front", {"Pink", "Purple", "Green", "White"});
     ExpectAllIn<content::AnimationTrain>("characters/locomotive");
+    ExpectAllIn<content::AnimationTrain>("characters/carriage");
+    ExpectSkins("characters/carriage", {"Yellow", "Green", "Blue", "Orange"});
     ExpectAllIn<content::AnimationPigPink>("characters/pig");
     ExpectAllIn<content::AnimationPiglets>("characters/piglet");
     ExpectAllIn<content::AnimationHorse>("characters/horse");
