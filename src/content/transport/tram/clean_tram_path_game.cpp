@@ -85,7 +85,11 @@ void WiresMovingTram::SetWiresAnchors(Node* leftAnchor, Node* rightAnchor)
 
 void WiresMovingTram::SortWire()
 {
-    std::ranges::stable_sort(_wiresPoints, {}, [](const Node* point) { return point->Position().x; });
+    // By insertion, in place: it keeps the order of points at one x, as a stable sort would, without the buffer that
+    // a stable sort takes in every frame.
+    for (size_t i = 1; i < _wiresPoints.size(); ++i)
+        for (size_t j = i; j > 0 && _wiresPoints[j]->Position().x < _wiresPoints[j - 1]->Position().x; --j)
+            std::swap(_wiresPoints[j], _wiresPoints[j - 1]);
 }
 
 void WiresMovingTram::UpdateWire(float smooth)
