@@ -103,18 +103,6 @@ void WaterFlowers::OnInitialize()
 
 void WaterFlowers::OnInitializeHelpers()
 {
-    TimeHelpInvoker.ActionRegistration(4, [this] { PulseHelp(); });
-    TimeHelpInvoker.ActionRegistration(7, [this] { FingerHelp(); });
-    TimeHelpInvoker.ActionRegistration(14, [this] {
-        PlayTaskSound();
-        TimeHelpInvoker.Reset();
-    });
-    MisTapHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    MisTapHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    MisTapHelpInvoker.ActionRegistration(9, [this] {
-        FingerHelp();
-        MisTapHelpInvoker.Reset();
-    });
     BaseInput.OnFingerDown.Add(this, &WaterFlowers::OnFingerDown);
 }
 

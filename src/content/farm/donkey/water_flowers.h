@@ -80,8 +80,8 @@ class WaterFlowers : public MiniGame<WaterFlowersGameData> {
     void MisTap();
     void ResetHelpers();
     std::vector<WateredArea*> GetHelpedAreas();
-    void PulseHelp();
-    void FingerHelp();
+    void PulseHelp() override;
+    void FingerHelp() override;
     Routine CallTheAnimals();
 
     float _wateringDuration = 2;

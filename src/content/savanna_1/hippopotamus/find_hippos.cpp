@@ -62,22 +62,6 @@ void FindHippos::OnInitialize()
     _splashesPlayer->AddParticleToPool(_splashPoolTask);
 }
 
-void FindHippos::OnInitializeHelpers()
-{
-    TimeHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    TimeHelpInvoker.ActionRegistration(9, [this] { FingerHelp(); });
-    TimeHelpInvoker.ActionRegistration(14, [this] {
-        PlayTaskSound();
-        TimeHelpInvoker.Reset();
-    });
-    MisTapHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    MisTapHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    MisTapHelpInvoker.ActionRegistration(9, [this] {
-        FingerHelp();
-        MisTapHelpInvoker.Reset();
-    });
-}
-
 void FindHippos::OnStartScenario()
 {
     _fingerDown = BaseInput.OnFingerDown.Add(this, &FindHippos::OnFingerDown);

@@ -69,7 +69,6 @@ private:
     static constexpr float RetreatDistance = 3;
 
     void OnInitialize() override;
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
     void GameOver() override;
@@ -78,8 +77,8 @@ private:
     void MisTap();
     void ResetHelpers();
     std::vector<HiddenHippo*> GetHelpedHippos();
-    void PulseHelp();
-    void FingerHelp();
+    void PulseHelp() override;
+    void FingerHelp() override;
     Routine Retreat(float praiseSeconds);
 
     std::vector<HiddenHippo> _availableHippos;

@@ -87,22 +87,6 @@ void WateredHippo::Pulse(float value, float seconds)
     });
 }
 
-void HipposWatering::OnInitializeHelpers()
-{
-    TimeHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    TimeHelpInvoker.ActionRegistration(9, [this] { FingerHelp(); });
-    TimeHelpInvoker.ActionRegistration(14, [this] {
-        PlayTaskSound();
-        TimeHelpInvoker.Reset();
-    });
-    MisTapHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    MisTapHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    MisTapHelpInvoker.ActionRegistration(9, [this] {
-        FingerHelp();
-        MisTapHelpInvoker.Reset();
-    });
-}
-
 void HipposWatering::OnStartScenario()
 {
     std::vector<WateredHippo*> hippos;

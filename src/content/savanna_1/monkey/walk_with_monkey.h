@@ -62,7 +62,6 @@ struct WalkWithMonkeyGameData {
 class WalkWithMonkey : public MiniGame<WalkWithMonkeyGameData, HintedGame> {
 private:
     void OnInitialize() override;
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
     void OnPhysicsStep() override;
