@@ -47,19 +47,6 @@ void HintedGame::GameOver()
     MiniGameBase::GameOver();
 }
 
-void HintedGame::MisTap()
-{
-    PlayIncorrectSound();
-    MisTapHelpInvoker.MisTap();
-}
-
-void HintedGame::ResetHelpers()
-{
-    MisTapHelpInvoker.Reset();
-    HideFinger();
-    TimeHelpInvoker.Reset();
-}
-
 void HintedGame::RepeatLine(SkeletonRenderer* who, const Line& line, AnimationId talk, Name idle, Action onEnd)
 {
     _repeating = Say(who, line, std::move(talk), std::move(idle), [this, onEnd = std::move(onEnd)] {

@@ -16,9 +16,6 @@ protected:
 
     void GameOver() override;
 
-    virtual void MisTap();
-    /// After a right move: the finger goes, and both ladders start again.
-    virtual void ResetHelpers();
     /// One hint of the ladder of wrong answers. The task is said over any other voice; a game shows the finger, and
     /// plays the wrong answer's reaction, in its own way.
     virtual void AnswerHelp(AnswerHint hint);

@@ -82,6 +82,19 @@ void MiniGameBase::RegisterHints(const HintLadder<float>& idleSeconds, const Hin
     RegisterLadder(MisTapHelpInvoker, wrongMoves);
 }
 
+void MiniGameBase::MisTap()
+{
+    PlayIncorrectSound();
+    MisTapHelpInvoker.MisTap();
+}
+
+void MiniGameBase::ResetHelpers()
+{
+    MisTapHelpInvoker.Reset();
+    HideFinger();
+    TimeHelpInvoker.Reset();
+}
+
 void MiniGameBase::StartScenario(Action completeAction)
 {
     BeginRun(std::move(completeAction));

@@ -97,6 +97,10 @@ protected:
     virtual void PulseHelp() {}
     virtual void FingerHelp() {}
     virtual void TaskHelp() { PlayTaskSound(); }
+    /// A wrong move: its answer, and the next rung of the wrong-move ladder.
+    virtual void MisTap();
+    /// After a right move: the finger goes, and both ladders start again.
+    virtual void ResetHelpers();
     virtual void OnStartScenario() = 0;
     /// After `OnStartScenario`, for a game that has not ended in it.
     virtual void OnStarted() {}

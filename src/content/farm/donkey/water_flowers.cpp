@@ -165,12 +165,6 @@ void WaterFlowers::TapOnAlreadyWateredArea()
     MisTapHelpInvoker.MisTap();
 }
 
-void WaterFlowers::MisTap()
-{
-    PlayIncorrectSound();
-    MisTapHelpInvoker.MisTap();
-}
-
 void WaterFlowers::ResetHelpers()
 {
     MisTapHelpInvoker.Reset();
@@ -180,12 +174,7 @@ void WaterFlowers::ResetHelpers()
 
 std::vector<WateredArea*> WaterFlowers::GetHelpedAreas()
 {
-    std::vector<WateredArea*> dry;
-    for (WateredArea& area : _wateredAreas) {
-        if (!area.IsWatered)
-            dry.push_back(&area);
-    }
-    return dry;
+    return PendingOf(_wateredAreas, std::not_fn(&WateredArea::IsWatered));
 }
 
 void WaterFlowers::PulseHelp()

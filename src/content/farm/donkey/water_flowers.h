@@ -77,7 +77,6 @@ class WaterFlowers : public MiniGame<WaterFlowersGameData> {
     void OnFingerDown(const FingerHit& hit);
     void Water(WateredArea& area, Vec2 point);
     void TapOnAlreadyWateredArea();
-    void MisTap();
     void ResetHelpers();
     std::vector<WateredArea*> GetHelpedAreas();
     void PulseHelp() override;

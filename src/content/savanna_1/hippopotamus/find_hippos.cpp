@@ -103,26 +103,9 @@ void FindHippos::OnFingerDown(const FingerHit& hit)
     }
 }
 
-void FindHippos::MisTap()
-{
-    PlayIncorrectSound();
-    MisTapHelpInvoker.MisTap();
-}
-
-void FindHippos::ResetHelpers()
-{
-    MisTapHelpInvoker.Reset();
-    HideFinger();
-    TimeHelpInvoker.Reset();
-}
-
 std::vector<HiddenHippo*> FindHippos::GetHelpedHippos()
 {
-    std::vector<HiddenHippo*> hidden;
-    for (HiddenHippo& hippo : _availableHippos)
-        if (!hippo.IsSelected())
-            hidden.push_back(&hippo);
-    return hidden;
+    return PendingOf(_availableHippos, std::not_fn(&HiddenHippo::IsSelected));
 }
 
 void FindHippos::PulseHelp()
@@ -133,9 +116,7 @@ void FindHippos::PulseHelp()
 
 void FindHippos::FingerHelp()
 {
-    const std::vector<HiddenHippo*> hidden = GetHelpedHippos();
-    if (!hidden.empty())
-        ShowFingerAtPoint(hidden[Random::Range(0, static_cast<int>(hidden.size()))]->Position());
+    PointAtOneOf(GetHelpedHippos());
 }
 
 void FindHippos::GameOver()

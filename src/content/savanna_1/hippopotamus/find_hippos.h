@@ -74,8 +74,6 @@ private:
     void GameOver() override;
 
     void OnFingerDown(const FingerHit& hit);
-    void MisTap();
-    void ResetHelpers();
     std::vector<HiddenHippo*> GetHelpedHippos();
     void PulseHelp() override;
     void FingerHelp() override;

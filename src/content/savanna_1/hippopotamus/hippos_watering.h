@@ -92,7 +92,6 @@ private:
     void RightDecision(WateredHippo& hippo);
     void WrongDecision();
     Routine Tutorial();
-    void MisTap();
     void ResetHelpers();
     std::vector<WateredHippo*> GetHelpedHippos();
     void PulseHelp() override;

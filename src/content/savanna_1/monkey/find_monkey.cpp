@@ -188,12 +188,6 @@ void FindMonkey::OnFingerDown(const FingerHit& hit)
     MisTap();
 }
 
-void FindMonkey::MisTap()
-{
-    PlayIncorrectSound();
-    MisTapHelpInvoker.MisTap();
-}
-
 void FindMonkey::TapOnTumo()
 {
     _isTumoTouched = true;

@@ -253,12 +253,6 @@ void WalkWithMonkey::OnFingerDown(const FingerHit& hit)
     MisTap();
 }
 
-void WalkWithMonkey::MisTap()
-{
-    PlayIncorrectSound();
-    MisTapHelpInvoker.MisTap();
-}
-
 void WalkWithMonkey::JumpToPalm(Palm* palm)
 {
     BlockJunglesParallax(false);

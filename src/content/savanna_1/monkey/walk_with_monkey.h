@@ -66,7 +66,6 @@ private:
     void OnFrame() override;
     void OnPhysicsStep() override;
     void GameOver() override;
-    void MisTap() override;
     void ResetHelpers() override;
     void PulseHelp() override;
     void FingerHelp() override;

@@ -221,12 +221,6 @@ void SortAnimalsToTrams::FingerHelp()
     });
 }
 
-void SortAnimalsToTrams::MisTap()
-{
-    PlayIncorrectSound();
-    MisTapHelpInvoker.MisTap();
-}
-
 void SortAnimalsToTrams::ResetHelpers()
 {
     if (_lineHelper)

@@ -87,7 +87,6 @@ private:
     void LineTutorial(Action onComplete);
     void PulseHelp() override;
     void FingerHelp() override;
-    void MisTap();
     void RightDecision(SortedAnimal* animal);
     void WrongDecision(SortedAnimal* animal);
     AnimalsTram* TramOf(AnimalsHabitat habitat);
