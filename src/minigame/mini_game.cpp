@@ -118,6 +118,12 @@ void MiniGameBase::InitializeGameScore(const app::MiniGameData& data)
 
 bool MiniGameBase::PlayTaskSound(bool forcePlay, Action onComplete)
 {
+    // A game whose task has no line says nothing: whoever speaks is not cut off, and what waits for the task goes on.
+    if (!CurrentTaskSound) {
+        if (onComplete)
+            onComplete();
+        return false;
+    }
     if (Time::Now() < _nextSoundTime && !forcePlay)
         return false;
     _taskSoundPlaying = Speak(CurrentTaskSound, std::move(onComplete));

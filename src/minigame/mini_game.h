@@ -100,7 +100,8 @@ protected:
     bool HasEnded() const { return _hasEnded; }
     virtual void AllowInput(bool allow) { IsInputLocked = !allow; }
 
-    /// False when another voice has the floor and `forcePlay` is off. `onComplete` runs even if the line is cut short.
+    /// False when another voice has the floor and `forcePlay` is off, and when there is no task line (then `onComplete`
+    /// runs at once). `onComplete` runs even if the line is cut short.
     bool PlayTaskSound(bool forcePlay = false, Action onComplete = {});
     void TerminateTaskSound();
     /// Answers a wrong action: a try-again phrase or else a soft sound, and after every third phrase the task again.

@@ -2,6 +2,7 @@
 #include "content/cast/bear.h"
 #include "content/cast/bee.h"
 #include "content/cast/bicycle.h"
+#include "content/cast/boat.h"
 #include "content/cast/bus.h"
 #include "content/cast/butterfly.h"
 #include "content/cast/car.h"
@@ -95,6 +96,8 @@ protected:
 TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
 {
     ExpectAllIn<content::AnimationCat>("characters/cat");
+    ExpectAllIn<content::AnimationBoat>("characters/boat");
+    ExpectSkins("characters/boat", {"Flag_Orange", "Flag_Green", "Flag_Purple", "Flag_Black", "Flag_Pink"});
     ExpectAllIn<content::AnimationBike>("characters/bicycle");
     ExpectSkins("characters/bicycle", {"Red", "Blue", "Yellow", "Green"});
     ExpectAllIn<content::AnimationBus>("characters/bus");
@@ -107,6 +110,8 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectAllIn<content::AnimationHelicopterFront>("characters/helicopter_front");
     ExpectSkins("characters/helicopter_front", {"Pink", "Purple", "Green", "White"});
     ExpectAllIn<content::AnimationTrain>("characters/locomotive");
+    ExpectAllIn<content::AnimationTrain>("characters/carriage");
+    ExpectSkins("characters/carriage", {"Yellow", "Green", "Blue", "Orange"});
     ExpectAllIn<content::AnimationPigPink>("characters/pig");
     ExpectAllIn<content::AnimationPiglets>("characters/piglet");
     ExpectAllIn<content::AnimationHorse>("characters/horse");

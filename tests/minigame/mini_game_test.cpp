@@ -15,6 +15,7 @@ public:
     using MiniGame::AllowInput;
     using MiniGame::BaseInput;
     using MiniGame::CelebrateAndEnd;
+    using MiniGame::CurrentTaskSound;
     using MiniGame::End;
     using MiniGame::EndPlay;
     using MiniGame::GameOver;
@@ -25,6 +26,7 @@ public:
     using MiniGame::PlayTaskSound;
     using MiniGame::ShowFingerAtPoint;
     using MiniGame::TimeHelpInvoker;
+    using MiniGame::VoiceSource;
 
 private:
     void OnStartScenario() override {}
@@ -148,6 +150,8 @@ protected:
     int Completions = 0;
     std::vector<std::string> Notes;
 
+    AudioClip* Phrase(const char* name) { return _lines[name]; }
+
 private:
     VoiceLines _lines;
 };
@@ -186,6 +190,23 @@ TEST_F(MiniGameTest, AGameGivenNeitherServicesNorLinesIsSilentAndEnds)
     Step(2);
     EXPECT_THAT(Notes, ElementsAre("task", "custom"));
     EXPECT_EQ(Completions, 1);
+}
+
+TEST_F(MiniGameTest, ATaskWithoutItsLineCutsNobodyOffAndWhatWaitsForItGoesOn)
+{
+    AudioClip* comment = Phrase("MOTHER_IA_01");
+    Game->PlayCustomSound(comment);
+    Game->CurrentTaskSound = nullptr;
+    EXPECT_FALSE(Game->PlayTaskSound(true, Note("task")));
+    Step();
+    EXPECT_THAT(Notes, ElementsAre("task"));
+    EXPECT_EQ(Game->VoiceSource()->Clip(), comment);
+    EXPECT_TRUE(Game->VoiceSource()->IsPlaying());
+    // Nor does a wrong tap that would give the task again.
+    for (int wrong = 0; wrong < 4; ++wrong) {
+        Game->PlayIncorrectSound();
+        RunFor(6);
+    }
 }
 
 TEST_F(MiniGameTest, ACelebrationThatIsCutShortDoesNotEndTheNextRun)

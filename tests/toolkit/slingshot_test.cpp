@@ -33,6 +33,36 @@ TEST(SlingshotFlight, MeetsTheLandingLineWhereItsArcComesDown)
     EXPECT_FLOAT_EQ(flight.Tension(), 1);
 }
 
+TEST(SlingshotFlight, AnArcThatRisesThroughALineAboveTheLaunchMeetsItTwice)
+{
+    SlingshotFlight flight;
+    // The opening of a sock 1 above the launch, to the left.
+    flight.SetZone({-3, 1}, {-5, 1}, {0, 0});
+    flight.Pull({2, -2}, 3, 3);
+    const std::optional<float> early = flight.EarlyTime();
+    const std::optional<float> final = flight.FinalTime();
+    ASSERT_TRUE(early.has_value());
+    ASSERT_TRUE(final.has_value());
+    EXPECT_GT(*early, 0);
+    EXPECT_LT(*early, *final);
+    EXPECT_NEAR(flight.PositionAt(*early).y, 1, 1e-4f);
+    EXPECT_NEAR(flight.PositionAt(*final).y, 1, 1e-4f);
+
+    // On a line below the launch the earlier crossing lies before it.
+    flight.SetZone({-3, -1}, {-5, -1}, {0, 0});
+    EXPECT_LT(*flight.EarlyTime(), 0);
+}
+
+TEST(SlingshotFlight, ABentLauncherHoldsBackByItsBendWithinLimits)
+{
+    const Vec2 perBend{3, -3}, least{0.5f, -1.6f}, most{2.5f, -1};
+    EXPECT_EQ(BendOffset(0, 1.2f, perBend, least, most), Vec2(0.5f, -1));
+    EXPECT_EQ(BendOffset(1, 1.2f, perBend, least, most), Vec2(2.5f, -1.6f));
+    const Vec2 half = BendOffset(0.4f, 1.2f, perBend, least, most);
+    EXPECT_NEAR(half.x, 1.44f, 1e-5f);
+    EXPECT_NEAR(half.y, -1.44f, 1e-5f);
+}
+
 TEST(SlingshotFlight, ALineThatItNeverReachesHasNoCrossing)
 {
     SlingshotFlight flight;

@@ -4,7 +4,8 @@
 
 namespace content {
 
-/// The animations of characters/locomotive that stories and games play. Its wheels are turned by a `WheelRoller`.
+/// The animations of characters/locomotive, and of the carriages it pulls (characters/carriage), that stories and
+/// games play. Their wheels are turned by a `WheelRoller`.
 ENUM(AnimationTrain, Drive, Idle, Tap);
 
 } // namespace content

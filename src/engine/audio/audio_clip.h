@@ -30,6 +30,12 @@ public:
     bool IsVoice() const { return !_speaker.empty(); }
     const std::string& Speaker() const { return _speaker; }
     const std::string& Words() const { return _words; }
+    /// For a clip made at run time of spoken lines: who says it, and what.
+    void SetSpeech(std::string speaker, std::string words)
+    {
+        _speaker = std::move(speaker);
+        _words = std::move(words);
+    }
 
     /// Decodes the whole clip, interleaved.
     std::vector<float> Samples();

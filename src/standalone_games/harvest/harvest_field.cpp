@@ -11,11 +11,6 @@ namespace {
 
 constexpr int FrontOrder = 12;
 constexpr int BackOrder = 10;
-constexpr float HideLeavesSeconds = 0.3f;
-constexpr float LiftHeight = 2;
-constexpr float LiftSeconds = 0.5f;
-constexpr float FlySeconds = 0.7f;
-constexpr float PickSeconds = 1.5f;
 
 } // namespace
 
@@ -103,29 +98,13 @@ void TooltipObjectPool::ResetAll()
 
 void FoodView::OnCreate()
 {
-    for (Node* piece : _foodSprites) {
-        _foodLocalPositions.push_back(piece->LocalPosition());
-        _foodScales.push_back(piece->LocalScale());
-    }
-    for (Node* leaves : _objectsToHide)
-        _hiddenObjectsToHide.push_back(leaves->LocalScale());
+    _picking.Record(_foodSprites, _objectsToHide);
 }
 
 void FoodView::Setup(Vec3 position, bool isFront)
 {
-    if (_isPicked) {
-        for (size_t i = 0; i < _objectsToHide.size(); ++i) {
-            KillTweens(_objectsToHide[i]);
-            _objectsToHide[i]->SetLocalScale(_hiddenObjectsToHide[i]);
-        }
-        for (size_t i = 0; i < _foodSprites.size(); ++i) {
-            KillTweens(_foodSprites[i]);
-            _foodSprites[i]->SetParent(_groundRenderer->GetNode(), Keep::LocalPose);
-            _foodSprites[i]->SetLocalScale(_foodScales[i]);
-            _foodSprites[i]->SetLocalPosition(_foodLocalPositions[i]);
-        }
-        _isPicked = false;
-    }
+    if (std::exchange(_isPicked, false))
+        _picking.Restore(_groundRenderer->GetNode(), _foodSprites, _objectsToHide);
     GetNode()->SetPosition(position);
     _groundRenderer->SetSortingOrder(isFront ? FrontOrder : BackOrder);
     GetNode()->SetActive(true);
@@ -140,28 +119,10 @@ void FoodView::Hide()
 void FoodView::Pick(Node* basketPoint, Action onCompleted)
 {
     ResetTooltip();
-    for (Node* leaves : _objectsToHide)
-        TweenScale(leaves, 0, HideLeavesSeconds);
-    for (size_t i = 0; i < _foodSprites.size(); ++i) {
-        Node* piece = _foodSprites[i];
-        const bool wasShown = piece->IsSwitchedOn();
-        piece->SetActive(true);
-        const Vec3 start = piece->Position() + Vec3(0, LiftHeight, 0);
-        // It leaves the plant behind, and comes back to it when the plant is grown anew.
-        piece->SetParent(GetNode()->Parent(), Keep::WorldPose);
-        Sequence(piece)
-            .Append(TweenMove(piece, start, LiftSeconds))
-            .Join(TweenScale(piece, piece->LocalScale() * _scaleMultiplier, LiftSeconds))
-            .Append(TweenScale(piece, 0, FlySeconds).SetEase(Ease::InBack))
-            .Join(TweenValue(piece, 0, 1, FlySeconds,
-                             [piece, start, basketPoint](float t) {
-                                 const Vec3 basket = basketPoint->Position();
-                                 piece->SetPosition(start + std::clamp(t, 0.f, 1.f) * (basket - start));
-                             }))
-            .OnComplete([piece, wasShown] { piece->SetActive(wasShown); });
-    }
+    // The pieces leave the plant behind, and come back to it when the plant is grown anew.
+    food::PlantPicking::Pick(this, _foodSprites, _objectsToHide, GetNode()->Parent(), basketPoint, _scaleMultiplier,
+                             std::move(onCompleted));
     _isPicked = true;
-    Delay(this, PickSeconds, std::move(onCompleted));
 }
 
 void FoodView::Shake()

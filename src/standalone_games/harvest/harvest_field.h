@@ -5,6 +5,7 @@
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/tween/tween.h"
 #include "standalone_games/food/food_data.h"
+#include "standalone_games/food/plant_picking.h"
 
 namespace standalone_games::harvest {
 
@@ -104,9 +105,7 @@ private:
     std::vector<Node*> _objectsToHide;
     float _scaleMultiplier = 1.5f;
 
-    std::vector<Vec3> _foodLocalPositions;
-    std::vector<Vec3> _foodScales;
-    std::vector<Vec3> _hiddenObjectsToHide;
+    food::PlantPicking _picking;
     food::Wobble _wobble;
     bool _isPicked = false;
     Tooltip* _tooltip = nullptr;

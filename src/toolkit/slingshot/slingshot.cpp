@@ -61,6 +61,29 @@ std::optional<float> SlingshotFlight::FinalTime() const
     return (std::sqrt(d) - a) / Gravity;
 }
 
+std::optional<float> SlingshotFlight::EarlyTime() const
+{
+    const float a = _speed * (_line.K * std::cos(_angle) - std::sin(_angle));
+    const float d = a * a - 2 * Gravity * _line.A;
+    if (d <= 0)
+        return std::nullopt;
+    return (-a - std::sqrt(d)) / Gravity;
+}
+
+Vec2 BendOffset(float bend, float multiplier, Vec2 perBend, Vec2 least, Vec2 most)
+{
+    return glm::clamp(bend * multiplier * perBend, least, most);
+}
+
+void DrawArc(LineRenderer& line, const SlingshotFlight& flight, float seconds, float step, Color color)
+{
+    line.Points.clear();
+    for (int i = 0; step > 0 && static_cast<float>(i) * step < seconds; ++i)
+        line.Points.push_back(flight.PositionAt(static_cast<float>(i) * step));
+    line.StartColor = color;
+    line.EndColor = color;
+}
+
 float SlingshotHolder::Rotation() const
 {
     return Signed(GetNode()->Angle());

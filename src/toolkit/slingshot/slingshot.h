@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/line_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tweens.h"
 
@@ -44,6 +45,9 @@ public:
     Vec2 PositionAt(float seconds) const;
     /// The later moment at which the arc meets the landing line, if it does.
     std::optional<float> FinalTime() const;
+    /// The earlier one, which may lie before the launch: an arc that meets the line at a moment after the launch both
+    /// times has risen up through it.
+    std::optional<float> EarlyTime() const;
 
 private:
     Vec2 _launch{0};
@@ -53,6 +57,14 @@ private:
     float _angle = 0;
     float _tension = 0;
 };
+
+/// A launcher that bends rather than turns (a palm, a hand) holds the thing back by more the further it is bent: the
+/// bend, from 0 to 1, times `multiplier` and `perBend`, kept between `least` and `most`.
+Vec2 BendOffset(float bend, float multiplier, Vec2 perBend, Vec2 least, Vec2 most);
+
+/// Lays the arc of a flight into a line, a point every `step` seconds before `seconds`, all in one colour. The line's
+/// points keep their room from one call to the next.
+void DrawArc(LineRenderer& line, const SlingshotFlight& flight, float seconds, float step, Color color);
 
 /// What a slingshot's thing hangs from: a liana, a branch, a ribbon. It turns about its node, at most `MaxRotation`
 /// to either side; angles are signed degrees, positive to the pull's side.

@@ -44,9 +44,15 @@ void Repertoire::Imitate(const Hint& hint)
 void Repertoire::ImitateStroke(const Hint& hint, int tries)
 {
     const auto hasLeft = [&](Vec2 place) { return hint.HasThing() && !IsSamePlace(hint.Nearest->Pivot(), place); };
-    // A finger that keeps to a moving thing means that thing, not its way.
-    if (hasLeft(hint.NearestWasAt) && Chance(0.7f))
+    // A finger that keeps to a moving thing means that thing, not its way; one that leaves it for somewhere else
+    // means that it is to be taken there (a parcel off a belt).
+    if (hasLeft(hint.NearestWasAt) && Chance(0.7f)) {
+        constexpr float KeptTo = 2;
+        if (glm::distance(hint.Path.back(), hint.Nearest->Middle()) > KeptTo &&
+            glm::distance(hint.Path.back(), hint.Path.front()) > KeptTo)
+            return Carry(*hint.Nearest, hint.Path.back());
         return Tap(hint.Nearest->Middle());
+    }
     FollowPath(hint, tries);
 
     // The finger often shows only how a long walk begins. What was dropped in the wrong place goes back meanwhile.

@@ -199,9 +199,9 @@ void ThrowPandaToSleep::UpdatePull()
 {
     ThrownPanda* panda = CurrentStep();
     SetThrowZone(Vec2(panda->Transform()->Position()));
-    const float pull = _palm->Incline() * _rotationMultiplier;
-    _rotationOffset = {std::clamp(_currentXRotationOffset * pull, _minXOffset, _maxXOffset),
-                       std::clamp(_currentYRotationOffset * pull, _minYOffset, _maxYOffset)};
+    _rotationOffset =
+        toolkit::BendOffset(_palm->Incline(), _rotationMultiplier, {_currentXRotationOffset, _currentYRotationOffset},
+                            {_minXOffset, _minYOffset}, {_maxXOffset, _maxYOffset});
     const Vec2 tension = Vec2(_palm->AnimalPoint()->Position()) - _rotationOffset - _flight.Launch();
     if (!IsCorrectTensionDirection() && glm::length(tension) >= _touchThreshold) {
         ResetThrowing();
@@ -225,14 +225,9 @@ void ThrowPandaToSleep::DrawTrajectory()
         _isValidTrajectory = incline > _minValidIncline && incline < _maxValidIncline;
     }
     _jumpTime = final.value_or(0);
-    // Drawn again in every frame of a pull: the points keep their room.
-    std::vector<Vec2>& points = _trajectoryRenderer->Points;
-    points.clear();
-    for (int i = 0; _trajectoryRenderStep > 0 && static_cast<float>(i) * _trajectoryRenderStep < _jumpTime; ++i)
-        points.push_back(_flight.PositionAt(static_cast<float>(i) * _trajectoryRenderStep));
-    const Color color = Color::White.WithAlpha(_isValidTrajectory ? 1 : FaintAlpha);
-    _trajectoryRenderer->StartColor = color;
-    _trajectoryRenderer->EndColor = color;
+    // Drawn again in every frame of a pull.
+    toolkit::DrawArc(*_trajectoryRenderer, _flight, _jumpTime, _trajectoryRenderStep,
+                     Color::White.WithAlpha(_isValidTrajectory ? 1 : FaintAlpha));
 }
 
 void ThrowPandaToSleep::ClearTrajectory()

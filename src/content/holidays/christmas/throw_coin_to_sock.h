@@ -1,0 +1,164 @@
+#pragma once
+
+#include "content/holidays/christmas/audio_names.h"
+#include "engine/animator/animator.h"
+#include "engine/render/line_renderer.h"
+#include "minigame/hinted_game.h"
+#include "minigame/progress_widgets.h"
+#include "toolkit/simple_line_helper.h"
+#include "toolkit/slingshot/slingshot.h"
+
+namespace content::christmas {
+
+using namespace minigame;
+
+/// A chocolate coin: it falls into the hand, and is thrown once.
+class ThrownCoin {
+public:
+    Node* Transform() const { return _transform; }
+    /// While it goes into the sock, the sock's mask hides it.
+    void SetIsReceiveMasks(bool receive) const
+    {
+        _coinRenderer->SetMaskInteraction(receive ? MaskInteraction::VisibleOutsideMask : MaskInteraction::None);
+    }
+
+private:
+    Node* _transform = nullptr;
+    SpriteRenderer* _coinRenderer = nullptr;
+
+    RECORD_FIELDS(Required(_transform), Required(_coinRenderer))
+};
+
+/// A mittened hand that catches a coin, bends back under the finger like a slingshot and flicks forward as it is let
+/// go. Its animator holds the state `Incline` at the share of the bend, and has the triggers `Shot`, `Idle` and
+/// `CatchCoin`.
+class ThrowingHand : public Component {
+public:
+    Node* ThrownObjectPoint() const { return _thrownObjectPoint; }
+    /// Left of this the finger bends the hand no further back.
+    float InclineBoundX() const { return _inclineAnchor->Position().x; }
+    float Incline() const { return _incline; }
+    void SetIncline(float incline);
+    void Release();
+    void CatchCoin();
+    void ResetHand(Action onComplete);
+
+private:
+    Node* _thrownObjectPoint = nullptr;
+    Animator* _animator = nullptr;
+    Node* _inclineAnchor = nullptr;
+    std::string _inclineState = "Incline";
+    std::string _throwTrigger = "Shot";
+    std::string _resetTrigger = "Idle";
+    std::string _catchCoinTrigger = "CatchCoin";
+    float _resetDuration = 0.4f;
+    float _incline = 0;
+
+    FIELDS(Component, Required(_thrownObjectPoint), Required(_animator), Required(_inclineAnchor), _resetDuration)
+};
+
+struct ThrowCoinToSockGameData {};
+
+/// Chocolate coins drop one by one into a hand beside the fireplace. The child pulls the coin back and lets go; a
+/// dotted arc shows where it will fly, bright when it will drop into the Christmas sock. A good throw goes in with a
+/// jingle; a poor one lands on the floor. Each coin is thrown once, a bar shows how many are thrown, and the last one
+/// always goes in.
+class ThrowCoinToSock : public SteppedMiniGame<ThrowCoinToSockGameData, ThrownCoin*, HintedGame> {
+private:
+    static constexpr float EndAfter = 2;
+    static constexpr float FaintAlpha = 0.3f;
+    static constexpr float FingerReach = 3;
+    static constexpr float GuideLineSeconds = 1.3f;
+    static constexpr float HidingLineSeconds = 0.5f;
+
+    void OnInitialize() override;
+    void OnInitializeHelpers() override;
+    void OnStartScenario() override;
+    void OnFrame() override;
+    bool IdleClockRuns() const override { return !BaseInput.IsLock && !_throwing && !IsInputLocked; }
+    void GameOver() override;
+    void InitializeStep() override;
+    void ToNextStep() override;
+    void MisTap() override;
+    void ResetHelpers() override;
+    void PulseHelp() override;
+    void FingerHelp() override;
+
+    void OnFingerDownHandler(const FingerHit& hit);
+    void OnDragHandler(const FingerHit& hit);
+    void OnFingerUpHandler(const FingerHit& hit);
+
+    void SetThrowZone();
+    /// Judges the pull at the hand's present bend, and draws its arc.
+    void Aim();
+    void DrawTrajectory();
+    void ClearTrajectory() { _trajectoryRenderer->Points.clear(); }
+    void ResetThrowing();
+    void SuccessThrowing();
+    void FailedThrowing();
+    void PunchSock(bool isTapped);
+    void ResetPalm();
+    void UpdateProgressBar(bool useTween, Action onComplete = {});
+    /// Input opens again unless a coin is in the air or the game is ending.
+    void UnlockIfFree();
+    Tween Spin(Node* coin, float minDegrees, float maxDegrees, float seconds);
+
+    MiniGameProgressSlider _progressBar;
+    Node* _coinsContainer = nullptr;
+    Node* _defaultCoinGamePoint = nullptr;
+    Node* _sock = nullptr;
+    float _coinsFallingDuration = 0.8f;
+    float _sockCollisionRotation = 12;
+    AudioSource* _tapOnSockSoundSource = nullptr;
+    AudioSource* _successfulThrowSoundSource = nullptr;
+    toolkit::SimpleLineHelper* _lineHelper = nullptr;
+    Node* _startLineHelperPoint = nullptr;
+    Node* _endLineHelperPoint = nullptr;
+    float _successfulThrowingDuration = 0.6f;
+    float _successfulThrowingPower = 3;
+    float _throwingSpeed = 8;
+    ThrowingHand* _hand = nullptr;
+    Node* _startTargetArea = nullptr;
+    Node* _endTargetArea = nullptr;
+    Node* _target = nullptr;
+    /// Of the bend, a second.
+    float _rotationSpeed = 4;
+    float _maxTensionDistance = 3;
+    float _throwDistanceMultiplier = 3;
+    float _touchThreshold = 1;
+    LineRenderer* _trajectoryRenderer = nullptr;
+    float _defaultTrajectoryTime = 2;
+    float _trajectoryRenderStep = 0.1f;
+    float _minDrawnIncline = 0.2f;
+    float _minXOffset = 0.5f;
+    float _maxXOffset = 2.5f;
+    float _minYOffset = -1.6f;
+    float _maxYOffset = -1;
+    float _rotationMultiplier = 1.2f;
+    float _currentXRotationOffset = 3;
+    float _currentYRotationOffset = -3;
+
+    bool _isSockRotationLocked = false;
+    bool _isIntroPlayed = false;
+    /// The coin in the hand has landed there and has not been thrown.
+    bool _isCoinReady = false;
+    bool _isCoinFlying = false;
+    bool _isEnding = false;
+    int _thrownCoinsCount = 0;
+    Vec3 _startCoinPosition{0};
+    float _touchPosX = 0;
+    bool _throwing = false;
+    bool _isValidTrajectory = false;
+    toolkit::SlingshotFlight _flight;
+
+    FIELDS(SteppedMiniGame, _progressBar, Required(_coinsContainer), Required(_defaultCoinGamePoint), Required(_sock),
+           _coinsFallingDuration, _sockCollisionRotation, Required(_tapOnSockSoundSource),
+           Required(_successfulThrowSoundSource), Required(_lineHelper), Required(_startLineHelperPoint),
+           Required(_endLineHelperPoint), _successfulThrowingDuration, _successfulThrowingPower, _throwingSpeed,
+           Required(_hand), Required(_startTargetArea), Required(_endTargetArea), Required(_target), _rotationSpeed,
+           _maxTensionDistance, _throwDistanceMultiplier, _touchThreshold, Required(_trajectoryRenderer),
+           _defaultTrajectoryTime, _trajectoryRenderStep, _minDrawnIncline, _minXOffset, _maxXOffset, _minYOffset,
+           _maxYOffset, _rotationMultiplier, _currentXRotationOffset, _currentYRotationOffset)
+};
+
+} // namespace content::christmas

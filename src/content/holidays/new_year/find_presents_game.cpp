@@ -1,0 +1,126 @@
+#include "content/holidays/new_year/find_presents_game.h"
+
+#include "foundation/feature.h"
+
+namespace content::new_year {
+
+REGISTER_TYPE(FindPresentsGame);
+
+void FindPresentsGame::CheckFields() const
+{
+    MiniGame::CheckFields();
+    if (_boxes.empty())
+        throw ContentError("the presents game needs a box");
+}
+
+void FindPresentsGame::OnInitialize()
+{
+    _allBoxes = _boxes;
+    for (const PresentData& box : _boxes)
+        _boxSizes[box.Box] = box.Box->LocalScale();
+    Moves.Needed = static_cast<int>(_boxes.size());
+}
+
+void FindPresentsGame::OnStartScenario()
+{
+    _isEnding = false;
+    _boxes = _allBoxes;
+    Moves.Done = 0;
+    BaseInput.IsLock = false;
+    ListenTo(&FindPresentsGame::OnFingerDown);
+}
+
+void FindPresentsGame::OnFrame()
+{
+    if (ReadTouches())
+        TimeHelpInvoker.Update();
+}
+
+void FindPresentsGame::OnFingerDown(const FingerHit& hit)
+{
+    TimeHelpInvoker.Reset();
+    const Node* tapped = hit.Hit2D.GetNode();
+    const auto box = std::ranges::find(_boxes, tapped, &PresentData::Box);
+    if (!tapped || box == _boxes.end())
+        return MisTap();
+    PlayShortParticlesAtPoint(hit.Point());
+    PlayActionSound(ActionSound::RightAction);
+    const PresentData present = *box;
+    _boxes.erase(box);
+    StartRoutine(RightDecision(present));
+}
+
+Routine FindPresentsGame::RightDecision(PresentData present)
+{
+    ResetHelpers();
+    BaseInput.IsLock = true;
+    Moves.Count();
+    KillTweens(present.Box);
+    present.Box->SetLocalScale(_boxSizes.at(present.Box));
+
+    Node* place = _completePresentPoint;
+    present.Present->SetParent(place, Keep::WorldPose);
+    Node* lid = present.BoxCap;
+    co_await TweenMove(lid, lid->Position() + lid->Up() * 0.5f, LidSeconds);
+    _boxParticles->GetNode()->SetPosition(present.Present->Position());
+    _boxParticles->Play();
+
+    TweenScale(present.Present, place->LocalScale(), FlightSeconds);
+    TweenRotate(present.Present, 0, FlightSeconds);
+    TweenFade(_highlighter, 1, FlightSeconds).SetEase(Ease::OutSine);
+    co_await TweenJump(present.Present, place->Position(), FlightSeconds, {.Power = 3}).SetEase(Ease::InQuad);
+
+    co_await Seconds(ShineSeconds);
+    TweenScale(present.Box, 0, GoneSeconds).SetEase(Ease::InBack);
+    TweenFade(_highlighter, 0, GoneSeconds);
+    co_await TweenScale(present.Present, 0, GoneSeconds).SetEase(Ease::InBack);
+
+    if (Moves.IsReached())
+        GameOver();
+    else
+        BaseInput.IsLock = false;
+}
+
+void FindPresentsGame::ResetHelpers()
+{
+    HintedGame::ResetHelpers();
+    TerminateTaskSound();
+}
+
+void FindPresentsGame::PulseHelp()
+{
+    for (const PresentData& box : _boxes) {
+        KillTweens(box.Box);
+        const Vec3 size = _boxSizes.at(box.Box);
+        box.Box->SetLocalScale(size);
+        TweenScale(box.Box, size * 1.5f, 0.5f).SetLoops(2, Loop::Yoyo);
+    }
+}
+
+void FindPresentsGame::FingerHelp()
+{
+    if (!_boxes.empty())
+        ShowFingerAtPoint(foundation::Feature::Some(_boxes).Box->Position());
+}
+
+void FindPresentsGame::TaskHelp()
+{
+    // Before the first present the mother says what the game is about; after it, how to open the next.
+    TerminateTaskSound();
+    CurrentTaskSound = ClipOf(Line(Moves.Done == 0 ? AudioNames::N_Y_MOM_10 : AudioNames::N_Y_MOM_11));
+    PlayTaskSound(true);
+}
+
+void FindPresentsGame::GameOver()
+{
+    if (std::exchange(_isEnding, true))
+        return;
+    StopListening();
+    BaseInput.IsLock = true;
+    Moves.Hide();
+    PlayWinParticles();
+    PlayPraise();
+    After(EndSeconds, [this] { MiniGame::GameOver(); });
+}
+
+} // namespace content::new_year

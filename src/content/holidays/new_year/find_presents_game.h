@@ -1,0 +1,63 @@
+#pragma once
+
+#include "content/holidays/new_year/fireworks_game.h"
+#include "minigame/hinted_game.h"
+
+namespace content::new_year {
+
+struct FindPresentsGameData {
+    NewYearGameAudio* Audio = nullptr;
+};
+
+/// A gift box: a tap on the box itself opens it.
+struct PresentData {
+    Node* Box = nullptr;
+    Node* BoxCap = nullptr;
+    Node* Present = nullptr;
+
+    RECORD_FIELDS(Required(Box), Required(BoxCap), Required(Present))
+};
+
+/// Gift boxes stand under the tree. A tap on a box lifts its lid, its present jumps to the middle and shines, and the
+/// two go; the counter shows how many were found. When every box is open the game is won.
+class FindPresentsGame : public MiniGame<FindPresentsGameData, HintedGame> {
+public:
+    void CheckFields() const override;
+
+private:
+    static constexpr HintLadder<float> IdleHints{.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9};
+    static constexpr HintLadder<int> WrongHints{.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9};
+    static constexpr float LidSeconds = 1;
+    static constexpr float FlightSeconds = 1.2f;
+    static constexpr float ShineSeconds = 1;
+    static constexpr float GoneSeconds = 1;
+    static constexpr float EndSeconds = 2;
+
+    void OnInitialize() override;
+    void OnInitializeHelpers() override { RegisterHints(IdleHints, WrongHints); }
+    void OnStartScenario() override;
+    void OnFrame() override;
+    void GameOver() override;
+
+    void OnFingerDown(const FingerHit& hit);
+    Routine RightDecision(PresentData present);
+    void ResetHelpers() override;
+    void PulseHelp() override;
+    void FingerHelp() override;
+    void TaskHelp() override;
+
+    /// The boxes not opened yet.
+    std::vector<PresentData> _boxes;
+    Node* _completePresentPoint = nullptr;
+    ParticleSystem* _boxParticles = nullptr;
+    SpriteRenderer* _highlighter = nullptr;
+
+    std::vector<PresentData> _allBoxes;
+    /// Each box's own size, to which a pulse returns.
+    std::map<const Node*, Vec3> _boxSizes;
+    bool _isEnding = false;
+
+    FIELDS(MiniGame, Required(_boxes), Required(_completePresentPoint), Required(_boxParticles), Required(_highlighter))
+};
+
+} // namespace content::new_year

@@ -1,0 +1,150 @@
+#include "content/holidays/new_year/fireworks_game.h"
+
+#include "foundation/feature.h"
+
+namespace content::new_year {
+
+REGISTER_TYPE(FireworksGame);
+
+void FireworksGame::CheckFields() const
+{
+    MiniGame::CheckFields();
+    if (_startCountdownValue < 1 || _countdownTimeScale <= 0)
+        throw ContentError("the countdown needs a number to start from and a time for each");
+    if (std::ssize(_countdownSounds) > _startCountdownValue)
+        throw ContentError("more spoken numbers than the countdown has");
+}
+
+void FireworksGame::OnInitialize()
+{
+    _countdown = static_cast<float>(_startCountdownValue);
+    _countdownInt = _startCountdownValue;
+    UpdateCountdownView();
+    _fireworksParticlesPool = Make<foundation::PoolFactory>(_fireworksParticles->GetNode(), 4, _fireworksContainer);
+}
+
+void FireworksGame::OnInitializeHelpers()
+{
+    TimeHelpInvoker.ActionRegistration(FingerAfterSeconds, [this] { FingerHelp(); });
+    TimeHelpInvoker.ActionRegistration(RestartAfterSeconds, [this] { TimeHelpInvoker.Reset(); });
+}
+
+void FireworksGame::UpdateCountdownView()
+{
+    _countdownView->SetText(std::to_string(_countdownInt));
+}
+
+Vec2 FireworksGame::GetRandomFingerPosition() const
+{
+    const Vec2 camera = CommonData->Camera->GetNode()->Position();
+    return camera + Vec2(static_cast<float>(Random::Range(FingerMinX, FingerMaxX)),
+                         static_cast<float>(Random::Range(FingerMinY, FingerMaxY)));
+}
+
+void FireworksGame::OnStartScenario()
+{
+    _isEnding = false;
+    _lastFireworksParticleTime.reset();
+    _countdown = static_cast<float>(_startCountdownValue);
+    _countdownInt = _startCountdownValue;
+    UpdateCountdownView();
+    _fingerDown = BaseInput.OnFingerDown.Add(this, &FireworksGame::OnFingerDown);
+    BaseInput.IsLock = false;
+    TimeHelpInvoker.Reset();
+
+    // The finger shows the way once, and a firework goes off under it; that one is not the child's.
+    const Vec2 tutorial = GetRandomFingerPosition();
+    if (Finger* finger = CommonData->Finger) {
+        finger->InitInPoint(tutorial).OnComplete([this, finger, tutorial] {
+            if (_isEnding)
+                return;
+            ShowFireworks(tutorial);
+            finger->TapAnimation();
+            After(TutorialFingerSeconds, [finger] { finger->Hide(); });
+        });
+    }
+    // The numbers are spoken once the opening lines are over.
+    _canPlayCountdownVoice = false;
+    Say(Line(AudioNames::N_Y_MOM_4), [this] {
+        if (!_isEnding)
+            Say(Line(AudioNames::N_Y_MOM_5), [this] { _canPlayCountdownVoice = true; });
+    });
+}
+
+void FireworksGame::OnFrame()
+{
+    _countdown = std::max(0.0f, _countdown - Time::Delta() / _countdownTimeScale);
+    const int shown = static_cast<int>(std::ceil(_countdown));
+    if (shown < _countdownInt)
+        OnCountdownUpdated(shown);
+    UpdateCountdownView();
+    if (!ReadTouches())
+        return;
+    TimeHelpInvoker.Update();
+    if (_countdown <= 0)
+        GameOver();
+}
+
+void FireworksGame::OnCountdownUpdated(int countdown)
+{
+    _countdownInt = countdown;
+    if (countdown == 1) {
+        TweenFade(_newYearView, 1, _countdownTimeScale);
+        for (SpriteRenderer* fader : _newYearViewFaders)
+            TweenFade(fader, 0, _countdownTimeScale);
+        _countdownView->SetColor(_countdownView->GetColor().WithAlpha(1));
+        TweenFade(_countdownView, 0, _countdownTimeScale);
+    }
+    if (countdown > 0 && _canPlayCountdownVoice && std::ssize(_countdownSounds) >= countdown)
+        PlayCustomSound(_countdownSounds[static_cast<size_t>(countdown - 1)]);
+}
+
+void FireworksGame::OnFingerDown(const FingerHit& hit)
+{
+    TimeHelpInvoker.Reset();
+    HideFinger();
+    const float now = Time::Now();
+    if (_lastFireworksParticleTime && now <= *_lastFireworksParticleTime + _timeBetweenFireworks)
+        return;
+    _lastFireworksParticleTime = now;
+    ShowFireworks(hit.Point());
+}
+
+void FireworksGame::ShowFireworks(Vec2 position)
+{
+    auto* firework = dynamic_cast<toolkit::PoolableParticle*>(_fireworksParticlesPool->GetFreeObject());
+    if (!firework)
+        return;
+    firework->GetNode()->SetPosition(position);
+    firework->GetParticleSystem()->SetStartColor(foundation::Feature::Some(_fireworksColors));
+    firework->Play(true);
+    PlayFireworksSound();
+}
+
+void FireworksGame::PlayFireworksSound()
+{
+    if (Data.AudioSourcesPool)
+        Data.AudioSourcesPool->PlaySound(_fireworkSound, _fireworksSoundVolume, false);
+}
+
+void FireworksGame::FingerHelp()
+{
+    ShowFingerAtPoint(GetRandomFingerPosition());
+}
+
+void FireworksGame::GameOver()
+{
+    if (std::exchange(_isEnding, true))
+        return;
+    _finalFireworks->Play();
+    for (const float seconds : FinalBangs)
+        After(seconds, [this] { PlayFireworksSound(); });
+    BaseInput.IsLock = true;
+    BaseInput.OnFingerDown.Remove(std::exchange(_fingerDown, Subscription::None));
+    HideFinger();
+    PlayWinParticles();
+    PlayCustomSound(ClipOf(Line(AudioNames::N_Y_MOM_6)));
+    After(EndSeconds, [this] { MiniGame::GameOver(); });
+}
+
+} // namespace content::new_year

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "content/holidays/thanksgiving/audio_names.h"
+#include "engine/render/sprite_renderer.h"
+#include "templates/draw_contour/draw_contour_game.h"
+
+namespace content::thanksgiving {
+
+using namespace minigame;
+
+/// A step of the turkey: its contours, and for each the coloured part that its drawing shows.
+class DrawTurkeyTask : public templates::DrawContourTask {
+public:
+    void Initialize() override
+    {
+        for (SpriteRenderer* part : _drawnPart)
+            part->SetColor(part->GetColor().WithAlpha(0));
+        DrawContourTask::Initialize();
+    }
+
+    void OnContourDrawn(templates::ContourDrawer* drawnContour) override
+    {
+        DrawContourTask::OnContourDrawn(drawnContour);
+        const auto found = std::ranges::find(Drawers(), drawnContour);
+        if (found != Drawers().end())
+            TweenFade(_drawnPart.at(static_cast<size_t>(found - Drawers().begin())), 1, 0.5f);
+    }
+
+    void CheckFields() const
+    {
+        if (_drawnPart.size() != Drawers().size())
+            throw ContentError("each contour of the turkey shows a part of its own");
+    }
+
+private:
+    std::vector<SpriteRenderer*> _drawnPart;
+
+    FIELDS(DrawContourTask, _drawnPart)
+};
+
+struct DrawTurkeyGameData {};
+
+/// The child traces the turkey's outlines one after another, and each outline drawn shows its colours.
+class DrawTurkey : public templates::DrawContourMiniGame<DrawTurkeyGameData, DrawTurkeyTask> {
+private:
+    static constexpr float PulseValue = 0.4f;
+
+    void OnInitializeHelpers() override
+    {
+        TimeHelpInvoker.ActionRegistration(3, [this] { PulseHelp(); });
+        MisTapHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
+        DrawContourRules::OnInitializeHelpers();
+    }
+
+    void OnStartScenario() override
+    {
+        DrawContourRules::OnStartScenario();
+        for (DrawTurkeyTask& task : DrawLineTasks)
+            task.Initialize();
+        After(1, [this] {
+            CurrentDrawer = DrawLineTasks.front().Drawers().front();
+            CurrentTaskSound = ClipOf(AudioNames::TD_MOM_24);
+            PlayTaskSound(true, [this] { InitializeStep(); });
+        });
+    }
+
+    void InitializeStep() override
+    {
+        BaseInput.IsLock = false;
+        LastDrawSegment = nullptr;
+        ResetHelpers();
+    }
+
+    void ToNextStep() override
+    {
+        const auto task = std::ranges::find_if(DrawLineTasks, [this](const DrawTurkeyTask& candidate) {
+            return std::ranges::count(candidate.Drawers(), CurrentDrawer) > 0;
+        });
+        if (task == DrawLineTasks.end())
+            return;
+        ResetHelpers();
+        task->OnContourDrawn(CurrentDrawer);
+        StopDrawingAttempt();
+        PlayShortParticlesAtPoint(CurrentDrawer->GetNode()->Position());
+        PlayActionSound(ActionSound::RightAction);
+        // The hints go on to the first outline that is still to draw.
+        if (templates::ContourDrawer* next = NextUndrawn())
+            CurrentDrawer = next;
+        if (!task->AreAllContoursDrawn())
+            return;
+        BaseInput.IsLock = true;
+        AdvanceSteps();
+    }
+
+    templates::ContourDrawer* NextUndrawn() const
+    {
+        for (const DrawTurkeyTask& task : DrawLineTasks) {
+            for (templates::ContourDrawer* drawer : task.Drawers()) {
+                if (!drawer->AreAllSegmentsDrawn())
+                    return drawer;
+            }
+        }
+        return nullptr;
+    }
+
+    templates::ContourDrawer* GetHelpedDrawer() override { return CurrentDrawer; }
+
+    void PulseHelp() override
+    {
+        if (!CurrentDrawer || std::exchange(_isScaleLocked, true))
+            return;
+        std::vector<templates::ContourDrawer*> contours;
+        if (const templates::DrawContourTask* step = CurrentStep())
+            contours = step->Drawers();
+        PunchScale(CurrentDrawer->GetNode(), Vec3(PulseValue), PulseValue, {.Vibrato = 4, .Elasticity = 1})
+            .OnUpdate([contours] {
+                for (const templates::ContourDrawer* contour : contours) {
+                    if (!contour->AreAllSegmentsDrawn())
+                        contour->UpdateContour();
+                }
+            })
+            .OnKill([this] { _isScaleLocked = false; });
+    }
+
+    void GameOver() override
+    {
+        if (std::exchange(_isEnding, true))
+            return DrawContourRules::GameOver();
+        PlayWinParticles();
+        PlayPraise();
+        After(2, [this] {
+            // What is left of the strokes goes, and the finished turkey stays.
+            LinesPool->ReturnAllItemsToPool();
+            DrawContourRules::GameOver();
+        });
+    }
+
+    bool _isScaleLocked = false;
+    bool _isEnding = false;
+};
+
+REGISTER_TYPE(DrawTurkey);
+
+} // namespace content::thanksgiving

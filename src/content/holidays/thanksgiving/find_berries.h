@@ -1,0 +1,112 @@
+#pragma once
+
+#include "content/cast/mouse.h"
+#include "content/holidays/thanksgiving/audio_names.h"
+#include "engine/core/random.h"
+#include "minigame/progress_widgets.h"
+#include "scenario/steps/skeleton_steps.h"
+#include "templates/catch_in_hole/catch_in_hole_game.h"
+
+namespace content::thanksgiving {
+
+using namespace minigame;
+
+/// A mouse that peeps out of its hole, with a cranberry or without one.
+class HidingMouse : public templates::HidingSpineObject {
+public:
+    /// One with a berry gives it and ducks back; one without laughs.
+    void FoundReaction(const Action& onComplete) override
+    {
+        IsAvailableForSelection = false;
+        if (_hasBarry)
+            return PlayAnimationOnce(Animator, FoundAnimationName, NameOf(AnimationMouse::Idle_No_Cranberry),
+                                     onComplete);
+        Laugh(FoundAnimationName, onComplete);
+    }
+
+    /// One with a berry that was not tapped in time laughs before it ducks away.
+    void NotFoundReaction(bool playAnimation, const Action& onComplete) override
+    {
+        if (!playAnimation)
+            return onComplete();
+        Laugh(NotFoundAnimationName, onComplete);
+    }
+
+private:
+    void Laugh(const Name& animation, const Action& onComplete)
+    {
+        Make<SkeletonAnimationTalkScenario>(SkeletonAnimationTalkScenarioData{.Character = Animator,
+                                                                              .TalkAnimation = animation,
+                                                                              .IdleAnimation = IdleAnimationName,
+                                                                              .Source = _laughAudioSource,
+                                                                              .Clip = _laughSound,
+                                                                              .ParentComponent = this,
+                                                                              .WaitForEnd = true})
+            ->StartScenario(onComplete);
+    }
+
+    bool _hasBarry = false;
+    AudioClip* _laughSound = nullptr;
+    AudioSource* _laughAudioSource = nullptr;
+
+    FIELDS(HidingSpineObject, _hasBarry, Required(_laughSound), Required(_laughAudioSource))
+};
+
+struct FindBerriesGameData {};
+
+/// Mice peep out of their holes. The child taps the ones that hold a cranberry; each gives its berry, and after enough
+/// berries the game ends.
+class FindBerries : public templates::CatchInHoleMiniGame<FindBerriesGameData> {
+private:
+    void OnStartScenario() override
+    {
+        CatchInHoleRules::OnStartScenario();
+        _targetFoundBerries = Random::Range(_targetBerriesCountBounds.x, _targetBerriesCountBounds.y);
+        _currentFoundBerries = 0;
+        // The first berry mouse waits in the open until it is found, and the finger shows it.
+        ForceShow(true, [this] { ShowTutorial(); });
+    }
+
+    void ShowTutorial()
+    {
+        _isTutorialPlaying = true;
+        FingerHelp();
+    }
+
+    void OnFoundHidingObject() override
+    {
+        _uiCounter.UpdateView(++_currentFoundBerries, _targetFoundBerries);
+        if (std::exchange(_isTutorialPlaying, false)) {
+            IsSpawnObjectsAllowed = true;
+            _uiCounter.Show(_currentFoundBerries, _targetFoundBerries);
+        }
+        if (_currentFoundBerries == _targetFoundBerries)
+            GameOver();
+    }
+
+    void GameOver() override
+    {
+        if (std::exchange(_isEnding, true))
+            return CatchInHoleRules::GameOver();
+        _uiCounter.Hide();
+        BaseInput.IsLock = true;
+        IsSpawnObjectsAllowed = false;
+        PlayPraise();
+        PlayWinParticles();
+        After(2, [this] { CatchInHoleRules::GameOver(); });
+    }
+
+    MiniGameCounterUI _uiCounter;
+    Int2 _targetBerriesCountBounds{5, 7};
+    int _targetFoundBerries = 0;
+    int _currentFoundBerries = 0;
+    bool _isTutorialPlaying = false;
+    bool _isEnding = false;
+
+    FIELDS(CatchInHoleRules, _uiCounter, _targetBerriesCountBounds)
+};
+
+REGISTER_TYPE(HidingMouse);
+REGISTER_TYPE(FindBerries);
+
+} // namespace content::thanksgiving

@@ -1,0 +1,90 @@
+#include "content/transport/train/smoke_game.h"
+
+namespace content::train {
+
+REGISTER_TYPE(SmokeGame);
+
+void SmokeGame::CheckFields() const
+{
+    FollowLineGame::CheckFields();
+    if (_clouds.empty())
+        throw std::invalid_argument("the smoke needs at least one cloud");
+}
+
+void SmokeGame::OnInitialize()
+{
+    FollowLineGame::OnInitialize();
+    Data.LineHelper->Initialize();
+    Data.LineHelper->Hide(false);
+    if (!std::exchange(_isListening, true)) {
+        BaseInput.OnDrag.Add(this, &SmokeGame::OnProgress);
+        BaseInput.OnFingerUp.Add(this, &SmokeGame::OnFinish);
+        BaseInput.OnFingerDown.Add(this, &SmokeGame::OnStart);
+    }
+}
+
+void SmokeGame::HelpActionRegistration()
+{
+    MisTapHelpInvoker.ActionRegistration(
+        3, [this] { PlayIncorrectSound(); }, HintRepeat::Looped);
+    MisTapHelpInvoker.ActionRegistration(9, [this] { MisTapHelpInvoker.Reset(); });
+    TimeHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
+    TimeHelpInvoker.ActionRegistration(10, [this] { TimeHelpInvoker.Reset(); });
+    FollowLineGame::HelpActionRegistration();
+}
+
+void SmokeGame::InitializeStep()
+{
+    FollowLineGame::InitializeStep();
+    Data.LineHelper->Show(ShowDotSeconds);
+}
+
+void SmokeGame::ToNextStep()
+{
+    Data.LineHelper->Hide(true);
+    FollowLineGame::ToNextStep();
+}
+
+void SmokeGame::FinishFades() const
+{
+    for (SpriteRenderer* cloud : _clouds)
+        CompleteTweens(cloud);
+}
+
+void SmokeGame::OnStart(const FingerHit&)
+{
+    FinishFades();
+}
+
+void SmokeGame::OnProgress(const FingerHit&)
+{
+    const float progress = Progress();
+    const float part = 1 / static_cast<float>(_clouds.size());
+    for (size_t i = 0; i < _clouds.size(); ++i)
+        _clouds[i]->SetColor(Color::White.WithAlpha(Clamp01((progress - Share(i)) / part)));
+}
+
+void SmokeGame::OnFinish(const FingerHit&)
+{
+    if (Progress() >= 1)
+        return;
+    for (SpriteRenderer* cloud : _clouds)
+        TweenFade(cloud, 0, LiftFadeSeconds);
+}
+
+void SmokeGame::GameOver()
+{
+    const bool isEnding = !IsOver();
+    FollowLineGame::GameOver();
+    if (!isEnding)
+        return;
+    _smoke->Play();
+    // Each cloud takes its start from the frame after this one, when the last drag has filled them all in.
+    for (size_t i = 0; i < _clouds.size(); ++i) {
+        CompleteTweens(_clouds[i]);
+        // The further clouds go at once, at that first update.
+        TweenFade(_clouds[i], 0, std::max(EndFadeSeconds - Share(i), 0.0f));
+    }
+}
+
+} // namespace content::train

@@ -1,0 +1,104 @@
+#include "content/transport/tram/fix_wheels_game.h"
+
+namespace content::tram {
+
+REGISTER_TYPE(FixWheelsGame);
+
+void FixWheelsGame::InitializeSteps()
+{
+    PuzzleParts.clear();
+    for (templates::SilhouettedPart& wheel : _availablePuzzleSteps)
+        PuzzleParts.push_back(&wheel);
+}
+
+void FixWheelsGame::OnInitializeHelpers()
+{
+    TimeHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
+    TimeHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
+    TimeHelpInvoker.ActionRegistration(8, [this] { LineHelp(); });
+    TimeHelpInvoker.ActionRegistration(10, [this] { FingerHelp(); });
+    TimeHelpInvoker.ActionRegistration(11, [this] { TimeHelpInvoker.Reset(); });
+    MisTapHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
+    MisTapHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
+    MisTapHelpInvoker.ActionRegistration(8, [this] { LineHelp(); });
+    MisTapHelpInvoker.ActionRegistration(10, [this] {
+        FingerHelp();
+        MisTapHelpInvoker.Reset();
+    });
+}
+
+void FixWheelsGame::OnStartScenario()
+{
+    _isEnding = false;
+    _isTutorialPlaying = true;
+    BaseInput.IsLock = false;
+    PuzzleDragGame::OnStartScenario();
+    Say(AudioNames::MOM_25, [this] { Say(AudioNames::MOM_26, [this] { _isTutorialPlaying = false; }); });
+}
+
+void FixWheelsGame::OnFrame()
+{
+    // No idle hints while the opening lines are said.
+    BaseInput.Update();
+    if (!IsInputLocked && !BaseInput.IsLock && !_isTutorialPlaying)
+        TimeHelpInvoker.Update();
+}
+
+void FixWheelsGame::MisTap()
+{
+    if (!_isTutorialPlaying)
+        PuzzleDragGame::MisTap();
+}
+
+void FixWheelsGame::InstallPiece(templates::SilhouettedPart* wheel)
+{
+    Node* place = wheel->Target();
+    SpriteRenderer* gap = place->Attached<SpriteRenderer>();
+    Sequence glide = GlideHome(wheel);
+    glide.Append(TweenFade(wheel->TargetGraphic(), 0, FadeSeconds));
+    if (gap)
+        glide.Join(TweenFade(gap, 0, FadeSeconds));
+    glide.OnComplete([this, wheel] {
+        PlayActionSound(ActionSound::RightAction);
+        Settle(wheel);
+        ToNextStep();
+        _failedAttemptsCount = 0;
+    });
+}
+
+void FixWheelsGame::OnFailedDrop()
+{
+    ++_failedAttemptsCount;
+    MisTap();
+    if (_failedAttemptsCount >= FingerAtFailedDrop) {
+        FingerHelp();
+        _failedAttemptsCount = 0;
+    }
+}
+
+void FixWheelsGame::ResetHelpers()
+{
+    PuzzleDragGame::ResetHelpers();
+    _scaleIsLock = false;
+}
+
+void FixWheelsGame::PulseHelp()
+{
+    const templates::SilhouettedPart* helped = Helped();
+    if (!helped || std::exchange(_scaleIsLock, true))
+        return;
+    PunchScale(helped->DraggedPart()->GetNode(), Vec3(PulseScale), PulseSeconds).OnComplete([this] {
+        _scaleIsLock = false;
+    });
+}
+
+void FixWheelsGame::GameOver()
+{
+    // The praise is heard in full before the story says what comes next.
+    if (std::exchange(_isEnding, true))
+        return PuzzleDragGame::GameOver();
+    BaseInput.IsLock = true;
+    After(PlayPraise(), [this] { PuzzleDragGame::GameOver(); });
+}
+
+} // namespace content::tram

@@ -1,0 +1,237 @@
+#include "content/game_rules.h"
+#include "engine/render/renderer.h"
+#include "playtest/player/eyes.h"
+
+namespace christmas_rules_test {
+
+using namespace engine;
+using namespace tests;
+
+TEST_F(GameRules, BuildTheSnowyPlace)
+{
+    Play({"Christmas", "christmas_location", "Location", 2, {}, {}, "MOM_28"},
+         {
+             {.Does = Listen("MOM_28")},
+             // Dropped on another part's shadow, the cottage goes back to the panel: a wrong move.
+             {.Does = Drag("Cottage", "Places/Snowman"),
+              .Unheard = "RightAction",
+              .Sees = {NotAt("Cottage", "Places/Cottage")},
+              .TriedAgain = true},
+             // Picked up and let go where it was, it only shakes.
+             {.Does = Tap("Fir"), .Unheard = "RightAction", .Sees = {NotAt("Fir", "Places/Fir")}},
+             {.Does = Drag("Cottage", "Places/Cottage"),
+              .Hears = "RightAction",
+              .Sees = {At("Cottage", "Places/Cottage")},
+              .Finger = false},
+             {.Does = Idle(6), .Finger = false},
+             {.Does = Idle(1.5f), .Finger = true},
+             {.Does = Drag("Fir", "Places/Fir"), .Hears = "RightAction", .Sees = {At("Fir", "Places/Fir")}},
+             {.Does = Drag("Snowman", "Places/Snowman"), .Hears = "RightAction", .Praised = false},
+             {.Does = Drag("Sled", "Places/Sled"), .Ends = true, .Sees = {At("Sled", "Places/Sled")}, .Praised = true},
+         });
+}
+
+TEST_F(GameRules, DecorateTheTree)
+{
+    Play({"Christmas", "christmas_p2_tree", "TreeGame", 2, {}, {}, "MOM_06"},
+         {
+             {.Does = Listen("MOM_06")},
+             {.Does = Idle(1.2f), .Finger = true},
+             // While the spotlight shows the red ball, the other toys do not count.
+             {.Does = Tap("Right/Blue"), .Unheard = "ONE", .TriedAgain = true},
+             // The child who waits before the first toy hears the hints, and the game waits too.
+             {.Does = Idle(12), .TaskAgain = true},
+             {.Does = Tap("Left/Red"), .Hears = "ONE"},
+             // A toy dropped beside the tree goes back to its panel.
+             {.Does = Drag("Right/Blue", "Right/Board"), .Unheard = "TWO"},
+             {.Does = Drag("Right/Blue", "Tree"), .Hears = "TWO"},
+             {.Does = Drag("Left/Bell", "Tree"), .Hears = "THREE"},
+             // The star fits only the top of the tree: once it is there, there is no room for another.
+             {.Does = Tap("Right/Star"), .Hears = "FOUR"},
+             {.Does = Tap("Right/Star"), .Unheard = "FIVE"},
+             {.Does = Drag("Right/Gold", "Tree"), .Hears = "FIVE", .Praised = false},
+             {.Does = Tap("Left/Candy"), .Ends = true, .Hears = "SIX", .Praised = true},
+         });
+}
+
+TEST_F(GameRules, TheTreeIsDoneWhenTheChildStopsDecorating)
+{
+    Play({"Christmas", "christmas_p2_tree", "TreeGame", 2, {}, {}, "MOM_06"},
+         {
+             {.Does = Listen("MOM_06")},
+             {.Does = Idle(1.2f), .Finger = true},
+             {.Does = Tap("Left/Red"), .Hears = "ONE", .Praised = false},
+             {.Does = Idle(2), .Praised = false},
+             {.Does = Idle(2), .Ends = true, .Praised = true},
+         });
+}
+
+/// Presses on the coin in the hand, pulls it by that much, rests, and lets go.
+Gesture Pull(Vec2 by)
+{
+    return Do(fmt::format("pull the coin by ({}, {}) and let go", by.x, by.y), [by](GameRules& rules) {
+        const Vec2 coin(rules.NodeOf("Hand/Palm/Coin")->Position());
+        rules.Hands().Drag(playtest::Eyes::ToScreen(coin), playtest::Eyes::ToScreen(coin + by), 1, 0.6f);
+        rules.Hands().WaitFrames(2);
+    });
+}
+
+/// Throws a coin well, and takes hold of the next one as it falls into the hand, and pulls it back too.
+Gesture PullAgainAtOnce(Vec2 by)
+{
+    return Do("throw a coin, and pull the next one as it falls", [by](GameRules& rules) {
+        const Vec2 rest(rules.NodeOf("Hand/Palm/Coin")->Position());
+        rules.Hands().Drag(playtest::Eyes::ToScreen(rest), playtest::Eyes::ToScreen(rest + by), 1, 0.6f);
+        Node* falling = nullptr;
+        rules.WaitUntil(
+            [&] {
+                for (Node* coin : rules.NodeOf("Coins")->Children()) {
+                    const Vec2 at(coin->Position());
+                    if (coin->IsActive() && std::abs(at.x - rest.x) < 0.2f && at.y > rest.y + 1 && at.y < rest.y + 3)
+                        falling = coin;
+                }
+                return falling != nullptr;
+            },
+            3);
+        if (!falling)
+            return;
+        const Vec2 at(falling->Position());
+        rules.Hands().Drag(playtest::Eyes::ToScreen(at), playtest::Eyes::ToScreen(at + by), 0.3f, 0.1f);
+    });
+}
+
+TEST_F(GameRules, ThrowTheCoinsIntoTheSock)
+{
+    const Vec2 wellBack{3, -0.4f}, aLittle{0.3f, 0}, halfway{1, -0.2f};
+    Play({"Christmas", "christmas_p4_socks", "Socks", 2.5f, {}, {}, "MOM_10"},
+         {
+             {.Does = Listen("MOM_10")},
+             // Pulled too little, the hand springs back and the coin stays.
+             {.Does = Pull(aLittle), .Unheard = "RightAction", .TriedAgain = true},
+             // Pulled well back, the coin drops into the sock.
+             {.Does = Pull(wellBack), .Hears = "RightAction"},
+             {.Does = Idle(6), .Finger = false},
+             {.Does = Idle(1.5f), .Finger = true},
+             // Pulled halfway, it falls short; that coin has had its throw.
+             {.Does = Pull(halfway), .Unheard = "RightAction", .Finger = false, .TriedAgain = true},
+             {.Does = Tap("Sock"), .Hears = "sock_tap", .Unheard = "RightAction"},
+             // A coin that still falls cannot be taken: it lands in the hand and waits for its own throw.
+             {.Does = PullAgainAtOnce(wellBack), .Hears = "RightAction", .TriedAgain = false},
+             {.Does = Pull(wellBack), .Hears = "RightAction", .Praised = false},
+             // The last coin always goes in.
+             {.Does = Pull(halfway), .Ends = true, .Hears = "RightAction", .Praised = true},
+         });
+}
+
+/// The pieces of the card, which the game cuts as it starts.
+std::vector<Node*> CardPieces(GameRules& rules)
+{
+    std::vector<Node*> pieces;
+    for (Node* piece : rules.NodeOf("Pieces")->Children()) {
+        if (piece->IsActive() && piece->Attached<Collider>() && piece->Attached<Collider>()->IsEnabled())
+            pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+bool IsUpright(const Node* piece)
+{
+    return std::abs(DeltaAngle(0, piece->Angle())) < 1;
+}
+
+/// Taps one piece that is turned, once.
+Gesture TurnAPiece()
+{
+    return Do("tap a piece that is turned", [](GameRules& rules) {
+        for (Node* piece : CardPieces(rules)) {
+            if (!IsUpright(piece))
+                return rules.TapWorld(Vec2(piece->Position()));
+        }
+    });
+}
+
+/// Taps the turned pieces until all stand upright.
+Gesture TurnAllPieces()
+{
+    return Do("turn every piece upright", [](GameRules& rules) {
+        for (int taps = 0; taps < 20; ++taps) {
+            const std::vector<Node*> pieces = CardPieces(rules);
+            const auto turned = std::ranges::find_if(pieces, [](const Node* piece) { return !IsUpright(piece); });
+            if (turned == pieces.end())
+                return;
+            rules.TapWorld(Vec2((*turned)->Position()));
+            rules.Wait(0.4f);
+        }
+    });
+}
+
+TEST_F(GameRules, MendTheCard)
+{
+    Play({"Christmas", "christmas_p6_puzzle", "Card", 1.5f, {}, {}, "MOM_18"},
+         {
+             // While the mother explains, a tap beside the card is not counted.
+             {.Does = TapNothing(), .Seconds = 0.5f, .TriedAgain = false},
+             {.Does = Listen("MOM_18")},
+             {.Does = TapNothing(), .TriedAgain = true},
+             {.Does = TurnAPiece()},
+             {.Does = Idle(7), .Finger = false},
+             {.Does = Idle(1), .Finger = true},
+             {.Does = TurnAllPieces(), .Ends = true, .Hears = "RightAction", .Praised = true},
+         });
+}
+
+float SantasGlow(GameRules& rules)
+{
+    return rules.NodeOf("Sleigh/Santa/Glow")->Attached<Renderer>()->Alpha();
+}
+
+/// Waits until no chimney is under Santa.
+Gesture WaitForTheGap()
+{
+    return Do("wait until Santa is dark",
+              [](GameRules& rules) { rules.WaitUntil([&rules] { return SantasGlow(rules) < 0.05f; }, 20); });
+}
+
+/// Waits until a chimney passes under Santa and he lights up, and taps him.
+Gesture TapSantaWhenLit()
+{
+    return Do("tap Santa as he lights up", [](GameRules& rules) {
+        rules.WaitUntil([&rules] { return SantasGlow(rules) < 0.05f; }, 20);
+        rules.WaitUntil([&rules] { return SantasGlow(rules) > 0.5f; }, 20);
+        rules.TapWorld(rules.AimAt("Sleigh/Santa"));
+    });
+}
+
+/// The same, on the chimney that is lit.
+Gesture TapTheLitChimney()
+{
+    return Do("tap the chimney as it lights up", [](GameRules& rules) {
+        rules.WaitUntil([&rules] { return SantasGlow(rules) < 0.05f; }, 20);
+        rules.WaitUntil([&rules] { return SantasGlow(rules) > 0.5f; }, 20);
+        for (Node* house : rules.NodeOf("Town/Roofs")->Children()) {
+            Node* chimney = house->Find("Chimney");
+            if (chimney->Find("Glow")->Attached<Renderer>()->Alpha() > 0.5f)
+                return rules.TapWorld(Vec2(chimney->Position()) + Vec2(0, 0.8f));
+        }
+    });
+}
+
+TEST_F(GameRules, DropThePresentsDownTheChimneys)
+{
+    Play({"Christmas", "christmas_p8_gift", "Gifts", 3, {}, {}, "MOM_23"},
+         {
+             {.Does = Listen("MOM_23")},
+             {.Does = WaitForTheGap()},
+             // With no chimney under him, Santa's present lands on a roof: it is not counted.
+             {.Does = Tap("Sleigh/Santa"), .Shows = "0/5", .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = TapSantaWhenLit(), .Shows = "0/5", .Seconds = 0.2f},
+             // While he throws, Santa hears no taps: one present, and no try-again.
+             {.Does = Tap("Sleigh/Santa"), .Shows = "1/5", .Hears = "RightAction", .TriedAgain = false},
+             {.Does = TapTheLitChimney(), .Shows = "2/5", .Hears = "DROP_GIFT"},
+             {.Does = TapSantaWhenLit(), .Shows = "3/5", .Unheard = "DROP_GIFT"},
+             {.Does = TapSantaWhenLit(), .Shows = "4/5", .Hears = "DROP_GIFT", .Praised = false},
+             {.Does = TapSantaWhenLit(), .Ends = true, .Unheard = "DROP_GIFT", .Praised = true},
+         });
+}
+
+} // namespace christmas_rules_test

@@ -1,0 +1,280 @@
+#include "content/game_rules.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/skeleton_renderer.h"
+
+namespace helicopter_rules_test {
+
+using namespace tests;
+using namespace engine;
+namespace Eyes = playtest::Eyes;
+
+/// Presses at a world point, moves the finger there in steady steps, and lifts it.
+void Carry(GameRules& rules, Vec2 from, Vec2 to, int steps = 20)
+{
+    playtest::Hands& finger = rules.Hands();
+    finger.Press(Eyes::ToScreen(from));
+    finger.WaitFrames(2);
+    for (int step = 1; step <= steps; ++step) {
+        finger.MoveTo(Eyes::ToScreen(from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps))));
+        finger.WaitFrames();
+    }
+    finger.Lift();
+    finger.WaitFrames(2);
+}
+
+// ---- The repair yard
+
+/// A spare rotor on the board: `Rotor` or `Tail`, of a colour; the board moves them about between helicopters.
+Node* DetailOf(GameRules& rules, std::string_view kind, std::string_view color)
+{
+    for (int anchor = 1; anchor <= 3; ++anchor)
+        for (Node* detail : rules.NodeOf(fmt::format("{}{}", kind == "Rotor" ? "R" : "T", anchor))->Children())
+            if (detail->GetName() == color)
+                return detail;
+    ADD_FAILURE() << "there is no " << color << " " << kind << " on the board";
+    return nullptr;
+}
+
+/// Drags a spare rotor to the slot of a helicopter, and lets go there.
+Gesture Fit(std::string kind, std::string color, std::string slot)
+{
+    return Do(fmt::format("the {} {} onto {}", color, kind, slot), [=](GameRules& rules) {
+        const Node* detail = DetailOf(rules, kind, color);
+        ASSERT_TRUE(detail);
+        Carry(rules, detail->Position(), rules.NodeOf(slot)->Position());
+    });
+}
+
+/// Holds a spare rotor while it pulses, moves it away and lets go of it at once.
+Gesture LetGoWhilePulsing(std::string kind, std::string color)
+{
+    return Do(fmt::format("the {} {} let go in its pulse", color, kind), [=](GameRules& rules) {
+        const Node* detail = DetailOf(rules, kind, color);
+        ASSERT_TRUE(detail);
+        const Vec2 from = detail->Position();
+        playtest::Hands& finger = rules.Hands();
+        finger.Press(Eyes::ToScreen(from));
+        finger.WaitFrames(2);
+        finger.MoveTo(Eyes::ToScreen(from + Vec2(2.5f, -1)));
+        finger.WaitFrames(2);
+        // Held still, it pulses at five idle seconds, for half a second.
+        rules.Wait(5.15f);
+        finger.Lift();
+        finger.WaitFrames(2);
+    });
+}
+
+/// On the board, where it hangs.
+Sight OnTheBoard(std::string kind, std::string color)
+{
+    return Holds(color + " " + kind + " back on the board", [=](GameRules& rules) {
+        const Node* detail = DetailOf(rules, kind, color);
+        return detail && glm::length(Vec2(detail->LocalPosition())) < 0.05f;
+    });
+}
+
+TEST_F(GameRules, MendTheHelicopters)
+{
+    const std::string red = "Workshop/Red/";
+    const std::string orange = "Workshop/Orange/";
+    const std::string blue = "Workshop/Blue/";
+    Play({.Scene = "Helicopter", .Checkpoint = "t6_c23_a1_p2_Helicopter_repair", .Node = "Workshop", .Seconds = 2},
+         {
+             {.Does = Listen("MOM_10"), .Seconds = 1},
+             {.Does = TapNothing(), .TriedAgain = true},
+             // A rotor of another colour does not fit, and goes back to the board.
+             {.Does = Fit("Rotor", "Orange", red + "Rotor"),
+              .Unheard = "RightAction",
+              .Sees = {OnTheBoard("Rotor", "Orange")},
+              .TriedAgain = false},
+             // Nor does a little rotor on top.
+             {.Does = Fit("Tail", "Red", red + "Rotor"), .Unheard = "RightAction", .Sees = {OnTheBoard("Tail", "Red")}},
+             {.Does = Fit("Rotor", "Red", red + "Rotor"), .Hears = "RightAction", .Praised = false},
+             // Nine quiet seconds after the last touch.
+             {.Does = Idle(7.3f), .Finger = true},
+             // Let go while it pulses, a rotor still goes home.
+             {.Does = LetGoWhilePulsing("Tail", "Red"), .Unheard = "RightAction", .Sees = {OnTheBoard("Tail", "Red")}},
+             // Mended, the helicopter starts its engine and flies away, and the next one comes up.
+             {.Does = Fit("Tail", "Red", red + "Tail"), .Hears = "MOM_11", .Finger = false, .Seconds = 12},
+             {.Does = Fit("Tail", "Orange", orange + "Tail"), .Hears = "RightAction"},
+             {.Does = Fit("Rotor", "Orange", orange + "Rotor"), .Hears = "MOM_11_1", .Seconds = 12},
+             {.Does = Fit("Rotor", "Blue", blue + "Rotor"), .Hears = "RightAction", .Praised = false},
+             {.Does = Fit("Tail", "Blue", blue + "Tail"), .Ends = true, .Hears = "RightAction", .Praised = true},
+         });
+}
+
+// ---- The fires
+
+/// Holds the helicopter and moves it sideways until it is over the fire, then lets go.
+Gesture PourOnTheFire()
+{
+    return Do("pour water on the fire", [](GameRules& rules) {
+        const Node* helicopter = rules.NodeOf("Rescue");
+        const Node* fire = rules.NodeOf("Fire");
+        Vec2 at = rules.AimAt("Rescue");
+        playtest::Hands& finger = rules.Hands();
+        finger.Press(Eyes::ToScreen(at));
+        finger.WaitFrames(2);
+        for (int frame = 0; frame < 240 && std::abs(helicopter->Position().x - fire->Position().x) > 0.3f; ++frame) {
+            at.x += std::clamp(fire->Position().x - helicopter->Position().x, -0.15f, 0.15f);
+            finger.MoveTo(Eyes::ToScreen(at));
+            finger.WaitFrames();
+        }
+        finger.Lift();
+        finger.WaitFrames(2);
+    });
+}
+
+/// Until the next fire has come into view and stands still.
+Gesture WaitForTheFire()
+{
+    return Do("wait for the next fire", [](GameRules& rules) {
+        const Node* fire = rules.NodeOf("Fire");
+        float before = fire->Position().x;
+        int still = 0;
+        ASSERT_TRUE(rules.WaitUntil(
+            [&] {
+                const float now = fire->Position().x;
+                still = now == before && Eyes::View().Contains(fire->Position()) ? still + 1 : 0;
+                before = now;
+                return still > 10;
+            },
+            30));
+    });
+}
+
+/// Touches the helicopter, which pours water where it is, and lets go.
+Gesture PourWhereItIs()
+{
+    return Do("pour water where the helicopter is", [](GameRules& rules) { rules.TapWorld(rules.AimAt("Rescue")); });
+}
+
+TEST_F(GameRules, PutOutTheFires)
+{
+    Play({.Scene = "Helicopter",
+          .Checkpoint = "t6_c23_a1_p3_Helicopter_extinguish",
+          .Node = "Fires",
+          .Seconds = 4,
+          .Task = "MOM_14"},
+         {
+             {.Does = Listen("MOM_13"), .Seconds = 5},
+             {.Does = TapNothing(), .Unheard = "RightAction", .Seconds = 1},
+             // Water beside the fire does not put it out, however long it pours.
+             {.Does = PourWhereItIs(), .Unheard = "RightAction", .Seconds = 5},
+             {.Does = PourOnTheFire(), .Hears = "RightAction", .Seconds = 4, .Praised = false},
+             // The idle hints start again with each fire.
+             {.Does = WaitForTheFire(), .Finger = false, .Seconds = 0.05f},
+             {.Does = Idle(9.3f), .Finger = true, .TaskAgain = true},
+             {.Does = PourOnTheFire(), .Hears = "RightAction", .Finger = false, .Seconds = 12},
+             {.Does = PourOnTheFire(), .Ends = true, .Hears = "MOM_15"},
+         });
+}
+
+// ---- The fuel pad
+
+Sight NotRed()
+{
+    return Holds("a helicopter that is not red", [](GameRules& rules) {
+        const std::vector<std::string>& skins = rules.NodeOf("Rescue")->Attached<SkeletonRenderer>()->Skins();
+        return std::ranges::find(skins, "Red") == skins.end();
+    });
+}
+
+TEST_F(GameRules, FillUpTheHelicopters)
+{
+    Play({.Scene = "Helicopter", .Checkpoint = "t6_c23_a1_p4_Helicopter_fuel", .Node = "Fuel", .Seconds = 2},
+         {
+             {.Does = Listen("MOM_16")},
+             {.Does = TapNothing(), .TriedAgain = true},
+             {.Does = Tap("Fuel/Yellow"), .Unheard = "RightAction"},
+             // The helicopter itself is no wrong answer.
+             {.Does = Tap("Rescue"), .Unheard = "WrongAction", .TriedAgain = false},
+             // Nine quiet seconds after the last touch.
+             {.Does = Idle(7.3f), .Finger = true},
+             // Filled up, it flies away, and the next lands: never red like the first.
+             {.Does = Tap("Fuel/Red"), .Hears = "RightAction", .Sees = {NotRed()}, .Finger = false, .Seconds = 12},
+             {.Does = Listen("MOM_17")},
+             {.Does = Tap("Fuel/Yellow"), .Hears = "RightAction", .Seconds = 12},
+             {.Does = Listen("MOM_18")},
+             {.Does = Tap("Fuel/Green"), .Hears = "RightAction", .Seconds = 12, .Praised = false},
+             {.Does = Listen("MOM_19")},
+             {.Does = Tap("Fuel/Blue"), .Ends = true, .Hears = "RightAction", .Seconds = 20, .Praised = true},
+         });
+}
+
+// ---- The parcels
+
+/// A parcel in view of that colour, nearest the middle: the node of its picture, or null.
+const Node* ParcelOf(GameRules& rules, Color color)
+{
+    const Rect view = Eyes::View();
+    // On the belt, not falling away.
+    const float belt = rules.NodeOf("Conveyor/Parts/Part1/A")->Position().y;
+    const Node* nearest = nullptr;
+    for (const SpriteRenderer* parcel : rules.NodeOf("ParcelPool")->FindAllBelow<SpriteRenderer>()) {
+        const Vec2 at = parcel->GetNode()->Position();
+        if (parcel->GetColor() != color || at.x < view.Min.x + 1.5f || at.x > view.Max.x - 1.5f ||
+            std::abs(at.y - belt) > 0.2f)
+            continue;
+        if (!nearest || std::abs(at.x) < std::abs(nearest->Position().x))
+            nearest = parcel->GetNode();
+    }
+    return nearest;
+}
+
+const Color Pink = *Color::Parse("#ff9ccc");
+const Color Green = *Color::Parse("#7dd66a");
+
+/// Takes a parcel of that colour off the belt and lets it go on that helicopter.
+Gesture ParcelTo(Color color, std::string helicopter)
+{
+    return Do("a parcel onto the " + helicopter, [=](GameRules& rules) {
+        // While nobody speaks, so that what the catch brings is heard.
+        ASSERT_TRUE(rules.WaitUntil([&] { return ParcelOf(rules, color) && !rules.IsSomeoneSpeaking(); }, 30))
+            << "no such parcel";
+        const Vec2 parcel = Vec2(ParcelOf(rules, color)->Position()) + Vec2(0, 0.6f);
+        Carry(rules, parcel, Vec2(rules.NodeOf(helicopter)->Position()) + Vec2(0, 0.8f));
+    });
+}
+
+/// Takes a parcel off the belt and lets it go high over the belt, where no helicopter is.
+Gesture ParcelToNowhere()
+{
+    return Do("a parcel let go in the sky", [](GameRules& rules) {
+        ASSERT_TRUE(rules.WaitUntil([&] { return ParcelOf(rules, Pink) != nullptr; }, 20));
+        const Vec2 parcel = Vec2(ParcelOf(rules, Pink)->Position()) + Vec2(0, 0.6f);
+        Carry(rules, parcel, Vec2(Eyes::View().Center().x + 3.2f, Eyes::View().Center().y - 0.5f));
+    });
+}
+
+TEST_F(GameRules, SortTheParcelsOntoTheHelicopters)
+{
+    const std::string pink = "Depot_Helicopters/Pink";
+    const std::string green = "Depot_Helicopters/Green";
+    Play({.Scene = "Helicopter",
+          .Checkpoint = "Helicopter_sort_packages_gameplay",
+          .Node = "Parcels",
+          .Seconds = 1.5f,
+          .Task = "MOM_21"},
+         {
+             {.Does = Listen("MOM_21_1")},
+             // A parcel on the wrong helicopter does not count.
+             {.Does = ParcelTo(Pink, green), .Shows = "0/6", .Unheard = "RightAction", .TriedAgain = true},
+             // Nor does one let go in the sky, which falls away.
+             {.Does = ParcelToNowhere(), .Shows = "0/6", .Unheard = "RightAction"},
+             // A tap on a helicopter makes it wiggle, and counts as a wrong move.
+             {.Does = Tap(pink), .Shows = "0/6", .Sees = {Plays(pink, "Fly_Wiggle")}, .Seconds = 0.3f},
+             {.Does = Idle(1.5f)},
+             {.Does = ParcelTo(Pink, pink), .Shows = "1/6", .Hears = "RightAction", .Praised = false},
+             {.Does = Idle(9.25f), .Finger = true},
+             {.Does = ParcelTo(Pink, pink), .Shows = "2/6", .Hears = "RightAction", .Finger = false},
+             {.Does = ParcelTo(Pink, pink), .Shows = "3/6", .Hears = "RightAction"},
+             {.Does = ParcelTo(Pink, pink), .Shows = "4/6", .Hears = "RightAction", .Unheard = "MOM_23"},
+             // The fifth parcel of a helicopter brings its colour's name.
+             {.Does = ParcelTo(Pink, pink), .Shows = "5/6", .Hears = "MOM_23"},
+             // Tumo rides in on the belt, and the mother says goodbye.
+             {.Does = ParcelTo(Green, green), .Ends = true, .Hears = "RightAction"},
+         });
+}
+
+} // namespace helicopter_rules_test

@@ -1,0 +1,239 @@
+#include "content/game_rules.h"
+
+#include "engine/collision/collider.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_image.h"
+#include "playtest/player/eyes.h"
+#include "templates/running/running_objects.h"
+
+namespace new_year_rules_test {
+
+using namespace tests;
+using namespace engine;
+namespace Eyes = playtest::Eyes;
+
+/// Somewhere on the night sky, clear of the countdown.
+constexpr Vec2 Sky{28.5f, -1};
+
+TEST_F(GameRules, Fireworks)
+{
+    Play({"NewYear", "new_year_p2_salute", "Fireworks", 1.2f},
+         {
+             {.Does = Listen("N_Y_MOM_5"), .Finger = false},
+             {.Does = TapAt(Sky), .Hears = "firework", .Seconds = 0.3f},
+             // Fireworks come a second apart at the most; a tap sooner sets off nothing.
+             {.Does = TapAt(Sky + Vec2(4, 1)), .Unheard = "firework", .Seconds = 0.3f},
+             {.Does = Idle(9.3f), .Finger = true},
+             // The countdown goes on whatever the child does, and its end ends the game.
+             {.Does = Idle(1), .Ends = true, .Hears = "N_Y_MOM_6", .Praised = false},
+         });
+}
+
+/// A tap just above the lid of that box, which is not the box.
+Gesture TapTheLidOf(std::string box)
+{
+    return Do("tap the lid of " + box, [box](GameRules& rules) {
+        rules.TapWorld(Vec2(rules.NodeOf(box + "/Lid")->Position()) + Vec2(0, 0.3f));
+    });
+}
+
+TEST_F(GameRules, Presents)
+{
+    std::vector<Move> moves{
+        // Before the first present the task is what the game is about; afterwards, how to open a box.
+        {.Does = Idle(7.2f), .Hears = "N_Y_MOM_10", .Finger = false},
+        {.Does = Idle(2), .Finger = true},
+        {.Does = TapTheLidOf("Blue"), .Shows = "0/4", .Unheard = "RightAction"},
+        {.Does = Tap("Red"), .Shows = "1/4", .Hears = "RightAction", .Finger = false, .Praised = false},
+        // An open box is gone: a tap where it stood is wrong.
+        {.Does = TapAt({95.1f, -3.6f}), .Shows = "1/4", .Unheard = "RightAction"},
+        {.Does = Idle(7.2f), .Hears = "N_Y_MOM_11"},
+    };
+    // The ninth wrong tap since the last present brings the finger, the tap beside the open box the first of them.
+    for (int tap = 2; tap <= 9; ++tap)
+        moves.push_back({.Does = TapNothing(), .Shows = "1/4", .Finger = tap == 9, .Seconds = 1.2f});
+    moves.push_back({.Does = Tap("Green"), .Shows = "2/4", .Finger = false});
+    moves.push_back({.Does = Tap("Purple"), .Shows = "3/4", .Praised = false});
+    moves.push_back({.Does = Tap("Blue"), .Ends = true, .Praised = true});
+    Play({"NewYear", "new_year_p4_gifts", "Gifts", 4.6f}, moves);
+}
+
+/// The bar of the snowball fight is filled so far.
+Sight BarAt(float share)
+{
+    return Holds("the bar is " + std::to_string(share) + " full", [share](GameRules& rules) {
+        return std::abs(rules.NodeOf("Bar/Fill")->Attached<UiImage>()->FillAmount() - share) < 0.001f;
+    });
+}
+
+/// Waits for a friend to stand up behind its wall, and taps it.
+Gesture HitAFriend()
+{
+    return Do("hit a friend who stands", [](GameRules& rules) {
+        Collider2D* standing = nullptr;
+        ASSERT_TRUE(rules.WaitUntil(
+            [&] {
+                for (const char* kid : {"Kid0/Target", "Kid1/Target", "Kid2/Target"}) {
+                    auto* target = rules.NodeOf(kid)->Attached<Collider2D>();
+                    if (target->IsEnabled())
+                        standing = target;
+                }
+                return standing != nullptr;
+            },
+            15))
+            << "nobody stood up";
+        rules.TapWorld(standing->GetNode()->Position());
+    });
+}
+
+/// Taps a friend lying behind its wall, which is an ordinary throw to there.
+Gesture TapAFriendWhoHides()
+{
+    return Do("tap a friend who hides", [](GameRules& rules) {
+        for (const char* kid : {"Kid0/Target", "Kid1/Target", "Kid2/Target"}) {
+            const auto* target = rules.NodeOf(kid)->Attached<Collider2D>();
+            if (!target->IsEnabled())
+                return rules.TapWorld(target->GetNode()->Position());
+        }
+        FAIL() << "everybody stands";
+    });
+}
+
+TEST_F(GameRules, Snowballs)
+{
+    std::vector<Move> moves{
+        {.Does = Listen(), .Sees = {BarAt(0)}},
+        // Every throw counts a little, and lands where the finger was; but sooner than a second after the last, a
+        // throw at nobody is held back.
+        {.Does = TapNothing(), .Sees = {BarAt(0.05f)}, .Seconds = 0.3f},
+        {.Does = TapNothing(), .Hears = "snowball_hit", .Sees = {BarAt(0.05f)}, .Seconds = 1.3f},
+        {.Does = TapAFriendWhoHides(), .Hears = "snowball_miss", .Sees = {BarAt(0.1f)}, .Seconds = 1.3f},
+        {.Does = Idle(15.2f), .TaskAgain = true},
+        {.Does = HitAFriend(),
+         .Hears = "snowball_on_friend",
+         .Sees = {BarAt(0.25f)},
+         .Seconds = 1.3f,
+         .Praised = false},
+    };
+    for (const float share : {0.4f, 0.55f, 0.7f, 0.85f})
+        moves.push_back({.Does = HitAFriend(), .Sees = {BarAt(share)}, .Seconds = 0.2f, .Praised = false});
+    moves.push_back({.Does = HitAFriend(), .Ends = true, .Praised = true});
+    Play({"NewYear", "new_year_p6_snowball", "Snowballs", 1.3f, {}, {}, "N_Y_MOM_16"}, moves);
+}
+
+float RunnerX(GameRules& rules)
+{
+    return rules.NodeOf("Runner")->Position().x;
+}
+
+/// The nearest thing ahead of the sled that is in view, and how far ahead it is.
+std::optional<float> AheadOfTheSled(GameRules& rules)
+{
+    std::optional<float> nearest;
+    for (const auto* thing : FindComponents<templates::RunningGameObstacle>()) {
+        const float ahead = thing->GetNode()->Position().x - RunnerX(rules);
+        if (ahead >= 0 && (!nearest || ahead < *nearest))
+            nearest = ahead;
+    }
+    return nearest;
+}
+
+/// Waits until a thing is near enough to jump, but not too near, and taps in the band of the jump.
+Gesture JumpOverTheNext()
+{
+    return Do("jump over the next thing", [](GameRules& rules) {
+        ASSERT_TRUE(rules.WaitUntil(
+            [&] {
+                const std::optional<float> ahead = AheadOfTheSled(rules);
+                return ahead && *ahead < 4 && *ahead > 3;
+            },
+            20))
+            << "nothing came";
+        rules.TapWorld({RunnerX(rules), rules.NodeOf("Runner")->Position().y + 0.2f});
+    });
+}
+
+/// Gets past the next thing whichever way is open: over it while it is not too near, else round it.
+Gesture GetPastTheNext()
+{
+    return Do("get past the next thing", [](GameRules& rules) {
+        ASSERT_TRUE(rules.WaitUntil(
+            [&] {
+                const std::optional<float> ahead = AheadOfTheSled(rules);
+                return ahead && *ahead < 4;
+            },
+            20))
+            << "nothing came";
+        const Vec2 sled = rules.NodeOf("Runner")->Position();
+        rules.TapWorld(*AheadOfTheSled(rules) > 2.3f ? sled + Vec2(0, 0.2f) : sled + Vec2(1, 3.5f));
+    });
+}
+
+/// Lets the sled run up to the next thing, where it stops.
+Gesture WaitForTheSledToStop()
+{
+    return Do("wait for the sled to stop", [](GameRules& rules) {
+        float last = RunnerX(rules);
+        ASSERT_TRUE(rules.WaitUntil(
+            [&] {
+                const std::optional<float> ahead = AheadOfTheSled(rules);
+                return ahead && *ahead < 2;
+            },
+            20))
+            << "nothing came";
+        last = AheadOfTheSled(rules).value_or(0);
+        rules.Wait(1);
+        EXPECT_NEAR(AheadOfTheSled(rules).value_or(0), last, 0.01f) << "the sled did not stop";
+    });
+}
+
+/// Above the sled: it goes round the thing on the far side.
+Gesture SwerveAbove()
+{
+    return Do("tap above the sled",
+              [](GameRules& rules) { rules.TapWorld(Vec2(rules.NodeOf("Runner")->Position()) + Vec2(1, 3.5f)); });
+}
+
+/// Gets past every thing but the last one needed, by the counter in view.
+Gesture PassAllButTheLast()
+{
+    return Do("pass all but the last", [](GameRules& rules) {
+        const auto countsLeft = [] {
+            const std::string count = GameRules::CounterText();
+            const size_t slash = count.find('/');
+            return std::stoi(count.substr(slash + 1)) - std::stoi(count.substr(0, slash));
+        };
+        while (countsLeft() > 1) {
+            const int left = countsLeft();
+            GetPastTheNext().Make(rules);
+            ASSERT_TRUE(rules.WaitUntil([&] { return countsLeft() < left; }, 10)) << "not passed";
+        }
+        rules.Wait(1.2f);
+    });
+}
+
+TEST_F(GameRules, Sled)
+{
+    Play({"NewYear", "new_year_p8_sled", "Sled", 1.5f},
+         {
+             {.Does = Listen("N_Y_MOM_22")},
+             // Nothing is near: a tap does nothing at all.
+             {.Does = TapAt({236.18f, -31}),
+              .Unheard = "N_Y_KID_23",
+              .Sees = {Holds(
+                  "the sled in its lane",
+                  [](GameRules& rules) { return std::abs(rules.NodeOf("Runner")->Position().y - -32.1f) < 0.01f; })},
+              .Seconds = 0.5f},
+             {.Does = JumpOverTheNext(), .Seconds = 1.5f},
+             {.Does = WaitForTheSledToStop(), .Hears = "N_Y_KID_24", .Seconds = 0.1f},
+             {.Does = Idle(8.2f), .Finger = true},
+             // Stopped in front of it, the way round is the only way; the second swerve is cheered.
+             {.Does = SwerveAbove(), .Finger = false, .Seconds = 1.5f},
+             {.Does = WaitForTheSledToStop()},
+             {.Does = SwerveAbove(), .Hears = "N_Y_KID_23", .Seconds = 1.5f},
+             {.Does = PassAllButTheLast()},
+             {.Does = GetPastTheNext(), .Ends = true, .Hears = "N_Y_KID_25"},
+         });
+}
+
+} // namespace new_year_rules_test

@@ -1,0 +1,195 @@
+#include "content/game_rules.h"
+#include "playtest/player/eyes.h"
+
+namespace thanksgiving_rules_test {
+
+using namespace tests;
+using namespace engine;
+
+constexpr float FarLane = -28.3f;
+constexpr float NearLane = -30.9f;
+
+/// What of a pool's copies a child sees: those of that kind, in view and not yet picked up.
+std::vector<Node*> InView(const GameRules& game, std::string_view pool, std::string_view kind)
+{
+    std::vector<Node*> found;
+    const Rect view = playtest::Eyes::View();
+    std::function<void(Node*)> look = [&](Node* node) {
+        if (!node->IsActive())
+            return;
+        const Vec2 at = node->Position();
+        if (node->GetName().starts_with(kind) && view.Contains(at) && at.x < view.Max.x - 1 && at.x > view.Min.x + 1)
+            found.push_back(node);
+        for (Node* child : node->Children())
+            look(child);
+    };
+    look(game.NodeOf(pool));
+    return found;
+}
+
+/// Taps the ship's other lane whenever a whale stands in its way, until the game is over.
+Gesture SteerToLand()
+{
+    return Do("steer the ship past every whale to the land", [](GameRules& game) {
+        for (int tries = 0; tries < 60 && game.IsRunning(); ++tries) {
+            const float ship = game.NodeOf("Ship")->Position().y;
+            game.TapWorld({0, ship > (FarLane + NearLane) / 2 ? NearLane + 0.4f : FarLane + 0.4f});
+            game.Wait(3);
+        }
+    });
+}
+
+TEST_F(GameRules, SailPastTheWhales)
+{
+    Play({.Scene = "Thanksgiving", .Checkpoint = "Thanksgiving_Day_p2_leadtheboat", .Node = "Sailing", .Seconds = 1},
+         {
+             {.Does = Listen("TD_MOM_5_1")},
+             // The first whale stops the ship, and the mother says what to do.
+             {.Does = Listen("TD_MOM_6")},
+             {.Does = Idle(6.3f), .Finger = true},
+             // Only the free lane may be chosen now: the ship's own is a wrong tap.
+             {.Does = TapAt({0, NearLane + 0.4f}), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = TapAt({0, FarLane + 0.4f}),
+              .Hears = "RightAction",
+              .Sees = {Holds(
+                  "the ship on the far lane",
+                  [](GameRules& game) { return std::abs(game.NodeOf("Ship")->Position().y - FarLane) < 0.3f; })},
+              .Finger = false,
+              .Seconds = 4,
+              .Praised = false},
+             {.Does = SteerToLand(), .Ends = true, .Praised = true},
+         });
+}
+
+Gesture TapAVegetable(std::string kind)
+{
+    return Do("tap a " + kind + " in the field", [kind](GameRules& game) {
+        const std::vector<Node*> found = InView(game, "Rows", kind);
+        ASSERT_FALSE(found.empty()) << "no " << kind << " in view";
+        game.TapWorld(Vec2(found.front()->Position()) + Vec2(0, 0.8f));
+    });
+}
+
+Gesture PickUntilTheBasketIsFull()
+{
+    return Do("pick every pumpkin that comes by until the basket is full", [](GameRules& game) {
+        for (int tries = 0; tries < 40 && game.IsRunning(); ++tries) {
+            const std::vector<Node*> found = InView(game, "Rows", "Pumpkin");
+            if (!found.empty())
+                game.TapWorld(Vec2(found.back()->Position()) + Vec2(0, 0.8f));
+            game.Wait(1.5f);
+        }
+    });
+}
+
+TEST_F(GameRules, PickThePumpkins)
+{
+    Play({.Scene = "Thanksgiving",
+          .Checkpoint = "Thanksgiving_Day_p4_pumpkins",
+          .Node = "Field",
+          .Seconds = 1,
+          .Task = "TD_MOM_11"},
+         {
+             {.Does = Listen("TD_MOM_11")},
+             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             // Another vegetable is wrong, and so is Tumo.
+             {.Does = TapAVegetable("Carrot"), .Unheard = "RightAction"},
+             {.Does = Tap("Tumo"), .Unheard = "RightAction"},
+             {.Does = TapAVegetable("Pumpkin"), .Hears = "ONE", .Praised = false},
+             {.Does = Idle(9.5f), .Finger = true},
+             {.Does = TapAVegetable("Pumpkin"), .Hears = "TWO", .Finger = false, .Praised = false},
+             {.Does = Idle(12.5f), .TaskAgain = true},
+             {.Does = PickUntilTheBasketIsFull(), .Ends = true, .Hears = "TD_MOM_12", .Praised = true},
+         });
+}
+
+/// The mice that are up, of that kind.
+std::vector<Node*> MiceUp(GameRules& game, std::string_view kind)
+{
+    std::vector<Node*> up;
+    for (Node* mouse : game.NodeOf("Mice")->Children()) {
+        const float y = mouse->Position().y;
+        if (mouse->GetName().starts_with(kind) && y > -4.3f && y < 0)
+            up.push_back(mouse);
+    }
+    return up;
+}
+
+Gesture FindBerriesUntilDone()
+{
+    return Do("tap the mice with berries until there are enough", [](GameRules& game) {
+        for (int tries = 0; tries < 80 && game.IsRunning(); ++tries) {
+            const std::vector<Node*> up = MiceUp(game, "Berry");
+            if (!up.empty())
+                game.TapWorld(Vec2(up.front()->Position()) + Vec2(0, 1));
+            game.Wait(1);
+        }
+    });
+}
+
+TEST_F(GameRules, FindTheMiceWithBerries)
+{
+    Play({.Scene = "Thanksgiving",
+          .Checkpoint = "Thanksgiving_Day_p6_find",
+          .Node = "Berries",
+          .Seconds = 1,
+          .Task = "TD_MOM_19"},
+         {
+             {.Does = Listen("TD_MOM_19")},
+             // The first mouse with a berry waits, and the finger shows it.
+             {.Does = Idle(1.5f), .Finger = true},
+             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Do("tap the mouse with the berry",
+                         [](GameRules& game) {
+                             const std::vector<Node*> up = MiceUp(game, "Berry");
+                             ASSERT_EQ(up.size(), 1u);
+                             game.TapWorld(Vec2(up.front()->Position()) + Vec2(0, 1));
+                         }),
+              .Hears = "RightAction",
+              .Seconds = 1.5f,
+              .Praised = false},
+             {.Does = FindBerriesUntilDone(), .Ends = true, .Praised = true},
+         });
+}
+
+/// Round an outline, dot by dot in their order, up to that share of them, and back to the first when it is all.
+Gesture TraceRing(std::string outline, float share = 1)
+{
+    return Do(fmt::format("draw {:.0f}% round {}", share * 100, outline), [outline, share](GameRules& game) {
+        std::vector<Vec2> dots;
+        for (const Node* dot : game.NodeOf(outline)->Children())
+            dots.emplace_back(dot->Position());
+        const auto count = static_cast<size_t>(share * static_cast<float>(dots.size()));
+        game.Hands().Press(playtest::Eyes::ToScreen(dots.front()));
+        for (size_t i = 1; i <= count; ++i) {
+            game.Hands().MoveTo(playtest::Eyes::ToScreen(dots[i % dots.size()]));
+            game.Hands().WaitFrames(2);
+        }
+        game.Hands().Lift();
+        game.Hands().WaitFrames(2);
+    });
+}
+
+TEST_F(GameRules, DrawTheTurkey)
+{
+    Play({.Scene = "Thanksgiving",
+          .Checkpoint = "Thanksgiving_Day_p8_paint",
+          .Node = "Drawing",
+          .Seconds = 1.5f,
+          .Task = "TD_MOM_24"},
+         {
+             {.Does = Listen("TD_MOM_24")},
+             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Idle(6.7f), .Finger = true, .TaskAgain = false},
+             {.Does = Idle(2), .TaskAgain = true},
+             // Half an outline shows nothing; a whole one shows its colours.
+             {.Does = TraceRing("Turkey/FeatherLeft", 0.5f), .Unheard = "RightAction"},
+             {.Does = TraceRing("Turkey/FeatherLeft"), .Hears = "RightAction", .Praised = false},
+             {.Does = TraceRing("Turkey/FeatherMiddle"), .Hears = "RightAction"},
+             {.Does = TraceRing("Turkey/FeatherRight"), .Hears = "RightAction"},
+             {.Does = TraceRing("Turkey/Body"), .Hears = "RightAction", .Praised = false},
+             {.Does = TraceRing("Turkey/Head"), .Ends = true, .Praised = true},
+         });
+}
+
+} // namespace thanksgiving_rules_test

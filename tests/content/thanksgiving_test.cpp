@@ -1,0 +1,55 @@
+#include "content/episode_test.h"
+#include "support/engine_test.h"
+
+namespace thanksgiving_test {
+
+using namespace tests;
+using namespace engine;
+using testing::ElementsAre;
+
+TEST(ThanksgivingStory, ReportsItsLevelsInOrder)
+{
+    EXPECT_THAT(LevelsOfAPlay("Thanksgiving"),
+                ElementsAre("Thanksgiving_Day_p1_intro_1", "Thanksgiving_Day_p2_leadtheboat (timed)",
+                            "Thanksgiving_Day_p3_intro_2", "Thanksgiving_Day_p4_pumpkins (timed)",
+                            "Thanksgiving_Day_p5_intro_3", "Thanksgiving_Day_p6_find (timed)",
+                            "Thanksgiving_Day_p7_intro_4", "Thanksgiving_Day_p8_paint (timed)",
+                            "Thanksgiving_Day_p9_intro_5"));
+}
+
+TEST(ThanksgivingStory, KeepsTheCheckpointsThatProfilesStore)
+{
+    EXPECT_THAT(CheckpointsOfEpisode("Thanksgiving"),
+                ElementsAre("Thanksgiving_Day_p1_intro_1", "Thanksgiving_Day_p2_leadtheboat",
+                            "Thanksgiving_Day_p3_intro_2", "Thanksgiving_Day_p4_pumpkins",
+                            "Thanksgiving_Day_p5_intro_3", "Thanksgiving_Day_p6_find", "Thanksgiving_Day_p7_intro_4",
+                            "Thanksgiving_Day_p8_paint", "Thanksgiving_Day_p9_intro_5"));
+}
+
+class ThanksgivingParts : public EngineTest {
+protected:
+    ThanksgivingParts() { MountBundles(); }
+};
+
+TEST_F(ThanksgivingParts, ATurkeyPartForEachOutlineAndACountForEachPumpkinAreNeededAtLoad)
+{
+    const auto turkey = [](std::string_view parts) {
+        return fmt::format(R"(
+Drawing:
+  content::thanksgiving::DrawTurkey:
+    drawLineTasks: [{{contourDrawers: [./A], drawnPart: {}}}]
+    lineRendererPrefab: ./Line
+    linesContainer: .
+  children:
+    Line: {{LineRenderer: {{}}, templates::ContourLineRenderer: }}
+    Part: {{sprite: prefabs/art/hints/dot}}
+    A: {{HitCircle2D: {{radius: 1}}, templates::ContourDrawer: {{drawPoints: ./Dot*}}, children: {{Dot: {{sprite: prefabs/art/hints/dot, each: [[0, 1], [1, 0], [0, -1]]}}}}}}
+)",
+                           parts);
+    };
+    EXPECT_ANY_THROW(LoadScene(turkey("[]")));
+    EXPECT_ANY_THROW(LoadScene(turkey("[./Part, ./Part]")));
+    EXPECT_NO_THROW(LoadScene(turkey("[./Part]")));
+}
+
+} // namespace thanksgiving_test

@@ -1,0 +1,189 @@
+#include "content/game_rules.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/world_text.h"
+
+namespace train_rules_test {
+
+using namespace tests;
+using namespace engine;
+
+/// Touches that many places where nothing answers.
+Gesture TapsBeside(int times)
+{
+    return Do(fmt::format("tap beside {} times", times), [times](GameRules& rules) {
+        for (int i = 0; i < times; ++i) {
+            TapNothing().Make(rules);
+            rules.Wait(0.6f);
+        }
+    });
+}
+
+/// How much of the first cloud of smoke shows.
+Sight FirstCloud(std::string what, bool isWhite)
+{
+    return Holds(what, [isWhite](GameRules& rules) {
+        const float alpha = rules.NodeOf("Clouds/Cloud1")->Attached<SpriteRenderer>()->GetColor().a;
+        return isWhite ? alpha > 0.9f : alpha < 0.1f;
+    });
+}
+
+/// Presses on the chimney and follows that share of the dots, and keeps the finger there.
+Gesture TraceAndHold(float share)
+{
+    return Do(fmt::format("trace {:.0f}% of the smoke and hold", share * 100), [share](GameRules& rules) {
+        std::vector<Vec2> dots;
+        const Node* line = rules.NodeOf("Line");
+        for (const SpriteRenderer* dot : line->FindAllBelow<SpriteRenderer>())
+            dots.emplace_back(dot->GetNode()->Position());
+        std::ranges::sort(dots, {}, [from = Vec2(line->Position())](Vec2 dot) { return glm::distance(dot, from); });
+        playtest::Hands& finger = rules.Hands();
+        finger.Press(playtest::Eyes::ToScreen(dots.front()));
+        for (size_t i = 1; i <= static_cast<size_t>(share * static_cast<float>(dots.size() - 1)); ++i) {
+            finger.MoveTo(playtest::Eyes::ToScreen(dots[i]));
+            finger.WaitFrames(2);
+        }
+    });
+}
+
+TEST_F(GameRules, DrawTheSmoke)
+{
+    Play({"Train", "t6_c10_a1_p2_Train_steam", "Smoke", 0.5f, {Listen("MOM_10")}, {}, "MOM_09"},
+         {
+             // The finger has shown the way.
+             {.Does = Idle(3.5f), .Finger = false},
+             // The smoke fills in behind the finger, and goes when the finger lifts before the top.
+             {.Does = TraceAndHold(0.6f), .Sees = {FirstCloud("the first cloud white", true)}},
+             {.Does = Do("lift", [](GameRules& rules) { rules.Hands().Lift(); }),
+              .Sees = {FirstCloud("no cloud", false)}},
+             // That was a miss, as touches away from the chimney are, and every third brings a try-again.
+             {.Does = TapNothing(), .TriedAgain = false},
+             {.Does = TapNothing(), .TriedAgain = true},
+             // The idle time runs from the last stroke.
+             {.Does = Idle(5.3f), .Finger = false, .TaskAgain = true},
+             {.Does = Idle(2), .Finger = true},
+             {.Does = TraceDots("Line"), .Ends = true, .Hears = "LineDraw"},
+         });
+}
+
+TEST_F(GameRules, CoupleTheCarriages)
+{
+    Play({"Train", "t6_c10_a1_p3_Train_carriage", "Coupling", 3, {Listen("MOM_11"), Listen("Combine")}, {}, "Combine"},
+         {
+             {.Does = TapNothing(), .Seconds = 5.5f, .TriedAgain = true},
+             // A carriage that is not asked for stays, and its animals answer.
+             {.Does = Tap("ElephantCarriage", {0, 1}),
+              .Sees = {Plays("ElephantCarriage/Elephant", "Tap")},
+              .Seconds = 0.3f},
+             {.Does = Drag("ElephantCarriage", "Slots/Slot1"),
+              .Unheard = "RightAction",
+              .Sees = {NotAt("ElephantCarriage", "Slots/Slot1", 2)}},
+             // The one asked for, let go far from its place, goes back.
+             {.Does = Drag("LionCarriage", "Slots/Slot4"),
+              .Unheard = "RightAction",
+              .Sees = {NotAt("LionCarriage", "Slots/Slot4", 2)}},
+             {.Does = Drag("LionCarriage", "Slots/Slot1"),
+              .Hears = "Connect",
+              .Sees = {At("LionCarriage", "Slots/Slot1"), Plays("LionCarriage/Lion", "Happy")},
+              .Seconds = 0.6f,
+              .Praised = true},
+             {.Does = Listen("Combine")},
+             // From a touch on, the animals of the carriage asked for call, the task comes again, and the finger.
+             {.Does = TapNothing(), .Seconds = 0.2f},
+             {.Does = Idle(4.1f), .Sees = {Plays("ElephantCarriage/Elephant", "Tap")}, .TaskAgain = false},
+             {.Does = Idle(3), .Finger = false, .TaskAgain = true},
+             {.Does = Idle(2), .Finger = true},
+             {.Does = Drag("ElephantCarriage", "Slots/Slot2"), .Hears = "Connect", .Seconds = 4},
+             // The eighth touch beside the carriages brings the finger.
+             {.Does = TapsBeside(7), .Finger = false},
+             {.Does = TapNothing(), .Finger = true, .Seconds = 1},
+             {.Does = Drag("PandaCarriage", "Slots/Slot3"), .Hears = "Connect", .Seconds = 4},
+             {.Does = Drag("MonkeyCarriage", "Slots/Slot4"), .Ends = true, .Hears = "Connect"},
+         });
+}
+
+/// The food that the bubble shows, once it has grown in, or empty.
+std::string FoodAsked(GameRules& rules)
+{
+    for (const char* food : {"Meat", "Leaves", "Banana"}) {
+        const Node* item = rules.NodeOf(fmt::format("Bubble/{}", food));
+        if (item->IsActive() && item->LocalScale().x > 0.99f && rules.NodeOf("Bubble")->LocalScale().x > 0.99f)
+            return food;
+    }
+    return "";
+}
+
+std::string AreaOf(const std::string& food)
+{
+    return food == "Meat" ? "Areas/Meat" : food == "Banana" ? "Areas/Banana" : "Areas/Leafs";
+}
+
+int PortionsLeft(GameRules& rules)
+{
+    int left = 0;
+    for (const char* group : {"Lion", "Monkey", "Elephant"}) {
+        const std::string& text =
+            rules.NodeOf(fmt::format("Counters/{}/Panel/Count", group))->Attached<WorldText>()->Text();
+        left += std::stoi(text.substr(1));
+    }
+    return left;
+}
+
+/// Waits for the next food, and taps the group that eats it, or another.
+Gesture Feed(bool rightly, int times = 1)
+{
+    return Do(fmt::format("{} {} times", rightly ? "feed" : "feed wrongly", times), [=](GameRules& rules) {
+        for (int i = 0; i < times; ++i) {
+            ASSERT_TRUE(rules.WaitUntil([&] { return !FoodAsked(rules).empty(); }, 10)) << "no food is asked for";
+            rules.Wait(0.5f);
+            const std::string food = FoodAsked(rules);
+            const std::string other = food == "Meat" ? "Banana" : "Meat";
+            rules.TapWorld(rules.AimAt(AreaOf(rightly ? food : other)));
+            rules.Wait(0.8f);
+        }
+    });
+}
+
+/// Feeds until one portion is left.
+Gesture FeedAllButOne()
+{
+    return Do("feed all but the last", [](GameRules& rules) {
+        while (PortionsLeft(rules) > 1)
+            Feed(true).Make(rules);
+    });
+}
+
+Sight PortionsAre(int* count, int change)
+{
+    return Holds(fmt::format("{:+} portions", change), [count, change](GameRules& rules) {
+        const int now = PortionsLeft(rules);
+        // The first look only counts them.
+        const bool holds = *count < 0 || now == *count + change;
+        *count = now;
+        return holds;
+    });
+}
+
+TEST_F(GameRules, FeedTheAnimals)
+{
+    int portions = -1;
+    Play({"Train", "gameplay_animals_eat", "Dinner", 1, {Listen("MOM_22")}, {}, "MOM_22"},
+         {
+             {.Does = Idle(1.5f), .Sees = {PortionsAre(&portions, 0)}},
+             // A tap beside the animals counts quietly.
+             {.Does = TapNothing(), .Unheard = "WrongAction", .TriedAgain = false},
+             {.Does = Feed(false), .Sees = {PortionsAre(&portions, 0)}, .TriedAgain = true},
+             {.Does = Feed(true), .Hears = "RightAction", .Sees = {PortionsAre(&portions, -1)}},
+             // A food that waits too long goes, uneaten, and another comes.
+             {.Does = Idle(16), .Sees = {PortionsAre(&portions, 0)}},
+             // Touches beside the animals: the task again at the seventh, the finger at the ninth.
+             {.Does = TapsBeside(5), .Finger = false, .TaskAgain = false},
+             {.Does = TapNothing(), .TaskAgain = true},
+             {.Does = TapNothing(), .Finger = false},
+             {.Does = TapNothing(), .Finger = true},
+             {.Does = Feed(true), .Sees = {PortionsAre(&portions, -1)}, .Praised = false},
+             {.Does = FeedAllButOne(), .Praised = false},
+             {.Does = Feed(true), .Ends = true, .Praised = true},
+         });
+}
+
+} // namespace train_rules_test

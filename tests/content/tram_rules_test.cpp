@@ -1,0 +1,179 @@
+#include "content/game_rules.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace tram_rules_test {
+
+using namespace tests;
+using namespace engine;
+namespace Eyes = playtest::Eyes;
+
+Sight WireShown(std::string wire)
+{
+    return Holds("the wire " + wire + " lit",
+                 [=](GameRules& rules) { return rules.NodeOf(wire)->Attached<SpriteRenderer>()->GetColor().a > 0.2f; });
+}
+
+TEST_F(GameRules, WiresOfTheTrams)
+{
+    Play({"Tram", "t6_c23_a3_p2_Tram_wires", "Wires", 2, {Listen("MOM_14")}, "", "MOM_14"},
+         {
+             // A touch away from the line, on a tram or the sky, counts as a miss and is not answered.
+             {.Does = Tap("Trams/Ridden"), .Unheard = "RightAction", .TriedAgain = false},
+             {.Does = TraceDots("Guide0", 0.5f), .Unheard = "RightAction"},
+             // The whole line mends the wire, and the tram drives off; the next wire is asked for.
+             {.Does = TraceDots("Guide0"), .Hears = "RightAction", .Seconds = 9},
+             {.Does = Idle(3.5f), .Finger = false},
+             {.Does = Idle(1.5f), .Sees = {WireShown("Missing1")}},
+             {.Does = Idle(4.5f), .Finger = true, .TaskAgain = false},
+             {.Does = Idle(2.5f), .TaskAgain = true},
+             {.Does = TraceDots("Guide1"), .Hears = "RightAction", .Seconds = 9},
+             {.Does = TraceDots("Guide2"), .Ends = true, .Hears = "RightAction", .Sees = {WireShown("Missing2")}},
+         });
+}
+
+/// Presses on the node, carries it to a point of the world and lets go.
+Gesture DragTo(std::string from, Vec2 to)
+{
+    return Do(fmt::format("drag {} to ({}, {})", from, to.x, to.y), [=](GameRules& rules) {
+        rules.Hands().Drag(Eyes::ToScreen(rules.AimAt(from)), Eyes::ToScreen(to), 0.8f, 0.2f);
+        rules.Hands().WaitFrames(2);
+    });
+}
+
+TEST_F(GameRules, WheelsOfTheTram)
+{
+    Play({"Tram", "t6_c23_a3_p3_Tram_wheels", "Wheels", 2, {Listen("MOM_26")}, "", "MOM_26"},
+         {
+             {.Does = TapNothing(), .Sees = {HeardTryAgain()}},
+             // A wheel dropped at another's place shakes and flies back, and counts as a wrong move.
+             {.Does = DragTo("Loose/A", {61, 1.5f}), .Unheard = "RightAction", .Sees = {NotAt("Loose/A", "Places/A")}},
+             {.Does = Drag("Loose/C", "Places/C"),
+              .Hears = "RightAction",
+              .Sees = {At("Loose/C", "Places/C")},
+              .Seconds = 1,
+              .Praised = false},
+             {.Does = Idle(5.5f), .Finger = false, .TaskAgain = false},
+             {.Does = Idle(2), .TaskAgain = true},
+             {.Does = Idle(2.5f), .Finger = true},
+             {.Does = Drag("Loose/A", "Places/A"), .Hears = "RightAction", .Finger = false},
+             {.Does = Drag("Loose/B", "Places/B"), .Hears = "RightAction", .Praised = false},
+             // The praise after the last wheel is heard before the story goes on.
+             {.Does = Drag("Loose/D", "Places/D"), .Ends = true, .Praised = true},
+         });
+}
+
+/// Taps a piece of track until it clicks into its place, at most three times.
+Gesture TurnIntoPlace(std::string piece)
+{
+    return Do("turn " + piece + " into its place", [=](GameRules& rules) {
+        for (int tap = 0; tap < 3; ++tap) {
+            rules.TapWorld(rules.AimAt(piece));
+            rules.Wait(0.8f);
+            if (std::ranges::count(rules.Heard(), std::string("RightAction")) > 0)
+                return;
+        }
+    });
+}
+
+TEST_F(GameRules, TrackOfTheTram)
+{
+    Play({"Tram", "t6_c23_a3_p4_Tram_repair", "Track", 1, {Listen("MOM_12_2")}, "", "MOM_12_2"},
+         {
+             // While the spotlight is on the first piece, another one does not turn.
+             {.Does = Tap("Pieces/P4"), .Unheard = "RightAction", .TriedAgain = true},
+             // A straight piece is a quarter turn away: one tap puts it back.
+             {.Does = Tap("Pieces/P2"), .Hears = "RightAction"},
+             // In its place it turns no more.
+             {.Does = Tap("Pieces/P2"), .Unheard = "RightAction"},
+             {.Does = Tap("Pieces/P1"), .Unheard = "RightAction"},
+             // A wrong touch does not start the idle time again, so it runs from the piece that turned.
+             {.Does = Idle(3.5f), .Finger = false, .TaskAgain = false},
+             {.Does = Idle(1), .TaskAgain = true},
+             {.Does = Idle(2), .Finger = true},
+             {.Does = TurnIntoPlace("Pieces/P3"), .Hears = "RightAction"},
+             {.Does = TurnIntoPlace("Pieces/P4"), .Hears = "RightAction"},
+             {.Does = TurnIntoPlace("Pieces/P5"), .Hears = "RightAction"},
+             {.Does = TurnIntoPlace("Pieces/P6"), .Hears = "RightAction"},
+             {.Does = TurnIntoPlace("Pieces/P7"), .Hears = "RightAction"},
+             {.Does = TurnIntoPlace("Pieces/P8"), .Hears = "RightAction"},
+             {.Does = TurnIntoPlace("Pieces/P9"), .Hears = "RightAction", .Praised = false},
+             {.Does = TurnIntoPlace("Pieces/P10"), .Ends = true, .Praised = true},
+         });
+}
+
+/// Drags the first piece of rubbish in view to that place.
+Gesture DragRubbish(std::string to)
+{
+    return Do("drag rubbish to " + to, [=](GameRules& rules) {
+        for (const Node* piece : rules.NodeOf("Heap")->Children()) {
+            if (!piece->IsActive() || !Eyes::View().Contains(piece->Position()))
+                continue;
+            rules.Hands().Drag(Eyes::ToScreen(piece->Position()), Eyes::ToScreen(rules.AimAt(to)), 0.8f, 0.2f);
+            rules.Hands().WaitFrames(2);
+            return;
+        }
+        ADD_FAILURE() << "no rubbish in view";
+    });
+}
+
+TEST_F(GameRules, RubbishOnTheRails)
+{
+    Play({"Tram", "t6_c23_a3_p5_Tram_clean", "Street", 2, {Listen("MOM_23")}, "", "MOM_24"},
+         {
+             {.Does = TapNothing(), .Sees = {HeardTryAgain()}},
+             // Dropped on the road, a piece goes back to its heap.
+             {.Does = DragRubbish("TramStop"), .Unheard = "RightAction"},
+             {.Does = DragRubbish("Can/Mouth"), .Hears = "RightAction"},
+             {.Does = Idle(4), .Finger = false, .TaskAgain = false},
+             {.Does = Idle(1.5f), .TaskAgain = true},
+             {.Does = Idle(2), .Finger = true},
+             {.Does = DragRubbish("Can/Mouth"), .Hears = "RightAction"},
+             // The heap is clear: the bin goes down, the tram rides on and stops before the next heap.
+             {.Does = DragRubbish("Can/Mouth"), .Hears = "RightAction", .Seconds = 9},
+             {.Does = DragRubbish("Can/Mouth")},
+             {.Does = DragRubbish("Can/Mouth")},
+             {.Does = DragRubbish("Can/Mouth"), .Seconds = 9},
+             {.Does = DragRubbish("Can/Mouth")},
+             {.Does = DragRubbish("Can/Mouth"), .Praised = false},
+             {.Does = DragRubbish("Can/Mouth"), .Ends = true, .Praised = true},
+         });
+}
+
+/// Drags the first animal still waiting in the row to the tram of its home, or of the other one.
+Gesture DragAnimal(bool toItsHome)
+{
+    return Do(toItsHome ? "drag an animal to its tram" : "drag an animal to the other tram", [=](GameRules& rules) {
+        for (const char* home : {"Forest", "Jungle"}) {
+            for (const Node* animal : rules.NodeOf(home)->Children()) {
+                if (!animal->IsActive() || animal->LocalScale().x < 0.1f)
+                    continue;
+                const bool forest = std::string_view(home) == "Forest";
+                const std::string tram = forest == toItsHome ? "ForestTram" : "JungleTram";
+                rules.Hands().Drag(Eyes::ToScreen(rules.AimAt(fmt::format("{}/{}", home, animal->GetName()))),
+                                   Eyes::ToScreen(Vec2(rules.NodeOf(tram)->Position()) + Vec2(0, 1)), 0.8f, 0.2f);
+                rules.Hands().WaitFrames(2);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no animal waits";
+    });
+}
+
+TEST_F(GameRules, AnimalsGoHomeByTram)
+{
+    Play({"Tram", "sort_animals_gameplay", "Sorting", 2.5f, {Listen("MOM_29")}, "", "MOM_30"},
+         {
+             {.Does = DragAnimal(false), .Unheard = "RightAction", .Sees = {HeardTryAgain()}},
+             {.Does = DragAnimal(true), .Hears = "RightAction"},
+             {.Does = Idle(4), .Finger = false, .TaskAgain = false},
+             {.Does = Idle(1), .TaskAgain = true},
+             {.Does = Idle(2), .Finger = true},
+             {.Does = DragAnimal(true), .Hears = "RightAction"},
+             {.Does = DragAnimal(true), .Hears = "RightAction"},
+             {.Does = DragAnimal(true), .Hears = "RightAction"},
+             {.Does = DragAnimal(true), .Hears = "RightAction", .Praised = false},
+             {.Does = DragAnimal(true), .Ends = true, .Praised = true},
+         });
+}
+
+} // namespace tram_rules_test
