@@ -1,5 +1,6 @@
 #include "content/game_rules.h"
 #include "content/sky/night/night_animals.h"
+#include "engine/core/random.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace night_rules_test {
@@ -157,10 +158,29 @@ Gesture TapAnimalAtHome()
     });
 }
 
+/// The hint finger is on its way from the first waiting animal to that animal's home.
+Sight FingerShowsTheWayHome()
+{
+    return Holds("the finger on the way home of a waiting animal", [](GameRules& rules) {
+        const std::optional<size_t> animal = WaitingAnimal(rules);
+        if (!animal)
+            return false;
+        const engine::Vec2 from(rules.NodeOf("Homes/Animals/" + AnimalHomes[*animal].first)->Position());
+        const engine::Vec2 to(rules.NodeOf("Homes/Houses/" + AnimalHomes[*animal].second + "/Place")->Position());
+        const engine::Vec2 finger(rules.NodeOf("Frame/Finger")->Position());
+        const float along = std::clamp(glm::dot(finger - from, to - from) / glm::dot(to - from, to - from), 0.f, 1.f);
+        return glm::distance(finger, from + along * (to - from)) < 1;
+    });
+}
+
 } // namespace
 
-TEST_F(GameRules, BringEveryAnimalHome)
+/// Which set of animals and homes comes first is drawn: the game is played on several draws.
+class HomesRules : public GameRules, public testing::WithParamInterface<uint64_t> {};
+
+TEST_P(HomesRules, BringEveryAnimalHome)
 {
+    engine::Random::Source() = engine::RandomSource(GetParam());
     Play({.Scene = "Night",
           .Checkpoint = "t2_c20_a3_p7_Night_guess_home_1",
           .Node = "Homes",
@@ -173,7 +193,7 @@ TEST_F(GameRules, BringEveryAnimalHome)
              // At home it plays, and that is a wrong tap too.
              {.Does = TapAnimalAtHome(), .Unheard = "RightAction", .TriedAgain = true},
              // The idle time began with that touch.
-             {.Does = Idle(6.5f), .Finger = true},
+             {.Does = Idle(6.5f), .Sees = {FingerShowsTheWayHome()}, .Finger = true},
              {.Does = BringHome(), .Hears = "RightAction", .Finger = false, .Praised = false},
              // Every third animal is praised; then the homes of the other set come, behind a fade.
              {.Does = BringHome(), .Hears = "RightAction", .Seconds = 7, .Praised = true},
@@ -182,5 +202,7 @@ TEST_F(GameRules, BringEveryAnimalHome)
              {.Does = BringHome(), .Ends = true, .Hears = "NIGHT_MOM_20", .Praised = true},
          });
 }
+
+INSTANTIATE_TEST_SUITE_P(Draws, HomesRules, testing::Values(1, 2, 3, 4));
 
 } // namespace night_rules_test

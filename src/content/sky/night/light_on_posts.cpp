@@ -43,6 +43,9 @@ void RidingCar::SetSkin(const std::string& skin) const
 {
     SkeletonRenderer* skeleton = Car->Animator();
     skeleton->SetSkin(skin);
+    skeleton->ResetSlots();
+    ShadowAttachment->Reapply();
+    skeleton->ApplyPose();
 }
 
 void RidingCar::RideRoute(CarRoute& route)

@@ -5,6 +5,7 @@
 #include "foundation/random_list.h"
 #include "minigame/hinted_game.h"
 #include "minigame/progress_widgets.h"
+#include "scenario/companion/slot_setters.h"
 #include "templates/movers/skeleton_movers.h"
 #include "toolkit/selection_rect.h"
 
@@ -44,15 +45,17 @@ struct CarRoute {
 struct RidingCar {
     templates::SpineMovableObject* Car = nullptr;
     AudioSource* EngineSource = nullptr;
+    scenario::ShadowAttachmen* ShadowAttachment = nullptr;
     float Speed = 6;
     float EngineVolume = 0.3f;
     bool IsEmployed = false;
 
+    /// The new paint shows in this very frame, with the car's shadow under it.
     void SetSkin(const std::string& skin) const;
     void RideRoute(CarRoute& route);
     void StopEngine() const;
 
-    RECORD_FIELDS(Required(Car), Required(EngineSource), Speed, EngineVolume)
+    RECORD_FIELDS(Required(Car), Required(EngineSource), Required(ShadowAttachment), Speed, EngineVolume)
 };
 
 struct LightOnPostsGameData {};

@@ -19,6 +19,7 @@ constexpr float StarsSecondsAfterTheLast = 2;
 void NightStar::Hide() const
 {
     GetNode()->SetLocalScale(Vec3(0));
+    _rotationTransformer->SetEnabled(false);
 }
 
 void NightStar::SetColor(Color color) const
@@ -28,11 +29,12 @@ void NightStar::SetColor(Color color) const
     _backLight->SetColor(color.WithAlpha(_backLight->GetColor().a));
 }
 
-void NightStar::Show(float scale, float duration, int sortingOrder) const
+void NightStar::Show(float scale, float duration, int sortingOrder)
 {
-    for (SpriteRenderer* renderer : _starRenderers)
-        renderer->SetSortingOrder(renderer->SortingOrder() + sortingOrder);
-    TweenScale(GetNode(), scale, duration).SetEase(Ease::InOutBack);
+    _sortingGroup->SetSortingOrder(_baseOrder + sortingOrder);
+    TweenScale(GetNode(), scale, duration).SetEase(Ease::InOutBack).OnComplete([this] {
+        _rotationTransformer->SetEnabled(true);
+    });
 }
 
 Tween NightStar::LightOn(float alpha, float duration) const

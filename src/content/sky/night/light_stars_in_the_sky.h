@@ -5,6 +5,7 @@
 #include "foundation/random_list.h"
 #include "minigame/hinted_game.h"
 #include "minigame/progress_widgets.h"
+#include "toolkit/transformers.h"
 
 namespace content::night {
 
@@ -17,15 +18,22 @@ public:
 
     void Hide() const;
     void SetColor(Color color) const;
-    /// Grows to `scale`, drawn over the stars of a lower order.
-    void Show(float scale, float duration, int sortingOrder) const;
+    /// Grows to `scale`, drawn over the stars of a lower order, and then rocks.
+    void Show(float scale, float duration, int sortingOrder);
     Tween LightOn(float alpha, float duration) const;
 
 private:
+    void OnCreate() override { _baseOrder = _sortingGroup->SortingOrder(); }
+
+    SortingGroup* _sortingGroup = nullptr;
     std::vector<SpriteRenderer*> _starRenderers;
     SpriteRenderer* _backLight = nullptr;
+    toolkit::AmplitudeRotateObjectTransformer* _rotationTransformer = nullptr;
+    /// Where the stars lie among the scenery; a star's own order counts from it.
+    int _baseOrder = 0;
 
-    FIELDS(Component, Required(_starRenderers), Required(_backLight))
+    FIELDS(Component, Required(_sortingGroup), Required(_starRenderers), Required(_backLight),
+           Required(_rotationTransformer))
 };
 
 struct LightStarsInTheSkyGameData {};

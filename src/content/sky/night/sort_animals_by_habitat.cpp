@@ -27,7 +27,7 @@ void HabitatSortingTask::Initialize()
     NightSortingTask::Initialize();
 }
 
-void HabitatSortingStep::Initialize()
+void HabitatSortingStep::ShufflePlaces()
 {
     std::vector<float> homes;
     std::vector<float> waits;
@@ -44,7 +44,6 @@ void HabitatSortingStep::Initialize()
         const Vec3 wait = task.StartPoint().Position();
         task.StartPoint().SetPosition({waits[i], wait.y, 0});
     }
-    InitializeTasks();
 }
 
 void HabitatSortingStep::Show(bool show)
@@ -76,8 +75,11 @@ void SortAnimalsByHabitat::InitializeSteps()
     }
     Feature::Shuffle(steps);
     _maxSortingStepsPerGame = std::clamp(_maxSortingStepsPerGame, 0, static_cast<int>(steps.size()));
-    for (int i = 0; i < _maxSortingStepsPerGame; ++i)
+    // The places are drawn with the story, so that a game reached and one resumed begin alike.
+    for (int i = 0; i < _maxSortingStepsPerGame; ++i) {
+        steps[i]->ShufflePlaces();
         GameSteps.push_back(steps[i]);
+    }
 }
 
 void SortAnimalsByHabitat::OnInitializeHelpers()
@@ -96,14 +98,12 @@ void SortAnimalsByHabitat::OnStartScenario()
         BaseInput.IsLock = false;
         return;
     }
-    CurrentStep()->Show(false);
     StartRoutine(Introduce());
 }
 
 Routine SortAnimalsByHabitat::Introduce()
 {
     co_await Seconds(HomesOpeningPause);
-    CurrentStep()->Show(true);
     co_await Saying(NIGHT_MOM_18);
     co_await Saying(NIGHT_MOM_19);
     BaseInput.IsLock = false;
@@ -114,6 +114,12 @@ void SortAnimalsByHabitat::InitializeStep()
     _areAllAnimalsSorted = false;
     ResetHelpers();
     CurrentStep()->Initialize();
+}
+
+HabitatSortingTask* SortAnimalsByHabitat::GetHelpedSortingTask()
+{
+    HabitatSortingStep* step = CurrentStep();
+    return step ? static_cast<HabitatSortingTask*>(step->FirstOpenTask()) : nullptr;
 }
 
 void SortAnimalsByHabitat::RightDecision(NightSortableAnimal* animal, HabitatSortingStep* step,

@@ -21,11 +21,11 @@ private:
     FIELDS(NightSortingTask, Required(_habitatContainer), _objectsToDeactivate, _objectsToActivate)
 };
 
-/// The homes of a step, and their animals; both change places among themselves each time the step is set up.
+/// The homes of a step, and their animals; both change places among themselves for each game.
 class HabitatSortingStep : public templates::SortingStep<HabitatSortingTask> {
 public:
-    void Initialize() override;
-    /// The animals of the step hide until the step is played, and come out when the view has cleared.
+    void ShufflePlaces();
+    /// The animals of a step that is not in play are hidden.
     void Show(bool show);
 };
 
@@ -47,6 +47,9 @@ private:
     void InitializeSteps() override;
     void InitializeStep() override;
     void ToNextStep() override;
+    /// The first animal of the step in play that is not home yet: the steps laid out but not drawn for this game
+    /// have their animals hidden, and the finger must not point at those.
+    HabitatSortingTask* GetHelpedSortingTask() override;
     void RightDecision(NightSortableAnimal* animal, HabitatSortingStep* step, HabitatSortingTask* task,
                        Vec2 touchPosition) override;
 

@@ -11,43 +11,33 @@ constexpr float SecondsAfterThePraise = 2;
 
 } // namespace
 
-void DayNightSortingStep::Initialize()
+void DayNightSortingStep::ShuffleWaitingPlaces()
 {
     std::vector<const toolkit::RendererObjectPoint*> points;
     for (const NightSortingTask& task : StepTasks())
         points.push_back(&task.StartPoint());
-    ShuffleWaitingPlaces(points);
-    InitializeTasks();
+    night::ShuffleWaitingPlaces(points);
+}
+
+void SortDayAndNightAnimals::OnInitialize()
+{
+    for (DayNightSortingStep& step : SortingSteps)
+        step.ShuffleWaitingPlaces();
 }
 
 void SortDayAndNightAnimals::OnStartScenario()
 {
     SortingMiniGame::OnInitialize();
     SortingMiniGame::OnStartScenario();
-    ShowAnimals(false);
     StartRoutine(Introduce());
 }
 
 Routine SortDayAndNightAnimals::Introduce()
 {
     co_await Seconds(DayNightOpeningPause);
-    ShowAnimals(true);
     co_await Saying(NIGHT_MOM_15);
     co_await Saying(NIGHT_MOM_17);
     InitializeStep();
-}
-
-void SortDayAndNightAnimals::ShowAnimals(bool show)
-{
-    for (DayNightSortingStep& step : SortingSteps) {
-        for (NightSortingTask& task : step.StepTasks()) {
-            for (NightSortableAnimal* animal : task.TaskObjects()) {
-                animal->GetNode()->SetActive(show);
-                if (show)
-                    PlayShortParticlesAtPoint(Vec2(animal->GetNode()->Position()));
-            }
-        }
-    }
 }
 
 void SortDayAndNightAnimals::InitializeStep()

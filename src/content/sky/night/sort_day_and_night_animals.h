@@ -5,17 +5,17 @@
 
 namespace content::night {
 
-/// The animals of a step, whose waiting places change among themselves when the game begins.
+/// The animals of a step, whose waiting places change among themselves for each game.
 class DayNightSortingStep : public templates::SortingStep<NightSortingTask> {
 public:
-    void Initialize() override;
+    void ShuffleWaitingPlaces();
 };
 
 struct SortDayAndNightAnimalsGameData {};
 
-/// Animals wait frozen at the bottom of the view: the child drags the day animals to the sunny side, where they go
-/// to sleep, and the night animals to the moon, where they wake up. When every animal is in its place, the game
-/// praises the child and ends.
+/// Animals wait frozen at the bottom of the view: the child drags each into the area where it belongs (the scene lays
+/// out where the day animals go to sleep and where the night animals wake up), and it comes alive there. When every
+/// animal is in its place, the game praises the child and ends.
 class SortDayAndNightAnimals : public templates::SortingMiniGame<SortDayAndNightAnimalsGameData, DayNightSortingStep,
                                                                  NightSortingTask, NightSortableAnimal> {
 public:
@@ -23,7 +23,9 @@ public:
     void DestroyAnimals();
 
 private:
-    void OnInitialize() override {}
+    /// The waiting places are drawn with the story, so that the animals wait where they did however the game was
+    /// reached; they are set up when it starts.
+    void OnInitialize() override;
     void OnStartScenario() override;
     void GameOver() override;
     /// Every step was set up at the start: a new one only opens the input again.
@@ -32,8 +34,6 @@ private:
                        Vec2 touchPosition) override;
 
     Routine Introduce();
-    /// They come out in their places when the view has cleared.
-    void ShowAnimals(bool show);
 
     float _movingSpeed = 15;
     bool _areAllAnimalsSorted = false;
