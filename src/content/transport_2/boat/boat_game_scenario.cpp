@@ -40,10 +40,10 @@ class BoatGameScenario : public GameScenario<BoatGameContext> {
     static constexpr Vec2 PierCamera{0, 0};
     static constexpr Vec2 BoatAtThePier{0.3f, -4.45f};
     static constexpr Vec2 RaceCamera{133, 0};
-    static constexpr Vec2 RaceStart{128.5f, -4.3f};
-    static constexpr float RaceScale = 0.6f;
-    static constexpr Vec2 FishingCamera{65, -1};
-    static constexpr Vec2 BoatFishing{59.5f, -2.1f};
+    static constexpr Vec2 RaceStart{128, -4.3f};
+    static constexpr float RaceScale = 0.8f;
+    static constexpr Vec2 FishingCamera{62, -1};
+    static constexpr Vec2 BoatFishing{56.5f, -2.1f};
     static constexpr float FishingScale = 0.85f;
     static constexpr Vec2 SailsCamera{100, 0};
     static constexpr float SailsScale = 0.82f;
