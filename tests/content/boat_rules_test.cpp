@@ -25,23 +25,6 @@ bool IsOnTheNearLane(GameRules& rules)
     return std::abs(y - NearLane) < std::abs(y - FarLane);
 }
 
-/// Waits until the boat has stopped before a buoy in its way.
-Gesture WaitUntilStopped()
-{
-    return Do("wait until the boat stops", [](GameRules& rules) {
-        float x = TheBoat(rules)->Position().x;
-        int still = 0;
-        rules.WaitUntil(
-            [&] {
-                const float now = TheBoat(rules)->Position().x;
-                still = now == x ? still + 1 : 0;
-                x = now;
-                return still > 10;
-            },
-            30);
-    });
-}
-
 Gesture TapTheOtherLane()
 {
     return Do("tap the other lane", [](GameRules& rules) {
@@ -73,19 +56,19 @@ TEST_F(GameRules, RoundTheBuoys)
         // The sky is no lane.
         {.Does = TapAt({131, 3}), .Unheard = "RightAction"},
         // Stopped on the near lane, the mother says to go up.
-        {.Does = WaitUntilStopped(), .Hears = "BOAT_MOM_7", .Unheard = "BOAT_MOM_8"},
+        {.Does = WaitUntilStill("Boat"), .Hears = "BOAT_MOM_7", .Unheard = "BOAT_MOM_8"},
         {.Does = TapItsOwnLane(), .Unheard = "RightAction", .Seconds = 1},
         {.Does = Idle(7.3f), .Finger = false, .TaskAgain = true},
         {.Does = Idle(5.6f), .Finger = true},
         {.Does = TapTheOtherLane(), .Hears = "RightAction", .Finger = false, .Praised = false},
         // Stopped on the far lane, she says to come down.
-        {.Does = WaitUntilStopped(), .Hears = "BOAT_MOM_8", .Unheard = "BOAT_MOM_7"},
+        {.Does = WaitUntilStill("Boat"), .Hears = "BOAT_MOM_8", .Unheard = "BOAT_MOM_7"},
         {.Does = TapTheOtherLane(), .Hears = "RightAction", .Praised = false},
     };
     moves.push_back({.Does = Do("paddle on, changing lanes when stopped",
                                 [](GameRules& rules) {
                                     for (int tries = 0; tries < 14 && rules.IsRunning(); ++tries) {
-                                        WaitUntilStopped().Make(rules);
+                                        WaitUntilStill("Boat").Make(rules);
                                         if (rules.IsRunning())
                                             TapTheOtherLane().Make(rules);
                                     }
