@@ -1,5 +1,6 @@
 #include "content/episode_test.h"
 #include "content/transport_2/boat/fishing_game.h"
+#include "engine/collision/collider.h"
 
 #include <fmt/ranges.h>
 
@@ -38,21 +39,42 @@ class BoatContent : public EngineTest {
 protected:
     BoatContent() { MountBundles(); }
 
-    /// The fishing game, counting its catches with so many clips.
-    static std::string Fishing(int counts)
+    /// The fishing game with one fish, counting its catches with so many clips. The fish swims in from 12 units
+    /// beyond the middle to leap there, and a new turn comes every `period` seconds. There are no splashes.
+    static std::string Fishing(int counts, float period = 4, float leapsAt = 4)
     {
         std::vector<std::string> clips(static_cast<size_t>(counts), "sounds/numbers/voice/ONE");
         return fmt::format(R"(
 Fish: {{rig: characters/fish, HitBox2D: {{size: [2, 2]}}}}
 Fishing:
   content::boat::fishing::FishingGame:
-    fishSpawnPoints: [./A, ./B]
-    fishJumpZonePoints: [./A, ./B]
+    fishSpawnPoints: [./In, ./Out]
+    fishJumpZonePoints: [./From, ./To]
+    fishSpawnPeriod: {}
+    fishSpawnYOffset: 0
     fishes: [/Fish]
     countSounds: [{}]
-  children: {{A: [-8, 0], B: [8, 0]}}
+  children: {{In: [-12, -3], Out: [12, -3], From: [-{}, 0], To: [{}, 0]}}
 )",
-                           fmt::join(clips, ", "));
+                           period, fmt::join(clips, ", "), leapsAt, leapsAt);
+    }
+
+    /// Plays the game for that long, and gives how near the middle the fish came, and whether it could be caught.
+    static std::pair<float, bool> Watch(float seconds)
+    {
+        auto* game = engine::FindComponent<FishingGame>();
+        game->Initialize({}, minigame::IMiniGameData{})->StartScenario({});
+        const engine::Node* fish = engine::FindNode("Fish");
+        float nearest = 100;
+        bool catchable = false;
+        RunUntil(
+            [&] {
+                nearest = std::min(nearest, std::abs(fish->Position().x));
+                catchable = catchable || fish->Attached<engine::Collider2D>()->IsEnabled();
+                return false;
+            },
+            seconds);
+        return {nearest, catchable};
     }
 };
 
@@ -60,6 +82,23 @@ TEST_F(BoatContent, AFishingGameThatCannotCountToTenIsRefusedAtLoad)
 {
     EXPECT_THROW(LoadScene(Fishing(9)), std::exception);
     EXPECT_NO_THROW(LoadScene(Fishing(10)));
+}
+
+TEST_F(BoatContent, AFishWhoseTurnComesAgainMidwayLeavesItsOldWay)
+{
+    // Every second the only fish starts again from a side, long before it could reach its leap 8 units on.
+    LoadScene(Fishing(10, 1));
+    const auto [nearest, catchable] = Watch(12);
+    EXPECT_GT(nearest, 10);
+    EXPECT_FALSE(catchable);
+}
+
+TEST_F(BoatContent, AFishLeapsAndLandsWithNoSplashFree)
+{
+    LoadScene(Fishing(10, 4, 10.5f));
+    const auto [nearest, catchable] = Watch(8);
+    EXPECT_LT(nearest, 9);
+    EXPECT_TRUE(catchable);
 }
 
 } // namespace boat_test
