@@ -81,7 +81,8 @@ TEST_F(GameRules, RoundTheBuoys)
 
 // ---- The fish
 
-const std::vector<std::string> Fishes = {"Fish/Gold", "Fish/Clown", "Fish/Blue", "Fish/Yellow"};
+const std::vector<std::string> Fishes = {"Fish/Gold",    "Fish/Clown", "Fish/Blue",  "Fish/Yellow",
+                                         "Fish/Spotted", "Fish/Red",   "Fish/Green", "Fish/Pink"};
 
 bool CanBeCaught(const Node* fish)
 {
