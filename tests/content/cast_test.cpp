@@ -48,6 +48,7 @@
 #include "content/cast/shell.h"
 #include "content/cast/snail.h"
 #include "content/cast/squirrel.h"
+#include "content/cast/tractor.h"
 #include "content/cast/turtle.h"
 #include "content/cast/whale.h"
 #include "content/cast/whale_listener.h"
@@ -109,6 +110,8 @@ TEST_F(CastTest, EveryAnimationThatCodeCanNameIsInItsRig)
     ExpectSkins("characters/helicopter", {"Red", "Orange", "Blue"});
     ExpectAllIn<content::AnimationHelicopterFront>("characters/helicopter_front");
     ExpectSkins("characters/helicopter_front", {"Pink", "Purple", "Green", "White"});
+    ExpectAllIn<content::AnimationTractor>("characters/tractor");
+    ExpectSkins("characters/tractor", {"Red", "Green", "Blue", "Orange"});
     ExpectAllIn<content::AnimationTrain>("characters/locomotive");
     ExpectAllIn<content::AnimationTrain>("characters/carriage");
     ExpectSkins("characters/carriage", {"Yellow", "Green", "Blue", "Orange"});
@@ -249,6 +252,17 @@ TEST_F(CastTest, AVehicleLiftsOffToTheHeightItHoversAtAndLandsFromIt)
         EXPECT_NEAR(At(vehicle, "Land", 0, "root").y, hovering.y, .02);
         EXPECT_NEAR(At(vehicle, "Land", vehicle.DurationOf("Land"), "root").y, skids.y, .01) << "back on the ground";
     }
+}
+
+TEST_F(CastTest, ATractorsLoaderLiftsItsScoopHighAndSetsItDownWhereItWas)
+{
+    auto& tractor = *Build("{rig: characters/tractor}")->Attached<SkeletonRenderer>();
+    const Vec2 resting = At(tractor, "Idle", 0, "bucket");
+    const Vec2 lifted = At(tractor, "Ladle", 1.2f, "bucket");
+    EXPECT_GT(lifted.y, resting.y + .5) << "up above the bonnet";
+    const Vec2 done = At(tractor, "Ladle", tractor.DurationOf("Ladle"), "bucket");
+    EXPECT_NEAR(done.x, resting.x, .02);
+    EXPECT_NEAR(done.y, resting.y, .02) << "back down in front of its wheels";
 }
 
 TEST_F(CastTest, AFishTurnsRollsOverAndBackWithoutAJump)

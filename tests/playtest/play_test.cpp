@@ -1,7 +1,9 @@
+#include "engine/collision/collider.h"
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
 #include "engine/tween/tweens.h"
 #include "playtest/play.h"
+#include "playtest/player/eyes.h"
 #include "playtest/processes.h"
 #include "playtest/sandbox.h"
 #include "scenario/abstract_game_scenario.h"
@@ -255,6 +257,19 @@ TEST(Players, TheStillOneTimesAGameThatTheStoryHostsToo)
     EXPECT_EQ(result.LongestSilences.front().Game, "t2_c8_a1_p5_Ant_teamwork (hosted game)");
     EXPECT_GT(result.LongestSilences.front().Seconds, 1);
     EXPECT_LT(result.LongestSilences.front().Seconds, 20);
+}
+
+class Sight : public tests::EngineTest {};
+
+TEST_F(Sight, AThingThatHasGoneHoldsNothing)
+{
+    // A gesture on a thing may outlast it: the game takes it away meanwhile.
+    Node* box = Build("{HitBox2D: {size: [2, 2]}}");
+    const Thing thing(box->Attached<engine::Collider>());
+    EXPECT_TRUE(thing.Contains({0.5f, 0.5f}));
+    engine::Destroy(box);
+    Step();
+    EXPECT_FALSE(thing.Contains({0.5f, 0.5f}));
 }
 
 TEST(Processes, CountFailuresAndReportOnlyCrashes)

@@ -88,9 +88,10 @@ Album::Album(const std::string& folder, const std::string& name, bool isTaken) :
     for (const WindowShape& shape : PictureShapes)
         _sheets.emplace_back(folder, fmt::format("{}-sheet-{}", name, shape.Name), AlbumPage);
     for (const std::string& file : Files::List(folder)) {
-        if (file.starts_with(name + "-") && file.ends_with(".png"))
+        if (file.starts_with(name + "-") && (file.ends_with(".png") || file.ends_with("-captions.txt")))
             Files::Remove(fmt::format("{}/{}", folder, file));
     }
+    _captions.open(_pathStart + "-captions.txt");
 }
 
 void Album::TakePicture(std::string_view caption)
@@ -111,6 +112,8 @@ void Album::TakePicture(std::string_view caption)
         if (!isKept)
             continue;
         picture.SavePng(fmt::format("{}-{:03}-{}.png", _pathStart, _pictures, shape.Name));
+        if (index == 0)
+            _captions << fmt::format("{:03} {}\n", _pictures, caption) << std::flush;
         // An upright screen gets a cell of the same size as the others.
         constexpr float CellWidth = Screen::LandscapeSize.x / 4;
         const Int2 cell = glm::round(Vec2(CellWidth, CellWidth / shape.Aspect));

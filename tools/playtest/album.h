@@ -4,6 +4,7 @@
 #include "playtest/contact_sheets.h"
 
 #include <array>
+#include <fstream>
 
 namespace playtest {
 
@@ -31,8 +32,9 @@ engine::Image Screenshot();
 class Album {
 public:
     /// The files are "<folder>/<name>-001-16x9.png" and "<folder>/<name>-sheet-16x9-01.png", and the same for each
-    /// shape. Those of an earlier play are removed. Without a folder, the pictures are only judged, at a small size.
-    /// With `isTaken` false, there are no pictures at all.
+    /// shape; "<folder>/<name>-captions.txt" gives each picture's number and caption, a line each. Those of an earlier
+    /// play are removed. Without a folder, the pictures are only judged, at a small size. With `isTaken` false, there
+    /// are no pictures at all.
     Album(const std::string& folder, const std::string& name, bool isTaken = true);
 
     void TakePicture(std::string_view caption);
@@ -44,6 +46,7 @@ public:
 private:
     std::string _pathStart;
     std::vector<ContactSheets> _sheets;
+    std::ofstream _captions;
     int _pictures = 0;
     std::string _flaw;
     bool _isTaken = true;

@@ -83,6 +83,11 @@ void ShadowAttachmen::OnCreate()
 
 void ShadowAttachmen::OnFirstFrame()
 {
+    Reapply();
+}
+
+void ShadowAttachmen::Reapply()
+{
     SetSlot();
     SetVisible(_visibleOnStart);
 }

@@ -80,6 +80,8 @@ public:
     void SetVisible(bool visible);
     engine::Slot ShadowSlot() const { return SkeletonFor(*this, _skeleton).GetSlot(Slot); }
     void SetSlot() override;
+    /// Puts the shadow into its slot again and shows it or not as at the start: after a change of skin.
+    void Reapply();
 
     void CheckFields() const override { ShadowSlot(); }
 

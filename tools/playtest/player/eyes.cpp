@@ -93,6 +93,9 @@ bool Thing::IsCharacter() const
 
 bool Thing::Contains(Vec2 point) const
 {
+    // It may have gone while a gesture went on.
+    if (!IsThere())
+        return false;
     const auto* collider = dynamic_cast<const Collider*>(_component.Get());
     return collider ? collider->Contains(point) : Bounds().Contains(point);
 }

@@ -27,6 +27,7 @@ public:
     // In the world, and only while it is there.
     Vec2 Pivot() const { return _component->GetNode()->Position(); }
     Rect Bounds() const;
+    /// Nothing once it has gone.
     bool Contains(Vec2 point) const;
     /// The middle of what is in view of it, or for a hollow shape a point of its rim.
     Vec2 Middle() const;

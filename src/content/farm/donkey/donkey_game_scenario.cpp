@@ -13,7 +13,7 @@ class DonkeyGameScenario : public GameScenario<DonkeyGameContext> {
         AnimationTumo::Idle_Touch_Top_Talk, AnimationTumo::Walk_Look;
 
     static constexpr Vec2 TumoBesideTheDonkey{-2.32f, -3.17f};
-    static constexpr Vec2 AtTheAnimals{45.61f, -1.91f};
+    static constexpr Vec2 AtTheAnimals{45.85f, -1.91f};
 
     void Initialize() override
     {
@@ -51,7 +51,7 @@ class DonkeyGameScenario : public GameScenario<DonkeyGameContext> {
     {
         Add({
             Checkpoint(),
-            FadeInAt({24.31f, -4.58f},
+            FadeInAt({24.1f, -4.58f},
                      [this] {
                          Place(Context.CloudsParticles, Context.WateringCloudParticlesPoint->Position());
                          Place(Context.Tumo, TumoBesideTheDonkey);

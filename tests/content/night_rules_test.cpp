@@ -1,0 +1,209 @@
+#include "content/game_rules.h"
+#include "content/sky/night/night_animals.h"
+#include "engine/core/random.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace night_rules_test {
+
+using namespace tests;
+using engine::Node;
+using engine::SpriteRenderer;
+
+TEST_F(GameRules, LightTheStarsInTheSky)
+{
+    const auto putStar = [](engine::Vec2 at, const char* count, const char* shows) {
+        return Move{.Does = TapAt(at), .Shows = shows, .Hears = count, .Praised = false};
+    };
+    Play({.Scene = "Night",
+          .Checkpoint = "t2_c20_a3_p2_Night_stars",
+          .Node = "StarsGame",
+          .Seconds = 2,
+          .Task = "NIGHT_MOM_8"},
+         {
+             {.Does = Listen("NIGHT_MOM_8")},
+             // The moon, the hills and the trees are not sky.
+             {.Does = Tap("StarsGame/Moon"), .Shows = "0/6", .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = TapAt({30, 0.5f}), .Shows = "0/6", .Unheard = "RightAction"},
+             {.Does = TapAt({21, 2.5f}), .Shows = "0/6", .Unheard = "RightAction"},
+             putStar({23, 3.4f}, "ONE", "1/6"),
+             {.Does = Idle(5.5f), .Finger = true},
+             // A star that is out is only looked at.
+             {.Does = Tap("StarsGame/Stars/S1"), .Shows = "1/6", .Unheard = "TWO", .TriedAgain = false},
+             {.Does = TapAt({26.5f, 2.2f}), .Shows = "2/6", .Hears = "TWO", .Finger = false},
+             putStar({29, 3.8f}, "THREE", "3/6"),
+             putStar({31.5f, 2}, "FOUR", "4/6"),
+             putStar({33.5f, 3}, "FIVE", "5/6"),
+             // When the last one is counted, they all light up and the game is over.
+             {.Does = TapAt({24.5f, 4.6f}), .Ends = true, .Hears = "SIX", .Praised = true},
+         });
+}
+
+namespace {
+
+bool IsLit(GameRules& rules, int lamp)
+{
+    const auto* light = rules.NodeOf("Street/Lamps/L" + std::to_string(lamp) + "/Light")->Attached<SpriteRenderer>();
+    return light->GetColor().a > 0.05f;
+}
+
+/// Taps the head of the first lamp that is lit, or dark, as `lit` says.
+Gesture TapLamp(bool lit)
+{
+    return Do(lit ? "tap a lit lamp" : "tap a dark lamp", [lit](GameRules& rules) {
+        for (int lamp = 1; lamp <= 6; ++lamp) {
+            if (IsLit(rules, lamp) == lit)
+                return rules.TapWorld(engine::Vec2(rules.NodeOf("Street/Lamps/L" + std::to_string(lamp))->Position()) +
+                                      engine::Vec2(0.3f, 1.5f));
+        }
+        ADD_FAILURE() << "no lamp of that kind";
+    });
+}
+
+} // namespace
+
+TEST_F(GameRules, LightTheLampsOfTheStreet)
+{
+    Play({.Scene = "Night",
+          .Checkpoint = "t2_c20_a3_p4_Night_light",
+          .Node = "Street",
+          .Seconds = 2,
+          .Task = "NIGHT_MOM_14_1"},
+         {
+             {.Does = Listen("NIGHT_MOM_14_1"), .Shows = "0/4"},
+             // Two of the six are lit already: touching one is a wrong tap, and so is the road.
+             {.Does = TapLamp(true), .Shows = "0/4", .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = TapAt({70, -4}), .Shows = "0/4", .Unheard = "RightAction"},
+             {.Does = TapLamp(false), .Shows = "1/4", .Hears = "ONE"},
+             {.Does = Idle(5.5f), .Finger = true},
+             {.Does = TapLamp(false), .Shows = "2/4", .Hears = "TWO", .Finger = false},
+             {.Does = TapLamp(false), .Shows = "3/4", .Hears = "THREE", .Praised = false},
+             {.Does = TapLamp(false), .Ends = true, .Hears = "FOUR", .Praised = true},
+         });
+}
+
+TEST_F(GameRules, SortTheDayAndNightAnimals)
+{
+    const std::string animals = "Sleeping/Animals/";
+    const std::string places = "Sleeping/Places/";
+    Play({.Scene = "Night",
+          .Checkpoint = "t2_c20_a3_p6_Night_sleeping",
+          .Node = "Sleeping",
+          .Seconds = 3,
+          .Task = "NIGHT_MOM_17"},
+         {
+             {.Does = Listen("NIGHT_MOM_17")},
+             // The owl is awake at night: on the hay it does not stay.
+             {.Does = Drag(animals + "Owl", "Sleeping/HayArea"),
+              .Unheard = "RightAction",
+              .Sees = {NotAt(animals + "Owl", places + "OwlBranch")},
+              .TriedAgain = true},
+             {.Does = Drag(animals + "Hen", "Sleeping/HayArea"),
+              .Hears = "RightAction",
+              .Sees = {At(animals + "Hen", places + "HenBed"), Plays(animals + "Hen", "Sleep")}},
+             // A placed animal is not picked up again.
+             {.Does = Drag(animals + "Hen", "Sleeping/TreeArea"), .Sees = {At(animals + "Hen", places + "HenBed")}},
+             // The idle time began with that touch.
+             {.Does = Idle(6), .Finger = true},
+             {.Does = Drag(animals + "Owl", "Sleeping/TreeArea"),
+              .Hears = "RightAction",
+              .Sees = {At(animals + "Owl", places + "OwlBranch")},
+              .Finger = false},
+             {.Does = Drag(animals + "Bat", "Sleeping/TreeArea"), .Hears = "RightAction", .Praised = false},
+             {.Does = Drag(animals + "Dog", "Sleeping/HayArea"), .Ends = true, .Hears = "RightAction", .Praised = true},
+         });
+}
+
+namespace {
+
+/// Each animal of the two sets, and its home.
+const std::vector<std::pair<std::string, std::string>> AnimalHomes{
+    {"Dog", "A/Doghouse"}, {"Bee", "A/Hive"}, {"Frog", "A/Pond"},
+    {"Mouse", "B/Burrow"}, {"Hen", "B/Nest"}, {"Owl", "B/Tree"},
+};
+
+/// The first animal in view that is not home yet; the sets come in a random order.
+std::optional<size_t> WaitingAnimal(GameRules& rules)
+{
+    for (size_t i = 0; i < AnimalHomes.size(); ++i) {
+        // One at home has moved into it.
+        const Node* node = rules.NodeOf("Homes/Animals/" + AnimalHomes[i].first);
+        if (node && node->IsActive() && !node->Attached<content::night::NightSortableAnimal>()->IsSorted)
+            return i;
+    }
+    return std::nullopt;
+}
+
+/// Drags the first waiting animal to its own home, or to the home of the next animal of its set.
+Gesture BringHome(bool toItsOwn = true)
+{
+    return Do(
+        toItsOwn ? "drag a waiting animal to its home" : "drag a waiting animal to another home",
+        [toItsOwn](GameRules& rules) {
+            const std::optional<size_t> animal = WaitingAnimal(rules);
+            if (!animal)
+                return ADD_FAILURE() << "no animal waits";
+            const size_t home = toItsOwn ? *animal : *animal / 3 * 3 + (*animal + 1) % 3;
+            Drag("Homes/Animals/" + AnimalHomes[*animal].first, "Homes/Houses/" + AnimalHomes[home].second).Make(rules);
+        });
+}
+
+Gesture TapAnimalAtHome()
+{
+    return Do("tap an animal at home", [](GameRules& rules) {
+        for (const auto& [animal, home] : AnimalHomes) {
+            const std::string path = "Homes/Houses/" + home + "/Place/" + animal;
+            if (rules.NodeOf(path))
+                return rules.TapWorld(rules.AimAt(path));
+        }
+        ADD_FAILURE() << "no animal is home";
+    });
+}
+
+/// The hint finger is on its way from the first waiting animal to that animal's home.
+Sight FingerShowsTheWayHome()
+{
+    return Holds("the finger on the way home of a waiting animal", [](GameRules& rules) {
+        const std::optional<size_t> animal = WaitingAnimal(rules);
+        if (!animal)
+            return false;
+        const engine::Vec2 from(rules.NodeOf("Homes/Animals/" + AnimalHomes[*animal].first)->Position());
+        const engine::Vec2 to(rules.NodeOf("Homes/Houses/" + AnimalHomes[*animal].second + "/Place")->Position());
+        const engine::Vec2 finger(rules.NodeOf("Frame/Finger")->Position());
+        const float along = std::clamp(glm::dot(finger - from, to - from) / glm::dot(to - from, to - from), 0.f, 1.f);
+        return glm::distance(finger, from + along * (to - from)) < 1;
+    });
+}
+
+} // namespace
+
+/// Which set of animals and homes comes first is drawn: the game is played on several draws.
+class HomesRules : public GameRules, public testing::WithParamInterface<uint64_t> {};
+
+TEST_P(HomesRules, BringEveryAnimalHome)
+{
+    engine::Random::Source() = engine::RandomSource(GetParam());
+    Play({.Scene = "Night",
+          .Checkpoint = "t2_c20_a3_p7_Night_guess_home_1",
+          .Node = "Homes",
+          .Seconds = 3,
+          .Task = "NIGHT_MOM_19"},
+         {
+             {.Does = Listen("NIGHT_MOM_19")},
+             {.Does = BringHome(false), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = BringHome(), .Hears = "RightAction", .Praised = false},
+             // At home it plays, and that is a wrong tap too.
+             {.Does = TapAnimalAtHome(), .Unheard = "RightAction", .TriedAgain = true},
+             // The idle time began with that touch.
+             {.Does = Idle(6.5f), .Sees = {FingerShowsTheWayHome()}, .Finger = true},
+             {.Does = BringHome(), .Hears = "RightAction", .Finger = false, .Praised = false},
+             // Every third animal is praised; then the homes of the other set come, behind a fade.
+             {.Does = BringHome(), .Hears = "RightAction", .Seconds = 7, .Praised = true},
+             {.Does = BringHome(), .Hears = "RightAction", .Praised = false},
+             {.Does = BringHome(), .Hears = "RightAction", .Praised = false},
+             {.Does = BringHome(), .Ends = true, .Hears = "NIGHT_MOM_20", .Praised = true},
+         });
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, HomesRules, testing::Values(1, 2, 3, 4));
+
+} // namespace night_rules_test
