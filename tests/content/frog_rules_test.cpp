@@ -29,23 +29,6 @@ const Node* SwimmingFrog(GameRules& rules)
     return rules.NodeOf("Frog_1");
 }
 
-/// Waits until the frog has stopped before something in its way.
-Gesture WaitUntilStopped()
-{
-    return Do("wait until the frog stops", [](GameRules& rules) {
-        float x = SwimmingFrog(rules)->Position().x;
-        int still = 0;
-        rules.WaitUntil(
-            [&] {
-                const float now = SwimmingFrog(rules)->Position().x;
-                still = now == x ? still + 1 : 0;
-                x = now;
-                return still > 10;
-            },
-            30);
-    });
-}
-
 /// Taps the water of the other lane, a little ahead of the frog.
 Gesture TapTheOtherLane()
 {
@@ -79,18 +62,18 @@ TEST_F(GameRules, SwimAlongTheCoast)
     std::vector<Move> moves = {
         // Above the water is no lane.
         {.Does = TapAt({49, -26}), .Unheard = "RightAction"},
-        {.Does = WaitUntilStopped()},
+        {.Does = WaitUntilStill("Frog_1")},
         {.Does = TapItsOwnLane(), .Unheard = "RightAction", .Seconds = 3},
         {.Does = TapTheOtherLane(), .Hears = "RightAction"},
     };
     for (int lane = 0; lane < 4; ++lane) {
-        moves.push_back({.Does = WaitUntilStopped()});
+        moves.push_back({.Does = WaitUntilStill("Frog_1")});
         moves.push_back({.Does = TapTheOtherLane(), .Hears = "RightAction"});
     }
     moves.push_back({.Does = Do("swim on, changing lanes when stopped",
                                 [](GameRules& rules) {
                                     for (int tries = 0; tries < 12 && rules.IsRunning(); ++tries) {
-                                        WaitUntilStopped().Make(rules);
+                                        WaitUntilStill("Frog_1").Make(rules);
                                         if (rules.IsRunning())
                                             TapTheOtherLane().Make(rules);
                                     }

@@ -143,6 +143,26 @@ Gesture Idle(float seconds)
     return {fmt::format("idle for {} s", seconds), [seconds](GameRules& rules) { rules.Wait(seconds); }, true};
 }
 
+Gesture WaitUntilStill(std::string path)
+{
+    return Do(fmt::format("wait until {} stops", path), [path](GameRules& rules) {
+        constexpr int StillFrames = 10;
+        constexpr float Longest = 30;
+        const Node* node = rules.NodeOf(path);
+        ASSERT_TRUE(node) << "there is no " << path;
+        float x = node->Position().x;
+        int still = 0;
+        rules.WaitUntil(
+            [&] {
+                const float now = node->Position().x;
+                still = now == x ? still + 1 : 0;
+                x = now;
+                return still > StillFrames;
+            },
+            Longest);
+    });
+}
+
 Gesture Listen(std::string line)
 {
     return {line.empty() ? "listen" : "listen to " + line,

@@ -33,6 +33,9 @@ Gesture TraceRing(std::string parent, float share = 1);
 /// Rubs to and fro across the whole of that node's picture, row by row, without lifting the finger.
 Gesture Scrub(std::string picture);
 Gesture Idle(float seconds);
+/// Does nothing until that node has stood still for a few frames: a runner that has stopped before something in its
+/// way.
+Gesture WaitUntilStill(std::string path);
 /// Waits until that line has been said, or with none until the voice falls quiet, as a child who listens to the
 /// task. After the line, the voice is given a moment's quiet too.
 Gesture Listen(std::string line = {});

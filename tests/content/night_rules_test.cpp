@@ -21,19 +21,20 @@ TEST_F(GameRules, LightTheStarsInTheSky)
           .Task = "NIGHT_MOM_8"},
          {
              {.Does = Listen("NIGHT_MOM_8")},
-             // The moon and the hills are not sky.
+             // The moon, the hills and the trees are not sky.
              {.Does = Tap("StarsGame/Moon"), .Shows = "0/6", .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = TapAt({30, -4}), .Shows = "0/6", .Unheard = "RightAction"},
+             {.Does = TapAt({30, 0.5f}), .Shows = "0/6", .Unheard = "RightAction"},
+             {.Does = TapAt({21, 2.5f}), .Shows = "0/6", .Unheard = "RightAction"},
              putStar({23, 3.4f}, "ONE", "1/6"),
              {.Does = Idle(5.5f), .Finger = true},
              // A star that is out is only looked at.
              {.Does = Tap("StarsGame/Stars/S1"), .Shows = "1/6", .Unheard = "TWO", .TriedAgain = false},
-             {.Does = TapAt({26.5f, 1.6f}), .Shows = "2/6", .Hears = "TWO", .Finger = false},
+             {.Does = TapAt({26.5f, 2.2f}), .Shows = "2/6", .Hears = "TWO", .Finger = false},
              putStar({29, 3.8f}, "THREE", "3/6"),
-             putStar({31.5f, 1.2f}, "FOUR", "4/6"),
+             putStar({31.5f, 2}, "FOUR", "4/6"),
              putStar({33.5f, 3}, "FIVE", "5/6"),
              // When the last one is counted, they all light up and the game is over.
-             {.Does = TapAt({24.5f, 0.4f}), .Ends = true, .Hears = "SIX", .Praised = true},
+             {.Does = TapAt({24.5f, 4.6f}), .Ends = true, .Hears = "SIX", .Praised = true},
          });
 }
 

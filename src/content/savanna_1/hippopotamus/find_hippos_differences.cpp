@@ -9,29 +9,9 @@ REGISTER_TYPE(FindHipposDifferences);
 
 void HippoDifferenceObject::OnFirstFrame()
 {
-    if (_outline.empty())
-        return;
-    _lineHelper.Initialize(_outline);
-    _lineHelper.Hide(false);
+    RingedDifferenceObject::OnFirstFrame();
     for (toolkit::PulsableSpineBone& bone : _objectBones)
         bone.Initialize();
-}
-
-void HippoDifferenceObject::EnableMasks(bool enable) const
-{
-    for (SpriteMask* mask : _spriteMasks)
-        mask->SetEnabled(enable);
-}
-
-void HippoDifferenceObject::Select(Action onDrawn)
-{
-    SetInteractive(false);
-    if (_outline.empty()) {
-        if (onDrawn)
-            onDrawn();
-        return;
-    }
-    _lineHelper.Show(_showLineDelta / static_cast<float>(_outline.size()), std::move(onDrawn));
 }
 
 void HippoDifferenceObject::Pulse()
@@ -44,7 +24,7 @@ void HippoDifferenceObject::Hide() const
 {
     constexpr float fadeSeconds = 1;
     Tween last;
-    for (SpriteRenderer* dot : _outline)
+    for (SpriteRenderer* dot : Outline())
         last = TweenFade(dot, 0, fadeSeconds);
     Node* node = GetNode();
     last.OnComplete([node] { node->SetActive(false); });

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "content/savanna_1/hippopotamus/audio_names.h"
-#include "engine/collision/collider.h"
-#include "templates/find_differences/find_differences_game.h"
-#include "templates/guide_line/line_helper.h"
+#include "templates/find_differences/ringed_difference.h"
 #include "toolkit/effects/pulsable_spine_bone.h"
 
 namespace content::hippopotamus {
@@ -12,14 +10,9 @@ using namespace minigame;
 
 struct FindHipposDifferencesGameData {};
 
-/// One side of a difference between the two pictures: its tap area, the dotted ring drawn round it once it is found,
-/// and the bones of the hippo that carry it, which pulse as a hint.
-class HippoDifferenceObject : public templates::DifferencesObject {
+/// One side of a difference between the two pictures, with the bones of the hippo that carry it, which pulse as a hint.
+class HippoDifferenceObject : public templates::RingedDifferenceObject {
 public:
-    void EnableMasks(bool enable) const;
-    /// The ring is drawn in, a dot after another; `onDrawn` runs after the last.
-    void Select(Action onDrawn);
-    void SetInteractive(bool interactive) const { _collider2D->SetEnabled(interactive); }
     void Pulse();
     /// The ring fades away, and the object with it.
     void Hide() const;
@@ -28,14 +21,8 @@ private:
     void OnFirstFrame() override;
 
     std::vector<toolkit::PulsableSpineBone> _objectBones;
-    Collider2D* _collider2D = nullptr;
-    /// Over all the dots of the ring.
-    float _showLineDelta = 0.5f;
-    std::vector<SpriteRenderer*> _outline;
-    std::vector<SpriteMask*> _spriteMasks;
-    templates::LineHelper _lineHelper;
 
-    FIELDS(DifferencesObject, _objectBones, Required(_collider2D), _showLineDelta, _outline, _spriteMasks)
+    FIELDS(RingedDifferenceObject, _objectBones)
 };
 
 /// Two pictures of hippos that differ in a few places. A tap on a difference in either picture rings it in both, and

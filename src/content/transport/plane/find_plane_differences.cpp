@@ -8,27 +8,6 @@ namespace content::plane {
 REGISTER_TYPE(PlaneDifferenceObject);
 REGISTER_TYPE(FindPlaneDifferences);
 
-void PlaneDifferenceObject::OnFirstFrame()
-{
-    if (_outline.empty())
-        return;
-    _lineHelper.Initialize(_outline);
-    _lineHelper.Hide(false);
-}
-
-void PlaneDifferenceObject::EnableMasks(bool enable) const
-{
-    for (SpriteMask* mask : _spriteMasks)
-        mask->SetEnabled(enable);
-}
-
-void PlaneDifferenceObject::Select()
-{
-    _collider2D->SetEnabled(false);
-    if (!_outline.empty())
-        _lineHelper.Show(RingDotSeconds);
-}
-
 void FindPlaneDifferences::OnInitialize()
 {
     FindDifferencesGame::OnInitialize();

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "content/transport/plane/audio_names.h"
-#include "engine/collision/collider.h"
-#include "templates/find_differences/find_differences_game.h"
-#include "templates/guide_line/line_helper.h"
+#include "templates/find_differences/ringed_difference.h"
 
 namespace content::plane {
 
@@ -14,25 +12,9 @@ struct FindDifferencesGameData {
     std::vector<AudioNames> Counters;
 };
 
-/// One side of a difference: its tap area, the dotted ring drawn round it once it is found, and the masks through
-/// which the hint's shine glints over it alone.
-class PlaneDifferenceObject : public templates::DifferencesObject {
-public:
-    void EnableMasks(bool enable) const;
-    /// Takes no more taps, and draws its ring.
-    void Select();
-
-private:
-    static constexpr float RingDotSeconds = 0.1f;
-
-    void OnFirstFrame() override;
-
-    Collider2D* _collider2D = nullptr;
-    std::vector<SpriteRenderer*> _outline;
-    std::vector<SpriteMask*> _spriteMasks;
-    templates::LineHelper _lineHelper;
-
-    FIELDS(DifferencesObject, Required(_collider2D), _outline, _spriteMasks)
+/// One side of a difference between the two planes.
+class PlaneDifferenceObject : public templates::RingedDifferenceObject {
+    FIELDS(RingedDifferenceObject)
 };
 
 /// Two planes side by side differ in five places. The child taps them in any order; each is ringed in both pictures and

@@ -1,0 +1,178 @@
+#include "content/game_rules.h"
+#include "engine/collision/collider.h"
+
+namespace boat_rules_test {
+
+using namespace tests;
+using namespace engine;
+
+// ---- The buoys
+
+constexpr float NearLane = -4.3f;
+constexpr float FarLane = -2.4f;
+/// Where the first buoy floats, and how far apart they come.
+constexpr float FirstBuoy = 141;
+constexpr float BuoyGap = 15;
+
+const Node* TheBoat(GameRules& rules)
+{
+    return rules.NodeOf("Boat");
+}
+
+bool IsOnTheNearLane(GameRules& rules)
+{
+    const float y = TheBoat(rules)->Position().y;
+    return std::abs(y - NearLane) < std::abs(y - FarLane);
+}
+
+Gesture TapTheOtherLane()
+{
+    return Do("tap the other lane", [](GameRules& rules) {
+        const float x = TheBoat(rules)->Position().x + 3;
+        rules.TapWorld({x, IsOnTheNearLane(rules) ? FarLane : NearLane});
+    });
+}
+
+Gesture TapItsOwnLane()
+{
+    return Do("tap the boat's own lane", [](GameRules& rules) {
+        const float x = TheBoat(rules)->Position().x + 3;
+        rules.TapWorld({x, IsOnTheNearLane(rules) ? NearLane : FarLane});
+    });
+}
+
+Sight PassedBuoys(int buoys)
+{
+    return Holds(fmt::format("the boat has passed {} buoys and no more", buoys), [buoys](GameRules& rules) {
+        const float x = TheBoat(rules)->Position().x;
+        const float last = FirstBuoy + BuoyGap * static_cast<float>(buoys - 1);
+        return x > last && x < last + BuoyGap;
+    });
+}
+
+TEST_F(GameRules, RoundTheBuoys)
+{
+    std::vector<Move> moves = {
+        // The sky is no lane.
+        {.Does = TapAt({131, 3}), .Unheard = "RightAction"},
+        // Stopped on the near lane, the mother says to go up.
+        {.Does = WaitUntilStill("Boat"), .Hears = "BOAT_MOM_7", .Unheard = "BOAT_MOM_8"},
+        {.Does = TapItsOwnLane(), .Unheard = "RightAction", .Seconds = 1},
+        {.Does = Idle(7.3f), .Finger = false, .TaskAgain = true},
+        {.Does = Idle(5.6f), .Finger = true},
+        {.Does = TapTheOtherLane(), .Hears = "RightAction", .Finger = false, .Praised = false},
+        // Stopped on the far lane, she says to come down.
+        {.Does = WaitUntilStill("Boat"), .Hears = "BOAT_MOM_8", .Unheard = "BOAT_MOM_7"},
+        {.Does = TapTheOtherLane(), .Hears = "RightAction", .Praised = false},
+    };
+    moves.push_back({.Does = Do("paddle on, changing lanes when stopped",
+                                [](GameRules& rules) {
+                                    for (int tries = 0; tries < 14 && rules.IsRunning(); ++tries) {
+                                        WaitUntilStill("Boat").Make(rules);
+                                        if (rules.IsRunning())
+                                            TapTheOtherLane().Make(rules);
+                                    }
+                                }),
+                     .Ends = true,
+                     .Sees = {PassedBuoys(10)},
+                     .Praised = true});
+    Play({.Scene = "Boat", .Checkpoint = "t6_c10_a2_p2_Boat_buoy", .Node = "Race", .Task = "BOAT_MOM_6"}, moves);
+}
+
+// ---- The fish
+
+const std::vector<std::string> Fishes = {"Fish/Gold",    "Fish/Clown", "Fish/Blue",  "Fish/Yellow",
+                                         "Fish/Spotted", "Fish/Red",   "Fish/Green", "Fish/Pink"};
+
+bool CanBeCaught(const Node* fish)
+{
+    const auto* collider = fish->Attached<Collider2D>();
+    return collider && collider->IsEnabled();
+}
+
+/// A fish in the air, or one still in the water, in view.
+const Node* FindFish(GameRules& rules, bool inTheAir)
+{
+    const Rect view = playtest::Eyes::View();
+    for (const std::string& name : Fishes) {
+        const Node* fish = rules.NodeOf(name);
+        const Vec2 at = fish->Position();
+        const bool inView = at.x > view.Min.x + 1 && at.x < view.Max.x - 1 && fish->LocalScale().x > 0.5f;
+        if (inView && CanBeCaught(fish) == inTheAir && (inTheAir ? at.y > -2 : at.y < -3.2f))
+            return fish;
+    }
+    return nullptr;
+}
+
+Gesture TapAFish(bool inTheAir)
+{
+    return Do(inTheAir ? "tap a fish in the air" : "tap a fish still in the water", [inTheAir](GameRules& rules) {
+        const Node* fish = nullptr;
+        ASSERT_TRUE(rules.WaitUntil([&] { return (fish = FindFish(rules, inTheAir)) != nullptr; }, 20));
+        // The middle of its body lies above its origin.
+        rules.TapWorld(Vec2(fish->Position()) + Vec2(0, 0.6f));
+    });
+}
+
+Gesture WaitForALeap()
+{
+    return Do("wait for a fish to leap", [](GameRules& rules) {
+        rules.WaitUntil([&] { return FindFish(rules, true) != nullptr; }, 10);
+        rules.Wait(0.3f);
+    });
+}
+
+TEST_F(GameRules, CatchTheFish)
+{
+    const std::vector<std::string> counts = {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN", "EIGHT", "NINE"};
+    std::vector<Move> moves = {
+        {.Does = TapNothing(), .Shows = "0/10", .TriedAgain = true},
+        // Only a fish in the air can be caught.
+        {.Does = TapAFish(false), .Shows = "0/10", .Unheard = "ONE"},
+        {.Does = TapAFish(true), .Shows = "1/10", .Hears = "ONE", .Seconds = 2},
+        {.Does = Idle(7.3f), .Finger = false, .TaskAgain = true},
+        // After nine idle seconds the finger follows the next fish that leaps.
+        {.Does = Idle(2)},
+        {.Does = WaitForALeap(), .Finger = true},
+        {.Does = TapAFish(true), .Shows = "2/10", .Hears = "TWO", .Finger = false, .Seconds = 2},
+    };
+    for (size_t catches = 2; catches < counts.size(); ++catches)
+        moves.push_back({.Does = TapAFish(true),
+                         .Shows = fmt::format("{}/10", catches + 1),
+                         .Hears = counts[catches],
+                         .Seconds = 2,
+                         .Praised = false});
+    moves.push_back({.Does = TapAFish(true), .Ends = true, .Hears = "TEN", .Praised = true});
+    Play({.Scene = "Boat", .Checkpoint = "t6_c10_a2_p3_Boat_fishing", .Node = "Fishing", .Task = "BOAT_MOM_9_1"},
+         moves);
+}
+
+// ---- The sails
+
+Sight SailsMoved(bool moved)
+{
+    return Holds(moved ? "the sails have changed places" : "the sails are where they were", [moved](GameRules& rules) {
+        return (glm::distance(Vec2(rules.NodeOf("Sail/Orange")->Position()), Vec2(101.4f, 2.3f)) > 0.3f ||
+                glm::distance(Vec2(rules.NodeOf("Sail/Pink")->Position()), Vec2(105.2f, 2.3f)) > 0.3f) == moved;
+    });
+}
+
+TEST_F(GameRules, GiveTheBoatsTheirSails)
+{
+    Play({.Scene = "Boat", .Checkpoint = "t6_c10_a2_p5_Boat_sails", .Node = "Sails", .Task = "BOAT_MOM_13"},
+         {
+             {.Does = Listen("BOAT_MOM_14"), .Seconds = 4},
+             // A tap on nothing is only a wrong tap; a wrong sail also shakes them and mixes them up.
+             {.Does = TapNothing(), .Sees = {SailsMoved(false)}, .TriedAgain = true},
+             {.Does = Tap("Sail/Green"), .Unheard = "RightAction", .Sees = {SailsMoved(true)}, .Seconds = 2.5f},
+             {.Does = Tap("Sail/Orange"), .Hears = "BOAT_MOM_16", .Seconds = 11, .Praised = false},
+             {.Does = Idle(7.3f), .Finger = false, .TaskAgain = true},
+             {.Does = Idle(2), .Finger = true},
+             {.Does = Tap("Sail/Green"), .Hears = "BOAT_MOM_17", .Finger = false, .Seconds = 11},
+             {.Does = Tap("Sail/Purple"), .Hears = "BOAT_MOM_18", .Seconds = 11},
+             {.Does = Tap("Sail/Black"), .Hears = "BOAT_MOM_19", .Seconds = 11, .Praised = false},
+             {.Does = Tap("Sail/Pink"), .Ends = true, .Hears = "BOAT_MOM_20", .Praised = true},
+         });
+}
+
+} // namespace boat_rules_test
