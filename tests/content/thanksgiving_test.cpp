@@ -1,4 +1,6 @@
 #include "content/episode_test.h"
+#include "engine/render/backdrop.h"
+#include "engine/render/camera.h"
 #include "support/engine_test.h"
 
 namespace thanksgiving_test {
@@ -50,6 +52,24 @@ Drawing:
     EXPECT_ANY_THROW(LoadScene(turkey("[]")));
     EXPECT_ANY_THROW(LoadScene(turkey("[./Part, ./Part]")));
     EXPECT_NO_THROW(LoadScene(turkey("[./Part]")));
+}
+
+class ThanksgivingViews : public EpisodeTest {};
+
+TEST_F(ThanksgivingViews, TheRoomFillsTheKitchenAndStaysOutOfTheGarden)
+{
+    const auto room = [] { return FindNode("Home")->Attached<Backdrop>()->Bounds(); };
+    RunToGame("Thanksgiving", "Thanksgiving_Day_p6_find", "Berries");
+    const Rect garden = Camera::Main()->ShownBounds();
+    EXPECT_FALSE(room().Overlaps(garden))
+        << "the room's right edge at " << room().Max.x << ", the garden's view from " << garden.Min.x;
+
+    // The story shows the kitchen with the camera where it starts.
+    FindNode("Frame/Camera")->SetPosition(Vec2(0));
+    Runtime::Step();
+    const Rect kitchen = Camera::Main()->ShownBounds();
+    EXPECT_LE(room().Min.x, kitchen.Min.x);
+    EXPECT_GE(room().Max.x, kitchen.Max.x);
 }
 
 } // namespace thanksgiving_test

@@ -114,6 +114,7 @@ void FishingGame::SwimIn(SkeletonRenderer* fish, const Leap& leap)
     node->SetAngle(HeadingOf(leap.Start - leap.Entry, facing));
     node->SetLocalScale(_startFishScale * SmallFish);
     fish->PlayLooped(NameOf(AnimationFish::Swin));
+    fish->SetSortingOrder(_orderInTheWater);
     EnableCollider(fish, false);
 
     Sequence leapAlong =

@@ -66,6 +66,9 @@ private:
     /// How high above the point where a fish leaves or enters the water its splash is.
     float _particleSystemOffset = 1;
     std::vector<SkeletonRenderer*> _fishes;
+    /// A fish in the water is drawn under its surface, and over it in the air.
+    int _orderInTheWater = 26;
+    int _orderInTheAir = 32;
     /// One a catch, in order: "one" for the first.
     std::vector<AudioClip*> _countSounds;
 
@@ -78,8 +81,8 @@ private:
     bool _needScaleFish = false;
 
     FIELDS(MiniGame, Required(_fishSpawnPoints), Required(_fishJumpZonePoints), _fishSpawnPeriod, _fishSpawnYOffset,
-           _fishJumpDuration, _jumpDistance, _particles, _particleSystemOffset, Required(_fishes),
-           Required(_countSounds))
+           _fishJumpDuration, _jumpDistance, _particles, _particleSystemOffset, Required(_fishes), _orderInTheWater,
+           _orderInTheAir, Required(_countSounds))
 
 public:
     void CheckFields() const override;
