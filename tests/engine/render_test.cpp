@@ -618,6 +618,32 @@ Lane:
     ExpectPixels({{{2.5f, 2}, White}, {{5, 2}, Black}, {{7, -2}, Red}, {{7.8f, 2}, Black}});
 }
 
+TEST_F(Drawing, BackdropsSideBySideEachShowTheirOwnStripsUpToTheirEdgeInOneDrawCall)
+{
+    Show(R"(
+West:
+  Backdrop: {width: 8, height: 8, light: "#f00"}
+  at: [-4, 0]
+  children:
+    Ground: {strip: white, at: [0, -2], fill: Down}
+    Trees: {strip: white, at: [0, 2], depth: 0.5}
+East:
+  Backdrop: {width: 8, height: 8, light: "#00f"}
+  at: [4, 0]
+  children:
+    Ground: {strip: white, at: [0, -2], fill: Down}
+    Trees: {strip: white, at: [0, 2], depth: 0.5}
+)");
+    ExpectPixels({{{-0.3f, -2}, Red}, {{0.3f, -2}, Blue}, {{-0.3f, -3.5f}, Red}, {{0.3f, -3.5f}, Blue}});
+    ExpectPixels({{{-7.5f, -2}, Red}, {{7.5f, -3.5f}, Blue}, {{0, 0}, Black}});
+    EXPECT_EQ(Graphics::Statistics().DrawCalls, 1u);
+
+    // The trees lag behind the camera, and still stop at the edge.
+    Camera::Main()->GetNode()->SetPosition(Vec2(-2, 0));
+    ExpectPixels({{{-0.3f, 2}, Red}, {{0.3f, 2}, Blue}, {{-0.3f, -2}, Red}, {{0.3f, -2}, Blue}});
+    EXPECT_EQ(Graphics::Statistics().DrawCalls, 1u);
+}
+
 } // namespace render_tests
 
 namespace render_tests {

@@ -81,6 +81,8 @@ Cost MeasureFullScreenQuad()
     Samples wall;
     Samples process;
     for (int frame = 0; frame < Frames; ++frame) {
+        // A picture that stays the same is not drawn again: the quad changes its shade in every frame.
+        quad->SetColor(frame % 2 == 0 ? Color::White : Color{0.9f, 0.9f, 0.9f, 1});
         const Cost cost = CostOf(DrawBenchWindow);
         wall.Add(cost.WallMilliseconds);
         process.Add(cost.ProcessMilliseconds);

@@ -11,6 +11,17 @@ REGISTER_TYPE(Backdrop);
 REGISTER_TYPE(StripRenderer);
 REGISTER_SHORTHAND("strip", StripRenderer, "picture");
 
+namespace {
+
+/// The texture coordinates of `part`, where `whole` shows `uv`.
+Rect PartOf(const Rect& uv, const Rect& whole, const Rect& part)
+{
+    const auto at = [&](Vec2 point) { return uv.Min + (point - whole.Min) / whole.Size() * uv.Size(); };
+    return {at(part.Min), at(part.Max)};
+}
+
+} // namespace
+
 void StripRenderer::OnCreate()
 {
     _backdrop = GetNode()->FindAbove<Backdrop>();
@@ -35,20 +46,40 @@ void StripRenderer::Draw(DrawList& list)
 
     const Color tint = _lit ? GetColor() * _backdrop->Light : GetColor();
     const float origin = place[3].x;
-    list.PushClip(bounds);
     for (int copy = leftmost; copy <= rightmost; ++copy) {
         place[3].x = origin + step * static_cast<float>(copy);
         if (_fill != StripFill::None)
             DrawFill(list, place, tint);
-        list.AddSprite(*_picture, area, place, tint);
+        DrawCopy(list, area, place, tint);
     }
-    list.PopClip();
+}
+
+// The copies are cut at the backdrop's edges in their own shape rather than by a clip: where two backdrops meet in
+// view, their strips take turns in the order of drawing, and a clip of each would cost a draw call for every strip.
+void StripRenderer::DrawCopy(DrawList& list, const Rect& area, const Matrix& place, Color tint) const
+{
+    const Rect bounds = Bounds();
+    const Rect placed = area.Transformed(place);
+    if (bounds.Contains(placed.Min) && bounds.Contains(placed.Max))
+        return list.AddSprite(*_picture, area, place, tint);
+
+    if (place[0].y != 0 || place[1].x != 0) {
+        // A turned copy cannot be cut as a rectangle in its own space.
+        list.PushClip(bounds);
+        list.AddSprite(*_picture, area, place, tint);
+        return list.PopClip();
+    }
+    const Rect within = bounds.Transformed(glm::inverse(place));
+    const Rect part{glm::max(area.Min, within.Min), glm::min(area.Max, within.Max)};
+    if (part.Width() > 0 && part.Height() > 0)
+        list.AddQuad(&_picture->GetTexture(), part, PartOf(_picture->Uv(), area, part), place, tint);
 }
 
 void StripRenderer::DrawFill(DrawList& list, const Matrix& place, Color tint) const
 {
     const Rect bounds = Bounds();
-    Rect area = _picture->BoundsAtSize(_picture->Size()).Transformed(place);
+    const Rect placed = _picture->BoundsAtSize(_picture->Size()).Transformed(place);
+    Rect area = placed;
     Rect edge = _picture->Uv();
     if (_fill == StripFill::Up) {
         area = {{area.Min.x, area.Max.y}, {area.Max.x, bounds.Max.y}};
@@ -57,8 +88,9 @@ void StripRenderer::DrawFill(DrawList& list, const Matrix& place, Color tint) co
         area = {{area.Min.x, bounds.Min.y}, {area.Max.x, area.Min.y}};
         edge.Max.y = edge.Min.y;
     }
-    if (area.Height() > 0)
-        list.AddQuad(&_picture->GetTexture(), area, edge, Matrix(1), tint);
+    const Rect part{{std::max(area.Min.x, bounds.Min.x), area.Min.y}, {std::min(area.Max.x, bounds.Max.x), area.Max.y}};
+    if (part.Width() > 0 && part.Height() > 0)
+        list.AddQuad(&_picture->GetTexture(), part, PartOf(edge, area, part), Matrix(1), tint);
 }
 
 void StripRenderer::Prefetch(DrawList& list)

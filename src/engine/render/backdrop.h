@@ -36,6 +36,7 @@ protected:
     void Prefetch(DrawList& list) override;
 
 private:
+    void DrawCopy(DrawList& list, const Rect& area, const Matrix& place, Color tint) const;
     void DrawFill(DrawList& list, const Matrix& place, Color tint) const;
 
     Sprite* _picture = nullptr;
