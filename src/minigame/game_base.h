@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/tweens.h"
+#include "foundation/feature.h"
 #include "minigame/base_input.h"
 #include "minigame/help_invoker.h"
 #include "minigame/mini_game_data.h"
@@ -10,6 +11,17 @@
 namespace minigame {
 
 using namespace scenario;
+
+/// What hints are for: those of `things` for which `pending` holds, in their order.
+template <class T, class Pending>
+std::vector<T*> PendingOf(std::vector<T>& things, Pending pending)
+{
+    std::vector<T*> found;
+    for (T& thing : things)
+        if (std::invoke(pending, std::as_const(thing)))
+            found.push_back(&thing);
+    return found;
+}
 
 /// What every game stands on, whether it is a step of a story, a controller that a story hosts, or a scene of its
 /// own: the finger and the idle clock, the hints, the voice and the game's sounds, the hint finger and the particles,
@@ -56,6 +68,13 @@ protected:
     void PlayShortParticlesAtPoint(Vec2 point) const;
     void PlayHighlightParticlesAtPoint(Vec2 point) const;
     void PlayWinParticles() const;
+    /// The finger taps once at one of `things` drawn at random; nothing when there is none.
+    template <class T>
+    void PointAtOneOf(const std::vector<T*>& things) const
+    {
+        if (!things.empty())
+            ShowFingerAtPoint(foundation::Feature::Random(things)->Position());
+    }
 
     /// Calls `action` after that many seconds of the game clock, which stands still in a pause.
     Tween After(float seconds, Action action) const;

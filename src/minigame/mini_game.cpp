@@ -4,6 +4,8 @@
 
 #include "scenario/steps/awaited_step.h"
 
+#include <set>
+
 namespace minigame {
 namespace {
 
@@ -40,6 +42,57 @@ IGameScenario* MiniGameBase::Bind(const IMiniGameData& commonData)
     OnInitializeHelpers();
     OnSceneHints();
     return this;
+}
+
+void MiniGameBase::OnSceneHints()
+{
+    if (_hints && !std::exchange(_hasSceneHints, true))
+        RegisterSceneHints(*_hints);
+}
+
+void MiniGameBase::RegisterSceneHints(const HintPlan& plan)
+{
+    if (!plan.Answers.empty())
+        throw std::invalid_argument("this game does not count wrong answers in a row");
+    RegisterHints(plan.Idle, plan.Wrong);
+}
+
+template <class TKey>
+void MiniGameBase::RegisterLadder(HelpInvoker<TKey>& invoker, const HintLadder<TKey>& ladder)
+{
+    for (const TKey key : std::set{ladder.Pulse, ladder.Finger, ladder.TaskSound, ladder.Restart}) {
+        if (key == 0)
+            continue;
+        invoker.ActionRegistration(key, [this, &invoker, ladder, key] {
+            if (key == ladder.Pulse)
+                PulseHelp();
+            if (key == ladder.Finger)
+                FingerHelp();
+            if (key == ladder.TaskSound)
+                TaskHelp();
+            if (key == ladder.Restart)
+                invoker.Reset();
+        });
+    }
+}
+
+void MiniGameBase::RegisterHints(const HintLadder<float>& idleSeconds, const HintLadder<int>& wrongMoves)
+{
+    RegisterLadder(TimeHelpInvoker, idleSeconds);
+    RegisterLadder(MisTapHelpInvoker, wrongMoves);
+}
+
+void MiniGameBase::MisTap()
+{
+    PlayIncorrectSound();
+    MisTapHelpInvoker.MisTap();
+}
+
+void MiniGameBase::ResetHelpers()
+{
+    MisTapHelpInvoker.Reset();
+    HideFinger();
+    TimeHelpInvoker.Reset();
 }
 
 void MiniGameBase::StartScenario(Action completeAction)

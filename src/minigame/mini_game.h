@@ -2,6 +2,7 @@
 
 #include "engine/tween/tweens.h"
 #include "minigame/game_base.h"
+#include "minigame/hint_plan.h"
 #include "minigame/pause_dependent_object.h"
 #include "minigame/progress_widgets.h"
 #include "minigame/score.h"
@@ -82,8 +83,24 @@ protected:
     /// These two run while the story is being built, before its first step.
     virtual void OnInitialize() {}
     virtual void OnInitializeHelpers() {}
-    /// After `OnInitializeHelpers`: the hints that the scene gives.
-    virtual void OnSceneHints() {}
+    /// After `OnInitializeHelpers`: the hints that the scene gives, `hints: {idle: {...}, wrong: {...}}`, in addition
+    /// to any that the game registers itself, once.
+    virtual void OnSceneHints();
+    /// A game that counts wrong answers in a row takes that ladder too; any other refuses one.
+    virtual void RegisterSceneHints(const HintPlan& plan);
+    bool HasSceneHints() const { return _hints.has_value(); }
+
+    /// Gives each rung of the two ladders its hint: after so many idle seconds, and after so many wrong moves. A rung
+    /// that two hints share gives the pulse, then the finger, then the task, then starts the count again.
+    void RegisterHints(const HintLadder<float>& idleSeconds, const HintLadder<int>& wrongMoves);
+    // What the ladders give; each game shows them in its own way, and says the task again by default.
+    virtual void PulseHelp() {}
+    virtual void FingerHelp() {}
+    virtual void TaskHelp() { PlayTaskSound(); }
+    /// A wrong move: its answer, and the next rung of the wrong-move ladder.
+    virtual void MisTap();
+    /// After a right move: the finger goes, and both ladders start again.
+    virtual void ResetHelpers();
     virtual void OnStartScenario() = 0;
     /// After `OnStartScenario`, for a game that has not ended in it.
     virtual void OnStarted() {}
@@ -139,6 +156,9 @@ protected:
     CountedGoal Moves;
 
 private:
+    template <class TKey>
+    void RegisterLadder(HelpInvoker<TKey>& invoker, const HintLadder<TKey>& ladder);
+
     PlaySoundScenario* _taskSoundPlaying = nullptr;
     Tween _celebration;
     bool _hasEnded = false;
@@ -148,8 +168,10 @@ private:
     float _nextWrongActionSoundTime = 0;
     float _nextMotherCommentSoundTime = 0;
     int _motherCommentsCount = 0;
+    std::optional<HintPlan> _hints;
+    bool _hasSceneHints = false;
 
-    FIELDS(PauseDependentObject, Moves)
+    FIELDS(PauseDependentObject, Moves, _hints)
 };
 
 /// The record of a game that needs nothing from its story.

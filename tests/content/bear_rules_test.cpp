@@ -1,8 +1,66 @@
 #include "content/game_rules.h"
+#include "engine/core/screen.h"
+#include "engine/render/renderer.h"
+#include "engine/skeleton/skeleton_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "playtest/album.h"
+#include "playtest/player/eyes.h"
 
 namespace bear_rules_test {
 
 using namespace tests;
+using namespace engine;
+namespace Eyes = playtest::Eyes;
+
+/// How many pixels of what the window shows in that part of the screen are orange.
+int OrangePixelsShown(Rect screenArea)
+{
+    const Image shot = playtest::Screenshot();
+    const Vec2 scale = Vec2(shot.Width(), shot.Height()) / Screen::Size();
+    int orange = 0;
+    for (int x = static_cast<int>(screenArea.Min.x * scale.x); x < static_cast<int>(screenArea.Max.x * scale.x); ++x) {
+        for (int y = static_cast<int>(screenArea.Min.y * scale.y); y < static_cast<int>(screenArea.Max.y * scale.y);
+             ++y) {
+            const Pixel& pixel = shot.At(x, y);
+            const int r = pixel.R, g = pixel.G, b = pixel.B;
+            orange += r > 200 && r - b > 120 && g > b && r - g > 40 ? 1 : 0;
+        }
+    }
+    return orange;
+}
+
+/// Where the node's picture is on the screen: a part of the game's view, or of its frame.
+Rect ScreenAreaOf(const Node* node)
+{
+    if (const auto* rect = node->Attached<RectTransform>())
+        return rect->WorldRect();
+    const Rect world = node->Attached<Renderer>()->Bounds();
+    const Vec2 a = Eyes::ToScreen(world.Min), b = Eyes::ToScreen(world.Max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+/// That node's picture, as the child sees it, shows plenty of orange.
+Sight ShownOrange(std::string node)
+{
+    return Holds(node + " shows orange", [node](GameRules& rules) {
+        // As much as a small fish in a bear's mouth shows.
+        constexpr int FewestOrangePixels = 150;
+        return OrangePixelsShown(ScreenAreaOf(rules.NodeOf(node))) >= FewestOrangePixels;
+    });
+}
+
+/// Taps the fish that the bear wants, and watches until the bear has it in its mouth.
+Gesture FeedTheBear()
+{
+    return {"tap the fish, and watch the bear eat it",
+            [](GameRules& rules) {
+                rules.TapWorld(rules.AimAt("Fish"));
+                auto* bear = rules.NodeOf("BearWhite")->Attached<SkeletonRenderer>();
+                ASSERT_TRUE(rules.WaitUntil([bear] { return bear->CurrentAnimation() == "Swim_Eat"; }, 10));
+                rules.Hands().WaitFrames(10);
+            },
+            true};
+}
 
 TEST_F(GameRules, FindTheBear)
 {
@@ -52,12 +110,13 @@ TEST_F(GameRules, CatchFishForTheWhiteBear)
     Play({"Bear", "t2_c1_a3_p9_bear_fishing", "Fishing", 6},
          {
              {.Does = Listen("MOM_28"), .Shows = "0/5"},
-             {.Does = Idle(1.5f)},
+             {.Does = Idle(1.5f), .Sees = {ShownOrange("Fish"), ShownOrange("Counter/Plate/Icon")}},
              // The other fish, the bear and the water are no catch.
              {.Does = Tap("Decoys/Blue"), .Shows = "0/5", .Seconds = 2},
              {.Does = Tap("BearWhite"), .Shows = "0/5", .Seconds = 2},
              {.Does = Tap("Water", {0, -4.2f}), .Shows = "0/5", .Seconds = 2},
-             {.Does = Tap("Fish"), .Shows = "1/5"},
+             // The fish that the line asks for is the one on the counter, and the one that the bear eats.
+             {.Does = FeedTheBear(), .Shows = "1/5", .Sees = {ShownOrange("BearWhite")}},
              {.Does = TapNothing(), .Shows = "1/5", .Seconds = 2},
              {.Does = Idle(10), .Finger = true},
              {.Does = Tap("Fish"), .Shows = "2/5", .Finger = false},

@@ -63,6 +63,20 @@ std::vector<std::string> CheckpointsOfEpisode(const std::string& scene)
     return playtest::CheckpointsOf(scene);
 }
 
+engine::Data EpisodeSceneWith(const std::string& scene, const std::vector<std::string>& path, std::string_view yaml)
+{
+    using engine::Data;
+    Data description = Data::Deserialize(engine::Bundles::Read(engine::Scenes::EntryOf(scene)));
+    Data* holder = &description;
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        holder = holder->Find(path[i]);
+        if (!holder)
+            throw std::invalid_argument(fmt::format("the scene {} has no '{}'", scene, path[i]));
+    }
+    holder->Set(path.back(), Data::ParseYaml(yaml, "tests/test.yaml"));
+    return description;
+}
+
 void StartEpisodeAt(const std::string& scene, const std::string& checkpoint)
 {
     Bundles::MountFolder(Bundles::ProgramFolder() + "/bundles");

@@ -28,6 +28,10 @@ void StartEpisodeAt(const std::string& scene, const std::string& checkpoint);
 void RunToGameOf(const std::string& scene, const std::string& checkpoint, std::string_view gamePath);
 bool IsGameOnNodeRunning(std::string_view gamePath);
 
+/// An episode's own scene with one value put in place of what it holds at that path of keys, such as
+/// `{"objects", "Berries", "content::thanksgiving::FindBerries", "maxShownObjects"}`: for building it with a fault.
+engine::Data EpisodeSceneWith(const std::string& scene, const std::vector<std::string>& path, std::string_view yaml);
+
 /// For playing a passage of a real episode by hand.
 class EpisodeTest : public EngineTest {
 protected:

@@ -49,6 +49,27 @@ TEST_F(NewYearFriends, EachWearsALookOfItsOwnAndNeverTumos)
     app::PlayerSkins::SetAsDefault(app::PlayerSkins::Plain);
 }
 
+TEST_F(NewYearFriends, FewerThanFourLooksAreRefusedAtLoad)
+{
+    MountBundles();
+    app::PlayerSkins::SetAsDefault(app::PlayerSkins::Plain);
+    const auto withLooks = [](std::string_view looks) {
+        const std::string entry = std::string("tests/looks").append(DataAsset::Extension);
+        Bundles::Unmount("looks");
+        Bundles::MountEntries(
+            "looks",
+            {{entry, Data::ParseYaml(fmt::format("{{type: app::PlayerSkins, skinDescriptors: {}}}", looks), entry)
+                         .Serialize()}});
+        Scenes::LoadNow(EpisodeSceneWith(
+            "NewYear", {"objects", "Story", "content::new_year::NewYearGameScenario", "playerSkins"}, "tests/looks"));
+    };
+    // With Tumo's own taken out, two looks are left for three friends.
+    EXPECT_THAT([&] { withLooks("[[TUMO, Tumo], [Robot, Robot], [Alien, Alien]]"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("four looks at least")));
+    EXPECT_NO_THROW(withLooks("[[TUMO, Tumo], [Robot, Robot], [Alien, Alien], [Dragon, Dragon]]"));
+    Bundles::Unmount("looks");
+}
+
 class EffectsPool : public EngineTest {
 protected:
     static AudioClip* Bang() { return AudioClip::FromSamples("bang", std::vector<float>(600), 1, 600); }

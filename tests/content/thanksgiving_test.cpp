@@ -54,6 +54,41 @@ Drawing:
     EXPECT_NO_THROW(LoadScene(turkey("[./Part]")));
 }
 
+TEST_F(ThanksgivingParts, AGameThatCouldNeverBeWonIsRefusedAtLoad)
+{
+    struct Refused {
+        std::string Object, Game, Field, Value, Reason;
+    };
+    const std::vector<Refused> refused{
+        // Five counts for a goal of up to six pumpkins.
+        {"Field", "content::thanksgiving::CollectPumpkins", "counterSoundsClips",
+         "[sounds/numbers/voice/ONE, sounds/numbers/voice/TWO, sounds/numbers/voice/THREE, "
+         "sounds/numbers/voice/FOUR, sounds/numbers/voice/FIVE]",
+         "scene.yaml:149: the pumpkin field needs a spoken count for each pumpkin"},
+        // No hole for the first berry mouse to come out of, or no berry mouse.
+        {"Berries", "content::thanksgiving::FindBerries", "availableHidingPlaces", "[]",
+         "'availableHidingPlaces' is empty"},
+        {"Berries", "content::thanksgiving::FindBerries", "availableCorrectObjects", "[]",
+         "'availableCorrectObjects' is empty"},
+        // A goal of no berries, which the first berry found goes past, and bounds the wrong way round.
+        {"Berries", "content::thanksgiving::FindBerries", "targetBerriesCountBounds", "[0, 1]",
+         "scene.yaml:233: the berries game needs a goal of one berry at least"},
+        {"Berries", "content::thanksgiving::FindBerries", "targetBerriesCountBounds", "[3, 2]",
+         "scene.yaml:233: the berries game needs a goal of one berry at least"},
+    };
+    for (const auto& [object, game, field, value, reason] : refused) {
+        EXPECT_THAT(
+            [&] {
+                Scenes::Check(EpisodeSceneWith("Thanksgiving", {"objects", object, game, field}, value));
+            },
+            testing::ThrowsMessage<ContentError>(testing::HasSubstr(reason)))
+            << field << ": " << value;
+    }
+    const std::vector<std::string> berries{"objects", "Berries", "content::thanksgiving::FindBerries",
+                                           "targetBerriesCountBounds"};
+    EXPECT_NO_THROW(Scenes::Check(EpisodeSceneWith("Thanksgiving", berries, "[1, 1]")));
+}
+
 class ThanksgivingViews : public EpisodeTest {};
 
 TEST_F(ThanksgivingViews, TheRoomFillsTheKitchenAndStaysOutOfTheGarden)

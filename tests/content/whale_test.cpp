@@ -83,4 +83,29 @@ Sizes:
     EXPECT_NO_THROW(LoadScene(sizes("[./Big, ./Little]", "[{animalPoint: ./Here}, {animalPoint: ./Here}]")));
 }
 
+TEST_F(WhaleParts, SnailsWithoutASpokenCountForEachAreRefusedAtLoad)
+{
+    // Each tap on a hidden snail says the next number: one clip short, the last snail would have none.
+    const auto snails = [](std::string_view clips) {
+        return fmt::format(R"(
+Snails:
+  content::whale::SnailsCount:
+    snailsToCount: [{{collider: ./A, animator: ./A}}, {{collider: ./B, animator: ./B}}]
+    counterClips: [{}]
+    popUpTextPrefab: ./Number
+    numbersContainer: .
+  children:
+    Snail:
+      rig: characters/snail
+      HitBox2D: {{}}
+      each: {{A: {{}}, B: {{at: [2, 0]}}}}
+    Number: {{WorldText: {{text: "1"}}, content::whale::PopUpText: {{text: .}}}}
+)",
+                           clips);
+    };
+    EXPECT_THAT([&] { LoadScene(snails("sounds/numbers/voice/ONE")); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("a spoken count for each snail")));
+    EXPECT_NO_THROW(LoadScene(snails("sounds/numbers/voice/ONE, sounds/numbers/voice/TWO")));
+}
+
 } // namespace whale_test

@@ -85,6 +85,24 @@ private:
 };
 REGISTER_TYPE(Hinted);
 
+/// A game on the plain base that notes its hints, with the second of play at which each came.
+class Laddered : public MiniGame<> {
+public:
+    using MiniGame::MisTapHelpInvoker;
+
+    std::vector<std::string> Notes;
+
+private:
+    void OnStartScenario() override { _start = Time::Now(); }
+    void PulseHelp() override { Note("pulse"); }
+    void FingerHelp() override { Note("finger"); }
+    void TaskHelp() override { Note("task"); }
+    void Note(std::string_view hint) { Notes.push_back(fmt::format("{:.0f} {}", Time::Now() - _start, hint)); }
+
+    float _start = 0;
+};
+REGISTER_TYPE(Laddered);
+
 struct Turn {
     int Number = 0;
     std::string Line;
@@ -296,6 +314,52 @@ TEST_F(MiniGameTest, AScenesHintsAndFingerOnStartAreTheGamesOwn)
     }
     EXPECT_THAT([&] { LoadScene("{Game: {mini_game_test::Hinted: {hints: Never}}}"); },
                 testing::ThrowsMessage<ContentError>(testing::HasSubstr("HintPreset has no member 'Never'")));
+}
+
+TEST_F(MiniGameTest, AnyGameClimbsTheLaddersItsSceneGivesAndStartsThemAgainWhereTheySay)
+{
+    struct Case {
+        std::string Hints;
+        float Idle = 0;
+        int WrongMoves = 0;
+        std::vector<std::string> Notes;
+    };
+    const Case cases[] = {
+        // The count starts again a second after the finger: the next pulse comes 5 s after that.
+        {"{idle: {pulse: 5, taskSound: 7, finger: 9, restart: 10}}",
+         21,
+         0,
+         {"5 pulse", "7 task", "9 finger", "15 pulse", "17 task", "19 finger"}},
+        // Hints that share a rung come pulse, finger, task, and the restart last.
+        {"{idle: {pulse: 3, finger: 3, taskSound: 3, restart: 3}}",
+         7,
+         0,
+         {"3 pulse", "3 finger", "3 task", "6 pulse", "6 finger", "6 task"}},
+        // Wrong moves climb their own ladder, and leave the idle one to its clock.
+        {"{idle: {pulse: 30}, wrong: {pulse: 1, taskSound: 2, finger: 3, restart: 3}}",
+         0,
+         7,
+         {"0 pulse", "0 task", "0 finger", "0 pulse", "0 task", "0 finger", "0 pulse"}},
+        {"{}", 12, 12, {}},
+    };
+    for (const Case& game : cases) {
+        SCOPED_TRACE(game.Hints);
+        LoadScene("{Stage: {prefab: prefabs/stage}, Game: {mini_game_test::Laddered: {hints: " + game.Hints + "}}}");
+        BaseContext context;
+        context.Validate();
+        auto* laddered = FindComponent<Laddered>();
+        laddered->Initialize({}, context.GetMiniGameData())->StartScenario({});
+        for (int wrong = 0; wrong < game.WrongMoves; ++wrong)
+            laddered->MisTapHelpInvoker.MisTap();
+        RunFor(game.Idle);
+        EXPECT_EQ(laddered->Notes, game.Notes);
+    }
+    // Only a game that hears answers in a row takes a ladder of them.
+    LoadScene("{Stage: {prefab: prefabs/stage}, Game: {mini_game_test::Laddered: {hints: {answers: [{at: 1, give: "
+              "[React]}]}}}}");
+    BaseContext context;
+    context.Validate();
+    EXPECT_THROW(FindComponent<Laddered>()->Initialize({}, context.GetMiniGameData()), std::invalid_argument);
 }
 
 TEST_F(MiniGameTest, WrongAnswersInARowBringTheirRungsAndOnlyTheFirstVoiceIsHeard)

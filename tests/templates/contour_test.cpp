@@ -111,4 +111,63 @@ TEST_F(ContourTest, TheSparklesStopWhenAContourIsCompleteThoughTheFingerStaysDow
     EXPECT_FALSE(sparkles->IsPlaying());
 }
 
+/// A child lifts the finger all the time, and starts again wherever it likes: whatever the pieces, tracing the rest of
+/// the ring finishes it.
+TEST_F(ContourTest, BrokenStrokesStillFinishTheContour)
+{
+    // Dots by their place on the ball's ring of sixteen, counted on past the end; a stroke with a stray goes on off the
+    // ring after its last dot.
+    struct Stroke {
+        Dots Path;
+        bool Strays = false;
+    };
+    struct Row {
+        std::string_view Case;
+        std::vector<Stroke> Strokes;
+    };
+    const Row rows[] = {
+        {"stopped halfway, then on from there", {{{0, 1, 2, 3, 4, 5, 6, 7, 8}}, {{8, 9, 10, 11, 12, 13, 14, 15, 16}}}},
+        {"started again in the middle of the gap, backwards",
+         {{{0, 1, 2, 3, 4, 5}}, {{11, 10, 9, 8, 7, 6}}, {{11, 12, 13, 14, 15, 16}}}},
+        {"back over its own line and on past its start",
+         {{{0, 1, 2, 3, 4, 5, 6}}, {{6, 5, 4, 3, 2, 1, 0, -1, -2, -3}}, {{-3, -4, -5, -6, -7, -8, -9, -10}}}},
+        {"past the end of the gap, over the drawn line",
+         {{{3, 4, 5, 6}}, {{9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}}}},
+        {"strayed off the ring, then started again",
+         {{{0, 1, 2, 3, 4, 5, 6}, true}, {{6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Case);
+        Open("ExampleDrawContour");
+        const auto* ball = FindComponent<ContourDrawer>();
+        const std::vector<Vec2> ring = ball->GetHelperRoute();
+        const auto dot = [&ring](int place) {
+            const int count = static_cast<int>(ring.size());
+            return ring[static_cast<size_t>((place % count + count) % count)];
+        };
+        for (const Stroke& stroke : row.Strokes) {
+            ASSERT_FALSE(ball->AreAllSegmentsDrawn()) << "finished before the child was done";
+            Press(dot(stroke.Path.front()));
+            for (size_t i = 1; i < stroke.Path.size(); ++i) {
+                for (const float share : {0.33f, 0.67f, 1.0f})
+                    MoveTo(glm::mix(dot(stroke.Path[i - 1]), dot(stroke.Path[i]), share));
+            }
+            if (stroke.Strays)
+                MoveTo(dot(stroke.Path.back()) * 3.0f - Vec2(ball->GetNode()->Position()) * 2.0f);
+            InputFeed::Lift();
+            Step(2);
+            // Each line runs along the ring from dot to dot, and every dot that has gone is under a line.
+            std::vector<Vec2> lined;
+            for (const LineRenderer* line : FindComponents<LineRenderer>()) {
+                for (size_t i = 1; i < line->Points.size(); ++i)
+                    EXPECT_LT(glm::distance(line->Points[i - 1], line->Points[i]), 1) << "a line jumps across the ring";
+                std::ranges::copy(line->Points, std::back_inserter(lined));
+            }
+            for (const DrawnLineSegment* segment : ball->GetLineSegments(&DrawnLineSegment::IsSelected))
+                EXPECT_GT(std::ranges::count(lined, Vec2(segment->Position())), 0) << "a dot is under no line";
+        }
+        EXPECT_TRUE(ball->AreAllSegmentsDrawn());
+    }
+}
+
 } // namespace contour_test

@@ -175,4 +175,20 @@ void LeadCharacterAlongLine::OnCharacterPositionUpdated()
         _trajectory.Hide(++_lastProgressId, true);
 }
 
+void LeadAlongDots::OnInitializeHelpers()
+{
+    MisTapHelpInvoker.ActionRegistration(2, [this] { PlayIncorrectSound(); });
+    MisTapHelpInvoker.ActionRegistration(4, [this] { PlayIncorrectSound(); });
+    MisTapHelpInvoker.ActionRegistration(
+        5, [this] { PlayHighlightParticlesAtPoint(_playerAnimation->GetNode()->Position()); });
+    MisTapHelpInvoker.ActionRegistration(7, [this] { ShowFinger(); });
+    MisTapHelpInvoker.ActionRegistration(8, [this] { MisTapHelpInvoker.Reset(); });
+}
+
+void LeadAlongDots::InitializeTrajectory()
+{
+    Trajectory().Initialize(_path);
+    Trajectory().SmoothLine();
+}
+
 } // namespace templates

@@ -96,11 +96,36 @@ private:
     FIELDS(LeadCharacterRules, _trajectory)
 };
 
+/// One animal led along a row of dots that the scene lays, `path: [...]`, smoothed into a guide line; `playerAnimation`
+/// is the one led. A press on anything else is a wrong move: a try-again at the second and the fourth, sparkles on the
+/// animal at the fifth and the finger at the seventh, and so on from the start. A press on nothing is not, and a finger
+/// that loses the animal starts its time again. The idle hints are the scene's, the finger as `FingerHelp`.
+class LeadAlongDots : public LeadCharacterAlongLine {
+protected:
+    void OnInitializeHelpers() override;
+    void OnObjectClicked(Node*) override { PlayIncorrectSound(); }
+    void OnScreenTapped() override {}
+    bool OnProcessInactiveTap(float) override { return true; }
+    void InitializeTrajectory() override;
+    void FingerHelp() override { ShowFinger(); }
+
+    SkeletonRenderer* Led() const { return _playerAnimation; }
+
+private:
+    /// Its dots, from the start to the end.
+    std::vector<SpriteRenderer*> _path;
+    SkeletonRenderer* _playerAnimation = nullptr;
+
+    FIELDS(LeadCharacterAlongLine, Required(_path), Required(_playerAnimation))
+};
+
 template <class TData = NoGameData>
 using LeadCharacterGame = MiniGame<TData, LeadCharacterRules>;
 template <class TData = NoGameData>
 using LeadCharacterGameWithCustomWaypoints = MiniGame<TData, LeadCharacterAlongWaypoints>;
 template <class TData = NoGameData>
 using LeadCharacterGameWithLineHelper = MiniGame<TData, LeadCharacterAlongLine>;
+template <class TData = NoGameData>
+using LeadAlongDotsGame = MiniGame<TData, LeadAlongDots>;
 
 } // namespace templates

@@ -135,12 +135,6 @@ void SelectAnimalBySound::WrongReaction()
     MisTap();
 }
 
-void SelectAnimalBySound::MisTap()
-{
-    PlayIncorrectSound();
-    MisTapHelpInvoker.MisTap();
-}
-
 void SelectAnimalBySound::ResetHelpers()
 {
     _currentMistakesCount = 0;

@@ -48,7 +48,6 @@ private:
     void OnFingerDown(const FingerHit& hit);
     void RightReaction();
     void WrongReaction();
-    void MisTap();
     void ResetHelpers();
     void PulseHelp() const;
     void FingerHelp() const;

@@ -103,18 +103,6 @@ void WaterFlowers::OnInitialize()
 
 void WaterFlowers::OnInitializeHelpers()
 {
-    TimeHelpInvoker.ActionRegistration(4, [this] { PulseHelp(); });
-    TimeHelpInvoker.ActionRegistration(7, [this] { FingerHelp(); });
-    TimeHelpInvoker.ActionRegistration(14, [this] {
-        PlayTaskSound();
-        TimeHelpInvoker.Reset();
-    });
-    MisTapHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    MisTapHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    MisTapHelpInvoker.ActionRegistration(9, [this] {
-        FingerHelp();
-        MisTapHelpInvoker.Reset();
-    });
     BaseInput.OnFingerDown.Add(this, &WaterFlowers::OnFingerDown);
 }
 
@@ -177,12 +165,6 @@ void WaterFlowers::TapOnAlreadyWateredArea()
     MisTapHelpInvoker.MisTap();
 }
 
-void WaterFlowers::MisTap()
-{
-    PlayIncorrectSound();
-    MisTapHelpInvoker.MisTap();
-}
-
 void WaterFlowers::ResetHelpers()
 {
     MisTapHelpInvoker.Reset();
@@ -192,12 +174,7 @@ void WaterFlowers::ResetHelpers()
 
 std::vector<WateredArea*> WaterFlowers::GetHelpedAreas()
 {
-    std::vector<WateredArea*> dry;
-    for (WateredArea& area : _wateredAreas) {
-        if (!area.IsWatered)
-            dry.push_back(&area);
-    }
-    return dry;
+    return PendingOf(_wateredAreas, std::not_fn(&WateredArea::IsWatered));
 }
 
 void WaterFlowers::PulseHelp()

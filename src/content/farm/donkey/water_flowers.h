@@ -77,11 +77,10 @@ class WaterFlowers : public MiniGame<WaterFlowersGameData> {
     void OnFingerDown(const FingerHit& hit);
     void Water(WateredArea& area, Vec2 point);
     void TapOnAlreadyWateredArea();
-    void MisTap();
     void ResetHelpers();
     std::vector<WateredArea*> GetHelpedAreas();
-    void PulseHelp();
-    void FingerHelp();
+    void PulseHelp() override;
+    void FingerHelp() override;
     Routine CallTheAnimals();
 
     float _wateringDuration = 2;

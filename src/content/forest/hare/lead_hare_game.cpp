@@ -10,16 +10,9 @@ using Hare = AnimationHare;
 
 void LeadHareGame::OnInitializeHelpers()
 {
-    MisTapHelpInvoker.ActionRegistration(2, [this] { PlayIncorrectSound(); });
-    MisTapHelpInvoker.ActionRegistration(4, [this] { PlayIncorrectSound(); });
-    MisTapHelpInvoker.ActionRegistration(
-        5, [this] { PlayHighlightParticlesAtPoint(_playerAnimation->GetNode()->Position()); });
-    MisTapHelpInvoker.ActionRegistration(7, [this] { ShowFinger(); });
-    // And so on from the start.
-    MisTapHelpInvoker.ActionRegistration(8, [this] { MisTapHelpInvoker.Reset(); });
+    Base::OnInitializeHelpers();
+    // Before the scene's task and finger, the hare shuts its eyes, as if waiting.
     TimeHelpInvoker.ActionRegistration(5, [this] { CloseEyes(); });
-    TimeHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    TimeHelpInvoker.ActionRegistration(9, [this] { ShowFinger(); });
 }
 
 void LeadHareGame::OnStartScenario()
@@ -31,31 +24,25 @@ void LeadHareGame::OnStartScenario()
 
 void LeadHareGame::PlayMoveAnimation()
 {
-    LoopAnimation(_playerAnimation, Hare::Run);
+    LoopAnimation(Led(), Hare::Run);
 }
 
 void LeadHareGame::PlayIdleAnimation()
 {
-    LoopAnimation(_playerAnimation, Hare::Sit);
+    LoopAnimation(Led(), Hare::Sit);
 }
 
 void LeadHareGame::UpdateCharacterRotation(Node*, Vec3 direction)
 {
-    _playerAnimation->SetSkeletonScaleX(direction.x >= 0 ? -1.0f : 1.0f);
-}
-
-void LeadHareGame::InitializeTrajectory()
-{
-    Trajectory().Initialize(_path);
-    Trajectory().SmoothLine();
+    Led()->SetSkeletonScaleX(direction.x >= 0 ? -1.0f : 1.0f);
 }
 
 void LeadHareGame::CloseEyes() const
 {
-    _playerAnimation->Play(Hare::Close_Eyes);
-    _playerAnimation->Queue(Hare::Sit_Close_Eyes);
-    _playerAnimation->Queue(Hare::Open_Eyes);
-    _playerAnimation->Queue(Hare::Sit, {.Loop = true});
+    Led()->Play(Hare::Close_Eyes);
+    Led()->Queue(Hare::Sit_Close_Eyes);
+    Led()->Queue(Hare::Open_Eyes);
+    Led()->Queue(Hare::Sit, {.Loop = true});
 }
 
 void LeadHareGame::GameOver()
@@ -64,10 +51,10 @@ void LeadHareGame::GameOver()
         return;
     AllowInput(false);
     const float praise = PlayPraise();
-    _playerAnimation->Play(Hare::Joy, {.Loop = true});
+    Led()->Play(Hare::Joy, {.Loop = true});
     Trajectory().Hide(true);
     Delay(this, praise, [this] {
-        LoopAnimation(_playerAnimation, Hare::Sit);
+        LoopAnimation(Led(), Hare::Sit);
         Base::GameOver();
     }).Unscaled();
 }

@@ -38,6 +38,16 @@ class NewYearGameScenario : public GameScenario<NewYearGameContext> {
     /// Where the friends stand in the snowball fight, child 0, 1 and 2.
     static constexpr std::array<Vec2, Friends> BehindTheWalls{{{159.4f, -0.42f}, {163.92f, -2.16f}, {168.69f, -0.36f}}};
 
+public:
+    /// The child may have chosen any of the looks for Tumo, so every friend's look is known only with four of them.
+    void CheckFields() const override
+    {
+        GameScenario::CheckFields();
+        if (Context.PlayerSkins && Context.PlayerSkins->Keys().size() < Friends + 1)
+            throw ContentError("Tumo's friends need a look each that is not Tumo's: four looks at least");
+    }
+
+private:
     void Initialize() override
     {
         DressTheFriends();

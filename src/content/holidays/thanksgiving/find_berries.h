@@ -57,6 +57,15 @@ struct FindBerriesGameData {};
 /// Mice peep out of their holes. The child taps the ones that hold a cranberry; each gives its berry, and after enough
 /// berries the game ends.
 class FindBerries : public templates::CatchInHoleMiniGame<FindBerriesGameData> {
+public:
+    /// The game ends on the found berry that reaches the goal: a goal below one would never be reached.
+    void CheckFields() const override
+    {
+        CatchInHoleRules::CheckFields();
+        if (_targetBerriesCountBounds.x < 1 || _targetBerriesCountBounds.y < _targetBerriesCountBounds.x)
+            throw ContentError("the berries game needs a goal of one berry at least, the least bound first");
+    }
+
 private:
     void OnStartScenario() override
     {

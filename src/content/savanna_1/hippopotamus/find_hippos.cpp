@@ -62,22 +62,6 @@ void FindHippos::OnInitialize()
     _splashesPlayer->AddParticleToPool(_splashPoolTask);
 }
 
-void FindHippos::OnInitializeHelpers()
-{
-    TimeHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    TimeHelpInvoker.ActionRegistration(9, [this] { FingerHelp(); });
-    TimeHelpInvoker.ActionRegistration(14, [this] {
-        PlayTaskSound();
-        TimeHelpInvoker.Reset();
-    });
-    MisTapHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    MisTapHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    MisTapHelpInvoker.ActionRegistration(9, [this] {
-        FingerHelp();
-        MisTapHelpInvoker.Reset();
-    });
-}
-
 void FindHippos::OnStartScenario()
 {
     _fingerDown = BaseInput.OnFingerDown.Add(this, &FindHippos::OnFingerDown);
@@ -119,26 +103,9 @@ void FindHippos::OnFingerDown(const FingerHit& hit)
     }
 }
 
-void FindHippos::MisTap()
-{
-    PlayIncorrectSound();
-    MisTapHelpInvoker.MisTap();
-}
-
-void FindHippos::ResetHelpers()
-{
-    MisTapHelpInvoker.Reset();
-    HideFinger();
-    TimeHelpInvoker.Reset();
-}
-
 std::vector<HiddenHippo*> FindHippos::GetHelpedHippos()
 {
-    std::vector<HiddenHippo*> hidden;
-    for (HiddenHippo& hippo : _availableHippos)
-        if (!hippo.IsSelected())
-            hidden.push_back(&hippo);
-    return hidden;
+    return PendingOf(_availableHippos, std::not_fn(&HiddenHippo::IsSelected));
 }
 
 void FindHippos::PulseHelp()
@@ -149,9 +116,7 @@ void FindHippos::PulseHelp()
 
 void FindHippos::FingerHelp()
 {
-    const std::vector<HiddenHippo*> hidden = GetHelpedHippos();
-    if (!hidden.empty())
-        ShowFingerAtPoint(hidden[Random::Range(0, static_cast<int>(hidden.size()))]->Position());
+    PointAtOneOf(GetHelpedHippos());
 }
 
 void FindHippos::GameOver()

@@ -69,17 +69,14 @@ private:
     static constexpr float RetreatDistance = 3;
 
     void OnInitialize() override;
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
     void GameOver() override;
 
     void OnFingerDown(const FingerHit& hit);
-    void MisTap();
-    void ResetHelpers();
     std::vector<HiddenHippo*> GetHelpedHippos();
-    void PulseHelp();
-    void FingerHelp();
+    void PulseHelp() override;
+    void FingerHelp() override;
     Routine Retreat(float praiseSeconds);
 
     std::vector<HiddenHippo> _availableHippos;

@@ -130,12 +130,6 @@ void FindHipposDifferences::PlayHipposAnimation(const std::string& name, const s
     }
 }
 
-void FindHipposDifferences::MisTap()
-{
-    PlayIncorrectSound();
-    MisTapHelpInvoker.MisTap();
-}
-
 void FindHipposDifferences::ResetHelpers()
 {
     ResetShine();

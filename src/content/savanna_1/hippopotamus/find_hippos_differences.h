@@ -44,7 +44,6 @@ private:
 
     Routine Tutorial();
     void PlayHipposAnimation(const std::string& name, const std::string& transition = {});
-    void MisTap() override;
     void ResetHelpers() override;
     void ResetShine();
     void Shine();

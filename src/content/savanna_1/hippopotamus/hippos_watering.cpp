@@ -87,22 +87,6 @@ void WateredHippo::Pulse(float value, float seconds)
     });
 }
 
-void HipposWatering::OnInitializeHelpers()
-{
-    TimeHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    TimeHelpInvoker.ActionRegistration(9, [this] { FingerHelp(); });
-    TimeHelpInvoker.ActionRegistration(14, [this] {
-        PlayTaskSound();
-        TimeHelpInvoker.Reset();
-    });
-    MisTapHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    MisTapHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    MisTapHelpInvoker.ActionRegistration(9, [this] {
-        FingerHelp();
-        MisTapHelpInvoker.Reset();
-    });
-}
-
 void HipposWatering::OnStartScenario()
 {
     std::vector<WateredHippo*> hippos;
@@ -209,12 +193,6 @@ Routine HipposWatering::Tutorial()
     BaseInput.IsLock = false;
 }
 
-void HipposWatering::MisTap()
-{
-    PlayIncorrectSound();
-    MisTapHelpInvoker.MisTap();
-}
-
 void HipposWatering::ResetHelpers()
 {
     MisTapHelpInvoker.Reset();
@@ -224,11 +202,7 @@ void HipposWatering::ResetHelpers()
 
 std::vector<WateredHippo*> HipposWatering::GetHelpedHippos()
 {
-    std::vector<WateredHippo*> sad;
-    for (WateredHippo& hippo : _availableHippos)
-        if (hippo.IsSad())
-            sad.push_back(&hippo);
-    return sad;
+    return PendingOf(_availableHippos, &WateredHippo::IsSad);
 }
 
 void HipposWatering::PulseHelp()
@@ -239,9 +213,7 @@ void HipposWatering::PulseHelp()
 
 void HipposWatering::FingerHelp()
 {
-    const std::vector<WateredHippo*> sad = GetHelpedHippos();
-    if (!sad.empty())
-        ShowFingerAtPoint(sad[Random::Range(0, static_cast<int>(sad.size()))]->Position());
+    PointAtOneOf(GetHelpedHippos());
 }
 
 void HipposWatering::GameOver()

@@ -82,7 +82,6 @@ private:
     static constexpr float PulseValue = 0.4f;
     static constexpr float PulseSeconds = 0.4f;
 
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
     void GameOver() override;
@@ -93,11 +92,10 @@ private:
     void RightDecision(WateredHippo& hippo);
     void WrongDecision();
     Routine Tutorial();
-    void MisTap();
     void ResetHelpers();
     std::vector<WateredHippo*> GetHelpedHippos();
-    void PulseHelp();
-    void FingerHelp();
+    void PulseHelp() override;
+    void FingerHelp() override;
     Routine Closing();
 
     float _wateringDuration = 2;

@@ -31,21 +31,8 @@ class DanceWithMonkey : public AnimalActionsGame<DanceWithMonkeyGameData> {
         AnimalActionsRules::OnInitialize();
     }
 
-    void OnInitializeHelpers() override
-    {
-        TimeHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-        TimeHelpInvoker.ActionRegistration(9, [this] { FingerHelp(); });
-        TimeHelpInvoker.ActionRegistration(14, [this] {
-            PlayTaskSound();
-            TimeHelpInvoker.Reset();
-        });
-        MisTapHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-        MisTapHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-        MisTapHelpInvoker.ActionRegistration(9, [this] {
-            FingerHelp();
-            MisTapHelpInvoker.Reset();
-        });
-    }
+    /// The scene gives its ladder in place of the template's.
+    void OnInitializeHelpers() override {}
 
     void OnStartScenario() override
     {

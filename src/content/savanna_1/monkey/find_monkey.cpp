@@ -106,16 +106,6 @@ void FindMonkey::OnInitialize()
 void FindMonkey::OnInitializeHelpers()
 {
     TimeHelpInvoker.ActionRegistration(4, [this] { TapOnTumo(); });
-    TimeHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    TimeHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    TimeHelpInvoker.ActionRegistration(9, [this] { FingerHelp(); });
-    TimeHelpInvoker.ActionRegistration(10, [this] { TimeHelpInvoker.Reset(); });
-    MisTapHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    MisTapHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    MisTapHelpInvoker.ActionRegistration(9, [this] {
-        FingerHelp();
-        MisTapHelpInvoker.Reset();
-    });
 }
 
 void FindMonkey::SetTutorialSettings()
@@ -196,12 +186,6 @@ void FindMonkey::OnFingerDown(const FingerHit& hit)
         ClickWithDefault(tapped, this);
     }
     MisTap();
-}
-
-void FindMonkey::MisTap()
-{
-    PlayIncorrectSound();
-    MisTapHelpInvoker.MisTap();
 }
 
 void FindMonkey::TapOnTumo()

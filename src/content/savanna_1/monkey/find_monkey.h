@@ -89,7 +89,6 @@ private:
     void OnStartScenario() override;
     void OnFrame() override;
     void GameOver() override;
-    void MisTap() override;
     void ResetHelpers() override;
     void PulseHelp() override;
     void FingerHelp() override;

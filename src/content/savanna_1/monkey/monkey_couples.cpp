@@ -117,20 +117,6 @@ void MonkeyCoupleObject::ResetObject()
     _animator->PlayLooped(AnimationMonkey::Idle_Stay);
 }
 
-void FindMonkeysCouple::OnInitializeHelpers()
-{
-    TimeHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    TimeHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    TimeHelpInvoker.ActionRegistration(9, [this] { FingerHelp(); });
-    TimeHelpInvoker.ActionRegistration(10, [this] { TimeHelpInvoker.Reset(); });
-    MisTapHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    MisTapHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    MisTapHelpInvoker.ActionRegistration(9, [this] {
-        FingerHelp();
-        MisTapHelpInvoker.Reset();
-    });
-}
-
 std::vector<MonkeyCoupleObject*> FindMonkeysCouple::Monkeys() const
 {
     std::vector<MonkeyCoupleObject*> monkeys;

@@ -82,7 +82,6 @@ struct FindMonkeysCoupleGameData {
 class FindMonkeysCouple
     : public FindSimilarObjectsMinigame<FindMonkeysCoupleGameData, MonkeysMatchTask, MonkeysPairObjectPoint> {
 private:
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void GameOver() override;
     void OnAllTasksComplete() override;

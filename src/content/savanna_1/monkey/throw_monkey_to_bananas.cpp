@@ -217,12 +217,6 @@ void ThrowMonkeyToBananas::ClearTrajectory()
     _trajectoryRenderer->Points.clear();
 }
 
-void ThrowMonkeyToBananas::MisTap()
-{
-    PlayIncorrectSound();
-    MisTapHelpInvoker.MisTap();
-}
-
 void ThrowMonkeyToBananas::ResetHelpers()
 {
     TimeHelpInvoker.Reset();

@@ -41,7 +41,6 @@ private:
     void GameOver() override;
     void InitializeStep() override;
     void ToNextStep() override;
-    void MisTap() override;
     void ResetHelpers() override;
     void PulseHelp() override;
     void FingerHelp() override;

@@ -66,20 +66,6 @@ void WalkWithMonkey::InitializeMonkeys()
     }
 }
 
-void WalkWithMonkey::OnInitializeHelpers()
-{
-    TimeHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    TimeHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    TimeHelpInvoker.ActionRegistration(9, [this] { FingerHelp(); });
-    TimeHelpInvoker.ActionRegistration(10, [this] { TimeHelpInvoker.Reset(); });
-    MisTapHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    MisTapHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    MisTapHelpInvoker.ActionRegistration(9, [this] {
-        FingerHelp();
-        MisTapHelpInvoker.Reset();
-    });
-}
-
 void WalkWithMonkey::OnStartScenario()
 {
     BlockJunglesParallax(true);
@@ -265,12 +251,6 @@ void WalkWithMonkey::OnFingerDown(const FingerHit& hit)
     if (touch.x >= _currentMonkey->GetNode()->Position().x && touch.y < _voidHeight)
         return JumpAndFall({touch.x, _currentMonkey->GetNode()->Position().y, 0});
     MisTap();
-}
-
-void WalkWithMonkey::MisTap()
-{
-    PlayIncorrectSound();
-    MisTapHelpInvoker.MisTap();
 }
 
 void WalkWithMonkey::JumpToPalm(Palm* palm)

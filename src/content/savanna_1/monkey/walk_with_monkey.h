@@ -62,12 +62,10 @@ struct WalkWithMonkeyGameData {
 class WalkWithMonkey : public MiniGame<WalkWithMonkeyGameData, HintedGame> {
 private:
     void OnInitialize() override;
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
     void OnPhysicsStep() override;
     void GameOver() override;
-    void MisTap() override;
     void ResetHelpers() override;
     void PulseHelp() override;
     void FingerHelp() override;

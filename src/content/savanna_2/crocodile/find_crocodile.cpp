@@ -107,11 +107,7 @@ void FindCrocodile::PlayCountPhrase(Action onEnd)
 
 std::vector<CountableCrocodile*> FindCrocodile::GetHelpedCrocodiles()
 {
-    std::vector<CountableCrocodile*> waiting;
-    for (CountableCrocodile& crocodile : _availableCrocodiles)
-        if (!crocodile.IsSelected())
-            waiting.push_back(&crocodile);
-    return waiting;
+    return PendingOf(_availableCrocodiles, std::not_fn(&CountableCrocodile::IsSelected));
 }
 
 void FindCrocodile::PulseHelp()

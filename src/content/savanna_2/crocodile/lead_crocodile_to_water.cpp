@@ -21,23 +21,10 @@ float AngleForHeading(float degrees)
 
 } // namespace
 
-void LeadCrocodileToWater::OnInitializeHelpers()
-{
-    MisTapHelpInvoker.ActionRegistration(2, [this] { PlayIncorrectSound(); });
-    MisTapHelpInvoker.ActionRegistration(4, [this] { PlayIncorrectSound(); });
-    MisTapHelpInvoker.ActionRegistration(
-        5, [this] { PlayHighlightParticlesAtPoint(Vec2(_playerAnimation->GetNode()->Position())); });
-    MisTapHelpInvoker.ActionRegistration(7, [this] { ShowFinger(); });
-    MisTapHelpInvoker.ActionRegistration(8, [this] { MisTapHelpInvoker.Reset(); });
-    TimeHelpInvoker.ActionRegistration(9, [this] { ShowFinger(); });
-    TimeHelpInvoker.ActionRegistration(11, [this] { PlayTaskSound(); });
-    TimeHelpInvoker.ActionRegistration(12, [this] { TimeHelpInvoker.Reset(); });
-}
-
 void LeadCrocodileToWater::OnStartScenario()
 {
     Base::OnStartScenario();
-    Node* crocodile = _playerAnimation->GetNode();
+    Node* crocodile = Led()->GetNode();
     crocodile->SetPosition(_startPoint->Position());
     crocodile->SetLocalScale(_startPoint->LocalScale());
     crocodile->SetRotation(_startPoint->Rotation());
@@ -47,12 +34,12 @@ void LeadCrocodileToWater::OnStartScenario()
 
 void LeadCrocodileToWater::PlayMoveAnimation()
 {
-    _playerAnimation->PlayLooped(NameOf(Top::Walk));
+    Led()->PlayLooped(NameOf(Top::Walk));
 }
 
 void LeadCrocodileToWater::PlayIdleAnimation()
 {
-    _playerAnimation->PlayLooped(NameOf(Top::Idle));
+    Led()->PlayLooped(NameOf(Top::Idle));
 }
 
 void LeadCrocodileToWater::UpdateCharacterRotation(Node* character, Vec3 direction)
@@ -62,12 +49,6 @@ void LeadCrocodileToWater::UpdateCharacterRotation(Node* character, Vec3 directi
     const float toward = AngleForHeading(glm::degrees(std::atan2(direction.y, direction.x)));
     const float most = _rotationSmooth * Time::Delta();
     character->SetAngle(character->Angle() + std::clamp(DeltaAngle(character->Angle(), toward), -most, most));
-}
-
-void LeadCrocodileToWater::InitializeTrajectory()
-{
-    Trajectory().Initialize(_path);
-    Trajectory().SmoothLine();
 }
 
 void LeadCrocodileToWater::GameOver()
@@ -84,7 +65,7 @@ void LeadCrocodileToWater::GameOver()
 
 Routine LeadCrocodileToWater::Dive()
 {
-    Node* crocodile = _playerAnimation->GetNode();
+    Node* crocodile = Led()->GetNode();
     TweenRotate(crocodile, AngleForHeading(ToTheWaterDegrees), TurnSeconds);
     After(FoamAfterSeconds, [this] { _waterFoamParticle->Play(); });
     PlayMoveAnimation();
@@ -92,7 +73,7 @@ Routine LeadCrocodileToWater::Dive()
     to.z = crocodile->Position().z;
     // Made apart from the wait: a temporary inside a suspending expression is not safe here.
     IGameScenario* walk =
-        Make<scenario::SkeletonMoveScenario>(scenario::SkeletonMoveScenarioData{.Target = _playerAnimation,
+        Make<scenario::SkeletonMoveScenario>(scenario::SkeletonMoveScenarioData{.Target = Led(),
                                                                                 .Point = to,
                                                                                 .StartAnimation = Top::Walk,
                                                                                 .EndAnimation = NameOf(Top::Idle),

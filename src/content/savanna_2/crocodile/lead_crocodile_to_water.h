@@ -12,8 +12,8 @@ struct LeadCrocodileToWaterGameData {};
 
 /// The child holds a finger on the crocodile and leads it along the dotted path; at its end the crocodile turns to
 /// the water and slips in, foaming.
-class LeadCrocodileToWater : public LeadCharacterGameWithLineHelper<LeadCrocodileToWaterGameData> {
-    using Base = LeadCharacterGameWithLineHelper<LeadCrocodileToWaterGameData>;
+class LeadCrocodileToWater : public LeadAlongDotsGame<LeadCrocodileToWaterGameData> {
+    using Base = LeadAlongDotsGame<LeadCrocodileToWaterGameData>;
 
 private:
     /// The way the crocodile faces as it turns to the water at the end, as an angle from the right.
@@ -22,17 +22,12 @@ private:
     static constexpr float FoamAfterSeconds = 0.8f;
     static constexpr float DiveSeconds = 3;
 
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void GameOver() override;
 
-    void OnObjectClicked(Node*) override { PlayIncorrectSound(); }
-    void OnScreenTapped() override {}
-    bool OnProcessInactiveTap(float) override { return true; }
     void PlayMoveAnimation() override;
     void PlayIdleAnimation() override;
     void UpdateCharacterRotation(Node* character, Vec3 direction) override;
-    void InitializeTrajectory() override;
 
     Routine Dive();
 
@@ -41,14 +36,10 @@ private:
     Node* _startPoint = nullptr;
     Node* _divingPoint = nullptr;
     ParticleSystem* _waterFoamParticle = nullptr;
-    /// Its dots, from the start to the end.
-    std::vector<SpriteRenderer*> _path;
-    SkeletonRenderer* _playerAnimation = nullptr;
 
     bool _isEnding = false;
 
-    FIELDS(Base, _rotationSmooth, Required(_startPoint), Required(_divingPoint), Required(_waterFoamParticle),
-           Required(_path), Required(_playerAnimation))
+    FIELDS(Base, _rotationSmooth, Required(_startPoint), Required(_divingPoint), Required(_waterFoamParticle))
 };
 
 } // namespace content::crocodile

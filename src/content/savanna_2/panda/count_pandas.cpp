@@ -116,11 +116,7 @@ void CountPandas::ResetHelpers()
 
 std::vector<CountablePanda*> CountPandas::GetHelpedPandas()
 {
-    std::vector<CountablePanda*> waiting;
-    for (CountablePanda& panda : _availabalePandas)
-        if (!panda.IsSelected())
-            waiting.push_back(&panda);
-    return waiting;
+    return PendingOf(_availabalePandas, std::not_fn(&CountablePanda::IsSelected));
 }
 
 void CountPandas::PulseHelp()

@@ -198,12 +198,6 @@ void ClearRoadToBicycle::FingerHelp()
     _loopFingerTutorial.Start(CommonData->Finger, std::move(route));
 }
 
-void ClearRoadToBicycle::MisTap()
-{
-    PlayIncorrectSound();
-    MisTapHelpInvoker.MisTap();
-}
-
 void ClearRoadToBicycle::OnDown(const FingerHit& hit)
 {
     if (IsInputLocked)

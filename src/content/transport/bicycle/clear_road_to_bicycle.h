@@ -34,7 +34,6 @@ private:
 
     void PulseHelp() override;
     void FingerHelp() override;
-    void MisTap() override;
 
     void InitTask();
     void CheckRoute(bool move);

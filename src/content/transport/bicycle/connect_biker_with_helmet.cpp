@@ -243,12 +243,6 @@ void ConnectBikerWithHelmet::FingerHelp()
     _loopFingerTutorial.Start(CommonData->Finger, std::move(route));
 }
 
-void ConnectBikerWithHelmet::MisTap()
-{
-    PlayIncorrectSound();
-    MisTapHelpInvoker.MisTap();
-}
-
 void ConnectBikerWithHelmet::OnDown(const FingerHit& hit)
 {
     if (IsInputLocked)

@@ -69,7 +69,6 @@ private:
 
     void PulseHelp() override;
     void FingerHelp() override;
-    void MisTap() override;
 
     void CheckLayout() const;
     void ShowTutorial();

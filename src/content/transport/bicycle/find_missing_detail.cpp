@@ -136,10 +136,4 @@ void FindMissingDetail::FingerHelp()
         ShowFingerAtPoint(step->Target->Position());
 }
 
-void FindMissingDetail::MisTap()
-{
-    PlayIncorrectSound();
-    MisTapHelpInvoker.MisTap();
-}
-
 } // namespace content::bicycle

@@ -58,7 +58,6 @@ private:
 
     void PulseHelp() override;
     void FingerHelp() override;
-    void MisTap() override;
 
     void OnDown(const FingerHit& hit);
     Routine Begin();

@@ -220,12 +220,6 @@ void BusCityTrip::OnUp(const FingerHit& hit)
         MisTap();
 }
 
-void BusCityTrip::MisTap()
-{
-    PlayIncorrectSound();
-    MisTapHelpInvoker.MisTap();
-}
-
 void BusCityTrip::DriveTo(Node* target)
 {
     if (!target)

@@ -59,7 +59,6 @@ private:
     void OnFrame() override;
 
     void FingerHelp() override;
-    void MisTap() override;
 
     void InitDriveTasks();
     void SetRotation(const Node* target);

@@ -173,10 +173,4 @@ void RepairBus::FingerHelp()
         ShowFingerAtPoint(step->Target->Position());
 }
 
-void RepairBus::MisTap()
-{
-    PlayIncorrectSound();
-    MisTapHelpInvoker.MisTap();
-}
-
 } // namespace content::bus

@@ -57,7 +57,6 @@ private:
 
     void PulseHelp() override;
     void FingerHelp() override;
-    void MisTap() override;
 
     const RepairBusGameStep* GetDetailByCollider(const Node* transform) const;
     void OnDown(const FingerHit& hit);

@@ -144,20 +144,6 @@ void FindMotorcyclesCouple::SetObjectsPoints()
     PlaceObjects(foundation::AddressesOf<const SimilarObjectPoint>(ObjectPoints));
 }
 
-void FindMotorcyclesCouple::OnInitializeHelpers()
-{
-    TimeHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    TimeHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    TimeHelpInvoker.ActionRegistration(9, [this] { FingerHelp(); });
-    TimeHelpInvoker.ActionRegistration(10, [this] { TimeHelpInvoker.Reset(); });
-    MisTapHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    MisTapHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    MisTapHelpInvoker.ActionRegistration(9, [this] {
-        FingerHelp();
-        MisTapHelpInvoker.Reset();
-    });
-}
-
 void FindMotorcyclesCouple::OnStartScenario()
 {
     _shownFingerCount = 0;

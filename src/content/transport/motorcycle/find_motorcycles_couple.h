@@ -104,7 +104,6 @@ private:
     static constexpr float RideAwayGap = 0.1f;
 
     void OnInitialize() override;
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void SetObjectsPoints() override;
     void OnAllTasksComplete() override;

@@ -121,7 +121,6 @@ private:
     static constexpr float LeaveSeconds = 4;
     static constexpr float TumoScaleInTram = 0.3f;
 
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
     void GameOver() override;
@@ -132,8 +131,8 @@ private:
     Routine Tutorial();
     void MisTap();
     void LineTutorial(Action onComplete);
-    void PulseHelp();
-    void FingerHelp();
+    void PulseHelp() override;
+    void FingerHelp() override;
     void UpdateProgressBar(bool useTween);
     void SetParallaxSpeed(float targetValue, float duration, Action onComplete = {}, Action onUpdate = {});
     void StartTramMoving();

@@ -122,20 +122,6 @@ void SortAnimalsToTrams::OnInitialize()
     BaseInput.SetCamera(CommonData->Camera);
 }
 
-void SortAnimalsToTrams::OnInitializeHelpers()
-{
-    TimeHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    TimeHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    TimeHelpInvoker.ActionRegistration(9, [this] { FingerHelp(); });
-    TimeHelpInvoker.ActionRegistration(10, [this] { TimeHelpInvoker.Reset(); });
-    MisTapHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    MisTapHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    MisTapHelpInvoker.ActionRegistration(9, [this] {
-        FingerHelp();
-        MisTapHelpInvoker.Reset();
-    });
-}
-
 const std::vector<SortedAnimal*>& SortAnimalsToTrams::GetAnimalsForGeneration()
 {
     _generatedAnimals.clear();
@@ -233,12 +219,6 @@ void SortAnimalsToTrams::FingerHelp()
             finger->Hide();
         });
     });
-}
-
-void SortAnimalsToTrams::MisTap()
-{
-    PlayIncorrectSound();
-    MisTapHelpInvoker.MisTap();
 }
 
 void SortAnimalsToTrams::ResetHelpers()

@@ -76,7 +76,6 @@ private:
     static constexpr float ReturnSpeed = 20;
 
     void OnInitialize() override;
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
     void GameOver() override;
@@ -86,9 +85,8 @@ private:
     const std::vector<SortedAnimal*>& GetAnimalsForGeneration();
     Routine Introduction();
     void LineTutorial(Action onComplete);
-    void PulseHelp();
-    void FingerHelp();
-    void MisTap();
+    void PulseHelp() override;
+    void FingerHelp() override;
     void RightDecision(SortedAnimal* animal);
     void WrongDecision(SortedAnimal* animal);
     AnimalsTram* TramOf(AnimalsHabitat habitat);

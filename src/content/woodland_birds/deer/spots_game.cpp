@@ -78,12 +78,6 @@ void SpotsGame::OnFingerDown(const FingerHit& hit)
     }
 }
 
-void SpotsGame::MisTap()
-{
-    PlayIncorrectSound();
-    MisTapHelpInvoker.MisTap();
-}
-
 void SpotsGame::RightDecision(Node* spotTransform)
 {
     ResetHelpers();

@@ -36,7 +36,6 @@ private:
     void OnFingerDown(const FingerHit& hit);
     void RightDecision(Node* spotTransform);
     void OnCounted();
-    void MisTap();
     void ResetHelpers();
     void ShowFinger();
     void PlayAnimation();

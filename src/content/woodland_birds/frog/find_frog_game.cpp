@@ -83,12 +83,6 @@ Routine FindFrogGame::RightDecision(HiddenFrog& data)
         BaseInput.IsLock = false;
 }
 
-void FindFrogGame::MisTap()
-{
-    PlayIncorrectSound();
-    MisTapHelpInvoker.MisTap();
-}
-
 void FindFrogGame::ResetHelpers()
 {
     HideFinger();

@@ -46,7 +46,6 @@ private:
     void OnFingerDown(const FingerHit& hit);
     HiddenFrog* GetData(const Node* frogTransform);
     Routine RightDecision(HiddenFrog& data);
-    void MisTap();
     void ResetHelpers();
     void ShowFinger();
     Routine End();

@@ -89,12 +89,6 @@ void ItemsGame::WrongDecision(Node* item)
         reaction->PlayReaction();
 }
 
-void ItemsGame::MisTap()
-{
-    PlayIncorrectSound();
-    MisTapHelpInvoker.MisTap();
-}
-
 void ItemsGame::ResetHelpers()
 {
     HideFinger();

@@ -48,7 +48,6 @@ private:
     void OnFingerDown(const FingerHit& hit);
     Routine RightDecision(Node* item);
     void WrongDecision(Node* item);
-    void MisTap();
     void ResetHelpers();
     void ShowFinger();
 

@@ -156,12 +156,6 @@ Routine CatchGame::WrongDecision(SkeletonRenderer* animal)
     HideAnimal();
 }
 
-void CatchGame::MisTap()
-{
-    PlayIncorrectSound();
-    MisTapHelpInvoker.MisTap();
-}
-
 void CatchGame::ResetHelpers()
 {
     _needFinger = false;

@@ -56,7 +56,6 @@ private:
     void OnFingerDown(const FingerHit& hit);
     Routine RightDecision();
     Routine WrongDecision(SkeletonRenderer* animal);
-    void MisTap();
     void ResetHelpers();
     void TryShowFinger();
     void ShowFinger();

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/enum.h"
+#include "engine/core/fields.h"
+
+#include <vector>
+
+namespace minigame {
+
+/// When each of the three usual hints comes. 0 leaves it out.
+template <class TKey>
+struct HintLadder {
+    TKey Pulse = 0;
+    TKey Finger = 0;
+    TKey TaskSound = 0;
+    /// The count starts again here, after any hint with the same key.
+    TKey Restart = 0;
+};
+
+/// A pulse after 5 seconds or wrong taps, the task again after 7, the finger after 9, and so on from the start.
+template <class TKey>
+inline constexpr HintLadder<TKey> UsualHints{.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9};
+
+ENUM(HintPreset, Usual, Pointing);
+
+/// What a wrong answer can bring: the task again, a try-again at once or at the mother's pace (`Comment`), the answer
+/// to a wrong move (`Incorrect`: a try-again at her pace or else the soft sound), the soft sound alone at once, the
+/// pulse, the finger once or tapping until a right answer, and the wrong answer's reaction.
+ENUM(AnswerHint, TaskSound, TryAgain, Comment, Incorrect, WrongSound, Pulse, Finger, FingerLoop, React);
+
+/// A rung of the ladder of wrong answers in a row, counted from the last right one: at that count, or at every
+/// multiple of `every`. Of the rungs due at one count each gives what it names, but only the first sound is heard:
+/// `[{every: 4, give: [TaskSound]}, {every: 2, give: [TryAgain]}, {at: 1, give: [React]}]`.
+struct AnswerRung {
+    int At = 0;
+    int Every = 0;
+    std::vector<AnswerHint> Give;
+
+    RECORD_FIELDS(At, Every, Give)
+    void CheckFields() const;
+};
+
+/// The ladders of a game: after idle seconds, after wrong moves, and after wrong answers in a row. A scene gives a
+/// preset by name, `hints: Pointing`, or the ladders themselves,
+/// `hints: {idle: {finger: 9, taskSound: 7, restart: 9}, wrong: {}, answers: [{every: 2, give: [TryAgain]}]}`.
+struct HintPlan {
+    HintLadder<float> Idle;
+    HintLadder<int> Wrong;
+    std::vector<AnswerRung> Answers;
+};
+
+/// `Usual` on both ladders; `Pointing`, no pulse, and the finger and the task sooner after wrong moves.
+HintPlan HintsOf(HintPreset preset);
+void ReadValue(const Data& data, HintPlan& plan);
+
+} // namespace minigame
