@@ -135,8 +135,14 @@ TEST_F(GameRules, FindTheMiceWithBerries)
           .Seconds = 1,
           .Task = "TD_MOM_19"},
          {
-             {.Does = Listen("TD_MOM_19")},
-             // The first mouse with a berry waits, and the finger shows it.
+             // The task is said once the first mouse with a berry is up; it waits, and the finger shows it.
+             {.Does = Do("wait for the task",
+                         [](GameRules& game) {
+                             ASSERT_TRUE(game.WaitUntil(
+                                 [&] { return std::ranges::count(game.Heard(true), "TD_MOM_19") > 0; }, 10));
+                             EXPECT_THAT(MiceUp(game, "Berry"), testing::SizeIs(1)) << "said with no berry in view";
+                         })},
+             {.Does = Listen()},
              {.Does = Idle(1.5f), .Finger = true},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Do("tap the mouse with the berry",

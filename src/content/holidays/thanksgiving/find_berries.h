@@ -72,14 +72,17 @@ private:
         CatchInHoleRules::OnStartScenario();
         _targetFoundBerries = Random::Range(_targetBerriesCountBounds.x, _targetBerriesCountBounds.y);
         _currentFoundBerries = 0;
-        // The first berry mouse waits in the open until it is found, and the finger shows it.
+        // The first berry mouse waits in the open until it is found; the task is said, and then the finger shows it.
         ForceShow(true, [this] { ShowTutorial(); });
     }
 
     void ShowTutorial()
     {
         _isTutorialPlaying = true;
-        FingerHelp();
+        PlayTaskSound(true, [this] {
+            if (_isTutorialPlaying)
+                FingerHelp();
+        });
     }
 
     void OnFoundHidingObject() override

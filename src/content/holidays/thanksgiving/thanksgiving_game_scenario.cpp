@@ -205,13 +205,12 @@ class ThanksgivingDayGameScenario : public GameScenario<ThanksgivingDayGameConte
 
     void FindTheBerries()
     {
-        // The line first, so that the game takes it as its task.
-        const minigame::Step task = Task(TD_MOM_19);
-        const minigame::Step game = Play(Context.FindBerries);
+        // The game says its task itself, once the first mouse with a berry is there to be tapped.
+        const minigame::Step game = Play(Context.FindBerries, {}, TD_MOM_19);
         Add({
             Checkpoint("Thanksgiving_Day_p6_find"),
             FadeInAt({28.67f, 0}),
-            GameLevel("p6_find", task, game),
+            GameLevel("p6_find", game),
             FadeOut(),
         });
     }
@@ -276,8 +275,8 @@ class ThanksgivingDayGameScenario : public GameScenario<ThanksgivingDayGameConte
                          Context.Cat->GetNode()->SetPosition({8.33f, -3, 0});
                          Node* paper = Context.PaperBig;
                          paper->SetParent(Context.HandTumo->GetNode(), Keep::WorldPose);
-                         // Held up in front of him, for everyone to see.
-                         paper->SetLocalPosition({0.3f, -0.1f, 0});
+                         // Held up beside his face, for everyone to see.
+                         paper->SetLocalPosition({-0.9f, 0.6f, 0});
                          paper->SetAngle(0);
                          paper->SetActive(true);
                          TumoAt({3.34f, -2.12f, 0});
