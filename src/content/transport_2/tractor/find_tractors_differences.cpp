@@ -116,12 +116,6 @@ void FindTractorsDifferences::GameOver()
     After(PlayPraise(), [this] { FindDifferencesGame::GameOver(); });
 }
 
-void FindTractorsDifferences::MisTap()
-{
-    PlayIncorrectSound();
-    MisTapHelpInvoker.MisTap();
-}
-
 void FindTractorsDifferences::ResetHelpers()
 {
     ResetShine();

@@ -40,7 +40,6 @@ private:
     void BaseInput_OnFingerDown(const FingerHit& hit) override;
     void RightClick(TractorDifferenceObject* object) override;
 
-    void MisTap() override;
     void ResetHelpers() override;
     void ResetShine();
     void Shine();
