@@ -9,10 +9,6 @@
 namespace content::hen {
 namespace {
 
-constexpr int HatchMissesUntilSad = 1;
-constexpr int HatchMissesUntilFinger = 5;
-constexpr float HatchSecondsUntilSad = 5;
-constexpr float HatchSecondsUntilFinger = 7;
 /// Every so many misses, from the first, the mother says to try again.
 constexpr int MissesPerTryAgain = 4;
 constexpr float HatchEggShakeStrength = 0.2f;
@@ -70,10 +66,6 @@ void CrashEggsGame::OnInitialize()
         if (chick->Skeleton()->DurationOf(AnimationChicken::Jump) >= SecondsUntilJumpOut + JumpOutSeconds)
             throw std::invalid_argument("a chick's jump lasts until after it has cheeped");
     }
-    MisTapHelpInvoker.ActionRegistration(HatchMissesUntilSad, [this] { Sadden(); });
-    MisTapHelpInvoker.ActionRegistration(HatchMissesUntilFinger, [this] { ShowFinger(); });
-    TimeHelpInvoker.ActionRegistration(HatchSecondsUntilSad, [this] { Sadden(); });
-    TimeHelpInvoker.ActionRegistration(HatchSecondsUntilFinger, [this] { ShowFinger(); });
 }
 
 void CrashEggsGame::OnStartScenario()
@@ -202,7 +194,7 @@ void CrashEggsGame::PlayChickensAnimation(const Name& animation) const
     }
 }
 
-void CrashEggsGame::Sadden() const
+void CrashEggsGame::PulseHelp()
 {
     PlayChickensAnimation(NameOf(AnimationHen::Sad));
     PlayEggsAnimation();
@@ -213,7 +205,7 @@ void CrashEggsGame::PlayEggsAnimation() const
     ShakeEggs(Data.Eggs, HatchEggShakeStrength, HatchEggShakeVibrato);
 }
 
-void CrashEggsGame::ShowFinger() const
+void CrashEggsGame::FingerHelp()
 {
     for (const SkeletonRenderer* egg : Data.Eggs) {
         if (egg->IsEnabled())

@@ -47,9 +47,10 @@ private:
 
     void PlayChickensAnimation(const Name& animation) const;
     void PlayEggsAnimation() const;
-    void ShowFinger() const;
-    /// The hints of a child who is stuck: sad chicks and shaking eggs.
-    void Sadden() const;
+    /// The finger at an egg still to open.
+    void FingerHelp() override;
+    /// Sad chicks and shaking eggs.
+    void PulseHelp() override;
 
     std::vector<Chicken*> _chickens;
     std::vector<Node*> _chickenPoints;

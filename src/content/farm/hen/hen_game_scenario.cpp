@@ -94,10 +94,7 @@ class HenGameScenario : public GameScenario<HenGameContext> {
         Add({
             Checkpoint(),
             FadeInAt(GameCameraPoint, [this] { Place(Context.BrownHen, BrownHenMatchEggs); }),
-            GameLevel("p3_hen_nest", Play(Context.MatchEggsGame, {.BrownHen = Context.BrownHen,
-                                                                  .WhiteHen = Context.SpottedHen,
-                                                                  .BrownEggs = Context.BrownEggs,
-                                                                  .WhiteEggs = Context.WhiteEggs})),
+            GameLevel("p3_hen_nest", Play(Context.MatchEggsGame)),
             Voice(MOTHER_17),
         });
     }

@@ -95,12 +95,6 @@ void HorseShoePart::StopPulse()
     Transform()->SetLocalScale(_restScale);
 }
 
-void CollectHorseShoe::OnInitializeHelpers()
-{
-    RegisterHints({.Pulse = 4, .Finger = 7, .TaskSound = 14, .Restart = 14},
-                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
-}
-
 void CollectHorseShoe::InitializeSteps()
 {
     foundation::Feature::Shuffle(_partsToCollect);

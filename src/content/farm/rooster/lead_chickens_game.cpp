@@ -6,9 +6,8 @@
 namespace content::rooster {
 namespace {
 
+/// Before the scene's idle hints: the sparkles on the hen and the task again.
 constexpr float SecondsUntilSad = 4;
-constexpr float SecondsUntilSparkle = 5;
-constexpr float SecondsUntilTask = 7;
 constexpr float InactiveSecondsUntilFinger = 5;
 /// For the whole way from one end to the other.
 constexpr float RoosterLegSeconds = 3;
@@ -35,8 +34,6 @@ void LeadChickensGame::OnInitialize()
 void LeadChickensGame::OnInitializeHelpers()
 {
     TimeHelpInvoker.ActionRegistration(SecondsUntilSad, [this] { PlaySadAnimation(); });
-    TimeHelpInvoker.ActionRegistration(SecondsUntilSparkle, [this] { PlayParticlesOnCharacter(); });
-    TimeHelpInvoker.ActionRegistration(SecondsUntilTask, [this] { PlayTaskSound(); });
 }
 
 void LeadChickensGame::OnStartScenario()

@@ -26,6 +26,7 @@ private:
     void PlayMoveAnimation() override;
     void PlayIdleAnimation() override;
     void UpdateCharacterRotation(Node* character, Vec3 direction) override;
+    void PulseHelp() override { PlayParticlesOnCharacter(); }
 
     /// Walks the next leg, if the walk is on or is forced on.
     void PlayRoosterWalking(bool forcePlay);
