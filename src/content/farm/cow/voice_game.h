@@ -182,14 +182,9 @@ class VoiceGame : public SteppedMiniGame<NoGameData, GameRecordingStep*, HintedG
         const float callEnds = answerEnds + LengthOf(ClipOf(turn->VoiceRecord));
         _voiceTween.Kill();
         _voiceTween = After(praiseEnds, [this, turn] { Say(turn->RightPhrase); });
-        After(answerEnds, [this, turn] { LetTheAnimalSpeak(turn); });
+        After(answerEnds,
+              [this, turn] { Say(turn->Target, turn->VoiceRecord, turn->TalkAnimation, turn->IdleAnimation); });
         After(callEnds, [this] { ToNextStep(); });
-    }
-
-    void LetTheAnimalSpeak(const GameRecordingStep* turn)
-    {
-        turn->Target->PlayLooped(turn->TalkAnimation);
-        After(Say(turn->VoiceRecord), [turn] { turn->Target->PlayLooped(turn->IdleAnimation); });
     }
 
     /// The try-again of the scene's ladder asks the question again after it.

@@ -42,11 +42,9 @@ private:
     Routine CrashEgg(SkeletonRenderer* egg, Action onCompleted);
     Routine Hop(SkeletonRenderer* egg, Vec3 to);
     Routine JumpOut(SkeletonRenderer* egg, Chicken* chick);
-    void PlayStartSpeech();
     void TryFinishGame();
 
     void PlayChickensAnimation(const Name& animation) const;
-    void PlayEggsAnimation() const;
     /// The finger at an egg still to open.
     void FingerHelp() override;
     /// Sad chicks and shaking eggs.

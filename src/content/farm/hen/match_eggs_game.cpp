@@ -36,7 +36,9 @@ void MatchEggsGame::OnInitialize()
 {
     InitializeSteps();
     // Between the scene's hints: the eggs of the nest that is looked for shake.
-    TimeHelpInvoker.ActionRegistration(NestSecondsUntilEggsShake, [this] { PlayEggsAnimation(); });
+    TimeHelpInvoker.ActionRegistration(NestSecondsUntilEggsShake, [this] {
+        ShakeEggs(CurrentStep().Eggs, NestEggShakeStrength, NestEggShakeVibrato);
+    });
 }
 
 void MatchEggsGame::OnStartScenario()
@@ -170,11 +172,6 @@ void MatchEggsGame::PlayIdleAnimation() const
 {
     for (SkeletonRenderer* hen : _hensWithoutNest)
         hen->PlayLooped(Idle);
-}
-
-void MatchEggsGame::PlayEggsAnimation() const
-{
-    ShakeEggs(CurrentStep().Eggs, NestEggShakeStrength, NestEggShakeVibrato);
 }
 
 void MatchEggsGame::GameOver()

@@ -52,7 +52,6 @@ private:
     /// The hens without a nest are sad.
     void PulseHelp() override;
     void PlayIdleAnimation() const;
-    void PlayEggsAnimation() const;
     void ShowNests(bool show) const;
 
     bool _isInputLock = true;

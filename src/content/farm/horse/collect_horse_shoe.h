@@ -64,7 +64,6 @@ class CollectHorseShoe : public SteppedMiniGame<CollectHorseShoeGameData, HorseS
     void ToNextStep() override;
 
     void SplitShoe(Action onComplete);
-    HorseShoePart* PartAt(const Node* node);
     void Install(HorseShoePart* part);
     void SendBack(HorseShoePart* part);
 

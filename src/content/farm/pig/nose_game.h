@@ -21,7 +21,6 @@ class NoseGame : public MiniGame<> {
     static constexpr float PartsInAJump = 5;
     static constexpr int BrokenTracesBeforeTryAgain = 3;
     static constexpr float SecondsBetweenTryAgains = 3;
-    static constexpr float SecondsBeforeRingHint = 5;
     static constexpr float HintLapSeconds = 3;
 
 public:
@@ -51,11 +50,12 @@ private:
     void OnInitializeHelpers() override
     {
         MisTapHelpInvoker.ActionRegistration(BrokenTracesBeforeTryAgain, [this] { SayTryAgain(); });
-        TimeHelpInvoker.ActionRegistration(SecondsBeforeRingHint, [this] { HelpEnable(true); });
         TimeHelpInvoker.OnReset.Add(this, [this] { HelpEnable(false); });
     }
 
     void OnStartScenario() override {}
+    /// The finger goes round the ring from its end, until the child touches the screen again.
+    void FingerHelp() override { HelpEnable(true); }
     void OnFrame() override
     {
         TimeHelpInvoker.Update();

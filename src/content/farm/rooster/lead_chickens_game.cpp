@@ -13,7 +13,6 @@ constexpr float InactiveSecondsUntilFinger = 5;
 constexpr float RoosterLegSeconds = 3;
 constexpr float RoosterRestSeconds = 3;
 constexpr float RoosterTapPauseSeconds = 2;
-constexpr float ChickWalkPace = 2;
 
 } // namespace
 
@@ -33,7 +32,8 @@ void LeadChickensGame::OnInitialize()
 
 void LeadChickensGame::OnInitializeHelpers()
 {
-    TimeHelpInvoker.ActionRegistration(SecondsUntilSad, [this] { PlaySadAnimation(); });
+    TimeHelpInvoker.ActionRegistration(SecondsUntilSad,
+                                       [this] { PlayFamily(AnimationHen::Sad, AnimationChicken::Sad); });
 }
 
 void LeadChickensGame::OnStartScenario()
@@ -96,33 +96,11 @@ bool LeadChickensGame::OnProcessInactiveTap(float inactiveCharactersTime)
     return true;
 }
 
-void LeadChickensGame::PlayMoveAnimation()
+void LeadChickensGame::PlayFamily(AnimationHen hen, AnimationChicken chicks, float chicksPace) const
 {
-    _hen->PlayLooped(AnimationHen::Run);
+    _hen->PlayLooped(hen);
     for (SkeletonRenderer* chick : _chickens)
-        chick->PlayLooped(AnimationChicken::Walk).TimeScale = ChickWalkPace;
-}
-
-void LeadChickensGame::PlayIdleAnimation()
-{
-    _hen->PlayLooped(AnimationHen::Idle);
-    for (SkeletonRenderer* chick : _chickens)
-        chick->PlayLooped(AnimationChicken::Idle).TimeScale = 1;
-}
-
-void LeadChickensGame::PlaySadAnimation() const
-{
-    _hen->PlayLooped(AnimationHen::Sad);
-    for (SkeletonRenderer* chick : _chickens)
-        chick->PlayLooped(AnimationChicken::Sad).TimeScale = 1;
-}
-
-void LeadChickensGame::PlayJumpAnimation() const
-{
-    _rooster->PlayLooped(AnimationRooster::Jump);
-    _hen->PlayLooped(AnimationHen::Jump);
-    for (SkeletonRenderer* chick : _chickens)
-        chick->PlayLooped(AnimationChicken::Jump).TimeScale = 1;
+        chick->PlayLooped(chicks).TimeScale = chicksPace;
 }
 
 void LeadChickensGame::UpdateCharacterRotation(Node* character, Vec3 direction)
@@ -135,7 +113,8 @@ void LeadChickensGame::GameOver()
 {
     TerminateRoosterWalking();
     _rooster->SetSkeletonScaleX(-1);
-    PlayJumpAnimation();
+    _rooster->PlayLooped(AnimationRooster::Jump);
+    PlayFamily(AnimationHen::Jump, AnimationChicken::Jump);
     Base::GameOver();
 }
 
