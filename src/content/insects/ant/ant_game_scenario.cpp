@@ -14,7 +14,7 @@ struct AntGameContext : BaseContext {
             (SkeletonRenderer*, Ant3), (SkeletonRenderer*, Ant4), (std::vector<SkeletonRenderer*>, Ants),
             (Node*, CountAntsContainer), (AntGameAudio, GameAudio), (ant::FirstGameContext, FirstGameContext),
             (std::vector<Node*>, AntPoints), (ant::SecondGameContext, SecondGameContext),
-            (ant::ThirdGameContext, ThirdGameContext))
+            (ant::ThirdGameContext, ThirdGameContext), (std::vector<VoiceRow<EnumMomAudioType>>, Phrases))
 };
 
 /// Tumo meets the ants. The child counts them, leads one through the rooms of the anthill, and helps the ants carry
@@ -23,30 +23,10 @@ class AntGameScenario : public InsectGameHost<AntGameContext, EnumMomAudioType> 
     using enum AudioNames;
     using AnimationTumo::Walk, AnimationTumo::Idle_Surprise, AnimationTumo::Idle_Talk, AnimationTumo::Idle;
 
-    const std::vector<Phrase>& Phrases() const override
-    {
-        using enum EnumMomAudioType;
-        static const std::vector<Phrase> table = {
-            {AntCountGame, -1, {ANT_MOM_3, ANT_MOM_4, ANT_MOM_5, ANT_MOM_6, ANT_MOM_7, ANT_MOM_8}},
-            {AntCountGame, Phrase::AnyId, {ANT_MOM_4}},
-            {AntMovingGame, -1, {ANT_MOM_16}},
-            {AntMovingGame, 0, {}, VoiceAnswer::TimedPraise},
-            {AntMovingGame, 1, {ANT_MOM_15_2, ANT_MOM_15_3}},
-            {AntMovingGame, 3, {}, VoiceAnswer::TimedPraise},
-            {AntMovingGame, 4, {ANT_MOM_15_4, ANT_MOM_15_5, ANT_MOM_15_6}},
-            {AntMovingGame},
-            {AntMoveObjects, -1, {ANT_MOM_22, ANT_MOM_23, ANT_MOM_24}},
-            {AntMoveObjects},
-        };
-        return table;
-    }
-
 private:
     void Initialize() override
     {
-        Defaults.LevelPrefix = "t2_c8_a1_";
-        Defaults.FadeInDelay = 1;
-        _size = Context.MainCamera->Size();
+        SetUp("t2_c8_a1_");
         MeetTheAnts();
         CountTheAnts();
         IntoTheAnthill();
@@ -192,7 +172,7 @@ private:
                 InTurn({Wait(6), AntPath(Context.Ant1, AnimationAnt::Walk_Leaf)}),
             }),
             FadeOut(),
-            FadeInAt({200, 0}, [this] { LineUpTheTeam(); }),
+            FadeInAt({200, 0}),
         };
         Script idle;
         for (int i = 1; i <= 6; ++i)
@@ -204,20 +184,6 @@ private:
                       Hosted<ThirdGameController>(Context.ThirdGameContext, this, this, this)),
             FadeOut(),
         });
-    }
-
-    /// The team for the sticks, waiting below them.
-    void LineUpTheTeam()
-    {
-        static constexpr std::array<float, 6> places = {190.98f, 194.06f, 198.73f, 201.75f, 206.14f, 209.16f};
-        static constexpr std::array<float, 6> facing = {1, -1, 1, 1, -1, 1};
-        for (size_t i = 0; i < places.size(); ++i) {
-            Node* ant = Context.Ants.at(20 + i)->GetNode();
-            ant->SetPosition(Vec3(places[i], -4.74f, 0));
-            ant->SetLocalScale(Vec3(facing[i], 1, 1));
-        }
-        for (SkeletonRenderer* ant : Context.ThirdGameContext.AllAnts)
-            PlayAnimation(ant, AnimationAnt::Idle);
     }
 
     void HomeToTheAnthill()
@@ -262,11 +228,6 @@ private:
     {
         return Make<MoveObjectScenario>(MoveObjectScenarioData{
             .TargetTransform = who, .FinishPoint = to, .WaitForEnd = waitForEnd, .ChangeScale = mirror});
-    }
-
-    static void PlayAnimation(SkeletonRenderer* who, AnimationAnt animation)
-    {
-        Animate(who, animation)->StartScenario({});
     }
 
     /// An ant goes home along the winding path with its load, and the story goes on at once.
@@ -371,8 +332,6 @@ private:
     }
 
     static constexpr Vec2 StripView = {160, 0};
-    /// The camera's size as the scene begins.
-    float _size = Camera::DefaultSize;
 };
 
 REGISTER_TYPE(AntGameScenario);

@@ -48,9 +48,8 @@ public:
 
     void OnStart() override
     {
-        _clickAction->OnTouching().Add(this, &SecondGameController::Touch);
-        _clickAction->OnClickUp().Add(this, &SecondGameController::ClickUp);
-        _afkCallback->OnSecPass().Add(this, &SecondGameController::AfkCallback);
+        Hear<SecondGameController>(this, nullptr, &SecondGameController::ClickUp, &SecondGameController::Touch,
+                                   &SecondGameController::AfkCallback);
         _startAntPos = _context.MainAnt->GetNode()->Position();
         _requiredRoom = EnumRoomType::SleepRoom;
         // A child who never touches still gets the hint.
@@ -58,6 +57,9 @@ public:
     }
 
 private:
+    /// A finger lifted in a pause still stops the ant.
+    bool HearsInPause() const override { return true; }
+
     void Touch()
     {
         if (_isPaused)
@@ -104,14 +106,6 @@ private:
         _afkCallback->ResetTimer();
     }
 
-    void EndScenario() override
-    {
-        _clickAction->OnTouching().Remove(this, &SecondGameController::Touch);
-        _clickAction->OnClickUp().Remove(this, &SecondGameController::ClickUp);
-        _afkCallback->OnSecPass().Remove(this, &SecondGameController::AfkCallback);
-        Complete();
-    }
-
     /// Whether the ant may stand at the point: a collider lies just above it.
     static bool IsEnabledZone(Vec2 point) { return static_cast<bool>(Collision::Cast2D(point + Vec2(0, 0.2f), {})); }
     void ChangeAnimationState(bool turnOn)
@@ -145,8 +139,7 @@ private:
 
     void ChangeRoom(EnumRoomType roomType)
     {
-        if (Node* finger = _context.HelpFinger->GetNode(); finger->IsActive())
-            finger->SetActive(false);
+        TakeAway(_context.HelpFinger);
         if (roomType == _currentRoom)
             return;
         foundation::DevLog::Log(Tag, [&] { return "ChangeRoom: " + NameOf(roomType); });

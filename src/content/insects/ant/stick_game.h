@@ -27,57 +27,40 @@ public:
 
     void OnStart() override
     {
-        Subscribe();
+        Hear(this, &ThirdGameController::Click, &ThirdGameController::ClickUp, &ThirdGameController::Touch,
+             &ThirdGameController::AfkCallback);
         _afkCallback->ResetTimer();
     }
 
     /// An ant held as the pause begins goes back to where it was taken, to be taken again.
     void Pause() override
     {
-        Unsubscribe();
+        HostedGameOf::Pause();
         PutBack();
     }
 
-    void UnPause() override { Subscribe(); }
-
 private:
-    void Subscribe()
-    {
-        HearFinger(true, this, &ThirdGameController::Click, &ThirdGameController::ClickUp, &ThirdGameController::Touch,
-                   &ThirdGameController::AfkCallback);
-    }
-
-    void Unsubscribe()
-    {
-        HearFinger(false, this, &ThirdGameController::Click, &ThirdGameController::ClickUp, &ThirdGameController::Touch,
-                   &ThirdGameController::AfkCallback);
-    }
-
     void Click()
     {
         ResetAfk();
-        _movingAnt = ColliderAt(PointerInWorld(), "Ant");
-        if (!_movingAnt)
-            return;
+        Collider* ant = ColliderAt(PointerInWorld(), "Ant");
+        if (!ant)
+            return _carried.Drop();
         // Off, so that the release finds the stick beneath the ant.
-        _movingAnt->SetEnabled(false);
-        Node* ant = _movingAnt->GetNode();
-        _startMovePos = ant->Position();
-        _moveOffset = PointerInWorld() - Vec2(_startMovePos);
+        ant->SetEnabled(false);
+        _carried.Take(ant->GetNode(), PointerInWorld());
     }
 
     void Touch()
     {
-        if (!_movingAnt)
-            return;
-        ResetAfk();
-        _movingAnt->GetNode()->SetPosition(Vec3(PointerInWorld() - _moveOffset, 0));
+        if (_carried.Follow(PointerInWorld()))
+            ResetAfk();
     }
 
     void ClickUp()
     {
         ResetAfk();
-        if (!_movingAnt)
+        if (!_carried.Thing())
             return;
         if (Collider* stick = ColliderAt(PointerInWorld(), "Stick"))
             return SetAntToStick(stick);
@@ -93,22 +76,19 @@ private:
         if (IsAtRung(time, 8)) {
             _momAudio->PlayGameSound(EnumMomAudioType::AntMoveObjects, -1, {});
         } else if (IsAtRung(time, 15)) {
-            Node* finger = _context.HelpFinger->GetNode();
-            if (!finger->IsActive()) {
-                for (SkeletonRenderer* ant : _context.AllAnts) {
-                    if (ant->GetNode()->Position().y < 0)
-                        finger->SetPosition(Vec2(ant->GetNode()->Position()));
-                }
-                finger->SetActive(true);
-                _context.HelpFinger->TapAnimationWithDelayWhenActive(1);
+            // On the last ant still waiting below the sticks.
+            Vec3 waiting = _context.HelpFinger->GetNode()->Position();
+            for (SkeletonRenderer* ant : _context.AllAnts) {
+                if (ant->GetNode()->Position().y < 0)
+                    waiting = ant->GetNode()->Position();
             }
+            PointAt(_context.HelpFinger, waiting);
             _afkCallback->ResetTimer();
         }
     }
 
     void EndScenario() override
     {
-        Unsubscribe();
         Complete();
         for (SkeletonRenderer* ant : _context.AllAnts)
             PlayAnimation(ant, AnimationAnt::Idle, false);
@@ -117,16 +97,13 @@ private:
     /// Back where it was picked up, to be taken again.
     void PutBack()
     {
-        if (!_movingAnt)
-            return;
-        _movingAnt->GetNode()->SetPosition(_startMovePos);
-        _movingAnt->SetEnabled(true);
-        _movingAnt = nullptr;
+        if (Node* ant = _carried.Thing(); _carried.PutBack())
+            ant->Attached<Collider>()->SetEnabled(true);
     }
 
     void SetAntToStick(Collider* stick)
     {
-        Node* ant = _movingAnt->GetNode();
+        Node* ant = _carried.Thing();
         for (Node* place : stick->GetNode()->Children()) {
             if (!place->IsActive())
                 continue;
@@ -134,7 +111,7 @@ private:
             place->SetActive(false);
             ant->SetLocalScale(place->LocalScale());
             // Its collider stays off: a placed ant is not taken again.
-            _movingAnt = nullptr;
+            _carried.Drop();
             break;
         }
         if (StickIsActive(stick->GetNode())) {
@@ -171,15 +148,12 @@ private:
 
     void ResetAfk()
     {
-        if (Node* finger = _context.HelpFinger->GetNode(); finger->IsActive())
-            finger->SetActive(false);
+        TakeAway(_context.HelpFinger);
         _afkCallback->ResetTimer();
     }
 
     /// The ant being dragged.
-    Collider* _movingAnt = nullptr;
-    Vec3 _startMovePos{};
-    Vec2 _moveOffset{};
+    Carried _carried;
     /// Drops beside the sticks since the last try-again.
     WrongMoves<4> _wrongDrops;
 };

@@ -15,7 +15,7 @@ struct BeeGameContext : BaseContext {
     CONTEXT(BaseContext, (SkeletonRenderer*, Tumo), (SkeletonRenderer*, Bee), (Node*, BeeHive),
             (SkeletonRenderer*, Ant), (SkeletonRenderer*, Grasshoper), (std::vector<SkeletonRenderer*>, Bees),
             (BeeGameAudio, GameAudio), (bee::FirstGameContext, FirstGame), (bee::SecondGameContext, SecondGame),
-            (bee::ThirdGameContext, ThirdGame))
+            (bee::ThirdGameContext, ThirdGame), (std::vector<VoiceRow<EnumMomAudioType>>, Phrases))
 };
 
 /// Tumo hears a bee in the flowers. The child helps her find the yellow flowers, fill the honeycomb and fly round in a
@@ -25,23 +25,10 @@ class BeeGameScenario : public InsectGameHost<BeeGameContext, EnumMomAudioType> 
     using enum AnimationBee;
     using AnimationTumo::Idle, AnimationTumo::Idle_Back, AnimationTumo::Idle_Sit_Talk_Hand, AnimationTumo::Idle_Talk;
 
-    const std::vector<Phrase>& Phrases() const override
-    {
-        using enum EnumMomAudioType;
-        static const std::vector<Phrase> table = {
-            {FindTheFlower, Phrase::AnyId, {}, VoiceAnswer::Nothing},
-            {CountHoneyComb, 1, {BEE_MOM_13, BEE_MOM_14, BEE_MOM_15, BEE_MOM_16, BEE_MOM_17, BEE_MOM_18, BEE_MOM_19}},
-            {CountHoneyComb},
-        };
-        return table;
-    }
-
 private:
     void Initialize() override
     {
-        Defaults.LevelPrefix = "t2_c8_a3_";
-        Defaults.FadeInDelay = 1;
-        _size = Context.MainCamera->Size();
+        SetUp("t2_c8_a3_");
         if (Context.Bees.size() < 6)
             throw ContentError("the bee's story needs six bees in its swarm");
         HearTheBee();
@@ -302,9 +289,6 @@ private:
         if (dripping)
             TweenLocalMoveY(drops, -0.5f, 1.4f).SetEase(Ease::InQuad).SetLoops(Endless);
     }
-
-    /// The camera's size as the scene begins.
-    float _size = Camera::DefaultSize;
 };
 
 REGISTER_TYPE(BeeGameScenario);

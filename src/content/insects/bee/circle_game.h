@@ -48,17 +48,12 @@ public:
     void OnStart() override
     {
         _afkCallback->ResetTimer();
-        Listen(true);
+        Hear(this, &ThirdGameController::Click, &ThirdGameController::ClickUp, &ThirdGameController::Touch,
+             &ThirdGameController::AfkCallback);
         _context.HelpFinger->GetNode()->SetActive(true);
     }
 
 private:
-    void Listen(bool listen) override
-    {
-        HearFinger(listen, this, &ThirdGameController::Click, &ThirdGameController::ClickUp,
-                   &ThirdGameController::Touch, &ThirdGameController::AfkCallback);
-    }
-
     void CreateMainCircle()
     {
         const Vec3 centre = _context.CentralPoint->Position();
@@ -91,11 +86,8 @@ private:
         const Hit hit = Collision::Cast2D(pointer, {});
         Node* bee = _context.MainBee->GetNode();
         if (hit && hit.GetNode() == bee) {
-            _choosedBee = bee;
-            _defaultPos = bee->Position();
-            _moveOffset = Vec3(pointer.x - _defaultPos.x, pointer.y - _defaultPos.y, 0);
-            PlayAnimation(_context.MainBee, AnimationBee::Tap_Fly, false,
-                          [this] { PlayAnimation(_context.MainBee, AnimationBee::Idle_Fly, true); });
+            _carried.Take(bee, pointer);
+            PlayOnceThen(_context.MainBee, AnimationBee::Tap_Fly, AnimationBee::Idle_Fly);
         } else if (hit && hit.GetNode() == _context.SecondBeeReaction->GetNode()) {
             _context.SecondBeeReaction->PlayReaction();
         } else if (!hit && _wrongTouches.Count()) {
@@ -103,21 +95,14 @@ private:
         }
     }
 
-    void ClickUp()
-    {
-        if (!_choosedBee)
-            return;
-        _choosedBee->SetPosition(_defaultPos);
-        _choosedBee = nullptr;
-    }
+    void ClickUp() { _carried.PutBack(); }
 
     void Touch()
     {
-        if (!_choosedBee)
+        const Vec2 pointer = PointerInWorld();
+        if (!_carried.Follow(pointer))
             return;
         _afkCallback->ResetTimer();
-        const Vec2 pointer = PointerInWorld();
-        _choosedBee->SetPosition(Vec3(pointer.x - _moveOffset.x, pointer.y - _moveOffset.y, 0));
         if (_lastIndex == -1)
             return ChooseFirstPoint(pointer);
         if (glm::distance(pointer, Vec2(_allCircles[_lastIndex]->Position())) <= Tolerance)
@@ -191,8 +176,7 @@ private:
 
     void ResetAfk()
     {
-        _context.HelpFinger->Hide();
-        _afkCallback->ResetTimer();
+        ResetIdle(_context.HelpFinger);
         if (AudioSource* voice = VoiceSourceIfAny())
             voice->Stop();
     }
@@ -201,9 +185,8 @@ private:
     float _currentAngle = 0;
     int _lastIndex = -1;
     int _startIndex = 0;
-    Node* _choosedBee = nullptr;
-    Vec3 _defaultPos;
-    Vec3 _moveOffset;
+    /// The bee while the finger holds her.
+    Carried _carried;
     WrongMoves<4> _wrongTouches;
 };
 

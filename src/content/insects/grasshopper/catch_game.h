@@ -32,12 +32,9 @@ public:
         _startPos = Hopper()->Position();
         // A child who has not touched since the story before would otherwise wait for a hint that never comes.
         _afkCallback->ResetTimer();
-        UnPause();
+        HearTaps(this, &ThirdCameController::Click, &ThirdCameController::AfkCallback);
         MoveGrassHopper();
     }
-
-    void Pause() override { HearTaps(false, this, &ThirdCameController::Click, &ThirdCameController::AfkCallback); }
-    void UnPause() override { HearTaps(true, this, &ThirdCameController::Click, &ThirdCameController::AfkCallback); }
 
 private:
     void MoveGrassHopper()
@@ -127,16 +124,8 @@ private:
 
     void ResetAfk()
     {
-        Node* finger = _context.HelpFinger->GetNode();
-        if (finger->IsActive())
-            finger->SetActive(false);
+        TakeAway(_context.HelpFinger);
         _afkCallback->ResetTimer();
-    }
-
-    void EndScenario() override
-    {
-        Pause();
-        Complete();
     }
 
     Node* Hopper() const { return _context.GrasshopperCatching->GetNode(); }

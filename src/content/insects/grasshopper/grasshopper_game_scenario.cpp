@@ -13,7 +13,8 @@ struct GrasshoperGameContext : BaseContext {
     CONTEXT(BaseContext, (SkeletonRenderer*, Tumo), (SkeletonRenderer*, Grasshoper), (GrasshopperGameAudio, GameAudio),
             (AudioSource*, CricketAudioSource), (grasshopper::FirstGameContext, FirstGrasshopperGameContext),
             (grasshopper::SecondGameContext, SecondGrasshopperGameContext),
-            (grasshopper::ThirdCameContext, ThirdGrasshopperGameContext))
+            (grasshopper::ThirdCameContext, ThirdGrasshopperGameContext),
+            (std::vector<VoiceRow<EnumMomAudioType>>, Phrases))
 };
 
 /// Tumo walks through the grass and meets a grasshopper. The child counts the grasshoppers hiding in the grass, helps
@@ -22,29 +23,10 @@ class GrasshoperGameScenario : public InsectGameHost<GrasshoperGameContext, Enum
     using enum AudioNames;
     using AnimationTumo::Idle, AnimationTumo::Idle_Talk;
 
-    const std::vector<Phrase>& Phrases() const override
-    {
-        using enum EnumMomAudioType;
-        static const std::vector<Phrase> table = {
-            {GrassHooperCountGame, 0, {GS_MOM_10, GS_MOM_11, GS_MOM_12, GS_MOM_13, GS_MOM_14}},
-            {GrassHooperCountGame, Phrase::AnyId, {GS_MOM_9}},
-            {GrassHopperJumpGame, -1, {GS_MOM_25}},
-            {GrassHopperJumpGame, Phrase::AnyId, {GS_MOM_9}},
-            {GrassHopperCatch,
-             -1,
-             {GS_MOM_33, GD_MOM_NUM_1, GD_MOM_NUM_2, GD_MOM_NUM_3, GD_MOM_NUM_4, GD_MOM_NUM_5, GD_MOM_NUM_6,
-              GD_MOM_NUM_7, GD_MOM_NUM_8, GD_MOM_NUM_9, GD_MOM_NUM_10}},
-            {GrassHopperCatch, Phrase::AnyId, {GS_MOM_9}},
-        };
-        return table;
-    }
-
 private:
     void Initialize() override
     {
-        Defaults.LevelPrefix = "t2_c8_a2_";
-        Defaults.FadeInDelay = 1;
-        _size = Context.MainCamera->Size();
+        SetUp("t2_c8_a2_");
         MeetTheGrasshopper();
         CountTheGrasshoppers();
         AskForARide();
@@ -189,9 +171,6 @@ private:
                       Hosted<ThirdCameController>(Context.ThirdGrasshopperGameContext, this, this, this, this)),
         });
     }
-
-    /// The camera's size as the scene begins.
-    float _size = Camera::DefaultSize;
 };
 
 REGISTER_TYPE(GrasshoperGameScenario);

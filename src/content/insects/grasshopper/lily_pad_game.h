@@ -61,22 +61,11 @@ public:
         _context.UI.Appear();
         UpdateGameView();
         _afkCallback->ResetTimer();
-        Subscribe();
+        Hear(this, &SecondGameController::Click, &SecondGameController::ClickUp, &SecondGameController::Touch,
+             &SecondGameController::AfkCallback);
         PrepareToJump();
         FingerHelp();
         PlayAnimation(_context.MainHero, scenario::AnimationTumo::Idle_Grasshoper, true);
-    }
-
-    void Pause() override
-    {
-        _wasSubscribed = _isSubscribed;
-        Unsubscribe();
-    }
-
-    void UnPause() override
-    {
-        if (_wasSubscribed)
-            Subscribe();
     }
 
 private:
@@ -129,16 +118,13 @@ private:
         }
         _readyToJump = false;
         _context.AllXMark.at(_currentLilyIndex + 1)->SetColor(Color::White);
-        Unsubscribe();
+        Listen(false);
         ++_jumps;
         UpdateGameView();
         _afkCallback->ResetTimer();
-        PlayAnimation(_context.GrassHopper, AnimationGrasshoper::Jump_2, false, [grasshopper = _context.GrassHopper] {
-            PlayAnimation(grasshopper, AnimationGrasshoper::Idle, true);
-        });
-        PlayAnimation(_context.MainHero, scenario::AnimationTumo::Jump_Grasshoper, false, [hero = _context.MainHero] {
-            PlayAnimation(hero, scenario::AnimationTumo::Idle_Grasshoper, true);
-        });
+        PlayOnceThen(_context.GrassHopper, AnimationGrasshoper::Jump_2, AnimationGrasshoper::Idle);
+        PlayOnceThen(_context.MainHero, scenario::AnimationTumo::Jump_Grasshoper,
+                     scenario::AnimationTumo::Idle_Grasshoper);
         _waitCallback->WaitForSec(0.5f, [this, path = std::move(path)] {
             TweenPath(_context.MainRider, path, 1.5f, PathShape::CatmullRom).OnComplete([this] { JumpComplete(); });
             Node* camera = Camera::Main()->GetNode();
@@ -149,7 +135,7 @@ private:
     void JumpComplete()
     {
         ++_currentLilyIndex;
-        Subscribe();
+        Listen(true);
         if (_currentLilyIndex + 1 < static_cast<int>(_context.AllWaterLily.size()))
             PrepareToJump();
         else
@@ -206,28 +192,9 @@ private:
         _afkCallback->ResetTimer();
     }
 
-    void Subscribe()
-    {
-        _clickAction->OnClick().Add(this, &SecondGameController::Click);
-        _clickAction->OnClickUp().Add(this, &SecondGameController::ClickUp);
-        _clickAction->OnTouching().Add(this, &SecondGameController::Touch);
-        _afkCallback->OnSecPass().Add(this, &SecondGameController::AfkCallback);
-        _isSubscribed = true;
-    }
-
-    void Unsubscribe()
-    {
-        _clickAction->OnClick().Remove(this, &SecondGameController::Click);
-        _clickAction->OnClickUp().Remove(this, &SecondGameController::ClickUp);
-        _clickAction->OnTouching().Remove(this, &SecondGameController::Touch);
-        _afkCallback->OnSecPass().Remove(this, &SecondGameController::AfkCallback);
-        _isSubscribed = false;
-    }
-
     void EndScenario() override
     {
         _context.UI.Enable(false);
-        Unsubscribe();
         Complete();
     }
 
@@ -238,9 +205,6 @@ private:
     Vec2 _mouseDownPos;
     bool _isPicked = false;
     bool _readyToJump = false;
-    bool _isSubscribed = false;
-    /// Whether the handlers were on as the pause began.
-    bool _wasSubscribed = false;
 };
 
 } // namespace content::grasshopper
