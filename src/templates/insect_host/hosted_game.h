@@ -167,6 +167,20 @@ protected:
         Hear<Game>(game, press, nullptr, nullptr, idle);
     }
 
+    /// The group's phrases of `ids`, each once the one before has ended, and then `then`.
+    void SayInTurn(Group type, std::vector<int> ids, Action then, size_t from = 0)
+    {
+        if (from == ids.size()) {
+            if (then)
+                then();
+            return;
+        }
+        const int id = ids[from];
+        _momAudio->PlayGameSound(type, id, [this, type, ids = std::move(ids), then = std::move(then), from]() mutable {
+            SayInTurn(type, std::move(ids), std::move(then), from + 1);
+        });
+    }
+
     /// Fades the hint finger out and starts the idle count again.
     void ResetIdle(minigame::Finger* finger)
     {

@@ -77,6 +77,16 @@ protected:
         _timer.Set(_timer.Value() + Time::Delta(), _onSecPass);
     }
 
+    /// The step that `step` makes of each index from `first` up to `last`, one after another.
+    template <class MakeStep>
+    static minigame::Script Each(size_t first, size_t last, MakeStep step)
+    {
+        minigame::Script steps;
+        for (size_t i = first; i < last; ++i)
+            steps = {steps, step(i)};
+        return steps;
+    }
+
     /// The camera's size as the scene begins.
     float _size = Camera::DefaultSize;
 

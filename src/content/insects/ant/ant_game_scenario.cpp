@@ -71,22 +71,15 @@ private:
 
     void IntoTheAnthill()
     {
-        const Vec3 turn = Context.AntPoints.at(2)->Position();
-        const Vec3 home = Context.AntPoints.at(3)->Position();
         Add({
             Checkpoint("t2_c8_a1_p3_Ant_intro_2"),
             Animate(Context.Ant4, AnimationAnt::Walk),
             Together({
                 FadeInAt({40, 1}, {}, {.Delay = 0}),
-                Custom([this](const Action& next) {
-                    std::vector<Vec3> way = {Context.AntPoints.at(0)->Position(), Context.AntPoints.at(1)->Position()};
-                    TweenPath(Context.Ant4->GetNode(), std::move(way), 3, PathShape::CatmullRom)
-                        .SetEase(Ease::Linear)
-                        .OnComplete(next);
-                }),
+                MoveAlong(Context.Ant4, {Context.AntPoints.at(0)->Position(), Context.AntPoints.at(1)->Position()}, 3),
             }),
-            MoveObject(Context.Ant4, turn, true, true),
-            MoveObject(Context.Ant4, home, false, false),
+            MoveObject(Context.Ant4, Context.AntPoints.at(2)->Position(), true, true),
+            MoveObject(Context.Ant4, Context.AntPoints.at(3)->Position(), false, false),
             Animate(Context.Ant4, AnimationAnt::Idle),
             Voice(ANT_MOM_9),
             Voice(ANT_KID_10),
@@ -95,7 +88,6 @@ private:
         });
         Add(Level("p3_Ant_intro_2",
                   {
-                      AnthillAtWork(),
                       ZoomCamera(_size - 1, {.Time = 0, .WaitForEnd = false}),
                       FadeInAt({80, 0}),
                       Together({
@@ -105,32 +97,7 @@ private:
                       }),
                       FadeOut(),
                   }));
-        Script rest;
-        for (int i = 0; i < 20; ++i)
-            rest = {rest, Animate(Context.Ants.at(i), AnimationAnt::Idle)};
-        Add(rest);
-    }
-
-    /// The ants inside the anthill, each at its work.
-    Script AnthillAtWork()
-    {
-        using enum AnimationAnt;
-        struct Worker {
-            AnimationAnt Animation;
-            bool Mirrored;
-        };
-        static constexpr std::array<Worker, 20> workers = {{
-            {Idle, true},  {Idle, true},  {Idle, false}, {Idle, true},   {Idle, true}, {Tap, false}, {Sleep, true},
-            {Idle, false}, {Sleep, true}, {Idle, true},  {Eat, false},   {Tap, false}, {Tap, false}, {Eat, false},
-            {Idle, false}, {Sleep, true}, {Tap, true},   {Sleep, false}, {Tap, true},  {Idle, true},
-        }};
-        Script steps;
-        for (size_t i = 0; i < workers.size(); ++i) {
-            steps = {steps, Animate(Context.Ants.at(i), workers[i].Animation)};
-            if (workers[i].Mirrored)
-                steps = {steps, ScaleSkeleton(Context.Ants.at(i), -1, 1)};
-        }
-        return steps;
+        Add(Each(0, 20, [this](size_t i) { return Animate(Context.Ants.at(i), AnimationAnt::Idle); }));
     }
 
     void LeadTheAnt()
@@ -174,9 +141,7 @@ private:
             FadeOut(),
             FadeInAt({200, 0}),
         };
-        Script idle;
-        for (int i = 1; i <= 6; ++i)
-            idle = {idle, Animate(Context.Ants.at(i), AnimationAnt::Idle)};
+        const Script idle = Each(1, 7, [this](size_t i) { return Animate(Context.Ants.at(i), AnimationAnt::Idle); });
         Add({
             Checkpoint("t2_c8_a1_p5_Ant_teamwork"),
             walk,

@@ -149,8 +149,10 @@ private:
         if (_isLastRoomWasCorrect) {
             _isSoundPlaying = true;
             switch (_requiredRoom) {
-            case EnumRoomType::SleepRoom: return EnterSleepRoom();
-            case EnumRoomType::EatRoom: return EnterEatRoom();
+            case EnumRoomType::SleepRoom:
+                return Enter(_context.SleepRoom, AnimationAnt::Sleep, {0, 1}, 2, EnumRoomType::EatRoom);
+            case EnumRoomType::EatRoom:
+                return Enter(_context.EatRoom, AnimationAnt::Eat, {3, 4, 5}, 6, EnumRoomType::ExitRoom);
             default: return EndScenario();
             }
         }
@@ -162,36 +164,20 @@ private:
             _momAudio->PlayInCorrect();
     }
 
-    void EnterSleepRoom()
+    /// The ant goes into the room and `does` there while the phrases of `ids` are said, and then stands ready for the
+    /// `next` room while the phrase `then` is said; the way out shows once it is due.
+    void Enter(const Node* room, AnimationAnt does, std::vector<int> ids, int then, EnumRoomType next)
     {
-        DrawIntoRoom(_context.SleepRoom, AnimationAnt::Sleep);
-        _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, 0, [this] {
-            _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, 1, [this] {
-                _isSoundPlaying = false;
-                _afkCallback->ResetTimer();
-                _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, 2, {});
-                PlayAnimation(_context.MainAnt, AnimationAnt::Idle, true);
-                _isAnimationPlaying = false;
-                _requiredRoom = EnumRoomType::EatRoom;
-            });
-        });
-    }
-
-    void EnterEatRoom()
-    {
-        DrawIntoRoom(_context.EatRoom, AnimationAnt::Eat);
-        _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, 3, [this] {
-            _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, 4, [this] {
-                _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, 5, [this] {
-                    _isSoundPlaying = false;
-                    _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, 6, {});
-                    PlayAnimation(_context.MainAnt, AnimationAnt::Idle, true);
-                    _isAnimationPlaying = false;
-                    _requiredRoom = EnumRoomType::ExitRoom;
-                    _context.ExitPointer->SetActive(true);
-                    _afkCallback->ResetTimer();
-                });
-            });
+        DrawIntoRoom(room, does);
+        SayInTurn(EnumMomAudioType::AntMovingGame, std::move(ids), [this, then, next] {
+            _isSoundPlaying = false;
+            _afkCallback->ResetTimer();
+            _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, then, {});
+            PlayAnimation(_context.MainAnt, AnimationAnt::Idle, true);
+            _isAnimationPlaying = false;
+            _requiredRoom = next;
+            if (next == EnumRoomType::ExitRoom)
+                _context.ExitPointer->SetActive(true);
         });
     }
 

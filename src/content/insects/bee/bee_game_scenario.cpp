@@ -112,9 +112,7 @@ private:
         const Vec2 hive = {135.56f, -2.84f};
         const Vec2 flower = {116.95f, -2.84f};
         // Behind the dark: nobody waits for them.
-        Script sit;
-        for (size_t k = 0; k < 6; ++k)
-            sit = {sit, Animate(Swarm(k), Sit_on_Flower, {.Loop = false})};
+        const Script sit = Each(0, 6, [this](size_t k) { return Animate(Swarm(k), Sit_on_Flower, {.Loop = false}); });
         Add({
             Checkpoint("t2_c8_a3_p4_Bee_intro_3"),
             Do([this] { Drip(true); }),
@@ -150,9 +148,7 @@ private:
 
     void TheBeesDance()
     {
-        Script sit;
-        for (size_t k = 0; k < 4; ++k)
-            sit = {sit, Animate(Swarm(k), Sit_on_Flower, {.Loop = false})};
+        const Script sit = Each(0, 4, [this](size_t k) { return Animate(Swarm(k), Sit_on_Flower, {.Loop = false}); });
         Add({
             Checkpoint("t2_c8_a3_p6_Bee_intro_4"),
             ScaleSkeleton(Context.Tumo, 1, 1),
