@@ -77,6 +77,9 @@ private:
     bool _hearing = false;
 };
 
+/// How the hint finger goes away.
+enum class FingerGoes { Fading, AtOnce };
+
 /// A thing that the finger carries: it keeps to the finger as it was taken, and can go back to where it was taken.
 class Carried {
 public:
@@ -181,11 +184,28 @@ protected:
         });
     }
 
-    /// Fades the hint finger out and starts the idle count again.
-    void ResetIdle(minigame::Finger* finger)
+    /// Takes the hint finger away, fading or at once, and starts the idle count again.
+    void ResetIdle(minigame::Finger* finger, FingerGoes goes = FingerGoes::Fading)
     {
-        finger->Hide();
+        if (goes == FingerGoes::Fading)
+            finger->Hide();
+        else
+            TakeAway(finger);
         _afkCallback->ResetTimer();
+    }
+
+    /// The idle ladder of a game that asks for one thing: the task (the group's line -1) at `taskAt` s, and at `wayAt`
+    /// s `showWay`, after which the idle count begins again.
+    template <class ShowWay>
+    void TaskThenWay(Group group, float taskAt, float wayAt, ShowWay showWay)
+    {
+        const float time = _afkCallback->AfkTimer();
+        if (IsAtRung(time, taskAt)) {
+            _momAudio->PlayGameSound(group, -1, {});
+        } else if (IsAtRung(time, wayAt)) {
+            showWay();
+            _afkCallback->ResetTimer();
+        }
     }
 
     Context _context;

@@ -195,11 +195,7 @@ private:
             ->StartScenario({});
     }
 
-    void ResetAfk()
-    {
-        _context.HelpFinger->GetNode()->SetActive(false);
-        _afkCallback->ResetTimer();
-    }
+    void ResetAfk() { ResetIdle(_context.HelpFinger, FingerGoes::AtOnce); }
 
     EnumRoomType _currentRoom = EnumRoomType::DeadEnd;
     EnumRoomType _requiredRoom = EnumRoomType::SleepRoom;

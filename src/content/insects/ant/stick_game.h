@@ -72,10 +72,7 @@ private:
 
     void AfkCallback()
     {
-        const float time = _afkCallback->AfkTimer();
-        if (IsAtRung(time, 8)) {
-            _momAudio->PlayGameSound(EnumMomAudioType::AntMoveObjects, -1, {});
-        } else if (IsAtRung(time, 15)) {
+        TaskThenWay(EnumMomAudioType::AntMoveObjects, 8, 15, [this] {
             // On the last ant still waiting below the sticks.
             Vec3 waiting = _context.HelpFinger->GetNode()->Position();
             for (SkeletonRenderer* ant : _context.AllAnts) {
@@ -83,8 +80,7 @@ private:
                     waiting = ant->GetNode()->Position();
             }
             PointAt(_context.HelpFinger, waiting);
-            _afkCallback->ResetTimer();
-        }
+        });
     }
 
     void EndScenario() override
@@ -146,11 +142,7 @@ private:
             EndScenario();
     }
 
-    void ResetAfk()
-    {
-        TakeAway(_context.HelpFinger);
-        _afkCallback->ResetTimer();
-    }
+    void ResetAfk() { ResetIdle(_context.HelpFinger, FingerGoes::AtOnce); }
 
     /// The ant being dragged.
     Carried _carried;

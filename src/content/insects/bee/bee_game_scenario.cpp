@@ -46,24 +46,25 @@ private:
     void HearTheBee()
     {
         PlaySoundScenario* buzz = Voice(BEE_BEE_5, {.WaitForEnd = false});
-        Add(Level("p1_Bee_intro_1", {
-                                        LookAt(Context.Tumo, Vec2(-6.36f, -0.48f), {.FadeIn = 0.3f, .FadeOut = 0.3f}),
-                                        Talk(Context.Tumo, BEE_KID_1, Idle_Talk, {.Idle = Idle}),
-                                        Voice(BEE_MOM_2),
-                                        Talk(Context.Tumo, BEE_KID_3, Idle_Talk, {.Idle = Idle}),
-                                        Voice(BEE_MOM_4),
-                                        buzz,
-                                        WalkTo(Context.Bee, {-2.1f, -2.73f}, Idle_Fly, NameOf(Sit_on_Flower),
-                                               {.Speed = 3, .NormalSpeed = 3}),
-                                        Animate(Context.Bee, Sit_on_Flower),
-                                        StopSound(buzz),
-                                        Talk(Context.Tumo, BEE_KID_6, Idle_Sit_Talk_Hand, {.Idle = Idle}),
-                                        Together({
-                                            InTurn({AnimateOnce(Context.Tumo, Idle_Back), Animate(Context.Tumo, Idle)}),
-                                            Voice(BEE_MOM_8),
-                                        }),
-                                    }));
-        Add({FadeOut()});
+        Add({Level("p1_Bee_intro_1",
+                   {
+                       LookAt(Context.Tumo, Vec2(-6.36f, -0.48f), {.FadeIn = 0.3f, .FadeOut = 0.3f}),
+                       Talk(Context.Tumo, BEE_KID_1, Idle_Talk, {.Idle = Idle}),
+                       Voice(BEE_MOM_2),
+                       Talk(Context.Tumo, BEE_KID_3, Idle_Talk, {.Idle = Idle}),
+                       Voice(BEE_MOM_4),
+                       buzz,
+                       WalkTo(Context.Bee, {-2.1f, -2.73f}, Idle_Fly, NameOf(Sit_on_Flower),
+                              {.Speed = 3, .NormalSpeed = 3}),
+                       Animate(Context.Bee, Sit_on_Flower),
+                       StopSound(buzz),
+                       Talk(Context.Tumo, BEE_KID_6, Idle_Sit_Talk_Hand, {.Idle = Idle}),
+                       Together({
+                           InTurn({AnimateOnce(Context.Tumo, Idle_Back), Animate(Context.Tumo, Idle)}),
+                           Voice(BEE_MOM_8),
+                       }),
+                   }),
+             FadeOut()});
     }
 
     void MeetTheBee()

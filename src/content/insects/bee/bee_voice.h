@@ -22,19 +22,14 @@ public:
     using TimedHostedGameOf<Context, EnumMomAudioType>::TimedHostedGameOf;
 
 protected:
-    /// Turns the bee to face a point on its way: a bee drawn facing left looks left when the point lies left of her.
-    static void Face(Node* bee, Vec3 point)
-    {
-        const Vec3 scale = bee->LocalScale();
-        const float x = std::abs(scale.x);
-        bee->SetLocalScale(Vec3(bee->Position().x > point.x ? x : -x, scale.y, scale.z));
-    }
-
-    /// The bee turns to the point and flies there in that many seconds.
+    /// The bee turns to the point and flies there in that many seconds: a bee drawn facing left looks left when the
+    /// point lies left of her.
     Tween FlyTo(Vec3 point, float seconds)
     {
         Node* bee = this->_context.MainBee->GetNode();
-        Face(bee, point);
+        const Vec3 scale = bee->LocalScale();
+        bee->SetLocalScale(
+            Vec3(bee->Position().x > point.x ? std::abs(scale.x) : -std::abs(scale.x), scale.y, scale.z));
         return TweenMove(bee, point, seconds);
     }
 

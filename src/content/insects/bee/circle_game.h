@@ -57,7 +57,6 @@ private:
     void CreateMainCircle()
     {
         const Vec3 centre = _context.CentralPoint->Position();
-        _allCircles.assign(Count, nullptr);
         for (int i = 0; i < Count; ++i) {
             Node* dot = Clone(_context.CirclePrefab);
             dot->SetParent(_context.CentralPoint);
@@ -67,7 +66,7 @@ private:
             const float along = std::atan2(centre.y - point.y, centre.x - point.x) * 180 / std::numbers::pi_v<float>;
             dot->SetAngle(along + 90);
             _currentAngle += -360.0f / Count;
-            _allCircles[i] = dot;
+            _allCircles.push_back(dot);
         }
     }
 
@@ -111,18 +110,11 @@ private:
 
     void ChooseFirstPoint(Vec2 pointer)
     {
-        int nearest = -1;
-        float best = 0;
-        for (int i = 0; i < Count; ++i) {
-            const float distance = glm::distance(pointer, Vec2(_allCircles[i]->Position()));
-            if (nearest == -1 || distance < best) {
-                nearest = i;
-                best = distance;
-            }
-        }
-        if (best <= Tolerance) {
-            _startIndex = nearest;
-            ChooseCirclePart(nearest);
+        const auto distance = [pointer](const Node* dot) { return glm::distance(pointer, Vec2(dot->Position())); };
+        const auto nearest = std::ranges::min_element(_allCircles, {}, distance);
+        if (distance(*nearest) <= Tolerance) {
+            _startIndex = static_cast<int>(nearest - _allCircles.begin());
+            ChooseCirclePart(_startIndex);
         }
     }
 
@@ -165,12 +157,11 @@ private:
         std::vector<Vec2> route{_context.MainBee->GetNode()->Attached<Collider>()->Bounds().Center()};
         const int first = _lastIndex == -1 ? 0 : _lastIndex;
         const int last = _lastIndex == -1 ? 0 : _startIndex;
-        for (int i = first;;) {
+        int i = first;
+        do {
             route.emplace_back(_allCircles[i]->Position());
             i = (i + 1) % Count;
-            if (i == last)
-                break;
-        }
+        } while (i != last);
         _context.HelpFinger->ShowStroke(route, WayRoundSeconds, {}, {.Delay = PressSeconds});
     }
 

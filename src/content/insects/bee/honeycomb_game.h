@@ -58,8 +58,9 @@ private:
     void Fill(Node* cell)
     {
         PlayAnimation(_context.MainBee, AnimationBee::Drop_hohey, true);
-        if (Renderer* picture = GetRendererByObject(cell))
-            TweenFade(picture, 0, 1.5f);
+        const auto& pictures = _context.AllHoneyTargetComb;
+        if (const auto picture = std::ranges::find(pictures, cell, &Renderer::GetNode); picture != pictures.end())
+            TweenFade(*picture, 0, 1.5f);
         _momAudio->PlayGameSound(EnumMomAudioType::CountHoneyComb, _currentIndex, {});
         ResetAfk();
         _waitCallback->WaitForSec(1.5f, [this] {
@@ -83,15 +84,6 @@ private:
         if (IsAtRung(_afkCallback->AfkTimer(), 7))
             Say(AudioNames::BEE_MOM_12_1);
         PointOut(Vec2(_nextCellToPoint->Position()), 9);
-    }
-
-    Renderer* GetRendererByObject(const Node* target) const
-    {
-        for (Renderer* picture : _context.AllHoneyTargetComb) {
-            if (picture->GetNode() == target)
-                return picture;
-        }
-        return nullptr;
     }
 
     int _currentIndex = 0;

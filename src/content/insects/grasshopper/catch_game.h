@@ -70,7 +70,7 @@ private:
 
     void Click()
     {
-        ResetAfk();
+        ResetIdle(_context.HelpFinger, FingerGoes::AtOnce);
         if (_isJumping)
             return;
         if (ColliderAt(PointerInWorld(), "Grasshopper")) {
@@ -107,25 +107,15 @@ private:
 
     void AfkCallback()
     {
-        const float time = _afkCallback->AfkTimer();
-        if (IsAtRung(time, 7)) {
-            _momAudio->PlayGameSound(EnumMomAudioType::GrassHopperCatch, -1, {});
-        } else if (IsAtRung(time, 15)) {
+        TaskThenWay(EnumMomAudioType::GrassHopperCatch, 7, 15, [this] {
             Node* finger = _context.HelpFinger->GetNode();
-            if (!finger->IsActive()) {
-                finger->SetParent(Hopper());
-                finger->SetPosition(Hopper()->Position());
-                finger->SetActive(true);
-                _context.HelpFinger->TapAnimationWithDelay(1);
-            }
-            _afkCallback->ResetTimer();
-        }
-    }
-
-    void ResetAfk()
-    {
-        TakeAway(_context.HelpFinger);
-        _afkCallback->ResetTimer();
+            if (finger->IsActive())
+                return;
+            finger->SetParent(Hopper());
+            finger->SetPosition(Hopper()->Position());
+            finger->SetActive(true);
+            _context.HelpFinger->TapAnimationWithDelay(1);
+        });
     }
 
     Node* Hopper() const { return _context.GrasshopperCatching->GetNode(); }

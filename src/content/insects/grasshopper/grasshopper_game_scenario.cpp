@@ -45,9 +45,6 @@ private:
         using AnimationTumo::Step, AnimationTumo::Idle_Step, AnimationTumo::Step_2, AnimationTumo::Idle_Look_Bottom;
         PlaySoundScenario* crickets =
             Voice(cricket, {.Source = Context.CricketAudioSource, .WaitForEnd = false, .Loop = true});
-        const auto once = [](SkeletonRenderer* who, AnimationId animation) {
-            return Animate(who, animation, {.Loop = false, .WaitForEnd = true});
-        };
         Add(Level(
             "p1_Grasshopper_intro_1",
             {
@@ -55,10 +52,10 @@ private:
                 Animate(Context.Grasshoper, AnimationGrasshoper::Idle),
                 Talk(Context.Tumo, GS_KID_1, Idle_Talk, {.Idle = Idle}),
                 Voice(GS_MOM_2),
-                once(Context.Tumo, Step),
+                AnimateOnce(Context.Tumo, Step),
                 Voice(step_on_grass_1, {.Source = Context.EffectSource()->DefaultAudioSource(), .WaitForEnd = false}),
-                once(Context.Tumo, Idle_Step),
-                once(Context.Tumo, Step_2),
+                AnimateOnce(Context.Tumo, Idle_Step),
+                AnimateOnce(Context.Tumo, Step_2),
                 crickets,
                 Animate(Context.Tumo, Idle_Look_Bottom),
                 Together({ZoomCamera(_size, {.Time = 6}), Voice(GS_MOM_3)}),
@@ -68,7 +65,7 @@ private:
                 LookAt(Context.Tumo, Context.Grasshoper,
                        {.Space = BoneOverrideSpace::World, .FadeIn = 0.3f, .FadeOut = 0.3f}),
                 Together({
-                    once(Context.Grasshoper, AnimationGrasshoper::Jump_2),
+                    AnimateOnce(Context.Grasshoper, AnimationGrasshoper::Jump_2),
                     InTurn({
                         Wait(0.76f),
                         Animate(Context.Tumo, AnimationTumo::Idle_Surprise),
@@ -145,14 +142,11 @@ private:
                           Voice(GS_MOM_21),
                           Voice(GS_MOM_22),
                           Voice(GS_MOM_23),
-                          Custom([grasshopper = pond.GrassHopper, hero = pond.MainHero](const Action& next) {
-                              Animate(grasshopper, AnimationGrasshoper::Jump_2,
-                                      {.Loop = false, .Then = NameOf(AnimationGrasshoper::Idle)})
-                                  ->StartScenario({});
-                              Animate(hero, AnimationTumo::Jump_Grasshoper,
-                                      {.Loop = false, .Then = NameOf(AnimationTumo::Idle_Grasshoper)})
-                                  ->StartScenario({});
-                              next();
+                          Together({
+                              Animate(pond.GrassHopper, AnimationGrasshoper::Jump_2,
+                                      {.Loop = false, .Then = NameOf(AnimationGrasshoper::Idle)}),
+                              Animate(pond.MainHero, AnimationTumo::Jump_Grasshoper,
+                                      {.Loop = false, .Then = NameOf(AnimationTumo::Idle_Grasshoper)}),
                           }),
                           Voice(GS_MOM_24),
                           Voice(GS_MOM_25),

@@ -59,7 +59,7 @@ public:
     {
         _context.UI.Enable(true);
         _context.UI.Appear();
-        UpdateGameView();
+        UpdateGameView(0);
         _afkCallback->ResetTimer();
         Hear(this, &SecondGameController::Click, &SecondGameController::ClickUp, &SecondGameController::Touch,
              &SecondGameController::AfkCallback);
@@ -119,8 +119,7 @@ private:
         _readyToJump = false;
         _context.AllXMark.at(_currentLilyIndex + 1)->SetColor(Color::White);
         Listen(false);
-        ++_jumps;
-        UpdateGameView();
+        UpdateGameView(_currentLilyIndex + 1);
         _afkCallback->ResetTimer();
         PlayOnceThen(_context.GrassHopper, AnimationGrasshoper::Jump_2, AnimationGrasshoper::Idle);
         PlayOnceThen(_context.MainHero, scenario::AnimationTumo::Jump_Grasshoper,
@@ -169,7 +168,11 @@ private:
         }
     }
 
-    void UpdateGameView() { _context.UI.UpdateView(_jumps, static_cast<int>(_context.AllWaterLily.size()) - 1); }
+    /// Shows how many jumps of all are made.
+    void UpdateGameView(int jumps)
+    {
+        _context.UI.UpdateView(jumps, static_cast<int>(_context.AllWaterLily.size()) - 1);
+    }
     void FingerHelp()
     {
         minigame::Finger* finger = _context.HelpFinger;
@@ -199,7 +202,6 @@ private:
     }
 
     int _currentLilyIndex = 0;
-    int _jumps = 0;
     int _incorrectActionsCount = 0;
     std::vector<Node*> _availablePoints;
     Vec2 _mouseDownPos;
