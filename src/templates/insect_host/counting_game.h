@@ -43,7 +43,7 @@ protected:
     /// Says the next number.
     void Counted()
     {
-        _misses.Reset();
+        this->_wrongMoves.Reset();
         _soundPause = true;
         this->_momAudio->PlayGameSound(Lines, _currentAntIndex, [this] { SoundComplete(); });
         ++_currentAntIndex;
@@ -68,8 +68,8 @@ private:
         Collider* thing = this->ColliderAt(this->PointerInWorld(), Thing());
         if (thing)
             Touched(thing);
-        else if (_misses.Count())
-            this->_momAudio->PlayInCorrect();
+        else
+            this->WrongMove();
     }
 
     void AfkCallback()
@@ -92,7 +92,6 @@ private:
     }
 
     int _currentAntIndex = 0;
-    WrongMoves<4> _misses;
     bool _soundPause = false;
     ShakeHint _shake;
 };

@@ -41,6 +41,12 @@ protected:
     }
     /// Starts an animation as a story step would, with its end reported to `done` when it waits for it.
     static void PlayAnimation(SkeletonRenderer* who, scenario::AnimationId animation, bool loop, Action done = {});
+    /// Turns a thing drawn facing left to face left, or right.
+    static void Face(Node* thing, bool left)
+    {
+        const Vec3 scale = thing->LocalScale();
+        thing->SetLocalScale(Vec3(left ? std::abs(scale.x) : -std::abs(scale.x), scale.y, scale.z));
+    }
     /// Plays an animation once and then `then`, looped.
     static void PlayOnceThen(SkeletonRenderer* who, scenario::AnimationId once, scenario::AnimationId then)
     {
@@ -184,6 +190,13 @@ protected:
         });
     }
 
+    /// A wrong move: every fourth in a row brings a try-again.
+    void WrongMove()
+    {
+        if (_wrongMoves.Count())
+            _momAudio->PlayInCorrect();
+    }
+
     /// Takes the hint finger away, fading or at once, and starts the idle count again.
     void ResetIdle(minigame::Finger* finger, FingerGoes goes = FingerGoes::Fading)
     {
@@ -213,6 +226,8 @@ protected:
     IClickAction* _clickAction;
     IAfkCallback* _afkCallback;
     bool _isPaused = false;
+    /// Wrong moves in a row since the last try-again.
+    WrongMoves<4> _wrongMoves;
 
 private:
     template <class Game>

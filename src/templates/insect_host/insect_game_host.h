@@ -8,6 +8,16 @@ namespace templates::insect_host {
 
 using minigame::Step;
 
+/// Where a thing stands in a view, and its size there where given: in the scene, `{thing: Tumo, at: [206.1, -4.6]}`.
+struct Placing {
+    Node* Thing = nullptr;
+    Vec2 At{};
+    /// 0 keeps the size it has.
+    float Scale = 0;
+
+    RECORD_FIELDS(Required(Thing), At, Scale)
+};
+
 /// The story of an episode whose games are controllers of their own. It hands them the finger, an idle count, the
 /// mother's voice and timed callbacks, and hosts each one as a step (`Hosted`). `Group` is the episode's list of its
 /// games' voice groups; the context's `Phrases`, given in the scene, say which phrase each group and id stand for in
@@ -75,6 +85,17 @@ protected:
         if (_input.IsHold())
             _onTouching.Raise();
         _timer.Set(_timer.Value() + Time::Delta(), _onSecPass);
+    }
+
+    /// Puts each thing where the scene says it stands.
+    static void PlaceAll(const std::vector<Placing>& placings)
+    {
+        for (const Placing& placing : placings) {
+            if (placing.Scale > 0)
+                minigame::GameScenario<TContext>::Place(placing.Thing, placing.At, placing.Scale);
+            else
+                minigame::GameScenario<TContext>::Place(placing.Thing, placing.At);
+        }
     }
 
     /// The step that `step` makes of each index from `first` up to `last`, one after another.

@@ -72,8 +72,7 @@ private:
         const Vec2 step = length <= reach ? PointerInWorld() : from + toward * (reach / length);
         ResetAfk();
         if (!_isSoundPlaying && IsEnabledZone(step)) {
-            const Vec3 scale = ant->LocalScale();
-            ant->SetLocalScale(Vec3(step.x < from.x ? std::abs(scale.x) : -std::abs(scale.x), scale.y, scale.z));
+            Face(ant, step.x < from.x);
             if (step.y <= Ceiling) {
                 ChangeAnimationState(glm::length(step - from) > 0.005f);
                 ant->SetPosition(Vec3(step, 0));

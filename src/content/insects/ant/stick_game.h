@@ -66,8 +66,7 @@ private:
             return SetAntToStick(stick);
         // Beside the sticks, or on a full one.
         PutBack();
-        if (_wrongDrops.Count())
-            _momAudio->PlayInCorrect();
+        WrongMove();
     }
 
     void AfkCallback()
@@ -146,8 +145,6 @@ private:
 
     /// The ant being dragged.
     Carried _carried;
-    /// Drops beside the sticks since the last try-again.
-    WrongMoves<4> _wrongDrops;
 };
 
 } // namespace content::ant

@@ -15,7 +15,9 @@ struct BeeGameContext : BaseContext {
     CONTEXT(BaseContext, (SkeletonRenderer*, Tumo), (SkeletonRenderer*, Bee), (Node*, BeeHive),
             (SkeletonRenderer*, Ant), (SkeletonRenderer*, Grasshoper), (std::vector<SkeletonRenderer*>, Bees),
             (BeeGameAudio, GameAudio), (bee::FirstGameContext, FirstGame), (bee::SecondGameContext, SecondGame),
-            (bee::ThirdGameContext, ThirdGame), (std::vector<VoiceRow<EnumMomAudioType>>, Phrases))
+            (bee::ThirdGameContext, ThirdGame), (std::vector<VoiceRow<EnumMomAudioType>>, Phrases),
+            (std::vector<Placing>, BeesDancePlaces), (std::vector<Placing>, CirclePlaces),
+            (std::vector<Placing>, DanceTogetherPlaces))
 };
 
 /// Tumo hears a bee in the flowers. The child helps her find the yellow flowers, fill the honeycomb and fly round in a
@@ -71,11 +73,11 @@ private:
     {
         Add({
             Checkpoint("t2_c8_a3_p2_Bee_intro_2"),
+            // Sitting as she sat on the flower, also in a story resumed here.
+            Animate(Context.Bee, Sit_on_Flower),
             FadeInAt({40, 0},
                      [this] {
-                         // Sitting as she sat on the flower, also in a story resumed here.
                          Place(Context.Bee, {40, -4}, 0.6f);
-                         Animate(Context.Bee, Sit_on_Flower)->StartScenario({});
                      }),
             LevelStart("p2_Bee_intro_2"),
             AnimateOnce(Context.Bee, Idle_Fly),
@@ -162,15 +164,7 @@ private:
             Animate(Swarm(1), Dance_Wonder),
             Animate(Swarm(2), Dance_Happy),
             Animate(Swarm(3), Dance_Circle),
-            FadeInAt({200, 0},
-                     [this] {
-                         Place(Context.Tumo, {206.11f, -4.61f});
-                         Place(Swarm(0), {201.42f, -4.03f});
-                         Place(Swarm(1), {201.56f, 0.58f});
-                         Place(Swarm(2), {208.39f, 2.77f});
-                         Place(Swarm(3), {208.95f, -2.4f});
-                         Place(Context.BeeHive, {197.51f, -4.39f});
-                     }),
+            FadeInAt({200, 0}, [this] { PlaceAll(Context.BeesDancePlaces); }),
             LevelStart("p6_Bee_intro_4"),
             Together({
                 ZoomCamera(_size * 0.8f, {.Time = 12, .WaitForEnd = false}),
@@ -195,9 +189,8 @@ private:
             FadeInAt({240, 0},
                      [this] {
                          SettleCamera();
-                         Place(Swarm(0), {244, -1.5f}, 0.4f);
+                         PlaceAll(Context.CirclePlaces);
                          SitOnTheRing(Swarm(0));
-                         Place(Swarm(1), {235.79f, -1.5f}, 0.4f);
                      }),
             Voice(BEE_MOM_22),
             Wait(1),
@@ -231,8 +224,7 @@ private:
             FadeInAt({280, 0},
                      [this] {
                          SettleCamera();
-                         Place(Swarm(0), {300.82f, 5.19f}, 0.4f);
-                         Place(Swarm(1), {262.7f, 4.55f}, 0.3f);
+                         PlaceAll(Context.DanceTogetherPlaces);
                      }),
             LevelStart("p8_Bee_dancing"),
             Together({land(1, {277.01f, -0.49f}), land(0, {281.97f, -1.67f})}),

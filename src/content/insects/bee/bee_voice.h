@@ -11,6 +11,7 @@ namespace content::bee {
 
 using namespace engine;
 using namespace templates::insect_host;
+using foundation::Feature;
 
 /// Whose phrases a game asks the mother for.
 ENUM(EnumMomAudioType, FindTheFlower = 0, CountHoneyComb = 1);
@@ -27,9 +28,7 @@ protected:
     Tween FlyTo(Vec3 point, float seconds)
     {
         Node* bee = this->_context.MainBee->GetNode();
-        const Vec3 scale = bee->LocalScale();
-        bee->SetLocalScale(
-            Vec3(bee->Position().x > point.x ? std::abs(scale.x) : -std::abs(scale.x), scale.y, scale.z));
+        this->Face(bee, bee->Position().x > point.x);
         return TweenMove(bee, point, seconds);
     }
 
@@ -46,18 +45,6 @@ protected:
             this->_afkCallback->ResetTimer();
             this->_context.HelpFinger->TapOnceAt(place, 2);
         }
-    }
-
-    /// One of `things` not among `visited`, drawn at random; `current` when every one is.
-    template <class T>
-    static T* AnyLeft(const std::vector<T*>& things, const std::vector<T*>& visited, T* current)
-    {
-        std::vector<T*> left;
-        for (T* thing : things) {
-            if (std::ranges::find(visited, thing) == visited.end())
-                left.push_back(thing);
-        }
-        return left.empty() ? current : foundation::Feature::Random(left);
     }
 };
 

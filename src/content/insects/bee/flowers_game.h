@@ -31,7 +31,7 @@ public:
     {
         _afkCallback->ResetTimer();
         HearTaps(this, &FirstGameController::Click, &FirstGameController::AfkCallback);
-        _nextFlowerToPoint = foundation::Feature::Random(_context.YellowFlowers);
+        _nextFlowerToPoint = Feature::Random(_context.YellowFlowers);
     }
 
 private:
@@ -66,7 +66,8 @@ private:
             ResetAfk();
             _beeIsMoving = false;
             if (_currentFlowerIndex % SetSize != 0) {
-                _nextFlowerToPoint = AnyLeft(_context.YellowFlowers, _discoveredFlowers, _nextFlowerToPoint);
+                if (Renderer* left = Feature::Some(Feature::Distinct(_context.YellowFlowers, _discoveredFlowers)))
+                    _nextFlowerToPoint = left;
                 return;
             }
             if (_currentFlowerIndex >= SetSize * Sets)
@@ -85,7 +86,7 @@ private:
             std::vector<Vec3> places;
             for (const Node* flower : _context.AllFlowers)
                 places.push_back(flower->Position());
-            foundation::Feature::Shuffle(places);
+            Feature::Shuffle(places);
             for (size_t i = 0; i < places.size(); ++i)
                 _context.AllFlowers[i]->SetPosition(places[i]);
             for (Renderer* flower : _context.YellowFlowers)

@@ -31,7 +31,7 @@ public:
     {
         _afkCallback->ResetTimer();
         HearTaps(this, &SecondGameController::Click, &SecondGameController::AfkCallback);
-        _nextCellToPoint = foundation::Feature::Random(_context.EmptyCells);
+        _nextCellToPoint = Feature::Random(_context.EmptyCells);
     }
 
 private:
@@ -50,31 +50,30 @@ private:
             FlyTo(node->Position() + Vec3(-0.5f, -0.5f, 0), 1.5f).OnComplete([this, node] { Fill(node); });
             cell->SetEnabled(false);
             PlayAnimation(_context.MainBee, AnimationBee::Idle_Fly, true);
-        } else if (_wrongTouches.Count()) {
-            _momAudio->PlayInCorrect();
+        } else {
+            WrongMove();
         }
     }
 
     void Fill(Node* cell)
     {
         PlayAnimation(_context.MainBee, AnimationBee::Drop_hohey, true);
-        const auto& pictures = _context.AllHoneyTargetComb;
-        if (const auto picture = std::ranges::find(pictures, cell, &Renderer::GetNode); picture != pictures.end())
+        const auto picture = std::ranges::find(_context.AllHoneyTargetComb, cell, &Renderer::GetNode);
+        if (picture != _context.AllHoneyTargetComb.end())
             TweenFade(*picture, 0, 1.5f);
         _momAudio->PlayGameSound(EnumMomAudioType::CountHoneyComb, _currentIndex, {});
         ResetAfk();
         _waitCallback->WaitForSec(1.5f, [this] {
             ResetAfk();
             PlayAnimation(_context.MainBee, AnimationBee::Idle_Fly, true);
-            Node* bee = _context.MainBee->GetNode();
-            TweenMove(bee, _context.FinalPoints.at(1)->Position(), 1.5f).OnComplete([this, bee] {
-                bee->SetPosition(_context.FinalPoints.at(0)->Position());
+            TweenMove(_context.MainBee->GetNode(), _context.FinalPoints.at(1)->Position(), 1.5f).OnComplete([this] {
+                _context.MainBee->GetNode()->SetPosition(_context.FinalPoints.at(0)->Position());
                 _beeIsMoving = false;
                 PlayAnimation(_context.MainBee, AnimationBee::Sit_on_Flower, true);
-                if (_currentIndex < Cells)
-                    _nextCellToPoint = AnyLeft(_context.EmptyCells, _discoveredCells, _nextCellToPoint);
-                else
-                    EndScenario();
+                if (_currentIndex >= Cells)
+                    return EndScenario();
+                if (Node* left = Feature::Some(Feature::Distinct(_context.EmptyCells, _discoveredCells)))
+                    _nextCellToPoint = left;
             });
         });
     }
@@ -88,7 +87,6 @@ private:
 
     int _currentIndex = 0;
     bool _beeIsMoving = false;
-    WrongMoves<4> _wrongTouches;
     std::vector<Node*> _discoveredCells;
     Node* _nextCellToPoint = nullptr;
 };

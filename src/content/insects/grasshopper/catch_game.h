@@ -47,20 +47,17 @@ private:
         const Vec3 b = _context.SizePoints.at(1)->Position();
         const Vec3 f = {Random::Range(std::min(a.x, b.x), std::max(a.x, b.x)),
                         Random::Range(std::min(a.y, b.y), std::max(a.y, b.y)), 0};
-        const Vec3 scale = hopper->LocalScale();
-        hopper->SetLocalScale(Vec3(p.x < f.x ? std::abs(scale.x) : -std::abs(scale.x), scale.y, scale.z));
+        Face(hopper, p.x < f.x);
         const float height = glm::length(f - p) / 7.5f;
         std::vector<Vec3> path;
-        for (int j = 0; j < 10; ++j) {
-            const Vec2 point = Parabola(Vec2(p), Vec2(f), height, static_cast<float>(j) / 10);
-            path.emplace_back(point.x, point.y, 0);
-        }
+        for (int j = 0; j < 10; ++j)
+            path.emplace_back(Parabola(Vec2(p), Vec2(f), height, static_cast<float>(j) / 10), 0);
         path.push_back(f);
         PlayAnimation(_context.Grasshoppers, AnimationGrasshoper::Jump_2, false);
         const float middle = (a.x + b.x) / 2;
-        _waitCallback->WaitForSec(0.5f, [this, hopper, path = std::move(path), f, scale, middle] {
-            TweenPath(hopper, path, 1.5f, PathShape::CatmullRom).OnComplete([this, hopper, f, scale, middle] {
-                hopper->SetLocalScale(Vec3(middle < f.x ? -std::abs(scale.x) : std::abs(scale.x), scale.y, scale.z));
+        _waitCallback->WaitForSec(0.5f, [this, hopper, path = std::move(path), f, middle] {
+            TweenPath(hopper, path, 1.5f, PathShape::CatmullRom).OnComplete([this, hopper, f, middle] {
+                Face(hopper, middle >= f.x);
                 _isJumping = false;
                 PlayAnimation(_context.Grasshoppers, AnimationGrasshoper::Idle, false);
                 _waitCallback->WaitForSec(_afkTime, [this] { MoveGrassHopper(); });
@@ -89,8 +86,8 @@ private:
                                                   .WaitForEnd = true,
                                               })
                 ->StartScenario([this] { Caught(); });
-        } else if (_wrongTouches.Count()) {
-            _momAudio->PlayInCorrect();
+        } else {
+            WrongMove();
         }
     }
 
@@ -128,7 +125,6 @@ private:
     /// From a catch to the end of its animation: the animator reports that end once.
     bool _isCatching = false;
     int _correctCount = 0;
-    WrongMoves<4> _wrongTouches;
 };
 
 } // namespace content::grasshopper

@@ -40,9 +40,8 @@ private:
     {
         Node* node = grasshopper->GetNode();
         if (node->Tag() != "Misshit") {
-            const int index = IndexOf(_context.AllInActiveGrasshoppers, node);
             grasshopper->SetEnabled(false);
-            if (index != -1) {
+            if (const int index = IndexOf(_context.AllInActiveGrasshoppers, node); index != -1) {
                 node->SetActive(false);
                 _context.AllGrasshoppers.at(index)->GetNode()->SetActive(true);
             }
@@ -59,9 +58,9 @@ private:
         ResetAfk();
         for (SkeletonRenderer* grasshopper : _context.AllGrasshoppers) {
             Node* node = grasshopper->GetNode();
-            const Vec3 p = node->Position();
             const float landing = node->LocalScale().x < 0 ? 55.0f : 23.0f;
-            TweenPath(node, {p + Vec3(-0.24f, 7.37f, 0), Vec3(landing, -0.63f, 0)}, 1.25f, PathShape::CatmullRom)
+            TweenPath(node, {node->Position() + Vec3(-0.24f, 7.37f, 0), Vec3(landing, -0.63f, 0)}, 1.25f,
+                      PathShape::CatmullRom)
                 .SetEase(Ease::Linear);
         }
     }
@@ -84,11 +83,7 @@ private:
         });
         if (shown == _context.AllInActiveGrasshoppers.end())
             return;
-        minigame::Finger* finger = _context.HelpFinger;
-        finger->InitInPoint(Vec2((*shown)->GetNode()->Position())).OnComplete([this, finger] {
-            finger->TapAnimation();
-            Delay(this, 2, [finger] { finger->Hide(); });
-        });
+        _context.HelpFinger->TapOnceAt(Vec2((*shown)->GetNode()->Position()), 2);
     }
 };
 

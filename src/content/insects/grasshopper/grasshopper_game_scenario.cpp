@@ -14,7 +14,7 @@ struct GrasshoperGameContext : BaseContext {
             (AudioSource*, CricketAudioSource), (grasshopper::FirstGameContext, FirstGrasshopperGameContext),
             (grasshopper::SecondGameContext, SecondGrasshopperGameContext),
             (grasshopper::ThirdCameContext, ThirdGrasshopperGameContext),
-            (std::vector<VoiceRow<EnumMomAudioType>>, Phrases))
+            (std::vector<VoiceRow<EnumMomAudioType>>, Phrases), (std::vector<Placing>, RidePlaces))
 };
 
 /// Tumo walks through the grass and meets a grasshopper. The child counts the grasshoppers hiding in the grass, helps
@@ -88,7 +88,8 @@ private:
     {
         Add({
             Checkpoint("t2_c8_a2_p2_Grasshopper_find"),
-            FadeInAt({40, 0}, [this] { Context.MainCamera->SetSize(_size); }, {.Delay = 0}),
+            ZoomCamera(_size, {.Time = 0, .WaitForEnd = false}),
+            FadeInAt({40, 0}, {}, {.Delay = 0}),
             Voice(GS_MOM_9),
             GameLevel("p2_Grasshopper_find",
                       Hosted<FirstGameController>(Context.FirstGrasshopperGameContext, this, this, this)),
@@ -103,10 +104,9 @@ private:
             Animate(Context.Grasshoper, AnimationGrasshoper::Idle),
             FadeInAt({80, 0},
                      [this] {
-                         Place(Context.Tumo, {75, -4.7f});
+                         PlaceAll(Context.RidePlaces);
                          // He faces the grasshopper, to his right.
                          Context.Tumo->SetSkeletonScaleX(-1);
-                         Place(Context.Grasshoper, {83.85f, -4.7f});
                          Context.Grasshoper->GetNode()->SetLocalScale(Vec3(1, 1, 0));
                      }),
         });
@@ -132,9 +132,9 @@ private:
             ScaleSkeleton(Context.Grasshoper, -0.7f, 0.7f),
             Animate(pond.GrassHopper, AnimationGrasshoper::Idle),
             Animate(pond.MainHero, AnimationTumo::Idle_Grasshoper, {.Loop = false}),
+            ZoomCamera(6, {.Time = 0, .WaitForEnd = false}),
             FadeInAt({120, 31.41f},
                      [this] {
-                         Context.MainCamera->SetSize(6);
                          Place(Context.Grasshoper, {112.16f, -3});
                      }),
             GameLevel("p4_Grasshopper_jump",
@@ -160,7 +160,8 @@ private:
     {
         Add({
             Checkpoint("t2_c8_a2_p5_Grasshopper_intro"),
-            FadeInAt({160, 0}, [this] { Context.MainCamera->SetSize(_size); }),
+            ZoomCamera(_size, {.Time = 0, .WaitForEnd = false}),
+            FadeInAt({160, 0}),
             GameLevel("p6_Grasshopper_catch", {Voice(GS_MOM_32), Voice(GS_MOM_33)},
                       Hosted<ThirdCameController>(Context.ThirdGrasshopperGameContext, this, this, this, this)),
         });

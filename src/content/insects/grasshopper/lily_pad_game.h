@@ -161,9 +161,7 @@ private:
             Node* dot = _context.AllSpritePathPoints[i]->GetNode();
             const Vec2 place = Parabola(Vec2(s), Vec2(e), 3, static_cast<float>(i + 1) / static_cast<float>(count));
             dot->SetPosition(Vec3(place.x, place.y, 0));
-            const Vec2 toAim = aim - place;
-            const float degrees = std::atan2(toAim.y, toAim.x) * 57.29578f - 90;
-            dot->SetRotation(FromEuler({0, 0, degrees}));
+            dot->SetAngle(std::atan2(aim.y - place.y, aim.x - place.x) * 57.29578f - 90);
             _availablePoints.push_back(dot);
         }
     }
