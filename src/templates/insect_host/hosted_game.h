@@ -125,6 +125,10 @@ private:
 /// A hosted game with the scene's references it needs and the host in the roles that every game takes it in.
 template <class Context, class Group>
 class HostedGameOf : public HostedGame {
+    /// What a game hears an event with; the game alone says the type.
+    template <class Game>
+    using Handler = std::type_identity_t<void (Game::*)()>;
+
 public:
     HostedGameOf(Context context, IMomAudio<Group>* momAudio, IClickAction* clickAction, IAfkCallback* afkCallback)
         : _context(std::move(context)), _momAudio(momAudio), _clickAction(clickAction), _afkCallback(afkCallback)
@@ -159,7 +163,7 @@ protected:
     /// Has the game hear, from now until it ends, the finger's press, lift and hold, and the idle seconds; any may be
     /// null.
     template <class Game>
-    void Hear(Game* game, void (Game::*press)(), void (Game::*lift)(), void (Game::*hold)(), void (Game::*idle)())
+    void Hear(Game* game, Handler<Game> press, Handler<Game> lift, Handler<Game> hold, Handler<Game> idle)
     {
         _hear = [this, game, press, lift, hold, idle](bool listen) {
             Toggle(_clickAction->OnClick(), listen, game, press);
@@ -171,9 +175,9 @@ protected:
     }
     /// The press and the idle seconds alone.
     template <class Game>
-    void HearTaps(Game* game, void (Game::*press)(), void (Game::*idle)())
+    void HearTaps(Game* game, Handler<Game> press, Handler<Game> idle)
     {
-        Hear<Game>(game, press, nullptr, nullptr, idle);
+        Hear(game, press, nullptr, nullptr, idle);
     }
 
     /// The group's phrases of `ids`, each once the one before has ended, and then `then`.

@@ -48,8 +48,8 @@ public:
 
     void OnStart() override
     {
-        Hear<SecondGameController>(this, nullptr, &SecondGameController::ClickUp, &SecondGameController::Touch,
-                                   &SecondGameController::AfkCallback);
+        Hear(this, nullptr, &SecondGameController::ClickUp, &SecondGameController::Touch,
+             &SecondGameController::AfkCallback);
         _startAntPos = _context.MainAnt->GetNode()->Position();
         _requiredRoom = EnumRoomType::SleepRoom;
         // A child who never touches still gets the hint.
