@@ -43,12 +43,6 @@ private:
         InitializeSteps();
     }
 
-    void OnInitializeHelpers() override
-    {
-        RegisterHints({.Pulse = 10, .Finger = 12, .TaskSound = 8, .Restart = 12},
-                      {.Pulse = 9, .Finger = 12, .TaskSound = 7, .Restart = 12});
-    }
-
     void OnStartScenario() override
     {
         ListenTo(&FeedSquirrelGame::OnFingerDown);

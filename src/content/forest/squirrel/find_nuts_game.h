@@ -52,12 +52,6 @@ private:
         InitializeSteps();
     }
 
-    void OnInitializeHelpers() override
-    {
-        const HintLadder<float> idle{.Finger = 9, .TaskSound = 7, .Restart = 9};
-        RegisterHints(idle, {.Finger = 9, .TaskSound = 7, .Restart = 9});
-    }
-
     void OnStartScenario() override
     {
         ListenTo(&FindNutsGame::OnFingerDown);
@@ -94,19 +88,12 @@ private:
                 PlayShortParticlesAtPoint(hit.Point());
                 return;
             }
-            if (HasTapReaction(tapped))
-                PlayReactionOf(tapped, "Tap");
+            if (BaseReactionComponent* reaction = FindReaction(tapped, "Tap"))
+                reaction->PlayReaction();
             else
                 WrongDecision();
         }
         MisTap();
-    }
-
-    static bool HasTapReaction(const Node* node)
-    {
-        return std::ranges::any_of(
-            node->AllAttached<BaseReactionComponent>(),
-            [](const BaseReactionComponent* reaction) { return reaction->Description == "Tap"; });
     }
 
     /// The squirrel shakes its head. The tap counts twice, as it also counts as a miss.
@@ -139,16 +126,8 @@ private:
 
     Routine RunTo(Vec2 point, AnimationId run)
     {
-        IGameScenario* walk = Make<SkeletonMoveScenario>(SkeletonMoveScenarioData{
-            .Target = Data.Squirrel,
-            .Point = Vec3(point, Data.Squirrel->GetNode()->Position().z),
-            .StartAnimation = std::move(run),
-            .EndAnimation = NameOf(AnimationSquirrel::Sit),
-            .Speed = RunSpeed,
-            .NormalSpeed = NormalRunSpeed,
-            .WaitForEnd = true,
-        });
-        co_await Perform(walk);
+        co_await Walking(Data.Squirrel, point, std::move(run), NameOf(AnimationSquirrel::Sit), RunSpeed,
+                         NormalRunSpeed);
     }
 
     /// The place rises by three units, swelling and back, or sinks again.
