@@ -60,7 +60,7 @@ private:
             throw std::invalid_argument("the hare's food game needs the hare and its request");
         if (!std::exchange(_isListening, true)) {
             BaseInput.OnFingerDown.Add(this, &HareFoodGame::OnFingerDown);
-            RegisterHints();
+            RegisterOwnHints();
         }
         InitializeSteps();
     }
@@ -104,19 +104,19 @@ private:
 
     void ToNextStep() override { AdvanceSteps(); }
 
-    void RegisterHints()
+    // The scene's ladders highlight, point and say the task; between their rungs the hare shuts and opens its eyes.
+    void PulseHelp() override { HighlightVegges(); }
+    void FingerHelp() override { ShowFinger(); }
+    void TaskHelp() override { PlayTaskSound(true); }
+
+    /// The hare's eyes, the mother's answer, and the two ladders of taps on the hare and on what it does not eat.
+    void RegisterOwnHints()
     {
         MisTapHelpInvoker.ActionRegistration(3, [this] { CloseEyes(Data.Hare); });
-        MisTapHelpInvoker.ActionRegistration(5, [this] { HighlightVegges(); });
         MisTapHelpInvoker.ActionRegistration(6, [this] { OpenEyes(Data.Hare); });
         MisTapHelpInvoker.ActionRegistration(7, [this] { PlayIncorrectSound(); });
-        MisTapHelpInvoker.ActionRegistration(8, [this] { ShowFinger(); });
-
         TimeHelpInvoker.ActionRegistration(4, [this] { CloseEyes(Data.Hare); });
-        TimeHelpInvoker.ActionRegistration(5, [this] { HighlightVegges(); });
         TimeHelpInvoker.ActionRegistration(6, [this] { OpenEyes(Data.Hare); });
-        TimeHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(true); });
-        TimeHelpInvoker.ActionRegistration(9, [this] { ShowFinger(); });
 
         _hareMisTapHelpInvoker.ActionRegistration(2, [this] { PlayWrongActionSound(); });
         _hareMisTapHelpInvoker.ActionRegistration(4, [this] { PlayTaskSound(); });
