@@ -39,11 +39,11 @@ struct HoleGameStep {
     /// Set when the game starts.
     IGameScenario* FollowLineGame = nullptr;
     /// The path's task.
-    AudioNames Qest = AudioNames::KID_01;
+    Line Qest = AudioNames::KID_01;
     /// Said as the fox sets off; drawn when the game starts.
     Name Praise;
 
-    RECORD_FIELDS(TargetLine)
+    RECORD_FIELDS(TargetLine, Qest)
 };
 
 /// The child draws the fox's way three times, and she walks it: to her food, to her bed, and home to her puppies.
@@ -96,14 +96,10 @@ private:
 
     void InitializeSteps() override
     {
-        static constexpr std::array<AudioNames, Paths> tasks{MOM_08, MOM_09, MOM_10};
         GameSteps.clear();
-        for (size_t i = 0; i < _gameSteps.size(); ++i) {
-            HoleGameStep& step = _gameSteps[i];
+        for (HoleGameStep& step : _gameSteps) {
             step.FollowLineGame = _followLineGame->Initialize({*CommonData, &step.TargetLine});
             step.Praise = dynamic_cast<VoiceLines&>(*AudioList).GetCorrectKey();
-            if (i < Paths)
-                step.Qest = tasks[i];
             GameSteps.push_back(&step);
         }
     }

@@ -97,28 +97,19 @@ public:
     /// The nearest of its places; the first on a tie.
     Node* GetClosestObjectPoint(Vec3 position) const
     {
-        Node* closest = nullptr;
-        float best = 0;
-        for (Node* point : _targetPoints) {
-            const float distance = SquaredDistance(point->Position(), position);
-            if (!closest || distance < best)
-                std::tie(closest, best) = std::tuple(point, distance);
-        }
-        return closest;
+        const auto distance = [position](const Node* point) { return SquaredDistance(point->Position(), position); };
+        const auto closest = std::ranges::min_element(_targetPoints, std::less{}, distance);
+        return closest == _targetPoints.end() ? nullptr : *closest;
     }
 
     /// The sample slides to the place farthest from `position`, making room; the last on a tie.
     void MoveIconAwayFromPosition(Vec3 position, float duration) const
     {
-        Node* farthest = nullptr;
-        float best = 0;
-        for (Node* point : _targetPoints) {
-            const float distance = SquaredDistance(point->Position(), position);
-            if (!farthest || distance >= best)
-                std::tie(farthest, best) = std::tuple(point, distance);
-        }
-        if (farthest)
-            TweenMove(_groupIcon->GetNode(), farthest->Position(), duration);
+        const auto distance = [position](const Node* point) { return SquaredDistance(point->Position(), position); };
+        const auto backwards = _targetPoints | std::views::reverse;
+        if (const auto farthest = std::ranges::max_element(backwards, std::less{}, distance);
+            farthest != backwards.end())
+            TweenMove(_groupIcon->GetNode(), (*farthest)->Position(), duration);
     }
 
 private:

@@ -14,8 +14,10 @@ struct FindNutsGameData {
 struct FindNutsGameStep {
     /// The hiding place to tap.
     Node* CorrectItem = nullptr;
-    AudioNames TaskSound{};
+    Line TaskSound;
     Node* Nut = nullptr;
+
+    RECORD_FIELDS(Required(CorrectItem), TaskSound, Nut)
 };
 
 /// The squirrel has hidden three nuts: under the stone, on the branch and in the hole. It says where each one is; the
@@ -56,12 +58,6 @@ private:
     {
         ListenTo(&FindNutsGame::OnFingerDown);
         InitializeStep();
-    }
-
-    void InitializeSteps() override
-    {
-        using enum AudioNames;
-        GameSteps = {{_stone, SQUIRREL_11, _nuts[0]}, {_brunch, SQUIRREL_12, _nuts[1]}, {_hole, SQUIRREL_13, _nuts[2]}};
     }
 
     void InitializeStep() override
