@@ -74,14 +74,8 @@ private:
         // Touches away from the path count here; the drawing counts its own misses for its finger.
         MisTapHelpInvoker.ActionRegistration(
             2, [this] { PlayActionSound(ActionSound::WrongAction, true); }, HintRepeat::Looped);
-        MisTapHelpInvoker.ActionRegistration(3, [this] { ShowLine(); });
         MisTapHelpInvoker.ActionRegistration(
             5, [this] { AudioList->PlayIncorrectAudio(VoiceSource()); }, HintRepeat::Looped);
-        MisTapHelpInvoker.ActionRegistration(7, [this] {
-            MisTapHelpInvoker.Reset();
-            if (const HoleGameStep* step = CurrentStep())
-                Say(step->Qest);
-        });
         TimeHelpInvoker.OnReset.Add(this, [this] {
             if (HoleGameStep* step = CurrentStep())
                 step->TargetLine.Hide(true);
@@ -111,6 +105,14 @@ private:
     }
 
     void ToNextStep() override { AdvanceSteps(); }
+
+    // The scene's ladder of wrong touches shows the line, and at last says the task and starts again.
+    void FingerHelp() override { ShowLine(); }
+    void TaskHelp() override
+    {
+        if (const HoleGameStep* step = CurrentStep())
+            Say(step->Qest);
+    }
 
     void ShowLine()
     {

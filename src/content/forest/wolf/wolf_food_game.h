@@ -104,13 +104,9 @@ private:
         BaseInput.OnFingerDown.Add(this, &WolfFoodGame::OnFingerDown);
         SteppedMiniGame::OnCreate();
 
+        // Beside the scene's ladders: the wrong sound, and the cub's sadness while nobody pulls.
         MisTapHelpInvoker.ActionRegistration(2, [this] { PlayActionSound(ActionSound::WrongAction); });
-        MisTapHelpInvoker.ActionRegistration(4, [this] { RepeatQuest(); });
         TimeHelpInvoker.ActionRegistration(5, [this] { WolfSad(); });
-        TimeHelpInvoker.ActionRegistration(7, [this] { RepeatQuest(); });
-        TimeHelpInvoker.ActionRegistration(
-            8, [this] { engine::PunchScale(_food, Vec3(1), 0.3f, {.Vibrato = 3, .Elasticity = 1}); });
-        TimeHelpInvoker.ActionRegistration(10, [this] { FingerHelp(); });
         TimeHelpInvoker.OnReset.Add(this, [this] { _sequence.Kill(); });
     }
 
@@ -248,6 +244,10 @@ private:
         MiniGameBase::GameOver();
     }
 
+    /// The food swells, to be pulled.
+    void PulseHelp() override { engine::PunchScale(_food, Vec3(1), 0.3f, {.Vibrato = 3, .Elasticity = 1}); }
+    void TaskHelp() override { RepeatQuest(); }
+
     void RepeatQuest()
     {
         if (std::exchange(_startRepeatQuest, true))
@@ -258,7 +258,7 @@ private:
 
     void WolfSad() const { PlayAnimationOnce(Data.Wolfing, AnimationWolfing::Sad, NameOf(AnimationWolfing::Idle)); }
 
-    void FingerHelp()
+    void FingerHelp() override
     {
         _sequence.Kill();
         Finger* finger = CommonData->Finger;

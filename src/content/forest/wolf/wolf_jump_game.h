@@ -28,7 +28,6 @@ private:
         BaseInput.OnClick.Add(this, &WolfJumpGame::OnClick);
         MisTapHelpInvoker.ActionRegistration(
             2, [this] { PlayActionSound(ActionSound::WrongAction, true); }, HintRepeat::Looped);
-        MisTapHelpInvoker.ActionRegistration(3, [this] { ShowLine(); });
         MisTapHelpInvoker.ActionRegistration(
             5,
             [this] {
@@ -42,8 +41,6 @@ private:
                 Say(Data.Quest);
         });
         TimeHelpInvoker.ActionRegistration(4, [this] { Sad(); });
-        TimeHelpInvoker.ActionRegistration(7, [this] { Say(Data.Quest); });
-        TimeHelpInvoker.ActionRegistration(9, [this] { ShowLine(); });
         TimeHelpInvoker.OnReset.Add(this, [this] { HideLine(); });
         MisTapHelpInvoker.OnReset.Add(this, [this] { HideLine(); });
     }
@@ -105,6 +102,10 @@ private:
         if (auto* clicked = hit.Hit3D.Attached<IClickedObject>())
             clicked->OnClick(this, AnimatedObjectClickBehaviour::AnimatedObjectClickArgs::DefaultClickEvent());
     }
+
+    // The scene's ladders show the line and say the task.
+    void FingerHelp() override { ShowLine(); }
+    void TaskHelp() override { Say(Data.Quest); }
 
     void ShowLine() const
     {
