@@ -136,15 +136,16 @@ protected:
     void PulseHelp(const TStep& step) override { Punch(step.Target, PulseShare * step.Target->LocalScale().y); }
     void FingerHelp(const TStep& step) override { this->ShowFingerAtPoint(FingerPoint(step), _fingerLoops); }
 
-    void AnswerHelp(AnswerHint hint) override
+    float AnswerHelp(AnswerHint hint) override
     {
         if (this->GameSteps.empty())
-            return;
+            return 0;
         switch (hint) {
         case AnswerHint::Finger:
         case AnswerHint::FingerLoop:
-            return this->ShowFingerAtPoint(FingerPoint(this->CurrentStep()), hint == AnswerHint::FingerLoop);
-        case AnswerHint::React: return React();
+            this->ShowFingerAtPoint(FingerPoint(this->CurrentStep()), hint == AnswerHint::FingerLoop);
+            return 0;
+        case AnswerHint::React: React(); return 0;
         default: return Base::AnswerHelp(hint);
         }
     }
