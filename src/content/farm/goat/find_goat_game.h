@@ -13,9 +13,19 @@ struct FindGoatGameData {
     SkeletonRenderer* GoatAnimation = nullptr;
 };
 
+/// Who hides under the next fresh heap.
+struct FindGoatGameStep {
+    SkeletonRenderer* Character = nullptr;
+    AudioNames Sound{};
+    Name TalkAnimationName;
+    Name IdleAnimationName;
+
+    RECORD_FIELDS(Required(Character), Sound, TalkAnimationName, IdleAnimationName)
+};
+
 /// Heaps of hay stand in the barn. The first fresh heap that the child lifts hides the first of the scene's steps, the
 /// second the next, and the last the goat, who walks out and ends the game. An opened heap shows its animal again.
-class FindGoatGame : public SteppedMiniGame<FindGoatGameData, HiddenAnimal> {
+class FindGoatGame : public SteppedMiniGame<FindGoatGameData, FindGoatGameStep> {
 public:
     void CheckFields() const override
     {
@@ -85,17 +95,19 @@ private:
         }
         PlayActionSound(ActionSound::RightAction);
         PlayShortParticlesAtPoint(point);
-        hay.AssignAnimationAndShow(_currentStep, onUp);
+        hay.AssignAnimationAndShow({_currentStep.Character, _currentStep.IdleAnimationName,
+                                    _currentStep.TalkAnimationName, _currentStep.Sound},
+                                   onUp);
     }
 
     void OnHayMovedUp(HayForHidding& hay)
     {
-        const HiddenAnimal& found = *hay.Data();
+        const HayForHiddingData& found = *hay.Data();
         if (found.Character == Data.GoatAnimation) {
             StartRoutine(GoatComesOut(hay));
             return;
         }
-        Say(found.Character, found.Sound, found.Talk, found.Idle,
+        Say(found.Character, found.Audio, found.AnimationTalk, found.AnimationIdle,
             [this, &hay] { hay.MoveDownHay([this](HayForHidding& down) { OnHayMovedDown(down); }, true); });
     }
 
@@ -107,7 +119,7 @@ private:
         goat->SetSortingLayer(SortingLayer::Game);
         goat->SetSortingOrder(GoatOrderOutside);
         hay.MoveDownHay({}, false);
-        co_await Saying(goat, _currentStep.Sound, _currentStep.Talk, _currentStep.Idle);
+        co_await Saying(goat, _currentStep.Sound, _currentStep.TalkAnimationName, _currentStep.IdleAnimationName);
         ToNextStep();
     }
 
@@ -156,7 +168,7 @@ private:
     bool _fingerShowProcess = false;
     std::vector<Tween> _tweens;
     PlaySoundScenario* _playSoundScenario = nullptr;
-    HiddenAnimal _currentStep;
+    FindGoatGameStep _currentStep;
 
     FIELDS(SteppedMiniGame, _hays)
 };

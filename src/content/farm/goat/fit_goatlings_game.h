@@ -153,7 +153,7 @@ class FitGoatlingsGame : public SteppedMiniGame<FitGoatlingsGameData, FitGoatlin
         auto* apple = Clone(_appleOrigin, _appleOrigin->GetNode()->Parent());
         apple->GetNode()->SetAngle(0);
         _sentApples.push_back(apple);
-        _ui.UpdateView(static_cast<int>(_sentApples.size()), step.ApplesCount);
+        UpdateGameUI();
 
         const Node* landing = step.ApplePoints.at(_sentApples.size() - 1);
         co_await Seconds(WindUpSeconds);
@@ -184,7 +184,13 @@ class FitGoatlingsGame : public SteppedMiniGame<FitGoatlingsGameData, FitGoatlin
             apple->Hide();
         }
         LoopAnimation(step.Character, step.IdleAnimationName);
+        CompleteCharacter();
+    }
+
+    void CompleteCharacter()
+    {
         _canTapGoatlings = true;
+        const FitGoatlingStep step = CurrentStep();
         Speak(step.Character, step.CompleteSound, step.TalkAnimationName, step.IdleAnimationName,
               [this](bool) { ToNextStep(); });
     }
@@ -272,6 +278,7 @@ class FitGoatlingsGame : public SteppedMiniGame<FitGoatlingsGameData, FitGoatlin
         _goatsTapCount = 0;
     }
 
+    void UpdateGameUI() const { _ui.UpdateView(static_cast<int>(_sentApples.size()), CurrentStep().ApplesCount); }
     void ObjectFingerHelp() const { ShowFingerAtPoint(_basket->GetNode()->Position(), true); }
 
     Basket* _basket = nullptr;

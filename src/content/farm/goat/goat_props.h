@@ -12,13 +12,11 @@ namespace content::goat {
 using namespace engine;
 
 /// Who hides under a heap of hay, and what they say when found.
-struct HiddenAnimal {
+struct HayForHiddingData {
     SkeletonRenderer* Character = nullptr;
-    AudioNames Sound{};
-    Name Talk;
-    Name Idle;
-
-    RECORD_FIELDS(Required(Character), Sound, Talk, Idle)
+    Name AnimationIdle;
+    Name AnimationTalk;
+    AudioNames Audio{};
 };
 
 /// A heap of hay that lifts to show the animal under it, and comes down over it again.
@@ -28,12 +26,12 @@ public:
 
     /// The hay itself, which moves and swells.
     Node* View() const { return _hay; }
-    const std::optional<HiddenAnimal>& Data() const { return _data; }
+    const std::optional<HayForHiddingData>& Data() const { return _data; }
     /// Once an animal has been put here it stays.
     bool IsBusy() const { return _data.has_value(); }
 
     /// Puts the animal under the hay, out of sight, and lifts the hay.
-    void AssignAnimationAndShow(HiddenAnimal data, Callback onUp)
+    void AssignAnimationAndShow(HayForHiddingData data, Callback onUp)
     {
         _data = std::move(data);
         _data->Character->GetNode()->SetPosition(_animalPosition->Position());
@@ -93,7 +91,7 @@ private:
     Node* _hay = nullptr;
     Node* _downHayPosition = nullptr;
     Node* _topHayPosition = nullptr;
-    std::optional<HiddenAnimal> _data;
+    std::optional<HayForHiddingData> _data;
 
     FIELDS(Component, Required(_animalPosition), Required(_hay), Required(_downHayPosition), Required(_topHayPosition))
 };

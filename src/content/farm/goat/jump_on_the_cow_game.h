@@ -90,7 +90,11 @@ class JumpOnTheCowGame : public MiniGame<JumpOnTheCowGameData> {
         co_await Perform(home);
         LoopAnimation(kid, AnimationGoatling::Idle);
         kid->SetSkeletonScale({-1, 1});
+        OnJumpCompleted();
+    }
 
+    void OnJumpCompleted()
+    {
         _currentGoatlingId = (_currentGoatlingId + 1) % Data.Goatlings.size();
         _isLockInput = false;
         TimeHelpInvoker.Reset();
@@ -98,7 +102,9 @@ class JumpOnTheCowGame : public MiniGame<JumpOnTheCowGameData> {
             GameOver();
     }
 
-    void FingerHelp() override
+    void FingerHelp() override { ObjectFingerHelp(); }
+
+    void ObjectFingerHelp()
     {
         Say(AudioNames::MOTHER_28);
         ShowFingerAtPoint(_helpFingerPosition->Position(), true);
