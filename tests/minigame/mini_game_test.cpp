@@ -192,11 +192,15 @@ TEST_F(MiniGameTest, AGameCompletesOncePerStartAndAResumeDoesNotWakeItsEnding)
 
     Start();
     EXPECT_TRUE(Game->IsEnabled());
+    // The end shut the game's input and its idle clock; the new start opens both again.
+    Game->TimeHelpInvoker.ActionRegistration(1, Note("hint"));
+    RunFor(1.5f);
+    EXPECT_THAT(Notes, ElementsAre("hint"));
     Game->PlayTaskSound(true, Note("task over"));
     Game->TerminateScenario();
     Step(2);
     EXPECT_EQ(Completions, 1);
-    EXPECT_THAT(Notes, ElementsAre("task over"));
+    EXPECT_THAT(Notes, ElementsAre("hint", "task over"));
 }
 
 TEST_F(MiniGameTest, AGameGivenNeitherServicesNorLinesIsSilentAndEnds)
@@ -385,6 +389,9 @@ TEST_F(MiniGameTest, WrongAnswersInARowBringTheirRungsAndOnlyTheFirstVoiceIsHear
         {"[{at: 2, give: [TryAgain]}, {every: 4, give: [TryAgain], hold: true}, {every: 1, give: [WrongSound]}]",
          {"1: WrongSound", "2: TryAgain", "3: WrongSound", "4: TryAgain held 2.5", "5: WrongSound", "6: WrongSound",
           "0:", "1: WrongSound"}},
+        // Begun again after the third, the count runs 1 to 3 over and over, and the try-again comes at each second.
+        {"[{at: 2, give: [TryAgain]}, {at: 3, give: [Restart]}]",
+         {"1:", "2: TryAgain", "3:", "1:", "2: TryAgain", "3:", "0:", "1:"}},
     };
     for (const auto& [ladder, notes] : cases) {
         SCOPED_TRACE(ladder);
