@@ -109,6 +109,8 @@ TEST_F(GameRules, WarmAndCold)
              {.Does = Idle(9.5f), .Finger = true},
              {.Does = Tap("Iron"), .Hears = "MOM_33", .Seconds = 5},
              {.Does = Listen("MOM_30")},
+             // The snowman has gone, and answers no longer.
+             {.Does = Tap("Snowman"), .Unheard = "MOM_34"},
              {.Does = Tap("IceCream"), .Hears = "MOM_34", .Seconds = 6},
              {.Does = Listen("MOM_31")},
              {.Does = Tap("Cat"), .Hears = "MOM_33", .Seconds = 8},
