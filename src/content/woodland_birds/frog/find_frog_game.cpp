@@ -3,6 +3,7 @@
 #include "content/woodland_birds/frog/frog_hop.h"
 #include "foundation/collections/pointers.h"
 #include "scenario/companion/tap_reactions.h"
+#include "scenario/steps/awaited_step.h"
 #include "scenario/steps/object_steps.h"
 
 namespace content::frog {

@@ -56,34 +56,24 @@ Routine ItemsGame::CatAction()
 Routine ItemsGame::SunAction()
 {
     Node* sun = _sun->GetNode();
-    const Completion gone;
-    Sequence(this)
-        .Append(TweenScale(sun, sun->LocalScale() * 1.5f, 0.7f))
-        .Append(TweenScale(sun, 0, 0.7f))
-        .OnComplete(gone.Callback());
-    co_await gone.Wait();
+    co_await Sequence(this).Append(TweenScale(sun, sun->LocalScale() * 1.5f, 0.7f)).Append(TweenScale(sun, 0, 0.7f));
 }
 
 Routine ItemsGame::SnowmanAction()
 {
     Node* snowman = _snowman->GetNode();
-    const Completion gone;
     const auto wobble = [snowman] {
         return TweenLocalRotate(snowman, 20, 0.5f).SetEase(Ease::InOutSine).SetLoops(2, Loop::Yoyo);
     };
-    Sequence(this).Append(wobble()).Append(wobble()).Append(TweenFade(_snowman, 0, 0.7f)).OnComplete(gone.Callback());
-    co_await gone.Wait();
+    co_await Sequence(this).Append(wobble()).Append(wobble()).Append(TweenFade(_snowman, 0, 0.7f));
 }
 
 Routine ItemsGame::IronAction()
 {
     Node* iron = _iron->GetNode();
-    const Completion gone;
-    Sequence(this)
+    co_await Sequence(this)
         .Append(ShakePosition(iron, Vec3(0.1f), 2.5f, {.Vibrato = 20, .Randomness = 90, .FadeOut = true}))
-        .Append(TweenScale(iron, 0, 0.4f))
-        .OnComplete(gone.Callback());
-    co_await gone.Wait();
+        .Append(TweenScale(iron, 0, 0.4f));
 }
 
 Routine ItemsGame::IceCreamAction()
@@ -91,9 +81,7 @@ Routine ItemsGame::IceCreamAction()
     _iceCreamDrops->Play();
     co_await Seconds(2);
     _iceCreamDrops->Stop();
-    const Completion gone;
-    TweenFade(_iceCream, 0, 1).OnComplete(gone.Callback());
-    co_await gone.Wait();
+    co_await TweenFade(_iceCream, 0, 1);
 }
 
 } // namespace content::frog
