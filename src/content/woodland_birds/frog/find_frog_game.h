@@ -9,6 +9,8 @@ namespace content::frog {
 
 using namespace minigame;
 
+struct FindFrogGameData {};
+
 /// A frog hidden behind its bush.
 struct HiddenFrog {
     /// Found by its own 2D collider.
@@ -23,7 +25,7 @@ struct HiddenFrog {
 
 /// Frogs hide behind bushes. A tapped frog's bush fades away, the frog croaks and the mother counts it; when all are
 /// found they hop out together.
-class FindFrogGame : public MiniGame<NoGameData, TapGame> {
+class FindFrogGame : public MiniGame<FindFrogGameData, TapGame> {
 public:
     void CheckFields() const override;
 

@@ -7,8 +7,6 @@
 
 namespace content::frog {
 
-using namespace engine;
-using namespace scenario;
 using namespace minigame;
 
 struct FrogGameContext : BaseContext {

@@ -13,7 +13,7 @@ void ItemsGame::OnInitialize()
 {
     AskingGame::OnInitialize();
     _catWalkTarget = _cat->GetNode()->Position() + Vec3(CatWalkAway, 0, 0);
-    _leaving = {
+    _objectDisappearActions = {
         {Data.Frog->GetNode(), [this] { return FrogAction(); }},
         {_cat->GetNode(), [this] { return CatAction(); }},
         {_sun->GetNode(), [this] { return SunAction(); }},
@@ -23,11 +23,11 @@ void ItemsGame::OnInitialize()
     };
 }
 
-Routine ItemsGame::Answering(templates::AskingStep step)
+Routine ItemsGame::Answering(ItemsGameStep step)
 {
     PlayActionSound(ActionSound::RightAction, true);
     co_await Saying(step.Answer);
-    co_await _leaving.at(Answered)();
+    co_await _objectDisappearActions.at(Answered)();
     ToNextStep();
 }
 

@@ -16,6 +16,9 @@ struct ItemsGameData {
     SkeletonRenderer* Frog = nullptr;
 };
 
+/// Something warm or something cold, by any of the things of that kind not gone yet.
+using ItemsGameStep = templates::AskingStep;
+
 /// The mother asks in turn for something warm and something cold, three times each. Each right thing leaves in its
 /// own way: the sun swells away, the iron shakes and shrinks, the cat walks off, the snowman wobbles and fades, the
 /// ice cream melts, and the frog croaks and hops away.
@@ -26,7 +29,7 @@ private:
     static constexpr float CatSpeed = 3;
 
     void OnInitialize() override;
-    Routine Answering(templates::AskingStep step) override;
+    Routine Answering(ItemsGameStep step) override;
     /// A wrong thing also takes the finger and the task away.
     void Refuse(const FingerHit& hit, Node* tapped) override;
 
@@ -44,7 +47,7 @@ private:
     SkeletonRenderer* _cat = nullptr;
     ParticleSystem* _iceCreamDrops = nullptr;
 
-    std::map<Node*, std::function<Routine()>> _leaving;
+    std::map<Node*, std::function<Routine()>> _objectDisappearActions;
     Vec3 _catWalkTarget{0};
 
     FIELDS(AskingGame, Required(_snowman), Required(_sun), Required(_iron), Required(_iceCream), Required(_cat),
