@@ -100,6 +100,8 @@ void MiniGameBase::StartScenario(Action completeAction)
     BeginRun(std::move(completeAction));
     _hasEnded = false;
     _isEnding = false;
+    if (std::exchange(_isShutByEnd, false))
+        AllowInput(true);
     Moves.Show();
     OnStartScenario();
     if (_hasEnded)
@@ -160,6 +162,7 @@ void MiniGameBase::GameOver()
     TerminateTaskSound();
     EndPlay();
     AllowInput(false);
+    _isShutByEnd = true;
     HideFinger();
     FinishRun();
 }

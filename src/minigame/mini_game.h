@@ -163,6 +163,8 @@ private:
     Tween _celebration;
     bool _hasEnded = false;
     bool _isEnding = false;
+    /// The last run's end shut the game's input: the next start opens it again.
+    bool _isShutByEnd = false;
     /// The task, the mother's phrases and the wrong-action sound share this gate.
     float _nextSoundTime = 0;
     float _nextWrongActionSoundTime = 0;

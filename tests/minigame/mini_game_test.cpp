@@ -186,11 +186,15 @@ TEST_F(MiniGameTest, AGameCompletesOncePerStartAndAResumeDoesNotWakeItsEnding)
 
     Start();
     EXPECT_TRUE(Game->IsEnabled());
+    // The end shut the game's input and its idle clock; the new start opens both again.
+    Game->TimeHelpInvoker.ActionRegistration(1, Note("hint"));
+    RunFor(1.5f);
+    EXPECT_THAT(Notes, ElementsAre("hint"));
     Game->PlayTaskSound(true, Note("task over"));
     Game->TerminateScenario();
     Step(2);
     EXPECT_EQ(Completions, 1);
-    EXPECT_THAT(Notes, ElementsAre("task over"));
+    EXPECT_THAT(Notes, ElementsAre("hint", "task over"));
 }
 
 TEST_F(MiniGameTest, AGameGivenNeitherServicesNorLinesIsSilentAndEnds)

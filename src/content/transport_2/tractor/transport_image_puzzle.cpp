@@ -19,8 +19,6 @@ void TransportImagePuzzle::OnInitializeHelpers()
 
 void TransportImagePuzzle::OnStartScenario()
 {
-    // The end of the picture before closed the game's own handlers and its idle clock: this one opens them again.
-    AllowInput(true);
     ImagePuzzleGame::OnStartScenario();
     if (HasEnded())
         return;
