@@ -25,8 +25,9 @@ ENUM(HintPreset, Usual, Pointing);
 
 /// What a wrong answer can bring: the task again, a try-again at once or at the mother's pace (`Comment`), the answer
 /// to a wrong move (`Incorrect`: a try-again at her pace or else the soft sound), the soft sound alone at once, the
-/// pulse, the finger once or tapping until a right answer, and the wrong answer's reaction.
-ENUM(AnswerHint, TaskSound, TryAgain, Comment, Incorrect, WrongSound, Pulse, Finger, FingerLoop, React);
+/// pulse, the finger once or tapping until a right answer, the wrong answer's reaction, and the count begun again after
+/// this answer (`Restart`: the next wrong one is the first again).
+ENUM(AnswerHint, TaskSound, TryAgain, Comment, Incorrect, WrongSound, Pulse, Finger, FingerLoop, React, Restart);
 
 /// A rung of the ladder of wrong answers in a row, counted from the last right one: at that count, or at every
 /// multiple of `every`. Of the rungs due at one count each gives what it names, but only the first sound is heard:

@@ -10,6 +10,10 @@ int HintedGame::WrongAnswer()
         if (count != rung.At && (rung.Every == 0 || count % rung.Every != 0))
             continue;
         for (const AnswerHint hint : rung.Give) {
+            if (hint == AnswerHint::Restart) {
+                _wrongAnswers = 0;
+                continue;
+            }
             const bool sounds = hint != AnswerHint::Pulse && hint != AnswerHint::Finger &&
                                 hint != AnswerHint::FingerLoop && hint != AnswerHint::React;
             if (sounds && std::exchange(spoken, true))
@@ -31,7 +35,8 @@ void HintedGame::AnswerHelp(AnswerHint hint)
     case AnswerHint::Pulse: PulseHelp(); break;
     case AnswerHint::Finger:
     case AnswerHint::FingerLoop: FingerHelp(); break;
-    case AnswerHint::React: break;
+    case AnswerHint::React:
+    case AnswerHint::Restart: break;
     }
 }
 

@@ -101,4 +101,27 @@ TEST_F(GameRules, WhoSaysThat)
                                                    });
 }
 
+TEST_F(GameRules, WhoSaysThatAsksAgainAtTheSecondWrongAnswerOfEachRow)
+{
+    // The animals grumble at every wrong answer; the second of a row brings a try-again and the question again, and
+    // after the fifth the row begins anew.
+    const Move wrong{.Does = Tap("Dog"), .Hears = "WrongAction", .TriedAgain = false};
+    const Move askedAgain{.Does = Tap("Dog"), .Hears = "Mother_45", .Seconds = 8, .TriedAgain = true};
+    const auto turn = [](std::string who, std::string answer) {
+        return std::vector<Move>{
+            {.Does = Tap(who), .Hears = "RightAction"}, {.Does = Listen(answer)}, {.Does = Listen("Mother_40")}};
+    };
+    std::vector<Move> moves{
+        {.Does = Listen("Mother_40")}, wrong, askedAgain, wrong, wrong, wrong, wrong, askedAgain, {.Does = Listen()}};
+    // The first wrong answer brought the cat's turn back, and the second one of the others, here the cow.
+    for (const auto& [who, answer] : {std::pair{"Cat", "Mother_44"},
+                                      {"Mouse", "Mother_41"},
+                                      {"Cow", "Mother_42"},
+                                      {"Dog", "Mother_43"},
+                                      {"Cat", "Mother_44"}})
+        std::ranges::copy(turn(who, answer), std::back_inserter(moves));
+    moves.push_back({.Does = Tap("Cow"), .Ends = true, .Seconds = 40});
+    Play({"Cow", "t1_c2_a1_p6_cow_sound", "Yard"}, moves);
+}
+
 } // namespace cow_rules_test

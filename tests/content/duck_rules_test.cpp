@@ -30,7 +30,8 @@ TEST_F(GameRules, FeedTheDucklings)
              {.Does = Tap("Ducklings/Big"),
               .Unheard = "DUCK_21",
               .Sees = {HeardTryAgain(), NotAt("Ducklings/Big", "EatPoint", 1)}},
-             {.Does = Tap("Duck"), .Unheard = "DUCK_21"},
+             // A wrong duckling weighs as two wrong taps: at the fourth the request is heard again.
+             {.Does = Tap("Duck"), .Hears = "MOTHER_20", .Unheard = "DUCK_21"},
              {.Does = TapNothing(), .Unheard = "DUCK_21"},
              {.Does = Tap("Ducklings/Little"), .Hears = "DUCK_21", .Seconds = 10},
              {.Does = Listen("MOTHER_25")},

@@ -378,6 +378,9 @@ TEST_F(MiniGameTest, WrongAnswersInARowBringTheirRungsAndOnlyTheFirstVoiceIsHear
          {"1: React TryAgain Finger", "2: React TryAgain Finger", "3: React TryAgain Finger",
           "4: React TryAgain Finger", "5: React TryAgain Finger", "6: React TryAgain Finger",
           "0:", "1: React TryAgain Finger"}},
+        // Begun again after the third, the count runs 1 to 3 over and over, and the try-again comes at each second.
+        {"[{at: 2, give: [TryAgain]}, {at: 3, give: [Restart]}]",
+         {"1:", "2: TryAgain", "3:", "1:", "2: TryAgain", "3:", "0:", "1:"}},
     };
     for (const auto& [ladder, notes] : cases) {
         SCOPED_TRACE(ladder);

@@ -67,7 +67,7 @@ private:
 
     void OnStartScenario() override
     {
-        _finger->TapOnceAt(_guideColor->Position(), GuideFingerSeconds);
+        HintFinger()->TapOnceAt(_guideColor->Position(), GuideFingerSeconds);
         Ring(VoiceSource());
     }
 
@@ -88,7 +88,7 @@ private:
     void Choose(const ColorSettings& settings)
     {
         if (!std::exchange(_isFingerHide, true))
-            _finger->Hide();
+            HintFinger()->Hide();
         PlayActionSound(ActionSound::RightAction, true);
 
         _coloringTween.Kill();
@@ -136,7 +136,6 @@ private:
     /// Whose material is painted: "_Color" at the top and "_Color2" at the bottom.
     Renderer* _bellMaterial = nullptr;
     Animator* _animator = nullptr;
-    Finger* _finger = nullptr;
     Node* _guideColor = nullptr;
     /// The cow whose own bell takes each colour too, if any.
     SkeletonRenderer* _wearer = nullptr;
@@ -149,8 +148,7 @@ private:
     float _voiceTime = 0;
     std::optional<engine::Color> _paintedColor;
 
-    FIELDS(MiniGameBase, Required(_bellMaterial), Required(_animator), Required(_finger), Required(_guideColor),
-           _wearer)
+    FIELDS(MiniGameBase, Required(_bellMaterial), Required(_animator), Required(_guideColor), _wearer)
 };
 
 REGISTER_TYPE(ColorItem);

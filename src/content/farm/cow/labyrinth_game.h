@@ -165,7 +165,7 @@ class LabyrinthGame : public MiniGame<LabyrinthGameData> {
         _missClickCount = -1;
         Say(AudioNames::Mother_12);
         const Node* cow = _cow->GetNode();
-        _finger->ShowDrag(cow->Position(), cow->Right() * HintStrokeLength);
+        HintFinger()->ShowDrag(cow->Position(), cow->Right() * HintStrokeLength);
     }
 
     /// Null when that animation is playing already.
@@ -194,7 +194,6 @@ class LabyrinthGame : public MiniGame<LabyrinthGameData> {
     SkeletonRenderer* _cow = nullptr;
     /// In walking order. She cannot turn by a right angle or more from one to the next.
     std::vector<SpriteRenderer*> _wayPoints;
-    Finger* _finger = nullptr;
     BarnClick* _barnClick = nullptr;
 
     PlaySoundScenario* _playSoundScenario = nullptr;
@@ -206,7 +205,7 @@ class LabyrinthGame : public MiniGame<LabyrinthGameData> {
     /// Whether she has walked during this press.
     bool _isMove = false;
 
-    FIELDS(MiniGameBase, Required(_cow), Required(_wayPoints), Required(_finger), Required(_barnClick))
+    FIELDS(MiniGameBase, Required(_cow), Required(_wayPoints), Required(_barnClick))
 };
 
 REGISTER_TYPE(BarnClick);

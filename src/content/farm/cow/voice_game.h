@@ -18,12 +18,8 @@ constexpr float HoleLeanDegrees = 30;
 constexpr float HiderAlpha = 0.4f;
 constexpr float HiderFadeSeconds = 0.4f;
 
-// Which wrong answer in a row does what.
-constexpr int WrongAnswerThatRepeatsTheTurn = 1;
-constexpr int WrongAnswerThatAddsAnother = 2;
-constexpr int WrongAnswerThatAsksAgain = 2;
+/// The wrong answer in a row at which the animals are sad, not only cross.
 constexpr int WrongAnswerThatSaddens = 4;
-constexpr int WrongAnswersInACycle = 5;
 
 constexpr Vec2 PointAboveFeet{0, 1};
 constexpr float PointSeconds = 1;
@@ -61,6 +57,9 @@ private:
     FIELDS(SquashOnTap, Required(_notesParticle))
 };
 
+/// What a wrong answer queues: its own turn again, or one of the others.
+ENUM(AddedTurn, Same, Other);
+
 /// One turn of the voice game.
 struct GameRecordingStep {
     SkeletonRenderer* Target = nullptr;
@@ -74,7 +73,8 @@ struct GameRecordingStep {
     RECORD_FIELDS(Required(Target), RightPhrase, VoiceRecord, TalkAnimation, IdleAnimation)
 };
 
-/// The child hears a call, and taps the animal that makes it. Wrong answers add turns, for more practice.
+/// The child hears a call, and taps the animal that makes it. Wrong answers add turns, for more practice: the scene
+/// says which, by their count in a row, beside its ladder of wrong answers.
 class VoiceGame : public SteppedMiniGame<NoGameData, GameRecordingStep*, HintedGame> {
     static constexpr float ButtonHiddenY = -10;
     static constexpr float ButtonRiseSeconds = 0.3f;
@@ -111,7 +111,7 @@ class VoiceGame : public SteppedMiniGame<NoGameData, GameRecordingStep*, HintedG
     void PulseHelp() override { Flash(CurrentStep()->Target); }
     void FingerHelp() override
     {
-        _finger->TapOnceAt(Vec2(CurrentStep()->Target->GetNode()->Position()) + PointAboveFeet, PointSeconds);
+        HintFinger()->TapOnceAt(Vec2(CurrentStep()->Target->GetNode()->Position()) + PointAboveFeet, PointSeconds);
     }
 
     void GameOver() override
@@ -175,46 +175,37 @@ class VoiceGame : public SteppedMiniGame<NoGameData, GameRecordingStep*, HintedG
         AllowInput(false);
         HiderEnabled(true);
         SetupHole(turn->Target->GetNode());
-        _wrongAnswerCount = 0;
+        RightAnswer();
 
         const float praiseEnds = PlayPraise();
         const float answerEnds = praiseEnds + LengthOf(ClipOf(turn->RightPhrase));
         const float callEnds = answerEnds + LengthOf(ClipOf(turn->VoiceRecord));
         _voiceTween.Kill();
         _voiceTween = After(praiseEnds, [this, turn] { Say(turn->RightPhrase); });
-        After(answerEnds, [this, turn] { LetTheAnimalSpeak(turn); });
+        After(answerEnds,
+              [this, turn] { Say(turn->Target, turn->VoiceRecord, turn->TalkAnimation, turn->IdleAnimation); });
         After(callEnds, [this] { ToNextStep(); });
     }
 
-    void LetTheAnimalSpeak(const GameRecordingStep* turn)
+    /// The try-again of the scene's ladder asks the question again after it.
+    void AnswerHelp(AnswerHint hint) override
     {
-        turn->Target->PlayLooped(turn->TalkAnimation);
-        After(Say(turn->VoiceRecord), [turn] { turn->Target->PlayLooped(turn->IdleAnimation); });
+        if (hint == AnswerHint::TryAgain)
+            return RepeatQuest(CurrentStep(), PlayTryAgain());
+        SteppedMiniGame::AnswerHelp(hint);
     }
 
     void RefuseAnswer(GameRecordingStep* turn)
     {
-        ++_wrongAnswerCount;
-        if (_wrongAnswerCount == WrongAnswerThatAsksAgain)
-            RepeatQuest(turn, PlayTryAgain());
-        for (Reaction* reaction : _wrongAnswerCount == WrongAnswerThatSaddens ? _sadReactions : _negativeReactions)
+        const int count = WrongAnswer();
+        for (Reaction* reaction : count == WrongAnswerThatSaddens ? _sadReactions : _negativeReactions)
             reaction->PlayReaction();
         PlayActionSound(ActionSound::WrongAction, true);
-        _wrongAnswerCount %= WrongAnswersInACycle;
-        if (_addedStepsCount < _addThreshold)
-            AddGameStep(turn);
-    }
-
-    void AddGameStep(GameRecordingStep* turn)
-    {
-        if (_wrongAnswerCount == WrongAnswerThatRepeatsTheTurn) {
-            GameSteps.push_back(turn);
-            ++_addedStepsCount;
-        } else if (_wrongAnswerCount == WrongAnswerThatAddsAnother) {
-            const auto turns = foundation::AddressesOf<GameRecordingStep>(Steps);
-            GameSteps.push_back(foundation::Feature::Some(foundation::Feature::Distinct(turns, {turn})));
-            ++_addedStepsCount;
-        }
+        if (_addedStepsCount >= _addThreshold || count > std::ssize(_addedTurns))
+            return;
+        ++_addedStepsCount;
+        const auto others = foundation::Feature::Distinct(foundation::AddressesOf<GameRecordingStep>(Steps), {turn});
+        GameSteps.push_back(_addedTurns[count - 1] == AddedTurn::Same ? turn : foundation::Feature::Some(others));
     }
 
     void HiderEnabled(bool isOn)
@@ -231,9 +222,6 @@ class VoiceGame : public SteppedMiniGame<NoGameData, GameRecordingStep*, HintedG
         _hole->SetAngle(Sign(_hole->LocalPosition().x) * HoleLeanDegrees);
     }
 
-    /// On the game's clock, so that nobody speaks under the pause menu.
-    Tween After(float seconds, Action action) { return Delay(this, seconds, std::move(action)); }
-
     /// Dims all but what lies in the `_hole`.
     Renderer* _grayHider = nullptr;
     Node* _hole = nullptr;
@@ -242,18 +230,17 @@ class VoiceGame : public SteppedMiniGame<NoGameData, GameRecordingStep*, HintedG
     std::vector<Reaction*> _sadReactions;
     /// The most turns that wrong answers may add.
     int _addThreshold = 0;
-    Finger* _finger = nullptr;
+    /// What the first wrong answer in a row queues, the second, and so on; those after the list queue nothing.
+    std::vector<AddedTurn> _addedTurns;
 
     ClickedAnimalArgs _animatedObjectClickArgs = ClickedAnimalArgs::DefaultClickEvent();
     Vec3 _recordingButtonStartPosition{};
     /// The mother's next line, which anything newer that she has to say cancels.
     Tween _voiceTween;
-    /// Since the last right answer.
-    int _wrongAnswerCount = 0;
     int _addedStepsCount = 0;
 
     FIELDS(SteppedMiniGame, Required(_grayHider), Required(_hole), Required(_recordingButton), _negativeReactions,
-           _sadReactions, _addThreshold, Required(_finger))
+           _sadReactions, _addThreshold, _addedTurns)
 };
 
 REGISTER_TYPE(VoiceButton);

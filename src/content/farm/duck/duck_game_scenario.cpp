@@ -49,8 +49,7 @@ class DuckGameScenario : public GameScenario<DuckGameContext> {
         Defaults.FadeInDelay = 1;
         if (Context.Ducklings.size() < DucklingsFitGamePoints.size())
             throw std::invalid_argument("the duck has three ducklings");
-        if (Context.Finger)
-            Context.Finger->GetNode()->SetLocalScale(Context.Finger->GetNode()->LocalScale() * 0.6f);
+        Defaults.FingerScale = 0.6f;
         MeetTheDuck();
         CatchFish();
         WalkLikeADuck();

@@ -51,7 +51,8 @@ Routine FeedDucklingsGame::Answering(templates::AskingStep step)
     auto* duckling = step.Target->Attached<SkeletonRenderer>();
     const Vec2 home = step.Target->Position();
 
-    co_await WalkTo(duckling, _ducklingEatPoint->Position());
+    co_await Walking(duckling, _ducklingEatPoint->Position(), AnimationDuckling::Walk, AnimationDuckling::Idle,
+                     WalkSpeed, NormalWalkSpeed);
     const Completion said;
     Say(_duck, step.Answer, AnimationDuck::Talk, NameOf(AnimationDuck::Idle), said.Callback());
     co_await PerformAnimation(duckling, AnimationDuckling::Eat);
@@ -63,24 +64,9 @@ Routine FeedDucklingsGame::Answering(templates::AskingStep step)
     co_await said.Wait();
 
     duckling->SetSkeletonScaleX(-1);
-    co_await WalkTo(duckling, home);
+    co_await Walking(duckling, home, AnimationDuckling::Walk, AnimationDuckling::Idle, WalkSpeed, NormalWalkSpeed);
     duckling->SetSkeletonScaleX(1);
     ToNextStep();
-}
-
-Routine FeedDucklingsGame::WalkTo(SkeletonRenderer* duckling, Vec2 point)
-{
-    // Made before the await: GCC destroys a temporary record of an awaited expression twice.
-    IGameScenario* walk = Make<SkeletonMoveScenario>(SkeletonMoveScenarioData{
-        .Target = duckling,
-        .Point = Vec3(point, duckling->GetNode()->Position().z),
-        .StartAnimation = AnimationDuckling::Walk,
-        .EndAnimation = AnimationDuckling::Idle,
-        .Speed = WalkSpeed,
-        .NormalSpeed = NormalWalkSpeed,
-        .WaitForEnd = true,
-    });
-    co_await Perform(walk);
 }
 
 void FeedDucklingsGame::ResetHelpers()

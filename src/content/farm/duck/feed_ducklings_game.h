@@ -27,8 +27,13 @@ private:
     Routine Answering(templates::AskingStep step) override;
     void ResetHelpers() override;
     void PulseHelp(const templates::AskingStep&) override { PlayAll(AnimationDuck::Sad, AnimationDuckling::Sad); }
+    /// The request again, heard over the answer to a wrong tap that comes just before it.
+    void TaskHelp() override
+    {
+        if (!GameSteps.empty())
+            PlayTaskSound(true);
+    }
 
-    Routine WalkTo(SkeletonRenderer* duckling, Vec2 point);
     void PlayAll(AnimationDuck duck, AnimationDuckling duckling) const;
 
     SkeletonRenderer* _duck = nullptr;

@@ -12,15 +12,6 @@ void FishingGame::CheckFields() const
         throw std::invalid_argument("the duck and the fish each swim between two ends");
 }
 
-void FishingGame::OnInitializeHelpers()
-{
-    RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 7}, {});
-    MisTapHelpInvoker.ActionRegistration(WrongTapsForTryAgain, [this] {
-        PlayIncorrectSound();
-        MisTapHelpInvoker.Reset();
-    });
-}
-
 void FishingGame::OnStartScenario()
 {
     TapGame::OnStartScenario();
@@ -143,6 +134,7 @@ void FishingGame::CatchFish()
     const bool last = Moves.Count();
     TerminateTaskSound();
     ResetHelpers();
+    RightAnswer();
     _mistapsOnAir = 0;
     _fishBubbles->Stop();
     PlayPraise();

@@ -30,9 +30,7 @@ private:
     static constexpr float WaterSlowing = 1.5f;
     static constexpr float CaughtSlowing = 0.1f;
     static constexpr int TapsOnNothingForHelp = 5;
-    static constexpr int WrongTapsForTryAgain = 4;
 
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
     void OnTap(const FingerHit& hit) override;
@@ -49,7 +47,8 @@ private:
     void TapOnNothing();
     void CatchFish();
     void SwimOn();
-    void CountWrongTap() { MisTapHelpInvoker.MisTap(); }
+    /// The scene's ladder of wrong taps in a row, which a catch begins again.
+    void CountWrongTap() { WrongAnswer(); }
 
     SkeletonRenderer* _fish = nullptr;
     ParticleSystem* _fishBubbles = nullptr;

@@ -9,10 +9,6 @@
 namespace content::hen {
 namespace {
 
-constexpr int HatchMissesUntilSad = 1;
-constexpr int HatchMissesUntilFinger = 5;
-constexpr float HatchSecondsUntilSad = 5;
-constexpr float HatchSecondsUntilFinger = 7;
 /// Every so many misses, from the first, the mother says to try again.
 constexpr int MissesPerTryAgain = 4;
 constexpr float HatchEggShakeStrength = 0.2f;
@@ -31,18 +27,6 @@ constexpr float ChickSpeed = 3;
 constexpr float SlowestChickPace = 0.9f;
 constexpr float QuickestChickPace = 1.1f;
 constexpr float SecondsFromPraiseToEnd = 1;
-
-// Built outside the routines: a temporary with a name in it does not survive a suspension there.
-IGameScenario* ChickWalk(SkeletonRenderer* chick, const Node* to)
-{
-    return Make<SkeletonMoveScenario>(SkeletonMoveScenarioData{.Target = chick,
-                                                               .Point = to->Position(),
-                                                               .StartAnimation = AnimationChicken::Walk,
-                                                               .EndAnimation = NameOf(AnimationChicken::Idle),
-                                                               .Speed = ChickSpeed,
-                                                               .NormalSpeed = 1,
-                                                               .WaitForEnd = true});
-}
 
 } // namespace
 
@@ -70,24 +54,18 @@ void CrashEggsGame::OnInitialize()
         if (chick->Skeleton()->DurationOf(AnimationChicken::Jump) >= SecondsUntilJumpOut + JumpOutSeconds)
             throw std::invalid_argument("a chick's jump lasts until after it has cheeped");
     }
-    MisTapHelpInvoker.ActionRegistration(HatchMissesUntilSad, [this] { Sadden(); });
-    MisTapHelpInvoker.ActionRegistration(HatchMissesUntilFinger, [this] { ShowFinger(); });
-    TimeHelpInvoker.ActionRegistration(HatchSecondsUntilSad, [this] { Sadden(); });
-    TimeHelpInvoker.ActionRegistration(HatchSecondsUntilFinger, [this] { ShowFinger(); });
 }
 
 void CrashEggsGame::OnStartScenario()
 {
     _isInputLock = true;
-    StartRoutine(CrashEgg(Data.Eggs.at(0), [this] { PlayStartSpeech(); }));
-}
-
-void CrashEggsGame::PlayStartSpeech()
-{
-    Say(AudioNames::MOTHER_18, [this] {
-        TimeHelpInvoker.Reset();
-        _isInputLock = false;
-    });
+    // The first egg opens by itself, and then the mother says what to do.
+    StartRoutine(CrashEgg(Data.Eggs.at(0), [this] {
+        Say(AudioNames::MOTHER_18, [this] {
+            TimeHelpInvoker.Reset();
+            _isInputLock = false;
+        });
+    }));
 }
 
 void CrashEggsGame::OnFrame()
@@ -141,8 +119,8 @@ Routine CrashEggsGame::CrashEgg(SkeletonRenderer* egg, Action onCompleted)
     Say(chickSkeleton, AudioNames::CHICKENS_19, AnimationChicken::IdleSqueak, NameOf(AnimationChicken::Idle),
         cheeped.Callback());
     co_await cheeped.Wait();
-    IGameScenario* walk = ChickWalk(chickSkeleton, _chickenPoints.at(index));
-    co_await Perform(walk);
+    co_await Walking(chickSkeleton, _chickenPoints.at(index)->Position(), AnimationChicken::Walk,
+                     AnimationChicken::Idle, ChickSpeed, 1);
     chickSkeleton->SetSkeletonScaleX(-1);
     chickSkeleton->SetTimeScale(Random::Range(SlowestChickPace, QuickestChickPace));
     co_await jumped.Wait();
@@ -202,18 +180,13 @@ void CrashEggsGame::PlayChickensAnimation(const Name& animation) const
     }
 }
 
-void CrashEggsGame::Sadden() const
+void CrashEggsGame::PulseHelp()
 {
     PlayChickensAnimation(NameOf(AnimationHen::Sad));
-    PlayEggsAnimation();
-}
-
-void CrashEggsGame::PlayEggsAnimation() const
-{
     ShakeEggs(Data.Eggs, HatchEggShakeStrength, HatchEggShakeVibrato);
 }
 
-void CrashEggsGame::ShowFinger() const
+void CrashEggsGame::FingerHelp()
 {
     for (const SkeletonRenderer* egg : Data.Eggs) {
         if (egg->IsEnabled())

@@ -42,14 +42,13 @@ private:
     Routine CrashEgg(SkeletonRenderer* egg, Action onCompleted);
     Routine Hop(SkeletonRenderer* egg, Vec3 to);
     Routine JumpOut(SkeletonRenderer* egg, Chicken* chick);
-    void PlayStartSpeech();
     void TryFinishGame();
 
     void PlayChickensAnimation(const Name& animation) const;
-    void PlayEggsAnimation() const;
-    void ShowFinger() const;
-    /// The hints of a child who is stuck: sad chicks and shaking eggs.
-    void Sadden() const;
+    /// The finger at an egg still to open.
+    void FingerHelp() override;
+    /// Sad chicks and shaking eggs.
+    void PulseHelp() override;
 
     std::vector<Chicken*> _chickens;
     std::vector<Node*> _chickenPoints;

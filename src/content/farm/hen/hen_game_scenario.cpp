@@ -18,7 +18,6 @@ class HenGameScenario : public GameScenario<HenGameContext> {
     using enum AudioNames;
     using enum AnimationTumo;
 
-    static constexpr float TumoSpeed = 3;
     static constexpr WalkOptions HenPace{.Speed = 3, .NormalSpeed = 1.5f};
 
     static constexpr Vec2 CameraIntro1{0, 0.2f};
@@ -41,6 +40,7 @@ class HenGameScenario : public GameScenario<HenGameContext> {
     void Initialize() override
     {
         Defaults.LevelPrefix = "t1_c4_a1_";
+        Defaults.WalkSpeed = Defaults.NormalWalkSpeed = 3;
         MeetTheHen();
         FindTheNests();
         HatchTheChicks();
@@ -48,45 +48,43 @@ class HenGameScenario : public GameScenario<HenGameContext> {
 
     void MeetTheHen()
     {
-        const WalkOptions tumoPace{.Speed = TumoSpeed, .NormalSpeed = TumoSpeed};
-        Add(Level(
-            "p2_hen_intro",
-            {
-                Do([this] { PlaceCamera(CameraIntro1); }),
-                Wait(1),
-                Together({AnimateOnce(Context.Tumo, Sit_Feather_Take), Hide(Context.Feather, 0.65f)}),
-                Talk(Context.Tumo, KID_01, Sit_Feather_Talk, {.Idle = Sit_Feather, .HoldPrevious = true}),
-                Voice(MOTHER_02),
-                Talk(Context.Tumo, KID_03, Sit_Feather_Talk, {.Idle = Sit_Feather, .HoldPrevious = true}),
-                Voice(MOTHER_04),
-                LookAt(Context.Tumo, AnyNode(Context.BrownHen),
-                       {.Space = BoneOverrideSpace::World, .FadeIn = 0.5f, .FadeOut = 0.5f}),
-                WalkTo(Context.BrownHen, BrownHenIntro1, AnimationHen::Walk, {}, HenPace),
-                Talk(Context.BrownHen, BROWN_HEN_05, AnimationHen::IdleTalk),
-                Together({
-                    Voice(MOTHER_06),
-                    InTurn({FaceRight(Context.Tumo), WalkTo(Context.Tumo, TumoIntro1, Walk, {}, tumoPace)}),
-                }),
-                Talk(Context.Tumo, KID_07, Idle_Talk),
-                Together({
-                    Voice(MOTHER_08),
-                    WalkTo(Context.BrownHen, BrownHenIntro1_2, AnimationHen::Walk, {}, HenPace),
-                    InTurn({Wait(1.5f), FaceLeft(Context.Tumo), AnimateOnce(Context.Tumo, Idle_Surprise),
-                            Animate(Context.Tumo, Idle)}),
-                }),
-                Talk(Context.BrownHen, BROWN_HEN_09, AnimationHen::IdleTalk),
-                LookAway(Context.Tumo),
-                Wait(2),
-                Together({
-                    Voice(MOTHER_10),
-                    InTurn({Wait(1), FaceRight(Context.BrownHen),
-                            WalkTo(Context.BrownHen, BrownHenIntro1_3, AnimationHen::Walk, {}, HenPace),
-                            FaceLeft(Context.BrownHen)}),
-                    InTurn({Wait(2), FaceLeft(Context.Tumo), WalkTo(Context.Tumo, TumoIntro1_2, Walk, {}, tumoPace)}),
-                }),
-                Ambience(EnvironmentSoundType::Barn, 2),
-                FadeOut(),
-            }));
+        Add(Level("p2_hen_intro",
+                  {
+                      Do([this] { PlaceCamera(CameraIntro1); }),
+                      Wait(1),
+                      Together({AnimateOnce(Context.Tumo, Sit_Feather_Take), Hide(Context.Feather, 0.65f)}),
+                      Talk(Context.Tumo, KID_01, Sit_Feather_Talk, {.Idle = Sit_Feather, .HoldPrevious = true}),
+                      Voice(MOTHER_02),
+                      Talk(Context.Tumo, KID_03, Sit_Feather_Talk, {.Idle = Sit_Feather, .HoldPrevious = true}),
+                      Voice(MOTHER_04),
+                      LookAt(Context.Tumo, AnyNode(Context.BrownHen),
+                             {.Space = BoneOverrideSpace::World, .FadeIn = 0.5f, .FadeOut = 0.5f}),
+                      WalkTo(Context.BrownHen, BrownHenIntro1, AnimationHen::Walk, {}, HenPace),
+                      Talk(Context.BrownHen, BROWN_HEN_05, AnimationHen::IdleTalk),
+                      Together({
+                          Voice(MOTHER_06),
+                          InTurn({FaceRight(Context.Tumo), WalkTo(Context.Tumo, TumoIntro1, Walk)}),
+                      }),
+                      Talk(Context.Tumo, KID_07, Idle_Talk),
+                      Together({
+                          Voice(MOTHER_08),
+                          WalkTo(Context.BrownHen, BrownHenIntro1_2, AnimationHen::Walk, {}, HenPace),
+                          InTurn({Wait(1.5f), FaceLeft(Context.Tumo), AnimateOnce(Context.Tumo, Idle_Surprise),
+                                  Animate(Context.Tumo, Idle)}),
+                      }),
+                      Talk(Context.BrownHen, BROWN_HEN_09, AnimationHen::IdleTalk),
+                      LookAway(Context.Tumo),
+                      Wait(2),
+                      Together({
+                          Voice(MOTHER_10),
+                          InTurn({Wait(1), FaceRight(Context.BrownHen),
+                                  WalkTo(Context.BrownHen, BrownHenIntro1_3, AnimationHen::Walk, {}, HenPace),
+                                  FaceLeft(Context.BrownHen)}),
+                          InTurn({Wait(2), FaceLeft(Context.Tumo), WalkTo(Context.Tumo, TumoIntro1_2, Walk)}),
+                      }),
+                      Ambience(EnvironmentSoundType::Barn, 2),
+                      FadeOut(),
+                  }));
     }
 
     void FindTheNests()
@@ -94,10 +92,7 @@ class HenGameScenario : public GameScenario<HenGameContext> {
         Add({
             Checkpoint(),
             FadeInAt(GameCameraPoint, [this] { Place(Context.BrownHen, BrownHenMatchEggs); }),
-            GameLevel("p3_hen_nest", Play(Context.MatchEggsGame, {.BrownHen = Context.BrownHen,
-                                                                  .WhiteHen = Context.SpottedHen,
-                                                                  .BrownEggs = Context.BrownEggs,
-                                                                  .WhiteEggs = Context.WhiteEggs})),
+            GameLevel("p3_hen_nest", Play(Context.MatchEggsGame)),
             Voice(MOTHER_17),
         });
     }

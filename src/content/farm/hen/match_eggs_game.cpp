@@ -11,31 +11,17 @@ namespace {
 
 using enum AnimationHen;
 
-constexpr int NestMissesUntilFinger = 5;
-constexpr float NestSecondsUntilSad = 4;
-constexpr float NestSecondsUntilTaskAgain = 7;
 constexpr float NestSecondsUntilEggsShake = 10;
-constexpr float NestSecondsUntilFinger = 15;
 constexpr float NestEggShakeStrength = 0.4f;
 constexpr int NestEggShakeVibrato = 10;
 
-IGameScenario* HenWalk(SkeletonRenderer* hen, const Node* to, AnimationHen then)
-{
-    return Make<SkeletonMoveScenario>(SkeletonMoveScenarioData{.Target = hen,
-                                                               .Point = to->Position(),
-                                                               .StartAnimation = Walk,
-                                                               .EndAnimation = NameOf(then),
-                                                               .Speed = 3,
-                                                               .NormalSpeed = 1.5f,
-                                                               .WaitForEnd = true});
-}
-
-IGameScenario* HenWalk(SkeletonRenderer* hen, Vec3 to)
+/// To the point's own depth, which is the nest's when she goes to one.
+IGameScenario* HenWalk(SkeletonRenderer* hen, Vec3 to, AnimationHen then = Idle)
 {
     return Make<SkeletonMoveScenario>(SkeletonMoveScenarioData{.Target = hen,
                                                                .Point = to,
                                                                .StartAnimation = Walk,
-                                                               .EndAnimation = NameOf(Idle),
+                                                               .EndAnimation = NameOf(then),
                                                                .Speed = 3,
                                                                .NormalSpeed = 1.5f,
                                                                .WaitForEnd = true});
@@ -49,28 +35,25 @@ REGISTER_TYPE(MatchEggsGame);
 void MatchEggsGame::OnInitialize()
 {
     InitializeSteps();
-    MisTapHelpInvoker.ActionRegistration(NestMissesUntilFinger, [this] { ShowFinger(); });
-    TimeHelpInvoker.ActionRegistration(NestSecondsUntilSad, [this] { PlaySadAnimation(); });
-    TimeHelpInvoker.ActionRegistration(NestSecondsUntilTaskAgain, [this] { RepeatTask(); });
-    TimeHelpInvoker.ActionRegistration(NestSecondsUntilEggsShake, [this] { PlayEggsAnimation(); });
-    TimeHelpInvoker.ActionRegistration(NestSecondsUntilFinger, [this] { ShowFinger(); });
-}
-
-void MatchEggsGame::InitializeSteps()
-{
-    using enum AudioNames;
-    GameSteps = {
-        {Data.BrownHen, _brownEggsNest, BROWN_HEN_11, {BROWN_HEN_12, BROWN_HEN_13}, Data.BrownEggs},
-        {Data.WhiteHen, _whiteEggsNest, SPOTTED_HEN_14, {SPOTTED_HEN_15, SPOTTED_HEN_16}, Data.WhiteEggs},
-    };
+    // Between the scene's hints: the eggs of the nest that is looked for shake.
+    TimeHelpInvoker.ActionRegistration(NestSecondsUntilEggsShake, [this] {
+        ShakeEggs(CurrentStep().Eggs, NestEggShakeStrength, NestEggShakeVibrato);
+    });
 }
 
 void MatchEggsGame::OnStartScenario()
 {
-    _hensWithoutNest = {Data.BrownHen, Data.WhiteHen};
-    _brownEggsNest->GetNode()->SetActive(true);
-    _whiteEggsNest->GetNode()->SetActive(true);
+    _hensWithoutNest.clear();
+    for (const MatchEggsGameStep& step : Steps)
+        _hensWithoutNest.push_back(step.Hen);
+    ShowNests(true);
     InitializeStep();
+}
+
+void MatchEggsGame::ShowNests(bool show) const
+{
+    for (const MatchEggsGameStep& step : Steps)
+        step.Home->GetNode()->SetActive(show);
 }
 
 void MatchEggsGame::InitializeStep()
@@ -101,7 +84,7 @@ void MatchEggsGame::OnFrame()
     const MatchEggsGameStep step = CurrentStep();
     if (auto* click = hit.Attached<AnimatedObjectClick>()) {
         SkeletonRenderer* tapped = click->SkeletonComponent();
-        if (tapped == Data.BrownHen || tapped == Data.WhiteHen) {
+        if (std::ranges::count(Steps, tapped, &MatchEggsGameStep::Hen) > 0) {
             if (tapped == step.Hen)
                 StopTaskVoice();
             click->OnClick(this, AnimatedObjectClickBehaviour::AnimatedObjectClickArgs::DefaultClickEvent());
@@ -126,9 +109,9 @@ Routine MatchEggsGame::RightDecision(MatchEggsGameStep step)
 {
     std::erase(_hensWithoutNest, step.Hen);
     const float facing = step.Hen->SkeletonScale().x;
-    co_await Perform(HenWalk(step.Hen, step.Home->ApproximationPoint(), Idle));
+    co_await Perform(HenWalk(step.Hen, step.Home->ApproximationPoint()->Position()));
     step.Hen->SetSkeletonScaleX(-facing);
-    co_await Perform(HenWalk(step.Hen, step.Home->SitPoint(), Sit));
+    co_await Perform(HenWalk(step.Hen, step.Home->SitPoint()->Position(), Sit));
     for (Collider* collider : step.Hen->GetNode()->AllAttached<Collider>())
         collider->SetEnabled(false);
     ToNextStep();
@@ -138,18 +121,18 @@ Routine MatchEggsGame::WrongDecision(MatchEggsGameStep step, const Nest* nest)
 {
     const Vec3 home = step.Hen->GetNode()->Position();
     const float facing = step.Hen->SkeletonScale().x;
-    co_await Perform(HenWalk(step.Hen, nest->ApproximationPoint(), Idle));
+    co_await Perform(HenWalk(step.Hen, nest->ApproximationPoint()->Position()));
     const AnimationId headShake = No;
     co_await PerformAnimation(step.Hen, headShake);
     step.Hen->SetSkeletonScaleX(-facing);
     co_await Perform(HenWalk(step.Hen, home));
     step.Hen->SetSkeletonScaleX(facing);
-    RepeatTask();
+    TaskHelp();
     TimeHelpInvoker.Reset();
     _isInputLock = false;
 }
 
-void MatchEggsGame::RepeatTask()
+void MatchEggsGame::TaskHelp()
 {
     const MatchEggsGameStep step = CurrentStep();
     if (!step.Hen || step.TaskSpeeches.empty())
@@ -173,13 +156,13 @@ void MatchEggsGame::StopTaskVoice()
         voice->TerminateScenario();
 }
 
-void MatchEggsGame::ShowFinger() const
+void MatchEggsGame::FingerHelp()
 {
     if (const Nest* nest = CurrentStep().Home)
         ShowFingerAtPoint(nest->SitPoint()->Position());
 }
 
-void MatchEggsGame::PlaySadAnimation() const
+void MatchEggsGame::PulseHelp()
 {
     for (SkeletonRenderer* hen : _hensWithoutNest)
         hen->PlayLooped(Sad);
@@ -191,16 +174,10 @@ void MatchEggsGame::PlayIdleAnimation() const
         hen->PlayLooped(Idle);
 }
 
-void MatchEggsGame::PlayEggsAnimation() const
-{
-    ShakeEggs(CurrentStep().Eggs, NestEggShakeStrength, NestEggShakeVibrato);
-}
-
 void MatchEggsGame::GameOver()
 {
     StopTaskVoice();
-    _brownEggsNest->GetNode()->SetActive(false);
-    _whiteEggsNest->GetNode()->SetActive(false);
+    ShowNests(false);
     SteppedMiniGame::GameOver();
 }
 

@@ -20,45 +20,39 @@ private:
     FIELDS(Component, Required(_approximationPoint), Required(_sitPoint))
 };
 
-struct MatchEggsGameData {
-    SkeletonRenderer* BrownHen = nullptr;
-    /// The spotted hen, who lays the white eggs.
-    SkeletonRenderer* WhiteHen = nullptr;
-    std::vector<SkeletonRenderer*> BrownEggs;
-    std::vector<SkeletonRenderer*> WhiteEggs;
-};
-
+/// A hen, the nest with her eggs in it, what she says as her turn begins, and the lines of which one asks again.
 struct MatchEggsGameStep {
     SkeletonRenderer* Hen = nullptr;
     Nest* Home = nullptr;
     AudioNames StartSpeech{};
     std::vector<AudioNames> TaskSpeeches;
     std::vector<SkeletonRenderer*> Eggs;
+
+    RECORD_FIELDS(Required(Hen), Required(Home), StartSpeech, TaskSpeeches, Eggs)
 };
 
 /// Two hens in turn look for their nest, and the child taps the one that holds her eggs. A right nest and she sits on
 /// it; a wrong one and she goes to look, shakes her head and comes back.
-class MatchEggsGame : public SteppedMiniGame<MatchEggsGameData, MatchEggsGameStep> {
+class MatchEggsGame : public SteppedMiniGame<NoGameData, MatchEggsGameStep> {
 private:
     void OnInitialize() override;
     void OnStartScenario() override;
     void OnFrame() override;
     void GameOver() override;
-    void InitializeSteps() override;
     void InitializeStep() override;
     void ToNextStep() override { AdvanceSteps(); }
 
     Routine RightDecision(MatchEggsGameStep step);
     Routine WrongDecision(MatchEggsGameStep step, const Nest* nest);
-    void ShowFinger() const;
-    void RepeatTask();
+    /// The finger at the nest looked for.
+    void FingerHelp() override;
+    /// The hen says one of her lines that ask again.
+    void TaskHelp() override;
     void StopTaskVoice();
-    void PlaySadAnimation() const;
+    /// The hens without a nest are sad.
+    void PulseHelp() override;
     void PlayIdleAnimation() const;
-    void PlayEggsAnimation() const;
-
-    Nest* _whiteEggsNest = nullptr;
-    Nest* _brownEggsNest = nullptr;
+    void ShowNests(bool show) const;
 
     bool _isInputLock = true;
     /// Raised before each step; the hen of the step is drawn at this order, over the one before.
@@ -66,7 +60,7 @@ private:
     IGameScenario* _playSoundScenario = nullptr;
     std::vector<SkeletonRenderer*> _hensWithoutNest;
 
-    FIELDS(SteppedMiniGame, Required(_whiteEggsNest), Required(_brownEggsNest))
+    FIELDS(SteppedMiniGame)
 };
 
 } // namespace content::hen

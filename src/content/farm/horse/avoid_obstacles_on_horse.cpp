@@ -104,12 +104,8 @@ void AvoidObstaclesOnHorse::OnRunnerMoved()
 
 void AvoidObstaclesOnHorse::ObstaclePassedHandler()
 {
-    if (Moves.Count())
-        Win();
-}
-
-void AvoidObstaclesOnHorse::Win()
-{
+    if (!Moves.Count())
+        return;
     _isGameEnd = true;
     BaseInput.IsLock = true;
     SetIsMoving(false);

@@ -58,8 +58,8 @@ class AvoidObstaclesOnHorse : public RunningGameWithParallax<AvoidObstaclesGameD
     void OnRunnerMoved() override;
 
     Routine Tutorial();
+    /// The last one needed wins the ride.
     void ObstaclePassedHandler();
-    void Win();
 
     int _targetPassedObstacles = 5;
     /// How far inside the right edge of the view a thing is when it is announced.

@@ -95,12 +95,6 @@ void HorseShoePart::StopPulse()
     Transform()->SetLocalScale(_restScale);
 }
 
-void CollectHorseShoe::OnInitializeHelpers()
-{
-    RegisterHints({.Pulse = 4, .Finger = 7, .TaskSound = 14, .Restart = 14},
-                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
-}
-
 void CollectHorseShoe::InitializeSteps()
 {
     foundation::Feature::Shuffle(_partsToCollect);
@@ -135,16 +129,10 @@ void CollectHorseShoe::ToNextStep()
     AdvanceSteps([this] { CelebrateAndEnd(PraiseSeconds); });
 }
 
-HorseShoePart* CollectHorseShoe::PartAt(const Node* node)
-{
-    if (!node)
-        return nullptr;
-    return foundation::RecordWith(_partsToCollect, node, &HorseShoePart::Transform);
-}
-
 void CollectHorseShoe::OnTap(const FingerHit& hit)
 {
-    HorseShoePart* touched = PartAt(hit.Hit2D.GetNode());
+    // A piece is never without its node, so a tap on nothing finds none.
+    HorseShoePart* touched = foundation::RecordWith(_partsToCollect, hit.Hit2D.GetNode(), &HorseShoePart::Transform);
     if (!touched)
         return MisTap();
     AllowInput(false);

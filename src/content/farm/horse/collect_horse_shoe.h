@@ -54,7 +54,6 @@ private:
 /// A wrong piece tries the outline, shakes and goes back; one that looks the same as the right one fits as well.
 class CollectHorseShoe : public SteppedMiniGame<CollectHorseShoeGameData, HorseShoePart*, TapGame> {
     void OnInitialize() override { InitializeSteps(); }
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnTap(const FingerHit& hit) override;
     void PulseHelp() override { CurrentStep()->Pulse(0.4f, 0.4f); }
@@ -65,7 +64,6 @@ class CollectHorseShoe : public SteppedMiniGame<CollectHorseShoeGameData, HorseS
     void ToNextStep() override;
 
     void SplitShoe(Action onComplete);
-    HorseShoePart* PartAt(const Node* node);
     void Install(HorseShoePart* part);
     void SendBack(HorseShoePart* part);
 

@@ -21,7 +21,6 @@ class NoseGame : public MiniGame<> {
     static constexpr float PartsInAJump = 5;
     static constexpr int BrokenTracesBeforeTryAgain = 3;
     static constexpr float SecondsBetweenTryAgains = 3;
-    static constexpr float SecondsBeforeRingHint = 5;
     static constexpr float HintLapSeconds = 3;
 
 public:
@@ -51,11 +50,12 @@ private:
     void OnInitializeHelpers() override
     {
         MisTapHelpInvoker.ActionRegistration(BrokenTracesBeforeTryAgain, [this] { SayTryAgain(); });
-        TimeHelpInvoker.ActionRegistration(SecondsBeforeRingHint, [this] { HelpEnable(true); });
         TimeHelpInvoker.OnReset.Add(this, [this] { HelpEnable(false); });
     }
 
     void OnStartScenario() override {}
+    /// The finger goes round the ring from its end, until the child touches the screen again.
+    void FingerHelp() override { HelpEnable(true); }
     void OnFrame() override
     {
         TimeHelpInvoker.Update();
@@ -157,12 +157,12 @@ private:
             return;
         if (!enable) {
             _helpTween.Kill();
-            _finger->Hide();
+            HintFinger()->Hide();
             return;
         }
-        _finger->InitInPoint(GetCurrentPosition()).OnComplete([this] {
+        HintFinger()->InitInPoint(GetCurrentPosition()).OnComplete([this] {
             const auto follow = [this](float turned) {
-                _finger->GetNode()->SetPosition(GetPosition(_startAngle + turned));
+                HintFinger()->GetNode()->SetPosition(GetPosition(_startAngle + turned));
             };
             // Only the way in which the ring has begun to grow draws anything.
             _helpTween = TweenValue(this, 0, FullTurn * _direction.value_or(1), HintLapSeconds, follow)
@@ -196,7 +196,6 @@ private:
     SpriteRenderer* _rendererPart = nullptr;
     Node* _centerPoint = nullptr;
     SkeletonRenderer* _pigHead = nullptr;
-    Finger* _finger = nullptr;
     float _radius = 1;
     /// Half the width of the band in which touches count.
     float _offset = 1;
@@ -217,8 +216,8 @@ private:
     bool _isNoseStarted = false;
     bool _isHelpEnable = false;
 
-    FIELDS(MiniGame, Required(_rendererPart), Required(_centerPoint), Required(_pigHead), Required(_finger), _radius,
-           _offset, _currentPointOffsetTrashold)
+    FIELDS(MiniGame, Required(_rendererPart), Required(_centerPoint), Required(_pigHead), _radius, _offset,
+           _currentPointOffsetTrashold)
 };
 
 /// Turns eyes towards where the screen was last touched. Each eye is a node that drives a bone.

@@ -10,22 +10,18 @@ namespace content::pig {
 
 using namespace minigame;
 
-struct ParentGameData {
-    /// In the order of their mothers.
-    std::vector<SkeletonRenderer*> Piglets;
-};
-
+/// A piglet, its mother, and the line that ends the turn.
 struct ParentGameStep {
     SkeletonRenderer* MomPig = nullptr;
     SkeletonRenderer* Piggy = nullptr;
     /// Ends the turn.
     AudioNames Correct{};
+
+    RECORD_FIELDS(Required(MomPig), Required(Piggy), Correct)
 };
 
 /// Piglets walk in one at a time, and the child taps each one's mother.
-class ParentGame : public SteppedMiniGame<ParentGameData, ParentGameStep, TapGame> {
-    static constexpr AudioNames ReunionLines[]{AudioNames::Mother_16, AudioNames::Mother_17, AudioNames::Mother_18,
-                                               AudioNames::Mother_19};
+class ParentGame : public SteppedMiniGame<NoGameData, ParentGameStep, TapGame> {
     static constexpr Vec2 OffStage{5, 0};
     static constexpr int OrderBelowPiglets = 15;
     static constexpr float PigletSpeed = 3;
@@ -42,8 +38,8 @@ class ParentGame : public SteppedMiniGame<ParentGameData, ParentGameStep, TapGam
     void OnStartScenario() override
     {
         TapGame::OnStartScenario();
-        for (SkeletonRenderer* piglet : Data.Piglets)
-            piglet->GetNode()->SetPosition(Vec2(_startPoint->Position()) + OffStage);
+        for (const ParentGameStep& step : Steps)
+            step.Piggy->GetNode()->SetPosition(Vec2(_startPoint->Position()) + OffStage);
         InitializeStep();
     }
 
@@ -85,12 +81,6 @@ class ParentGame : public SteppedMiniGame<ParentGameData, ParentGameStep, TapGam
         });
     }
 
-    void InitializeSteps() override
-    {
-        for (size_t i = 0; i < std::size(ReunionLines); ++i)
-            GameSteps.push_back({_pigsMoms[i], Data.Piglets.at(i), ReunionLines[i]});
-    }
-
     void InitializeStep() override
     {
         BaseInput.IsLock = true;
@@ -130,13 +120,12 @@ class ParentGame : public SteppedMiniGame<ParentGameData, ParentGameStep, TapGam
         BeginNextStep();
     }
 
-    std::array<SkeletonRenderer*, std::size(ReunionLines)> _pigsMoms{};
     /// Where a piglet waits for the answer.
     Node* _startPoint = nullptr;
     /// From 1.
     int _stepIndex = 0;
 
-    FIELDS(SteppedMiniGame, Required(_pigsMoms), Required(_startPoint))
+    FIELDS(SteppedMiniGame, Required(_startPoint))
 };
 
 REGISTER_TYPE(ParentGame);

@@ -11,9 +11,8 @@ namespace content::pig {
 struct PigGameContext : BaseContext {
     CONTEXT(BaseContext, (SkeletonRenderer*, Tumo), (SkeletonRenderer*, Dog, optional),
             (SkeletonRenderer*, Cat, optional), (SkeletonRenderer*, Mouse, optional), (SkeletonRenderer*, Cow),
-            (SkeletonRenderer*, Horse), (SkeletonRenderer*, PigPink),
-            (std::vector<SkeletonRenderer*>, Piglets, optional), (pig::NoseGame*, NoseGame), (pig::TailGame*, TailGame),
-            (pig::ParentGame*, ParentGame), (PigGameAudio, GameAudio))
+            (SkeletonRenderer*, Horse), (SkeletonRenderer*, PigPink), (pig::NoseGame*, NoseGame),
+            (pig::TailGame*, TailGame), (pig::ParentGame*, ParentGame), (PigGameAudio, GameAudio))
 };
 
 /// Tumo meets a pig, and the child learns about her snout, her tail and her piglets.
@@ -77,7 +76,7 @@ class PigGameScenario : public GameScenario<PigGameContext> {
                  {
                      Level("p5_pig_piglet_preview",
                            {Voice(Mother_10), Voice(Mother_11), Voice(Mother_12), Voice(Mother_13), Voice(Mother_14)}),
-                     GameLevel("p5_pig_piglet", Play(Context.ParentGame, {Context.Piglets})),
+                     GameLevel("p5_pig_piglet", Play(Context.ParentGame)),
                  }));
     }
 

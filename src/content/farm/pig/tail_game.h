@@ -156,10 +156,7 @@ private:
         SkeletonRenderer* animal = step.Character->SkeletonComponent();
         step.Character->Initialize();
         animal->GetNode()->SetPosition(_startPosition->Position());
-        animal->PlayLooped(step.TalkAnimation);
-
-        const float seconds = Say(step.WhereMyTail);
-        Delay(this, seconds, [animal, step] { animal->PlayLooped(step.IdleAnimation); }).Unscaled();
+        Say(animal, step.WhereMyTail, step.TalkAnimation, step.IdleAnimation);
     }
 
     void ToNextStep() override

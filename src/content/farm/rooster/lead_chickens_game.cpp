@@ -6,15 +6,13 @@
 namespace content::rooster {
 namespace {
 
+/// Before the scene's idle hints: the sparkles on the hen and the task again.
 constexpr float SecondsUntilSad = 4;
-constexpr float SecondsUntilSparkle = 5;
-constexpr float SecondsUntilTask = 7;
 constexpr float InactiveSecondsUntilFinger = 5;
 /// For the whole way from one end to the other.
 constexpr float RoosterLegSeconds = 3;
 constexpr float RoosterRestSeconds = 3;
 constexpr float RoosterTapPauseSeconds = 2;
-constexpr float ChickWalkPace = 2;
 
 } // namespace
 
@@ -34,9 +32,8 @@ void LeadChickensGame::OnInitialize()
 
 void LeadChickensGame::OnInitializeHelpers()
 {
-    TimeHelpInvoker.ActionRegistration(SecondsUntilSad, [this] { PlaySadAnimation(); });
-    TimeHelpInvoker.ActionRegistration(SecondsUntilSparkle, [this] { PlayParticlesOnCharacter(); });
-    TimeHelpInvoker.ActionRegistration(SecondsUntilTask, [this] { PlayTaskSound(); });
+    TimeHelpInvoker.ActionRegistration(SecondsUntilSad,
+                                       [this] { PlayFamily(AnimationHen::Sad, AnimationChicken::Sad); });
 }
 
 void LeadChickensGame::OnStartScenario()
@@ -99,33 +96,11 @@ bool LeadChickensGame::OnProcessInactiveTap(float inactiveCharactersTime)
     return true;
 }
 
-void LeadChickensGame::PlayMoveAnimation()
+void LeadChickensGame::PlayFamily(AnimationHen hen, AnimationChicken chicks, float chicksPace) const
 {
-    _hen->PlayLooped(AnimationHen::Run);
+    _hen->PlayLooped(hen);
     for (SkeletonRenderer* chick : _chickens)
-        chick->PlayLooped(AnimationChicken::Walk).TimeScale = ChickWalkPace;
-}
-
-void LeadChickensGame::PlayIdleAnimation()
-{
-    _hen->PlayLooped(AnimationHen::Idle);
-    for (SkeletonRenderer* chick : _chickens)
-        chick->PlayLooped(AnimationChicken::Idle).TimeScale = 1;
-}
-
-void LeadChickensGame::PlaySadAnimation() const
-{
-    _hen->PlayLooped(AnimationHen::Sad);
-    for (SkeletonRenderer* chick : _chickens)
-        chick->PlayLooped(AnimationChicken::Sad).TimeScale = 1;
-}
-
-void LeadChickensGame::PlayJumpAnimation() const
-{
-    _rooster->PlayLooped(AnimationRooster::Jump);
-    _hen->PlayLooped(AnimationHen::Jump);
-    for (SkeletonRenderer* chick : _chickens)
-        chick->PlayLooped(AnimationChicken::Jump).TimeScale = 1;
+        chick->PlayLooped(chicks).TimeScale = chicksPace;
 }
 
 void LeadChickensGame::UpdateCharacterRotation(Node* character, Vec3 direction)
@@ -138,7 +113,8 @@ void LeadChickensGame::GameOver()
 {
     TerminateRoosterWalking();
     _rooster->SetSkeletonScaleX(-1);
-    PlayJumpAnimation();
+    _rooster->PlayLooped(AnimationRooster::Jump);
+    PlayFamily(AnimationHen::Jump, AnimationChicken::Jump);
     Base::GameOver();
 }
 

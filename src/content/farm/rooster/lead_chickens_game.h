@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/cast/hen.h"
 #include "content/farm/rooster/audio_names.h"
 #include "templates/lead_character/lead_character_game.h"
 
@@ -14,6 +15,8 @@ struct LeadChickensGameData {};
 class LeadChickensGame : public templates::LeadCharacterGameWithCustomWaypoints<LeadChickensGameData> {
     using Base = templates::LeadCharacterGameWithCustomWaypoints<LeadChickensGameData>;
 
+    static constexpr float ChickWalkPace = 2;
+
 private:
     void OnInitialize() override;
     void OnInitializeHelpers() override;
@@ -23,15 +26,16 @@ private:
     void OnObjectClicked(Node* obj) override;
     void OnScreenTapped() override { PlayIncorrectSound(); }
     bool OnProcessInactiveTap(float inactiveCharactersTime) override;
-    void PlayMoveAnimation() override;
-    void PlayIdleAnimation() override;
+    void PlayMoveAnimation() override { PlayFamily(AnimationHen::Run, AnimationChicken::Walk, ChickWalkPace); }
+    void PlayIdleAnimation() override { PlayFamily(AnimationHen::Idle, AnimationChicken::Idle); }
     void UpdateCharacterRotation(Node* character, Vec3 direction) override;
+    void PulseHelp() override { PlayParticlesOnCharacter(); }
 
     /// Walks the next leg, if the walk is on or is forced on.
     void PlayRoosterWalking(bool forcePlay);
     void TerminateRoosterWalking();
-    void PlayJumpAnimation() const;
-    void PlaySadAnimation() const;
+    /// The hen and her chicks, looped; the chicks at that pace.
+    void PlayFamily(AnimationHen hen, AnimationChicken chicks, float chicksPace = 1) const;
 
     SkeletonRenderer* _rooster = nullptr;
     SkeletonRenderer* _hen = nullptr;
