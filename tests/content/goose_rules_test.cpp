@@ -138,7 +138,8 @@ TEST_F(GameRules, DanceInTheField)
              {.Does = Tap("Field/Hen"), .Hears = "HEN_58"},
              {.Does = Idle(4), .Sees = {Dancing(false)}},
              {.Does = Idle(11), .Hears = "MOTHER_57"},
-             {.Does = Idle(5.5f), .Sees = {Dancing(false)}, .Finger = true},
+             // The finger points, and nobody looks sad.
+             {.Does = Idle(5.5f), .Sees = {Dancing(false), Plays("Field/Cow", "Idle")}, .Finger = true},
              // Nobody taps: an animal dances by itself.
              {.Does = Idle(12), .Sees = {Dancing(true)}},
              // Forty seconds after the task, and not before, the dance is over.

@@ -6,10 +6,6 @@
 namespace templates {
 namespace {
 
-constexpr float IdleSecondsBeforePointing = 5;
-constexpr float IdleSecondsBeforeAutoClick = 10;
-constexpr int MisTapsBeforePointing = 5;
-constexpr float AutoClickSeconds = 1;
 constexpr float FingerHeight = 1;
 
 } // namespace
@@ -22,12 +18,19 @@ void AnimalActionsRules::OnInitialize()
 
 void AnimalActionsRules::OnInitializeHelpers()
 {
-    TimeHelpInvoker.ActionRegistration(IdleSecondsBeforePointing, [this] {
+    const auto afterIdle = [this](float seconds, Action hint) {
+        if (seconds > 0)
+            TimeHelpInvoker.ActionRegistration(seconds, std::move(hint));
+    };
+    afterIdle(_idleHints.TaskSound, [this] { PlayTaskSound(true); });
+    afterIdle(_idleHints.Finger, [this] {
         ShowFinger();
-        PlaySadAnimation();
+        if (_idleHints.Sad)
+            PlaySadAnimation();
     });
-    TimeHelpInvoker.ActionRegistration(IdleSecondsBeforeAutoClick, [this] { AutoClickAnimal(); });
-    MisTapHelpInvoker.ActionRegistration(MisTapsBeforePointing, [this] { ShowFinger(); });
+    afterIdle(_idleHints.AutoTap, [this] { AutoClickAnimal(); });
+    if (_idleHints.WrongTaps > 0)
+        MisTapHelpInvoker.ActionRegistration(_idleHints.WrongTaps, [this] { ShowFinger(); });
 }
 
 void AnimalActionsRules::OnStartScenario()
@@ -41,15 +44,24 @@ void AnimalActionsRules::OnStartScenario()
         }
     }
     ListenTo(&AnimalActionsRules::OnFingerDown);
+    if (!_taskFirst)
+        return;
+    BaseInput.IsLock = true;
+    PlayTaskSound(true, [this] {
+        _timer = GameTime();
+        TimeHelpInvoker.Reset();
+        BaseInput.IsLock = false;
+    });
 }
 
 void AnimalActionsRules::OnFrame()
 {
+    _hintsRestarted = false;
     BaseInput.Update();
     _timer -= Time::Delta();
     if (_timer <= 0)
         GameOver();
-    else if (_activeActions.empty())
+    else if (IdleClockRuns() && !_hintsRestarted)
         TimeHelpInvoker.Update();
 }
 
@@ -79,14 +91,23 @@ const AnimalActionsRules::CharacterAction* AnimalActionsRules::FindIdleAction(co
     return nullptr;
 }
 
-void AnimalActionsRules::PlayAnimalScenario(const CharacterAction& action)
+void AnimalActionsRules::RestartHints()
 {
     HideFinger();
     TimeHelpInvoker.Reset();
+    _hintsRestarted = true;
+}
+
+void AnimalActionsRules::PlayAnimalScenario(const CharacterAction& action)
+{
+    RestartHints();
+    IGameScenario* act = action.ActionScenario();
+    if (!act)
+        return;
     _activeActions.push_back(&action);
 
     SequenceScenarioData run;
-    run.Append(action.ActionScenario()).Join(Make<WaitScenario>(WaitScenarioData{ActionDuration()}));
+    run.Append(act).Join(Make<WaitScenario>(WaitScenarioData{ActionDuration()}));
     Make<SequenceScenario>(run)->StartScenario([this, &action] { std::erase(_activeActions, &action); });
 }
 
@@ -136,7 +157,7 @@ void AnimalActionsRules::AutoClickAnimal()
     const Tween fadeIn = PointAtAnimal();
     fadeIn.OnComplete([this, character = _pointedCharacter] {
         CommonData->Finger->TapAnimation();
-        Delay(this, AutoClickSeconds, [this, character] { FinishAutoClick(character); }).Unscaled();
+        Delay(this, _idleHints.AutoTapSeconds, [this, character] { FinishAutoClick(character); }).Unscaled();
     });
 }
 

@@ -7,13 +7,31 @@ namespace templates {
 
 using namespace minigame;
 
+/// When an idle child is helped along, in seconds without a tap, and after how many wrong taps the finger points; 0
+/// leaves a hint out: `idleHints: {taskSound: 15, finger: 20, sad: false, autoTap: 30}`.
+struct ActionHints {
+    /// The task again, over any other voice.
+    float TaskSound = 0;
+    /// The finger points at an animal, tapping, and the animals look sad if `Sad`.
+    float Finger = 5;
+    bool Sad = true;
+    /// The finger taps an animal itself, whose action starts `AutoTapSeconds` after that tap.
+    float AutoTap = 10;
+    float AutoTapSeconds = 1;
+    int WrongTaps = 5;
+    /// Whether the idle seconds count while an action runs; else from the end of the last one.
+    bool DuringActions = false;
+
+    RECORD_FIELDS(TaskSound, Finger, Sad, AutoTap, AutoTapSeconds, WrongTaps, DuringActions)
+};
+
 /// Free play for a fixed time: a tap on an animal starts its dance or song. Each animal has an `AnimationDescriptor`.
 class AnimalActionsRules : public HintedGame {
 public:
     struct CharacterAction {
         /// A tap on any of them starts it.
         std::vector<Node*> Characters;
-        /// Makes a new run at each call.
+        /// Makes a new run at each call; a null run (say, with every voice busy) leaves the animal as it is.
         std::function<IGameScenario*()> ActionScenario;
 
         bool ContainsCharacter(const Node* character) const { return std::ranges::count(Characters, character) > 0; }
@@ -27,6 +45,7 @@ protected:
     void OnStartScenario() override;
     void OnFrame() override;
     void MisTap() override { MisTapHelpInvoker.MisTap(); }
+    bool IdleClockRuns() const override { return _idleHints.DuringActions || _activeActions.empty(); }
 
     virtual void OnFingerDown(const FingerHit& hit);
 
@@ -35,12 +54,14 @@ protected:
     virtual const std::vector<CharacterAction>& AnimalActions() const = 0;
     virtual bool Use3dColliders() const { return true; }
     /// The least time for which an action counts as running.
-    virtual float ActionDuration() const { return 2; }
+    virtual float ActionDuration() const { return _actionSeconds; }
     virtual void PlaySadAnimation();
     virtual void PlayIdleAnimation();
 
     /// Null when all are playing.
     AudioSource* GetFreeAudioSource() const;
+    /// The finger goes, and the idle seconds count again from the next frame.
+    void RestartHints();
 
 private:
     /// Null when the character has no action, or that is running.
@@ -53,6 +74,10 @@ private:
     void FinishAutoClick(const Node* character);
 
     Node* _audioSourcesContainer = nullptr;
+    ActionHints _idleHints;
+    /// Whether the game says its task first, over any voice, and takes taps and counts its time once that is said.
+    bool _taskFirst = false;
+    float _actionSeconds = 2;
 
     std::vector<const CharacterAction*> _activeActions;
     std::vector<AudioSource*> _voiceSources;
@@ -60,8 +85,9 @@ private:
     Node* _pointedCharacter = nullptr;
     float _timer = 0;
     bool _isSadAnimation = false;
+    bool _hintsRestarted = false;
 
-    FIELDS(HintedGame, Required(_audioSourcesContainer))
+    FIELDS(HintedGame, Required(_audioSourcesContainer), _idleHints, _taskFirst, _actionSeconds)
 };
 
 template <class TData = NoGameData>

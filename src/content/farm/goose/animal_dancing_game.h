@@ -1,8 +1,7 @@
 #pragma once
 
 #include "content/farm/goose/audio_names.h"
-#include "minigame/mini_game.h"
-#include "scenario/companion/tap_reactions.h"
+#include "templates/animal_actions/animal_actions_game.h"
 
 namespace content::goose {
 
@@ -18,39 +17,22 @@ struct Dancer {
     RECORD_FIELDS(Required(Animal), Call)
 };
 
-/// Free play in the field: each tap on an animal makes it dance and call, until the time is up.
-class AnimalDancingGame : public MiniGame<AnimalDancingGameData> {
+/// Free play in the field: each tap on an animal makes it dance and call, until the time is up. A tap on one that
+/// dances already only starts the hints again, and so does a tap while every voice is singing.
+class AnimalDancingGame : public templates::AnimalActionsGame<AnimalDancingGameData> {
 private:
-    static constexpr float GameTime = 40;
-    /// The least time an animal dances, however short its call.
-    static constexpr float DanceSeconds = 3;
-    static constexpr float FingerHeight = 1;
-    static constexpr float AutoClickSeconds = 2;
-
     void OnInitialize() override;
-    void OnInitializeHelpers() override;
-    void OnStartScenario() override;
-    void OnFrame() override;
+    void OnFingerDown(const FingerHit& hit) override;
+    const std::vector<CharacterAction>& AnimalActions() const override { return _animalActions; }
 
-    void UpdateTimer();
-    void PlayAnimalDancing(SkeletonRenderer* animal);
-    Routine Dance(SkeletonRenderer* animal, AnimationDescriptor* descriptor, AudioSource* source, AudioClip* call);
-    AudioSource* GetFreeAudioSource() const;
-    void ShowFinger(bool loop);
-    void AutoClickAnimal();
+    /// Null while every voice is singing.
+    IGameScenario* DanceOf(const Dancer& dancer);
+    Routine Dance(const Dancer& dancer, AnimationDescriptor* moods, AudioSource* voice, Action done);
 
     std::vector<Dancer> _dancers;
-    Node* _audioSourcesContainer = nullptr;
+    std::vector<CharacterAction> _animalActions;
 
-    std::vector<SkeletonRenderer*> _animals;
-    std::map<SkeletonRenderer*, AnimationDescriptor*> _animalAnimationDescriptors;
-    std::map<SkeletonRenderer*, AudioNames> _animalAnimationToAudioNames;
-    std::vector<AudioSource*> _voiceSources;
-    std::vector<SkeletonRenderer*> _activeAnimals;
-    SkeletonRenderer* _pointedAnimal = nullptr;
-    float _timer = GameTime;
-
-    FIELDS(MiniGameBase, Required(_dancers), Required(_audioSourcesContainer))
+    FIELDS(AnimalActionsRules, Required(_dancers))
 };
 
 } // namespace content::goose
