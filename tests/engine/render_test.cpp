@@ -1,6 +1,7 @@
 #include "engine/assets/bundles.h"
 #include "engine/core/screen.h"
 #include "engine/platform/memory.h"
+#include "engine/platform/window_parts.h"
 #include "engine/render/backend/frame_damage.h"
 #include "engine/render/backend/gles_programs.h"
 #include "engine/render/backend/texture_cache.h"
@@ -350,6 +351,71 @@ Masked: {sprite: quarters, order: 5, mask: VisibleInsideMask, at: [0.5, -2]})");
             }
             shown = window;
         }
+    }
+}
+
+TEST_F(Drawing, TheBackgroundComesOutAsAClearToItWould)
+{
+    const std::unique_ptr<GraphicsDevice> device = CreateOffscreenDevice();
+    for (const glm::vec4& background : {glm::vec4(0.2f, 0.5f, 0.7f, 1), glm::vec4(0.0f, 0.998f, 0.502f, 0.25f)}) {
+        const DeviceFrame frame{.Size{40, 8}, .Background = background};
+        const Image drawn = device->DrawToImage(frame);
+        GLuint target = 0;
+        GLuint colors = 0;
+        glGenFramebuffers(1, &target);
+        glGenRenderbuffers(1, &colors);
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        glBindRenderbuffer(GL_RENDERBUFFER, colors);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 40, 8);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colors);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(background.r, background.g, background.b, background.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Image cleared(40, 8);
+        glReadPixels(0, 0, 40, 8, GL_RGBA, GL_UNSIGNED_BYTE, cleared.Pixels().data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &target);
+        glDeleteRenderbuffers(1, &colors);
+        const Pixel shown = drawn.At(3, 3);
+        EXPECT_TRUE(drawn == cleared) << int{shown.R} << " " << int{shown.G} << " " << int{shown.B} << " "
+                                      << int{shown.A};
+    }
+}
+
+/// Each part that the window shows costs the display a round trip, so parts near each other go as one.
+TEST(ShownParts, NearPartsGoTogetherAndFarOnesApartCoveringEveryPixel)
+{
+    const auto tile = [](int x, int y) { return PixelRect{{x, y}, {32, 32}}; };
+    const struct {
+        const char* Name;
+        std::vector<PixelRect> Parts;
+        std::vector<PixelRect> Shown;
+    } cases[] = {
+        {"nothing", {}, {}},
+        {"a part of no size", {{{5, 5}, {0, 32}}}, {}},
+        {"side by side", {tile(0, 0), tile(32, 0)}, {{{0, 0}, {64, 32}}}},
+        {"one within another", {{{0, 0}, {128, 128}}, tile(32, 32)}, {{{0, 0}, {128, 128}}}},
+        {"a row with gaps",
+         {tile(0, 0), tile(64, 0), tile(128, 0), tile(192, 0), tile(256, 32)},
+         {{{0, 0}, {288, 64}}}},
+        {"three close together", {tile(0, 0), tile(96, 0), tile(48, 64)}, {{{0, 0}, {128, 96}}}},
+        {"opposite corners of the window", {tile(0, 0), tile(1248, 688)}, {tile(0, 0), tile(1248, 688)}},
+        {"two groups",
+         {tile(0, 0), tile(32, 0), tile(1000, 600), tile(1000, 632)},
+         {{{0, 0}, {64, 32}}, {{1000, 600}, {32, 64}}}},
+    };
+    std::vector<PixelRect> shown;
+    for (const auto& [name, parts, expected] : cases) {
+        SCOPED_TRACE(name);
+        JoinParts(parts, shown);
+        EXPECT_THAT(shown, testing::UnorderedElementsAreArray(expected));
+        const auto holds = [](const PixelRect& outer, const PixelRect& inner) {
+            return glm::all(glm::lessThanEqual(outer.Origin, inner.Origin)) &&
+                   glm::all(glm::lessThanEqual(inner.Origin + inner.Size, outer.Origin + outer.Size));
+        };
+        for (const PixelRect& part : parts)
+            EXPECT_TRUE(part.Size.x <= 0 || part.Size.y <= 0 ||
+                        std::ranges::any_of(shown, [&](const PixelRect& copy) { return holds(copy, part); }));
     }
 }
 

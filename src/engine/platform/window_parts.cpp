@@ -5,10 +5,27 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <cstdint>
+#include <glm/common.hpp>
 #include <string_view>
 
 namespace engine {
 namespace {
+
+/// What one copy of a part costs besides its pixels, counted in pixels: a round trip to the display, in which the
+/// driver finishes its drawing and the display is woken, takes as long as it takes the display to copy some 16,000.
+constexpr std::int64_t PixelsOfACopy = 16 * 1024;
+
+std::int64_t Area(const PixelRect& rect)
+{
+    return std::int64_t{rect.Size.x} * rect.Size.y;
+}
+
+PixelRect Around(const PixelRect& a, const PixelRect& b)
+{
+    const glm::ivec2 low = glm::min(a.Origin, b.Origin);
+    return {low, glm::max(a.Origin + a.Size, b.Origin + b.Size) - low};
+}
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 class CopiedParts final : public WindowParts {
@@ -23,7 +40,8 @@ public:
     {
         // The display reports a refusal later, on its own; waiting for it here keeps it from ending the game.
         const DisplayErrors errors;
-        for (const PixelRect& part : parts)
+        JoinParts(parts, _joined);
+        for (const PixelRect& part : _joined)
             _copy(_display, _window, part.Origin.x, part.Origin.y, part.Size.x, part.Size.y);
         XSync(_display, False);
         return errors.First().empty();
@@ -33,6 +51,7 @@ private:
     Display* _display;
     ::Window _window;
     CopySubBuffer _copy;
+    std::vector<PixelRect> _joined;
 };
 
 bool IsSoftwareDrawing()
@@ -44,6 +63,30 @@ bool IsSoftwareDrawing()
 #endif
 
 } // namespace
+
+void JoinParts(std::span<const PixelRect> parts, std::vector<PixelRect>& joined)
+{
+    joined.clear();
+    for (const PixelRect& part : parts)
+        if (part.Size.x > 0 && part.Size.y > 0)
+            joined.push_back(part);
+    // Joining two may let the rectangle around them take in a third, so until nothing more joins.
+    for (bool isJoined = true; isJoined;) {
+        isJoined = false;
+        for (std::size_t first = 0; first < joined.size(); ++first)
+            for (std::size_t second = first + 1; second < joined.size();) {
+                const PixelRect around = Around(joined[first], joined[second]);
+                if (Area(around) - Area(joined[first]) - Area(joined[second]) > PixelsOfACopy) {
+                    ++second;
+                    continue;
+                }
+                joined[first] = around;
+                joined[second] = joined.back();
+                joined.pop_back();
+                isJoined = true;
+            }
+    }
+}
 
 std::unique_ptr<WindowParts> WindowParts::For(SDL_Window* window)
 {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 struct SDL_Window;
 
@@ -23,5 +24,9 @@ public:
     /// refused them, as it may while the window changes its size.
     virtual bool Show(std::span<const PixelRect> parts) = 0;
 };
+
+/// Fewer and larger parts that cover all of `parts`, for each copy costs the display a round trip: two are joined into
+/// the rectangle around both wherever the pixels that this adds cost less than another copy would.
+void JoinParts(std::span<const PixelRect> parts, std::vector<PixelRect>& joined);
 
 } // namespace engine

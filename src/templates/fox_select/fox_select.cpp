@@ -14,19 +14,18 @@ void SoundWrongAction(const SelectGameData& data)
 
 } // namespace
 
+void FoxSelect::CheckFields() const
+{
+    if (!HasSceneHints())
+        throw std::invalid_argument("the scene gives the glowing select game its hints");
+}
+
 void FoxSelect::HelpActionRegistration()
 {
-    TimeHelpInvoker.ActionRegistration(5, [this] { FoxHighlight(); });
-    TimeHelpInvoker.ActionRegistration(7, [this] { RepeatQuestHelp(); });
-    TimeHelpInvoker.ActionRegistration(9, [this] { FingerHelp(); });
-    TimeHelpInvoker.ActionRegistration(10, [this] { TimeHelpInvoker.Reset(); });
+    // Beside the scene's ladders: the second wrong tap glows, with the wrong sound.
     MisTapHelpInvoker.ActionRegistration(2, [this] {
         FoxHighlight();
         SoundWrongAction(Data);
-    });
-    MisTapHelpInvoker.ActionRegistration(5, [this] {
-        FoxHighlight();
-        MisTapHelpInvoker.Reset();
     });
 }
 
@@ -60,11 +59,15 @@ void FoxSelect::FoxHighlight()
         PlayAnimationOnce(*companion, AnimationTumo::Idle_Show, NameOf(AnimationTumo::Idle));
 }
 
+void ColorFoxSelect::CheckFields() const
+{
+    if (!HasSceneHints())
+        throw std::invalid_argument("the scene gives the colour select games their idle hints");
+}
+
 void ColorFoxSelect::HelpActionRegistration()
 {
-    TimeHelpInvoker.ActionRegistration(6, [this] { RepeatQuestHelp(); });
-    TimeHelpInvoker.ActionRegistration(9, [this] { FingerHelp(); });
-    TimeHelpInvoker.ActionRegistration(10, [this] { TimeHelpInvoker.Reset(); });
+    // The scene's idle ladder asks again and shows the finger; the wrong taps are answered here.
     MisTapHelpInvoker.ActionRegistration(
         2, [this] { SoundWrongAction(Data); }, HintRepeat::Looped);
     MisTapHelpInvoker.ActionRegistration(5, [this] {

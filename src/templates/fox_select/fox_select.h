@@ -6,10 +6,16 @@
 namespace templates {
 
 /// Find the animal: its hints light up a glow behind it through a mask, and the companion (the turn's `Data`, a
-/// `SkeletonRenderer*`) shows where to look.
+/// `SkeletonRenderer*`) shows where to look. The scene gives the ladders (`hints`): the pulse glows, and the task is
+/// the turn's request.
 class FoxSelect : public SelectGame {
+public:
+    void CheckFields() const override;
+
 protected:
     void HelpActionRegistration() override;
+    void PulseHelp() override { FoxHighlight(); }
+    void TaskHelp() override { RepeatQuestHelp(); }
     void InitializeStep() override;
     void GameOver() override;
 
@@ -25,10 +31,14 @@ private:
 
 /// Find the fox of a colour. A tap on another one makes the grown foxes facepalm, and further taps on the wrong ones
 /// wait until that is over. The turn's `Data` is a `std::vector<IGameScenario*>`: the facepalm, then the comment on the
-/// fifth wrong tap.
+/// fifth wrong tap. The scene gives the idle ladder (`hints`), whose task is the turn's request.
 class ColorFoxSelect : public SelectGame {
+public:
+    void CheckFields() const override;
+
 protected:
     void HelpActionRegistration() override;
+    void TaskHelp() override { RepeatQuestHelp(); }
     void BaseInputOnFingerDown(const FingerHit& hit) override;
     void GameOver() override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/core/fields.h"
 #include "scenario/audio/audio_list.h"
 #include "scenario/episode_screens.h"
 #include "scenario/step.h"
@@ -121,18 +122,14 @@ private:
     throw std::out_of_range("type");
 }
 
-/// What a row of a voice table does when it is asked for.
-enum class VoiceAnswer {
-    /// Says the row's line for the id, or plays no clip when the row has none; the completion comes at silence.
-    Says,
-    /// A praise phrase, with the completion a second after the call however long the phrase is.
-    TimedPraise,
-    /// Nothing plays and the completion never comes.
-    Nothing,
-};
+/// What a row of a voice table does when it is asked for: `Says` the row's line for the id, or plays no clip when the
+/// row has none, with the completion at silence; a `TimedPraise`, with the completion a second after the call however
+/// long the phrase is; or `Nothing`: nothing plays and the completion never comes.
+ENUM(VoiceAnswer, Says, TimedPraise, Nothing);
 
 /// One row of an episode's table of its games' phrases: for a voice group, the ids from `FirstId` on, one for each of
-/// `Lines` in turn (one id when it has none), or every id for `AnyId`. The first row that holds the id answers.
+/// `Lines` in turn (one id when it has none), or every id for `AnyId`. The first row that holds the id answers. The
+/// table is the story's `phrases` in the scene: `{type: AntCountGame, firstId: -1, lines: [ANT_MOM_3, ANT_MOM_4]}`.
 template <class Group>
 struct VoiceRow {
     static constexpr int AnyId = std::numeric_limits<int>::min();
@@ -154,6 +151,8 @@ struct VoiceRow {
             return nullptr;
         return &Lines[FirstId == AnyId ? 0 : static_cast<size_t>(id - FirstId)];
     }
+
+    RECORD_FIELDS(Type, FirstId, Lines, Answer)
 };
 
 /// The row that answers a group and an id. Throws for a group that has no row.

@@ -17,6 +17,31 @@ Collider* HostedGame::ColliderAt(Vec2 point, std::string_view name)
     return hit && NameHolds(hit.GetNode(), name) ? hit.Target : nullptr;
 }
 
+int HostedGame::IndexOf(const std::vector<SkeletonRenderer*>& things, const Node* node)
+{
+    for (size_t i = 0; i < things.size(); ++i) {
+        if (things[i] && things[i]->GetNode() == node)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void HostedGame::TakeAway(minigame::Finger* finger)
+{
+    if (Node* node = finger->GetNode(); node->IsActive())
+        node->SetActive(false);
+}
+
+void HostedGame::PointAt(minigame::Finger* finger, Vec3 point)
+{
+    Node* node = finger->GetNode();
+    if (node->IsActive())
+        return;
+    node->SetPosition(Vec2(point));
+    node->SetActive(true);
+    finger->TapAnimationWithDelayWhenActive(1);
+}
+
 void HostedGame::PlayAnimation(SkeletonRenderer* who, scenario::AnimationId animation, bool loop, Action done)
 {
     if (!who)

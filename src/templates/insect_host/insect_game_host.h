@@ -8,9 +8,20 @@ namespace templates::insect_host {
 
 using minigame::Step;
 
+/// Where a thing stands in a view, and its size there where given: in the scene, `{thing: Tumo, at: [206.1, -4.6]}`.
+struct Placing {
+    Node* Thing = nullptr;
+    Vec2 At{};
+    /// 0 keeps the size it has.
+    float Scale = 0;
+
+    RECORD_FIELDS(Required(Thing), At, Scale)
+};
+
 /// The story of an episode whose games are controllers of their own. It hands them the finger, an idle count, the
 /// mother's voice and timed callbacks, and hosts each one as a step (`Hosted`). `Group` is the episode's list of its
-/// games' voice groups; the episode says which phrase each group and id stand for in `PlayGameSound`.
+/// games' voice groups; the context's `Phrases`, given in the scene, say which phrase each group and id stand for in
+/// `PlayGameSound`, with a row for every voice group of the episode.
 template <class TContext, class Group>
 class InsectGameHost : public minigame::GameScenario<TContext>,
                        public IClickAction,
@@ -33,7 +44,7 @@ public:
     /// As the episode's table of its games' phrases says.
     void PlayGameSound(Group type, int id, Action completeAction) final
     {
-        const VoiceRow<Group>& row = FindVoice(Phrases(), type, id);
+        const VoiceRow<Group>& row = FindVoice(this->Context.Phrases, type, id);
         if (row.Answer == VoiceAnswer::TimedPraise)
             return PlayTimedPraise(std::move(completeAction));
         if (row.Answer == VoiceAnswer::Nothing)
@@ -53,10 +64,14 @@ public:
     void Break() final { _wait.Kill(); }
 
 protected:
-    using Phrase = VoiceRow<Group>;
-
-    /// Every voice group of the episode has a row.
-    virtual const std::vector<Phrase>& Phrases() const = 0;
+    /// What the three stories begin with: the level ids' prefix, a pause before each new view clears, and the camera's
+    /// size kept as the scene begins.
+    void SetUp(std::string levelPrefix)
+    {
+        this->Defaults.LevelPrefix = std::move(levelPrefix);
+        this->Defaults.FadeInDelay = 1;
+        _size = this->Context.MainCamera->Size();
+    }
 
     void OnFrame() override
     {
@@ -71,6 +86,30 @@ protected:
             _onTouching.Raise();
         _timer.Set(_timer.Value() + Time::Delta(), _onSecPass);
     }
+
+    /// Puts each thing where the scene says it stands.
+    static void PlaceAll(const std::vector<Placing>& placings)
+    {
+        for (const Placing& placing : placings) {
+            if (placing.Scale > 0)
+                minigame::GameScenario<TContext>::Place(placing.Thing, placing.At, placing.Scale);
+            else
+                minigame::GameScenario<TContext>::Place(placing.Thing, placing.At);
+        }
+    }
+
+    /// The step that `step` makes of each index from `first` up to `last`, one after another.
+    template <class MakeStep>
+    static minigame::Script Each(size_t first, size_t last, MakeStep step)
+    {
+        minigame::Script steps;
+        for (size_t i = first; i < last; ++i)
+            steps = {steps, step(i)};
+        return steps;
+    }
+
+    /// The camera's size as the scene begins.
+    float _size = Camera::DefaultSize;
 
     /// A random praise phrase's clip.
     AudioClip* GetRandomCorrectRoom() { return this->Context.GameAudio[this->Context.GameAudio.GetCorrectKey()]; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/sprite_renderer.h"
+#include "scenario/companion/animation_tumo.h"
 #include "templates/select/select_game.h"
 
 namespace content::bear {
@@ -10,16 +11,76 @@ using namespace minigame;
 /// The child finds the bear among the trees. Tumo points at it, a glow comes up around it, and at last the finger
 /// shows it. The turn's `Data` is Tumo, who points.
 class SelectBear : public templates::SelectGame {
-    void OnInitialize() override;
-    void GameOver() override;
-    void InitializeStep() override;
-    void HelpActionRegistration() override;
-    void BaseInputOnFingerDown(const FingerHit& hit) override;
+    static constexpr float HighlightCutoff = 0.1f;
+    static constexpr float HighlightSeconds = 0.6f;
+
+    void OnInitialize() override
+    {
+        SelectGame::OnInitialize();
+        _tumo = std::any_cast<SkeletonRenderer*>(Data.Data);
+        if (!_tumo)
+            throw std::invalid_argument("Tumo points at the bear");
+    }
+
+    void GameOver() override
+    {
+        SelectGame::GameOver();
+        HideFinger();
+        _highlight.Kill();
+        _spriteMask->SetEnabled(false);
+    }
+
+    void InitializeStep() override
+    {
+        SelectGame::InitializeStep();
+        _spriteMask->SetEnabled(true);
+        _spriteMask->SetAlphaCutoff(1);
+    }
+
+    void HelpActionRegistration() override
+    {
+        constexpr int misTapsBeforeWrongSound = 2;
+        constexpr int misTapsBeforeFinger = 10;
+
+        TimeHelpInvoker.ActionRegistration(5, [this] {
+            BearHighlight();
+            PlayPointAnimation();
+        });
+        TimeHelpInvoker.ActionRegistration(7, [this] { RepeatQuestHelp(); });
+        TimeHelpInvoker.ActionRegistration(9, [this] { ShowFinger(); });
+        TimeHelpInvoker.ActionRegistration(10, [this] { TimeHelpInvoker.Reset(); });
+        MisTapHelpInvoker.ActionRegistration(
+            misTapsBeforeWrongSound, [this] { PlayActionSound(ActionSound::WrongAction, true); }, HintRepeat::Looped);
+        MisTapHelpInvoker.ActionRegistration(misTapsBeforeFinger, [this] {
+            PlayPointAnimation();
+            ShowFinger();
+        });
+    }
+
+    void BaseInputOnFingerDown(const FingerHit& hit) override
+    {
+        SelectGame::BaseInputOnFingerDown(hit);
+        if (!HasEnded() && hit.Hit3D.GetNode() == _tumo->GetNode())
+            PlayWrongActionSound();
+    }
 
     /// The glow around the bear swells and fades.
-    void BearHighlight();
-    void PlayPointAnimation();
-    void ShowFinger();
+    void BearHighlight()
+    {
+        _highlight.Kill();
+        SpriteMask* mask = _spriteMask;
+        _highlight = TweenValue(
+                         this, [mask] { return mask->AlphaCutoff(); },
+                         [mask](float cutoff) { mask->SetAlphaCutoff(cutoff); }, HighlightCutoff, HighlightSeconds)
+                         .SetLoops(2, Loop::Yoyo);
+    }
+
+    void PlayPointAnimation() { PlayAnimationOnce(_tumo, AnimationTumo::Idle_Show, NameOf(AnimationTumo::Idle)); }
+    void ShowFinger()
+    {
+        Finger* finger = Data.Finger;
+        finger->InitInPoint(Data.Target->Position()).OnComplete([finger] { finger->LoopTapAnimation(); });
+    }
 
     /// What shows the glow: nothing of it at a cutoff of 1, nearly all at 0.1.
     SpriteMask* _spriteMask = nullptr;
@@ -29,5 +90,7 @@ class SelectBear : public templates::SelectGame {
 
     FIELDS(SelectGame, Required(_spriteMask))
 };
+
+REGISTER_TYPE(SelectBear);
 
 } // namespace content::bear

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "content/cast/hare.h"
 #include "content/forest/hare/audio_names.h"
 #include "templates/lead_character/lead_character_game.h"
 
 namespace content::hare {
 
 using namespace templates;
+
+using Hare = AnimationHare;
 
 struct LeadHareGameData {};
 
@@ -14,17 +17,54 @@ class LeadHareGame : public LeadAlongDotsGame<LeadHareGameData> {
     using Base = LeadAlongDotsGame<LeadHareGameData>;
 
 private:
-    void OnInitializeHelpers() override;
-    void OnStartScenario() override;
-    void GameOver() override;
+    void OnInitializeHelpers() override
+    {
+        Base::OnInitializeHelpers();
+        // Before the scene's task and finger, the hare shuts its eyes, as if waiting.
+        TimeHelpInvoker.ActionRegistration(5, [this] { CloseEyes(); });
+    }
 
-    void PlayMoveAnimation() override;
-    void PlayIdleAnimation() override;
-    void UpdateCharacterRotation(Node* character, Vec3 direction) override;
+    void OnStartScenario() override
+    {
+        Base::OnStartScenario();
+        TimeHelpInvoker.Reset();
+        AllowInput(true);
+    }
 
-    void CloseEyes() const;
+    void GameOver() override
+    {
+        if (std::exchange(_isCheering, true))
+            return;
+        AllowInput(false);
+        const float praise = PlayPraise();
+        Led()->Play(Hare::Joy, {.Loop = true});
+        Trajectory().Hide(true);
+        Delay(this, praise, [this] {
+            LoopAnimation(Led(), Hare::Sit);
+            Base::GameOver();
+        }).Unscaled();
+    }
+
+    void PlayMoveAnimation() override { LoopAnimation(Led(), Hare::Run); }
+
+    void PlayIdleAnimation() override { LoopAnimation(Led(), Hare::Sit); }
+
+    void UpdateCharacterRotation(Node* character, Vec3 direction) override
+    {
+        Led()->SetSkeletonScaleX(direction.x >= 0 ? -1.0f : 1.0f);
+    }
+
+    void CloseEyes() const
+    {
+        Led()->Play(Hare::Close_Eyes);
+        Led()->Queue(Hare::Sit_Close_Eyes);
+        Led()->Queue(Hare::Open_Eyes);
+        Led()->Queue(Hare::Sit, {.Loop = true});
+    }
 
     bool _isCheering = false;
 };
+
+REGISTER_TYPE(LeadHareGame);
 
 } // namespace content::hare

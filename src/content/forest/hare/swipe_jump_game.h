@@ -1,17 +1,20 @@
 #pragma once
 
 #include "content/forest/hare/audio_names.h"
+#include "content/forest/hare/hare_eyes.h"
 #include "templates/follow_line/follow_line_game.h"
 
 namespace content::hare {
 
 using namespace templates;
 
+using Hare = AnimationHare;
+
 /// The child draws the hare's jump over a rock along the dots, and the hare leaps along them. Each `Initialize` queues
 /// one line.
 class SwipeJumpGame : public FollowLineGame {
 public:
-    SwipeJumpGame();
+    SwipeJumpGame() { BaseInput.OnClick.Add(this, &SwipeJumpGame::OnHareTapped); }
 
 private:
     static constexpr float JumpSeconds = 1;
@@ -20,15 +23,94 @@ private:
     static constexpr int DotsThatTheFingerShows = 5;
     static constexpr float FingerSeconds = 2;
 
-    void OnInitialize() override;
-    void HelpActionRegistration() override;
-    void Restart() override;
-    void InitializeStep() override;
-    void GameOver() override;
+    void OnInitialize() override
+    {
+        Data.LineHelper->Initialize();
+        Data.LineHelper->Hide(false);
+        FollowLineGame::OnInitialize();
+    }
 
-    void OnHareTapped(const FingerHit& hit);
-    void ShowFinger();
-    void TalkTask();
+    void HelpActionRegistration() override
+    {
+        MisTapHelpInvoker.ActionRegistration(3, [this] { CloseEyes(_hareAnimation); });
+        MisTapHelpInvoker.ActionRegistration(4, [this] { PlayWrongActionSound(); });
+        MisTapHelpInvoker.ActionRegistration(6, [this] { OpenEyes(_hareAnimation); });
+        MisTapHelpInvoker.ActionRegistration(8, [this] { ShowFinger(); });
+        TimeHelpInvoker.ActionRegistration(4, [this] { CloseEyes(_hareAnimation); });
+        TimeHelpInvoker.ActionRegistration(6, [this] { OpenEyes(_hareAnimation); });
+        TimeHelpInvoker.ActionRegistration(7, [this] { TalkTask(); });
+        TimeHelpInvoker.ActionRegistration(9, [this] { ShowFinger(); });
+    }
+
+    void Restart() override
+    {
+        FollowLineGame::Restart();
+        if (!std::exchange(_lockInit, false))
+            PlayWrongActionSound();
+    }
+
+    void InitializeStep() override
+    {
+        Data.LineHelper->Show(SecondsBetweenDots);
+        FollowLineGame::InitializeStep();
+        // The hare sits on the first dot.
+        Data.LineHelper->Hide(0, false);
+    }
+
+    void GameOver() override
+    {
+        if (HasEnded())
+            return;
+        _hareTapCount = 0;
+        _lockInit = true;
+        Data.LineHelper->Hide(true);
+        SkeletonRenderer* hare = _hareAnimation;
+        PlayAnimationOnce(hare, Hare::Jump, NameOf(Hare::Sit));
+        hare->GetSlot("shadow").SetAlpha(0);
+        TweenPath(hare, Data.LineHelper->WayPoints(), JumpSeconds).SetEase(Ease::Linear).OnComplete([hare] {
+            hare->SetSkeletonScaleX(-hare->SkeletonScale().x);
+            hare->GetSlot("shadow").SetAlpha(1);
+        });
+        FollowLineGame::GameOver();
+    }
+
+    void OnHareTapped(const FingerHit& hit)
+    {
+        if (hit.Hit3D.GetNode() != _hareAnimation->GetNode())
+            return;
+        if (++_hareTapCount % 2 == 1)
+            PlayWrongActionSound();
+        if (_hareTapCount == TapsOnTheHareBeforeTheFinger) {
+            _hareTapCount = 0;
+            ShowFinger();
+        }
+    }
+
+    void ShowFinger()
+    {
+        const std::vector<Vec3>& line = Data.LineHelper->WayPoints();
+        const std::vector<Vec3> shown(line.begin(),
+                                      line.begin() + std::min<ptrdiff_t>(DotsThatTheFingerShows, std::ssize(line)));
+        Finger* finger = Data.Finger;
+        KillTweens(finger->GetNode());
+        finger->TapAnimation();
+        finger->InitInPoint(shown.front()).OnComplete([this, finger, shown] {
+            TweenPath(finger, shown, FingerSeconds).SetEase(Ease::Linear).OnComplete([finger] {
+                finger->UnTapAnimation();
+                finger->Hide();
+            });
+        });
+    }
+
+    void TalkTask()
+    {
+        SkeletonRenderer* hare = _hareAnimation;
+        LoopAnimation(hare, Hare::Sit_Talk);
+        PlayTaskSound(true, [hare] {
+            if (hare->CurrentAnimation() == NameOf(Hare::Sit_Talk))
+                LoopAnimation(hare, Hare::Sit);
+        });
+    }
 
     SkeletonRenderer* _hareAnimation = nullptr;
     /// The first restart of a line is its start, and says nothing.
@@ -37,5 +119,7 @@ private:
 
     FIELDS(FollowLineGame, Required(_hareAnimation))
 };
+
+REGISTER_TYPE(SwipeJumpGame);
 
 } // namespace content::hare

@@ -1,13 +1,27 @@
 #pragma once
 
+#include "content/cast/hedgehog.h"
 #include "content/forest/hedgehog/audio_names.h"
 #include "engine/skeleton/skeleton_renderer.h"
+#include "scenario/steps/awaited_step.h"
 #include "templates/sorting/sorting_game.h"
 #include "toolkit/simple_line_helper.h"
 
 namespace content::hedgehog {
 
 using namespace minigame;
+
+using enum AudioNames;
+namespace {
+
+constexpr float OpeningPause = 1;
+constexpr float LineHelpSeconds = 1.3f;
+constexpr float LineHideSeconds = 0.5f;
+constexpr float WrongShakeSeconds = 0.3f;
+constexpr float WrongShakeStrength = 0.3f;
+constexpr float ReturnSpeed = 20;
+
+} // namespace
 using templates::SortableObject;
 
 /// A basket, and the apples on the hedgehog's back that belong in it.
@@ -17,11 +31,37 @@ public:
     Node* HedgehogApplesContainer = nullptr;
 
     /// The apples go onto the hedgehog's back, ready to be picked off.
-    void Initialize() override;
+    void Initialize() override
+    {
+        for (SortableObject* apple : TaskObjects()) {
+            apple->GetNode()->SetParent(HedgehogApplesContainer);
+            apple->SetInteractive(true);
+            apple->PrepareToSorting();
+        }
+        if (_sortingArea)
+            _sortingArea->PrepareSelectionArea();
+    }
+
     /// The basket rocks as an apple lands in it.
-    void RightSortingReaction();
+    void RightSortingReaction()
+    {
+        if (std::exchange(_isRotationLocked, true))
+            return;
+        PunchRotation(_applesBasket, {0, 0, -7}, 1, {.Vibrato = 5, .Elasticity = 1}).OnKill([this] {
+            _isRotationLocked = false;
+        });
+    }
+
     /// The basket shakes when it is touched.
-    void TapReaction();
+    void TapReaction()
+    {
+        if (std::exchange(_isScaleLocked, true))
+            return;
+        ShakeScale(_applesBasket, Vec3(0.4f), 0.4f, {.Vibrato = 10, .Randomness = 90, .FadeOut = true}).OnKill([this] {
+            _isScaleLocked = false;
+        });
+    }
+
     bool IsBasketTouched(Vec2 point) const { return IsPointInSortingArea(point); }
 
 private:
@@ -47,25 +87,154 @@ public:
 class RemoveApplesFromHedgehog : public templates::SortingMiniGame<NoGameData, ApplesSortingStep, ApplesSortingTask> {
 public:
     RemoveApplesFromHedgehog() { OnlyCurrentStepIsOpen = true; }
-    void CheckFields() const override;
+    void CheckFields() const override
+    {
+        SortingMiniGame::CheckFields();
+        if (SortingSteps.size() != 1)
+            throw std::invalid_argument("the apples come off the hedgehog in one step, a task for each basket");
+    }
 
 private:
     void OnInitialize() override {}
-    void OnStartScenario() override;
-    void InitializeSteps() override;
-    /// After the last apple: praise, the hedgehog's thanks, and the end.
-    void ToNextStep() override;
-    void MisTap() override;
-    void ResetHelpers() override;
-    void RightDecision(SortableObject* apple, ApplesSortingStep* step, ApplesSortingTask* task, Vec2 touch) override;
-    void WrongDecision(SortableObject* apple) override;
-    void OnFingerDown(const FingerHit& hit) override;
+    void OnStartScenario() override
+    {
+        SortingMiniGame::OnStartScenario();
+        // The apples can be picked while the task is told.
+        BaseInput.IsLock = false;
+        _isTaskPlaying = true;
+        _hedgehog->GetNode()->SetPosition(_hedgehogStartPoint->Position());
+        _hedgehog->GetNode()->SetLocalScale(_hedgehogStartPoint->LocalScale());
+        _hedgehogSelectionArea->PrepareSelectionArea();
+        InitializeSteps();
+        InitializeStep();
+        CurrentTaskSound = ClipOf(MOM_8_1);
+        StartRoutine(Opening());
+    }
 
-    Routine Opening();
-    Routine Closing();
-    void LineHelp();
-    void HedgehogWrongDecisionReaction();
-    ApplesSortingTask* TouchedBasket(Vec2 point);
+    void InitializeSteps() override
+    {
+        for (ApplesSortingStep& step : SortingSteps) {
+            GameSteps.push_back(&step);
+            step.SetApplesContainer(_hedgehogApplesContainer);
+            step.Initialize();
+        }
+    }
+
+    /// After the last apple: praise, the hedgehog's thanks, and the end.
+    void ToNextStep() override
+    {
+        AdvanceSteps([this] { StartRoutine(Closing()); });
+    }
+
+    void MisTap() override
+    {
+        if (!_isTaskPlaying)
+            SortingMiniGame::MisTap();
+    }
+
+    void ResetHelpers() override
+    {
+        _lineHelper->Hide(false, LineHideSeconds);
+        SortingMiniGame::ResetHelpers();
+    }
+
+    void RightDecision(SortableObject* apple, ApplesSortingStep* step, ApplesSortingTask* task, Vec2 touch) override
+    {
+        apple->SetInteractive(false);
+        apple->OnTargetReached([this, apple, step, task] {
+            apple->SetInteractive(true);
+            apple->IsSorted = true;
+            task->RightSortingReaction();
+            apple->GetNode()->SetActive(false);
+            PlayShortParticlesAtPoint(apple->GetNode()->Position());
+            PlayActionSound(ActionSound::RightAction);
+            if (!_areAllApplesSorted && task->IsCompleted() && step->IsCompleted()) {
+                _areAllApplesSorted = true;
+                ToNextStep();
+            }
+        });
+    }
+
+    void WrongDecision(SortableObject* apple) override
+    {
+        toolkit::DraggableObject* draggable = apple->DraggableComponent();
+        if (draggable->HasLeftStartPosition()) {
+            apple->ShakeScale(WrongShakeSeconds, WrongShakeStrength,
+                              [this, apple] {
+                                  apple->ReturnToStartPosition(
+                                      [this, apple] { apple->GetNode()->SetParent(_hedgehogApplesContainer); },
+                                      ReturnSpeed);
+                              },
+                              {.BlockInteractive = true, .ForcePlay = true});
+        } else {
+            apple->Tap();
+        }
+        MisTap();
+    }
+
+    void OnFingerDown(const FingerHit& hit) override
+    {
+        TimeHelpInvoker.Reset();
+        if (SortableObject* apple = hit.Hit2D.Attached<SortableObject>()) {
+            if (!apple->IsSorted)
+                return StartDrag(apple, hit.Point());
+            apple->Tap();
+        }
+        if (hit.Hit2D.GetNode())
+            return MisTap();
+        MisTap();
+        ApplesSortingTask* basket = TouchedBasket(hit.Point());
+        if (basket || _hedgehogSelectionArea->IsPointInSelectionArea(hit.Point()))
+            HedgehogWrongDecisionReaction();
+        if (basket)
+            basket->TapReaction();
+    }
+
+    Routine Opening()
+    {
+        co_await Seconds(OpeningPause);
+        co_await Saying(MOM_8);
+        LineHelp();
+        co_await Saying(MOM_8_1);
+        _isTaskPlaying = false;
+    }
+
+    Routine Closing()
+    {
+        PlayWinParticles();
+        co_await Seconds(PlayPraise());
+        co_await Saying(_hedgehog, HEDGEHOG_10, AnimationHedgehog::Talk, NameOf(AnimationHedgehog::Idle));
+        GameOver();
+    }
+
+    void LineHelp()
+    {
+        const ApplesSortingTask* task = GetHelpedSortingTask();
+        if (!task)
+            return;
+        const std::vector<SortableObject*> apples = task->GetUnsortedTaskObjects();
+        if (!apples.empty())
+            _lineHelper->Show(apples.front()->GetNode()->Position(), task->GetTargetPosition(), LineHelpSeconds);
+    }
+
+    void HedgehogWrongDecisionReaction()
+    {
+        if (_hedgehog->CurrentAnimation() == NameOf(AnimationHedgehog::No))
+            return;
+        PlayAnimationOnce(_hedgehog, AnimationHedgehog::No, NameOf(AnimationHedgehog::Idle));
+    }
+
+    ApplesSortingTask* TouchedBasket(Vec2 point)
+    {
+        ApplesSortingStep* step = CurrentStep();
+        if (!step)
+            return nullptr;
+        for (ApplesSortingTask& task : step->StepTasks()) {
+            if (task.IsBasketTouched(point))
+                return &task;
+        }
+        return nullptr;
+    }
 
     SkeletonRenderer* _hedgehog = nullptr;
     toolkit::SelectionRect* _hedgehogSelectionArea = nullptr;
@@ -79,5 +248,7 @@ private:
     FIELDS(SortingMiniGame, Required(_hedgehog), Required(_hedgehogSelectionArea), Required(_hedgehogStartPoint),
            Required(_hedgehogApplesContainer), Required(_lineHelper))
 };
+
+REGISTER_TYPE(RemoveApplesFromHedgehog);
 
 } // namespace content::hedgehog

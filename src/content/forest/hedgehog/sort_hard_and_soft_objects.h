@@ -2,17 +2,48 @@
 
 #include "content/forest/hedgehog/audio_names.h"
 #include "engine/render/sprite_renderer.h"
+#include "foundation/feature.h"
 #include "templates/sorting/sorting_game.h"
 
 namespace content::hedgehog {
 
 using namespace minigame;
 
+using foundation::Feature;
+namespace {
+
+constexpr float VanishSeconds = 0.5f;
+constexpr float FirstQuestionDelay = 1;
+constexpr float WrongTouchShakeSeconds = 0.4f;
+constexpr float WrongTouchShakeStrength = 0.4f;
+constexpr float SplitterFadeSeconds = 0.5f;
+constexpr float PraiseSeconds = 2;
+
+float SecondsToGo(Vec3 from, Vec3 to, float speed)
+{
+    return glm::distance(Vec2(from), Vec2(to)) / speed;
+}
+
+float SquaredDistance(Vec3 from, Vec3 to)
+{
+    const Vec2 between = Vec2(to) - Vec2(from);
+    return glm::dot(between, between);
+}
+
+} // namespace
+
 /// A soft or a hard thing on the ground.
 class SoftnessSortableObject : public templates::SortableObject {
 public:
     /// It shrinks away, and then it is gone.
-    void OnTargetReached(const Action& onComplete) override;
+    void OnTargetReached(const Action& onComplete) override
+    {
+        TweenScale(GetNode(), 0, VanishSeconds).OnComplete([this, onComplete] {
+            GetNode()->SetActive(false);
+            if (onComplete)
+                onComplete();
+        });
+    }
 
     int SortingOrder() const { return _mainRenderer->SortingOrder(); }
     void SetSortingOrder(int order) const { SortableObject::SetSortingOrder(order); }
@@ -28,7 +59,12 @@ private:
 class SoftnessTouchSortingTask : public templates::SortingTask<SoftnessSortableObject> {
 public:
     /// A thing sorted in an earlier step no longer counts.
-    void Initialize() override;
+    void Initialize() override
+    {
+        std::erase_if(TaskObjects(), std::mem_fn(&templates::SortableObject::IsSorted));
+        if (_sortingArea)
+            _sortingArea->PrepareSelectionArea();
+    }
 };
 
 class SoftnessSortingStep : public templates::SortingStep<SoftnessTouchSortingTask> {
@@ -48,11 +84,33 @@ public:
     Vec3 Position() const { return _groupIcon->GetNode()->Position(); }
 
     /// Puts a sample that is not `other` at the start, and gives its slide to the end.
-    Tween ShowIcon(const Sprite* other, float speed);
+    Tween ShowIcon(const Sprite* other, float speed)
+    {
+        std::vector<Sprite*> samples = _availableGroupSprites;
+        std::erase(samples, other);
+        _groupIcon->SetSprite(Feature::Some(samples));
+        _groupIcon->GetNode()->SetPosition(_startPoint->Position());
+        return TweenMove(_groupIcon->GetNode(), _endPoint->Position(),
+                         SecondsToGo(_startPoint->Position(), _endPoint->Position(), speed));
+    }
+
     /// The nearest of its places; the first on a tie.
-    Node* GetClosestObjectPoint(Vec3 position) const;
+    Node* GetClosestObjectPoint(Vec3 position) const
+    {
+        const auto distance = [position](const Node* point) { return SquaredDistance(point->Position(), position); };
+        const auto closest = std::ranges::min_element(_targetPoints, std::less{}, distance);
+        return closest == _targetPoints.end() ? nullptr : *closest;
+    }
+
     /// The sample slides to the place farthest from `position`, making room; the last on a tie.
-    void MoveIconAwayFromPosition(Vec3 position, float duration) const;
+    void MoveIconAwayFromPosition(Vec3 position, float duration) const
+    {
+        const auto distance = [position](const Node* point) { return SquaredDistance(point->Position(), position); };
+        const auto backwards = _targetPoints | std::views::reverse;
+        if (const auto farthest = std::ranges::max_element(backwards, std::less{}, distance);
+            farthest != backwards.end())
+            TweenMove(_groupIcon->GetNode(), (*farthest)->Position(), duration);
+    }
 
 private:
     Node* _startPoint = nullptr;
@@ -72,23 +130,169 @@ class SortHardAndSoftObjects : public templates::SortingMiniGame<NoGameData, Sof
                                                                  SoftnessTouchSortingTask, SoftnessSortableObject> {
 public:
     SortHardAndSoftObjects() { OnlyCurrentStepIsOpen = true; }
-    void CheckFields() const override;
+    void CheckFields() const override
+    {
+        SortingMiniGame::CheckFields();
+        if (SortingSteps.size() < 2)
+            throw std::invalid_argument("the things are touched in at least one step and dragged in the last");
+    }
 
 private:
-    void OnStartScenario() override;
-    void InitializeSteps() override;
-    void InitializeStep() override;
-    void ToNextStep() override;
-    void FingerHelp() override;
-    void RightDecision(SoftnessSortableObject* object, SoftnessSortingStep* step, SoftnessTouchSortingTask* task,
-                       Vec2 touch) override;
+    void OnStartScenario() override
+    {
+        BaseInput.IsLock = true;
+        ListenTo(&SortHardAndSoftObjects::SortObjectByTap);
+        ShuffleObjects(0, {});
+        Delay(this, FirstQuestionDelay, [this] { InitializeStep(); });
+    }
 
-    void SortObjectByTap(const FingerHit& hit);
+    void InitializeSteps() override
+    {
+        // Set up one by one as they come.
+        for (SoftnessSortingStep& step : SortingSteps)
+            GameSteps.push_back(&step);
+    }
+
+    void InitializeStep() override
+    {
+        std::erase_if(_objectsToSort, std::mem_fn(&templates::SortableObject::IsSorted));
+        for (SoftnessSortableObject* object : _objectsToSort)
+            object->PrepareToSorting();
+        CurrentStep()->Initialize();
+        ResetHelpers();
+        CurrentTaskSound = ClipOf(CurrentStep()->TaskSpeech());
+        PlayTaskSound(true, [this] {
+            TimeHelpInvoker.Reset();
+            BaseInput.IsLock = false;
+        });
+    }
+
+    void ToNextStep() override
+    {
+        GameSteps.pop_front();
+        if (GameSteps.size() == 1)
+            StartDragSorting();
+        else if (!GameSteps.empty())
+            InitializeStep();
+        else
+            Finish();
+    }
+
+    void FingerHelp() override
+    {
+        if (GameSteps.size() < 2)
+            return SortingMiniGame::FingerHelp();
+        const SoftnessTouchSortingTask* task = GetHelpedSortingTask();
+        if (!task)
+            return;
+        const std::vector<SoftnessSortableObject*> unsorted = task->GetUnsortedTaskObjects();
+        if (!unsorted.empty())
+            ShowFingerAtPoint(unsorted.front()->GetNode()->Position());
+    }
+
+    void RightDecision(SoftnessSortableObject* object, SoftnessSortingStep* step, SoftnessTouchSortingTask* task,
+                       Vec2 touch) override
+    {
+        BaseInput.IsLock = true;
+        object->SetInteractive(false);
+        const Vec3 position = object->GetNode()->Position();
+        const auto group =
+            std::ranges::min_element(_sortingAreas, std::less{}, [position](const SoftnessGroupArea& area) {
+                return SquaredDistance(area.Position(), position);
+            });
+        Node* target = group->GetClosestObjectPoint(position);
+        const float seconds = SecondsToGo(position, target->Position(), _shuffleSpeed);
+        group->MoveIconAwayFromPosition(target->Position(), seconds);
+        TweenMove(object->GetNode(), target->Position(), seconds).OnComplete([this, object] {
+            object->IsSorted = true;
+            PlayShortParticlesAtPoint(object->GetNode()->Position());
+            PlayActionSound(ActionSound::RightAction);
+            ToNextStep();
+        });
+    }
+
+    void SortObjectByTap(const FingerHit& hit)
+    {
+        if (BaseInput.IsLock)
+            return;
+        TimeHelpInvoker.Reset();
+        SoftnessSortableObject* object = hit.Hit2D.Attached<SoftnessSortableObject>();
+        if (!object)
+            return MisTap();
+        BaseInput.IsLock = true;
+        SoftnessSortingStep* step = CurrentStep();
+        if (step->TaskWith(object)) {
+            ResetHelpers();
+            object->SetInteractive(false);
+            object->IsSorted = true;
+            PlayShortParticlesAtPoint(hit.Point());
+            PlayActionSound(ActionSound::RightAction);
+            object->OnTargetReached([this] { ToNextStep(); });
+            return;
+        }
+        object->ShakeScale(WrongTouchShakeSeconds, WrongTouchShakeStrength,
+                           [this] { ShuffleObjects(_shuffleSpeed, [this] { BaseInput.IsLock = false; }); });
+        MisTap();
+    }
+
     /// Deals the things out to one another's places, at once for a speed of 0.
-    void ShuffleObjects(float speed, Action onComplete);
-    void StartDragSorting();
+    void ShuffleObjects(float speed, Action onComplete)
+    {
+        std::vector<std::pair<Vec3, int>> places;
+        for (const SoftnessSortableObject* object : _objectsToSort)
+            places.emplace_back(object->GetNode()->Position(), object->SortingOrder());
+        Feature::Shuffle(_objectsToSort);
+        if (speed <= 0) {
+            for (size_t i = 0; i < _objectsToSort.size(); ++i) {
+                _objectsToSort[i]->GetNode()->SetPosition(places[i].first);
+                _objectsToSort[i]->SetSortingOrder(places[i].second);
+                _objectsToSort[i]->PrepareToSorting();
+            }
+            if (onComplete)
+                onComplete();
+            return;
+        }
+        Sequence moves(this);
+        for (size_t i = 0; i < _objectsToSort.size(); ++i) {
+            SoftnessSortableObject* object = _objectsToSort[i];
+            object->SetSortingOrder(places[i].second);
+            const Vec3 from = object->GetNode()->Position();
+            moves.Insert(0, TweenMove(object->GetNode(), places[i].first, SecondsToGo(from, places[i].first, speed))
+                                .OnComplete([object] { object->PrepareToSorting(); }));
+        }
+        moves.OnComplete(std::move(onComplete));
+    }
+
+    void StartDragSorting()
+    {
+        SortingMiniGame::OnStartScenario();
+        SoftnessTouchSortingTask* task = GetHelpedSortingTask();
+        if (!task)
+            return Finish();
+        SoftnessSortableObject* object = task->GetUnsortedTaskObjects().front();
+        Node* node = object->GetNode();
+        const Vec3 start = _startDragSortingPoint->Position();
+        Sequence show(this);
+        show.Append(TweenMove(node, start, SecondsToGo(node->Position(), start, _shuffleSpeed)));
+        Sequence icons(this);
+        for (SoftnessGroupArea& area : _sortingAreas)
+            icons.Insert(0, area.ShowIcon(object->ObjectSprite(), _shuffleSpeed));
+        show.Append(icons);
+        Sequence splitters(this);
+        for (SpriteRenderer* splitter : _screenSplitters)
+            splitters.Insert(0, TweenFade(splitter, 1, SplitterFadeSeconds));
+        show.Append(splitters);
+        show.OnComplete([this] { InitializeStep(); });
+    }
+
     /// Praise, and the end a little later.
-    void Finish();
+    void Finish()
+    {
+        EndPlay();
+        PlayPraise();
+        PlayWinParticles();
+        Delay(this, PraiseSeconds, [this] { GameOver(); });
+    }
 
     Node* _startDragSortingPoint = nullptr;
     std::vector<SoftnessGroupArea> _sortingAreas;
@@ -99,5 +303,8 @@ private:
     FIELDS(SortingMiniGame, Required(_startDragSortingPoint), Required(_sortingAreas), _screenSplitters, _shuffleSpeed,
            Required(_objectsToSort))
 };
+
+REGISTER_TYPE(SoftnessSortableObject);
+REGISTER_TYPE(SortHardAndSoftObjects);
 
 } // namespace content::hedgehog

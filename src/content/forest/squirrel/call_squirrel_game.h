@@ -10,8 +10,6 @@ struct CallSquirrelGameData {};
 /// The squirrel has run into its hollow: one tap on the hollow calls it out.
 class CallSquirrelGame : public MiniGame<CallSquirrelGameData, HintedGame> {
 private:
-    void OnInitializeHelpers() override { RegisterHints({.Finger = 9, .TaskSound = 7}, {.Finger = 9, .TaskSound = 7}); }
-
     // The story says the task just before.
     void OnStartScenario() override
     {

@@ -13,10 +13,13 @@ struct FeedSquirrelGameData {
     std::vector<SkeletonRenderer*> Squirrels;
 };
 
+/// A little squirrel asks for so many nuts.
 struct FeedSquirrelGameStep {
     SkeletonRenderer* Squirrel = nullptr;
-    AudioNames TaskSound{};
+    Line TaskSound;
     int NutsCount = 0;
+
+    RECORD_FIELDS(Required(Squirrel), TaskSound, NutsCount)
 };
 
 /// The two little squirrels take turns to ask for nuts, one more each time. Each nut that the child taps flies to the
@@ -43,12 +46,6 @@ private:
         InitializeSteps();
     }
 
-    void OnInitializeHelpers() override
-    {
-        RegisterHints({.Pulse = 10, .Finger = 12, .TaskSound = 8, .Restart = 12},
-                      {.Pulse = 9, .Finger = 12, .TaskSound = 7, .Restart = 12});
-    }
-
     void OnStartScenario() override
     {
         ListenTo(&FeedSquirrelGame::OnFingerDown);
@@ -59,17 +56,6 @@ private:
     {
         _ui.Enable(false);
         SquirrelTapGame::GameOver();
-    }
-
-    void InitializeSteps() override
-    {
-        using enum AudioNames;
-        SkeletonRenderer* first = Data.Squirrels[0];
-        SkeletonRenderer* second = Data.Squirrels[1];
-        GameSteps = {{first, SQUIRREL_PUP_1_16, 1},
-                     {second, SQUIRREL_PUP_2_17, 2},
-                     {first, SQUIRREL_PUP_1_18, 3},
-                     {second, SQUIRREL_PUP_2_19, 4}};
     }
 
     void InitializeStep() override

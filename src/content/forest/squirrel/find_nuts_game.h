@@ -14,8 +14,10 @@ struct FindNutsGameData {
 struct FindNutsGameStep {
     /// The hiding place to tap.
     Node* CorrectItem = nullptr;
-    AudioNames TaskSound{};
+    Line TaskSound;
     Node* Nut = nullptr;
+
+    RECORD_FIELDS(Required(CorrectItem), TaskSound, Nut)
 };
 
 /// The squirrel has hidden three nuts: under the stone, on the branch and in the hole. It says where each one is; the
@@ -52,22 +54,10 @@ private:
         InitializeSteps();
     }
 
-    void OnInitializeHelpers() override
-    {
-        const HintLadder<float> idle{.Finger = 9, .TaskSound = 7, .Restart = 9};
-        RegisterHints(idle, {.Finger = 9, .TaskSound = 7, .Restart = 9});
-    }
-
     void OnStartScenario() override
     {
         ListenTo(&FindNutsGame::OnFingerDown);
         InitializeStep();
-    }
-
-    void InitializeSteps() override
-    {
-        using enum AudioNames;
-        GameSteps = {{_stone, SQUIRREL_11, _nuts[0]}, {_brunch, SQUIRREL_12, _nuts[1]}, {_hole, SQUIRREL_13, _nuts[2]}};
     }
 
     void InitializeStep() override
@@ -94,19 +84,12 @@ private:
                 PlayShortParticlesAtPoint(hit.Point());
                 return;
             }
-            if (HasTapReaction(tapped))
-                PlayReactionOf(tapped, "Tap");
+            if (BaseReactionComponent* reaction = FindReaction(tapped, "Tap"))
+                reaction->PlayReaction();
             else
                 WrongDecision();
         }
         MisTap();
-    }
-
-    static bool HasTapReaction(const Node* node)
-    {
-        return std::ranges::any_of(
-            node->AllAttached<BaseReactionComponent>(),
-            [](const BaseReactionComponent* reaction) { return reaction->Description == "Tap"; });
     }
 
     /// The squirrel shakes its head. The tap counts twice, as it also counts as a miss.
@@ -139,16 +122,8 @@ private:
 
     Routine RunTo(Vec2 point, AnimationId run)
     {
-        IGameScenario* walk = Make<SkeletonMoveScenario>(SkeletonMoveScenarioData{
-            .Target = Data.Squirrel,
-            .Point = Vec3(point, Data.Squirrel->GetNode()->Position().z),
-            .StartAnimation = std::move(run),
-            .EndAnimation = NameOf(AnimationSquirrel::Sit),
-            .Speed = RunSpeed,
-            .NormalSpeed = NormalRunSpeed,
-            .WaitForEnd = true,
-        });
-        co_await Perform(walk);
+        co_await Walking(Data.Squirrel, point, std::move(run), NameOf(AnimationSquirrel::Sit), RunSpeed,
+                         NormalRunSpeed);
     }
 
     /// The place rises by three units, swelling and back, or sinks again.

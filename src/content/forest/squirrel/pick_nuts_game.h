@@ -25,12 +25,7 @@ private:
     static constexpr float FlightHeight = 4;
     static constexpr float FlightTurn = 0.7f;
 
-    void OnInitializeHelpers() override
-    {
-        RegisterHints({.Pulse = 9, .Finger = 12, .TaskSound = 7, .Restart = 12},
-                      {.Pulse = 7, .Finger = 9, .Restart = 9});
-        _squirrelNegativeReaction = NegativeReactionOf(Data.Squirrel->GetNode());
-    }
+    void OnInitializeHelpers() override { _squirrelNegativeReaction = NegativeReactionOf(Data.Squirrel->GetNode()); }
 
     void OnStartScenario() override
     {

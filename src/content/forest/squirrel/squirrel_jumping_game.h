@@ -57,11 +57,6 @@ private:
         InitializeSteps();
     }
 
-    void OnInitializeHelpers() override
-    {
-        RegisterHints({.Finger = 12, .TaskSound = 8, .Restart = 12}, {.Finger = 9, .TaskSound = 7, .Restart = 9});
-    }
-
     void OnStartScenario() override
     {
         ThrowItemRules::OnStartScenario();

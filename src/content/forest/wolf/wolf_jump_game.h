@@ -3,6 +3,7 @@
 #include "content/cast/wolf.h"
 #include "content/forest/wolf/audio_names.h"
 #include "minigame/mini_game.h"
+#include "scenario/companion/tap_reactions.h"
 #include "templates/follow_line/follow_line_game.h"
 
 namespace content::wolf {
@@ -21,21 +22,115 @@ struct JumpGameData {
 /// this game's own hints.
 class WolfJumpGame : public SteppedMiniGame<JumpGameData, JumpGameData> {
 private:
-    void OnCreate() override;
-    void OnInitialize() override;
-    void OnStartScenario() override;
-    void GameOver() override;
-    void InitializeSteps() override {}
-    void InitializeStep() override;
-    void ToNextStep() override;
-    void OnFrame() override;
+    void OnCreate() override
+    {
+        SteppedMiniGame::OnCreate();
+        BaseInput.OnClick.Add(this, &WolfJumpGame::OnClick);
+        MisTapHelpInvoker.ActionRegistration(
+            2, [this] { PlayActionSound(ActionSound::WrongAction, true); }, HintRepeat::Looped);
+        MisTapHelpInvoker.ActionRegistration(
+            5,
+            [this] {
+                if (VoiceIsFree() && AudioList)
+                    AudioList->PlayIncorrectAudio(VoiceSource());
+            },
+            HintRepeat::Looped);
+        MisTapHelpInvoker.ActionRegistration(7, [this] {
+            MisTapHelpInvoker.Reset();
+            if (VoiceIsFree())
+                Say(Data.Quest);
+        });
+        TimeHelpInvoker.ActionRegistration(4, [this] { Sad(); });
+        TimeHelpInvoker.OnReset.Add(this, [this] { HideLine(); });
+        MisTapHelpInvoker.OnReset.Add(this, [this] { HideLine(); });
+    }
 
-    void OnClick(const FingerHit& hit);
-    void ShowLine() const;
-    void HideLine() const;
-    void Sad() const;
+    void OnInitialize() override
+    {
+        if (!Data.Puppy || !Data.LineHelper)
+            throw std::invalid_argument("a turn of the jump game needs its cub and its line");
+        Data.LineHelper->Initialize();
+        Data.LineHelper->Hide(false);
+        GameSteps.push_back(Data);
+    }
+
+    void OnStartScenario() override
+    {
+        Data = CurrentStep();
+        InitializeStep();
+    }
+
+    void GameOver() override
+    {
+        ToNextStep();
+        SteppedMiniGame::GameOver();
+    }
+
+    void InitializeSteps() override {}
+    void InitializeStep() override
+    {
+        // Each wrong touch of the tracing is one here too, and its count starting again starts this one again.
+        minigame::MisTapHelpInvoker& tracing = _followLineGame->MisTapHelp();
+        tracing.ActionRegistration(
+            1, [this] { MisTapHelpInvoker.MisTap(); }, HintRepeat::Looped);
+        _linkedReset = tracing.OnReset.Add(this, [this] { MisTapHelpInvoker.Reset(); });
+        _isLinked = true;
+        IGameScenario* trace = _followLineGame->Initialize({*CommonData, Data.LineHelper});
+        trace->StartScenario([this] { GameOver(); });
+    }
+
+    void ToNextStep() override
+    {
+        if (std::exchange(_isLinked, false)) {
+            minigame::MisTapHelpInvoker& tracing = _followLineGame->MisTapHelp();
+            tracing.Reset();
+            tracing.OnReset.Remove(_linkedReset);
+            tracing.ActionUnregistration(1);
+        }
+        if (!GameSteps.empty())
+            GameSteps.pop_front();
+    }
+
+    void OnFrame() override
+    {
+        TimeHelpInvoker.Update();
+        BaseInput.Update();
+    }
+
+    void OnClick(const FingerHit& hit)
+    {
+        if (auto* clicked = hit.Hit3D.Attached<IClickedObject>())
+            clicked->OnClick(this, AnimatedObjectClickBehaviour::AnimatedObjectClickArgs::DefaultClickEvent());
+    }
+
+    // The scene's ladders show the line and say the task.
+    void FingerHelp() override { ShowLine(); }
+    void TaskHelp() override { Say(Data.Quest); }
+
+    void ShowLine() const
+    {
+        if (Data.LineHelper)
+            Data.LineHelper->Show(0.1f);
+    }
+
+    void HideLine() const
+    {
+        if (Data.LineHelper)
+            Data.LineHelper->Hide(true);
+    }
+
+    void Sad() const
+    {
+        if (Data.Puppy)
+            PlayAnimationOnce(Data.Puppy, AnimationWolfing::Sad, NameOf(AnimationWolfing::Idle));
+    }
+
     /// Unless somebody is speaking.
-    bool VoiceIsFree() const;
+    bool VoiceIsFree() const
+    {
+        const AudioSource* voice = VoiceSource();
+        return voice && !voice->IsPlaying();
+    }
 
     templates::FollowLineGame* _followLineGame = nullptr;
     Subscription _linkedReset = Subscription::None;
@@ -43,5 +138,7 @@ private:
 
     FIELDS(SteppedMiniGame, Required(_followLineGame))
 };
+
+REGISTER_TYPE(WolfJumpGame);
 
 } // namespace content::wolf

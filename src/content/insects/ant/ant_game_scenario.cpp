@@ -14,7 +14,7 @@ struct AntGameContext : BaseContext {
             (SkeletonRenderer*, Ant3), (SkeletonRenderer*, Ant4), (std::vector<SkeletonRenderer*>, Ants),
             (Node*, CountAntsContainer), (AntGameAudio, GameAudio), (ant::FirstGameContext, FirstGameContext),
             (std::vector<Node*>, AntPoints), (ant::SecondGameContext, SecondGameContext),
-            (ant::ThirdGameContext, ThirdGameContext))
+            (ant::ThirdGameContext, ThirdGameContext), (std::vector<VoiceRow<EnumMomAudioType>>, Phrases))
 };
 
 /// Tumo meets the ants. The child counts them, leads one through the rooms of the anthill, and helps the ants carry
@@ -23,30 +23,10 @@ class AntGameScenario : public InsectGameHost<AntGameContext, EnumMomAudioType> 
     using enum AudioNames;
     using AnimationTumo::Walk, AnimationTumo::Idle_Surprise, AnimationTumo::Idle_Talk, AnimationTumo::Idle;
 
-    const std::vector<Phrase>& Phrases() const override
-    {
-        using enum EnumMomAudioType;
-        static const std::vector<Phrase> table = {
-            {AntCountGame, -1, {ANT_MOM_3, ANT_MOM_4, ANT_MOM_5, ANT_MOM_6, ANT_MOM_7, ANT_MOM_8}},
-            {AntCountGame, Phrase::AnyId, {ANT_MOM_4}},
-            {AntMovingGame, -1, {ANT_MOM_16}},
-            {AntMovingGame, 0, {}, VoiceAnswer::TimedPraise},
-            {AntMovingGame, 1, {ANT_MOM_15_2, ANT_MOM_15_3}},
-            {AntMovingGame, 3, {}, VoiceAnswer::TimedPraise},
-            {AntMovingGame, 4, {ANT_MOM_15_4, ANT_MOM_15_5, ANT_MOM_15_6}},
-            {AntMovingGame},
-            {AntMoveObjects, -1, {ANT_MOM_22, ANT_MOM_23, ANT_MOM_24}},
-            {AntMoveObjects},
-        };
-        return table;
-    }
-
 private:
     void Initialize() override
     {
-        Defaults.LevelPrefix = "t2_c8_a1_";
-        Defaults.FadeInDelay = 1;
-        _size = Context.MainCamera->Size();
+        SetUp("t2_c8_a1_");
         MeetTheAnts();
         CountTheAnts();
         IntoTheAnthill();
@@ -91,22 +71,15 @@ private:
 
     void IntoTheAnthill()
     {
-        const Vec3 turn = Context.AntPoints.at(2)->Position();
-        const Vec3 home = Context.AntPoints.at(3)->Position();
         Add({
             Checkpoint("t2_c8_a1_p3_Ant_intro_2"),
             Animate(Context.Ant4, AnimationAnt::Walk),
             Together({
                 FadeInAt({40, 1}, {}, {.Delay = 0}),
-                Custom([this](const Action& next) {
-                    std::vector<Vec3> way = {Context.AntPoints.at(0)->Position(), Context.AntPoints.at(1)->Position()};
-                    TweenPath(Context.Ant4->GetNode(), std::move(way), 3, PathShape::CatmullRom)
-                        .SetEase(Ease::Linear)
-                        .OnComplete(next);
-                }),
+                MoveAlong(Context.Ant4, {Context.AntPoints.at(0)->Position(), Context.AntPoints.at(1)->Position()}, 3),
             }),
-            MoveObject(Context.Ant4, turn, true, true),
-            MoveObject(Context.Ant4, home, false, false),
+            MoveObject(Context.Ant4, Context.AntPoints.at(2)->Position(), true, true),
+            MoveObject(Context.Ant4, Context.AntPoints.at(3)->Position(), false, false),
             Animate(Context.Ant4, AnimationAnt::Idle),
             Voice(ANT_MOM_9),
             Voice(ANT_KID_10),
@@ -115,7 +88,6 @@ private:
         });
         Add(Level("p3_Ant_intro_2",
                   {
-                      AnthillAtWork(),
                       ZoomCamera(_size - 1, {.Time = 0, .WaitForEnd = false}),
                       FadeInAt({80, 0}),
                       Together({
@@ -125,32 +97,7 @@ private:
                       }),
                       FadeOut(),
                   }));
-        Script rest;
-        for (int i = 0; i < 20; ++i)
-            rest = {rest, Animate(Context.Ants.at(i), AnimationAnt::Idle)};
-        Add(rest);
-    }
-
-    /// The ants inside the anthill, each at its work.
-    Script AnthillAtWork()
-    {
-        using enum AnimationAnt;
-        struct Worker {
-            AnimationAnt Animation;
-            bool Mirrored;
-        };
-        static constexpr std::array<Worker, 20> workers = {{
-            {Idle, true},  {Idle, true},  {Idle, false}, {Idle, true},   {Idle, true}, {Tap, false}, {Sleep, true},
-            {Idle, false}, {Sleep, true}, {Idle, true},  {Eat, false},   {Tap, false}, {Tap, false}, {Eat, false},
-            {Idle, false}, {Sleep, true}, {Tap, true},   {Sleep, false}, {Tap, true},  {Idle, true},
-        }};
-        Script steps;
-        for (size_t i = 0; i < workers.size(); ++i) {
-            steps = {steps, Animate(Context.Ants.at(i), workers[i].Animation)};
-            if (workers[i].Mirrored)
-                steps = {steps, ScaleSkeleton(Context.Ants.at(i), -1, 1)};
-        }
-        return steps;
+        Add(Each(0, 20, [this](size_t i) { return Animate(Context.Ants.at(i), AnimationAnt::Idle); }));
     }
 
     void LeadTheAnt()
@@ -192,11 +139,9 @@ private:
                 InTurn({Wait(6), AntPath(Context.Ant1, AnimationAnt::Walk_Leaf)}),
             }),
             FadeOut(),
-            FadeInAt({200, 0}, [this] { LineUpTheTeam(); }),
+            FadeInAt({200, 0}),
         };
-        Script idle;
-        for (int i = 1; i <= 6; ++i)
-            idle = {idle, Animate(Context.Ants.at(i), AnimationAnt::Idle)};
+        const Script idle = Each(1, 7, [this](size_t i) { return Animate(Context.Ants.at(i), AnimationAnt::Idle); });
         Add({
             Checkpoint("t2_c8_a1_p5_Ant_teamwork"),
             walk,
@@ -204,20 +149,6 @@ private:
                       Hosted<ThirdGameController>(Context.ThirdGameContext, this, this, this)),
             FadeOut(),
         });
-    }
-
-    /// The team for the sticks, waiting below them.
-    void LineUpTheTeam()
-    {
-        static constexpr std::array<float, 6> places = {190.98f, 194.06f, 198.73f, 201.75f, 206.14f, 209.16f};
-        static constexpr std::array<float, 6> facing = {1, -1, 1, 1, -1, 1};
-        for (size_t i = 0; i < places.size(); ++i) {
-            Node* ant = Context.Ants.at(20 + i)->GetNode();
-            ant->SetPosition(Vec3(places[i], -4.74f, 0));
-            ant->SetLocalScale(Vec3(facing[i], 1, 1));
-        }
-        for (SkeletonRenderer* ant : Context.ThirdGameContext.AllAnts)
-            PlayAnimation(ant, AnimationAnt::Idle);
     }
 
     void HomeToTheAnthill()
@@ -262,11 +193,6 @@ private:
     {
         return Make<MoveObjectScenario>(MoveObjectScenarioData{
             .TargetTransform = who, .FinishPoint = to, .WaitForEnd = waitForEnd, .ChangeScale = mirror});
-    }
-
-    static void PlayAnimation(SkeletonRenderer* who, AnimationAnt animation)
-    {
-        Animate(who, animation)->StartScenario({});
     }
 
     /// An ant goes home along the winding path with its load, and the story goes on at once.
@@ -371,8 +297,6 @@ private:
     }
 
     static constexpr Vec2 StripView = {160, 0};
-    /// The camera's size as the scene begins.
-    float _size = Camera::DefaultSize;
 };
 
 REGISTER_TYPE(AntGameScenario);

@@ -2,7 +2,6 @@
 
 #include "content/insects/ant/ant_voice.h"
 #include "templates/insect_host/counting_game.h"
-#include "templates/insect_host/shake_hint.h"
 #include <ranges>
 
 namespace content::ant {
@@ -18,7 +17,8 @@ struct FirstGameContext {
 
 /// The child counts the ants by touching them one by one. A touched ant taps, walks up the line past its head and
 /// away, and the mother says how many have been counted so far; after the fifth number the game is over.
-class FirstGameController final : public CountingGameOf<FirstGameContext, EnumMomAudioType> {
+class FirstGameController final
+    : public CountingGameOf<FirstGameContext, EnumMomAudioType, EnumMomAudioType::AntCountGame> {
 public:
     /// Divides the time of the walk along the line.
     static constexpr float Speed = 1.5f;
@@ -32,53 +32,34 @@ public:
             _antStartPos.push_back(ant->GetNode()->Position());
             PlayAnimation(ant, AnimationAnt::Idle, true);
         }
-        _afkCallback->ResetTimer();
-        HearTaps(true, this, &FirstGameController::Click, &FirstGameController::AfkCallback);
+        CountingGameOf::OnStart();
     }
 
 private:
-    void Click()
+    std::string_view Thing() const override { return "Ant"; }
+    std::vector<SkeletonRenderer*> Shaken() const override { return _context.AllAnts; }
+    void HideTheWay() override { _context.HelpFinger->GetNode()->SetActive(false); }
+
+    void Touched(Collider* ant) override
     {
-        if (!IsListening())
-            return;
-        ResetAfk();
-        Collider* ant = ColliderAt(PointerInWorld(), "Ant");
-        if (!ant)
-            return Missed();
         ant->SetEnabled(false);
         Node* node = ant->GetNode();
-        if (const int index = GetIndexByObject(node); index != -1)
+        if (const int index = IndexOf(_context.AllAnts, node); index != -1)
             PlayAnimation(_context.AllAnts[index], AnimationAnt::Tap, false,
                           [this, node] { GenerateMovePath(node, -1); });
-        Counted(EnumMomAudioType::AntCountGame);
+        Counted();
     }
 
-    void AfkCallback()
+    /// At 15 s the finger taps on the last ant still in line.
+    void PointTheWay(float time) override
     {
-        const float time = _afkCallback->AfkTimer();
-        if (IsAtRung(time, 7)) {
-            _momAudio->PlayGameSound(EnumMomAudioType::AntCountGame, -1, {});
-        } else if (IsAtRung(time, 9) && !_shake.IsRunning()) {
-            _shake.Start(_context.AllAnts);
-        } else if (IsAtRung(time, 15)) {
-            Node* finger = _context.HelpFinger->GetNode();
-            if (!finger->IsActive()) {
-                const auto shown =
-                    std::ranges::find_if(_context.AllAnts | std::views::reverse,
-                                         [](SkeletonRenderer* ant) { return ant->GetNode()->IsActive(); });
-                if (shown != (_context.AllAnts | std::views::reverse).end())
-                    finger->SetPosition(Vec2((*shown)->GetNode()->Position()));
-                finger->SetActive(true);
-                _context.HelpFinger->TapAnimationWithDelayWhenActive(1);
-            }
-            _afkCallback->ResetTimer();
-        }
-    }
-
-    void EndScenario() override
-    {
-        HearTaps(false, this, &FirstGameController::Click, &FirstGameController::AfkCallback);
-        Complete();
+        if (!IsAtRung(time, 15))
+            return;
+        const auto shown = std::ranges::find_if(_context.AllAnts | std::views::reverse,
+                                                [](SkeletonRenderer* ant) { return ant->GetNode()->IsActive(); });
+        if (shown != (_context.AllAnts | std::views::reverse).end())
+            PointAt(_context.HelpFinger, (*shown)->GetNode()->Position());
+        _afkCallback->ResetTimer();
     }
 
     /// Walks a counted ant up the line and away. The first call gives -1 for the index, which is then looked up.
@@ -86,7 +67,7 @@ private:
     {
         int place = index;
         if (index == -1) {
-            place = GetIndexByObject(ant);
+            place = IndexOf(_context.AllAnts, ant);
             if (place == -1)
                 return;
             PlayAnimation(_context.AllAnts[place], AnimationAnt::Walk, true);
@@ -113,25 +94,7 @@ private:
             });
     }
 
-    int GetIndexByObject(const Node* ant) const
-    {
-        for (size_t i = 0; i < _context.AllAnts.size(); ++i) {
-            if (_context.AllAnts[i] && _context.AllAnts[i]->GetNode() == ant)
-                return static_cast<int>(i);
-        }
-        return -1;
-    }
-
-    void ResetAfk()
-    {
-        if (!_shake.Stop())
-            return;
-        _context.HelpFinger->GetNode()->SetActive(false);
-        _afkCallback->ResetTimer();
-    }
-
     std::vector<Vec3> _antStartPos;
-    ShakeHint _shake;
 };
 
 } // namespace content::ant

@@ -48,9 +48,8 @@ public:
 
     void OnStart() override
     {
-        _clickAction->OnTouching().Add(this, &SecondGameController::Touch);
-        _clickAction->OnClickUp().Add(this, &SecondGameController::ClickUp);
-        _afkCallback->OnSecPass().Add(this, &SecondGameController::AfkCallback);
+        Hear(this, nullptr, &SecondGameController::ClickUp, &SecondGameController::Touch,
+             &SecondGameController::AfkCallback);
         _startAntPos = _context.MainAnt->GetNode()->Position();
         _requiredRoom = EnumRoomType::SleepRoom;
         // A child who never touches still gets the hint.
@@ -58,6 +57,9 @@ public:
     }
 
 private:
+    /// A finger lifted in a pause still stops the ant.
+    bool HearsInPause() const override { return true; }
+
     void Touch()
     {
         if (_isPaused)
@@ -70,8 +72,7 @@ private:
         const Vec2 step = length <= reach ? PointerInWorld() : from + toward * (reach / length);
         ResetAfk();
         if (!_isSoundPlaying && IsEnabledZone(step)) {
-            const Vec3 scale = ant->LocalScale();
-            ant->SetLocalScale(Vec3(step.x < from.x ? std::abs(scale.x) : -std::abs(scale.x), scale.y, scale.z));
+            Face(ant, step.x < from.x);
             if (step.y <= Ceiling) {
                 ChangeAnimationState(glm::length(step - from) > 0.005f);
                 ant->SetPosition(Vec3(step, 0));
@@ -102,14 +103,6 @@ private:
             });
         }
         _afkCallback->ResetTimer();
-    }
-
-    void EndScenario() override
-    {
-        _clickAction->OnTouching().Remove(this, &SecondGameController::Touch);
-        _clickAction->OnClickUp().Remove(this, &SecondGameController::ClickUp);
-        _afkCallback->OnSecPass().Remove(this, &SecondGameController::AfkCallback);
-        Complete();
     }
 
     /// Whether the ant may stand at the point: a collider lies just above it.
@@ -145,8 +138,7 @@ private:
 
     void ChangeRoom(EnumRoomType roomType)
     {
-        if (Node* finger = _context.HelpFinger->GetNode(); finger->IsActive())
-            finger->SetActive(false);
+        TakeAway(_context.HelpFinger);
         if (roomType == _currentRoom)
             return;
         foundation::DevLog::Log(Tag, [&] { return "ChangeRoom: " + NameOf(roomType); });
@@ -156,8 +148,10 @@ private:
         if (_isLastRoomWasCorrect) {
             _isSoundPlaying = true;
             switch (_requiredRoom) {
-            case EnumRoomType::SleepRoom: return EnterSleepRoom();
-            case EnumRoomType::EatRoom: return EnterEatRoom();
+            case EnumRoomType::SleepRoom:
+                return Enter(_context.SleepRoom, AnimationAnt::Sleep, {0, 1}, 2, EnumRoomType::EatRoom);
+            case EnumRoomType::EatRoom:
+                return Enter(_context.EatRoom, AnimationAnt::Eat, {3, 4, 5}, 6, EnumRoomType::ExitRoom);
             default: return EndScenario();
             }
         }
@@ -169,36 +163,20 @@ private:
             _momAudio->PlayInCorrect();
     }
 
-    void EnterSleepRoom()
+    /// The ant goes into the room and `does` there while the phrases of `ids` are said, and then stands ready for the
+    /// `next` room while the phrase `then` is said; the way out shows once it is due.
+    void Enter(const Node* room, AnimationAnt does, std::vector<int> ids, int then, EnumRoomType next)
     {
-        DrawIntoRoom(_context.SleepRoom, AnimationAnt::Sleep);
-        _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, 0, [this] {
-            _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, 1, [this] {
-                _isSoundPlaying = false;
-                _afkCallback->ResetTimer();
-                _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, 2, {});
-                PlayAnimation(_context.MainAnt, AnimationAnt::Idle, true);
-                _isAnimationPlaying = false;
-                _requiredRoom = EnumRoomType::EatRoom;
-            });
-        });
-    }
-
-    void EnterEatRoom()
-    {
-        DrawIntoRoom(_context.EatRoom, AnimationAnt::Eat);
-        _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, 3, [this] {
-            _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, 4, [this] {
-                _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, 5, [this] {
-                    _isSoundPlaying = false;
-                    _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, 6, {});
-                    PlayAnimation(_context.MainAnt, AnimationAnt::Idle, true);
-                    _isAnimationPlaying = false;
-                    _requiredRoom = EnumRoomType::ExitRoom;
-                    _context.ExitPointer->SetActive(true);
-                    _afkCallback->ResetTimer();
-                });
-            });
+        DrawIntoRoom(room, does);
+        SayInTurn(EnumMomAudioType::AntMovingGame, std::move(ids), [this, then, next] {
+            _isSoundPlaying = false;
+            _afkCallback->ResetTimer();
+            _momAudio->PlayGameSound(EnumMomAudioType::AntMovingGame, then, {});
+            PlayAnimation(_context.MainAnt, AnimationAnt::Idle, true);
+            _isAnimationPlaying = false;
+            _requiredRoom = next;
+            if (next == EnumRoomType::ExitRoom)
+                _context.ExitPointer->SetActive(true);
         });
     }
 
@@ -216,11 +194,7 @@ private:
             ->StartScenario({});
     }
 
-    void ResetAfk()
-    {
-        _context.HelpFinger->GetNode()->SetActive(false);
-        _afkCallback->ResetTimer();
-    }
+    void ResetAfk() { ResetIdle(_context.HelpFinger, FingerGoes::AtOnce); }
 
     EnumRoomType _currentRoom = EnumRoomType::DeadEnd;
     EnumRoomType _requiredRoom = EnumRoomType::SleepRoom;

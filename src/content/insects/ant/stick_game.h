@@ -27,88 +27,63 @@ public:
 
     void OnStart() override
     {
-        Subscribe();
+        Hear(this, &ThirdGameController::Click, &ThirdGameController::ClickUp, &ThirdGameController::Touch,
+             &ThirdGameController::AfkCallback);
         _afkCallback->ResetTimer();
     }
 
     /// An ant held as the pause begins goes back to where it was taken, to be taken again.
     void Pause() override
     {
-        Unsubscribe();
+        HostedGameOf::Pause();
         PutBack();
     }
 
-    void UnPause() override { Subscribe(); }
-
 private:
-    void Subscribe()
-    {
-        HearFinger(true, this, &ThirdGameController::Click, &ThirdGameController::ClickUp, &ThirdGameController::Touch,
-                   &ThirdGameController::AfkCallback);
-    }
-
-    void Unsubscribe()
-    {
-        HearFinger(false, this, &ThirdGameController::Click, &ThirdGameController::ClickUp, &ThirdGameController::Touch,
-                   &ThirdGameController::AfkCallback);
-    }
-
     void Click()
     {
         ResetAfk();
-        _movingAnt = ColliderAt(PointerInWorld(), "Ant");
-        if (!_movingAnt)
-            return;
+        Collider* ant = ColliderAt(PointerInWorld(), "Ant");
+        if (!ant)
+            return _carried.Drop();
         // Off, so that the release finds the stick beneath the ant.
-        _movingAnt->SetEnabled(false);
-        Node* ant = _movingAnt->GetNode();
-        _startMovePos = ant->Position();
-        _moveOffset = PointerInWorld() - Vec2(_startMovePos);
+        ant->SetEnabled(false);
+        _carried.Take(ant->GetNode(), PointerInWorld());
     }
 
     void Touch()
     {
-        if (!_movingAnt)
-            return;
-        ResetAfk();
-        _movingAnt->GetNode()->SetPosition(Vec3(PointerInWorld() - _moveOffset, 0));
+        if (_carried.Follow(PointerInWorld()))
+            ResetAfk();
     }
 
     void ClickUp()
     {
         ResetAfk();
-        if (!_movingAnt)
+        if (!_carried.Thing())
             return;
         if (Collider* stick = ColliderAt(PointerInWorld(), "Stick"))
             return SetAntToStick(stick);
         // Beside the sticks, or on a full one.
         PutBack();
-        if (_wrongDrops.Count())
-            _momAudio->PlayInCorrect();
+        WrongMove();
     }
 
     void AfkCallback()
     {
-        const float time = _afkCallback->AfkTimer();
-        if (IsAtRung(time, 8)) {
-            _momAudio->PlayGameSound(EnumMomAudioType::AntMoveObjects, -1, {});
-        } else if (IsAtRung(time, 15)) {
-            Node* finger = _context.HelpFinger->GetNode();
-            if (!finger->IsActive()) {
-                for (SkeletonRenderer* ant : _context.AllAnts) {
-                    if (ant->GetNode()->Position().y < 0)
-                        finger->SetPosition(Vec2(ant->GetNode()->Position()));
-                }
-                finger->SetActive(true);
-                _context.HelpFinger->TapAnimationWithDelayWhenActive(1);
+        TaskThenWay(EnumMomAudioType::AntMoveObjects, 8, 15, [this] {
+            // On the last ant still waiting below the sticks.
+            Vec3 waiting = _context.HelpFinger->GetNode()->Position();
+            for (SkeletonRenderer* ant : _context.AllAnts) {
+                if (ant->GetNode()->Position().y < 0)
+                    waiting = ant->GetNode()->Position();
             }
-            _afkCallback->ResetTimer();
-        }
+            PointAt(_context.HelpFinger, waiting);
+        });
     }
 
     void EndScenario() override
     {
-        Unsubscribe();
         Complete();
         for (SkeletonRenderer* ant : _context.AllAnts)
             PlayAnimation(ant, AnimationAnt::Idle, false);
@@ -117,16 +92,13 @@ private:
     /// Back where it was picked up, to be taken again.
     void PutBack()
     {
-        if (!_movingAnt)
-            return;
-        _movingAnt->GetNode()->SetPosition(_startMovePos);
-        _movingAnt->SetEnabled(true);
-        _movingAnt = nullptr;
+        if (Node* ant = _carried.Thing(); _carried.PutBack())
+            ant->Attached<Collider>()->SetEnabled(true);
     }
 
     void SetAntToStick(Collider* stick)
     {
-        Node* ant = _movingAnt->GetNode();
+        Node* ant = _carried.Thing();
         for (Node* place : stick->GetNode()->Children()) {
             if (!place->IsActive())
                 continue;
@@ -134,7 +106,7 @@ private:
             place->SetActive(false);
             ant->SetLocalScale(place->LocalScale());
             // Its collider stays off: a placed ant is not taken again.
-            _movingAnt = nullptr;
+            _carried.Drop();
             break;
         }
         if (StickIsActive(stick->GetNode())) {
@@ -169,19 +141,10 @@ private:
             EndScenario();
     }
 
-    void ResetAfk()
-    {
-        if (Node* finger = _context.HelpFinger->GetNode(); finger->IsActive())
-            finger->SetActive(false);
-        _afkCallback->ResetTimer();
-    }
+    void ResetAfk() { ResetIdle(_context.HelpFinger, FingerGoes::AtOnce); }
 
     /// The ant being dragged.
-    Collider* _movingAnt = nullptr;
-    Vec3 _startMovePos{};
-    Vec2 _moveOffset{};
-    /// Drops beside the sticks since the last try-again.
-    WrongMoves<4> _wrongDrops;
+    Carried _carried;
 };
 
 } // namespace content::ant

@@ -15,7 +15,9 @@ struct BeeGameContext : BaseContext {
     CONTEXT(BaseContext, (SkeletonRenderer*, Tumo), (SkeletonRenderer*, Bee), (Node*, BeeHive),
             (SkeletonRenderer*, Ant), (SkeletonRenderer*, Grasshoper), (std::vector<SkeletonRenderer*>, Bees),
             (BeeGameAudio, GameAudio), (bee::FirstGameContext, FirstGame), (bee::SecondGameContext, SecondGame),
-            (bee::ThirdGameContext, ThirdGame))
+            (bee::ThirdGameContext, ThirdGame), (std::vector<VoiceRow<EnumMomAudioType>>, Phrases),
+            (std::vector<Placing>, BeesDancePlaces), (std::vector<Placing>, CirclePlaces),
+            (std::vector<Placing>, DanceTogetherPlaces))
 };
 
 /// Tumo hears a bee in the flowers. The child helps her find the yellow flowers, fill the honeycomb and fly round in a
@@ -25,23 +27,10 @@ class BeeGameScenario : public InsectGameHost<BeeGameContext, EnumMomAudioType> 
     using enum AnimationBee;
     using AnimationTumo::Idle, AnimationTumo::Idle_Back, AnimationTumo::Idle_Sit_Talk_Hand, AnimationTumo::Idle_Talk;
 
-    const std::vector<Phrase>& Phrases() const override
-    {
-        using enum EnumMomAudioType;
-        static const std::vector<Phrase> table = {
-            {FindTheFlower, Phrase::AnyId, {}, VoiceAnswer::Nothing},
-            {CountHoneyComb, 1, {BEE_MOM_13, BEE_MOM_14, BEE_MOM_15, BEE_MOM_16, BEE_MOM_17, BEE_MOM_18, BEE_MOM_19}},
-            {CountHoneyComb},
-        };
-        return table;
-    }
-
 private:
     void Initialize() override
     {
-        Defaults.LevelPrefix = "t2_c8_a3_";
-        Defaults.FadeInDelay = 1;
-        _size = Context.MainCamera->Size();
+        SetUp("t2_c8_a3_");
         if (Context.Bees.size() < 6)
             throw ContentError("the bee's story needs six bees in its swarm");
         HearTheBee();
@@ -59,35 +48,36 @@ private:
     void HearTheBee()
     {
         PlaySoundScenario* buzz = Voice(BEE_BEE_5, {.WaitForEnd = false});
-        Add(Level("p1_Bee_intro_1", {
-                                        LookAt(Context.Tumo, Vec2(-6.36f, -0.48f), {.FadeIn = 0.3f, .FadeOut = 0.3f}),
-                                        Talk(Context.Tumo, BEE_KID_1, Idle_Talk, {.Idle = Idle}),
-                                        Voice(BEE_MOM_2),
-                                        Talk(Context.Tumo, BEE_KID_3, Idle_Talk, {.Idle = Idle}),
-                                        Voice(BEE_MOM_4),
-                                        buzz,
-                                        WalkTo(Context.Bee, {-2.1f, -2.73f}, Idle_Fly, NameOf(Sit_on_Flower),
-                                               {.Speed = 3, .NormalSpeed = 3}),
-                                        Animate(Context.Bee, Sit_on_Flower),
-                                        StopSound(buzz),
-                                        Talk(Context.Tumo, BEE_KID_6, Idle_Sit_Talk_Hand, {.Idle = Idle}),
-                                        Together({
-                                            InTurn({AnimateOnce(Context.Tumo, Idle_Back), Animate(Context.Tumo, Idle)}),
-                                            Voice(BEE_MOM_8),
-                                        }),
-                                    }));
-        Add({FadeOut()});
+        Add({Level("p1_Bee_intro_1",
+                   {
+                       LookAt(Context.Tumo, Vec2(-6.36f, -0.48f), {.FadeIn = 0.3f, .FadeOut = 0.3f}),
+                       Talk(Context.Tumo, BEE_KID_1, Idle_Talk, {.Idle = Idle}),
+                       Voice(BEE_MOM_2),
+                       Talk(Context.Tumo, BEE_KID_3, Idle_Talk, {.Idle = Idle}),
+                       Voice(BEE_MOM_4),
+                       buzz,
+                       WalkTo(Context.Bee, {-2.1f, -2.73f}, Idle_Fly, NameOf(Sit_on_Flower),
+                              {.Speed = 3, .NormalSpeed = 3}),
+                       Animate(Context.Bee, Sit_on_Flower),
+                       StopSound(buzz),
+                       Talk(Context.Tumo, BEE_KID_6, Idle_Sit_Talk_Hand, {.Idle = Idle}),
+                       Together({
+                           InTurn({AnimateOnce(Context.Tumo, Idle_Back), Animate(Context.Tumo, Idle)}),
+                           Voice(BEE_MOM_8),
+                       }),
+                   }),
+             FadeOut()});
     }
 
     void MeetTheBee()
     {
         Add({
             Checkpoint("t2_c8_a3_p2_Bee_intro_2"),
+            // Sitting as she sat on the flower, also in a story resumed here.
+            Animate(Context.Bee, Sit_on_Flower),
             FadeInAt({40, 0},
                      [this] {
-                         // Sitting as she sat on the flower, also in a story resumed here.
                          Place(Context.Bee, {40, -4}, 0.6f);
-                         Animate(Context.Bee, Sit_on_Flower)->StartScenario({});
                      }),
             LevelStart("p2_Bee_intro_2"),
             AnimateOnce(Context.Bee, Idle_Fly),
@@ -125,9 +115,7 @@ private:
         const Vec2 hive = {135.56f, -2.84f};
         const Vec2 flower = {116.95f, -2.84f};
         // Behind the dark: nobody waits for them.
-        Script sit;
-        for (size_t k = 0; k < 6; ++k)
-            sit = {sit, Animate(Swarm(k), Sit_on_Flower, {.Loop = false})};
+        const Script sit = Each(0, 6, [this](size_t k) { return Animate(Swarm(k), Sit_on_Flower, {.Loop = false}); });
         Add({
             Checkpoint("t2_c8_a3_p4_Bee_intro_3"),
             Do([this] { Drip(true); }),
@@ -163,9 +151,7 @@ private:
 
     void TheBeesDance()
     {
-        Script sit;
-        for (size_t k = 0; k < 4; ++k)
-            sit = {sit, Animate(Swarm(k), Sit_on_Flower, {.Loop = false})};
+        const Script sit = Each(0, 4, [this](size_t k) { return Animate(Swarm(k), Sit_on_Flower, {.Loop = false}); });
         Add({
             Checkpoint("t2_c8_a3_p6_Bee_intro_4"),
             ScaleSkeleton(Context.Tumo, 1, 1),
@@ -178,15 +164,7 @@ private:
             Animate(Swarm(1), Dance_Wonder),
             Animate(Swarm(2), Dance_Happy),
             Animate(Swarm(3), Dance_Circle),
-            FadeInAt({200, 0},
-                     [this] {
-                         Place(Context.Tumo, {206.11f, -4.61f});
-                         Place(Swarm(0), {201.42f, -4.03f});
-                         Place(Swarm(1), {201.56f, 0.58f});
-                         Place(Swarm(2), {208.39f, 2.77f});
-                         Place(Swarm(3), {208.95f, -2.4f});
-                         Place(Context.BeeHive, {197.51f, -4.39f});
-                     }),
+            FadeInAt({200, 0}, [this] { PlaceAll(Context.BeesDancePlaces); }),
             LevelStart("p6_Bee_intro_4"),
             Together({
                 ZoomCamera(_size * 0.8f, {.Time = 12, .WaitForEnd = false}),
@@ -211,9 +189,8 @@ private:
             FadeInAt({240, 0},
                      [this] {
                          SettleCamera();
-                         Place(Swarm(0), {244, -1.5f}, 0.4f);
+                         PlaceAll(Context.CirclePlaces);
                          SitOnTheRing(Swarm(0));
-                         Place(Swarm(1), {235.79f, -1.5f}, 0.4f);
                      }),
             Voice(BEE_MOM_22),
             Wait(1),
@@ -247,8 +224,7 @@ private:
             FadeInAt({280, 0},
                      [this] {
                          SettleCamera();
-                         Place(Swarm(0), {300.82f, 5.19f}, 0.4f);
-                         Place(Swarm(1), {262.7f, 4.55f}, 0.3f);
+                         PlaceAll(Context.DanceTogetherPlaces);
                      }),
             LevelStart("p8_Bee_dancing"),
             Together({land(1, {277.01f, -0.49f}), land(0, {281.97f, -1.67f})}),
@@ -302,9 +278,6 @@ private:
         if (dripping)
             TweenLocalMoveY(drops, -0.5f, 1.4f).SetEase(Ease::InQuad).SetLoops(Endless);
     }
-
-    /// The camera's size as the scene begins.
-    float _size = Camera::DefaultSize;
 };
 
 REGISTER_TYPE(BeeGameScenario);

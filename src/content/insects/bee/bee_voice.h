@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/cast/bee.h"
-#include "engine/core/random.h"
+#include "foundation/feature.h"
 #include "minigame/finger.h"
 #include "minigame/particle_player.h"
 #include "scenario/audio/cartoon_audio_controller.h"
@@ -11,36 +11,40 @@ namespace content::bee {
 
 using namespace engine;
 using namespace templates::insect_host;
+using foundation::Feature;
 
 /// Whose phrases a game asks the mother for.
 ENUM(EnumMomAudioType, FindTheFlower = 0, CountHoneyComb = 1);
 
-/// A game of the bee's story: it also takes the host's timed callbacks, and lets go of the host's events while the
-/// game is paused.
+/// A game of the bee's story: it also takes the host's timed callbacks, and flies the bee about.
 template <class Context>
 class BeeGame : public TimedHostedGameOf<Context, EnumMomAudioType> {
 public:
     using TimedHostedGameOf<Context, EnumMomAudioType>::TimedHostedGameOf;
 
-    void Pause() override { Listen(false); }
-    void UnPause() override { Listen(true); }
-
 protected:
-    /// Takes up the host's events that the game hears, or lets go of them.
-    virtual void Listen(bool listen) = 0;
-
-    void EndScenario() override
+    /// The bee turns to the point and flies there in that many seconds: a bee drawn facing left looks left when the
+    /// point lies left of her.
+    Tween FlyTo(Vec3 point, float seconds)
     {
-        Listen(false);
-        this->Complete();
+        Node* bee = this->_context.MainBee->GetNode();
+        this->Face(bee, bee->Position().x > point.x);
+        return TweenMove(bee, point, seconds);
     }
 
-    /// Turns the bee to face a point on its way: a bee drawn facing left looks left when the point lies left of her.
-    static void Face(Node* bee, Vec3 point)
+    void ResetAfk() { this->ResetIdle(this->_context.HelpFinger); }
+
+    /// The idle ladder of a game that asks for one place after another: a glow at the place due at 4 s, and at
+    /// `fingerAt` s the finger taps there once, and the idle count begins again.
+    void PointOut(Vec2 place, float fingerAt)
     {
-        const Vec3 scale = bee->LocalScale();
-        const float x = std::abs(scale.x);
-        bee->SetLocalScale(Vec3(bee->Position().x > point.x ? x : -x, scale.y, scale.z));
+        const float time = this->_afkCallback->AfkTimer();
+        if (IsAtRung(time, 4)) {
+            this->PlayHighlightParticlesAtPoint(place);
+        } else if (IsAtRung(time, fingerAt)) {
+            this->_afkCallback->ResetTimer();
+            this->_context.HelpFinger->TapOnceAt(place, 2);
+        }
     }
 };
 

@@ -48,21 +48,15 @@ public:
     void OnStart() override
     {
         _afkCallback->ResetTimer();
-        Listen(true);
+        Hear(this, &ThirdGameController::Click, &ThirdGameController::ClickUp, &ThirdGameController::Touch,
+             &ThirdGameController::AfkCallback);
         _context.HelpFinger->GetNode()->SetActive(true);
     }
 
 private:
-    void Listen(bool listen) override
-    {
-        HearFinger(listen, this, &ThirdGameController::Click, &ThirdGameController::ClickUp,
-                   &ThirdGameController::Touch, &ThirdGameController::AfkCallback);
-    }
-
     void CreateMainCircle()
     {
         const Vec3 centre = _context.CentralPoint->Position();
-        _allCircles.assign(Count, nullptr);
         for (int i = 0; i < Count; ++i) {
             Node* dot = Clone(_context.CirclePrefab);
             dot->SetParent(_context.CentralPoint);
@@ -72,7 +66,7 @@ private:
             const float along = std::atan2(centre.y - point.y, centre.x - point.x) * 180 / std::numbers::pi_v<float>;
             dot->SetAngle(along + 90);
             _currentAngle += -360.0f / Count;
-            _allCircles[i] = dot;
+            _allCircles.push_back(dot);
         }
     }
 
@@ -91,11 +85,8 @@ private:
         const Hit hit = Collision::Cast2D(pointer, {});
         Node* bee = _context.MainBee->GetNode();
         if (hit && hit.GetNode() == bee) {
-            _choosedBee = bee;
-            _defaultPos = bee->Position();
-            _moveOffset = Vec3(pointer.x - _defaultPos.x, pointer.y - _defaultPos.y, 0);
-            PlayAnimation(_context.MainBee, AnimationBee::Tap_Fly, false,
-                          [this] { PlayAnimation(_context.MainBee, AnimationBee::Idle_Fly, true); });
+            _carried.Take(bee, pointer);
+            PlayOnceThen(_context.MainBee, AnimationBee::Tap_Fly, AnimationBee::Idle_Fly);
         } else if (hit && hit.GetNode() == _context.SecondBeeReaction->GetNode()) {
             _context.SecondBeeReaction->PlayReaction();
         } else if (!hit && _wrongTouches.Count()) {
@@ -103,21 +94,14 @@ private:
         }
     }
 
-    void ClickUp()
-    {
-        if (!_choosedBee)
-            return;
-        _choosedBee->SetPosition(_defaultPos);
-        _choosedBee = nullptr;
-    }
+    void ClickUp() { _carried.PutBack(); }
 
     void Touch()
     {
-        if (!_choosedBee)
+        const Vec2 pointer = PointerInWorld();
+        if (!_carried.Follow(pointer))
             return;
         _afkCallback->ResetTimer();
-        const Vec2 pointer = PointerInWorld();
-        _choosedBee->SetPosition(Vec3(pointer.x - _moveOffset.x, pointer.y - _moveOffset.y, 0));
         if (_lastIndex == -1)
             return ChooseFirstPoint(pointer);
         if (glm::distance(pointer, Vec2(_allCircles[_lastIndex]->Position())) <= Tolerance)
@@ -126,18 +110,11 @@ private:
 
     void ChooseFirstPoint(Vec2 pointer)
     {
-        int nearest = -1;
-        float best = 0;
-        for (int i = 0; i < Count; ++i) {
-            const float distance = glm::distance(pointer, Vec2(_allCircles[i]->Position()));
-            if (nearest == -1 || distance < best) {
-                nearest = i;
-                best = distance;
-            }
-        }
-        if (best <= Tolerance) {
-            _startIndex = nearest;
-            ChooseCirclePart(nearest);
+        const auto distance = [pointer](const Node* dot) { return glm::distance(pointer, Vec2(dot->Position())); };
+        const auto nearest = std::ranges::min_element(_allCircles, {}, distance);
+        if (distance(*nearest) <= Tolerance) {
+            _startIndex = static_cast<int>(nearest - _allCircles.begin());
+            ChooseCirclePart(_startIndex);
         }
     }
 
@@ -180,19 +157,17 @@ private:
         std::vector<Vec2> route{_context.MainBee->GetNode()->Attached<Collider>()->Bounds().Center()};
         const int first = _lastIndex == -1 ? 0 : _lastIndex;
         const int last = _lastIndex == -1 ? 0 : _startIndex;
-        for (int i = first;;) {
+        int i = first;
+        do {
             route.emplace_back(_allCircles[i]->Position());
             i = (i + 1) % Count;
-            if (i == last)
-                break;
-        }
+        } while (i != last);
         _context.HelpFinger->ShowStroke(route, WayRoundSeconds, {}, {.Delay = PressSeconds});
     }
 
     void ResetAfk()
     {
-        _context.HelpFinger->Hide();
-        _afkCallback->ResetTimer();
+        ResetIdle(_context.HelpFinger);
         if (AudioSource* voice = VoiceSourceIfAny())
             voice->Stop();
     }
@@ -201,9 +176,8 @@ private:
     float _currentAngle = 0;
     int _lastIndex = -1;
     int _startIndex = 0;
-    Node* _choosedBee = nullptr;
-    Vec3 _defaultPos;
-    Vec3 _moveOffset;
+    /// The bee while the finger holds her.
+    Carried _carried;
     WrongMoves<4> _wrongTouches;
 };
 

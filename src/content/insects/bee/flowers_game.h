@@ -1,7 +1,6 @@
 #pragma once
 
 #include "content/insects/bee/bee_voice.h"
-#include "foundation/feature.h"
 
 namespace content::bee {
 
@@ -31,17 +30,11 @@ public:
     void OnStart() override
     {
         _afkCallback->ResetTimer();
-        Listen(true);
-        const auto& flowers = _context.YellowFlowers;
-        _nextFlowerToPoint = flowers.at(static_cast<size_t>(Random::Range(0, static_cast<int>(flowers.size()))));
+        HearTaps(this, &FirstGameController::Click, &FirstGameController::AfkCallback);
+        _nextFlowerToPoint = Feature::Random(_context.YellowFlowers);
     }
 
 private:
-    void Listen(bool listen) override
-    {
-        HearTaps(listen, this, &FirstGameController::Click, &FirstGameController::AfkCallback);
-    }
-
     void Click()
     {
         ResetAfk();
@@ -56,10 +49,7 @@ private:
             if (Renderer* picture = node->Attached<Renderer>())
                 _discoveredFlowers.push_back(picture);
             _beeIsMoving = true;
-            Node* bee = _context.MainBee->GetNode();
-            const Vec3 above = node->Position() + Vec3(0, 1, 0);
-            Face(bee, above);
-            TweenMove(bee, above, 1.5f).OnComplete([this] { Visit(); });
+            FlyTo(node->Position() + Vec3(0, 1, 0), 1.5f).OnComplete([this] { Visit(); });
             PlayAnimation(_context.MainBee, AnimationBee::Idle_Fly, true);
             _beeCollider2D.push_back(flower);
             flower->SetEnabled(false);
@@ -75,8 +65,11 @@ private:
         _waitCallback->WaitForSec(1.5f, [this] {
             ResetAfk();
             _beeIsMoving = false;
-            if (_currentFlowerIndex % SetSize != 0)
-                return ChooseNextFlower();
+            if (_currentFlowerIndex % SetSize != 0) {
+                if (Renderer* left = Feature::Some(Feature::Distinct(_context.YellowFlowers, _discoveredFlowers)))
+                    _nextFlowerToPoint = left;
+                return;
+            }
             if (_currentFlowerIndex >= SetSize * Sets)
                 return EndScenario();
             FadeDiscoveredFlowers();
@@ -89,11 +82,11 @@ private:
     {
         _beeIsMoving = true;
         PlayAnimation(_context.MainBee, AnimationBee::Idle_Fly, true);
-        MoveBeeToPoint(_context.FinalPoints.at(1)->Position(), 2).OnComplete([this] {
+        FlyTo(_context.FinalPoints.at(1)->Position(), 2).OnComplete([this] {
             std::vector<Vec3> places;
             for (const Node* flower : _context.AllFlowers)
                 places.push_back(flower->Position());
-            foundation::Feature::Shuffle(places);
+            Feature::Shuffle(places);
             for (size_t i = 0; i < places.size(); ++i)
                 _context.AllFlowers[i]->SetPosition(places[i]);
             for (Renderer* flower : _context.YellowFlowers)
@@ -102,50 +95,16 @@ private:
                 flower->SetEnabled(true);
             _beeCollider2D.clear();
             _context.MainBee->GetNode()->SetPosition(_context.FinalPoints.at(0)->Position());
-            MoveBeeToPoint(_context.FinalPoints.at(2)->Position(), 1).OnComplete([this] { _beeIsMoving = false; });
+            FlyTo(_context.FinalPoints.at(2)->Position(), 1).OnComplete([this] { _beeIsMoving = false; });
         });
     }
 
-    void AfkCallback()
-    {
-        const float time = _afkCallback->AfkTimer();
-        const Vec2 flower = Vec2(_nextFlowerToPoint->GetNode()->Position());
-        if (IsAtRung(time, 4)) {
-            PlayHighlightParticlesAtPoint(flower);
-        } else if (IsAtRung(time, 6)) {
-            _afkCallback->ResetTimer();
-            _context.HelpFinger->TapOnceAt(flower, 2);
-        }
-    }
-
-    void ResetAfk()
-    {
-        _context.HelpFinger->Hide();
-        _afkCallback->ResetTimer();
-    }
+    void AfkCallback() { PointOut(Vec2(_nextFlowerToPoint->GetNode()->Position()), 6); }
 
     void FadeDiscoveredFlowers()
     {
         for (Renderer* flower : _discoveredFlowers)
             TweenFade(flower, 0.6f, 1);
-    }
-
-    Tween MoveBeeToPoint(Vec3 finishPos, float seconds)
-    {
-        Node* bee = _context.MainBee->GetNode();
-        Face(bee, finishPos);
-        return TweenMove(bee, finishPos, seconds);
-    }
-
-    void ChooseNextFlower()
-    {
-        std::vector<Renderer*> left;
-        for (Renderer* flower : _context.YellowFlowers) {
-            if (std::ranges::find(_discoveredFlowers, flower) == _discoveredFlowers.end())
-                left.push_back(flower);
-        }
-        if (!left.empty())
-            _nextFlowerToPoint = left[static_cast<size_t>(Random::Range(0, static_cast<int>(left.size())))];
     }
 
     int _currentFlowerIndex = 0;

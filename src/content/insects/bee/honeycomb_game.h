@@ -30,17 +30,11 @@ public:
     void OnStart() override
     {
         _afkCallback->ResetTimer();
-        Listen(true);
-        const auto& cells = _context.EmptyCells;
-        _nextCellToPoint = cells.at(static_cast<size_t>(Random::Range(0, static_cast<int>(cells.size()))));
+        HearTaps(this, &SecondGameController::Click, &SecondGameController::AfkCallback);
+        _nextCellToPoint = Feature::Random(_context.EmptyCells);
     }
 
 private:
-    void Listen(bool listen) override
-    {
-        HearTaps(listen, this, &SecondGameController::Click, &SecondGameController::AfkCallback);
-    }
-
     void Click()
     {
         ResetAfk();
@@ -53,83 +47,46 @@ private:
             _discoveredCells.push_back(node);
             if (_currentIndex % Cells == 0)
                 _momAudio->PlayCorrect();
-            Node* bee = _context.MainBee->GetNode();
-            const Vec3 target = node->Position() + Vec3(-0.5f, -0.5f, 0);
-            Face(bee, target);
-            TweenMove(bee, target, 1.5f).OnComplete([this, node] { Fill(node); });
+            FlyTo(node->Position() + Vec3(-0.5f, -0.5f, 0), 1.5f).OnComplete([this, node] { Fill(node); });
             cell->SetEnabled(false);
             PlayAnimation(_context.MainBee, AnimationBee::Idle_Fly, true);
-        } else if (_wrongTouches.Count()) {
-            _momAudio->PlayInCorrect();
+        } else {
+            WrongMove();
         }
     }
 
     void Fill(Node* cell)
     {
         PlayAnimation(_context.MainBee, AnimationBee::Drop_hohey, true);
-        if (Renderer* picture = GetRendererByObject(cell))
-            TweenFade(picture, 0, 1.5f);
+        const auto picture = std::ranges::find(_context.AllHoneyTargetComb, cell, &Renderer::GetNode);
+        if (picture != _context.AllHoneyTargetComb.end())
+            TweenFade(*picture, 0, 1.5f);
         _momAudio->PlayGameSound(EnumMomAudioType::CountHoneyComb, _currentIndex, {});
         ResetAfk();
         _waitCallback->WaitForSec(1.5f, [this] {
             ResetAfk();
             PlayAnimation(_context.MainBee, AnimationBee::Idle_Fly, true);
-            Node* bee = _context.MainBee->GetNode();
-            TweenMove(bee, _context.FinalPoints.at(1)->Position(), 1.5f).OnComplete([this, bee] {
-                bee->SetPosition(_context.FinalPoints.at(0)->Position());
+            TweenMove(_context.MainBee->GetNode(), _context.FinalPoints.at(1)->Position(), 1.5f).OnComplete([this] {
+                _context.MainBee->GetNode()->SetPosition(_context.FinalPoints.at(0)->Position());
                 _beeIsMoving = false;
                 PlayAnimation(_context.MainBee, AnimationBee::Sit_on_Flower, true);
-                if (_currentIndex < Cells)
-                    ChooseNextCell();
-                else
-                    EndScenario();
+                if (_currentIndex >= Cells)
+                    return EndScenario();
+                if (Node* left = Feature::Some(Feature::Distinct(_context.EmptyCells, _discoveredCells)))
+                    _nextCellToPoint = left;
             });
         });
     }
 
     void AfkCallback()
     {
-        const float time = _afkCallback->AfkTimer();
-        const Vec2 cell = Vec2(_nextCellToPoint->Position());
-        if (IsAtRung(time, 4)) {
-            PlayHighlightParticlesAtPoint(cell);
-        } else if (IsAtRung(time, 7)) {
+        if (IsAtRung(_afkCallback->AfkTimer(), 7))
             Say(AudioNames::BEE_MOM_12_1);
-        } else if (IsAtRung(time, 9)) {
-            _afkCallback->ResetTimer();
-            _context.HelpFinger->TapOnceAt(cell, 2);
-        }
-    }
-
-    void ResetAfk()
-    {
-        _context.HelpFinger->Hide();
-        _afkCallback->ResetTimer();
-    }
-
-    Renderer* GetRendererByObject(const Node* target) const
-    {
-        for (Renderer* picture : _context.AllHoneyTargetComb) {
-            if (picture->GetNode() == target)
-                return picture;
-        }
-        return nullptr;
-    }
-
-    void ChooseNextCell()
-    {
-        std::vector<Node*> left;
-        for (Node* cell : _context.EmptyCells) {
-            if (std::ranges::find(_discoveredCells, cell) == _discoveredCells.end())
-                left.push_back(cell);
-        }
-        if (!left.empty())
-            _nextCellToPoint = left[static_cast<size_t>(Random::Range(0, static_cast<int>(left.size())))];
+        PointOut(Vec2(_nextCellToPoint->Position()), 9);
     }
 
     int _currentIndex = 0;
     bool _beeIsMoving = false;
-    WrongMoves<4> _wrongTouches;
     std::vector<Node*> _discoveredCells;
     Node* _nextCellToPoint = nullptr;
 };

@@ -32,12 +32,9 @@ public:
         _startPos = Hopper()->Position();
         // A child who has not touched since the story before would otherwise wait for a hint that never comes.
         _afkCallback->ResetTimer();
-        UnPause();
+        HearTaps(this, &ThirdCameController::Click, &ThirdCameController::AfkCallback);
         MoveGrassHopper();
     }
-
-    void Pause() override { HearTaps(false, this, &ThirdCameController::Click, &ThirdCameController::AfkCallback); }
-    void UnPause() override { HearTaps(true, this, &ThirdCameController::Click, &ThirdCameController::AfkCallback); }
 
 private:
     void MoveGrassHopper()
@@ -50,20 +47,17 @@ private:
         const Vec3 b = _context.SizePoints.at(1)->Position();
         const Vec3 f = {Random::Range(std::min(a.x, b.x), std::max(a.x, b.x)),
                         Random::Range(std::min(a.y, b.y), std::max(a.y, b.y)), 0};
-        const Vec3 scale = hopper->LocalScale();
-        hopper->SetLocalScale(Vec3(p.x < f.x ? std::abs(scale.x) : -std::abs(scale.x), scale.y, scale.z));
+        Face(hopper, p.x < f.x);
         const float height = glm::length(f - p) / 7.5f;
         std::vector<Vec3> path;
-        for (int j = 0; j < 10; ++j) {
-            const Vec2 point = Parabola(Vec2(p), Vec2(f), height, static_cast<float>(j) / 10);
-            path.emplace_back(point.x, point.y, 0);
-        }
+        for (int j = 0; j < 10; ++j)
+            path.emplace_back(Parabola(Vec2(p), Vec2(f), height, static_cast<float>(j) / 10), 0);
         path.push_back(f);
         PlayAnimation(_context.Grasshoppers, AnimationGrasshoper::Jump_2, false);
         const float middle = (a.x + b.x) / 2;
-        _waitCallback->WaitForSec(0.5f, [this, hopper, path = std::move(path), f, scale, middle] {
-            TweenPath(hopper, path, 1.5f, PathShape::CatmullRom).OnComplete([this, hopper, f, scale, middle] {
-                hopper->SetLocalScale(Vec3(middle < f.x ? -std::abs(scale.x) : std::abs(scale.x), scale.y, scale.z));
+        _waitCallback->WaitForSec(0.5f, [this, hopper, path = std::move(path), f, middle] {
+            TweenPath(hopper, path, 1.5f, PathShape::CatmullRom).OnComplete([this, hopper, f, middle] {
+                Face(hopper, middle >= f.x);
                 _isJumping = false;
                 PlayAnimation(_context.Grasshoppers, AnimationGrasshoper::Idle, false);
                 _waitCallback->WaitForSec(_afkTime, [this] { MoveGrassHopper(); });
@@ -73,7 +67,7 @@ private:
 
     void Click()
     {
-        ResetAfk();
+        ResetIdle(_context.HelpFinger, FingerGoes::AtOnce);
         if (_isJumping)
             return;
         if (ColliderAt(PointerInWorld(), "Grasshopper")) {
@@ -92,8 +86,8 @@ private:
                                                   .WaitForEnd = true,
                                               })
                 ->StartScenario([this] { Caught(); });
-        } else if (_wrongTouches.Count()) {
-            _momAudio->PlayInCorrect();
+        } else {
+            WrongMove();
         }
     }
 
@@ -110,33 +104,15 @@ private:
 
     void AfkCallback()
     {
-        const float time = _afkCallback->AfkTimer();
-        if (IsAtRung(time, 7)) {
-            _momAudio->PlayGameSound(EnumMomAudioType::GrassHopperCatch, -1, {});
-        } else if (IsAtRung(time, 15)) {
+        TaskThenWay(EnumMomAudioType::GrassHopperCatch, 7, 15, [this] {
             Node* finger = _context.HelpFinger->GetNode();
-            if (!finger->IsActive()) {
-                finger->SetParent(Hopper());
-                finger->SetPosition(Hopper()->Position());
-                finger->SetActive(true);
-                _context.HelpFinger->TapAnimationWithDelay(1);
-            }
-            _afkCallback->ResetTimer();
-        }
-    }
-
-    void ResetAfk()
-    {
-        Node* finger = _context.HelpFinger->GetNode();
-        if (finger->IsActive())
-            finger->SetActive(false);
-        _afkCallback->ResetTimer();
-    }
-
-    void EndScenario() override
-    {
-        Pause();
-        Complete();
+            if (finger->IsActive())
+                return;
+            finger->SetParent(Hopper());
+            finger->SetPosition(Hopper()->Position());
+            finger->SetActive(true);
+            _context.HelpFinger->TapAnimationWithDelay(1);
+        });
     }
 
     Node* Hopper() const { return _context.GrasshopperCatching->GetNode(); }
@@ -149,7 +125,6 @@ private:
     /// From a catch to the end of its animation: the animator reports that end once.
     bool _isCatching = false;
     int _correctCount = 0;
-    WrongMoves<4> _wrongTouches;
 };
 
 } // namespace content::grasshopper

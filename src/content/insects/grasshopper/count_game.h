@@ -3,7 +3,6 @@
 #include "content/insects/grasshopper/grasshopper_voice.h"
 #include "scenario/companion/tap_reactions.h"
 #include "templates/insect_host/counting_game.h"
-#include "templates/insect_host/shake_hint.h"
 
 namespace content::grasshopper {
 
@@ -20,7 +19,8 @@ struct FirstGameContext {
 
 /// The child counts grasshoppers by touching them one by one. Each one touched turns into its counted twin and the
 /// mother says how many so far; after the fifth they all jump away, and the game is over when she has said five.
-class FirstGameController final : public CountingGameOf<FirstGameContext, EnumMomAudioType> {
+class FirstGameController final
+    : public CountingGameOf<FirstGameContext, EnumMomAudioType, EnumMomAudioType::GrassHooperCountGame> {
 public:
     using CountingGameOf::CountingGameOf;
 
@@ -28,40 +28,24 @@ public:
     {
         for (size_t i = 0; i < _context.AllGrasshoppers.size(); ++i)
             PlayAnimation(_context.AllInActiveGrasshoppers.at(i), AnimationGrasshoper::Idle, true);
-        _afkCallback->ResetTimer();
-        UnPause();
-    }
-
-    void Pause() override
-    {
-        HearTaps(false, this, &FirstGameController::Click, &FirstGameController::AfkCallback);
-        _isPaused = true;
-    }
-
-    void UnPause() override
-    {
-        HearTaps(true, this, &FirstGameController::Click, &FirstGameController::AfkCallback);
-        _isPaused = false;
+        CountingGameOf::OnStart();
     }
 
 private:
-    void Click()
+    std::string_view Thing() const override { return "Grasshopper"; }
+    void HideTheWay() override { _context.HelpFinger->Hide(); }
+
+    /// A grasshopper tagged "Misshit" only answers the touch.
+    void Touched(Collider* grasshopper) override
     {
-        if (!IsListening())
-            return;
-        ResetAfk();
-        const Hit hit = Collision::Cast2D(PointerInWorld(), {});
-        Node* node = hit ? hit.GetNode() : nullptr;
-        if (!NameHolds(node, "Grasshopper"))
-            return Missed();
+        Node* node = grasshopper->GetNode();
         if (node->Tag() != "Misshit") {
-            const int index = GetIndexByObject(node);
-            hit.Target->SetEnabled(false);
-            if (index != -1) {
+            grasshopper->SetEnabled(false);
+            if (const int index = IndexOf(_context.AllInActiveGrasshoppers, node); index != -1) {
                 node->SetActive(false);
                 _context.AllGrasshoppers.at(index)->GetNode()->SetActive(true);
             }
-            Counted(EnumMomAudioType::GrassHooperCountGame);
+            Counted();
             if (CountedSoFar() >= Things)
                 JumpAway();
         }
@@ -74,60 +58,33 @@ private:
         ResetAfk();
         for (SkeletonRenderer* grasshopper : _context.AllGrasshoppers) {
             Node* node = grasshopper->GetNode();
-            const Vec3 p = node->Position();
             const float landing = node->LocalScale().x < 0 ? 55.0f : 23.0f;
-            TweenPath(node, {p + Vec3(-0.24f, 7.37f, 0), Vec3(landing, -0.63f, 0)}, 1.25f, PathShape::CatmullRom)
+            TweenPath(node, {node->Position() + Vec3(-0.24f, 7.37f, 0), Vec3(landing, -0.63f, 0)}, 1.25f,
+                      PathShape::CatmullRom)
                 .SetEase(Ease::Linear);
         }
     }
 
-    void AfkCallback()
+    /// Those that the child may touch, as many as there are counted forms.
+    std::vector<SkeletonRenderer*> Shaken() const override
     {
-        const float time = _afkCallback->AfkTimer();
-        if (IsAtRung(time, 7)) {
-            _momAudio->PlayGameSound(EnumMomAudioType::GrassHooperCountGame, -1, {});
-        } else if (IsAtRung(time, 9) && !_shake.IsRunning()) {
-            const auto& all = _context.AllInActiveGrasshoppers;
-            _shake.Start({all.begin(), all.begin() + static_cast<std::ptrdiff_t>(_context.AllGrasshoppers.size())});
-        } else if (time > 15) {
-            _afkCallback->ResetTimer();
-            const auto shown =
-                std::ranges::find_if(_context.AllInActiveGrasshoppers,
-                                     [](SkeletonRenderer* grasshopper) { return grasshopper->GetNode()->IsActive(); });
-            if (shown == _context.AllInActiveGrasshoppers.end())
-                return;
-            minigame::Finger* finger = _context.HelpFinger;
-            finger->InitInPoint(Vec2((*shown)->GetNode()->Position())).OnComplete([this, finger] {
-                finger->TapAnimation();
-                Delay(this, 2, [finger] { finger->Hide(); });
-            });
-        }
+        const auto& all = _context.AllInActiveGrasshoppers;
+        return {all.begin(), all.begin() + static_cast<std::ptrdiff_t>(_context.AllGrasshoppers.size())};
     }
 
-    void ResetAfk()
+    /// Past 15 s the finger taps once on the first grasshopper still in the grass.
+    void PointTheWay(float time) override
     {
-        if (!_shake.Stop())
+        if (time <= 15)
             return;
-        _context.HelpFinger->Hide();
         _afkCallback->ResetTimer();
+        const auto shown = std::ranges::find_if(_context.AllInActiveGrasshoppers, [](SkeletonRenderer* grasshopper) {
+            return grasshopper->GetNode()->IsActive();
+        });
+        if (shown == _context.AllInActiveGrasshoppers.end())
+            return;
+        _context.HelpFinger->TapOnceAt(Vec2((*shown)->GetNode()->Position()), 2);
     }
-
-    int GetIndexByObject(const Node* grasshopper) const
-    {
-        for (size_t i = 0; i < _context.AllInActiveGrasshoppers.size(); ++i) {
-            if (_context.AllInActiveGrasshoppers[i]->GetNode() == grasshopper)
-                return static_cast<int>(i);
-        }
-        return -1;
-    }
-
-    void EndScenario() override
-    {
-        HearTaps(false, this, &FirstGameController::Click, &FirstGameController::AfkCallback);
-        Complete();
-    }
-
-    ShakeHint _shake;
 };
 
 } // namespace content::grasshopper

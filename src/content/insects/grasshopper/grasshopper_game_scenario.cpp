@@ -13,7 +13,8 @@ struct GrasshoperGameContext : BaseContext {
     CONTEXT(BaseContext, (SkeletonRenderer*, Tumo), (SkeletonRenderer*, Grasshoper), (GrasshopperGameAudio, GameAudio),
             (AudioSource*, CricketAudioSource), (grasshopper::FirstGameContext, FirstGrasshopperGameContext),
             (grasshopper::SecondGameContext, SecondGrasshopperGameContext),
-            (grasshopper::ThirdCameContext, ThirdGrasshopperGameContext))
+            (grasshopper::ThirdCameContext, ThirdGrasshopperGameContext),
+            (std::vector<VoiceRow<EnumMomAudioType>>, Phrases), (std::vector<Placing>, RidePlaces))
 };
 
 /// Tumo walks through the grass and meets a grasshopper. The child counts the grasshoppers hiding in the grass, helps
@@ -22,29 +23,10 @@ class GrasshoperGameScenario : public InsectGameHost<GrasshoperGameContext, Enum
     using enum AudioNames;
     using AnimationTumo::Idle, AnimationTumo::Idle_Talk;
 
-    const std::vector<Phrase>& Phrases() const override
-    {
-        using enum EnumMomAudioType;
-        static const std::vector<Phrase> table = {
-            {GrassHooperCountGame, 0, {GS_MOM_10, GS_MOM_11, GS_MOM_12, GS_MOM_13, GS_MOM_14}},
-            {GrassHooperCountGame, Phrase::AnyId, {GS_MOM_9}},
-            {GrassHopperJumpGame, -1, {GS_MOM_25}},
-            {GrassHopperJumpGame, Phrase::AnyId, {GS_MOM_9}},
-            {GrassHopperCatch,
-             -1,
-             {GS_MOM_33, GD_MOM_NUM_1, GD_MOM_NUM_2, GD_MOM_NUM_3, GD_MOM_NUM_4, GD_MOM_NUM_5, GD_MOM_NUM_6,
-              GD_MOM_NUM_7, GD_MOM_NUM_8, GD_MOM_NUM_9, GD_MOM_NUM_10}},
-            {GrassHopperCatch, Phrase::AnyId, {GS_MOM_9}},
-        };
-        return table;
-    }
-
 private:
     void Initialize() override
     {
-        Defaults.LevelPrefix = "t2_c8_a2_";
-        Defaults.FadeInDelay = 1;
-        _size = Context.MainCamera->Size();
+        SetUp("t2_c8_a2_");
         MeetTheGrasshopper();
         CountTheGrasshoppers();
         AskForARide();
@@ -63,9 +45,6 @@ private:
         using AnimationTumo::Step, AnimationTumo::Idle_Step, AnimationTumo::Step_2, AnimationTumo::Idle_Look_Bottom;
         PlaySoundScenario* crickets =
             Voice(cricket, {.Source = Context.CricketAudioSource, .WaitForEnd = false, .Loop = true});
-        const auto once = [](SkeletonRenderer* who, AnimationId animation) {
-            return Animate(who, animation, {.Loop = false, .WaitForEnd = true});
-        };
         Add(Level(
             "p1_Grasshopper_intro_1",
             {
@@ -73,10 +52,10 @@ private:
                 Animate(Context.Grasshoper, AnimationGrasshoper::Idle),
                 Talk(Context.Tumo, GS_KID_1, Idle_Talk, {.Idle = Idle}),
                 Voice(GS_MOM_2),
-                once(Context.Tumo, Step),
+                AnimateOnce(Context.Tumo, Step),
                 Voice(step_on_grass_1, {.Source = Context.EffectSource()->DefaultAudioSource(), .WaitForEnd = false}),
-                once(Context.Tumo, Idle_Step),
-                once(Context.Tumo, Step_2),
+                AnimateOnce(Context.Tumo, Idle_Step),
+                AnimateOnce(Context.Tumo, Step_2),
                 crickets,
                 Animate(Context.Tumo, Idle_Look_Bottom),
                 Together({ZoomCamera(_size, {.Time = 6}), Voice(GS_MOM_3)}),
@@ -86,7 +65,7 @@ private:
                 LookAt(Context.Tumo, Context.Grasshoper,
                        {.Space = BoneOverrideSpace::World, .FadeIn = 0.3f, .FadeOut = 0.3f}),
                 Together({
-                    once(Context.Grasshoper, AnimationGrasshoper::Jump_2),
+                    AnimateOnce(Context.Grasshoper, AnimationGrasshoper::Jump_2),
                     InTurn({
                         Wait(0.76f),
                         Animate(Context.Tumo, AnimationTumo::Idle_Surprise),
@@ -109,7 +88,8 @@ private:
     {
         Add({
             Checkpoint("t2_c8_a2_p2_Grasshopper_find"),
-            FadeInAt({40, 0}, [this] { Context.MainCamera->SetSize(_size); }, {.Delay = 0}),
+            ZoomCamera(_size, {.Time = 0, .WaitForEnd = false}),
+            FadeInAt({40, 0}, {}, {.Delay = 0}),
             Voice(GS_MOM_9),
             GameLevel("p2_Grasshopper_find",
                       Hosted<FirstGameController>(Context.FirstGrasshopperGameContext, this, this, this)),
@@ -124,10 +104,9 @@ private:
             Animate(Context.Grasshoper, AnimationGrasshoper::Idle),
             FadeInAt({80, 0},
                      [this] {
-                         Place(Context.Tumo, {75, -4.7f});
+                         PlaceAll(Context.RidePlaces);
                          // He faces the grasshopper, to his right.
                          Context.Tumo->SetSkeletonScaleX(-1);
-                         Place(Context.Grasshoper, {83.85f, -4.7f});
                          Context.Grasshoper->GetNode()->SetLocalScale(Vec3(1, 1, 0));
                      }),
         });
@@ -153,9 +132,9 @@ private:
             ScaleSkeleton(Context.Grasshoper, -0.7f, 0.7f),
             Animate(pond.GrassHopper, AnimationGrasshoper::Idle),
             Animate(pond.MainHero, AnimationTumo::Idle_Grasshoper, {.Loop = false}),
+            ZoomCamera(6, {.Time = 0, .WaitForEnd = false}),
             FadeInAt({120, 31.41f},
                      [this] {
-                         Context.MainCamera->SetSize(6);
                          Place(Context.Grasshoper, {112.16f, -3});
                      }),
             GameLevel("p4_Grasshopper_jump",
@@ -163,14 +142,11 @@ private:
                           Voice(GS_MOM_21),
                           Voice(GS_MOM_22),
                           Voice(GS_MOM_23),
-                          Custom([grasshopper = pond.GrassHopper, hero = pond.MainHero](const Action& next) {
-                              Animate(grasshopper, AnimationGrasshoper::Jump_2,
-                                      {.Loop = false, .Then = NameOf(AnimationGrasshoper::Idle)})
-                                  ->StartScenario({});
-                              Animate(hero, AnimationTumo::Jump_Grasshoper,
-                                      {.Loop = false, .Then = NameOf(AnimationTumo::Idle_Grasshoper)})
-                                  ->StartScenario({});
-                              next();
+                          Together({
+                              Animate(pond.GrassHopper, AnimationGrasshoper::Jump_2,
+                                      {.Loop = false, .Then = NameOf(AnimationGrasshoper::Idle)}),
+                              Animate(pond.MainHero, AnimationTumo::Jump_Grasshoper,
+                                      {.Loop = false, .Then = NameOf(AnimationTumo::Idle_Grasshoper)}),
                           }),
                           Voice(GS_MOM_24),
                           Voice(GS_MOM_25),
@@ -184,14 +160,12 @@ private:
     {
         Add({
             Checkpoint("t2_c8_a2_p5_Grasshopper_intro"),
-            FadeInAt({160, 0}, [this] { Context.MainCamera->SetSize(_size); }),
+            ZoomCamera(_size, {.Time = 0, .WaitForEnd = false}),
+            FadeInAt({160, 0}),
             GameLevel("p6_Grasshopper_catch", {Voice(GS_MOM_32), Voice(GS_MOM_33)},
                       Hosted<ThirdCameController>(Context.ThirdGrasshopperGameContext, this, this, this, this)),
         });
     }
-
-    /// The camera's size as the scene begins.
-    float _size = Camera::DefaultSize;
 };
 
 REGISTER_TYPE(GrasshoperGameScenario);

@@ -59,24 +59,13 @@ public:
     {
         _context.UI.Enable(true);
         _context.UI.Appear();
-        UpdateGameView();
+        UpdateGameView(0);
         _afkCallback->ResetTimer();
-        Subscribe();
+        Hear(this, &SecondGameController::Click, &SecondGameController::ClickUp, &SecondGameController::Touch,
+             &SecondGameController::AfkCallback);
         PrepareToJump();
         FingerHelp();
         PlayAnimation(_context.MainHero, scenario::AnimationTumo::Idle_Grasshoper, true);
-    }
-
-    void Pause() override
-    {
-        _wasSubscribed = _isSubscribed;
-        Unsubscribe();
-    }
-
-    void UnPause() override
-    {
-        if (_wasSubscribed)
-            Subscribe();
     }
 
 private:
@@ -129,16 +118,12 @@ private:
         }
         _readyToJump = false;
         _context.AllXMark.at(_currentLilyIndex + 1)->SetColor(Color::White);
-        Unsubscribe();
-        ++_jumps;
-        UpdateGameView();
+        Listen(false);
+        UpdateGameView(_currentLilyIndex + 1);
         _afkCallback->ResetTimer();
-        PlayAnimation(_context.GrassHopper, AnimationGrasshoper::Jump_2, false, [grasshopper = _context.GrassHopper] {
-            PlayAnimation(grasshopper, AnimationGrasshoper::Idle, true);
-        });
-        PlayAnimation(_context.MainHero, scenario::AnimationTumo::Jump_Grasshoper, false, [hero = _context.MainHero] {
-            PlayAnimation(hero, scenario::AnimationTumo::Idle_Grasshoper, true);
-        });
+        PlayOnceThen(_context.GrassHopper, AnimationGrasshoper::Jump_2, AnimationGrasshoper::Idle);
+        PlayOnceThen(_context.MainHero, scenario::AnimationTumo::Jump_Grasshoper,
+                     scenario::AnimationTumo::Idle_Grasshoper);
         _waitCallback->WaitForSec(0.5f, [this, path = std::move(path)] {
             TweenPath(_context.MainRider, path, 1.5f, PathShape::CatmullRom).OnComplete([this] { JumpComplete(); });
             Node* camera = Camera::Main()->GetNode();
@@ -149,7 +134,7 @@ private:
     void JumpComplete()
     {
         ++_currentLilyIndex;
-        Subscribe();
+        Listen(true);
         if (_currentLilyIndex + 1 < static_cast<int>(_context.AllWaterLily.size()))
             PrepareToJump();
         else
@@ -176,14 +161,16 @@ private:
             Node* dot = _context.AllSpritePathPoints[i]->GetNode();
             const Vec2 place = Parabola(Vec2(s), Vec2(e), 3, static_cast<float>(i + 1) / static_cast<float>(count));
             dot->SetPosition(Vec3(place.x, place.y, 0));
-            const Vec2 toAim = aim - place;
-            const float degrees = std::atan2(toAim.y, toAim.x) * 57.29578f - 90;
-            dot->SetRotation(FromEuler({0, 0, degrees}));
+            dot->SetAngle(std::atan2(aim.y - place.y, aim.x - place.x) * 57.29578f - 90);
             _availablePoints.push_back(dot);
         }
     }
 
-    void UpdateGameView() { _context.UI.UpdateView(_jumps, static_cast<int>(_context.AllWaterLily.size()) - 1); }
+    /// Shows how many jumps of all are made.
+    void UpdateGameView(int jumps)
+    {
+        _context.UI.UpdateView(jumps, static_cast<int>(_context.AllWaterLily.size()) - 1);
+    }
     void FingerHelp()
     {
         minigame::Finger* finger = _context.HelpFinger;
@@ -206,41 +193,18 @@ private:
         _afkCallback->ResetTimer();
     }
 
-    void Subscribe()
-    {
-        _clickAction->OnClick().Add(this, &SecondGameController::Click);
-        _clickAction->OnClickUp().Add(this, &SecondGameController::ClickUp);
-        _clickAction->OnTouching().Add(this, &SecondGameController::Touch);
-        _afkCallback->OnSecPass().Add(this, &SecondGameController::AfkCallback);
-        _isSubscribed = true;
-    }
-
-    void Unsubscribe()
-    {
-        _clickAction->OnClick().Remove(this, &SecondGameController::Click);
-        _clickAction->OnClickUp().Remove(this, &SecondGameController::ClickUp);
-        _clickAction->OnTouching().Remove(this, &SecondGameController::Touch);
-        _afkCallback->OnSecPass().Remove(this, &SecondGameController::AfkCallback);
-        _isSubscribed = false;
-    }
-
     void EndScenario() override
     {
         _context.UI.Enable(false);
-        Unsubscribe();
         Complete();
     }
 
     int _currentLilyIndex = 0;
-    int _jumps = 0;
     int _incorrectActionsCount = 0;
     std::vector<Node*> _availablePoints;
     Vec2 _mouseDownPos;
     bool _isPicked = false;
     bool _readyToJump = false;
-    bool _isSubscribed = false;
-    /// Whether the handlers were on as the pause began.
-    bool _wasSubscribed = false;
 };
 
 } // namespace content::grasshopper

@@ -2,6 +2,7 @@
 #include "engine/render/backend/gles_programs.h"
 #include "engine/render/backend/graphics_device.h"
 
+#include <bit>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -14,6 +15,8 @@
 
 namespace engine {
 namespace {
+
+constexpr Pixel White{255, 255, 255, 255};
 
 /// Frames for which the target for masks stays after its last use, for a masked thing that moves now and then.
 constexpr std::uint64_t MaskedTargetGrace = 600;
@@ -108,21 +111,29 @@ public:
             glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
                                                   &stencilBits);
         _windowHasStencil = stencilBits > 0;
-        glGenBuffers(2, _buffers);
-        glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
-
-        constexpr GLsizei Stride = sizeof(DeviceVertex);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, Stride, BufferOffset(offsetof(DeviceVertex, Position)));
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, Stride, BufferOffset(offsetof(DeviceVertex, Uv)));
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, Stride, BufferOffset(offsetof(DeviceVertex, Tint)));
-        for (GLuint attribute = 0; attribute < 3; ++attribute)
-            glEnableVertexAttribArray(attribute);
+        // The frame's triangles, and the copies from a picture of ours, each in buffers of their own, so that neither
+        // is sent again for the other.
+        for (Arrays& arrays : _arrays) {
+            glGenVertexArrays(1, &arrays.Name);
+            glBindVertexArray(arrays.Name);
+            glGenBuffers(2, arrays.Buffers.data());
+            glBindBuffer(GL_ARRAY_BUFFER, arrays.Buffers[0]);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, arrays.Buffers[1]);
+            constexpr GLsizei Stride = sizeof(DeviceVertex);
+            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, Stride, BufferOffset(offsetof(DeviceVertex, Position)));
+            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, Stride, BufferOffset(offsetof(DeviceVertex, Uv)));
+            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, Stride, BufferOffset(offsetof(DeviceVertex, Tint)));
+            for (GLuint attribute = 0; attribute < 3; ++attribute)
+                glEnableVertexAttribArray(attribute);
+        }
 
         glDisable(GL_DITHER);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         _backdrop = GlesDevice::CreateTexture({1, 1});
+        _white = GlesDevice::CreateTexture({1, 1});
+        _unwritten.erase(_white);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &White);
 
         // Every program now, while the heap is small, and none in the middle of a story: the driver's compiler can
         // then let go of what it keeps for the next one, some 6.5 MB of tables. A driver that cannot draw says so now.
@@ -140,7 +151,11 @@ public:
         for (const Program& program : _programs)
             glDeleteProgram(program.Name);
         glDeleteTextures(1, &_backdrop);
-        glDeleteBuffers(2, _buffers);
+        glDeleteTextures(1, &_white);
+        for (Arrays& arrays : _arrays) {
+            glDeleteVertexArrays(1, &arrays.Name);
+            glDeleteBuffers(2, arrays.Buffers.data());
+        }
     }
 
     int MaxTextureSide() const override { return _maxTextureSide; }
@@ -217,6 +232,7 @@ public:
     Image DrawToImage(const DeviceFrame& frame) override
     {
         const OffscreenTarget target(frame.Size);
+        _sentVertices = nullptr;
         const PixelRect whole{{0, 0}, frame.Size};
         Render(frame, std::span(&whole, 1), {});
         return ReadTarget(frame.Size);
@@ -235,6 +251,7 @@ protected:
             _damage.Forget();
         }
         const GLuint kept = KeptTarget(frame.Size);
+        _sentVertices = nullptr;
         const std::vector<PixelRect>& regions =
             _damage.Compare(frame, [this](DeviceTexture texture) { return VersionOf(texture); });
         _drawn.assign(regions.begin(), regions.end());
@@ -355,8 +372,19 @@ private:
                 _beginsPast[index] = static_cast<std::uint8_t>(span.Begins[index] != 0 && isDrawn(index));
             CopyRegions(frame.Size, regions, _beginsPast, span.Beneath);
         }
-        Upload(GL_ARRAY_BUFFER, std::as_bytes(std::span(frame.Vertices)));
-        Upload(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(pieces ? pieces->Indices : frame.Indices)));
+        // The regions that start from the background are filled with it as one batch too: a clear under a scissor
+        // is a rectangle that the software renderer draws with a state of its own, and then its own again.
+        _startsBare.assign(regions.size(), 0);
+        for (std::size_t index = 0; index < regions.size(); ++index)
+            _startsBare[index] = static_cast<std::uint8_t>(
+                isDrawn(index) && (span.Beneath == 0 || span.Begins.empty() || span.Begins[index] == 0));
+        CopyRegions(frame.Size, regions, _startsBare, _white, Background(frame));
+        Arrays& arrays = _arrays[FrameArrays];
+        glBindVertexArray(arrays.Name);
+        // A frame's corners are the same for all that is drawn of it.
+        if (std::exchange(_sentVertices, &frame) != &frame)
+            arrays.Send(GL_ARRAY_BUFFER, std::as_bytes(std::span(frame.Vertices)));
+        arrays.Send(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(pieces ? pieces->Indices : frame.Indices)));
         std::size_t piece = 0;
         for (size_t regionIndex = 0; regionIndex < regions.size(); ++regionIndex) {
             if (!isDrawn(regionIndex)) {
@@ -368,12 +396,6 @@ private:
             const std::size_t spanBegin = span.Begins.empty() ? 0 : span.Begins[regionIndex];
             const std::size_t spanEnd = span.Ends.empty() ? SIZE_MAX : span.Ends[regionIndex];
             glEnable(GL_SCISSOR_TEST);
-            glScissor(region.Origin.x, region.Origin.y, region.Size.x, region.Size.y);
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            if (span.Beneath == 0 || spanBegin == 0) {
-                glClearColor(frame.Background.r, frame.Background.g, frame.Background.b, frame.Background.a);
-                glClear(GL_COLOR_BUFFER_BIT);
-            }
 
             _highestStencilValue = UINT8_MAX + 1;
             if (pieces) {
@@ -410,14 +432,29 @@ private:
         }
     }
 
-    /// Copies the marked regions from a texture of the target's size, texel for pixel.
+    /// The background as a tint, rounded as a clear to it is: to the nearest level, halves to even, in floats.
+    static Pixel Background(const DeviceFrame& frame)
+    {
+        const auto level = [](float value) -> std::uint8_t {
+            if (!(value > 0.0f))
+                return 0;
+            if (value >= 1.0f)
+                return UINT8_MAX;
+            // Added to 2^15, the level lands in the lowest bits of the sum, rounded there.
+            const float sum = value * (255.0f / 256.0f) + 32768.0f;
+            return static_cast<std::uint8_t>(std::bit_cast<std::uint32_t>(sum));
+        };
+        return {level(frame.Background.r), level(frame.Background.g), level(frame.Background.b),
+                level(frame.Background.a)};
+    }
+
+    /// Copies the marked regions from a texture of the target's size, texel for pixel, times `tint`.
     void CopyRegions(glm::ivec2 size, std::span<const PixelRect> regions, std::span<const std::uint8_t> marked,
-                     GLuint colors)
+                     GLuint colors, Pixel tint = {255, 255, 255, 255})
     {
         _copyVertices.clear();
         _copyIndices.clear();
         const glm::vec2 texel = 1.0f / glm::vec2(size);
-        constexpr Pixel Unchanged{255, 255, 255, 255};
         for (size_t regionIndex = 0; regionIndex < regions.size(); ++regionIndex) {
             if (marked[regionIndex] == 0)
                 continue;
@@ -425,7 +462,7 @@ private:
             const glm::vec2 high = low + glm::vec2(regions[regionIndex].Size);
             const auto first = static_cast<std::uint32_t>(_copyVertices.size());
             for (const glm::vec2& corner : {low, glm::vec2(high.x, low.y), high, glm::vec2(low.x, high.y)})
-                _copyVertices.push_back({corner, corner * texel, Unchanged});
+                _copyVertices.push_back({corner, corner * texel, tint});
             for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
                 _copyIndices.push_back(first + corner);
         }
@@ -438,8 +475,10 @@ private:
         const Program& program = Use(DeviceProgram::Plain);
         glUniform2f(program.TargetSize, static_cast<float>(size.x), static_cast<float>(size.y));
         glBindTexture(GL_TEXTURE_2D, colors);
-        Upload(GL_ARRAY_BUFFER, std::as_bytes(std::span(_copyVertices)));
-        Upload(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(_copyIndices)));
+        Arrays& arrays = _arrays[CopyArrays];
+        glBindVertexArray(arrays.Name);
+        arrays.Send(GL_ARRAY_BUFFER, std::as_bytes(std::span(_copyVertices)));
+        arrays.Send(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(_copyIndices)));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_copyIndices.size()), GL_UNSIGNED_INT, BufferOffset(0));
         glEnable(GL_BLEND);
     }
@@ -457,10 +496,31 @@ private:
         return found != _versions.end() ? found->second : 0;
     }
 
-    static void Upload(GLenum buffer, std::span<const std::byte> bytes)
-    {
-        glBufferData(buffer, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_STREAM_DRAW);
-    }
+    /// A vertex array and its two buffers, which keep their room: storage made anew for every frame would be fresh
+    /// memory, whose first touch costs more than writing it.
+    struct Arrays {
+        GLuint Name = 0;
+        std::array<GLuint, 2> Buffers{};
+        std::array<std::size_t, 2> Room{};
+
+        /// Into the vertex buffer or the index buffer; the array must be bound.
+        void Send(GLenum buffer, std::span<const std::byte> bytes)
+        {
+            const std::size_t which = buffer == GL_ARRAY_BUFFER ? 0 : 1;
+            // Which vertex buffer is bound is not the array's to keep.
+            if (which == 0)
+                glBindBuffer(GL_ARRAY_BUFFER, Buffers[0]);
+            std::size_t& room = Room[which];
+            if (bytes.size() > room) {
+                room = std::max(bytes.size(), room * 2);
+                glBufferData(buffer, static_cast<GLsizeiptr>(room), nullptr, GL_STREAM_DRAW);
+            }
+            if (!bytes.empty())
+                glBufferSubData(buffer, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());
+        }
+    };
+    static constexpr std::size_t FrameArrays = 0;
+    static constexpr std::size_t CopyArrays = 1;
 
     const Program& Use(DeviceProgram kind)
     {
@@ -540,10 +600,15 @@ private:
     SlowMotionHold _hold;
     DrawPace _pace;
     float _redrawnShare = 0;
-    GLuint _buffers[2] = {};
+    std::array<Arrays, 2> _arrays{};
+    /// The frame whose corners the frame's vertex buffer holds.
+    const DeviceFrame* _sentVertices = nullptr;
     GLuint _backdrop = 0;
     GLint _maxTextureSide = 0;
     int _highestStencilValue = 0;
+    std::vector<std::uint8_t> _startsBare;
+    /// Of one texel, white: what the regions that start from the background are filled from.
+    GLuint _white = 0;
 };
 
 /// Does all the work of drawing into a window but the copy, and waits for it, so that frames can be timed without a
