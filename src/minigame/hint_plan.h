@@ -31,13 +31,15 @@ ENUM(AnswerHint, TaskSound, TryAgain, Comment, Incorrect, WrongSound, Pulse, Fin
 
 /// A rung of the ladder of wrong answers in a row, counted from the last right one: at that count, or at every
 /// multiple of `every`. Of the rungs due at one count each gives what it names, but only the first sound is heard:
-/// `[{every: 4, give: [TaskSound]}, {every: 2, give: [TryAgain]}, {at: 1, give: [React]}]`.
+/// `[{every: 4, give: [TaskSound]}, {every: 2, give: [TryAgain]}, {at: 1, give: [React]}]`. A rung that `hold`s keeps
+/// the taps waiting for as long as the sound that it gives is heard: `{every: 4, give: [TryAgain], hold: true}`.
 struct AnswerRung {
     int At = 0;
     int Every = 0;
     std::vector<AnswerHint> Give;
+    bool Hold = false;
 
-    RECORD_FIELDS(At, Every, Give)
+    RECORD_FIELDS(At, Every, Give, Hold)
     void CheckFields() const;
 };
 

@@ -6,6 +6,7 @@ int HintedGame::WrongAnswer()
 {
     const int count = ++_wrongAnswers;
     bool spoken = false;
+    _hold = 0;
     for (const AnswerRung& rung : _answers) {
         if (count != rung.At && (rung.Every == 0 || count % rung.Every != 0))
             continue;
@@ -18,26 +19,29 @@ int HintedGame::WrongAnswer()
                                 hint != AnswerHint::FingerLoop && hint != AnswerHint::React;
             if (sounds && std::exchange(spoken, true))
                 continue;
-            AnswerHelp(hint);
+            const float seconds = AnswerHelp(hint);
+            if (sounds && rung.Hold)
+                _hold = seconds;
         }
     }
     return count;
 }
 
-void HintedGame::AnswerHelp(AnswerHint hint)
+float HintedGame::AnswerHelp(AnswerHint hint)
 {
     switch (hint) {
-    case AnswerHint::TaskSound: PlayTaskSound(true); break;
-    case AnswerHint::TryAgain: PlayTryAgain(); break;
+    case AnswerHint::TaskSound: return PlayTaskSound(true) && CurrentTaskSound ? CurrentTaskSound->Length() : 0;
+    case AnswerHint::TryAgain: return PlayTryAgain();
     case AnswerHint::Comment: PlayMotherComment(); break;
     case AnswerHint::Incorrect: PlayIncorrectSound(); break;
-    case AnswerHint::WrongSound: PlayActionSound(ActionSound::WrongAction, true); break;
+    case AnswerHint::WrongSound: return PlayActionSound(ActionSound::WrongAction, true);
     case AnswerHint::Pulse: PulseHelp(); break;
     case AnswerHint::Finger:
     case AnswerHint::FingerLoop: FingerHelp(); break;
     case AnswerHint::React:
     case AnswerHint::Restart: break;
     }
+    return 0;
 }
 
 void HintedGame::OnStarted()

@@ -17,11 +17,15 @@ protected:
     void GameOver() override;
 
     /// One hint of the ladder of wrong answers. The task is said over any other voice; a game shows the finger, and
-    /// plays the wrong answer's reaction, in its own way.
-    virtual void AnswerHelp(AnswerHint hint);
+    /// plays the wrong answer's reaction, in its own way. Gives the length of the sound that it started: of the task,
+    /// a try-again at once or the soft sound; 0 for any other hint, or when nothing was heard.
+    virtual float AnswerHelp(AnswerHint hint);
 
     /// Counts a wrong answer, and gives the rungs of the scene's ladder that are due. Gives the count.
     int WrongAnswer();
+    /// How long the taps wait after the last wrong answer: the length of the sound that a rung with `hold` gave, else
+    /// 0.
+    float AnswerHold() const { return _hold; }
     /// Starts the count of wrong answers again.
     void RightAnswer() { _wrongAnswers = 0; }
 
@@ -58,6 +62,7 @@ private:
     IGameScenario* _repeating = nullptr;
     std::vector<AnswerRung> _answers;
     int _wrongAnswers = 0;
+    float _hold = 0;
     Subscription _down = Subscription::None;
     Subscription _drag = Subscription::None;
     Subscription _up = Subscription::None;

@@ -92,7 +92,8 @@ TEST_F(GameRules, AntlersGrow)
                                  return rules.NodeOf("Fawn")->Attached<SkeletonRenderer>()->CurrentAnimation() ==
                                         "Idle_Sad";
                              })}},
-             {.Does = Trace("NearLine"), .Sees = {Grown("Horns/Near", true)}, .Seconds = 4},
+             // Each antler traced to its tip is praised.
+             {.Does = Trace("NearLine"), .Sees = {Grown("Horns/Near", true)}, .Seconds = 4, .Praised = true},
              {.Does = Trace("FarLine", 0.5f), .Sees = {Grown("Horns/Far", false)}},
              {.Does = Trace("FarLine"), .Ends = true, .Sees = {Grown("Horns/Far", true)}},
          });
@@ -113,7 +114,8 @@ TEST_F(GameRules, SpotsOfTheFawn)
         {.Does = TapSpot(2), .Hears = "two"},
         {.Does = TapSpot(3), .Hears = "three"},
         {.Does = TapSpot(4), .Hears = "four"},
-        {.Does = TapSpot(5), .Hears = "five", .Seconds = 6},
+        // The mother praises the first five before the counting goes on.
+        {.Does = TapSpot(5), .Hears = "MOM_32", .Seconds = 6},
         // The counting starts again at one.
         {.Does = TapSpot(6), .Hears = "one"},
         // The idle time runs on through the counting.

@@ -34,6 +34,11 @@ TEST_F(GameRules, FindTheAnimalByItsCall)
     Play({"Donkey", "t1_c3_a3_p4_donkey_guesssound", "WhoSaysThat", 11},
          {
              {.Does = Listen("MOM_13")},
+             // Left alone, the child sees the finger at 7 s, and hears the call and the task again at 14 s.
+             {.Does = Idle(6.5f), .Finger = false},
+             {.Does = Idle(1), .Finger = true},
+             {.Does = Idle(7), .Hears = "HORSE_12"},
+             {.Does = Listen("MOM_13_1")},
              // The horse calls first.
              {.Does = Tap("Goat", body), .Unheard = "MOM_18", .Seconds = 2},
              {.Does = TapNothing(), .Seconds = 2},
@@ -58,9 +63,13 @@ TEST_F(GameRules, TheConcert)
     Play({"Donkey", "t1_c3_a3_p4_donkey_concert", "Concert", 2},
          {
              {.Does = Listen("MOM_14")},
+             // Left alone, the child sees the finger at 9 s, and hears the task again at 14 s.
+             {.Does = Idle(8), .Finger = false},
+             {.Does = Idle(1.5f), .Finger = true},
+             {.Does = Idle(5), .Hears = "MOM_14"},
              {.Does = Tap("Horse", body), .Hears = "HORSE_12"},
              // Singing is all there is to do, for a minute of play.
-             {.Does = Idle(52)},
+             {.Does = Idle(37.5f)},
              {.Does = Tap("Cat", body), .Hears = "CAT_12"},
              {.Does = Idle(10), .Ends = true},
          });

@@ -12,14 +12,15 @@ TEST_F(GameRules, FindTheFrogs)
          {
              {.Does = Listen("MOM_8")},
              {.Does = TapNothing(), .Unheard = "one"},
-             {.Does = Tap("Frogs/Frog2"), .Hears = "one"},
+             // Every third find from the first is praised.
+             {.Does = Tap("Frogs/Frog2"), .Hears = "one", .Praised = true},
              // A frog found already is not found again.
              {.Does = Tap("Frogs/Frog2"), .Unheard = "two"},
-             {.Does = Tap("Frogs/Frog5"), .Hears = "two"},
+             {.Does = Tap("Frogs/Frog5"), .Hears = "two", .Praised = false},
              // The idle time runs on while a frog is being found.
              {.Does = Idle(8), .Finger = true},
-             {.Does = Tap("Frogs/Frog1"), .Hears = "three", .Finger = false},
-             {.Does = Tap("Frogs/Frog4"), .Hears = "four"},
+             {.Does = Tap("Frogs/Frog1"), .Hears = "three", .Finger = false, .Praised = false},
+             {.Does = Tap("Frogs/Frog4"), .Hears = "four", .Praised = true},
              {.Does = Tap("Frogs/Frog3"), .Ends = true, .Hears = "five"},
          });
 }
@@ -107,8 +108,12 @@ TEST_F(GameRules, WarmAndCold)
              {.Does = Tap("Snowman"), .Hears = "MOM_34", .Seconds = 6},
              {.Does = Listen("MOM_29")},
              {.Does = Idle(9.5f), .Finger = true},
+             // A wrong thing takes the finger away.
+             {.Does = Tap("IceCream"), .Unheard = "MOM_33", .Finger = false, .Seconds = 0.2f},
              {.Does = Tap("Iron"), .Hears = "MOM_33", .Seconds = 5},
              {.Does = Listen("MOM_30")},
+             // The snowman has gone, and answers no longer.
+             {.Does = Tap("Snowman"), .Unheard = "MOM_34"},
              {.Does = Tap("IceCream"), .Hears = "MOM_34", .Seconds = 6},
              {.Does = Listen("MOM_31")},
              {.Does = Tap("Cat"), .Hears = "MOM_33", .Seconds = 8},

@@ -9,23 +9,29 @@ TEST_F(GameRules, FindTheMouse)
     const auto lifted = [](std::string thing) {
         return Holds(thing + " lifted", [thing](GameRules& rules) { return !rules.NodeOf(thing)->IsActive(); });
     };
-    Play({"Mouse", "t1_c1_a3_p3_mouse_find", "FindMouse"},
-         {
-             // The cat asks for the bucket first.
-             {.Does = Tap("Firewood"),
-              .Hears = "WrongAction",
-              .Sees = {Holds("the firewood still there",
-                             [](GameRules& rules) { return rules.NodeOf("Firewood")->IsActive(); })}},
-             {.Does = TapNothing(), .Unheard = "RightAction"},
-             {.Does = Tap("Bucket"), .Hears = "RightAction", .Sees = {lifted("Bucket")}},
-             // A right tap starts the idle hints again: the finger taps the gloves once, 15 s after the bucket.
-             {.Does = Idle(12), .Finger = false},
-             {.Does = Idle(2), .Finger = true},
-             {.Does = Tap("Grass"), .Hears = "WrongAction"},
-             {.Does = Tap("Gloves"), .Hears = "RightAction", .Sees = {lifted("Gloves")}},
-             {.Does = Tap("Grass"), .Hears = "RightAction"},
-             {.Does = Tap("Firewood"), .Ends = true, .Hears = "RightAction"},
-         });
+    Play(
+        {"Mouse", "t1_c1_a3_p3_mouse_find", "FindMouse"},
+        {
+            // The cat asks for the bucket first. A wrong thing brings the soft sound, and every fourth one a try-again.
+            {.Does = Tap("Firewood"),
+             .Hears = "WrongAction",
+             .Sees = {Holds("the firewood still there",
+                            [](GameRules& rules) { return rules.NodeOf("Firewood")->IsActive(); })},
+             .TriedAgain = false},
+            {.Does = TapNothing(), .Unheard = "RightAction"},
+            {.Does = Tap("Gloves"), .Hears = "WrongAction", .TriedAgain = false},
+            {.Does = Tap("Grass"), .Hears = "WrongAction", .TriedAgain = false},
+            {.Does = Tap("Firewood"), .Unheard = "WrongAction", .Seconds = 4, .TriedAgain = true},
+            {.Does = Tap("Bucket"), .Hears = "RightAction", .Sees = {lifted("Bucket")}},
+            // A right tap starts the idle hints again: the finger taps the gloves once, 15 s after the bucket.
+            {.Does = Idle(12), .Finger = false},
+            {.Does = Idle(2), .Finger = true},
+            // The count goes on over the steps.
+            {.Does = Tap("Grass"), .Hears = "WrongAction", .TriedAgain = false},
+            {.Does = Tap("Gloves"), .Hears = "RightAction", .Sees = {lifted("Gloves")}},
+            {.Does = Tap("Grass"), .Hears = "RightAction"},
+            {.Does = Tap("Firewood"), .Ends = true, .Hears = "RightAction"},
+        });
 }
 
 TEST_F(GameRules, CatchTheMouse)

@@ -241,6 +241,41 @@ TEST_F(Drawing, OverlaysLieOverTheWorldWithinTheirClipsAndTheWorldFillsAWindowOf
     EXPECT_EQ(tall.At(399, 299), White);
 }
 
+/// A green square a unit wide, which counts how often its bounds are asked for.
+class CountedSquare : public Renderer {
+public:
+    std::optional<Rect> Outer;
+    mutable int Asked = 0;
+
+    Rect Bounds() const override
+    {
+        ++Asked;
+        return Rect::Around(GetNode()->Position(), Vec2(1));
+    }
+    std::optional<Rect> OuterBounds() const override { return Outer; }
+
+protected:
+    void Draw(DrawList& list) override
+    {
+        list.AddRect(Rect::Around({0, 0}, Vec2(1)), GetNode()->WorldMatrix(), {0, 1, 0});
+    }
+};
+
+TEST_F(Drawing, WhatLiesWhollyOutsideTheViewByItsOuterBoundsIsNotAskedForItsOwn)
+{
+    Show("");
+    auto* square = Node::Create("Square")->AddComponent<CountedSquare>();
+    const Rect farAway = Rect::Around({40, 0}, Vec2(10));
+    for (const std::optional<Rect>& outer : {std::optional<Rect>(), std::optional(farAway)}) {
+        square->Outer = outer;
+        square->Asked = 0;
+        ExpectPixels({{{0, 0}, outer ? Black : Green}});
+        EXPECT_EQ(square->Asked > 0, !outer);
+    }
+    square->Outer = Rect::Around({0, 0}, Vec2(100));
+    ExpectPixels({{{0, 0}, Green}});
+}
+
 TEST_F(Drawing, ALineHasWidthEndColoursAndCloses)
 {
     Show("Line: {LineRenderer: {points: [[-4, 0], [-4, 0], [4, 0], [4, 4]], width: 1, startColor: '#f00', endColor: "

@@ -245,6 +245,45 @@ TEST_F(SkeletonTest, CollidersAreSizedByTheSetupPoseInItsSkin)
     EXPECT_NEAR(Puppet->LocalBounds().Height(), 1.5f, 0.1f);
 }
 
+// Skeletons out of view are left out by these, without placing a vertex.
+TEST_F(SkeletonTest, OuterBoundsHoldAllThatIsDrawnInEveryPoseAndBoneSetting)
+{
+    struct Case {
+        const char* Rig;
+        const char* Bone;
+    };
+    const Case cases[] = {
+        {"examples/puppet", "elbow"}, {"characters/octopus", "arm_1_3"}, {"characters/monkey", "tail_3"}};
+    for (const auto& [rig, bone] : cases) {
+        auto* skeleton =
+            Build(fmt::format("{{rig: {}, at: [3, -2], scale: [0.7, 1.2]}}", rig))->Attached<SkeletonRenderer>();
+        const auto expectHeld = [&](const std::string& what) {
+            const Rect drawn = skeleton->Bounds();
+            const std::optional<Rect> outer = skeleton->OuterBounds();
+            ASSERT_TRUE(outer) << rig;
+            EXPECT_TRUE(glm::all(glm::lessThanEqual(outer->Min, drawn.Min)) &&
+                        glm::all(glm::lessThanEqual(drawn.Max, outer->Max)))
+                << rig << " " << what;
+        };
+        for (const RigAnimation& animation : skeleton->GetRig()->Animations()) {
+            skeleton->Play(animation.Name);
+            for (int step = 0; step < 6; ++step) {
+                skeleton->Advance(animation.Duration / 5);
+                expectHeld(fmt::format("{} at {}", animation.Name, step));
+            }
+        }
+        skeleton->PlayLooped(skeleton->GetRig()->Animations().front().Name);
+        for (const Vec2& scale : {Vec2(2.5f, 0.4f), Vec2(-1.5f, 3)}) {
+            skeleton->GetBone(bone).SetScale(scale);
+            skeleton->GetBone(bone).SetOffset(scale * 20.0f);
+            skeleton->GetBone(bone).Hold({-300, 400}, 0.5f);
+            expectHeld(fmt::format("{} scaled by {}, {}", bone, scale.x, scale.y));
+        }
+        skeleton->GetSlot(bone).SetSprite(Make<Sprite>(*Make<Texture>(Image(10, 10, {}))));
+        EXPECT_FALSE(skeleton->OuterBounds()) << rig;
+    }
+}
+
 class SkeletonPictureTest : public SkeletonTest {
 protected:
     static constexpr Pixel Red{255, 0, 0, 255}, Blue{0, 0, 255, 255}, Green{0, 255, 0, 255}, Yellow{255, 255, 0, 255};

@@ -69,6 +69,7 @@ private:
 /// Notes its hints. The scene gives them, and whether the finger shows at the start.
 class Hinted : public MiniGame<NoGameData, HintedGame> {
 public:
+    using MiniGame::AnswerHold;
     using MiniGame::End;
     using MiniGame::Moves;
     using MiniGame::RightAnswer;
@@ -81,7 +82,12 @@ private:
     void PulseHelp() override { Notes.emplace_back("pulse"); }
     void FingerHelp() override { Notes.emplace_back("finger"); }
     void TaskHelp() override { Notes.emplace_back("task"); }
-    void AnswerHelp(AnswerHint hint) override { Notes.push_back(fmt::format("{}", NameOf(hint))); }
+    /// A try-again here lasts two seconds and a half.
+    float AnswerHelp(AnswerHint hint) override
+    {
+        Notes.push_back(fmt::format("{}", NameOf(hint)));
+        return hint == AnswerHint::TryAgain ? 2.5f : 0;
+    }
 };
 REGISTER_TYPE(Hinted);
 
@@ -378,6 +384,11 @@ TEST_F(MiniGameTest, WrongAnswersInARowBringTheirRungsAndOnlyTheFirstVoiceIsHear
          {"1: React TryAgain Finger", "2: React TryAgain Finger", "3: React TryAgain Finger",
           "4: React TryAgain Finger", "5: React TryAgain Finger", "6: React TryAgain Finger",
           "0:", "1: React TryAgain Finger"}},
+        // The taps wait while the fourth answer's try-again is heard, and not after a sound of a rung that does not
+        // hold them.
+        {"[{at: 2, give: [TryAgain]}, {every: 4, give: [TryAgain], hold: true}, {every: 1, give: [WrongSound]}]",
+         {"1: WrongSound", "2: TryAgain", "3: WrongSound", "4: TryAgain held 2.5", "5: WrongSound", "6: WrongSound",
+          "0:", "1: WrongSound"}},
         // Begun again after the third, the count runs 1 to 3 over and over, and the try-again comes at each second.
         {"[{at: 2, give: [TryAgain]}, {at: 3, give: [Restart]}]",
          {"1:", "2: TryAgain", "3:", "1:", "2: TryAgain", "3:", "0:", "1:"}},
@@ -399,6 +410,8 @@ TEST_F(MiniGameTest, WrongAnswersInARowBringTheirRungsAndOnlyTheFirstVoiceIsHear
             std::string note = fmt::format("{}:", count);
             for (const std::string& hint : game->Notes)
                 note += " " + hint;
+            if (game->AnswerHold() > 0)
+                note += fmt::format(" held {}", game->AnswerHold());
             heard.push_back(note);
         };
         for (int i = 0; i < 6; ++i)

@@ -582,6 +582,23 @@ TEST_F(StoryTest, ALineThatEndsInAPauseCompletesOnResumingAndTheTalkerIdles)
     EXPECT_EQ(cat->CurrentAnimation(), "Idle");
 }
 
+/// Opens the vocabulary's set-ups to a test.
+struct SetUps : StoryVocabulary {
+    using StoryVocabulary::ShowOnly;
+};
+
+TEST_F(StoryTest, OnlyThePictureShownOfAViewStaysInIt)
+{
+    Node* spring = Node::Create("Spring");
+    Node* summer = Node::Create("Summer");
+    Node* autumn = Node::Create("Autumn");
+    summer->SetActive(false);
+    SetUps::ShowOnly(summer, {spring, summer, autumn});
+    EXPECT_FALSE(spring->IsActive());
+    EXPECT_TRUE(summer->IsActive());
+    EXPECT_FALSE(autumn->IsActive());
+}
+
 TEST_F(StoryTest, ThingsThatRunTogetherGoOnOnceTheLastOfThemIsDone)
 {
     LoadScene("{Stage: {prefab: prefabs/stage}}");

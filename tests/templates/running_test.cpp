@@ -13,6 +13,7 @@ class Run : public RunningGame<> {
 public:
     using RunningGame::BaseInput;
     using RunningGame::IsMoving;
+    using RunningGame::SetIsMoving;
 
 private:
     void OnRunnerMoving() override {}
@@ -82,6 +83,27 @@ protected:
         EXPECT_TRUE(game->BaseInput.IsLock);
         EXPECT_FALSE(game->IsMoving());
     }
+
+    /// The arrow is the first idle hint; it starts where the scene puts it.
+    static bool ArrowShows() { return FindNode("Arrow")->Position().x != 0; }
+
+    /// The idle seconds count only while the runner stands and the taps are open.
+    template <class TGame>
+    static void ExpectIdleSecondsFromTheStop(TGame* game)
+    {
+        ASSERT_TRUE(RunUntil([&] { return !game->IsMoving(); }, 60));
+        game->BaseInput.IsLock = true;
+        RunFor(6);
+        EXPECT_FALSE(ArrowShows()) << "seconds of locked taps counted";
+        game->BaseInput.IsLock = false;
+        RunFor(3);
+        // Set off again, it stops at once before the same obstacle.
+        game->SetIsMoving(true);
+        RunFor(4);
+        EXPECT_FALSE(ArrowShows()) << "seconds from before it set off counted";
+        RunFor(1.5f);
+        EXPECT_TRUE(ArrowShows());
+    }
 };
 
 TEST_F(RunningTest, LoadingRefusesLanesThatCanTrapTheRunner)
@@ -103,6 +125,17 @@ TEST_F(RunningTest, ALaneChangeThatEndsAfterTheGameDoesNotRunOn)
     ExpectLateLaneChangeIsIgnored(Start<running_test::Run>({FindNode("Runner")}));
     LoadRide("spawnDelta: 9");
     ExpectLateLaneChangeIsIgnored(Start<Ride>());
+}
+
+TEST_F(RunningTest, TheIdleHintsCountFromTheStopWithTheTapsOpen)
+{
+    // Both lanes are one, and blocked.
+    LoadRun("trackOrigins: [Low, Low]");
+    ExpectIdleSecondsFromTheStop(Start<running_test::Run>({FindNode("Runner")}));
+    LoadRide("startTrack: 0, spawnDelta: 9");
+    auto* ride = Start<Ride>();
+    ride->ForceSpawnObstacle(0);
+    ExpectIdleSecondsFromTheStop(ride);
 }
 
 TEST_F(RunningTest, ALaneChangeThatEndsWhileTheGameFinishesLeavesTheRunnerStopped)

@@ -99,11 +99,14 @@ void Painter::Collect(const Rect& view)
 
 void Painter::CollectInWorld(Renderer& renderer, const Rect& view)
 {
+    const Rect nearView = Rect::Around(view.Center(), view.Size() * (1 + 2 * PrefetchMargin));
+    if (const std::optional<Rect> outer = renderer.OuterBounds(); outer && !outer->Overlaps(nearView))
+        return;
     const Rect bounds = renderer.CullingBounds();
     if (!(bounds.Width() > 0 && bounds.Height() > 0))
         return;
     if (!bounds.Overlaps(view)) {
-        if (bounds.Overlaps(Rect::Around(view.Center(), view.Size() * (1 + 2 * PrefetchMargin))))
+        if (bounds.Overlaps(nearView))
             renderer.Prefetch(_list);
         return;
     }

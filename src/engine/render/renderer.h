@@ -79,6 +79,9 @@ public:
     virtual Rect LocalBounds() const { return {}; }
     /// In the world, also while inactive. A subclass overrides this or the local bounds.
     virtual Rect Bounds() const { return LocalBounds().Transformed(GetNode()->WorldMatrix()); }
+    /// Around all of `Bounds`, and perhaps far more, where that is much cheaper to know: nothing is drawn of what
+    /// lies wholly outside the view by it. Empty when there is nothing cheaper.
+    virtual std::optional<Rect> OuterBounds() const { return std::nullopt; }
 
 protected:
     Renderer();

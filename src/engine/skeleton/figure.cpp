@@ -3,7 +3,15 @@
 #include "engine/render/sprite.h"
 #include "engine/skeleton/tracks.h"
 
+#include <limits>
+
 namespace engine {
+namespace {
+
+/// Takes the first point that it is grown by as its own.
+constexpr Rect NothingYet{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
+
+} // namespace
 
 Figure::Figure(Rig& rig)
     : Bones(rig.Contents().Parts.size()), Slots(Bones.size()), Drawers(Bones.size()), _rig(rig), _data(rig.Contents()),
@@ -124,12 +132,14 @@ void Figure::BuildPatches()
             continue;
         }
         const size_t first = _vertices.size();
-        _patches.push_back({order, index, piece.Indices, first, piece.Vertices.size()});
-        _placed.resize(piece.Vertices.size());
-        _posing.Place(piece.Vertices, _placed);
         _vertices.resize(first + piece.Vertices.size());
-        for (size_t vertex = 0; vertex < piece.Vertices.size(); ++vertex)
-            _vertices[first + vertex] = {_placed[vertex], piece.Vertices[vertex].Uv};
+        Vertex* const placed = _vertices.data() + first;
+        Rect area = NothingYet;
+        _posing.PlaceEach(piece.Vertices, [&](size_t vertex, glm::vec2 position) {
+            placed[vertex] = {position, piece.Vertices[vertex].Uv};
+            area = area.Including(position);
+        });
+        _patches.push_back({order, index, piece.Indices, first, piece.Vertices.size(), area});
     }
     std::ranges::sort(_patches, {}, [](const Patch& patch) { return std::pair(patch.Order, patch.Piece); });
 }
@@ -141,12 +151,15 @@ void Figure::AddSpritePatch(int piece, float order)
 
     const int part = _data.Pieces[piece].Part;
     const Sprite& sprite = *Slots[part].Picture;
-    _patches.push_back({order, piece, TwoTriangles, _vertices.size(), std::size(corners)});
+    _patches.push_back({order, piece, TwoTriangles, _vertices.size(), std::size(corners), NothingYet});
     const Rect area = sprite.Bounds();
     const Rect uv = sprite.Uv();
-    for (const Vec2& corner : corners)
-        _vertices.push_back(
-            {Frame(part).Point(glm::mix(area.Min, area.Max, corner)), glm::mix(uv.Min, uv.Max, corner)});
+    Rect& placed = _patches.back().Area;
+    for (const Vec2& corner : corners) {
+        const Vec2 position = Frame(part).Point(glm::mix(area.Min, area.Max, corner));
+        placed = placed.Including(position);
+        _vertices.push_back({position, glm::mix(uv.Min, uv.Max, corner)});
+    }
 }
 
 const Sprite& Figure::PictureOf(const Patch& patch)
@@ -165,15 +178,18 @@ Rect Figure::Bounds(const Entity* drawer)
     BuildPatches();
     std::optional<Rect> bounds;
     for (const Patch& patch : _patches) {
-        if (LookOf(patch).Drawer != drawer)
-            continue;
-        const Vec2 first = _vertices[patch.FirstVertex].Position;
-        Rect grown = bounds.value_or(Rect{first, first});
-        for (const Vertex& vertex : VerticesOf(patch))
-            grown = grown.Including(vertex.Position);
-        bounds = grown;
+        if (LookOf(patch).Drawer == drawer)
+            bounds = bounds ? bounds->Including(patch.Area) : patch.Area;
     }
     return bounds.value_or(Rect());
+}
+
+std::optional<Rect> Figure::OuterBounds() const
+{
+    const auto showsSprite = [](const SlotSettings& slot) { return slot.Picture != nullptr; };
+    if (std::ranges::any_of(Slots, showsSprite))
+        return std::nullopt;
+    return _posing.Around(_rig.Reaches());
 }
 
 void Figure::Prefetch(DrawList& list, const Matrix& transform)

@@ -40,6 +40,8 @@ public:
     const BoneFrame& Frame(int part) const { return _posing.Frame(part); }
     int Shown(int part) const { return static_cast<int>(_posing(part, Channel::Show)); }
     Rect Bounds(const Entity* drawer);
+    /// Around all that it can draw, from its bones alone, which is much cheaper. Empty where a slot shows a sprite.
+    std::optional<Rect> OuterBounds() const;
     void Prefetch(DrawList& list, const Matrix& transform);
     void Draw(DrawList& list, const Entity* drawer, const Matrix& transform, Color tint);
 
@@ -58,6 +60,8 @@ private:
         std::span<const std::uint16_t> Indices;
         size_t FirstVertex;
         size_t VertexCount;
+        /// Around its vertices.
+        Rect Area;
     };
 
     void Blink();
@@ -81,7 +85,6 @@ private:
     std::vector<Look> _looks;
     std::vector<Patch> _patches;
     std::vector<Vertex> _vertices;
-    std::vector<glm::vec2> _placed;
 };
 
 } // namespace engine

@@ -56,7 +56,35 @@ Fold FoldToLength(glm::vec2 upper, glm::vec2 lower, float distance, float bend)
     return {lean - drawnLean, atJoint - TurnBetween(upper, lower)};
 }
 
+/// The most that a frame's axes lengthen a vector.
+float Stretch(glm::vec2 x, glm::vec2 y)
+{
+    const float squares = glm::dot(x, x) + glm::dot(y, y);
+    const float area = Wedge(x, y);
+    return std::sqrt((squares + std::sqrt(std::max(squares * squares - 4 * area * area, 0.0f))) / 2);
+}
+
 } // namespace
+
+std::vector<BoneReach> BoneReach::Of(const RigData& rig)
+{
+    std::vector<BoneReach> reaches(rig.Parts.size());
+    std::vector<bool> carries(rig.Parts.size());
+    for (const RigPiece& piece : rig.Pieces) {
+        for (const RigVertex& vertex : piece.Vertices) {
+            BoneReach& reach = reaches[vertex.Bone];
+            reach.Distance = std::max(reach.Distance, glm::distance(vertex.Position, rig.Parts[vertex.Bone].Pivot));
+            reach.Bends = reach.Bends || vertex.Weight != 1;
+            carries[vertex.Bone] = true;
+        }
+    }
+    std::vector<BoneReach> carried;
+    for (int bone = 0; bone < std::ssize(reaches); ++bone) {
+        if (carries[bone])
+            carried.push_back({bone, reaches[bone].Distance, reaches[bone].Bends});
+    }
+    return carried;
+}
 
 std::optional<glm::vec2> BoneFrame::ToLocal(glm::vec2 point) const
 {
@@ -83,25 +111,22 @@ Posing::Posing(const RigData& rig) : Pose(rig.RestPose()), Holds(rig.Parts.size(
 {
 }
 
-// Taking a share of the angle, where blending two finished frames would be usual, keeps a bent limb's thickness.
-BoneFrame Posing::FrameWithShare(int part, float share) const
+BoneBend Posing::BendOf(int part) const
 {
     const RigPart& bone = _rig.Parts[part];
     const Posing& pose = *this;
-    const float turn = pose(part, Channel::Turn) * share;
-    const glm::vec2 right = turn == 0 ? glm::vec2(1, 0) : glm::vec2(std::cos(turn), std::sin(turn));
-    const BoneFrame local{
-        .X = right * glm::mix(1.0f, pose(part, Channel::ScaleX), share),
-        .Y = glm::vec2(-right.y, right.x) * glm::mix(1.0f, pose(part, Channel::ScaleY), share),
-        .Origin = bone.Pivot + glm::vec2(pose(part, Channel::X), pose(part, Channel::Y)) * share,
+    BoneBend bend{
+        .Turn = pose(part, Channel::Turn),
+        .Scale = {pose(part, Channel::ScaleX), pose(part, Channel::ScaleY)},
+        .Shift = {pose(part, Channel::X), pose(part, Channel::Y)},
+        .Pivot = bone.Pivot,
     };
-    if (bone.Parent == NoIndex)
-        return local;
-
-    const BoneFrame& parent = _frames[bone.Parent];
-    const BoneFrame& axes = bone.IsUpright ? _frames.front() : parent;
-    return {axes.Direction(local.X), axes.Direction(local.Y),
-            parent.Point(local.Origin - _rig.Parts[bone.Parent].Pivot)};
+    if (bone.Parent != NoIndex) {
+        bend.Parent = &_frames[bone.Parent];
+        bend.Axes = bone.IsUpright ? &_frames.front() : bend.Parent;
+        bend.ParentPivot = _rig.Parts[bone.Parent].Pivot;
+    }
+    return bend;
 }
 
 void Posing::PlaceBones(int firstPart)
@@ -122,20 +147,33 @@ glm::vec2 Posing::Place(const RigVertex& vertex) const
 
 void Posing::Place(std::span<const RigVertex> vertices, std::span<glm::vec2> positions) const
 {
-    int bone = NoIndex;
-    float weight = 1;
-    BoneFrame frame;
-    glm::vec2 pivot{};
-    for (size_t index = 0; index < vertices.size(); ++index) {
-        const RigVertex& vertex = vertices[index];
-        if (vertex.Bone != bone || vertex.Weight != weight) {
-            bone = vertex.Bone;
-            weight = vertex.Weight;
-            frame = weight == 1 ? _frames[bone] : FrameWithShare(bone, weight);
-            pivot = _rig.Parts[bone].Pivot;
-        }
-        positions[index] = frame.Point(vertex.Position - pivot);
+    PlaceEach(vertices, [&](size_t index, glm::vec2 position) { positions[index] = position; });
+}
+
+Rect Posing::Around(std::span<const BoneReach> reaches) const
+{
+    // Far more than the rounding of any one vertex's place: a share of each distance, and a little of the drawing.
+    constexpr float Slack = 1.001f;
+    constexpr float Margin = 0.01f;
+    std::optional<Rect> around;
+    const auto hold = [&](glm::vec2 middle, float distance) {
+        const Rect disc = Rect::Around(middle, glm::vec2(2 * (distance * Slack + Margin)));
+        around = around ? around->Including(disc) : disc;
+    };
+    for (const BoneReach& reach : reaches) {
+        const BoneFrame& frame = _frames[reach.Bone];
+        hold(frame.Origin, reach.Distance * Stretch(frame.X, frame.Y));
+        if (!reach.Bends)
+            continue;
+        // A vertex that takes a share of the bone's movement has its origin on the way there from where the parent
+        // puts the bone at rest, its axes turned by a share of the bone's turn, and each scaled less than the bone's.
+        const BoneBend bend = BendOf(reach.Bone);
+        const float axes = bend.Axes ? Stretch(bend.Axes->X, bend.Axes->Y) : 1;
+        const float scale = std::max({1.0f, std::abs(bend.Scale.x), std::abs(bend.Scale.y)});
+        hold(bend.At(0).Origin, reach.Distance * axes * scale);
+        hold(bend.At(1).Origin, reach.Distance * axes * scale);
     }
+    return around.value_or(Rect());
 }
 
 std::optional<glm::vec2> Posing::SeenFrom(int part, glm::vec2 point) const

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/skeleton/rig_data.h"
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <span>
+
+#include <glm/common.hpp>
 
 namespace engine {
 
@@ -17,6 +22,45 @@ struct BoneFrame {
     glm::vec2 Point(glm::vec2 local) const { return Origin + Direction(local); }
     /// Empty when the frame is flat.
     std::optional<glm::vec2> ToLocal(glm::vec2 point) const;
+};
+
+/// A bone's frames at every share of its own movement; the frame of its parent it follows fully.
+struct BoneBend {
+    float Turn = 0;
+    glm::vec2 Scale{1, 1};
+    glm::vec2 Shift{};
+    glm::vec2 Pivot{};
+    /// Both null for the root.
+    const BoneFrame* Parent = nullptr;
+    const BoneFrame* Axes = nullptr;
+    glm::vec2 ParentPivot{};
+
+    // Taking a share of the angle, where blending two finished frames would be usual, keeps a bent limb's thickness.
+    // Posing a bend takes this for nearly every vertex, so it goes into the loop.
+    [[gnu::always_inline]] BoneFrame At(float share) const
+    {
+        const float turn = Turn * share;
+        const glm::vec2 right = turn == 0 ? glm::vec2(1, 0) : glm::vec2(std::cos(turn), std::sin(turn));
+        const BoneFrame local{
+            .X = right * glm::mix(1.0f, Scale.x, share),
+            .Y = glm::vec2(-right.y, right.x) * glm::mix(1.0f, Scale.y, share),
+            .Origin = Pivot + Shift * share,
+        };
+        if (!Parent)
+            return local;
+        return {Axes->Direction(local.X), Axes->Direction(local.Y), Parent->Point(local.Origin - ParentPivot)};
+    }
+};
+
+/// How far from a bone's pivot the vertices that it carries lie, as drawn.
+struct BoneReach {
+    int Bone = 0;
+    float Distance = 0;
+    /// Some of them take only a share of its own movement.
+    bool Bends = false;
+
+    /// One for each bone that carries vertices.
+    static std::vector<BoneReach> Of(const RigData& rig);
 };
 
 /// Draws a bone away from where the pose puts it, to a point of the rig.
@@ -66,9 +110,15 @@ public:
     glm::vec2 Place(const RigVertex& vertex) const;
     /// The same for a run of vertices, which mostly share their bone and weight with the one before.
     void Place(std::span<const RigVertex> vertices, std::span<glm::vec2> positions) const;
+    /// Holds every place that such vertices can have in this pose, worked out from the bones alone.
+    Rect Around(std::span<const BoneReach> reaches) const;
+    /// Hands `place(index, position)` each of a run of vertices.
+    template <class Placed>
+    void PlaceEach(std::span<const RigVertex> vertices, Placed&& place) const;
 
 private:
-    BoneFrame FrameWithShare(int part, float shareOfOwnMovement) const;
+    BoneBend BendOf(int part) const;
+    BoneFrame FrameWithShare(int part, float shareOfOwnMovement) const { return BendOf(part).At(shareOfOwnMovement); }
     void Slide(const RigAim& aim, glm::vec2 toTarget, float weight);
     void Face(const RigAim& aim, glm::vec2 toTarget, float weight);
     void PointLimb(const RigAim& aim, glm::vec2 toTarget, float weight);
@@ -76,5 +126,30 @@ private:
     const RigData& _rig;
     std::vector<BoneFrame> _frames;
 };
+
+template <class Placed>
+void Posing::PlaceEach(std::span<const RigVertex> vertices, Placed&& place) const
+{
+    // In a bend, nearly every vertex has a weight of its own: all that its bone's frames share is worked out once.
+    int bone = NoIndex;
+    float weight = 1;
+    BoneBend bend;
+    BoneFrame frame;
+    glm::vec2 pivot{};
+    for (size_t index = 0; index < vertices.size(); ++index) {
+        const RigVertex& vertex = vertices[index];
+        if (vertex.Bone != bone) {
+            bone = vertex.Bone;
+            bend = BendOf(bone);
+            pivot = _rig.Parts[bone].Pivot;
+            weight = std::numeric_limits<float>::quiet_NaN();
+        }
+        if (vertex.Weight != weight) {
+            weight = vertex.Weight;
+            frame = weight == 1 ? _frames[bone] : bend.At(weight);
+        }
+        place(index, frame.Point(vertex.Position - pivot));
+    }
+}
 
 } // namespace engine

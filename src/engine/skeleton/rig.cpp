@@ -12,7 +12,7 @@ std::unique_ptr<Rig> Rig::Load(const std::string& entry)
     return std::make_unique<Rig>(RigData::Decode(Bundles::Read(entry)));
 }
 
-Rig::Rig(RigData data) : _data(std::move(data)), _pictures(_data.PictureCount) {}
+Rig::Rig(RigData data) : _data(std::move(data)), _reaches(BoneReach::Of(_data)), _pictures(_data.PictureCount) {}
 
 int Rig::Expect(int index, std::string_view kind, const Name& name) const
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/asset.h"
-#include "engine/skeleton/rig_data.h"
+#include "engine/skeleton/posing.h"
 
 namespace engine {
 
@@ -16,6 +16,7 @@ public:
     explicit Rig(RigData data);
 
     const RigData& Contents() const { return _data; }
+    const std::vector<BoneReach>& Reaches() const { return _reaches; }
     const std::vector<RigAnimation>& Animations() const { return _data.Animations; }
     bool HasAnimation(const Name& name) const { return IndexOfName(_data.Animations, name) != NoIndex; }
     bool HasSkin(const Name& name) const { return IndexOfName(_data.Skins, name) != NoIndex; }
@@ -35,6 +36,7 @@ private:
     int Expect(int index, std::string_view kind, const Name& name) const;
 
     RigData _data;
+    std::vector<BoneReach> _reaches;
     std::vector<Sprite*> _pictures;
 };
 

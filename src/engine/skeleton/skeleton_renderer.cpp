@@ -36,6 +36,14 @@ Rect SkeletonRenderer::Bounds() const
     return Lazily().PosedFigure().Bounds(nullptr).Transformed(Placement() * OwnScale());
 }
 
+std::optional<Rect> SkeletonRenderer::OuterBounds() const
+{
+    if (!_rig)
+        return std::nullopt;
+    const std::optional<Rect> outer = Lazily().PosedFigure().OuterBounds();
+    return outer ? std::optional(outer->Transformed(Placement() * OwnScale())) : std::nullopt;
+}
+
 void SkeletonRenderer::Draw(DrawList& list)
 {
     PosedFigure().Draw(list, nullptr, Placement() * OwnScale(), GetColor());

@@ -18,6 +18,7 @@ public:
     Rect LocalBounds() const override;
     /// Around the pose that it has now.
     Rect Bounds() const override;
+    std::optional<Rect> OuterBounds() const override;
     void CheckFields() const override { CheckStart(); }
 
 protected:

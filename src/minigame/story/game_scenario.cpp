@@ -461,6 +461,12 @@ void StoryVocabulary::Place(AnyNode thing, Vec2 point, float scale)
     thing->SetLocalScale(scale);
 }
 
+void StoryVocabulary::ShowOnly(const Node* shown, std::initializer_list<Node*> pictures)
+{
+    for (Node* picture : pictures)
+        picture->SetActive(picture == shown);
+}
+
 void StoryVocabulary::FadeSoundIn(AudioSource* source, float volume, float seconds)
 {
     source->Play();

@@ -239,6 +239,8 @@ protected:
     void PlaceCamera(Vec2 point) { Place(Stage().MainCamera, point); }
     static void Place(AnyNode thing, Vec2 point) { thing->SetPosition(point); }
     static void Place(AnyNode thing, Vec2 point, float scale);
+    /// Of a story's pictures that share a view, shows `shown` and hides the others.
+    static void ShowOnly(const Node* shown, std::initializer_list<Node*> pictures);
     /// Starts a sound of the scene, such as the wind or the sea, and brings it up to that volume.
     static void FadeSoundIn(AudioSource* source, float volume, float seconds = 1);
     /// Takes it down to silence, and then stops it.

@@ -11,6 +11,8 @@ using namespace minigame;
 struct AskingStep {
     /// What answers it: the node whose 2D or 3D collider is tapped.
     Node* Target = nullptr;
+    /// Or any one of these that has not answered an earlier step: steps that share a list use it up between them.
+    std::vector<Node*> AnyOf;
     /// Asks for it; the hints say it again.
     Line Task;
     /// Said once it is found: by `Speaker` with `Talk` if there is one, else by the mother.
@@ -22,9 +24,11 @@ struct AskingStep {
     /// From the target's place to where the finger points.
     Vec2 FingerOffset{0};
 
-    RECORD_FIELDS(Required(Target), Task, Answer, Speaker, Talk, Reaction, FingerOffset)
+    RECORD_FIELDS(Target, Task, Answer, Speaker, Talk, Reaction, FingerOffset, AnyOf)
     void CheckFields() const
     {
+        if (!Target == AnyOf.empty())
+            throw std::invalid_argument("a step is answered by its target or by any of a list, and not by both");
         if (Task.Id.IsEmpty())
             throw std::invalid_argument("a step asks for its thing by a line");
         if (Speaker && Talk.Name.IsEmpty())
@@ -47,9 +51,11 @@ public:
     {
         Base::CheckFields();
         for (const TStep& step : this->Steps) {
-            if (!_choices.empty() && std::ranges::count(_choices, step.Target) == 0)
-                throw std::invalid_argument(
-                    fmt::format("{} is asked for, but is not among the choices", step.Target->GetName()));
+            for (const Node* target : step.Target ? std::vector<Node*>{step.Target} : step.AnyOf) {
+                if (!_choices.empty() && std::ranges::count(_choices, target) == 0)
+                    throw std::invalid_argument(
+                        fmt::format("{} is asked for, but is not among the choices", target->GetName()));
+            }
         }
     }
 
@@ -79,7 +85,10 @@ protected:
         if (!tapped)
             return TapOnNothing(hit);
         const TStep step = this->CurrentStep();
-        if (tapped == step.Target) {
+        if (std::ranges::count(StillAnswering(step), tapped) > 0) {
+            Answered = tapped;
+            if (!step.Target)
+                _usedUp.push_back(tapped);
             ++RightAnswers;
             this->RightAnswer();
             this->Moves.Count();
@@ -90,6 +99,16 @@ protected:
     }
 
     virtual void TapOnNothing(const FingerHit&) { this->MisTap(); }
+
+    /// What answers the step now: its target, or those of its list that no earlier step used up.
+    std::vector<Node*> StillAnswering(const TStep& step) const
+    {
+        if (step.Target)
+            return {step.Target};
+        std::vector<Node*> left = step.AnyOf;
+        std::erase_if(left, [this](const Node* node) { return std::ranges::count(_usedUp, node) > 0; });
+        return left;
+    }
 
     /// A tap on another choice than the one asked for.
     virtual void Refuse(const FingerHit&, Node* tapped)
@@ -131,20 +150,30 @@ protected:
             this->GameOver();
     }
 
-    virtual Vec2 FingerPoint(const TStep& step) const { return Vec2(step.Target->Position()) + step.FingerOffset; }
+    /// At the target, or at one of those that still answer.
+    virtual Vec2 FingerPoint(const TStep& step) const
+    {
+        const Node* target = step.Target ? step.Target : foundation::Feature::Some(StillAnswering(step));
+        return target ? Vec2(target->Position()) + step.FingerOffset : Vec2{0};
+    }
 
-    void PulseHelp(const TStep& step) override { Punch(step.Target, PulseShare * step.Target->LocalScale().y); }
+    void PulseHelp(const TStep& step) override
+    {
+        for (Node* target : StillAnswering(step))
+            Punch(target, PulseShare * target->LocalScale().y);
+    }
     void FingerHelp(const TStep& step) override { this->ShowFingerAtPoint(FingerPoint(step), _fingerLoops); }
 
-    void AnswerHelp(AnswerHint hint) override
+    float AnswerHelp(AnswerHint hint) override
     {
         if (this->GameSteps.empty())
-            return;
+            return 0;
         switch (hint) {
         case AnswerHint::Finger:
         case AnswerHint::FingerLoop:
-            return this->ShowFingerAtPoint(FingerPoint(this->CurrentStep()), hint == AnswerHint::FingerLoop);
-        case AnswerHint::React: return React();
+            this->ShowFingerAtPoint(FingerPoint(this->CurrentStep()), hint == AnswerHint::FingerLoop);
+            return 0;
+        case AnswerHint::React: React(); return 0;
         default: return Base::AnswerHelp(hint);
         }
     }
@@ -160,6 +189,8 @@ protected:
 
     /// Right answers, in all.
     int RightAnswers = 0;
+    /// What answered the step last.
+    Node* Answered = nullptr;
 
 private:
     std::vector<Node*> _choices;
@@ -169,6 +200,8 @@ private:
     bool _fingerLoops = false;
     bool _celebrate = false;
     Node* _refused = nullptr;
+    /// Those of the steps' lists that have answered.
+    std::vector<Node*> _usedUp;
 
     FIELDS(Base, _choices, _reacting, _wrongReaction, _fingerLoops, _celebrate)
 };

@@ -39,8 +39,7 @@ void RunningRules::OnInitialize()
         _placedObstacles.push_back(PlaceObstacle(_obstacles[i], FirstX(i)));
     }
 
-    TimeHelpInvoker.ActionRegistration(lanes::IdleSecondsBeforeArrow, [this] { ShowArrow(); });
-    RegisterHints({.Pulse = 9, .Finger = 14, .TaskSound = 7, .Restart = 14}, {});
+    RegisterRunningHints({.Pulse = 9, .Finger = 14, .TaskSound = 7, .Restart = 14});
 }
 
 RunningRules::PlacedObstacle RunningRules::PlaceObstacle(Node* obstacle, float x) const
@@ -58,24 +57,11 @@ void RunningRules::OnStartScenario()
     SetIsMoving(true);
 }
 
-void RunningRules::SetIsMoving(bool isMoving)
-{
-    if (isMoving == _isMoving)
-        return;
-    if (isMoving)
-        OnRunnerMoving();
-    else
-        OnRunnerStopped();
-    _isMoving = isMoving;
-}
-
 void RunningRules::OnFrame()
 {
     BaseInput.Update();
-    if (!_isMoving)
-        return TimeHelpInvoker.Update();
-    TimeHelpInvoker.Reset();
-    Run();
+    if (KeepsRunning())
+        Run();
 }
 
 void RunningRules::Run()
@@ -160,17 +146,11 @@ int RunningRules::GetNextTrack(Vec2 point) const
 
 void RunningRules::ChangeTrack(int track)
 {
-    ResetHelpers();
-    BaseInput.IsLock = true;
+    BeginLaneChange();
     CurrentTrackOrigin = track;
     PlayActionSound(ActionSound::RightAction);
-    const auto runOn = [this] {
-        if (HasEnded())
-            return;
-        BaseInput.IsLock = false;
-        SetIsMoving(true);
-    };
-    ChangeRunnerTrack(TrackY(track), runOn, TrackScale(track));
+    ChangeRunnerTrack(
+        TrackY(track), [this] { RunOn(); }, TrackScale(track));
 }
 
 int RunningRules::GetTargetTrack()
@@ -200,21 +180,17 @@ void RunningRules::FingerHelp()
     ShowFingerAtPoint({RunnerNode()->Position().x, TrackY(GetTargetTrack())});
 }
 
-void RunningRules::ResetHelpers()
+void RunningRules::HideArrow()
 {
     CompleteTweens(_arrow);
     lanes::FadeArrowOut(_arrow);
     TargetTrackOrigin = lanes::None;
-    HideFinger();
-    TimeHelpInvoker.Reset();
-    TerminateTaskSound();
 }
 
 void RunningRules::GameOver()
 {
-    BaseInput.IsLock = true;
-    SetIsMoving(false);
-    HintedGame::GameOver();
+    StopRunning();
+    RunningCore::GameOver();
 }
 
 } // namespace templates

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "minigame/hinted_game.h"
 #include "templates/running/lanes.h"
+#include "templates/running/running_core.h"
 
 namespace templates {
 
@@ -13,11 +13,8 @@ struct RunningGameData {
 };
 
 /// The runner and the camera move to the right. The runner waits before an obstacle until the child taps another lane.
-/// The derived game counts `ObstaclePassed`, and ends itself.
-class RunningRules : public HintedGame {
+class RunningRules : public RunningCore {
 public:
-    Event<> ObstaclePassed;
-
     void CheckFields() const override;
 
 protected:
@@ -25,7 +22,6 @@ protected:
     void OnStartScenario() override;
     void OnFrame() override;
     void GameOver() override;
-    void ResetHelpers() override;
     void PulseHelp() override;
     void FingerHelp() override;
 
@@ -34,13 +30,10 @@ protected:
     virtual void OnRunnerMoving() = 0;
     /// Brings the runner to the lane whose line is at that y. Input is locked until it calls back.
     virtual void ChangeRunnerTrack(float targetPosition, Action onComplete, float targetScale) = 0;
-    virtual void OnRunnerStopped() { PlayTaskSound(); }
+    void OnRunnerStopped() override { PlayTaskSound(); }
     /// Once for each, before it is first placed.
     virtual void InitializeObstacle(Node* obstacle) {}
     virtual void OnRunnerMoved(Node* runner) {}
-
-    bool IsMoving() const { return _isMoving; }
-    void SetIsMoving(bool isMoving);
 
     int CurrentTrackOrigin = 0;
     /// Where the hints point.
@@ -54,6 +47,9 @@ private:
     };
 
     virtual Node* RunnerNode() const = 0;
+    void OnRunnerStartMoving() final { OnRunnerMoving(); }
+    void ShowArrow() override;
+    void HideArrow() override;
 
     void Run();
     void RecycleParts() const;
@@ -62,7 +58,6 @@ private:
     bool HasObstacleInDistance(int track, float distance) const;
     int GetNextTrack(Vec2 point) const;
     void ChangeTrack(int track);
-    void ShowArrow();
 
     int GetTargetTrack();
     float TrackY(int track) const { return _trackOrigins.at(track)->Position().y; }
@@ -90,9 +85,8 @@ private:
     float _farTrackScaleFactor = 1;
 
     std::vector<PlacedObstacle> _placedObstacles;
-    bool _isMoving = false;
 
-    FIELDS(HintedGame, _parts, Required(_obstacles), Required(_trackOrigins), Required(_arrow), _partWidth,
+    FIELDS(RunningCore, _parts, Required(_obstacles), Required(_trackOrigins), Required(_arrow), _partWidth,
            _distanceBetweenObstacles, _trackWidth, _moveSpeed, _minDistanceToObstacle, _stopDistanceToObstacle,
            _farTrackScaleFactor)
 };

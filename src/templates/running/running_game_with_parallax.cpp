@@ -28,8 +28,7 @@ void ParallaxRunningRules::OnInitialize()
     _randomizedTrackIndexes = foundation::RandomList(trackIndexes);
     std::ranges::for_each(_trackOrigins, &RunningGameTrack::InitializeTrack);
 
-    TimeHelpInvoker.ActionRegistration(lanes::IdleSecondsBeforeArrow, [this] { ShowArrow(); });
-    RegisterHints({.Pulse = 7, .Finger = 9, .TaskSound = 14, .Restart = 14}, {});
+    RegisterRunningHints({.Pulse = 7, .Finger = 9, .TaskSound = 14, .Restart = 14});
 
     CurrentTrackIndex = StartTrack;
     CurrentTrack = &_trackOrigins.at(StartTrack);
@@ -62,28 +61,14 @@ void ParallaxRunningRules::OnStartScenario()
     IsSpawnAllowed = true;
 }
 
-void ParallaxRunningRules::SetIsMoving(bool isMoving)
-{
-    if (isMoving == _isMoving)
-        return;
-    if (isMoving)
-        OnRunnerStartMoving();
-    else
-        OnRunnerStopped();
-    _isMoving = isMoving;
-}
-
 void ParallaxRunningRules::OnPhysicsStep()
 {
-    if (_isMoving)
+    if (KeepsRunning())
         Run();
-    else if (!BaseInput.IsLock)
-        TimeHelpInvoker.Update();
 }
 
 void ParallaxRunningRules::Run()
 {
-    TimeHelpInvoker.Reset();
     OnRunnerMoved();
     if (CurrentTrack->HasObstacleInDistance(RunnerPosition(), StopDistanceToObstacle, StopDistanceToObstacle)) {
         ChooseTargetTrack();
@@ -114,7 +99,7 @@ void ParallaxRunningRules::PassObstacles()
 void ParallaxRunningRules::SpawnObstacle()
 {
     _spawnTimer += Time::Delta();
-    if (BaseInput.IsLock || !_isMoving || !IsSpawnAllowed || _spawnTimer < _spawnDelta)
+    if (BaseInput.IsLock || !IsMoving() || !IsSpawnAllowed || _spawnTimer < _spawnDelta)
         return;
     if (ObstaclesMover->GetMovedObjectsCount() < _maxObstaclesCount)
         SpawnOnTrack(_randomizedTrackIndexes.Get());
@@ -247,14 +232,13 @@ int ParallaxRunningRules::GetTrack(Vec2 point) const
 void ParallaxRunningRules::ChangeTrack(int trackOriginIndex)
 {
     constexpr float changeSeconds = 0.5f;
-    if (!_isMoving) {
+    if (!IsMoving()) {
         Runner->StartMoving();
         PlayActionSound(ActionSound::RightAction);
         PlayShortParticlesAtPoint(RunnerPosition());
     }
-    BaseInput.IsLock = true;
+    BeginLaneChange();
     OnTrackChangingStart();
-    ResetHelpers();
 
     CurrentTrackIndex = trackOriginIndex;
     CurrentTrack = &_trackOrigins.at(trackOriginIndex);
@@ -266,12 +250,10 @@ void ParallaxRunningRules::ChangeTrack(int trackOriginIndex)
 
 void ParallaxRunningRules::FinishTrackChange()
 {
-    if (HasEnded() || IsFinishing)
+    if (IsFinishing || !RunOn())
         return;
-    BaseInput.IsLock = false;
     // A drag whose finger was lifted during the lock ends now.
     BaseInput.ExpectLostTouch();
-    SetIsMoving(true);
     OnTrackChangingEnd();
 }
 
@@ -292,21 +274,17 @@ void ParallaxRunningRules::ShowArrow()
     _arrow->Show(_arrowAnchor, TargetTrackY() - CurrentTrack->Position().y);
 }
 
-void ParallaxRunningRules::ResetHelpers()
+void ParallaxRunningRules::HideArrow()
 {
     _arrow->Hide();
     TargetTrackIndex = lanes::None;
-    HideFinger();
-    TimeHelpInvoker.Reset();
-    TerminateTaskSound();
 }
 
 void ParallaxRunningRules::GameOver()
 {
-    BaseInput.IsLock = true;
-    SetIsMoving(false);
+    StopRunning();
     std::ranges::for_each(Obstacles, &RunningGameObstacle::ResetObstacleParent);
-    HintedGame::GameOver();
+    RunningCore::GameOver();
 }
 
 } // namespace templates

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "foundation/random_list.h"
-#include "minigame/hinted_game.h"
 #include "templates/movers/objects_mover.h"
 #include "templates/running/arrow_helper.h"
 #include "templates/running/lanes.h"
+#include "templates/running/running_core.h"
 #include "templates/running/running_game_track.h"
 #include "toolkit/parallax/parallax.h"
 
@@ -13,11 +13,9 @@ namespace templates {
 using namespace minigame;
 
 /// The runner keeps its place while the scenery and the obstacles drift past. It waits before an obstacle until the
-/// child taps another lane, or drags it there. The derived game counts `ObstaclePassed`, and ends itself.
-class ParallaxRunningRules : public HintedGame {
+/// child taps another lane, or drags it there.
+class ParallaxRunningRules : public RunningCore {
 public:
-    Event<> ObstaclePassed;
-
     void CheckFields() const override;
 
 protected:
@@ -26,7 +24,6 @@ protected:
     void OnFrame() override { BaseInput.Update(); }
     void OnPhysicsStep() override;
     void GameOver() override;
-    void ResetHelpers() override;
     void PulseHelp() override { _arrow->HighlightArrow(); }
     void FingerHelp() override { ShowFingerAtPoint({_arrowAnchor->Position().x, TargetTrackY()}); }
 
@@ -42,16 +39,12 @@ protected:
     virtual void ForceSpawnObstacle(int track);
     virtual void InitializeObstacle(RunningGameObstacle* obstacle, int trackIndex);
     virtual void ResetObstacle(RunningGameObstacle* obstacle);
-    virtual void OnRunnerStartMoving() {}
-    virtual void OnRunnerStopped() {}
     virtual void OnTrackChangingStart() {}
     virtual void OnTrackChangingEnd() {}
     virtual void OnRunnerMoved() {}
     virtual void ChangeTrack(int trackOriginIndex);
 
-    bool IsMoving() const { return _isMoving; }
-    void SetIsMoving(bool isMoving);
-    void ShowArrow();
+    void ShowArrow() override;
     float GetScaleForTrack(int track) const { return _trackOrigins[ClampTrack(track)].ScaleFactor(); }
     /// Moves the nearest obstacle that is still far off by one lane: towards the runner's, or else a random one.
     void ShuffleObstacle(bool checkRunnerPosition);
@@ -80,6 +73,7 @@ protected:
     bool IsFinishing = false;
 
 private:
+    void HideArrow() override;
     void Run();
     void PassObstacles();
     void SpawnOnTrack(int track);
@@ -112,9 +106,8 @@ private:
     std::vector<RunningGameObstacle*> _obstaclesInFrontOfRunner;
     Vec2 _previousDragPosition{0};
     float _spawnTimer = 0;
-    bool _isMoving = false;
 
-    FIELDS(HintedGame, Required(Runner), StartTrack, Required(_parallax), Required(_trackOrigins), MoveSpeed,
+    FIELDS(RunningCore, Required(Runner), StartTrack, Required(_parallax), Required(_trackOrigins), MoveSpeed,
            _minMovingDelta, Required(_arrowAnchor), Required(_arrow), _obstaclesContainer, Obstacles,
            _obstaclesShuffleDuration, _destroyObstaclesOffset, _spawnDelta, _maxObstaclesCount, MinDistanceToObstacle,
            StopDistanceToObstacle)

@@ -188,11 +188,13 @@ class VoiceGame : public SteppedMiniGame<NoGameData, GameRecordingStep*, HintedG
     }
 
     /// The try-again of the scene's ladder asks the question again after it.
-    void AnswerHelp(AnswerHint hint) override
+    float AnswerHelp(AnswerHint hint) override
     {
-        if (hint == AnswerHint::TryAgain)
-            return RepeatQuest(CurrentStep(), PlayTryAgain());
-        SteppedMiniGame::AnswerHelp(hint);
+        if (hint != AnswerHint::TryAgain)
+            return SteppedMiniGame::AnswerHelp(hint);
+        const float seconds = PlayTryAgain();
+        RepeatQuest(CurrentStep(), seconds);
+        return seconds;
     }
 
     void RefuseAnswer(GameRecordingStep* turn)

@@ -2,6 +2,8 @@
 
 #include "content/farm/donkey/audio_names.h"
 #include "content/farm/donkey/sound_playing_animal.h"
+#include "engine/core/time.h"
+#include "foundation/feature.h"
 #include "minigame/mini_game.h"
 
 namespace content::donkey {
@@ -14,8 +16,14 @@ struct AnimalsConcertGameData {};
 class ConcertAnimal : public PlacedAnimal {
 public:
     AudioNames AnimalSoundName() const { return _animalSoundName; }
+
     /// An animal that is still singing does not start again.
-    void PlaySound(AudioClip* clip, Action onComplete = {});
+    void PlaySound(AudioClip* clip)
+    {
+        if (std::exchange(_isPlaying, true))
+            return;
+        _animal->Talk(clip, [this] { _isPlaying = false; });
+    }
 
 private:
     AudioNames _animalSoundName{};
@@ -24,21 +32,67 @@ private:
     FIELDS(PlacedAnimal, _animalSoundName)
 };
 
-/// Free play: every tap on an animal makes it sing, until a minute of play is over.
+/// Free play: every tap on an animal makes it sing, until a minute of play is over. The scene's hints pulse an animal,
+/// point at one, and give the task again.
 class AnimalsConcert : public MiniGame<AnimalsConcertGameData> {
 public:
-    void CheckFields() const override;
+    void CheckFields() const override
+    {
+        if (_concertAnimals.empty())
+            throw std::invalid_argument("a concert needs singers");
+    }
 
 private:
-    void OnInitializeHelpers() override;
-    void OnStartScenario() override;
-    void OnFrame() override;
+    static constexpr float FirstTaskDelay = 1;
 
-    void OnFingerDown(const FingerHit& hit);
-    void PlayAnimalSound(ConcertAnimal& animal);
-    void ResetHelpers();
-    void PulseHelp();
-    void FingerHelp();
+    void OnInitializeHelpers() override { BaseInput.OnFingerDown.Add(this, &AnimalsConcert::OnFingerDown); }
+
+    void OnStartScenario() override
+    {
+        for (const ConcertAnimal& animal : _concertAnimals)
+            animal.Initialize();
+        AllowInput(false);
+        CurrentTaskSound = ClipOf(AudioNames::MOM_14);
+        Delay(this, FirstTaskDelay, [this] {
+            PlayTaskSound(true, [this] {
+                TimeHelpInvoker.Reset();
+                AllowInput(true);
+            });
+        });
+    }
+
+    void OnFrame() override
+    {
+        if (!ReadTouches() || IsInputLocked || _isConcertPlayed)
+            return;
+        _playedConcertTime += Time::Delta();
+        if (_playedConcertTime >= _targetConcertDuration) {
+            _isConcertPlayed = true;
+            return CelebrateAndEnd(SecondsOfPraiseAtTheEnd);
+        }
+        TimeHelpInvoker.Update();
+    }
+
+    void OnFingerDown(const FingerHit& hit)
+    {
+        if (IsInputLocked || _isConcertPlayed)
+            return;
+        TimeHelpInvoker.Reset();
+        const Vec2 point = hit.Point();
+        const auto touched = std::ranges::find_if(
+            _concertAnimals, [point](const ConcertAnimal& animal) { return animal.IsAnimalTouched(point); });
+        if (touched != _concertAnimals.end())
+            PlayAnimalSound(*touched);
+    }
+
+    void PlayAnimalSound(ConcertAnimal& animal)
+    {
+        ResetHelpers();
+        animal.PlaySound(ClipOf(animal.AnimalSoundName()));
+    }
+
+    void PulseHelp() override { foundation::Feature::Some(_concertAnimals).Pulse(HintPulseValue, HintPulseSeconds); }
+    void FingerHelp() override { ShowFingerAtPoint(foundation::Feature::Some(_concertAnimals).Position()); }
 
     std::vector<ConcertAnimal> _concertAnimals;
     float _targetConcertDuration = 60;
@@ -47,5 +101,7 @@ private:
 
     FIELDS(MiniGameBase, _concertAnimals, _targetConcertDuration)
 };
+
+REGISTER_TYPE(AnimalsConcert);
 
 } // namespace content::donkey

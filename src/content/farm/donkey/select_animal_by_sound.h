@@ -3,6 +3,7 @@
 #include "content/farm/donkey/audio_names.h"
 #include "content/farm/donkey/sound_playing_animal.h"
 #include "minigame/mini_game.h"
+#include "scenario/steps/sound_steps.h"
 
 namespace content::donkey {
 
@@ -18,7 +19,7 @@ public:
     AudioNames AnimalSoundName() const { return _animalSoundName; }
 
     void PlaySound(AudioClip* clip, Action onComplete) const { _animal->Talk(clip, std::move(onComplete)); }
-    void Select(Action onComplete = {}) const { _animal->RightChoiceReaction(std::move(onComplete)); }
+    void Select() const { _animal->RightChoiceReaction(); }
     void MistakeReaction() const { _animal->WrongChoiceReaction(); }
 
 private:
@@ -31,28 +32,164 @@ private:
 };
 
 /// The camera goes from group to group of animals. At each stop one animal calls, and the child taps the one that made
-/// the sound. The third wrong animal in a turn counts as found, so that no child is stuck.
+/// the sound. The third wrong animal in a turn counts as found, so that no child is stuck. The scene's hints pulse the
+/// animal, point at it, and let it call again with the task.
 class SelectAnimalBySound : public SteppedMiniGame<SelectAnimalBySoundGameData, const AnimalSelectionStep*> {
 public:
-    void CheckFields() const override;
+    void CheckFields() const override
+    {
+        if (_selectionSteps.empty())
+            throw std::invalid_argument("there is no animal to find");
+        for (const AnimalSelectionStep& step : _selectionSteps) {
+            // The camera goes to the stop itself, and would otherwise be put in front of the pictures or behind them.
+            if (step.CameraTarget()->Position().z != -10)
+                throw std::invalid_argument("a camera stop stands at z = -10");
+        }
+    }
 
 private:
-    void OnInitialize() override { InitializeSteps(); }
-    void OnInitializeHelpers() override;
-    void OnStartScenario() override;
-    void InitializeSteps() override;
-    void InitializeStep() override;
-    void ToNextStep() override;
+    static constexpr float FirstTurnDelay = 1;
+    static constexpr float SameStopDelay = 0.8f;
+    static constexpr int FindsBetweenPraise = 3;
 
-    void MoveCameraToTarget(Node* target, Action onComplete);
-    void OnFingerDown(const FingerHit& hit);
-    void RightReaction();
-    void WrongReaction();
-    void ResetHelpers();
-    void PulseHelp() const;
-    void FingerHelp() const;
-    void PlayAnimalSound(Action onComplete) const;
-    void PlayAnimalTask(Action onComplete = {});
+    void OnInitialize() override { InitializeSteps(); }
+    void OnInitializeHelpers() override { BaseInput.OnFingerDown.Add(this, &SelectAnimalBySound::OnFingerDown); }
+
+    void InitializeSteps() override
+    {
+        GameSteps.clear();
+        _selectionGroups.clear();
+        for (const AnimalSelectionStep& step : _selectionSteps) {
+            GameSteps.push_back(&step);
+            _selectionGroups[step.CameraTarget()].push_back(&step);
+        }
+    }
+
+    void OnStartScenario() override
+    {
+        AllowInput(false);
+        for (const AnimalSelectionStep& step : _selectionSteps)
+            step.Initialize();
+        Delay(this, FirstTurnDelay, [this] { InitializeStep(); });
+    }
+
+    void InitializeStep() override
+    {
+        _animalHelperLocked = false;
+        AllowInput(false);
+        const int turn = ++_turn;
+        MoveCameraToTarget(CurrentStep()->CameraTarget(), [this, turn] {
+            const auto open = [this, turn] {
+                if (turn != _turn)
+                    return;
+                _currentSelectionGroup = &_selectionGroups.at(_currentCameraTarget);
+                for (const AnimalSelectionStep* step : *_currentSelectionGroup)
+                    step->Initialize();
+                TimeHelpInvoker.Reset();
+                AllowInput(true);
+            };
+            if (std::exchange(_isTutorialPlayed, true))
+                return PlayAnimalSound(open);
+            CurrentTaskSound = ClipOf(AudioNames::MOM_13);
+            PlayAnimalSound([this, open] {
+                PlayTaskSound(true, [this, open] {
+                    CurrentTaskSound = ClipOf(AudioNames::MOM_13_1);
+                    open();
+                });
+            });
+        });
+    }
+
+    void ToNextStep() override
+    {
+        if (!GameSteps.empty())
+            GameSteps.pop_front();
+        if (GameSteps.empty())
+            return CelebrateAndEnd(SecondsOfPraiseAtTheEnd);
+        if (++_selectedAnimalsCount % FindsBetweenPraise == 0) {
+            Delay(this, PlayPraise(), [this] { InitializeStep(); });
+            return;
+        }
+        InitializeStep();
+    }
+
+    void MoveCameraToTarget(Node* target, Action onComplete)
+    {
+        Node* camera = CommonData->Camera->GetNode();
+        const Vec3 to = target->Position();
+        const float distance = glm::distance(camera->Position(), to);
+        const auto arrive = [this, target, onComplete = std::move(onComplete)] {
+            _currentCameraTarget = target;
+            onComplete();
+        };
+        if (distance * distance <= std::numeric_limits<float>::min()) {
+            Delay(this, SameStopDelay, arrive);
+            return;
+        }
+        TweenMove(camera, to, distance / _cameraSpeed).SetEase(Ease::Linear).OnComplete(arrive);
+    }
+
+    void OnFingerDown(const FingerHit& hit)
+    {
+        if (IsInputLocked || !_currentSelectionGroup)
+            return;
+        TimeHelpInvoker.Reset();
+        const Vec2 point = hit.Point();
+        const auto touched = std::ranges::find_if(
+            *_currentSelectionGroup, [point](const AnimalSelectionStep* step) { return step->IsAnimalTouched(point); });
+        if (touched == _currentSelectionGroup->end())
+            return MisTap();
+        if (*touched == CurrentStep() || ++_currentMistakesCount >= _maxMistakesCount)
+            return RightReaction();
+        WrongReaction();
+    }
+
+    void RightReaction()
+    {
+        AllowInput(false);
+        ResetHelpers();
+        const AnimalSelectionStep* found = CurrentStep();
+        PlayActionSound(ActionSound::RightAction, true);
+        PlayShortParticlesAtPoint(found->Position());
+        found->Select();
+        Say(found->SelectedAnimalSoundName(), [this] { ToNextStep(); });
+    }
+
+    void WrongReaction()
+    {
+        for (const AnimalSelectionStep* step : *_currentSelectionGroup)
+            step->MistakeReaction();
+        MisTap();
+    }
+
+    void ResetHelpers() override
+    {
+        _currentMistakesCount = 0;
+        SteppedMiniGame::ResetHelpers();
+    }
+
+    void PulseHelp() override { CurrentStep()->Pulse(HintPulseValue, HintPulseSeconds); }
+    void FingerHelp() override { ShowFingerAtPoint(CurrentStep()->Position()); }
+    void TaskHelp() override { PlayAnimalTask(); }
+
+    void PlayAnimalSound(Action onComplete) const
+    {
+        const AnimalSelectionStep* step = CurrentStep();
+        step->PlaySound(ClipOf(step->AnimalSoundName()), std::move(onComplete));
+    }
+
+    /// The animal calls, and then the task is said.
+    void PlayAnimalTask()
+    {
+        if (std::exchange(_animalHelperLocked, true))
+            return;
+        PlayAnimalSound([this] {
+            const bool heard = PlayTaskSound(false, [this] { _animalHelperLocked = false; });
+            // A task that another sound kept from being heard would leave the hint dead for the rest of the turn.
+            if (!heard)
+                _animalHelperLocked = false;
+        });
+    }
 
     std::vector<AnimalSelectionStep> _selectionSteps;
     std::map<const Node*, std::vector<const AnimalSelectionStep*>> _selectionGroups;
@@ -69,5 +206,7 @@ private:
 
     FIELDS(MiniGameBase, _selectionSteps, _cameraSpeed, _maxMistakesCount)
 };
+
+REGISTER_TYPE(SelectAnimalBySound);
 
 } // namespace content::donkey

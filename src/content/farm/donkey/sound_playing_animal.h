@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
+#include "engine/tween/tweens.h"
 #include "scenario/steps/skeleton_steps.h"
 #include "toolkit/selection_rect.h"
 
@@ -20,14 +21,56 @@ class SoundPlayingAnimal : public Component {
 public:
     void Flip(bool flipped) const { _animator->SetSkeletonScaleX(flipped ? -1.0f : 1.0f); }
     /// Without a transition it loops the animation and is done at once; with one it plays it once, then loops that.
-    IGameScenario* PlayAnimation(const Name& animation, const Name& transition = {}) const;
-    void Idle() const;
-    void WrongChoiceReaction() const;
+    IGameScenario* PlayAnimation(const Name& animation, const Name& transition = {}) const
+    {
+        const bool once = !transition.IsEmpty();
+        return Make<SkeletonAnimationScenario>(SkeletonAnimationScenarioData{.SkeletonAnimation = _animator,
+                                                                             .Animation = animation,
+                                                                             .IsLoop = !once,
+                                                                             .WaitForEnd = once,
+                                                                             .TransitionAnimationName = transition});
+    }
+
+    void Idle() const
+    {
+        if (!IsPlaying(_idleAnimationName))
+            PlayAnimation(_idleAnimationName)->StartScenario({});
+    }
+
+    void WrongChoiceReaction() const
+    {
+        if (!IsPlaying(_wrongReactionAnimationName))
+            PlayAnimation(_wrongReactionAnimationName, _idleAnimationName)->StartScenario({});
+    }
+
     /// Does nothing, and does not call back, while the reaction plays already.
-    void RightChoiceReaction(Action onComplete = {}) const;
-    void Talk(AudioClip* clip, Action onComplete = {});
+    void RightChoiceReaction(Action onComplete = {}) const
+    {
+        if (IsPlaying(_rightReactionAnimationName))
+            return;
+        PlayAnimation(_rightReactionAnimationName, _idleAnimationName)->StartScenario(std::move(onComplete));
+    }
+
+    void Talk(AudioClip* clip, Action onComplete = {})
+    {
+        Make<SkeletonAnimationTalkScenario>(SkeletonAnimationTalkScenarioData{.Character = _animator,
+                                                                              .TalkAnimation = _talkAnimationName,
+                                                                              .IdleAnimation = _idleAnimationName,
+                                                                              .Source = _animalSoundSource,
+                                                                              .Clip = clip,
+                                                                              .ParentComponent = this,
+                                                                              .WaitForEnd = true})
+            ->StartScenario(std::move(onComplete));
+    }
+
     /// Ignored while a pulse runs.
-    void Pulse(float value, float duration, int vibrato);
+    void Pulse(float value, float duration, int vibrato)
+    {
+        if (std::exchange(_isScaleLocked, true))
+            return;
+        PunchScale(this, Vec3(GetNode()->LocalScale().x * value), duration, {.Vibrato = vibrato, .Elasticity = 1})
+            .OnKill([this] { _isScaleLocked = false; });
+    }
 
 private:
     bool IsPlaying(const Name& animation) const { return _animator->CurrentAnimation() == animation.Text(); }
@@ -48,7 +91,17 @@ private:
 class PlacedAnimal {
 public:
     /// Shows the animal at its place, facing its way, idle, and lays its rectangle there.
-    void Initialize() const;
+    void Initialize() const
+    {
+        Node* animal = _animal->GetNode();
+        animal->SetActive(true);
+        animal->SetPosition(_animalPoint->Position());
+        animal->SetRotation(Quat(1, 0, 0, 0));
+        animal->SetLocalScale(_animalPoint->LocalScale());
+        _animal->Flip(_isFlipped);
+        _animal->Idle();
+        _selectionRect->PrepareSelectionArea();
+    }
     bool IsAnimalTouched(Vec2 point) const { return _selectionRect->IsPointInSelectionArea(point); }
     /// The middle of the rectangle.
     Vec3 Position() const { return _selectionRect->Position(); }
@@ -63,5 +116,7 @@ protected:
 
     RECORD_FIELDS(_isFlipped, Required(_animal), Required(_animalPoint), Required(_selectionRect))
 };
+
+REGISTER_TYPE(SoundPlayingAnimal);
 
 } // namespace content::donkey

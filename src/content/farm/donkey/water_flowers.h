@@ -5,6 +5,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "foundation/random_list.h"
 #include "minigame/mini_game.h"
+#include "scenario/steps/awaited_step.h"
+#include "scenario/steps/flow_steps.h"
+#include "scenario/steps/object_steps.h"
 #include "toolkit/selection_rect.h"
 
 namespace content::donkey {
@@ -23,15 +26,60 @@ public:
     Vec3 Position() const { return _grass->GetNode()->Position(); }
     bool IsAreaTouched(Vec2 point) const { return _selectionRect->IsPointInSelectionArea(point); }
     /// Hides the flowers, and lays the rectangle that taps it.
-    void Initialize() const;
+    void Initialize() const
+    {
+        for (Node* flower : _flowers)
+            flower->SetLocalScale(Vec3(0));
+        _selectionRect->PrepareSelectionArea();
+    }
+
     /// The grass fades while the flowers grow, and then the butterflies fly in.
-    void ReceiveWater(float duration, Action onComplete) const;
-    void Pulse(float value, float duration, int vibrato);
+    void ReceiveWater(float duration, Action onComplete) const
+    {
+        TweenFade(_grass, 0, duration).SetEase(Ease::Linear);
+        for (Node* flower : _flowers)
+            TweenScale(flower, 1.0f, duration).SetEase(Ease::Linear);
+        Delay(_grass, duration,
+              [this, onComplete = std::move(onComplete)] { CallButterflies().OnComplete(onComplete); });
+    }
+
+    void Pulse(float value, float duration, int vibrato)
+    {
+        if (std::exchange(_isScaleLocked, true))
+            return;
+        Node* grass = _grass->GetNode();
+        PunchScale(grass, grass->LocalScale() * value, duration, {.Vibrato = vibrato, .Elasticity = 1}).OnKill([this] {
+            _isScaleLocked = false;
+        });
+    }
+
     /// Puts the animal at its start, and gives its walk to the flowers, to be started.
-    IGameScenario* CallAnimal() const;
+    IGameScenario* CallAnimal() const
+    {
+        Node* animal = _fedAnimal->GetNode();
+        animal->SetPosition(_animalStartPoint->Position());
+        animal->SetLocalScale(_animalStartPoint->LocalScale());
+        const bool goesLeft = _animalFedPoint->Position().x < _animalStartPoint->Position().x;
+        _fedAnimal->SetSkeletonScaleX(goesLeft ? 1.0f : -1.0f);
+        return Make<SkeletonMoveScenario>(SkeletonMoveScenarioData{.Target = _fedAnimal,
+                                                                   .Point = _animalFedPoint->Position(),
+                                                                   .StartAnimation = _walkAnimationName,
+                                                                   .EndAnimation = _eatAnimationName,
+                                                                   .Speed = AnimalSpeed,
+                                                                   .NormalSpeed = AnimalSpeed,
+                                                                   .WaitForEnd = true});
+    }
 
 private:
-    Tween CallButterflies() const;
+    static constexpr float AnimalSpeed = 5;
+
+    Tween CallButterflies() const
+    {
+        _butterflies->SetActive(true);
+        const Vec3 to = _butterfliesTarget->Position();
+        const float seconds = glm::distance(_butterflies->Position(), to) / _butterfliesSpeed;
+        return TweenMove(_butterflies, to, seconds).SetEase(Ease::Linear);
+    }
 
     Node* _wateringTarget = nullptr;
     toolkit::SelectionRect* _selectionRect = nullptr;
@@ -55,8 +103,31 @@ private:
 /// The can that flies in from above the view, pours, and flies back.
 class WateringCan {
 public:
-    void Initialize(Vec3 hidingPosition);
-    void Water(Vec3 target, float duration, Action onWaterStarted, Action onWaterStopped, Action onHidden) const;
+    void Initialize(Vec3 hidingPosition)
+    {
+        _hidingPosition = hidingPosition;
+        _transform->SetPosition(hidingPosition);
+    }
+
+    void Water(Vec3 target, float duration, Action onWaterStarted, Action onHidden) const
+    {
+        const float seconds = glm::distance(_transform->Position(), target) / _movingSpeed;
+        const auto flight = [this, seconds](Vec3 to) {
+            return Make<MoveObjectScenario>(MoveObjectScenarioData{
+                .TargetTransform = _transform, .FinishPoint = to, .Time = seconds, .WaitForEnd = true});
+        };
+        SequenceScenarioData pour;
+        pour.Append(flight(target))
+            .Append(CustomScenario::Immediate([this, onWaterStarted = std::move(onWaterStarted)] {
+                _waterParticle->Stop();
+                _waterParticle->Play();
+                onWaterStarted();
+            }))
+            .Append(Make<WaitScenario>(WaitScenarioData{.WaitTime = duration}))
+            .Append(CustomScenario::Immediate([this] { _waterParticle->Stop(); }))
+            .Append(flight(_hidingPosition));
+        Make<SequenceScenario>(std::move(pour))->StartScenario(std::move(onHidden));
+    }
 
 private:
     ParticleSystem* _waterParticle = nullptr;
@@ -69,29 +140,129 @@ private:
 
 /// The child taps each dry patch, and the can waters it until flowers grow. When all bloom, the animals come to eat.
 class WaterFlowers : public MiniGame<WaterFlowersGameData> {
-    void OnInitialize() override;
-    void OnInitializeHelpers() override;
-    void OnStartScenario() override;
-    void GameOver() override;
+    static constexpr float SecondsAfterTheAnimalsCame = 1;
 
-    void OnFingerDown(const FingerHit& hit);
-    void Water(WateredArea& area, Vec2 point);
-    void TapOnAlreadyWateredArea();
-    void ResetHelpers();
-    std::vector<WateredArea*> GetHelpedAreas();
-    void PulseHelp() override;
-    void FingerHelp() override;
-    Routine CallTheAnimals();
+    void OnInitialize() override
+    {
+        for (const WateredArea& area : _wateredAreas)
+            area.Initialize();
+    }
+
+    void OnInitializeHelpers() override { BaseInput.OnFingerDown.Add(this, &WaterFlowers::OnFingerDown); }
+
+    void OnStartScenario() override
+    {
+        const Camera* camera = CommonData->Camera;
+        const Vec3 eye = camera->GetNode()->Position();
+        _wateringCan.Initialize({eye.x, eye.y + camera->Size() + _wateringCanOffset, 0});
+        AllowInput(true);
+        TimeHelpInvoker.Reset();
+    }
+
+    void OnFingerDown(const FingerHit& hit)
+    {
+        if (IsInputLocked || _ending)
+            return;
+        TimeHelpInvoker.Reset();
+        const Vec2 point = hit.Point();
+        const auto touched =
+            std::ranges::find_if(_wateredAreas, [point](const WateredArea& area) { return area.IsAreaTouched(point); });
+        if (touched == _wateredAreas.end())
+            return MisTap();
+        if (touched->IsWatered)
+            return TapOnAlreadyWateredArea();
+        Water(*touched, point);
+    }
+
+    void Water(WateredArea& area, Vec2 point)
+    {
+        CurrentTaskSound = ClipOf(AudioNames::MOM_07);
+        AllowInput(false);
+        ResetHelpers();
+        PlayActionSound(ActionSound::RightAction, true);
+        PlayShortParticlesAtPoint(point);
+        area.IsWatered = true;
+        const bool last = std::ranges::all_of(_wateredAreas, &WateredArea::IsWatered);
+        _wateringCan.Water(
+            area.WateringPosition(), _wateringDuration,
+            [this, &area, last] {
+                PlayPraise();
+                area.ReceiveWater(_wateringDuration, [this, last] {
+                    if (last)
+                        GameOver();
+                });
+            },
+            [this, last] {
+                if (!last)
+                    AllowInput(true);
+            });
+    }
+
+    void TapOnAlreadyWateredArea()
+    {
+        AudioClip* task = std::exchange(CurrentTaskSound, ClipOf(_randomMistakeSounds.Get()));
+        PlayTaskSound();
+        CurrentTaskSound = task;
+        MisTapHelpInvoker.MisTap();
+    }
+
+    std::vector<WateredArea*> GetHelpedAreas()
+    {
+        return PendingOf(_wateredAreas, std::not_fn(&WateredArea::IsWatered));
+    }
+
+    void PulseHelp() override
+    {
+        for (WateredArea* area : GetHelpedAreas())
+            area->Pulse(HintPulseValue, HintPulseSeconds, HintPulseVibrato);
+    }
+
+    void FingerHelp() override
+    {
+        const std::vector<WateredArea*> dry = GetHelpedAreas();
+        if (!dry.empty())
+            ShowFingerAtPoint(dry.front()->Position());
+    }
+
+    void GameOver() override
+    {
+        if (HasEnded())
+            return;
+        if (std::exchange(_ending, true)) {
+            MiniGame::GameOver();
+            return;
+        }
+        AllowInput(false);
+        PlayPraise();
+        PlayWinParticles();
+        StartRoutine(CallTheAnimals());
+    }
+
+    Routine CallTheAnimals()
+    {
+        std::vector<IGameScenario*> walks;
+        for (const WateredArea& area : _wateredAreas)
+            walks.push_back(area.CallAnimal());
+        SequenceScenarioData together;
+        together.Append(walks.front());
+        for (size_t each = 1; each < walks.size(); ++each)
+            together.Join(walks[each]);
+        together.Append(Make<WaitScenario>(WaitScenarioData{.WaitTime = SecondsAfterTheAnimalsCame}));
+        IGameScenario* arrival = Make<SequenceScenario>(std::move(together));
+        co_await Perform(arrival);
+        GameOver();
+    }
 
     float _wateringDuration = 2;
     WateringCan _wateringCan;
     std::vector<WateredArea> _wateredAreas;
     float _wateringCanOffset = 2;
     foundation::RandomList<AudioNames> _randomMistakeSounds{AudioNames::MOM_08, AudioNames::MOM_09, AudioNames::MOM_10};
-    bool _allWatered = false;
     bool _ending = false;
 
     FIELDS(MiniGameBase, _wateringDuration, _wateringCan, _wateredAreas, _wateringCanOffset)
 };
+
+REGISTER_TYPE(WaterFlowers);
 
 } // namespace content::donkey

@@ -17,7 +17,6 @@ constexpr float WiggleDegrees = 5;
 
 constexpr float FirstFingerSeconds = 2;
 constexpr float FoundMouseSeconds = 2;
-constexpr int WrongObjectsPerPhrase = 4;
 
 class GardenObject;
 
@@ -131,14 +130,12 @@ class FindMouseGame : public SteppedRules<FindMouseStep, MouseGame> {
         InitializeStep();
     }
 
+    /// A wrong thing: the scene's ladder of wrong answers, counted over the whole game, answers it, and the taps wait
+    /// while the thing wiggles, or as long as the ladder holds them.
     void RestartStep()
     {
-        float lockSeconds = WiggleSeconds;
-        if (++_restartCount % WrongObjectsPerPhrase == 0)
-            lockSeconds = PlayTryAgain();
-        else
-            PlayActionSound(ActionSound::WrongAction);
-        Delay(this, lockSeconds, [this] { BaseInput.IsLock = false; });
+        WrongAnswer();
+        Delay(this, AnswerHold() > 0 ? AnswerHold() : WiggleSeconds, [this] { BaseInput.IsLock = false; });
     }
 
     void BaseInput_OnClick(const FingerHit& hit)
@@ -223,7 +220,6 @@ class FindMouseGame : public SteppedRules<FindMouseStep, MouseGame> {
     /// Tells the cat's running task from one that was broken off.
     int _taskNumber = 0;
     bool _glowIsLock = false;
-    int _restartCount = 0;
 };
 
 REGISTER_TYPE(GardenObject);

@@ -17,26 +17,179 @@ public:
 
     MakeSweaterGame() { Moves.Needed = IterationsCount; }
 
-    void Pause() override;
+    void Pause() override
+    {
+        MiniGame::Pause();
+        if (CommonData)
+            CommonData->Audio->ActionSoundsPlayer()->StopSound();
+    }
 
 private:
-    void OnInitialize() override;
-    void OnStartScenario() override;
-    void OnFrame() override;
+    static constexpr float FingerDemoSeconds = 2;
+    static constexpr float SlideDelay = 0.5f;
+    static constexpr float SlideSeconds = 1.5f;
+    static constexpr float ShakeSeconds = 10;
+    static constexpr int TryAgainAfterWrongActions = 1;
+    static constexpr int DemoAfterWrongActions = 5;
+    static constexpr float TaskAfterIdleSeconds = 7;
 
-    void Restart();
-    void ResetScene(bool resetMasks);
-    void FingerHelp();
-    bool TryGetNextPoint(Vec2 point);
-    void RedrawMaskPosition(Vec2 point);
-    void TryCompleteGame();
-    void SlideCloth();
-    void StartSceneAnimations();
-    void StopSceneAnimations();
+    void OnInitialize() override
+    {
+        MisTapHelpInvoker.ActionRegistration(TryAgainAfterWrongActions, [this] { PlayTryAgain(); });
+        RegisterHints({.TaskSound = TaskAfterIdleSeconds},
+                      {.Finger = DemoAfterWrongActions, .TaskSound = DemoAfterWrongActions});
+        _trajectoryLength = glm::distance(Start(), End());
+    }
+
+    void OnStartScenario() override
+    {
+        Restart();
+        FingerHelp();
+    }
+
+    void Restart()
+    {
+        ResetScene(true);
+        _wayPoints.clear();
+        const float step = _radius / 1.5f;
+        for (Vec2 point = Start();; point += glm::normalize(End() - point) * step) {
+            _wayPoints.push_back(point);
+            if (glm::distance(point, End()) <= _radius)
+                break;
+        }
+        _wayPoints.push_back(End());
+        _currentPoint = _wayPoints.front();
+    }
+
+    void ResetScene(bool resetMasks)
+    {
+        CommonData->ParticlePlayer->StopLong();
+        CommonData->Audio->ActionSoundsPlayer()->StopSound();
+        StopSceneAnimations();
+        if (resetMasks) {
+            PlaceMask(_mainMask, 0);
+            PlaceMask(_loopsMask, 0);
+        }
+    }
+
+    void OnFrame() override
+    {
+        const bool isTouchable = ReadTouches();
+        if (_isInputLocked || !isTouchable)
+            return;
+        TimeHelpInvoker.Update();
+        const Vec2 point = BaseInput.LastHit().Point();
+        if (BaseInput.WasPressed()) {
+            _invalidTouch = glm::distance(_currentPoint, point) > _radius;
+            if (_invalidTouch)
+                return MisTapHelpInvoker.MisTap();
+            StartSceneAnimations();
+            TerminateTaskSound();
+            MisTapHelpInvoker.Reset();
+            PlayActionSound(ActionSound::LineDraw, true);
+        } else if (BaseInput.WasReleased()) {
+            TimeHelpInvoker.Reset();
+            if (!_wayPoints.empty()) {
+                Restart();
+                MisTapHelpInvoker.MisTap();
+            }
+        } else if (BaseInput.IsHold() && !_invalidTouch) {
+            TimeHelpInvoker.Reset();
+            CommonData->ParticlePlayer->PlayLong(point);
+            if (TryGetNextPoint(point) || glm::distance(point, _currentPoint) <= _radius) {
+                RedrawMaskPosition(point);
+                if (_wayPoints.empty()) {
+                    TryCompleteGame();
+                    _isInputLocked = true;
+                }
+            } else {
+                _invalidTouch = true;
+                Restart();
+                MisTapHelpInvoker.MisTap();
+            }
+        }
+    }
+
+    bool TryGetNextPoint(Vec2 point)
+    {
+        if (_wayPoints.empty() || glm::distance(point, _wayPoints.front()) > _radius)
+            return false;
+        _currentPoint = _wayPoints.front();
+        _wayPoints.pop_front();
+        return true;
+    }
+
+    void RedrawMaskPosition(Vec2 point) const
+    {
+        const Vec2 direction = glm::normalize(End() - Start());
+        const float distance = std::max(glm::dot(point - Start(), direction), 0.0f);
+        const float loops = std::floor(distance / _loopLength);
+        PlaceMask(_mainMask, distance / _trajectoryLength);
+        PlaceMask(_loopsMask, loops * _loopLength / _trajectoryLength);
+    }
+
+    void PlaceMask(Node* mask, float share) const
+    {
+        const float t = std::clamp(share, 0.0f, 1.0f);
+        mask->SetPosition(glm::mix(_maskStartPoint->Position(), _maskEndPoint->Position(), t));
+    }
+
+    void TryCompleteGame()
+    {
+        PlaceMask(_mainMask, 1);
+        PlaceMask(_loopsMask, 1);
+        PlayPraise();
+        ResetScene(false);
+        if (Moves.Count())
+            GameOver();
+        else
+            SlideCloth();
+    }
+
+    void SlideCloth()
+    {
+        const Vec3 mask = _topClothMask->LocalPosition();
+        Sequence(this)
+            .Append(TweenLocalMoveY(_cloth, _cloth->LocalPosition().y - _clothSlideOffset, SlideSeconds)
+                        .SetDelay(SlideDelay))
+            .Join(TweenLocalMoveY(_topClothMask, mask.y - _clothSlideOffset, SlideSeconds))
+            .OnComplete([this, mask] {
+                _topClothMask->SetLocalPosition(mask);
+                Restart();
+                _isInputLocked = false;
+            });
+    }
+
+    void StartSceneAnimations()
+    {
+        if (std::exchange(_stringsAnimation, true))
+            return;
+        ShakeRotation(_strings, {0, 0, 10}, ShakeSeconds, {.Vibrato = 5, .Randomness = 40, .FadeOut = false})
+            .OnComplete([this] {
+                _stringsAnimation = false;
+                StartSceneAnimations();
+            });
+    }
+
+    void StopSceneAnimations()
+    {
+        _stringsAnimation = false;
+        KillTweens(_strings);
+        _strings->SetLocalAngle(0);
+    }
+
+    void FingerHelp() override
+    {
+        CommonData->Finger->ShowStroke({Start(), End()}, FingerDemoSeconds, [this] {
+            TimeHelpInvoker.Reset();
+            MisTapHelpInvoker.Reset();
+        });
+    }
+
+    void TaskHelp() override { RepeatTaskSound(); }
     void RepeatTaskSound() { PlayTaskSound(true); }
     Vec2 Start() const { return _startPoint->Position(); }
     Vec2 End() const { return _endPoint->Position(); }
-    void PlaceMask(Node* mask, float share) const;
 
     float _radius = 2;
     Node* _mainMask = nullptr;
@@ -62,5 +215,7 @@ private:
            Required(_startPoint), Required(_endPoint), Required(_maskStartPoint), Required(_maskEndPoint),
            Required(_cloth), Required(_topClothMask), _clothSlideOffset)
 };
+
+REGISTER_TYPE(MakeSweaterGame);
 
 } // namespace content::sheep

@@ -23,13 +23,9 @@ void SelectGame::BaseInputOnFingerDown(const FingerHit& hit)
 
 void FingerInputGame::HelpActionRegistration()
 {
+    // The demonstrations are the scene's hints.
     constexpr int misTapsBeforeTryAgain = 2;
-    constexpr int misTapsBeforeDemonstration = 5;
-    constexpr float idleSecondsBeforeDemonstration = 7;
-
     MisTapHelpInvoker.ActionRegistration(misTapsBeforeTryAgain, [this] { WrongAction(); });
-    MisTapHelpInvoker.ActionRegistration(misTapsBeforeDemonstration, [this] { FingerHelp(); });
-    TimeHelpInvoker.ActionRegistration(idleSecondsBeforeDemonstration, [this] { FingerHelp(); });
 }
 
 void FingerInputGame::OnFingerHelpDone()

@@ -52,8 +52,7 @@ class AvocadoGameScenario : public GameScenario<AvocadoGameContext> {
         Add(Page("t2_c1_a3_p2_Avocado3", Animate(Context.Tumo, Tumo::Cook_Mini_G_Idle), Views,
                  [this] {
                      Place(Context.Tumo, TumoCooks, CookScale);
-                     Context.Part2->SetActive(false);
-                     Context.Part3->SetActive(true);
+                     ShowOnly(Context.Part3, {Context.Part2, Context.Part3, Context.Part4});
                  },
                  {
                      Voice(AVO_MOM_9),
@@ -68,9 +67,7 @@ class AvocadoGameScenario : public GameScenario<AvocadoGameContext> {
                  [this] {
                      Place(Context.Tumo, TumoAway);
                      // The trees are gone by now when the story comes here; a story resumed here hides them too.
-                     Context.Part2->SetActive(false);
-                     Context.Part3->SetActive(false);
-                     Context.Part4->SetActive(true);
+                     ShowOnly(Context.Part4, {Context.Part2, Context.Part3, Context.Part4});
                  },
                  {Voice(AVO_MOM_17), Voice(AVO_MOM_18)}));
     }

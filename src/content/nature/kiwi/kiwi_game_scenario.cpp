@@ -35,9 +35,8 @@ class KiwiGameScenario : public GameScenario<KiwiGameContext> {
     /// Shows one page of the mother's and hides the others.
     void ShowPage(Node* page)
     {
-        for (Node* each :
-             {Context.PART_2_GAMEPLAY, Context.PART_3_GAMEPLAY, Context.PART_4_GAMEPLAY, Context.PART_6_GAMEPLAY})
-            each->SetActive(each == page);
+        ShowOnly(page,
+                 {Context.PART_2_GAMEPLAY, Context.PART_3_GAMEPLAY, Context.PART_4_GAMEPLAY, Context.PART_6_GAMEPLAY});
     }
 
     void HoldTheKiwi()

@@ -34,11 +34,8 @@ class MangoGameScenario : public GameScenario<MangoGameContext> {
         WhoLovesMangoes();
     }
 
-    void ShowPage(Node* page)
-    {
-        for (Node* each : {Context.Part, Context.Part_2, Context.Part_3})
-            each->SetActive(each == page);
-    }
+    /// Shows one page of the mother's and hides the others.
+    void ShowPage(Node* page) { ShowOnly(page, {Context.Part, Context.Part_2, Context.Part_3}); }
 
     void CatchAMango()
     {
@@ -64,11 +61,7 @@ class MangoGameScenario : public GameScenario<MangoGameContext> {
     {
         Add({
             Checkpoint("t2_c1_a3_p2_Mango1", true),
-            FadeInAt(PagesView,
-                     [this] {
-                         Context.Part_2->SetActive(false);
-                         Context.Part_3->SetActive(false);
-                     }),
+            FadeInAt(PagesView, [this] { ShowPage(Context.Part); }),
             Voice(MANGO_MOM_7),
             Voice(MANGO_MOM_8),
             Voice(MANGO_MOM_9),

@@ -46,8 +46,7 @@ class PearGameScenario : public GameScenario<PearGameContext> {
             Checkpoint("t2_c1_a3_p2_KIWI2", true),
             FadeInAt(PagesView,
                      [this] {
-                         Context.Part_2->SetActive(true);
-                         Context.Part_3->SetActive(false);
+                         ShowOnly(Context.Part_2, {Context.Part_2, Context.Part_3});
                      },
                      {.WaitForEnd = true}),
             Voice(PEAR_MOM_5),
@@ -62,8 +61,7 @@ class PearGameScenario : public GameScenario<PearGameContext> {
             Checkpoint("t2_c1_a3_p2_KIWI3", true),
             FadeInAt(PagesView,
                      [this] {
-                         Context.Part_2->SetActive(false);
-                         Context.Part_3->SetActive(true);
+                         ShowOnly(Context.Part_3, {Context.Part_2, Context.Part_3});
                      }),
             Voice(PEAR_MOM_7),
             Voice(PEAR_MOM_8),

@@ -8,8 +8,6 @@
 
 namespace content::deer {
 
-using namespace engine;
-using namespace scenario;
 using namespace minigame;
 
 struct DeerGameContext : BaseContext {

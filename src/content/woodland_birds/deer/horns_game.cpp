@@ -17,8 +17,11 @@ void HornsGame::OnInitialize()
     for (HornsGameStep& step : _gameSteps)
         step.TargetLine.Initialize();
     InitializeSteps();
-    TimeHelpInvoker.ActionRegistration(SadAfterSeconds, [this] { PlaySadAnimation(); });
-    TimeHelpInvoker.ActionRegistration(TaskAgainAfterSeconds, [this] { RepeatTaskSound({}); });
+    CurrentTaskSound = ClipOf(AudioNames::MOM_19);
+    TimeHelpInvoker.ActionRegistration(SadAfterSeconds, [this] {
+        LoopAnimation(Data.Fawn, AnimationFawn::Idle_Sad);
+        _isFawnSad = true;
+    });
 }
 
 void HornsGame::InitializeSteps()
@@ -35,10 +38,9 @@ void HornsGame::InitializeSteps()
 
 void HornsGame::OnStartScenario()
 {
-    _isEnding = false;
     BaseInput.IsLock = true;
-    _fingerDown = BaseInput.OnFingerDown.Add(this, &HornsGame::OnFingerDown);
-    RepeatTaskSound([this] { InitializeStep(); });
+    ListenTo(&HornsGame::OnFingerDown);
+    PlayTaskSound(true, [this] { InitializeStep(); });
 }
 
 void HornsGame::InitializeStep()
@@ -62,16 +64,20 @@ void HornsGame::OnAntlerTraced()
     BaseInput.IsLock = true;
     step->TargetLine.Hide(true);
     PlayPraise();
-    if (_playSoundScenario)
-        _playSoundScenario->Kill();
+    TerminateTaskSound();
     step->FollowLineGame->ProgressChanged.Remove(std::exchange(_progress, Subscription::None));
     Delay(this, SecondsBetweenAntlers, [this] { ToNextStep(); });
 }
 
+void HornsGame::ToNextStep()
+{
+    // The last antler is praised, and still grows a moment, before the story goes on; a pause does not hold it.
+    AdvanceSteps([this] { Delay(this, SecondsBeforeTheEnd, [this] { GameOver(); }).Unscaled(); });
+}
+
 void HornsGame::OnFrame()
 {
-    if (ReadTouches())
-        TimeHelpInvoker.Update();
+    HintedGame::OnFrame();
     const float most = GrowthSpeed * Time::Delta();
     for (auto& [horn, target] : _hornsTargetSize) {
         const float height = horn->Size().y;
@@ -80,7 +86,7 @@ void HornsGame::OnFrame()
     }
 }
 
-void HornsGame::SetHeight(SpriteRenderer* horn, float height) const
+void HornsGame::SetHeight(SpriteRenderer* horn, float height)
 {
     horn->SetSize(Vec2(horn->Size().x, height));
 }
@@ -88,40 +94,8 @@ void HornsGame::SetHeight(SpriteRenderer* horn, float height) const
 void HornsGame::OnFingerDown(const FingerHit&)
 {
     TimeHelpInvoker.Reset();
-    if (_isFawnSad)
-        PlayIdleAnimation();
-}
-
-void HornsGame::RepeatTaskSound(Action onCompleted)
-{
-    _playSoundScenario = Make<PlaySoundScenario>(PlaySoundScenarioData{
-        .Clip = ClipOf(AudioNames::MOM_19),
-        .Source = VoiceSource(),
-        .ParentComponent = this,
-        .WaitForEnd = true,
-    });
-    _playSoundScenario->StartScenario(std::move(onCompleted));
-}
-
-void HornsGame::PlaySadAnimation()
-{
-    LoopAnimation(Data.Fawn, AnimationFawn::Idle_Sad);
-    _isFawnSad = true;
-}
-
-void HornsGame::PlayIdleAnimation()
-{
-    LoopAnimation(Data.Fawn, AnimationFawn::Idle);
-    _isFawnSad = false;
-}
-
-void HornsGame::GameOver()
-{
-    if (std::exchange(_isEnding, true))
-        return;
-    BaseInput.OnFingerDown.Remove(std::exchange(_fingerDown, Subscription::None));
-    // The last antler is praised, and still grows a moment, before the story goes on; a pause does not hold it.
-    Delay(this, SecondsBeforeTheEnd, [this] { SteppedMiniGame::GameOver(); }).Unscaled();
+    if (std::exchange(_isFawnSad, false))
+        LoopAnimation(Data.Fawn, AnimationFawn::Idle);
 }
 
 } // namespace content::deer

@@ -2,6 +2,7 @@
 
 #include "content/cast/deer.h"
 #include "content/woodland_birds/deer/audio_names.h"
+#include "minigame/hinted_game.h"
 #include "templates/follow_line/follow_line_game.h"
 
 namespace content::deer {
@@ -26,13 +27,12 @@ struct HornsGameStep {
 
 /// The fawn has no antlers yet. For each in turn a dotted line shows and the finger runs along it; as the child
 /// traces it the antler grows behind the finger, and the mother praises each one.
-class HornsGame : public SteppedMiniGame<HornsGameData, HornsGameStep*> {
+class HornsGame : public SteppedMiniGame<HornsGameData, HornsGameStep*, HintedGame> {
 public:
     void CheckFields() const override;
 
 private:
     static constexpr float SadAfterSeconds = 4;
-    static constexpr float TaskAgainAfterSeconds = 7;
     /// Units a second at which an antler catches up with the finger.
     static constexpr float GrowthSpeed = 10;
     static constexpr float SecondsBetweenAntlers = 2;
@@ -42,27 +42,20 @@ private:
     void OnInitialize() override;
     void OnStartScenario() override;
     void OnFrame() override;
-    void GameOver() override;
     void InitializeSteps() override;
     void InitializeStep() override;
-    void ToNextStep() override { AdvanceSteps(); }
+    void ToNextStep() override;
 
     void OnFingerDown(const FingerHit& hit);
     void OnLineProgressChanged(float progress);
     void OnAntlerTraced();
-    void RepeatTaskSound(Action onCompleted);
-    void PlaySadAnimation();
-    void PlayIdleAnimation();
-    void SetHeight(SpriteRenderer* horn, float height) const;
+    static void SetHeight(SpriteRenderer* horn, float height);
 
     std::vector<HornsGameStep> _gameSteps;
     templates::FollowLineGame* _followLineGame = nullptr;
 
-    PlaySoundScenario* _playSoundScenario = nullptr;
     std::map<SpriteRenderer*, float> _hornsTargetSize;
     bool _isFawnSad = false;
-    bool _isEnding = false;
-    Subscription _fingerDown = Subscription::None;
     Subscription _progress = Subscription::None;
 
     FIELDS(SteppedMiniGame, Required(_gameSteps), Required(_followLineGame))

@@ -3,7 +3,7 @@
 #include "content/cast/deer.h"
 #include "content/woodland_birds/deer/audio_names.h"
 #include "engine/render/sprite_renderer.h"
-#include "minigame/mini_game.h"
+#include "minigame/tap_game.h"
 
 namespace content::deer {
 
@@ -16,13 +16,14 @@ struct SpotsGameData {
 
 /// The fawn's spots blink faintly on its back. Each tapped spot turns solid and the mother counts it, one to five and
 /// again; after the tenth the fawn walks away.
-class SpotsGame : public MiniGame<SpotsGameData> {
+class SpotsGame : public MiniGame<SpotsGameData, TapGame> {
 public:
     void CheckFields() const override;
 
 private:
     static constexpr int SpotsToFind = 10;
     static constexpr int SpotsInACount = 5;
+    static constexpr float FawnWagAfterSeconds = 4;
     static constexpr float MostBlinkAlpha = 0.3f;
     static constexpr float FoundFadeSeconds = 1;
     static constexpr float WalkAwayDistance = 20;
@@ -31,27 +32,21 @@ private:
     void OnInitialize() override;
     void OnStartScenario() override;
     void OnFrame() override;
-    void GameOver() override;
-
-    void OnFingerDown(const FingerHit& hit);
-    void RightDecision(Node* spotTransform);
+    void OnTap(const FingerHit& hit) override;
     void OnCounted();
-    void ResetHelpers();
-    void ShowFinger();
-    void PlayAnimation();
-    void ScaleSpots();
+    void PulseHelp() override;
+    void FingerHelp() override;
+    void ShowContainers(bool show) const;
 
     /// Active in the scene as it loads: the spots are gathered then, each a sprite with its own 2D collider.
     std::vector<Node*> _spotsContainers;
     /// One to five.
     std::vector<AudioClip*> _countSounds;
 
+    /// Those still to find.
     std::vector<SpriteRenderer*> _spots;
-    std::vector<Node*> _spotTransforms;
     int _spotsDrew = 0;
     float _spotsBlinkingTime = 0;
-    bool _isEnding = false;
-    Subscription _fingerDown = Subscription::None;
 
     FIELDS(MiniGame, Required(_spotsContainers), Required(_countSounds))
 };

@@ -4,8 +4,6 @@
 
 namespace content::dove {
 
-using namespace engine;
-using namespace scenario;
 using namespace minigame;
 
 struct DoveGameContext : BaseContext {

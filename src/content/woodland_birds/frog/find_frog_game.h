@@ -3,7 +3,7 @@
 #include "content/cast/frog.h"
 #include "content/woodland_birds/frog/audio_names.h"
 #include "engine/render/sprite_renderer.h"
-#include "minigame/mini_game.h"
+#include "minigame/tap_game.h"
 
 namespace content::frog {
 
@@ -25,39 +25,24 @@ struct HiddenFrog {
 
 /// Frogs hide behind bushes. A tapped frog's bush fades away, the frog croaks and the mother counts it; when all are
 /// found they hop out together.
-class FindFrogGame : public MiniGame<FindFrogGameData> {
+class FindFrogGame : public MiniGame<FindFrogGameData, TapGame> {
 public:
     void CheckFields() const override;
 
 private:
-    static constexpr float TaskAgainAfterSeconds = 7;
-    static constexpr float FingerAfterSeconds = 9;
-    static constexpr int FingerAfterMisses = 8;
     /// Every third find, from the first, is praised.
     static constexpr int PraiseEvery = 3;
     static constexpr float BushFadeSeconds = 1;
     static constexpr float EndAtLeastSeconds = 3;
 
-    void OnInitialize() override;
-    void OnStartScenario() override;
-    void OnFrame() override;
-    void GameOver() override;
-
-    void OnFingerDown(const FingerHit& hit);
-    HiddenFrog* GetData(const Node* frogTransform);
+    void OnTap(const FingerHit& hit) override;
+    void FingerHelp() override;
     Routine RightDecision(HiddenFrog& data);
-    void ResetHelpers();
-    void ShowFinger();
-    Routine End();
-    Routine FrogJump(SkeletonRenderer* frog, Node* targetPoint);
-    int FoundCount() const;
+    Routine HopOut();
 
     std::vector<HiddenFrog> _frogsData;
     /// The i-th is said when i frogs were found before.
     std::vector<AudioClip*> _countSounds;
-
-    bool _isEnding = false;
-    Subscription _fingerDown = Subscription::None;
 
     FIELDS(MiniGame, Required(_frogsData), Required(_countSounds))
 };

@@ -7,8 +7,6 @@
 
 namespace content::frog {
 
-using namespace engine;
-using namespace scenario;
 using namespace minigame;
 
 struct FrogGameContext : BaseContext {
@@ -58,45 +56,54 @@ class FrogGameScenario : public GameScenario<FrogGameContext> {
         return TweenPath(frog, std::move(points), seconds, PathShape::CatmullRom);
     }
 
+    /// A hop out of the water, in a splash; the shadows show once the frog is over the ground.
+    Step JumpOut(SkeletonRenderer* frog, std::vector<Vec3> points, float seconds, ParticleSystem* splash,
+                 float shadowsAfter, std::vector<ShadowAttachmen*> shadows)
+    {
+        return Custom([=, this](const Action& next) {
+            splash->Play();
+            Hop(frog, points, seconds).OnComplete(next);
+            Delay(this, shadowsAfter, [shadows] {
+                for (ShadowAttachmen* shadow : shadows)
+                    shadow->SetVisible(true);
+            }).Unscaled();
+        });
+    }
+
     void TheFrogCroaks()
     {
         SkeletonRenderer* frog = Context.Frog;
-        Add(Level("p1_Frog_intro_1", {
-                                         Do([this] { Context.FrogShadow->SetVisible(false); }),
-                                         Animate(Context.Tumo, Idle),
-                                         Animate(Context.Deer, AnimationDeer::Drink_Water),
-                                         Animate(Context.Fawn, AnimationFawn::Drink_Water),
-                                         Animate(Context.Fawn_2, AnimationFawn::Drink_Water),
-                                         Talk(frog, FROG_1, Frog::Croaks),
-                                         Together({
-                                             InTurn({AnimateOnce(Context.Deer, AnimationDeer::Up_Head),
-                                                     Animate(Context.Deer, AnimationDeer::Up_Head)}),
-                                             InTurn({AnimateOnce(Context.Fawn, AnimationFawn::Up_Head),
-                                                     Animate(Context.Fawn, AnimationFawn::Listeninig)}),
-                                             InTurn({AnimateOnce(Context.Fawn_2, AnimationFawn::Up_Head),
-                                                     Animate(Context.Fawn_2, AnimationFawn::Listeninig)}),
-                                         }),
-                                         Talk(Context.Tumo, KID_2, Idle_Surprise_Talk, {.Idle = NameOf(Idle)}),
-                                         Voice(MOM_3),
-                                         Together({
-                                             AnimateOnce(frog, Frog::Jump_Up),
-                                             InTurn({Wait(0.53f), Custom([this, frog](const Action& next) {
-                                                         Context.Intro1Particles->Play();
-                                                         Hop(frog, {{-23.13f, -30.76f, 0}, {-15.12f, -26.93f, 0}},
-                                                             FirstJumpSeconds)
-                                                             .OnComplete(next);
-                                                         Delay(this, FirstJumpShadowAfter, [this] {
-                                                             Context.FrogShadow->SetVisible(true);
-                                                         }).Unscaled();
-                                                     })}),
-                                         }),
-                                         Talk(frog, FROG_1, Frog::Croaks),
-                                         Voice(MOM_5),
-                                         Talk(Context.Tumo, KID_6, Idle_Show_Talk, {.Idle = NameOf(Idle)}),
-                                         Voice(MOM_7),
-                                         AnimateOnce(Context.Tumo, Win),
-                                         FadeOut(),
-                                     }));
+        Add(Level(
+            "p1_Frog_intro_1",
+            {
+                Do([this] { Context.FrogShadow->SetVisible(false); }),
+                Animate(Context.Tumo, Idle),
+                Animate(Context.Deer, AnimationDeer::Drink_Water),
+                Animate(Context.Fawn, AnimationFawn::Drink_Water),
+                Animate(Context.Fawn_2, AnimationFawn::Drink_Water),
+                Talk(frog, FROG_1, Frog::Croaks),
+                Together({
+                    InTurn({AnimateOnce(Context.Deer, AnimationDeer::Up_Head),
+                            Animate(Context.Deer, AnimationDeer::Up_Head)}),
+                    InTurn({AnimateOnce(Context.Fawn, AnimationFawn::Up_Head),
+                            Animate(Context.Fawn, AnimationFawn::Listeninig)}),
+                    InTurn({AnimateOnce(Context.Fawn_2, AnimationFawn::Up_Head),
+                            Animate(Context.Fawn_2, AnimationFawn::Listeninig)}),
+                }),
+                Talk(Context.Tumo, KID_2, Idle_Surprise_Talk, {.Idle = NameOf(Idle)}),
+                Voice(MOM_3),
+                Together({
+                    AnimateOnce(frog, Frog::Jump_Up),
+                    InTurn({Wait(0.53f), JumpOut(frog, {{-23.13f, -30.76f, 0}, {-15.12f, -26.93f, 0}}, FirstJumpSeconds,
+                                                 Context.Intro1Particles, FirstJumpShadowAfter, {Context.FrogShadow})}),
+                }),
+                Talk(frog, FROG_1, Frog::Croaks),
+                Voice(MOM_5),
+                Talk(Context.Tumo, KID_6, Idle_Show_Talk, {.Idle = NameOf(Idle)}),
+                Voice(MOM_7),
+                AnimateOnce(Context.Tumo, Win),
+                FadeOut(),
+            }));
     }
 
     void FindTheFrogs() { Add(View({47.3f, 0}, {Task(MOM_8), GameLevel("p2_Frog_find", Play(Context.FindFrogGame))})); }
@@ -188,14 +195,8 @@ class FrogGameScenario : public GameScenario<FrogGameContext> {
         for (const auto& [frog, points] : jumps) {
             together = {together, InTurn({
                                       Animate(frog, Frog::Jump_Up),
-                                      Custom([this, frog, points](const Action& next) {
-                                          Context.Intro3Particles->Play();
-                                          Hop(frog, {points[0], points[1]}, FrogsJumpSeconds).OnComplete(next);
-                                          Delay(this, FrogsShadowsAfter, [this] {
-                                              for (ShadowAttachmen* shadow : Context.FrogsShadows)
-                                                  shadow->SetVisible(true);
-                                          }).Unscaled();
-                                      }),
+                                      JumpOut(frog, {points[0], points[1]}, FrogsJumpSeconds, Context.Intro3Particles,
+                                              FrogsShadowsAfter, Context.FrogsShadows),
                                       Animate(frog, Frog::Idle),
                                   })};
         }

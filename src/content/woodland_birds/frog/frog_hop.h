@@ -2,7 +2,6 @@
 
 #include "content/cast/frog.h"
 #include "engine/tween/tweens.h"
-#include "scenario/steps/awaited_step.h"
 #include "scenario/steps/skeleton_steps.h"
 
 namespace content::frog {
@@ -17,9 +16,8 @@ inline engine::Routine HopTo(engine::SkeletonRenderer* frog, engine::Vec3 end)
     scenario::PlayAnimationOnce(frog, AnimationFrog::Jump, NameOf(AnimationFrog::Idle));
     co_await Seconds(TakeOffSeconds);
     const Vec3 start = frog->GetNode()->Position();
-    const scenario::Completion landed;
-    TweenPath(frog, {(start + end) * 0.5f + Vec3(0, ArcHeight, 0), end}, FlightSeconds).OnComplete(landed.Callback());
-    co_await landed.Wait();
+    const Tween flight = TweenPath(frog, {(start + end) * 0.5f + Vec3(0, ArcHeight, 0), end}, FlightSeconds);
+    co_await flight;
 }
 
 } // namespace content::frog

@@ -5,8 +5,6 @@
 
 namespace content::ladybug {
 
-using namespace engine;
-using namespace scenario;
 using namespace minigame;
 
 struct LadybugGameContext : BaseContext {

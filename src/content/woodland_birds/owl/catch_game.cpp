@@ -18,29 +18,14 @@ void CatchGame::CheckFields() const
 
 void CatchGame::OnInitialize()
 {
-    if (_ui)
-        _ui->Enable(false);
-    UpdateGameView();
-    _showAnimalPeriod = MaxShowingTime;
+    Moves.Needed = OwlsToCatch;
     TimeHelpInvoker.ActionRegistration(SlowerAfterSeconds, [this] { ChangeShowingTime(1); });
-    TimeHelpInvoker.ActionRegistration(TaskAgainAfterSeconds, [this] { PlayTaskSound(); });
-    TimeHelpInvoker.ActionRegistration(FingerAfterSeconds, [this] { TryShowFinger(); });
-    MisTapHelpInvoker.ActionRegistration(FingerAfterMisses, [this] { TryShowFinger(); });
 }
 
 void CatchGame::OnStartScenario()
 {
-    _isEnding = false;
-    if (_ui)
-        _ui->Show(_owlsCount, OwlsToCatch);
-    _fingerDown = BaseInput.OnFingerDown.Add(this, &CatchGame::OnFingerDown);
+    TapGame::OnStartScenario();
     NextAnimal();
-}
-
-void CatchGame::UpdateGameView() const
-{
-    if (_ui)
-        _ui->UpdateView(_owlsCount, OwlsToCatch);
 }
 
 void CatchGame::ChangeShowingTime(float difference)
@@ -78,7 +63,7 @@ void CatchGame::OnAnimalShown()
     _animalShown = true;
     _showTimer = _showAnimalPeriod;
     if (_needFinger && IsOwlShown())
-        ShowFinger();
+        FingerHelp();
 }
 
 void CatchGame::OnFrame()
@@ -97,9 +82,8 @@ void CatchGame::OnFrame()
     }
 }
 
-void CatchGame::OnFingerDown(const FingerHit& hit)
+void CatchGame::OnTap(const FingerHit& hit)
 {
-    TimeHelpInvoker.Reset();
     const Node* tapped = hit.Hit2D.GetNode();
     if (!tapped && !IsTutorial())
         return MisTap();
@@ -122,15 +106,15 @@ Routine CatchGame::RightDecision()
 {
     const bool wasTutorial = IsTutorial();
     _animalShown = false;
+    _needFinger = false;
     ResetHelpers();
-    MisTapHelpInvoker.Reset();
+    TerminateTaskSound();
     BaseInput.IsLock = true;
     PlayActionSound(ActionSound::RightAction, true);
     if (wasTutorial)
         _tutorialEffect->FadeOut(1);
-    ++_owlsCount;
+    Moves.Count();
     ChangeShowingTime(-1);
-    UpdateGameView();
     SpareSource()->PlayClip(ClipOf(AudioNames::OWL_OWL_1));
     const std::vector<AnimationOwl> hoots{AnimationOwl::Uh, AnimationOwl::Uh2, AnimationOwl::Uh3};
     co_await PerformAnimation(Data.Owl, hoots[Random::Range(0, static_cast<int>(hoots.size()))]);
@@ -156,23 +140,11 @@ Routine CatchGame::WrongDecision(SkeletonRenderer* animal)
     HideAnimal();
 }
 
-void CatchGame::ResetHelpers()
-{
-    _needFinger = false;
-    HideFinger();
-    TerminateTaskSound();
-}
-
-void CatchGame::TryShowFinger()
+void CatchGame::FingerHelp()
 {
     _needFinger = true;
     if (_animalShown && IsOwlShown())
-        ShowFinger();
-}
-
-void CatchGame::ShowFinger()
-{
-    ShowFingerAtPoint(Data.Owl->GetNode()->Position(), true);
+        ShowFingerAtPoint(Data.Owl->GetNode()->Position(), true);
 }
 
 void CatchGame::HideAnimal()
@@ -187,7 +159,7 @@ void CatchGame::HideAnimal()
 void CatchGame::OnAnimalHidden()
 {
     _currentAnimal->GetNode()->SetActive(false);
-    if (_owlsCount == OwlsToCatch)
+    if (Moves.IsReached())
         GameOver();
     else
         NextAnimal();
@@ -195,12 +167,8 @@ void CatchGame::OnAnimalHidden()
 
 void CatchGame::GameOver()
 {
-    if (std::exchange(_isEnding, true))
-        return;
-    if (_ui)
-        _ui->Enable(false);
-    BaseInput.OnFingerDown.Remove(std::exchange(_fingerDown, Subscription::None));
-    MiniGame::GameOver();
+    Moves.Hide();
+    TapGame::GameOver();
 }
 
 } // namespace content::owl

@@ -2,7 +2,7 @@
 
 #include "content/cast/owl.h"
 #include "content/woodland_birds/owl/audio_names.h"
-#include "minigame/mini_game.h"
+#include "minigame/tap_game.h"
 #include "toolkit/effects/camera_effects.h"
 
 namespace content::owl {
@@ -24,7 +24,7 @@ struct Hollow {
 /// Animals peep out one at a time, and the child taps the owl while it is out, five times; the squirrel and the hare
 /// are not to be tapped. The first owl stays out until it is tapped, in a spotlight. The time an animal stays out
 /// follows the child: shorter for each owl caught, longer for each one missed.
-class CatchGame : public MiniGame<CatchGameData> {
+class CatchGame : public MiniGame<CatchGameData, TapGame> {
 public:
     void CheckFields() const override;
 
@@ -37,9 +37,6 @@ private:
     static constexpr float PauseSeconds = 1;
     static constexpr float RiseSeconds = 1;
     static constexpr float SlowerAfterSeconds = 5;
-    static constexpr float TaskAgainAfterSeconds = 7;
-    static constexpr float FingerAfterSeconds = 9;
-    static constexpr int FingerAfterMisses = 8;
 
     void OnInitialize() override;
     void OnStartScenario() override;
@@ -47,39 +44,33 @@ private:
     void GameOver() override;
 
     bool IsOwlShown() const { return _currentAnimal == Data.Owl; }
-    bool IsTutorial() const { return _owlsCount == 0; }
+    bool IsTutorial() const { return Moves.Done == 0; }
     void NextAnimal();
     void ShowAnimal();
     void OnAnimalShown();
     void HideAnimal();
     void OnAnimalHidden();
-    void OnFingerDown(const FingerHit& hit);
+    void OnTap(const FingerHit& hit) override;
     Routine RightDecision();
     Routine WrongDecision(SkeletonRenderer* animal);
-    void ResetHelpers();
-    void TryShowFinger();
-    void ShowFinger();
-    void UpdateGameView() const;
+    /// The finger shows the owl when it is out, or when it next comes out.
+    void FingerHelp() override;
     void ChangeShowingTime(float difference);
 
     std::vector<Hollow> _hollows;
-    std::optional<MiniGameCounterUI> _ui;
     toolkit::MeshFadeHelperEffect* _tutorialEffect = nullptr;
     float _wrongAnimalChance = 0.3f;
     SkeletonRenderer* _squirrel = nullptr;
     SkeletonRenderer* _hare = nullptr;
 
-    int _owlsCount = 0;
     SkeletonRenderer* _currentAnimal = nullptr;
     Hollow _currentHollow;
     float _showAnimalPeriod = MaxShowingTime;
     float _showTimer = 0;
     bool _animalShown = false;
     bool _needFinger = false;
-    bool _isEnding = false;
-    Subscription _fingerDown = Subscription::None;
 
-    FIELDS(MiniGame, Required(_hollows), _ui, Required(_tutorialEffect), _wrongAnimalChance, Required(_squirrel),
+    FIELDS(MiniGame, Required(_hollows), Required(_tutorialEffect), _wrongAnimalChance, Required(_squirrel),
            Required(_hare))
 };
 

@@ -6,8 +6,6 @@
 
 namespace content::owl {
 
-using namespace engine;
-using namespace scenario;
 using namespace minigame;
 
 struct OwlGameContext : BaseContext {

@@ -18,8 +18,6 @@
 
 namespace content::parrot {
 
-using namespace engine;
-using namespace scenario;
 using namespace minigame;
 
 struct ParrotGameContext : BaseContext {

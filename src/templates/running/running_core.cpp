@@ -1,0 +1,64 @@
+#include "templates/running/running_core.h"
+
+#include "templates/running/lanes.h"
+
+namespace templates {
+
+void RunningCore::SetIsMoving(bool isMoving)
+{
+    if (isMoving == _isMoving)
+        return;
+    if (isMoving)
+        OnRunnerStartMoving();
+    else
+        OnRunnerStopped();
+    _isMoving = isMoving;
+}
+
+void RunningCore::RegisterRunningHints(const HintLadder<float>& idleSeconds)
+{
+    TimeHelpInvoker.ActionRegistration(lanes::IdleSecondsBeforeArrow, [this] { ShowArrow(); });
+    RegisterHints(idleSeconds, {});
+}
+
+bool RunningCore::KeepsRunning()
+{
+    if (_isMoving) {
+        TimeHelpInvoker.Reset();
+        return true;
+    }
+    if (!BaseInput.IsLock)
+        TimeHelpInvoker.Update();
+    return false;
+}
+
+void RunningCore::ResetHelpers()
+{
+    HideArrow();
+    HideFinger();
+    TimeHelpInvoker.Reset();
+    TerminateTaskSound();
+}
+
+void RunningCore::BeginLaneChange()
+{
+    BaseInput.IsLock = true;
+    ResetHelpers();
+}
+
+bool RunningCore::RunOn()
+{
+    if (HasEnded())
+        return false;
+    BaseInput.IsLock = false;
+    SetIsMoving(true);
+    return true;
+}
+
+void RunningCore::StopRunning()
+{
+    BaseInput.IsLock = true;
+    SetIsMoving(false);
+}
+
+} // namespace templates
