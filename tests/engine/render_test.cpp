@@ -389,6 +389,53 @@ Masked: {sprite: quarters, order: 5, mask: VisibleInsideMask, at: [0.5, -2]})");
     }
 }
 
+/// Changed regions are drawn call by call across them, and a call's pieces in regions that together make a rectangle
+/// as one draw: what lies over them, seen through, must still be drawn once in each pixel and in its order.
+TEST(KeptPicture, ThingsSeenThroughOverManyChangedRegionsMatchAPictureDrawnWhole)
+{
+    const std::unique_ptr<GraphicsDevice> device = CreateOffscreenDevice(WindowBuffer::Kept);
+    const DeviceTexture white = device->CreateTexture({1, 1});
+    device->WriteTexture(white, {0, 0}, Image(1, 1, White));
+    const auto frameAt = [&](int step) {
+        DeviceFrame frame{.Size{160, 96}, .Background{0, 0, 0, 1}};
+        const auto quad = [&](glm::vec2 low, glm::vec2 high, Pixel tint, PixelRect clip = {{0, 0}, {160, 96}},
+                              bool isCallBefore = false) {
+            const auto first = static_cast<std::uint32_t>(frame.Vertices.size());
+            for (const glm::vec2& corner : {low, glm::vec2(high.x, low.y), high, glm::vec2(low.x, high.y)})
+                frame.Vertices.push_back({corner, {0.5f, 0.5f}, tint});
+            const auto start = static_cast<std::uint32_t>(frame.Indices.size());
+            for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
+                frame.Indices.push_back(first + corner);
+            if (isCallBefore)
+                frame.Calls.back().IndexCount += 6;
+            else
+                frame.Calls.push_back({.State{.Texture = white, .Clip = clip}, .FirstIndex = start, .IndexCount = 6});
+        };
+        const auto level = [&](int offset) { return static_cast<std::uint8_t>(40 + (step * 24 + offset) % 200); };
+        quad({0, 0}, {160, 96}, {90, 90, 90, 255});
+        // Within tiles of its own, and one below it.
+        quad({6, 6}, {58, 26}, {level(0), 20, 20, 255});
+        quad({6, 40}, {26, 90}, {20, 20, level(140), 255});
+        // One call: a band seen through over the first and beyond, then a thing beside the first that changes, so
+        // that the tiles there start from a picture that holds the band.
+        quad({2, 2}, {150, 30}, {0, 50, 0, 100});
+        quad({70, 6}, {122, 26}, {20, level(70), 20, 255}, {{0, 0}, {160, 96}}, true);
+        // Seen through, over all of them and beyond; then within a clip that cuts the regions.
+        quad({2.5f, 1.25f}, {150.5f, 93.75f}, {60, 30, 0, 120});
+        quad({0, 0}, {160, 96}, {0, 40, 40, 80}, {{10, 11}, {100, 60}});
+        return frame;
+    };
+    for (int step = 0; step < 12; ++step) {
+        SCOPED_TRACE(step);
+        const DeviceFrame frame = frameAt(step);
+        EXPECT_TRUE(device->Draw(frame));
+        if (step > 0) {
+            EXPECT_LT(device->RedrawnShare(), 0.5f);
+        }
+        EXPECT_TRUE(device->ReadWindow() == device->DrawToImage(frame));
+    }
+}
+
 TEST_F(Drawing, TheBackgroundComesOutAsAClearToItWould)
 {
     const std::unique_ptr<GraphicsDevice> device = CreateOffscreenDevice();

@@ -213,6 +213,7 @@ void FrameDamage::Gather(const DeviceFrame& frame, std::span<const PixelRect> re
                          std::span<const std::size_t> begins, std::span<const std::size_t> ends, Pieces& pieces)
 {
     pieces.Indices.clear();
+    pieces.Triangles.clear();
     pieces.List.clear();
     _tileRegion.assign(_tiles.size(), -1);
     _lastGathered.assign(regions.size(), SIZE_MAX);
@@ -256,6 +257,7 @@ void FrameDamage::Gather(const DeviceFrame& frame, std::span<const PixelRect> re
             const std::uint32_t at =
                 frame.Calls[call].FirstIndex + static_cast<std::uint32_t>((triangle - _callStarts[call]) * 3);
             pieces.Indices.insert(pieces.Indices.end(), frame.Indices.begin() + at, frame.Indices.begin() + at + 3);
+            pieces.Triangles.push_back(static_cast<std::uint32_t>(triangle));
             pieces.List.back().IndexCount += 3;
         }
     }

@@ -46,6 +46,8 @@ public:
     };
     struct Pieces {
         std::vector<std::uint32_t> Indices;
+        /// Of each of those triangles, its place in the order of drawing.
+        std::vector<std::uint32_t> Triangles;
         /// By rectangle, then by call, in the order of drawing.
         std::vector<Piece> List;
     };

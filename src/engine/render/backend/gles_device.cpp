@@ -2,8 +2,10 @@
 #include "engine/render/backend/gles_programs.h"
 #include "engine/render/backend/graphics_device.h"
 
+#include <algorithm>
 #include <bit>
 #include <stdexcept>
+#include <tuple>
 #include <unordered_map>
 
 #include <GLES3/gl3.h>
@@ -384,33 +386,20 @@ private:
         // A frame's corners are the same for all that is drawn of it.
         if (std::exchange(_sentVertices, &frame) != &frame)
             arrays.Send(GL_ARRAY_BUFFER, std::as_bytes(std::span(frame.Vertices)));
-        arrays.Send(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(pieces ? pieces->Indices : frame.Indices)));
-        std::size_t piece = 0;
+        if (pieces) {
+            DrawPieces(frame, regions, *pieces, span, only);
+            return;
+        }
+        arrays.Send(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(frame.Indices)));
         for (size_t regionIndex = 0; regionIndex < regions.size(); ++regionIndex) {
-            if (!isDrawn(regionIndex)) {
-                while (pieces && piece < pieces->List.size() && pieces->List[piece].Region == regionIndex)
-                    ++piece;
+            if (!isDrawn(regionIndex))
                 continue;
-            }
             const PixelRect& region = regions[regionIndex];
             const std::size_t spanBegin = span.Begins.empty() ? 0 : span.Begins[regionIndex];
             const std::size_t spanEnd = span.Ends.empty() ? SIZE_MAX : span.Ends[regionIndex];
             glEnable(GL_SCISSOR_TEST);
 
             _highestStencilValue = UINT8_MAX + 1;
-            if (pieces) {
-                for (; piece < pieces->List.size() && pieces->List[piece].Region == regionIndex; ++piece) {
-                    const FrameDamage::Piece& part = pieces->List[piece];
-                    const DrawCall& call = frame.Calls[part.Call];
-                    const PixelRect scissor = Intersection(call.State.Clip, region);
-                    if (scissor.Size.x <= 0 || scissor.Size.y <= 0)
-                        continue;
-                    Apply(call.State, frame.Size, scissor);
-                    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.IndexCount), GL_UNSIGNED_INT,
-                                   BufferOffset(part.FirstIndex * sizeof(std::uint32_t)));
-                }
-                continue;
-            }
             std::size_t first = 0;
             for (size_t index = 0; index < frame.Calls.size(); ++index) {
                 const DrawCall& call = frame.Calls[index];
@@ -430,6 +419,153 @@ private:
                                BufferOffset((call.FirstIndex + begin * 3) * sizeof(std::uint32_t)));
             }
         }
+    }
+
+    /// Draws each region's own triangles, call by call across all the regions rather than region by region: they do
+    /// not overlap, so only the order within each matters. The software renderer stores all its state again for
+    /// every draw whose state or scissor differs from the one before, some 20 microseconds each, so the pieces of a
+    /// call in regions that together make a rectangle are drawn once under a scissor around them, and draws that
+    /// share their state and scissor become one.
+    void DrawPieces(const DeviceFrame& frame, std::span<const PixelRect> regions, const FrameDamage::Pieces& pieces,
+                    const Span& span, std::span<const std::uint8_t> only)
+    {
+        _order.clear();
+        for (std::uint32_t index = 0; index < pieces.List.size(); ++index)
+            if (only.empty() || only[pieces.List[index].Region] != 0)
+                _order.push_back(index);
+        // Within a region the pieces are in the order of drawing already, so the key is unique.
+        std::ranges::sort(_order, [&](std::uint32_t a, std::uint32_t b) {
+            const FrameDamage::Piece& first = pieces.List[a];
+            const FrameDamage::Piece& second = pieces.List[b];
+            return std::tie(first.Call, first.Region) < std::tie(second.Call, second.Region);
+        });
+        _callStarts.resize(frame.Calls.size() + 1);
+        _callStarts[0] = 0;
+        for (std::size_t call = 0; call < frame.Calls.size(); ++call)
+            _callStarts[call + 1] = _callStarts[call] + frame.Calls[call].IndexCount / 3;
+
+        _batches.clear();
+        _orderedIndices.clear();
+        for (std::size_t next = 0; next < _order.size();) {
+            const std::uint32_t call = pieces.List[_order[next]].Call;
+            const DrawCall& drawn = frame.Calls[call];
+            // A ripple reads what lies beneath its clip, so each of its draws stays a copy of its own.
+            const bool isRipple = drawn.State.Program == DeviceProgram::Ripple;
+            _groups.clear();
+            for (; next < _order.size() && pieces.List[_order[next]].Call == call; ++next) {
+                const FrameDamage::Piece& part = pieces.List[_order[next]];
+                const PixelRect reach = Intersection(drawn.State.Clip, regions[part.Region]);
+                if (IsEmpty(reach))
+                    continue;
+                // Unless the region's span cuts the call, its piece there holds every triangle of it that may reach
+                // the region, and can join others like it: each pixel of their rectangle is in one of them, and
+                // shows the same triangles in the same order.
+                const bool isWhole = !isRipple &&
+                                     (span.Begins.empty() || span.Begins[part.Region] <= _callStarts[call]) &&
+                                     (span.Ends.empty() || span.Ends[part.Region] >= _callStarts[call + 1]);
+                _groups.push_back({reach, _order[next], 1, isWhole});
+            }
+            if (_groups.size() > 1)
+                JoinGroups(_groups);
+            for (const Group& group : _groups) {
+                const std::size_t first = _orderedIndices.size();
+                if (group.Pieces == 1) {
+                    const FrameDamage::Piece& part = pieces.List[group.First];
+                    const auto begin = pieces.Indices.begin() + part.FirstIndex;
+                    _orderedIndices.insert(_orderedIndices.end(), begin, begin + part.IndexCount);
+                } else {
+                    // Each triangle once, in the order of drawing.
+                    _triangles.clear();
+                    for (std::size_t index = group.First; index < group.First + group.Pieces; ++index) {
+                        const FrameDamage::Piece& part = pieces.List[_order[_joined[index]]];
+                        const auto begin = pieces.Triangles.begin() + part.FirstIndex / 3;
+                        _triangles.insert(_triangles.end(), begin, begin + part.IndexCount / 3);
+                    }
+                    std::ranges::sort(_triangles);
+                    const auto [end, last] = std::ranges::unique(_triangles);
+                    _triangles.erase(end, last);
+                    for (const std::uint32_t triangle : _triangles) {
+                        const auto at = frame.Indices.begin() + drawn.FirstIndex +
+                                        static_cast<std::ptrdiff_t>((triangle - _callStarts[call]) * 3);
+                        _orderedIndices.insert(_orderedIndices.end(), at, at + 3);
+                    }
+                }
+                const auto count = static_cast<std::uint32_t>(_orderedIndices.size() - first);
+                Batch* last = _batches.empty() ? nullptr : &_batches.back();
+                if (last && last->Scissor == group.Rect && !isRipple &&
+                    SameBesidesClip(frame.Calls[last->Call].State, drawn.State))
+                    last->IndexCount += count;
+                else
+                    _batches.push_back({call, group.Rect, static_cast<std::uint32_t>(first), count});
+            }
+        }
+
+        _arrays[FrameArrays].Send(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(_orderedIndices)));
+        glEnable(GL_SCISSOR_TEST);
+        _highestStencilValue = UINT8_MAX + 1;
+        for (const Batch& batch : _batches) {
+            Apply(frame.Calls[batch.Call].State, frame.Size, batch.Scissor);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
+                           BufferOffset(batch.FirstIndex * sizeof(std::uint32_t)));
+        }
+    }
+
+    /// Of one call: rectangles that do not overlap, each of one piece, `First` in the order of drawing, or of
+    /// `Pieces` joined ones, from `First` on in `_joined`.
+    struct Group {
+        PixelRect Rect;
+        std::uint32_t First = 0;
+        std::uint32_t Pieces = 0;
+        bool IsWhole = false;
+    };
+
+    /// Joins any two whole ones whose union is the rectangle around them, until none do.
+    void JoinGroups(std::vector<Group>& groups)
+    {
+        // Each group's pieces, as places in `_order`, kept together in `_joined`.
+        _members.resize(groups.size());
+        for (std::size_t index = 0; index < groups.size(); ++index) {
+            _members[index].clear();
+            _members[index].push_back(
+                static_cast<std::uint32_t>(std::ranges::find(_order, groups[index].First) - _order.begin()));
+        }
+        const auto area = [](const PixelRect& rect) { return std::int64_t{rect.Size.x} * rect.Size.y; };
+        for (bool isJoined = true; isJoined;) {
+            isJoined = false;
+            for (std::size_t first = 0; first < groups.size(); ++first)
+                for (std::size_t second = first + 1; second < groups.size();) {
+                    const PixelRect& a = groups[first].Rect;
+                    const PixelRect& b = groups[second].Rect;
+                    const glm::ivec2 low = glm::min(a.Origin, b.Origin);
+                    const PixelRect around{low, glm::max(a.Origin + a.Size, b.Origin + b.Size) - low};
+                    if (!groups[first].IsWhole || !groups[second].IsWhole || area(around) != area(a) + area(b)) {
+                        ++second;
+                        continue;
+                    }
+                    groups[first].Rect = around;
+                    groups[first].Pieces += groups[second].Pieces;
+                    _members[first].insert(_members[first].end(), _members[second].begin(), _members[second].end());
+                    groups[second] = groups.back();
+                    std::swap(_members[second], _members[groups.size() - 1]);
+                    groups.pop_back();
+                    isJoined = true;
+                }
+        }
+        _joined.clear();
+        for (std::size_t index = 0; index < groups.size(); ++index) {
+            if (groups[index].Pieces > 1) {
+                groups[index].First = static_cast<std::uint32_t>(_joined.size());
+                _joined.insert(_joined.end(), _members[index].begin(), _members[index].end());
+            }
+        }
+    }
+
+    static bool IsEmpty(const PixelRect& rect) { return rect.Size.x <= 0 || rect.Size.y <= 0; }
+
+    static bool SameBesidesClip(const DrawState& a, const DrawState& b)
+    {
+        return a.Texture == b.Texture && a.Program == b.Program && a.Stencil == b.Stencil &&
+               a.StencilValue == b.StencilValue && a.Parameters == b.Parameters;
     }
 
     /// The background as a tint, rounded as a clear to it is: to the nearest level, halves to even, in floats.
@@ -607,6 +743,22 @@ private:
     GLint _maxTextureSide = 0;
     int _highestStencilValue = 0;
     std::vector<std::uint8_t> _startsBare;
+    /// Of the pieces drawn: their order, their indices in it, and the runs of them that share a draw.
+    struct Batch {
+        std::size_t Call = 0;
+        PixelRect Scissor;
+        std::uint32_t FirstIndex = 0;
+        std::uint32_t IndexCount = 0;
+    };
+    std::vector<std::uint32_t> _order;
+    std::vector<std::uint32_t> _orderedIndices;
+    std::vector<Batch> _batches;
+    std::vector<Group> _groups;
+    std::vector<std::vector<std::uint32_t>> _members;
+    std::vector<std::uint32_t> _joined;
+    std::vector<std::uint32_t> _triangles;
+    /// Of each call of the frame drawn, its first triangle counted in the order of drawing; and past the last.
+    std::vector<std::size_t> _callStarts;
     /// Of one texel, white: what the regions that start from the background are filled from.
     GLuint _white = 0;
 };
