@@ -15,8 +15,7 @@ struct OwlAnimalsDancingGameData {
 };
 
 /// The animals' concert at night: a tapped deer, owl or frog sings its song, and a frog dances after it, until the
-/// time is up. When every voice is singing, the song is left out and the animal only moves, and stays as that leaves
-/// it.
+/// time is up. When every voice is singing, an animal only moves, and keeps the pose that its move ends in.
 class OwlAnimalsDancingGame : public templates::AnimalActionsGame<OwlAnimalsDancingGameData> {
 private:
     void OnInitialize() override;
