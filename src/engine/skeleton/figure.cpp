@@ -114,20 +114,17 @@ void Figure::BuildPatches()
 {
     if (std::exchange(_hasPatches, true))
         return;
+
     FindLooks();
     _patches.clear();
     _vertices.clear();
     for (int index = 0; index < std::ssize(_data.Pieces); ++index) {
+        if (!IsDrawn(index))
+            continue;
         const RigPiece& piece = _data.Pieces[index];
         const Look& look = _looks[piece.Part];
-        const bool isMarker = piece.Pictures.empty();
-        const bool showsSprite = Slots[piece.Part].Picture != nullptr;
-        const bool isChosen = piece.Option == NoIndex || piece.Option == Shown(piece.Part);
-        if (!look.IsShown || isMarker != showsSprite || !isChosen || !IsWorn(piece))
-            continue;
-
         const float order = look.Order != 0 ? look.Order : static_cast<float>(index + 1);
-        if (showsSprite) {
+        if (Slots[piece.Part].Picture) {
             AddSpritePatch(index, order);
             continue;
         }
@@ -162,9 +159,18 @@ void Figure::AddSpritePatch(int piece, float order)
     }
 }
 
-const Sprite& Figure::PictureOf(const Patch& patch)
+bool Figure::IsDrawn(int index) const
 {
-    const RigPiece& piece = _data.Pieces[patch.Piece];
+    const RigPiece& piece = _data.Pieces[index];
+    const bool isMarker = piece.Pictures.empty();
+    const bool showsSprite = Slots[piece.Part].Picture != nullptr;
+    const bool isChosen = piece.Option == NoIndex || piece.Option == Shown(piece.Part);
+    return _looks[piece.Part].IsShown && isMarker == showsSprite && isChosen && IsWorn(piece);
+}
+
+const Sprite& Figure::PictureOf(int index)
+{
+    const RigPiece& piece = _data.Pieces[index];
     return piece.Pictures.empty() ? *Slots[piece.Part].Picture : _rig.Picture(piece.Pictures[_palette]);
 }
 
@@ -194,9 +200,13 @@ std::optional<Rect> Figure::OuterBounds() const
 
 void Figure::Prefetch(DrawList& list, const Matrix& transform)
 {
-    BuildPatches();
-    for (const Patch& patch : _patches)
-        list.Prefetch(PictureOf(patch), PictureOf(patch).Size(), transform);
+    // Only the pictures are wanted: placing the vertices would cost far more than getting them ready.
+    if (!_hasPatches)
+        FindLooks();
+    for (int piece = 0; piece < std::ssize(_data.Pieces); ++piece) {
+        if (IsDrawn(piece))
+            list.Prefetch(PictureOf(piece), PictureOf(piece).Size(), transform);
+    }
 }
 
 void Figure::Draw(DrawList& list, const Entity* drawer, const Matrix& transform, Color tint)
@@ -205,7 +215,8 @@ void Figure::Draw(DrawList& list, const Entity* drawer, const Matrix& transform,
     for (const Patch& patch : _patches) {
         const Look& look = LookOf(patch);
         if (look.Drawer == drawer)
-            list.AddMesh(&PictureOf(patch).GetTexture(), VerticesOf(patch), patch.Indices, transform, look.Tint * tint);
+            list.AddMesh(&PictureOf(patch.Piece).GetTexture(), VerticesOf(patch), patch.Indices, transform,
+                         look.Tint * tint);
     }
 }
 

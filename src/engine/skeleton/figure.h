@@ -68,7 +68,9 @@ private:
     void BuildPatches();
     void FindLooks();
     bool IsWorn(const RigPiece& piece) const;
-    const Sprite& PictureOf(const Patch& patch);
+    /// Needs the looks.
+    bool IsDrawn(int piece) const;
+    const Sprite& PictureOf(int piece);
     void AddSpritePatch(int piece, float order);
     const Look& LookOf(const Patch& patch) const { return _looks[_data.Pieces[patch.Piece].Part]; }
     std::span<const Vertex> VerticesOf(const Patch& patch) const;
