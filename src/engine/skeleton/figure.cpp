@@ -117,7 +117,7 @@ void Figure::BuildPatches()
 
     FindLooks();
     _patches.clear();
-    _vertices.clear();
+    _vertexCount = 0;
     for (int index = 0; index < std::ssize(_data.Pieces); ++index) {
         if (!IsDrawn(index))
             continue;
@@ -128,14 +128,15 @@ void Figure::BuildPatches()
             AddSpritePatch(index, order);
             continue;
         }
-        const size_t first = _vertices.size();
-        _vertices.resize(first + piece.Vertices.size());
-        Vertex* const placed = _vertices.data() + first;
-        Rect area = NothingYet;
+        const size_t first = _vertexCount;
+        Vertex* const placed = MoreVertices(piece.Vertices.size());
         _posing.PlaceEach(piece.Vertices, [&](size_t vertex, glm::vec2 position) {
             placed[vertex] = {position, piece.Vertices[vertex].Uv};
-            area = area.Including(position);
         });
+        // Apart from the placing, so that each vertex's place need not wait for the bounds of those before it.
+        Rect area = NothingYet;
+        for (const Vertex& vertex : std::span(placed, piece.Vertices.size()))
+            area = area.Including(vertex.Position);
         _patches.push_back({order, index, piece.Indices, first, piece.Vertices.size(), area});
     }
     std::ranges::sort(_patches, {}, [](const Patch& patch) { return std::pair(patch.Order, patch.Piece); });
@@ -148,15 +149,25 @@ void Figure::AddSpritePatch(int piece, float order)
 
     const int part = _data.Pieces[piece].Part;
     const Sprite& sprite = *Slots[part].Picture;
-    _patches.push_back({order, piece, TwoTriangles, _vertices.size(), std::size(corners), NothingYet});
+    _patches.push_back({order, piece, TwoTriangles, _vertexCount, std::size(corners), NothingYet});
     const Rect area = sprite.Bounds();
     const Rect uv = sprite.Uv();
     Rect& placed = _patches.back().Area;
+    Vertex* vertex = MoreVertices(std::size(corners));
     for (const Vec2& corner : corners) {
         const Vec2 position = Frame(part).Point(glm::mix(area.Min, area.Max, corner));
         placed = placed.Including(position);
-        _vertices.push_back({position, glm::mix(uv.Min, uv.Max, corner)});
+        *vertex++ = {position, glm::mix(uv.Min, uv.Max, corner)};
     }
+}
+
+Vertex* Figure::MoreVertices(size_t count)
+{
+    const size_t first = std::exchange(_vertexCount, _vertexCount + count);
+    // The buffer only grows: filling it anew for every pose would cost a good share of placing the vertices.
+    if (_vertices.size() < _vertexCount)
+        _vertices.resize(_vertexCount);
+    return _vertices.data() + first;
 }
 
 bool Figure::IsDrawn(int index) const
