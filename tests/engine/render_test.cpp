@@ -4,6 +4,7 @@
 #include "engine/platform/window_parts.h"
 #include "engine/render/backend/frame_damage.h"
 #include "engine/render/backend/gles_programs.h"
+#include "engine/render/backend/picture_decoder.h"
 #include "engine/render/backend/texture_cache.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -685,6 +686,34 @@ TEST_F(Drawing, ADeviceBuildsEveryProgramAtOnceAndThenLetsTheShaderCompilerGo)
     for (const GLuint name : built)
         glDeleteProgram(name);
     EXPECT_GT(growth[0] - growth[1], 4000) << "kilobytes: the compiler's tables were kept";
+}
+
+TEST(PicturesForTheDevice, AreWeightedByAlphaRoundingToNearestForEveryValueAndKeepTheirRim)
+{
+    // Every colour value at every alpha, in rows whose length is no multiple of four.
+    constexpr int Width = 259;
+    Image image(Width, 256);
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < Width; ++x) {
+            const auto value = static_cast<std::uint8_t>(x);
+            image.At(x, y) = {value, static_cast<std::uint8_t>(255 - value), static_cast<std::uint8_t>(x * 7),
+                              static_cast<std::uint8_t>(y)};
+        }
+    }
+    Image ready;
+    ReadyForDevice(image, 0, 1, ready);
+    ASSERT_EQ(ready.Width(), Width + 2);
+    ASSERT_EQ(ready.Height(), image.Height() + 2);
+    const auto weighted = [](int value, int alpha) { return static_cast<std::uint8_t>((value * alpha + 127) / 255); };
+    int wrong = 0;
+    for (int y = 0; y < ready.Height(); ++y) {
+        for (int x = 0; x < ready.Width(); ++x) {
+            const Pixel from = image.At(std::clamp(x - 1, 0, Width - 1), std::clamp(y - 1, 0, image.Height() - 1));
+            const Pixel expected{weighted(from.R, from.A), weighted(from.G, from.A), weighted(from.B, from.A), from.A};
+            wrong += ready.At(x, y) == expected ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(ImageFile, SurvivesEncodingAndRefusesDamage)

@@ -1,5 +1,7 @@
 #include "engine/render/particle_system.h"
+#include "minigame/story/base_context.h"
 #include "templates/draw_contour/contour_drawer.h"
+#include "templates/draw_contour/draw_contour_game.h"
 #include "templates/example_test.h"
 
 namespace contour_test {
@@ -168,6 +170,82 @@ TEST_F(ContourTest, BrokenStrokesStillFinishTheContour)
         }
         EXPECT_TRUE(ball->AreAllSegmentsDrawn());
     }
+}
+
+/// Answers each traced contour in its task, and goes on once a task is all traced.
+class TracingGame : public DrawContourMiniGame<> {
+public:
+    using DrawContourMiniGame::TaskOf;
+    DrawContourTask& Task(size_t index) { return DrawLineTasks[index]; }
+
+private:
+    void OnStartScenario() override
+    {
+        DrawContourMiniGame::OnStartScenario();
+        InitializeStep();
+    }
+
+    void ToNextStep() override
+    {
+        DrawContourTask* task = TaskOf(CurrentDrawer);
+        AnswerTracedContour(*task);
+        if (task->AreAllContoursDrawn())
+            DrawContourRules::ToNextStep();
+    }
+};
+
+REGISTER_TYPE(TracingGame);
+
+TEST_F(ContourTest, ATracedContourIsAnsweredInItsOwnTask)
+{
+    MountBundles();
+    LoadScene(R"(
+        Stage: {prefab: prefabs/stage}
+        Game:
+          contour_test::TracingGame:
+            drawLineTasks: [{contourDrawers: [Ring1, Ring2]}, {contourDrawers: Ring3}]
+            lineRendererPrefab: Line
+            linesContainer: .
+        Line: {LineRenderer: , templates::ContourLineRenderer: }
+        Ring:
+          HitCircle2D: {radius: 1.5}
+          templates::ContourDrawer: {drawPoints: ./Dot*}
+          children: {Dot: {SpriteRenderer: , each: [[0, 1], [1, 0], [0, -1], [-1, 0]]}}
+          each: [[-5, 0], [0, 0], [5, 0]]
+        Elsewhere: {HitCircle2D: , templates::ContourDrawer: {drawPoints: ./Dot*}, children: {Dot: {SpriteRenderer: , each: [[0, 1], [1, 0]]}}}
+    )");
+    BaseContext context;
+    context.Validate();
+    auto* game = FindComponent<TracingGame>();
+    int ends = 0;
+    game->Initialize({}, context.GetMiniGameData())->StartScenario([&] { ++ends; });
+    Step();
+    const auto ring = [](int number) { return FindNode(fmt::format("Ring{}", number))->Attached<ContourDrawer>(); };
+    EXPECT_EQ(game->TaskOf(ring(1)), &game->Task(0));
+    EXPECT_EQ(game->TaskOf(ring(2)), &game->Task(0));
+    EXPECT_EQ(game->TaskOf(ring(3)), &game->Task(1));
+    EXPECT_EQ(game->TaskOf(FindNode("Elsewhere")->Attached<ContourDrawer>()), nullptr);
+
+    const auto* sparkles = FindNode("Particles/Short")->Attached<ParticleSystem>();
+    const auto trace = [&](int number) {
+        const std::vector<Vec2> route = ring(number)->GetHelperRoute();
+        Press(route.front());
+        std::ranges::for_each(route, MoveTo);
+        InputFeed::Lift();
+        Step(2);
+        EXPECT_TRUE(sparkles->IsPlaying());
+        EXPECT_EQ(Vec2(sparkles->GetNode()->Position()), Vec2(ring(number)->GetNode()->Position()));
+        RunFor(1);
+    };
+    trace(2);
+    EXPECT_FALSE(game->Task(0).AreAllContoursDrawn());
+    trace(1);
+    EXPECT_TRUE(game->Task(0).AreAllContoursDrawn());
+    EXPECT_FALSE(game->Task(1).AreAllContoursDrawn());
+    EXPECT_EQ(ends, 0);
+    trace(3);
+    EXPECT_TRUE(game->Task(1).AreAllContoursDrawn());
+    EXPECT_TRUE(RunUntil([&] { return ends == 1; }, 5));
 }
 
 } // namespace contour_test

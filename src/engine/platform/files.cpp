@@ -114,8 +114,9 @@ std::optional<FileIdentity> IdentityOf(const std::string& path)
     return FileIdentity{status.st_dev, status.st_ino, status.st_size, changed};
 }
 
-/// The saves as this run last read or wrote them.
+/// The saves as this run last read or wrote them. Saves are written on the game's threads too.
 struct SeenSaves {
+    std::mutex Lock;
     std::map<std::string, std::optional<FileIdentity>> Files;
 };
 
@@ -128,11 +129,23 @@ SeenSaves& Seen()
 /// gone.
 bool IsAsLastSeen(const std::string& path)
 {
-    const auto known = Seen().Files.find(path);
-    if (known == Seen().Files.end())
-        return true;
+    std::optional<FileIdentity> last;
+    {
+        const std::scoped_lock lock(Seen().Lock);
+        const auto known = Seen().Files.find(path);
+        if (known == Seen().Files.end())
+            return true;
+        last = known->second;
+    }
     const std::optional<FileIdentity> now = IdentityOf(path);
-    return !now || now == known->second;
+    return !now || now == last;
+}
+
+void NoteAsSeen(const std::string& path)
+{
+    std::optional<FileIdentity> identity = IdentityOf(path);
+    const std::scoped_lock lock(Seen().Lock);
+    Seen().Files[path] = identity;
 }
 
 /// Another program's lock on the folder is waited for only so long; then the save fails, and is tried again by the
@@ -255,13 +268,13 @@ void Files::WriteSave(const std::string& path, std::string_view bytes)
         if (!IsAsLastSeen(path))
             throw FileError(fmt::format("Cannot write {}: another program changed it while the game was open", path));
     });
-    Seen().Files[path] = IdentityOf(path);
+    NoteAsSeen(path);
 }
 
 std::optional<std::string> Files::ReadSave(const std::string& path)
 {
     std::optional<std::string> bytes = Read(path);
-    Seen().Files[path] = IdentityOf(path);
+    NoteAsSeen(path);
     return bytes;
 }
 

@@ -5,6 +5,9 @@
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 
+#include <chrono>
+#include <future>
+#include <memory>
 #include <utility>
 
 namespace engine {
@@ -14,7 +17,9 @@ class PreferenceFile {
 public:
     PreferenceFile()
     {
-        Runtime::On(Phase::EndOfFrame, [this] { Save(); });
+        // A frame's changes are written behind it: the disk may keep a write waiting, the first of a new home above
+        // all, and so may another program that locks the folder; the picture need not wait for either.
+        Runtime::On(Phase::EndOfFrame, [this] { SaveBehind(); });
     }
     ~PreferenceFile() { Save(); }
 
@@ -26,25 +31,70 @@ public:
         return _values;
     }
 
+    /// Writes the changes now, after the write that is under way.
     void Save()
     {
-        // After a failure the next change tries again; trying in every frame would flood the log.
-        if (!std::exchange(_isChanged, false) || _isUnreadable)
+        FinishWriting();
+        if (!TakeChanges())
             return;
         try {
-            Files::WriteSave(_path, _values.Write({.Indent = 2}));
+            Files::WriteSave(_path, Text());
         } catch (const FileError& error) {
             Files::ReportSaveFailure(error);
         }
     }
 
 private:
+    /// One write at a time, so that an older one never lands after a newer one; changes made meanwhile wait for the
+    /// next frame.
+    void SaveBehind()
+    {
+        if (_writing.valid() && _writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        FinishWriting();
+        if (!TakeChanges())
+            return;
+        auto written = std::make_shared<std::promise<void>>();
+        _writing = written->get_future();
+        Runtime::RunInBackground(
+            [path = _path, text = Text(), written] {
+                try {
+                    Files::WriteSave(path, text);
+                    written->set_value();
+                } catch (...) {
+                    written->set_exception(std::current_exception());
+                }
+            },
+            {});
+    }
+
+    /// Waits for the write under way, if any, and reports its failure.
+    void FinishWriting()
+    {
+        if (!_writing.valid())
+            return;
+        try {
+            std::exchange(_writing, {}).get();
+        } catch (const FileError& error) {
+            Files::ReportSaveFailure(error);
+        } catch (const std::future_error&) {
+            // The game ended before the write began, so it is still to be done.
+            _isChanged = true;
+        }
+    }
+
+    /// After a failure the next change tries again; trying in every frame would flood the log.
+    bool TakeChanges() { return std::exchange(_isChanged, false) && !_isUnreadable; }
+
+    std::string Text() const { return _values.Write({.Indent = 2}); }
+
     std::string _path = Folders::Home() + "/preferences.json";
     std::optional<Json> _read = Files::ReadSavedObject(_path);
     // A file that cannot be read may well hold what matters; it is not written over.
     bool _isUnreadable = !_read;
     Json _values = std::move(_read).value_or(Json::Object());
     bool _isChanged = false;
+    std::future<void> _writing;
 };
 
 const Json& Preference(std::string_view key)

@@ -3,7 +3,13 @@
 #include "engine/render/backend/texture_cache.h"
 #include "engine/render/sprite.h"
 
+#include <cstddef>
+#include <cstring>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -38,6 +44,25 @@ float ShrinkOf(const Texture& texture, Vec2 uvSize, Vec2 pixelsAcross, Vec2 pixe
     gauge.Measure({uvSize.x, 0}, pixelsAcross);
     gauge.Measure({0, uvSize.y}, pixelsUp);
     return gauge.Shrink();
+}
+
+/// Eight at a time where the processor can.
+void AddIndices(std::span<const std::uint16_t> indices, std::uint32_t base, std::uint32_t* out)
+{
+    std::size_t done = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i offset = _mm_set1_epi32(static_cast<int>(base));
+    for (; done + 8 <= indices.size(); done += 8) {
+        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(indices.data() + done));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done),
+                         _mm_add_epi32(_mm_unpacklo_epi16(eight, zero), offset));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done + 4),
+                         _mm_add_epi32(_mm_unpackhi_epi16(eight, zero), offset));
+    }
+#endif
+    for (; done < indices.size(); ++done)
+        out[done] = base + indices[done];
 }
 
 } // namespace
@@ -90,16 +115,43 @@ void DrawList::AddMesh(const Texture* texture, std::span<const Vertex> vertices,
     const TexturePlace place = texture ? _textures.Place(texture->Source(), measureShrink()) : _textures.White();
 
     const auto base = static_cast<std::uint32_t>(_frame.Vertices.size());
-    std::ranges::transform(indices, Extend(place.Texture, indices.size()), [&](auto index) { return base + index; });
+    AddIndices(indices, base, Extend(place.Texture, indices.size()));
 
-    // Skeletons send thousands of vertices a frame: one resize, then plain writes.
+    // Skeletons send thousands of vertices a frame: one resize, then plain writes. Most vertices carry no tint of their
+    // own, and white has but one bit pattern: comparing the bytes is the same test as comparing the colours, with one
+    // branch in place of one for each channel.
+    const auto isWhite = [](const Color& color) { return std::memcmp(&color, &Color::White, sizeof(Color)) == 0; };
     const Pixel plainTint = Premultiplied(tint);
     _frame.Vertices.resize(base + vertices.size());
     DeviceVertex* out = _frame.Vertices.data() + base;
+#if defined(__SSE2__)
+    // A vertex's place and its point in the picture in one register, as x, y, u and v. Each lane takes the same steps
+    // in the same order as the plain arithmetic below, so that every value comes out the same to the bit.
+    static_assert(offsetof(Vertex, Uv) == offsetof(Vertex, Position) + 2 * sizeof(float));
+    static_assert(offsetof(DeviceVertex, Uv) == offsetof(DeviceVertex, Position) + 2 * sizeof(float));
+    const __m128 byX = _mm_setr_ps(mapping.X.x, mapping.X.y, place.Scale.x, place.Scale.y);
+    const __m128 byY = _mm_setr_ps(mapping.Y.x, mapping.Y.y, 0, 0);
+    const __m128 offset = _mm_setr_ps(0, 0, place.Offset.x, place.Offset.y);
+    const __m128 origin = _mm_setr_ps(mapping.Origin.x, mapping.Origin.y, 0, 0);
+    const __m128 place2d = _mm_castsi128_ps(_mm_setr_epi32(-1, -1, 0, 0));
+    const auto select = [](__m128 mask, __m128 ifSet, __m128 otherwise) {
+        return _mm_or_ps(_mm_and_ps(mask, ifSet), _mm_andnot_ps(mask, otherwise));
+    };
     for (const Vertex& vertex : vertices) {
-        const Pixel color = vertex.Tint == Color::White ? plainTint : Premultiplied(vertex.Tint * tint);
+        const __m128 both = _mm_loadu_ps(&vertex.Position.x);
+        const __m128 acrossAndUv = _mm_mul_ps(_mm_shuffle_ps(both, both, _MM_SHUFFLE(3, 2, 0, 0)), byX);
+        const __m128 up = _mm_mul_ps(_mm_shuffle_ps(both, both, _MM_SHUFFLE(1, 1, 1, 1)), byY);
+        const __m128 turnedAndUv = _mm_add_ps(acrossAndUv, select(place2d, up, offset));
+        _mm_storeu_ps(&out->Position.x, select(place2d, _mm_add_ps(turnedAndUv, origin), turnedAndUv));
+        out->Tint = isWhite(vertex.Tint) ? plainTint : Premultiplied(vertex.Tint * tint);
+        ++out;
+    }
+#else
+    for (const Vertex& vertex : vertices) {
+        const Pixel color = isWhite(vertex.Tint) ? plainTint : Premultiplied(vertex.Tint * tint);
         *out++ = {mapping(vertex.Position), place.Offset + vertex.Uv * place.Scale, color};
     }
+#endif
 }
 
 void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv, const Matrix& transform, Color tint)

@@ -100,8 +100,14 @@ void Painter::Collect(const Rect& view)
 void Painter::CollectInWorld(Renderer& renderer, const Rect& view)
 {
     const Rect nearView = Rect::Around(view.Center(), view.Size() * (1 + 2 * PrefetchMargin));
-    if (const std::optional<Rect> outer = renderer.OuterBounds(); outer && !outer->Overlaps(nearView))
+    const std::optional<Rect> outer = renderer.OuterBounds();
+    if (outer && !outer->Overlaps(nearView))
         return;
+    // Its own bounds can cost as much as drawing it, and what lies outside the view by the outer ones is not drawn.
+    if (outer && !outer->Overlaps(view)) {
+        renderer.Prefetch(_list);
+        return;
+    }
     const Rect bounds = renderer.CullingBounds();
     if (!(bounds.Width() > 0 && bounds.Height() > 0))
         return;

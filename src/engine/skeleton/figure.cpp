@@ -114,31 +114,29 @@ void Figure::BuildPatches()
 {
     if (std::exchange(_hasPatches, true))
         return;
+
     FindLooks();
     _patches.clear();
-    _vertices.clear();
+    _vertexCount = 0;
     for (int index = 0; index < std::ssize(_data.Pieces); ++index) {
+        if (!IsDrawn(index))
+            continue;
         const RigPiece& piece = _data.Pieces[index];
         const Look& look = _looks[piece.Part];
-        const bool isMarker = piece.Pictures.empty();
-        const bool showsSprite = Slots[piece.Part].Picture != nullptr;
-        const bool isChosen = piece.Option == NoIndex || piece.Option == Shown(piece.Part);
-        if (!look.IsShown || isMarker != showsSprite || !isChosen || !IsWorn(piece))
-            continue;
-
         const float order = look.Order != 0 ? look.Order : static_cast<float>(index + 1);
-        if (showsSprite) {
+        if (Slots[piece.Part].Picture) {
             AddSpritePatch(index, order);
             continue;
         }
-        const size_t first = _vertices.size();
-        _vertices.resize(first + piece.Vertices.size());
-        Vertex* const placed = _vertices.data() + first;
-        Rect area = NothingYet;
+        const size_t first = _vertexCount;
+        Vertex* const placed = MoreVertices(piece.Vertices.size());
         _posing.PlaceEach(piece.Vertices, [&](size_t vertex, glm::vec2 position) {
             placed[vertex] = {position, piece.Vertices[vertex].Uv};
-            area = area.Including(position);
         });
+        // Apart from the placing, so that each vertex's place need not wait for the bounds of those before it.
+        Rect area = NothingYet;
+        for (const Vertex& vertex : std::span(placed, piece.Vertices.size()))
+            area = area.Including(vertex.Position);
         _patches.push_back({order, index, piece.Indices, first, piece.Vertices.size(), area});
     }
     std::ranges::sort(_patches, {}, [](const Patch& patch) { return std::pair(patch.Order, patch.Piece); });
@@ -151,20 +149,39 @@ void Figure::AddSpritePatch(int piece, float order)
 
     const int part = _data.Pieces[piece].Part;
     const Sprite& sprite = *Slots[part].Picture;
-    _patches.push_back({order, piece, TwoTriangles, _vertices.size(), std::size(corners), NothingYet});
+    _patches.push_back({order, piece, TwoTriangles, _vertexCount, std::size(corners), NothingYet});
     const Rect area = sprite.Bounds();
     const Rect uv = sprite.Uv();
     Rect& placed = _patches.back().Area;
+    Vertex* vertex = MoreVertices(std::size(corners));
     for (const Vec2& corner : corners) {
         const Vec2 position = Frame(part).Point(glm::mix(area.Min, area.Max, corner));
         placed = placed.Including(position);
-        _vertices.push_back({position, glm::mix(uv.Min, uv.Max, corner)});
+        *vertex++ = {position, glm::mix(uv.Min, uv.Max, corner)};
     }
 }
 
-const Sprite& Figure::PictureOf(const Patch& patch)
+Vertex* Figure::MoreVertices(size_t count)
 {
-    const RigPiece& piece = _data.Pieces[patch.Piece];
+    const size_t first = std::exchange(_vertexCount, _vertexCount + count);
+    // The buffer only grows: filling it anew for every pose would cost a good share of placing the vertices.
+    if (_vertices.size() < _vertexCount)
+        _vertices.resize(_vertexCount);
+    return _vertices.data() + first;
+}
+
+bool Figure::IsDrawn(int index) const
+{
+    const RigPiece& piece = _data.Pieces[index];
+    const bool isMarker = piece.Pictures.empty();
+    const bool showsSprite = Slots[piece.Part].Picture != nullptr;
+    const bool isChosen = piece.Option == NoIndex || piece.Option == Shown(piece.Part);
+    return _looks[piece.Part].IsShown && isMarker == showsSprite && isChosen && IsWorn(piece);
+}
+
+const Sprite& Figure::PictureOf(int index)
+{
+    const RigPiece& piece = _data.Pieces[index];
     return piece.Pictures.empty() ? *Slots[piece.Part].Picture : _rig.Picture(piece.Pictures[_palette]);
 }
 
@@ -194,9 +211,13 @@ std::optional<Rect> Figure::OuterBounds() const
 
 void Figure::Prefetch(DrawList& list, const Matrix& transform)
 {
-    BuildPatches();
-    for (const Patch& patch : _patches)
-        list.Prefetch(PictureOf(patch), PictureOf(patch).Size(), transform);
+    // Only the pictures are wanted: placing the vertices would cost far more than getting them ready.
+    if (!_hasPatches)
+        FindLooks();
+    for (int piece = 0; piece < std::ssize(_data.Pieces); ++piece) {
+        if (IsDrawn(piece))
+            list.Prefetch(PictureOf(piece), PictureOf(piece).Size(), transform);
+    }
 }
 
 void Figure::Draw(DrawList& list, const Entity* drawer, const Matrix& transform, Color tint)
@@ -205,7 +226,8 @@ void Figure::Draw(DrawList& list, const Entity* drawer, const Matrix& transform,
     for (const Patch& patch : _patches) {
         const Look& look = LookOf(patch);
         if (look.Drawer == drawer)
-            list.AddMesh(&PictureOf(patch).GetTexture(), VerticesOf(patch), patch.Indices, transform, look.Tint * tint);
+            list.AddMesh(&PictureOf(patch.Piece).GetTexture(), VerticesOf(patch), patch.Indices, transform,
+                         look.Tint * tint);
     }
 }
 

@@ -68,8 +68,12 @@ private:
     void BuildPatches();
     void FindLooks();
     bool IsWorn(const RigPiece& piece) const;
-    const Sprite& PictureOf(const Patch& patch);
+    /// Needs the looks.
+    bool IsDrawn(int piece) const;
+    const Sprite& PictureOf(int piece);
     void AddSpritePatch(int piece, float order);
+    /// Valid until more are asked for.
+    Vertex* MoreVertices(size_t count);
     const Look& LookOf(const Patch& patch) const { return _looks[_data.Pieces[patch.Piece].Part]; }
     std::span<const Vertex> VerticesOf(const Patch& patch) const;
 
@@ -84,7 +88,9 @@ private:
     bool _hasPatches = false;
     std::vector<Look> _looks;
     std::vector<Patch> _patches;
+    /// Those of the patches come first; the rest are left from larger poses.
     std::vector<Vertex> _vertices;
+    size_t _vertexCount = 0;
 };
 
 } // namespace engine

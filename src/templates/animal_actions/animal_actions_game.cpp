@@ -2,6 +2,7 @@
 
 #include "foundation/feature.h"
 #include "scenario/steps/flow_steps.h"
+#include "scenario/steps/skeleton_steps.h"
 
 namespace templates {
 namespace {
@@ -137,6 +138,27 @@ AudioSource* AnimalActionsRules::GetFreeAudioSource() const
 {
     const auto free = std::ranges::find_if_not(_voiceSources, &AudioSource::IsPlaying);
     return free != _voiceSources.end() ? *free : nullptr;
+}
+
+IGameScenario* AnimalActionsRules::TalkOnFreeVoice(SkeletonRenderer* who, AnimationId talk, Name idle, const Line& line,
+                                                   Name silentIdle)
+{
+    AudioSource* voice = GetFreeAudioSource();
+    if (!voice) {
+        return Make<SkeletonAnimationScenario>(SkeletonAnimationScenarioData{.SkeletonAnimation = who,
+                                                                             .Animation = std::move(talk),
+                                                                             .WaitForEnd = true,
+                                                                             .TransitionAnimationName = silentIdle});
+    }
+    return Make<SkeletonAnimationTalkScenario>(SkeletonAnimationTalkScenarioData{
+        .Character = who,
+        .TalkAnimation = std::move(talk),
+        .IdleAnimation = std::move(idle),
+        .Source = voice,
+        .Clip = ClipOf(line),
+        .ParentComponent = this,
+        .WaitForEnd = true,
+    });
 }
 
 Tween AnimalActionsRules::PointAtAnimal()

@@ -60,6 +60,11 @@ protected:
 
     /// Null when all are playing.
     AudioSource* GetFreeAudioSource() const;
+    /// An animal says `line` on a free voice, looping `talk` while it is heard and `idle` after it, and the run lasts
+    /// as long as the line. With every voice busy the line is left out: `talk` plays once, and then `silentIdle` loops,
+    /// or, if that is empty, the animal stays as `talk` leaves it.
+    IGameScenario* TalkOnFreeVoice(SkeletonRenderer* who, AnimationId talk, Name idle, const Line& line,
+                                   Name silentIdle = {});
     /// The finger goes, and the idle seconds count again from the next frame.
     void RestartHints();
 

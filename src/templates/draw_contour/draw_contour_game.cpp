@@ -143,6 +143,15 @@ void DrawContourRules::FinishContourIfDrawn()
     ToNextStep();
 }
 
+void DrawContourRules::AnswerTracedContour(DrawContourTask& task)
+{
+    ResetHelpers();
+    task.OnContourDrawn(CurrentDrawer);
+    StopDrawingAttempt();
+    PlayShortParticlesAtPoint(CurrentDrawer->GetNode()->Position());
+    PlayActionSound(ActionSound::RightAction);
+}
+
 DrawnLineSegment* DrawContourRules::GetDrawnSegment(ContourDrawer* drawer, Vec3 touch)
 {
     float distance = MinDrawDistance;

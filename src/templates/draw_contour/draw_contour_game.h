@@ -57,6 +57,9 @@ protected:
     void DrawLine(DrawnLineSegment* segment);
     /// Closes the current contour and goes on, if it is complete.
     void FinishContourIfDrawn();
+    /// For a derived `ToNextStep`: the current contour of `task` is traced. The hints start again, the task hears of
+    /// it, the attempt ends, and sparkles and the right sound mark it.
+    void AnswerTracedContour(DrawContourTask& task);
 
     foundation::PoolFactory* LinesPool = nullptr;
     /// Squared: how near to a dot a touch must begin.
@@ -91,6 +94,13 @@ protected:
     }
 
     TDrawTask* CurrentStep() const { return static_cast<TDrawTask*>(DrawContourRules::CurrentStep()); }
+    /// The task that has this contour, or null.
+    TDrawTask* TaskOf(const ContourDrawer* drawer)
+    {
+        const auto task = std::ranges::find_if(
+            DrawLineTasks, [drawer](const TDrawTask& each) { return std::ranges::count(each.Drawers(), drawer) > 0; });
+        return task == DrawLineTasks.end() ? nullptr : &*task;
+    }
 
     std::vector<TDrawTask> DrawLineTasks;
 

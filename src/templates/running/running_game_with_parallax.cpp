@@ -225,7 +225,7 @@ int ParallaxRunningRules::GetTrack(Vec2 point) const
         if (point.y > _trackOrigins[track].MinTrackY && point.y < _trackOrigins[track].MaxTrackY)
             return track;
     }
-    foundation::DevLog::Warning("Cartoon", "Unable to find correct track origin");
+    foundation::DevLog::Warning("RunningGame", "Unable to find correct track origin");
     return lanes::None;
 }
 

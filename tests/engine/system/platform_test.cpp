@@ -6,9 +6,12 @@
 #include "engine/platform/system_volume.h"
 #include "support/engine_test.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <csignal>
 
 namespace platform_test {
@@ -88,6 +91,29 @@ TEST_F(Platform, AFullDiskIsLoggedAndLeavesTheOldPreferencesWhole)
     EXPECT_THAT(Files::List(Home()), ElementsAre("preferences.json"));
     Relaunch();
     EXPECT_EQ(Preferences::GetString("name"), "old");
+}
+
+// Another program that keeps the folder locked keeps the write waiting, but not the frame; what changed meanwhile
+// lands after it, once the lock is let go.
+TEST(PreferencesOfTheGame, AFrameDoesNotWaitForTheirWriteAndTheNewestLandsLast)
+{
+    const TemporaryFolder home;
+    const std::string path = home.Path() + "/preferences.json";
+    {
+        const Runtime runtime({.HomeFolder = home.Path(), .InlineBackgroundWork = false});
+        const int folder = open(home.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_EQ(flock(folder, LOCK_EX), 0);
+        Preferences::SetString("name", "first");
+        const auto start = std::chrono::steady_clock::now();
+        Runtime::Step();
+        Preferences::SetString("name", "second");
+        Runtime::Step();
+        // The write waits up to 250 ms for the lock before it gives up.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+        EXPECT_FALSE(Files::Exists(path));
+        close(folder);
+    }
+    EXPECT_THAT(Files::Read(path).value_or(""), HasSubstr("second"));
 }
 
 TEST_F(Platform, NamesAndLinksNeverLeadOutOfAFolder)

@@ -73,38 +73,22 @@ class BearAnimalDancing : public templates::AnimalActionsGame<BearAnimalDancingG
         }});
     }
 
-    IGameScenario* WolfScenario() const
+    // With every voice busy they only move, and stand idle again after it.
+    IGameScenario* WolfScenario()
     {
-        return Calling(_wolf, AnimationWolf::Howl, AudioNames::WOLF_07, NameOf(AnimationWolf::Idle));
+        const Name idle = NameOf(AnimationWolf::Idle);
+        return TalkOnFreeVoice(_wolf, AnimationWolf::Howl, idle, AudioNames::WOLF_07, idle);
     }
 
-    IGameScenario* BearScenario() const
+    IGameScenario* BearScenario()
     {
-        return Calling(Data.Bear, AnimationBear::Growling_Steps, AudioNames::BEAR_05, NameOf(AnimationBear::Idle));
+        const Name idle = NameOf(AnimationBear::Idle);
+        return TalkOnFreeVoice(Data.Bear, AnimationBear::Growling_Steps, idle, AudioNames::BEAR_05, idle);
     }
 
     IGameScenario* BearcubsScenario()
     {
         return Make<CustomScenario>(CustomScenarioData{[this](Action next) { StartRoutine(Pyramid(next)); }});
-    }
-
-    /// Talks with the line on a free voice; with none free, only moves.
-    IGameScenario* Calling(SkeletonRenderer* who, AnimationId call, AudioNames line, Name idle) const
-    {
-        AudioSource* voice = GetFreeAudioSource();
-        if (!voice) {
-            return Make<CustomScenario>(
-                CustomScenarioData{[who, call, idle](Action next) { PlayAnimationOnce(who, call, idle, next); }});
-        }
-        return Make<SkeletonAnimationTalkScenario>(SkeletonAnimationTalkScenarioData{
-            .Character = who,
-            .TalkAnimation = call,
-            .IdleAnimation = idle,
-            .Source = voice,
-            .Clip = ClipOf(line),
-            .ParentComponent = const_cast<BearAnimalDancing*>(this),
-            .WaitForEnd = true,
-        });
     }
 
     Routine Pyramid(Action done)

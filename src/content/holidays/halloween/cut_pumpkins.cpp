@@ -79,24 +79,12 @@ void CutPumpkins::InitializeStep()
     CurrentDrawer = foundation::Feature::Some(current->Drawers());
 }
 
-CutPumpkinStep* CutPumpkins::StepOf(const ContourDrawer* drawer)
-{
-    const auto step = std::ranges::find_if(DrawLineTasks, [drawer](const CutPumpkinStep& pumpkin) {
-        return std::ranges::count(pumpkin.Drawers(), drawer) > 0;
-    });
-    return step == DrawLineTasks.end() ? nullptr : &*step;
-}
-
 void CutPumpkins::ToNextStep()
 {
-    CutPumpkinStep* step = StepOf(CurrentDrawer);
+    CutPumpkinStep* step = TaskOf(CurrentDrawer);
     if (!step)
         return;
-    ResetHelpers();
-    step->OnContourDrawn(CurrentDrawer);
-    StopDrawingAttempt();
-    PlayShortParticlesAtPoint(CurrentDrawer->GetNode()->Position());
-    PlayActionSound(ActionSound::RightAction);
+    AnswerTracedContour(*step);
     if (!step->AreAllContoursDrawn()) {
         CurrentDrawer = step->FirstUndrawn();
         return;

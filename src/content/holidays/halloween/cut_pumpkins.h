@@ -57,7 +57,6 @@ private:
     void CheckFields() const override;
 
     void PulseHelp(float value);
-    CutPumpkinStep* StepOf(const ContourDrawer* drawer);
     Routine AfterPumpkin(AudioNames speech, bool isLast);
 
     Node* _pumpkin = nullptr;

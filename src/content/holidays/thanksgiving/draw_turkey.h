@@ -73,16 +73,10 @@ private:
 
     void ToNextStep() override
     {
-        const auto task = std::ranges::find_if(DrawLineTasks, [this](const DrawTurkeyTask& candidate) {
-            return std::ranges::count(candidate.Drawers(), CurrentDrawer) > 0;
-        });
-        if (task == DrawLineTasks.end())
+        DrawTurkeyTask* task = TaskOf(CurrentDrawer);
+        if (!task)
             return;
-        ResetHelpers();
-        task->OnContourDrawn(CurrentDrawer);
-        StopDrawingAttempt();
-        PlayShortParticlesAtPoint(CurrentDrawer->GetNode()->Position());
-        PlayActionSound(ActionSound::RightAction);
+        AnswerTracedContour(*task);
         // The hints go on to the first outline that is still to draw.
         if (templates::ContourDrawer* next = NextUndrawn())
             CurrentDrawer = next;

@@ -223,12 +223,6 @@ private:
             steps[i].MoveFishToPoint(_groupPoints[i]->Position(), moved);
     }
 
-    void MisTap()
-    {
-        PlayIncorrectSound();
-        MisTapHelpInvoker.MisTap();
-    }
-
     void ResetHelpers()
     {
         MisTapHelpInvoker.Reset();

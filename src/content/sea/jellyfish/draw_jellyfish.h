@@ -79,13 +79,9 @@ private:
         DrawJellyfishTask* task = CurrentStep();
         if (!task)
             return;
-        ResetHelpers();
-        task->OnContourDrawn(CurrentDrawer);
+        AnswerTracedContour(*task);
         // Traced, it takes no more touches: the jellyfish inside it is painted next.
         CurrentDrawer->SetInteractive(false);
-        StopDrawingAttempt();
-        PlayShortParticlesAtPoint(CurrentDrawer->GetNode()->Position());
-        PlayActionSound(ActionSound::RightAction);
         if (task->AreAllContoursDrawn())
             AdvanceSteps();
     }

@@ -126,19 +126,6 @@ private:
         After(2, [this] { GameOver(); });
     }
 
-    void MisTap()
-    {
-        PlayIncorrectSound();
-        MisTapHelpInvoker.MisTap();
-    }
-
-    void ResetHelpers()
-    {
-        MisTapHelpInvoker.Reset();
-        HideFinger();
-        TimeHelpInvoker.Reset();
-    }
-
     void PulseHelp()
     {
         for (Node* thing : Current().Things)

@@ -185,19 +185,6 @@ private:
         After(2, [this] { GameOver(); });
     }
 
-    void MisTap()
-    {
-        PlayIncorrectSound();
-        MisTapHelpInvoker.MisTap();
-    }
-
-    void ResetHelpers()
-    {
-        MisTapHelpInvoker.Reset();
-        HideFinger();
-        TimeHelpInvoker.Reset();
-    }
-
     void SwingJellyfishes() const
     {
         for (const ColoredJellyfish& jellyfish : _availableJellyfishes)

@@ -304,15 +304,10 @@ void DrawConstellation::OnDragHandler(const FingerHit& hit)
 
 void DrawConstellation::ToNextStep()
 {
-    const auto step = std::ranges::find_if(
-        DrawLineTasks, [this](const DrawConstellationStep& task) { return task.Holds(CurrentDrawer); });
-    if (step == DrawLineTasks.end())
+    DrawConstellationStep* step = TaskOf(CurrentDrawer);
+    if (!step)
         return;
-    ResetHelpers();
-    step->OnContourDrawn(CurrentDrawer);
-    StopDrawingAttempt();
-    PlayShortParticlesAtPoint(CurrentDrawer->GetNode()->Position());
-    PlayActionSound(ActionSound::RightAction);
+    AnswerTracedContour(*step);
     if (!step->AreAllContoursDrawn()) {
         const auto& drawers = step->Drawers();
         CurrentDrawer = *std::ranges::find_if(drawers, std::not_fn(&ContourDrawer::AreAllSegmentsDrawn));

@@ -15,38 +15,20 @@ void OwlAnimalsDancingGame::OnInitialize()
         _animalActions.push_back({{frog->GetNode()}, [this, frog] { return FrogScenario(frog); }});
 }
 
-IGameScenario* OwlAnimalsDancingGame::Sing(SkeletonRenderer* who, AudioNames line, AnimationId talk, Name idle)
-{
-    AudioSource* voice = GetFreeAudioSource();
-    if (!voice) {
-        return Make<SkeletonAnimationScenario>(
-            SkeletonAnimationScenarioData{.SkeletonAnimation = who, .Animation = talk, .WaitForEnd = true});
-    }
-    return Make<SkeletonAnimationTalkScenario>(SkeletonAnimationTalkScenarioData{
-        .Character = who,
-        .TalkAnimation = talk,
-        .IdleAnimation = idle,
-        .Source = voice,
-        .Clip = ClipOf(line),
-        .ParentComponent = this,
-        .WaitForEnd = true,
-    });
-}
-
 IGameScenario* OwlAnimalsDancingGame::DeerScenario()
 {
-    return Sing(_deer, AudioNames::Deer_22, AnimationDeer::Horn, NameOf(AnimationDeer::Idle));
+    return TalkOnFreeVoice(_deer, AnimationDeer::Horn, NameOf(AnimationDeer::Idle), AudioNames::Deer_22);
 }
 
 IGameScenario* OwlAnimalsDancingGame::OwlScenario()
 {
-    return Sing(Data.Owl, AudioNames::OWL_OWL_22, AnimationOwl::Wings, NameOf(AnimationOwl::Sit));
+    return TalkOnFreeVoice(Data.Owl, AnimationOwl::Wings, NameOf(AnimationOwl::Sit), AudioNames::OWL_OWL_22);
 }
 
 IGameScenario* OwlAnimalsDancingGame::FrogScenario(SkeletonRenderer* frog)
 {
     SequenceScenarioData song;
-    song.Append(Sing(frog, AudioNames::OWL_FROG_22, AnimationFrog::Croaks, NameOf(AnimationFrog::Idle)))
+    song.Append(TalkOnFreeVoice(frog, AnimationFrog::Croaks, NameOf(AnimationFrog::Idle), AudioNames::OWL_FROG_22))
         .Append(Make<SkeletonAnimationScenario>(SkeletonAnimationScenarioData{
             .SkeletonAnimation = frog, .Animation = AnimationFrog::Dance, .WaitForEnd = true}))
         .Append(Make<SkeletonAnimationScenario>(SkeletonAnimationScenarioData{

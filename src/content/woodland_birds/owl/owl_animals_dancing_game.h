@@ -15,7 +15,7 @@ struct OwlAnimalsDancingGameData {
 };
 
 /// The animals' concert at night: a tapped deer, owl or frog sings its song, and a frog dances after it, until the
-/// time is up.
+/// time is up. When every voice is singing, an animal only moves, and keeps the pose that its move ends in.
 class OwlAnimalsDancingGame : public templates::AnimalActionsGame<OwlAnimalsDancingGameData> {
 private:
     void OnInitialize() override;
@@ -25,8 +25,6 @@ private:
     IGameScenario* DeerScenario();
     IGameScenario* OwlScenario();
     IGameScenario* FrogScenario(SkeletonRenderer* frog);
-    /// Sings on a free voice; when every voice is singing, the song is left out and the character only moves.
-    IGameScenario* Sing(SkeletonRenderer* who, AudioNames line, AnimationId talk, Name idle);
 
     SkeletonRenderer* _deer = nullptr;
     std::vector<SkeletonRenderer*> _frogs;
