@@ -131,9 +131,22 @@ public:
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         _backdrop = GlesDevice::CreateTexture({1, 1});
-        _white = GlesDevice::CreateTexture({1, 1});
-        _unwritten.erase(_white);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &White);
+        // Made like the picture kept beneath, which is copied by the same program with the same state: the software
+        // renderer then compiles the code for both once, and not again in the first frame that copies from beneath.
+        constexpr GLsizei WhiteSide = 3;
+        const std::array<Pixel, WhiteSide* WhiteSide> white = [] {
+            std::array<Pixel, WhiteSide * WhiteSide> pixels{};
+            pixels.fill(White);
+            return pixels;
+        }();
+        glGenTextures(1, &_white);
+        glBindTexture(GL_TEXTURE_2D, _white);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, WhiteSide, WhiteSide);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, WhiteSide, WhiteSide, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
 
         // Every program now, while the heap is small, and none in the middle of a story: the driver's compiler can
         // then let go of what it keeps for the next one, some 6.5 MB of tables. A driver that cannot draw says so now.
