@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -159,12 +161,23 @@ private:
 
     explicit Node(std::string name);
 
+    /// Searches ask this of every component on their way. Nothing derives from a final class, so its exact type is
+    /// all there is to compare, which is much quicker than a cast that walks the component's bases.
+    template <class T>
+    static T* CastTo(Entity& component)
+    {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Entity, T>)
+            return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+        else
+            return dynamic_cast<T*>(&component);
+    }
+
     template <class T>
     T* First(Reach reach, Inactive inactive) const
     {
         T* found = nullptr;
         const Visitor keep = [](Entity& component, void* result) {
-            return (*static_cast<T**>(result) = dynamic_cast<T*>(&component)) != nullptr;
+            return (*static_cast<T**>(result) = CastTo<T>(component)) != nullptr;
         };
         Search(reach, inactive, keep, &found);
         return found;
@@ -175,7 +188,7 @@ private:
     {
         std::vector<T*> found;
         const Visitor collect = [](Entity& component, void* result) {
-            if (T* match = dynamic_cast<T*>(&component))
+            if (T* match = CastTo<T>(component))
                 static_cast<std::vector<T*>*>(result)->push_back(match);
             return false;
         };

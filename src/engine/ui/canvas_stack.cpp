@@ -101,33 +101,62 @@ void CanvasStack::Draw(DrawList& list)
     list.SetOpacity(1);
 }
 
+std::uint8_t CanvasStack::KindOf(const Component& component)
+{
+    // A component's class never changes, and the walk meets the same ones in every picture: each is cast once.
+    const EntityId id = component.Id();
+    if (_kinds.size() <= id.Slot)
+        _kinds.resize(id.Slot + 1);
+    KnownKind& known = _kinds[id.Slot];
+    if (known.Bits != 0 && known.Generation == id.Generation)
+        return known.Bits;
+    std::uint8_t bits = IsKnown;
+    const auto mark = [&](bool is, KindBit bit) { bits |= is ? bit : 0; };
+    mark(AsExactly<RectTransform>(component) != nullptr, IsRectTransform);
+    mark(AsExactly<Canvas>(component) != nullptr, IsCanvas);
+    mark(AsExactly<CanvasGroup>(component) != nullptr, IsGroup);
+    mark(AsExactly<ClipArea>(component) != nullptr, IsClip);
+    mark(dynamic_cast<const Control*>(&component) != nullptr, IsControl);
+    mark(dynamic_cast<const Graphic*>(&component) != nullptr, IsGraphic);
+    mark(dynamic_cast<const Renderer*>(&component) != nullptr, IsRenderer);
+    known = {id.Generation, bits};
+    return bits;
+}
+
 void CanvasStack::CollectTree(const Node& node, Item inherited)
 {
     const ClipArea* clip = nullptr;
     for (const auto& component : node.Components()) {
-        if (!component->IsAlive() || AsExactly<RectTransform>(*component))
+        if (!component->IsAlive())
+            continue;
+        const std::uint8_t kind = KindOf(*component);
+        if ((kind & IsRectTransform) != 0)
             continue;
         if (!component->IsEnabled()) {
-            if (AsExactly<Canvas>(*component))
+            if ((kind & IsCanvas) != 0)
                 return;
-        } else if (const auto* group = AsExactly<CanvasGroup>(*component)) {
-            inherited.Opacity *= group->Alpha();
-            inherited.TakesHits &= group->TakesHits();
-        } else if (const auto* area = AsExactly<ClipArea>(*component)) {
-            clip = area;
-        } else if (const auto* control = dynamic_cast<const Control*>(component.get())) {
-            inherited.Opacity *= control->Opacity();
+        } else if ((kind & IsGroup) != 0) {
+            const auto& group = static_cast<const CanvasGroup&>(*component);
+            inherited.Opacity *= group.Alpha();
+            inherited.TakesHits &= group.TakesHits();
+        } else if ((kind & IsClip) != 0) {
+            clip = static_cast<const ClipArea*>(component.get());
+        } else if ((kind & IsControl) != 0) {
+            inherited.Opacity *= static_cast<const Control&>(*component).Opacity();
         }
     }
     if (inherited.Opacity <= 0)
         return;
 
     for (const auto& component : node.Components()) {
-        if (!component->IsAlive() || AsExactly<RectTransform>(*component))
+        if (!component->IsAlive())
+            continue;
+        const std::uint8_t kind = KindOf(*component);
+        if ((kind & IsRectTransform) != 0)
             continue;
         Item item = inherited;
-        item.Own = component->IsEnabled() ? dynamic_cast<Graphic*>(component.get()) : nullptr;
-        item.Guest = item.Own ? nullptr : dynamic_cast<Renderer*>(component.get());
+        item.Own = component->IsEnabled() && (kind & IsGraphic) != 0 ? static_cast<Graphic*>(component.get()) : nullptr;
+        item.Guest = !item.Own && (kind & IsRenderer) != 0 ? static_cast<Renderer*>(component.get()) : nullptr;
         if (item.Own || item.Guest)
             _items.push_back(item);
     }

@@ -34,11 +34,30 @@ private:
     void Prepare() override;
     bool Holds(const Node& node) const override;
     void Draw(DrawList& list) override;
+    /// What the walk needs to know of a component's class, as bits.
+    enum KindBit : std::uint8_t {
+        IsKnown = 1,
+        IsRectTransform = 2,
+        IsCanvas = 4,
+        IsGroup = 8,
+        IsClip = 16,
+        IsControl = 32,
+        IsGraphic = 64,
+        IsRenderer = 128,
+    };
+    struct KnownKind {
+        std::uint32_t Generation = 0;
+        std::uint8_t Bits = 0;
+    };
+
     void CollectTree(const Node& node, Item inherited);
+    std::uint8_t KindOf(const Component& component);
 
     std::vector<Ref<Canvas>> _canvases;
     std::vector<Canvas*> _outermost;
     std::vector<Item> _items;
+    /// By the slot of each component's id.
+    std::vector<KnownKind> _kinds;
 };
 
 } // namespace engine
