@@ -1,5 +1,4 @@
 #include "engine/render/particle_system.h"
-#include "minigame/story/base_context.h"
 #include "templates/draw_contour/contour_drawer.h"
 #include "templates/draw_contour/draw_contour_game.h"
 #include "templates/example_test.h"
@@ -214,12 +213,8 @@ TEST_F(ContourTest, ATracedContourIsAnsweredInItsOwnTask)
           each: [[-5, 0], [0, 0], [5, 0]]
         Elsewhere: {HitCircle2D: , templates::ContourDrawer: {drawPoints: ./Dot*}, children: {Dot: {SpriteRenderer: , each: [[0, 1], [1, 0]]}}}
     )");
-    BaseContext context;
-    context.Validate();
-    auto* game = FindComponent<TracingGame>();
     int ends = 0;
-    game->Initialize({}, context.GetMiniGameData())->StartScenario([&] { ++ends; });
-    Step();
+    auto* game = StartGame<TracingGame>({}, [&] { ++ends; });
     const auto ring = [](int number) { return FindNode(fmt::format("Ring{}", number))->Attached<ContourDrawer>(); };
     EXPECT_EQ(game->TaskOf(ring(1)), &game->Task(0));
     EXPECT_EQ(game->TaskOf(ring(2)), &game->Task(0));

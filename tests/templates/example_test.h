@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "minigame/mini_game.h"
+#include "minigame/story/base_context.h"
 #include "support/engine_test.h"
 
 namespace tests {
@@ -20,6 +21,19 @@ protected:
     }
 
     static minigame::MiniGameBase* Game() { return engine::FindComponent<minigame::MiniGameBase>(); }
+
+    /// The scene's game of type `TGame`, given what a story would give it and started, a frame on; `ended` hears its
+    /// end.
+    template <class TGame>
+    static TGame* StartGame(typename TGame::GameData data = {}, engine::Action ended = {})
+    {
+        minigame::BaseContext context;
+        context.Validate();
+        auto* game = engine::FindComponent<TGame>();
+        game->Initialize(std::move(data), context.GetMiniGameData())->StartScenario(std::move(ended));
+        Step();
+        return game;
+    }
 
     static void Press(engine::Vec2 point)
     {

@@ -1,4 +1,3 @@
-#include "minigame/story/base_context.h"
 #include "templates/example_test.h"
 #include "templates/running/running_game.h"
 #include "templates/running/running_game_with_parallax.h"
@@ -65,11 +64,8 @@ protected:
     template <class TGame>
     static TGame* Start(typename TGame::GameData data = {})
     {
-        BaseContext context;
-        context.Validate();
-        auto* game = FindComponent<TGame>();
-        game->Initialize(data, context.GetMiniGameData())->StartScenario({});
-        Step(2);
+        auto* game = StartGame<TGame>(std::move(data));
+        Step();
         return game;
     }
 

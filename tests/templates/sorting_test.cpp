@@ -1,4 +1,3 @@
-#include "minigame/story/base_context.h"
 #include "templates/example_test.h"
 #include "templates/sorting/sorting_game.h"
 
@@ -99,12 +98,8 @@ TEST_F(SortingTest, ADerivedGameGetsItsOwnRecordsAndDecidesWhichStepIsOpen)
               - {speech: first, stepTasks: [{colour: red, taskObjects: Pencil1, sortingArea: Box}]}
               - {speech: then, stepTasks: [{colour: blue, model: Pencil2, sortingArea: Box}]}
     )");
-    BaseContext context;
-    context.Validate();
-    auto* game = FindComponent<PencilGame>();
     int completions = 0;
-    game->Initialize({}, context.GetMiniGameData())->StartScenario([&] { ++completions; });
-    Step();
+    auto* game = StartGame<PencilGame>({}, [&] { ++completions; });
 
     Carry({0, 0}, {5, 0});
     EXPECT_EQ(FindNode("Pencil2")->Position(), Vec3(0));
@@ -131,10 +126,7 @@ TEST_F(SortingTest, AThingOfALaterStepIsTakenEarlyUnlessOnlyTheCurrentStepIsOpen
                   - {{stepTasks: [{{taskObjects: Pencil2, sortingArea: Box}}]}}
         )",
                               game));
-        BaseContext context;
-        context.Validate();
-        FindComponent<StepByStepGame>()->Initialize({}, context.GetMiniGameData())->StartScenario([] {});
-        Step();
+        StartGame<StepByStepGame>();
         Node* later = FindNode("Pencil2");
 
         Carry({0, 0}, {5, 0});
