@@ -11,7 +11,6 @@
 #include "engine/platform/product.h"
 #include "engine/platform/single_copy.h"
 #include "engine/platform/window.h"
-#include "engine/render/backend/graphics_device.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 
@@ -48,32 +47,32 @@ void Play()
     // checked behind it, and each before its first entry is read; the window ends the game on the first damage found.
     // What every scene reads goes first, so that the first picture need not wait for it.
     Bundles::CheckInBackground(shared, [] { delivery::AssetBundleUsageManager::VerifyShippedBundles(); });
-    // Loading libraries is the longest wait before the first picture, and needs nothing of the game: the graphics
-    // driver loads while the window opens, then the network's library, which the first scene's services use, and the
-    // sound device's. A thread started meanwhile would wait for them, so this comes after the others.
+    // Opening the sound device and loading the network's library are long waits that need nothing of the game; the
+    // first scene needs both. A thread started while a library loads would wait for it, so this comes after the
+    // others. The graphics driver, the longest wait, loads once the window shows its first picture.
     std::promise<std::unique_ptr<AudioOutput>> sound;
     std::future<std::unique_ptr<AudioOutput>> soundDevice = sound.get_future();
     const std::jthread loading([&sound] {
-        LoadGlesDriver();
-        try {
-            Curl();
-        } catch (const std::exception&) {
-            // Said again where it is needed.
-        }
         try {
             sound.set_value(OpenSoundDevice());
         } catch (...) {
             sound.set_exception(std::current_exception());
         }
+        try {
+            Curl();
+        } catch (const std::exception&) {
+            // Said again where it is needed.
+        }
     });
     Window window(Product::Name);
-    if (const Sprite* icon = Assets::Find<Sprite>(Icon))
-        window.SetIcon(icon->GetTexture().Pixels());
     Host::Install(MakeDesktopHost());
     Audio::SetOutput(soundDevice.get());
-
     Scenes::LoadNow(FirstScene);
-    window.Run();
+    // The window's icon is read behind the first picture, for its bundle may still be being checked.
+    window.Run([&window] {
+        if (const Sprite* icon = Assets::Find<Sprite>(Icon))
+            window.SetIcon(icon->GetTexture().Pixels());
+    });
 }
 
 } // namespace

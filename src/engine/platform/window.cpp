@@ -8,6 +8,7 @@
 #include "engine/platform/display_errors.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/window_context.h"
 #include "engine/platform/window_covering.h"
 #include "engine/platform/window_parts.h"
 #include "engine/render/graphics.h"
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fmt/core.h>
+#include <string_view>
 #include <thread>
 
 namespace engine {
@@ -113,39 +115,82 @@ void Window::Open(const std::string& title)
 {
     ConnectDisplay(title);
 
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr plane : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
-        SDL_GL_SetAttribute(plane, 8);
-    // Masks bring a stencil of their own where they are drawn (see the graphics device).
-    for (const SDL_GLattr plane : {SDL_GL_DEPTH_SIZE, SDL_GL_STENCIL_SIZE})
-        SDL_GL_SetAttribute(plane, 0);
-
     // Any shape will do, for the game shows more of its world where the window leaves room. It keeps its shape when
     // the game turns upright, and stays hidden until there is a picture for it.
     const DisplayErrors displayErrors;
-    constexpr Uint32 Flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-    const Int2 size = RoomOnDisplay();
-    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, Flags);
-    _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
-    if (!_context)
-        FailWithoutGraphics();
+    // On X the window opens without the graphics driver, whose loading is the longest wait of a launch, and its first
+    // picture is painted by the processor; the driver's context comes after it.
+    _paintsFirst = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+    MakeWindow(title, _paintsFirst ? 0 : SDL_WINDOW_OPENGL);
     if (!displayErrors.First().empty()) {
         SDL_SetError("%s", displayErrors.First().c_str());
         FailWithoutGraphics();
     }
+    if (_paintsFirst)
+        Graphics::SetDevice(CreateSoftwareDevice());
+    else
+        OpenGraphics();
+}
 
+void Window::MakeWindow(const std::string& title, Uint32 graphics)
+{
+    constexpr Uint32 Flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    const Int2 size = RoomOnDisplay();
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               Flags | graphics);
+    if (!_window)
+        FailWithoutGraphics();
     SDL_SetWindowMinimumSize(_window, SmallestWindowSize.x, SmallestWindowSize.y);
     WatchCovering(_window);
-    SDL_GL_SetSwapInterval(1);
-    _parts = WindowParts::For(_window);
+}
+
+void Window::OpenGraphics()
+{
+    const DisplayErrors displayErrors;
+    if (_paintsFirst) {
+        try {
+            _windowContext = WindowContext::For(_window);
+        } catch (const std::exception& failure) {
+            SDL_SetError("%s", failure.what());
+            FailWithoutGraphics();
+        }
+        // Where the display offers no such context for the window that is open, it opens again, the usual way.
+        if (!_windowContext) {
+            const std::string title = SDL_GetWindowTitle(_window);
+            SDL_DestroyWindow(_window);
+            MakeWindow(title, SDL_WINDOW_OPENGL);
+            if (_wasShown)
+                SDL_ShowWindow(_window);
+        }
+        _paintsFirst = false;
+    }
+    if (!_windowContext) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        for (const SDL_GLattr plane : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+            SDL_GL_SetAttribute(plane, 8);
+        // Masks bring a stencil of their own where they are drawn (see the graphics device).
+        for (const SDL_GLattr plane : {SDL_GL_DEPTH_SIZE, SDL_GL_STENCIL_SIZE})
+            SDL_GL_SetAttribute(plane, 0);
+        _context = SDL_GL_CreateContext(_window);
+        if (!_context)
+            FailWithoutGraphics();
+        SDL_GL_SetSwapInterval(1);
+    }
+    if (!displayErrors.First().empty()) {
+        SDL_SetError("%s", displayErrors.First().c_str());
+        FailWithoutGraphics();
+    }
+    _parts = _windowContext ? _windowContext->Parts() : nullptr;
     Graphics::SetDevice(CreateGlesDevice(_parts ? WindowBuffer::Kept : WindowBuffer::Swapped));
 }
 
 void Window::Close()
 {
     Graphics::SetDevice(nullptr);
+    _parts.reset();
+    _windowContext.reset();
     if (_context)
         SDL_GL_DeleteContext(_context);
     if (_window)
@@ -164,8 +209,9 @@ void Window::SetIcon(Image icon)
     SDL_FreeSurface(surface);
 }
 
-void Window::Run()
+void Window::Run(const std::function<void()>& afterFirstPicture)
 {
+    _afterFirstPicture = afterFirstPicture;
     FramePacer pacer;
     while (!Application::IsQuitting()) {
         // Damage that the bundles' check found ends the game, in the words of the bundle's file.
@@ -190,8 +236,11 @@ void Window::Run()
         const int dueFrames = pacer.TakeDueFrames(WallClockSeconds());
         for (int frames = dueFrames; frames > 0 && !Application::IsQuitting(); --frames)
             Runtime::Step();
-        if (_mustShowAgain || (dueFrames > 0 && Calm::TakePicture()))
+        if (_mustShowAgain || (dueFrames > 0 && Calm::TakePicture())) {
             Present();
+            if (_wasShown)
+                AfterFirstPicture();
+        }
     }
 }
 
@@ -208,15 +257,32 @@ void Window::Present()
     const Int2 size = SizeInPixels();
     const bool isDrawn = Graphics::Draw(size, Calm::Pace());
     Calm::Moved(Graphics::FarthestMove());
+    if (_paintsFirst) {
+        // The processor's picture stays until the driver's first, which is drawn whole.
+        if (isDrawn)
+            ShowWithoutContext(_window, Graphics::ReadWindow());
+        OpenGraphics();
+        _mustShowAgain = true;
+        return;
+    }
     if (!isDrawn)
         return;
     // A window of a new size is shown by a swap, after which the driver gives the back buffer the new size too, and
     // it holds nothing that can be counted on until it is drawn whole again.
     if (_parts && size == std::exchange(_shownSize, size) && _parts->Show(Graphics::DrawnRegions()))
         return;
-    SDL_GL_SwapWindow(_window);
+    if (_windowContext)
+        _windowContext->Swap();
+    else
+        SDL_GL_SwapWindow(_window);
     if (_parts)
         Graphics::RedrawWhole();
+}
+
+void Window::AfterFirstPicture()
+{
+    if (_afterFirstPicture)
+        std::exchange(_afterFirstPicture, {})();
 }
 
 void Window::Handle(const SDL_Event& event)
@@ -315,7 +381,7 @@ void Window::ToggleFullScreen()
 Int2 Window::SizeInPixels() const
 {
     Int2 size;
-    SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+    SDL_GetWindowSizeInPixels(_window, &size.x, &size.y);
     return glm::max(size, 1);
 }
 

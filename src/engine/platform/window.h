@@ -2,6 +2,8 @@
 
 #include "engine/core/math.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,6 +13,7 @@ union SDL_Event;
 namespace engine {
 
 class Image;
+class WindowContext;
 class WindowParts;
 
 /// The game's window on a desktop: shows what is drawn, feeds `Input`, and keeps the frames to their pace.
@@ -31,13 +34,17 @@ public:
 
     void SetIcon(Image icon);
 
-    /// Runs frames until the window is closed or the game quits.
-    void Run();
+    /// Runs frames until the window is closed or the game quits; `afterFirstPicture` once it has shown its first.
+    void Run(const std::function<void()>& afterFirstPicture = {});
 
 private:
     void Open(const std::string& title);
+    void MakeWindow(const std::string& title, std::uint32_t graphics);
+    /// Waits for the graphics driver, where the window opened without it.
+    void OpenGraphics();
     void Close();
     void Present();
+    void AfterFirstPicture();
     void Handle(const SDL_Event& event);
     void HandleWindowChange(const SDL_Event& event);
     void HandleKey(const SDL_Event& event);
@@ -50,6 +57,10 @@ private:
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    std::unique_ptr<WindowContext> _windowContext;
+    /// Until its first picture, which the processor paints, is shown.
+    bool _paintsFirst = false;
+    std::function<void()> _afterFirstPicture;
     bool _wasShown = false;
     /// Wholly behind other windows.
     bool _isCovered = false;

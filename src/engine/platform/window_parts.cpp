@@ -4,7 +4,9 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib.h>
+#endif
 #include <cstdint>
 #include <glm/common.hpp>
 #include <string_view>
@@ -88,23 +90,23 @@ void JoinParts(std::span<const PixelRect> parts, std::vector<PixelRect>& joined)
     }
 }
 
-std::unique_ptr<WindowParts> WindowParts::For(SDL_Window* window)
+std::unique_ptr<WindowParts> WindowParts::For(void* display, unsigned long window,
+                                              const std::function<void*(const char*)>& lookUp)
 {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!IsSoftwareDrawing() || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
-        return nullptr;
-    Display* display = info.info.x11.display;
+    auto* connection = static_cast<Display*>(display);
     using QueryExtensions = const char* (*)(Display*, int);
-    const auto query = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
-    const auto copy = reinterpret_cast<CopiedParts::CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-    const char* extensions = query ? query(display, DefaultScreen(display)) : nullptr;
-    if (!copy || !extensions || std::string_view(extensions).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
+    const auto query = reinterpret_cast<QueryExtensions>(lookUp("glXQueryExtensionsString"));
+    const auto copy = reinterpret_cast<CopiedParts::CopySubBuffer>(lookUp("glXCopySubBufferMESA"));
+    const char* extensions = query ? query(connection, DefaultScreen(connection)) : nullptr;
+    if (!IsSoftwareDrawing() || !copy || !extensions ||
+        std::string_view(extensions).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
         return nullptr;
-    return std::make_unique<CopiedParts>(display, info.info.x11.window, copy);
+    return std::make_unique<CopiedParts>(connection, window, copy);
 #else
+    (void)display;
     (void)window;
+    (void)lookUp;
     return nullptr;
 #endif
 }

@@ -2,11 +2,10 @@
 
 #include "engine/render/backend/graphics_device.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
-
-struct SDL_Window;
 
 namespace engine {
 
@@ -16,8 +15,9 @@ namespace engine {
 class WindowParts {
 public:
     /// Nothing where the display cannot, or where drawing is done by a graphics processor. Needs the window's context
-    /// current.
-    static std::unique_ptr<WindowParts> For(SDL_Window* window);
+    /// current; `lookUp` finds the context's functions by name. The display is X's, and the window one of its.
+    static std::unique_ptr<WindowParts> For(void* display, unsigned long window,
+                                            const std::function<void*(const char*)>& lookUp);
     virtual ~WindowParts() = default;
 
     /// Copies these parts of the back buffer to the window, and waits until the display has taken them. False when it

@@ -833,13 +833,6 @@ std::unique_ptr<GraphicsDevice> CreateGlesDevice(WindowBuffer buffer)
     return std::make_unique<GlesDevice>(buffer);
 }
 
-void LoadGlesDriver()
-{
-    // The same driver that a window's context runs, for the same graphics card.
-    if (const EGLDisplay display = OffscreenDisplay(); display != EGL_NO_DISPLAY)
-        eglInitialize(display, nullptr, nullptr);
-}
-
 std::unique_ptr<GraphicsDevice> CreateOffscreenDevice(WindowBuffer buffer)
 {
     MakeOffscreenContextCurrent();

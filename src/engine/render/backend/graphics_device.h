@@ -132,13 +132,14 @@ enum class WindowBuffer {
 
 /// Accepts everything and draws nothing.
 std::unique_ptr<GraphicsDevice> CreateNullDevice();
+/// Draws on the processor what the simplest frames hold, pictures and fills without masks, into a picture that
+/// `ReadWindow` gives; `Draw` is false for a frame with anything else in it. The window shows its first picture with it
+/// while the graphics driver is still loading.
+std::unique_ptr<GraphicsDevice> CreateSoftwareDevice();
 /// Draws with the OpenGL ES 3 context that is current, which must outlive it.
 std::unique_ptr<GraphicsDevice> CreateGlesDevice(WindowBuffer buffer = WindowBuffer::Swapped);
 /// Draws with an OpenGL ES 3 context of its own that needs no display, into a target that stands for the window's
 /// buffer. Throws when there is no such driver.
 std::unique_ptr<GraphicsDevice> CreateOffscreenDevice(WindowBuffer buffer = WindowBuffer::Swapped);
 
-/// Loads the OpenGL ES driver where it can be reached without a display, so that a window's context made meanwhile or
-/// later, on another thread, finds its code loaded. It stays loaded. Does nothing where there is no such driver.
-void LoadGlesDriver();
 } // namespace engine
