@@ -12,6 +12,7 @@
 #include "engine/platform/folders.h"
 #include "engine/platform/host.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/ui.h"
 #include "engine/video/video_player.h"
 
@@ -57,6 +58,40 @@ TEST_F(StartScene, TheFirstLaunchIsUprightAndLaterOnesAreNot)
         EXPECT_TRUE(FindComponent<GameStructureContainer>());
         ProfileManager::CurrentProfile()->SetLoggedIn(true);
     }
+}
+
+/// The window shows it before the graphics driver has loaded: the game's name on the sky, painted by the processor
+/// as the device then draws it.
+TEST_F(StartScene, OpensOnItsNameWhichTheProcessorPaintsAsTheGraphicsDeviceDrawsIt)
+{
+    const auto firstPicture = [this](std::unique_ptr<GraphicsDevice> device) {
+        Restart();
+        Graphics::SetDevice(std::move(device));
+        Launch();
+        Step();
+        EXPECT_TRUE(Graphics::Draw({1280, 720}));
+        Image picture = Graphics::ReadWindow();
+        Graphics::SetDevice(nullptr);
+        return picture;
+    };
+    const Image painted = firstPicture(CreateSoftwareDevice());
+    const Image drawn = firstPicture(CreateOffscreenDevice());
+    ASSERT_EQ(painted.Width(), drawn.Width());
+    ASSERT_EQ(painted.Height(), drawn.Height());
+    // The cover is the sky's colour, and the name stands out of it.
+    constexpr Pixel Sky{0xbf, 0xe6, 0xfb, 0xff};
+    int farthestFromSky = 0;
+    int largestDifference = 0;
+    for (std::size_t i = 0; i < painted.Pixels().size(); ++i) {
+        const Pixel a = painted.Pixels()[i];
+        const Pixel b = drawn.Pixels()[i];
+        farthestFromSky =
+            std::max({farthestFromSky, std::abs(a.R - Sky.R), std::abs(a.G - Sky.G), std::abs(a.B - Sky.B)});
+        largestDifference =
+            std::max({largestDifference, std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)});
+    }
+    EXPECT_GT(farthestFromSky, 100);
+    EXPECT_LE(largestDifference, 2);
 }
 
 TEST_F(StartScene, TheIntroCanBeSkippedOnceTheButtonHasAppeared)

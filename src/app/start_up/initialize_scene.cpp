@@ -82,6 +82,7 @@ class InitializeScene final : public Component {
         _startInitializationTime = Time::Now();
         _opening = Sequence(this)
                        .Append(TweenFade(_fader, 0, CoverOpeningTime))
+                       .Join(TweenFade(_faderLogo, 0, CoverOpeningTime))
                        .Join(TweenVolume(_audioPlayer, _targetAudioVolume, SoundRisingTime));
     }
 
