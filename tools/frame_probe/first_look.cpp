@@ -1,8 +1,8 @@
-// Times the first picture of any program from outside it: launches the command, then looks at the whole X screen
-// every 10 ms, and prints the milliseconds until more than 50 colours that were not there before have appeared inside
-// a window that the launch opened. The frame that a window manager draws around a new window, its title and buttons,
-// is no picture of the program's, and does not count. It measures our game and other programs the same way, where the
-// frame probe can only time ours from inside.
+// Times the first picture of any program from outside it: launches the command, then looks every 2 ms at the windows
+// that the launch opened, and prints the milliseconds until the look that first found more than 50 colours in them
+// that were not there before, counted from the moment it was asked for. The frame that a window manager draws around
+// a new window, its title and buttons, is no picture of the program's, and does not count. It measures our game and
+// other programs the same way, where the frame probe can only time ours from inside.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -20,7 +20,7 @@ namespace {
 
 constexpr int ColoursOfAPicture = 50;
 constexpr int Stride = 3;
-constexpr auto Interval = std::chrono::milliseconds(10);
+constexpr auto Interval = std::chrono::milliseconds(2);
 constexpr auto GiveUp = std::chrono::seconds(60);
 
 struct ImageDeleter {
@@ -115,19 +115,25 @@ std::vector<Area> NewWindowAreas(Display* display, Window root, const std::vecto
 }
 
 /// Colours in the areas that differ from the screen before the launch, counted up to one more than a picture needs.
-int NewColours(XImage* now, XImage* before, const std::vector<Area>& areas)
+/// Only the areas are read from the display, which reads them as the request comes.
+int NewColours(Display* display, Window root, XImage* before, const std::vector<Area>& areas)
 {
     std::vector<unsigned long> colours;
-    for (const Area& area : areas)
+    for (const Area& area : areas) {
+        const Image now(XGetImage(display, root, area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top,
+                                  AllPlanes, ZPixmap));
+        if (!now)
+            continue;
         for (int y = area.Top; y < area.Bottom; y += Stride)
             for (int x = area.Left; x < area.Right; x += Stride) {
-                const unsigned long pixel = XGetPixel(now, x, y);
+                const unsigned long pixel = XGetPixel(now.get(), x - area.Left, y - area.Top);
                 if (pixel == XGetPixel(before, x, y) || std::ranges::find(colours, pixel) != colours.end())
                     continue;
                 colours.push_back(pixel);
                 if (colours.size() > ColoursOfAPicture)
                     return static_cast<int>(colours.size());
             }
+    }
     return static_cast<int>(colours.size());
 }
 
@@ -168,9 +174,9 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     while (std::chrono::steady_clock::now() - start < GiveUp) {
         const std::vector<Area> areas = NewWindowAreas(display, root, windowsBefore, state, size);
-        const Image now = TakeScreen(display, root, size);
-        if (!areas.empty() && NewColours(now.get(), before.get(), areas) > ColoursOfAPicture) {
-            const auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
+        const auto looked = std::chrono::steady_clock::now();
+        if (!areas.empty() && NewColours(display, root, before.get(), areas) > ColoursOfAPicture) {
+            const auto elapsed = std::chrono::duration<double, std::milli>(looked - start);
             std::printf("first picture %.0f ms\n", elapsed.count());
             return 0;
         }
