@@ -190,7 +190,7 @@ std::unique_ptr<WindowContext> WindowContext::For(SDL_Window* sdlWindow)
     return std::make_unique<GlxContext>(*glx, *window, context);
 }
 
-bool ShowWithoutContext(SDL_Window* sdlWindow, const Image& picture)
+bool ShowWithoutContext(SDL_Window* sdlWindow, Image picture)
 {
     const std::optional<XWindow> window = XWindowOf(sdlWindow);
     XWindowAttributes attributes;
@@ -203,26 +203,25 @@ bool ShowWithoutContext(SDL_Window* sdlWindow, const Image& picture)
         visual->green_mask != 0xff00 || visual->blue_mask != 0xff)
         return false;
 
-    const int width = picture.Width();
-    const int height = picture.Height();
-    std::vector<std::uint32_t> rows(static_cast<std::size_t>(width) * height);
-    const std::uint32_t opaque = attributes.depth == 32 ? 0xff000000u : 0;
-    for (int y = 0; y < height; ++y) {
-        std::uint32_t* row = &rows[static_cast<std::size_t>(height - 1 - y) * width];
-        for (int x = 0; x < width; ++x) {
-            const Pixel pixel = picture.At(x, y);
-            row[x] = opaque | std::uint32_t{pixel.R} << 16 | std::uint32_t{pixel.G} << 8 | pixel.B;
-        }
-    }
     const DisplayErrors errors;
-    XImage* image = XCreateImage(window->Connection, attributes.visual, attributes.depth, ZPixmap, 0,
-                                 reinterpret_cast<char*>(rows.data()), width, height, 32, 0);
+    XImage* image =
+        XCreateImage(window->Connection, attributes.visual, attributes.depth, ZPixmap, 0,
+                     reinterpret_cast<char*>(picture.Pixels().data()), picture.Width(), picture.Height(), 32, 0);
     if (!image)
         return false;
+    // The display's rows go from the top, in pixels of four bytes in its order: made so in the picture's own memory,
+    // for fresh memory of a window's size costs more to come by than to fill.
+    picture.FlipVertically();
+    const std::uint8_t opaque = attributes.depth == 32 ? UINT8_MAX : 0;
+    const bool lowFirst = image->byte_order == LSBFirst;
+    for (Pixel& pixel : picture.Pixels())
+        pixel = lowFirst ? Pixel{pixel.B, pixel.G, pixel.R, opaque} : Pixel{opaque, pixel.R, pixel.G, pixel.B};
+    const int width = picture.Width();
+    const int height = picture.Height();
     const GC context = XCreateGC(window->Connection, window->Id, 0, nullptr);
     XPutImage(window->Connection, window->Id, context, image, 0, 0, 0, 0, width, height);
     XFreeGC(window->Connection, context);
-    // The pixels are ours.
+    // The pixels are the picture's.
     image->data = nullptr;
     XDestroyImage(image);
     XSync(window->Connection, False);
@@ -236,7 +235,7 @@ std::unique_ptr<WindowContext> WindowContext::For(SDL_Window*)
     return nullptr;
 }
 
-bool ShowWithoutContext(SDL_Window*, const Image&)
+bool ShowWithoutContext(SDL_Window*, Image)
 {
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/window_parts.h"
+#include "engine/render/image.h"
 
 #include <memory>
 
@@ -25,6 +26,6 @@ public:
 
 /// Shows a picture in a window that has no graphics context yet, its lower left corner at the window's; the colours
 /// are taken as opaque. False where the display cannot show it so.
-bool ShowWithoutContext(SDL_Window* window, const Image& picture);
+bool ShowWithoutContext(SDL_Window* window, Image picture);
 
 } // namespace engine
