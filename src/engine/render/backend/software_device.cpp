@@ -1,5 +1,7 @@
 #include "engine/render/backend/graphics_device.h"
 
+#include "engine/core/math.h"
+
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -7,19 +9,8 @@
 namespace engine {
 namespace {
 
-struct Colour {
-    float R = 0;
-    float G = 0;
-    float B = 0;
-    float A = 0;
-};
-
-Colour Times(const Colour& a, const Colour& b)
-{
-    return {a.R * b.R, a.G * b.G, a.B * b.B, a.A * b.A};
-}
-
-Colour FromPixel(Pixel pixel)
+/// The device's colours are premultiplied, and so are these.
+Color FromPixel(Pixel pixel)
 {
     constexpr float Unit = 1.0f / 255;
     return {pixel.R * Unit, pixel.G * Unit, pixel.B * Unit, pixel.A * Unit};
@@ -31,9 +22,9 @@ std::uint8_t Level(float value)
     return static_cast<std::uint8_t>(std::clamp(std::nearbyint(value * 255), 0.0f, 255.0f));
 }
 
-Pixel ToPixel(const Colour& colour)
+Pixel ToPixel(const Color& color)
 {
-    return {Level(colour.R), Level(colour.G), Level(colour.B), Level(colour.A)};
+    return {Level(color.r), Level(color.g), Level(color.b), Level(color.a)};
 }
 
 /// Premultiplied, as the device's textures hold them; lower left first.
@@ -44,7 +35,7 @@ struct Texels {
     const Pixel& At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Size.x + x]; }
 
     /// Filtered linearly between the four nearest texels, clamped at the edges.
-    Colour Sample(glm::vec2 uv) const
+    Color Sample(glm::vec2 uv) const
     {
         const glm::vec2 at = uv * glm::vec2(Size) - 0.5f;
         const glm::vec2 low = glm::floor(at);
@@ -55,12 +46,9 @@ struct Texels {
         const int x1 = clampX(static_cast<int>(low.x) + 1);
         const int y0 = clampY(static_cast<int>(low.y));
         const int y1 = clampY(static_cast<int>(low.y) + 1);
-        const auto mix = [](const Colour& a, const Colour& b, float t) {
-            return Colour{a.R + (b.R - a.R) * t, a.G + (b.G - a.G) * t, a.B + (b.B - a.B) * t, a.A + (b.A - a.A) * t};
-        };
-        const Colour below = mix(FromPixel(At(x0, y0)), FromPixel(At(x1, y0)), weight.x);
-        const Colour above = mix(FromPixel(At(x0, y1)), FromPixel(At(x1, y1)), weight.x);
-        return mix(below, above, weight.y);
+        const Color below = Extrapolate(FromPixel(At(x0, y0)), FromPixel(At(x1, y0)), weight.x);
+        const Color above = Extrapolate(FromPixel(At(x0, y1)), FromPixel(At(x1, y1)), weight.x);
+        return Extrapolate(below, above, weight.y);
     }
 
     /// The one colour that every texel sampled within these bounds has, if they all have one.
@@ -167,30 +155,23 @@ private:
         if (area(first) + area(first + 3) != size.x * size.y || area(first) == 0 || area(first + 3) == 0)
             return false;
         const std::optional<Pixel> texel = texels.OneColourWithin(uvLow, uvHigh);
-        return texel && Shade(call.State, Times(FromPixel(*texel), FromPixel(one.Tint))).A >= 1;
+        return texel && Shade(call.State, FromPixel(*texel) * FromPixel(one.Tint)).a >= 1;
     }
 
     /// A colour as the program makes it of the texel and the tint.
-    static Colour Shade(const DrawState& state, const Colour& texel)
+    static Color Shade(const DrawState& state, const Color& texel)
     {
         if (state.Program != DeviceProgram::Fill)
             return texel;
         const glm::vec4& wash = state.Parameters[0];
         const float amount = std::clamp(wash.a, 0.0f, 1.0f);
-        const auto mix = [&](float from, float to) { return from + (to * texel.A - from) * amount; };
-        return {mix(texel.R, wash.r), mix(texel.G, wash.g), mix(texel.B, wash.b), texel.A};
+        const Color washed = Color{wash.r, wash.g, wash.b, 1} * texel.a;
+        return Extrapolate(texel, washed.WithAlpha(texel.a), amount);
     }
 
-    void Blend(Pixel& target, const Colour& source) const
+    void Blend(Pixel& target, const Color& source) const
     {
-        if (source.A >= 1) {
-            target = ToPixel(source);
-            return;
-        }
-        const Colour below = FromPixel(target);
-        const float keep = 1 - source.A;
-        target = ToPixel({source.R + below.R * keep, source.G + below.G * keep, source.B + below.B * keep,
-                          source.A + below.A * keep});
+        target = ToPixel(source.a >= 1 ? source : source + FromPixel(target) * (1 - source.a));
     }
 
     void PaintTriangle(const DrawState& state, const Texels& texels, std::array<const DeviceVertex*, 3> corner)
@@ -233,13 +214,13 @@ private:
         const int firstColumn = std::max(clipLow.x, static_cast<int>(std::floor(low.x)));
         const int lastColumn = std::min(clipHigh.x - 1, static_cast<int>(std::ceil(high.x)));
 
-        const Colour tint[3] = {FromPixel(corner[0]->Tint), FromPixel(corner[1]->Tint), FromPixel(corner[2]->Tint)};
-        std::optional<Colour> constant;
+        const Color tint[3] = {FromPixel(corner[0]->Tint), FromPixel(corner[1]->Tint), FromPixel(corner[2]->Tint)};
+        std::optional<Color> constant;
         if (corner[0]->Tint == corner[1]->Tint && corner[1]->Tint == corner[2]->Tint) {
             const glm::vec2 uvLow = glm::min(corner[0]->Uv, glm::min(corner[1]->Uv, corner[2]->Uv));
             const glm::vec2 uvHigh = glm::max(corner[0]->Uv, glm::max(corner[1]->Uv, corner[2]->Uv));
             if (const std::optional<Pixel> texel = texels.OneColourWithin(uvLow, uvHigh))
-                constant = Shade(state, Times(FromPixel(*texel), tint[0]));
+                constant = Shade(state, FromPixel(*texel) * tint[0]);
         }
 
         for (int y = firstRow; y <= lastRow; ++y) {
@@ -266,7 +247,7 @@ private:
             }
             Pixel* row = &_picture.At(0, y);
             if (constant) {
-                if (constant->A >= 1)
+                if (constant->a >= 1)
                     std::fill(row + from, row + std::max(from, to + 1), ToPixel(*constant));
                 else
                     for (int x = from; x <= to; ++x)
@@ -279,13 +260,8 @@ private:
                 for (int i = 0; i < 3; ++i)
                     weight[i] = std::max(0.0f, (edges[i].A * centre.x + edges[i].B * centre.y + edges[i].C) * perArea);
                 const glm::vec2 uv = corner[0]->Uv * weight[0] + corner[1]->Uv * weight[1] + corner[2]->Uv * weight[2];
-                const Colour tinted{
-                    tint[0].R * weight[0] + tint[1].R * weight[1] + tint[2].R * weight[2],
-                    tint[0].G * weight[0] + tint[1].G * weight[1] + tint[2].G * weight[2],
-                    tint[0].B * weight[0] + tint[1].B * weight[1] + tint[2].B * weight[2],
-                    tint[0].A * weight[0] + tint[1].A * weight[1] + tint[2].A * weight[2],
-                };
-                Blend(row[x], Shade(state, Times(texels.Sample(uv), tinted)));
+                const Color tinted = tint[0] * weight[0] + tint[1] * weight[1] + tint[2] * weight[2];
+                Blend(row[x], Shade(state, texels.Sample(uv) * tinted));
             }
         }
     }
