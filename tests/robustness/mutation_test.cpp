@@ -230,14 +230,15 @@ TEST_F(Spoilt, ThousandsOfSocketRepliesLeaveTheClientAsking)
 
 TEST_F(Spoilt, BundleIsRefusedOrWhole)
 {
-    // In the smallest, most of the bytes are the zip file's own.
+    // In the smallest, most of the bytes are the zip file's own. A mounted bundle, once checked, is read as the game
+    // reads it.
     const std::string good = BuiltFile("bundles/animals.bundle");
     const std::string file = Home() + "/spoilt.bundle";
     const auto contentsOf = [&](const std::string& bytes) {
         Relaunch();
         Files::Write(file, bytes);
-        Bundles::Verify(file);
         Bundles::Mount("spoilt", file);
+        Bundles::Verify(file);
         std::map<std::string, std::string> contents;
         for (const std::string& entry : Bundles::List("", ""))
             contents[entry] = Bundles::Read(entry);

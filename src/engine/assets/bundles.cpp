@@ -3,6 +3,7 @@
 #include "engine/assets/asset.h"
 #include "engine/core/runtime.h"
 
+#include <algorithm>
 #include <atomic>
 #include <fcntl.h>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <thread>
 #include <unistd.h>
 #include <zip.h>
+#include <zlib.h>
 
 namespace engine {
 namespace {
@@ -75,11 +77,11 @@ public:
 
     std::string Read(zip_uint64_t index, size_t mostBytes) { return Read(index, Stat(index).size, mostBytes); }
 
-private:
     static constexpr size_t MaxEntrySize = size_t{256} << 20;
     /// Large enough that reading through costs no more than the checksum, small enough to stay in the cache.
     static constexpr size_t DrainChunk = size_t{128} << 10;
 
+private:
     zip_stat_t Stat(zip_uint64_t index)
     {
         zip_stat_t stat;
@@ -175,22 +177,39 @@ public:
     std::string Read(std::uint64_t entry, size_t mostBytes) { return Zip().Read(entry, mostBytes); }
 
     /// Reads every entry through, as `Bundles::Verify` does.
-    void CheckThrough() { Zip().ReadThrough({}); }
+    void CheckThrough()
+    {
+        if (CheckStoredEntries())
+            _isChecked = true;
+        else
+            Zip().ReadThrough({});
+    }
 
 private:
     static constexpr size_t EndSize = 22;
     static constexpr size_t EntrySize = 46;
     static constexpr std::uint32_t EndSignature = 0x06054b50;
     static constexpr std::uint32_t EntrySignature = 0x02014b50;
+    static constexpr size_t LocalHeaderSize = 30;
+    static constexpr std::uint32_t LocalSignature = 0x04034b50;
+    static constexpr size_t MaxEntrySize = ZipFile::MaxEntrySize;
+    static constexpr size_t DrainChunk = ZipFile::DrainChunk;
 
     /// Opens the file with libzip, once, and makes sure that it numbers the same entries by the same names.
     ZipFile& Zip()
     {
         std::call_once(_once, [this] {
             try {
-                // The check, where the game makes it, reads through the same file.
-                _zip = std::make_unique<ZipFile>(_path, _file, ZIP_CHECKCONS);
-                _file = -1;
+                // libzip's own thorough opening is wanted only where the file was not checked whole before.
+                const int own = fcntl(_file, F_DUPFD_CLOEXEC, 0);
+                if (own < 0)
+                    FailAsNoBundle(_path);
+                try {
+                    _zip = std::make_unique<ZipFile>(_path, own, _isChecked ? 0 : ZIP_CHECKCONS);
+                } catch (const ContentError&) {
+                    close(own);
+                    throw;
+                }
                 std::vector<std::string> names;
                 for (zip_int64_t i = 0, count = _zip->Count(); i < count; ++i)
                     names.push_back(_zip->NameOf(i));
@@ -231,6 +250,21 @@ private:
     /// None where the directory is of the larger form.
     std::optional<std::vector<std::string>> NamesInDirectory() const
     {
+        const std::optional<Directory> directory = SmallDirectory();
+        if (!directory)
+            return std::nullopt;
+        return NamesIn(directory->Bytes, directory->Count);
+    }
+
+    struct Directory {
+        std::string Bytes;
+        size_t Count = 0;
+        std::uint64_t Start = 0;
+    };
+
+    /// None where it is of the larger form.
+    std::optional<Directory> SmallDirectory() const
+    {
         struct stat info {};
         if (fstat(_file, &info) != 0 || static_cast<std::uint64_t>(info.st_size) < EndSize)
             FailAsNoBundle(_path);
@@ -250,10 +284,134 @@ private:
             if (Little16(end + 4) != 0 || Little16(end + 6) != 0 || Little16(end + 8) != count ||
                 std::uint64_t{start} + size > fileSize - tailSize + at)
                 FailAsNoBundle(_path);
-            return NamesIn(ReadAt(start, size), count);
+            return Directory{ReadAt(start, size), count, start};
         }
         FailAsNoBundle(_path);
     }
+
+    /// An entry as the directory gives it.
+    struct StoredEntry {
+        const char* InDirectory = nullptr;
+        std::string_view Name;
+        std::uint32_t Header = 0;
+        std::uint32_t Size = 0;
+    };
+
+    /// The thorough check of a bundle whose entries are stored as they are, which is how the bake writes them: each
+    /// entry's two headers agree, its bytes lie before the directory, its name stays inside the bundle and its checksum
+    /// is right, on several threads for a large file. libzip makes the same check some four times slower, for it reads
+    /// each header through its own layers. False, having found nothing wrong, for a file of another form (compressed
+    /// entries, extra fields, or the larger form of the directory), which libzip then checks.
+    bool CheckStoredEntries() const
+    {
+        const std::optional<Directory> directory = SmallDirectory();
+        if (!directory)
+            return false;
+        if (directory->Count == 0)
+            throw ContentError(fmt::format("{} is empty", _path));
+        std::vector<StoredEntry> entries;
+        entries.reserve(directory->Count);
+        const std::string& bytes = directory->Bytes;
+        for (size_t offset = 0; entries.size() < directory->Count;) {
+            const char* entry = bytes.data() + offset;
+            if (offset + EntrySize > bytes.size() || Little32(entry) != EntrySignature)
+                FailAsDamaged();
+            const std::uint16_t flags = Little16(entry + 8);
+            const std::uint16_t method = Little16(entry + 10);
+            const std::uint32_t size = Little32(entry + 24);
+            const std::uint32_t header = Little32(entry + 42);
+            const size_t nameSize = Little16(entry + 28);
+            const size_t next = offset + EntrySize + nameSize + Little16(entry + 30) + Little16(entry + 32);
+            // Encrypted entries, sizes given after the bytes, compressed ones, large ones, and any with extra fields
+            // or a comment: libzip's.
+            if ((flags & 0x9U) != 0 || method != 0 || size == UINT32_MAX || header == UINT32_MAX ||
+                next != offset + EntrySize + nameSize)
+                return false;
+            if (next > bytes.size() || Little32(entry + 20) != size || Little16(entry + 34) != 0 ||
+                size > MaxEntrySize || std::uint64_t{header} + LocalHeaderSize + nameSize > directory->Start)
+                FailAsDamaged();
+            const std::string_view name(entry + EntrySize, nameSize);
+            if (name.starts_with('/') || fmt::format("/{}/", name).find("/../") != std::string::npos)
+                throw ContentError(fmt::format("{} has an entry that leads outside it", _path));
+            entries.push_back({entry, name, header, size});
+            offset = next;
+        }
+        const std::optional<bool> areWhole = AreWhole(entries, directory->Start);
+        if (!areWhole)
+            return false;
+        if (!*areWhole)
+            FailAsDamaged();
+        return true;
+    }
+
+    /// Reads each entry's own header and its bytes: a thread for every eight megabytes or so, at most eight. None where
+    /// a header has extra fields.
+    std::optional<bool> AreWhole(const std::vector<StoredEntry>& entries, std::uint64_t directoryStart) const
+    {
+        std::uint64_t total = 0;
+        for (const StoredEntry& entry : entries)
+            total += entry.Size;
+        const size_t most = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
+        const size_t threads = std::clamp<size_t>(static_cast<size_t>(total >> 23), 1, most);
+        std::vector<size_t> firsts = {0};
+        for (std::uint64_t share = 0, i = 0; i < entries.size() && firsts.size() < threads; ++i) {
+            share += entries[i].Size;
+            if (share * threads >= total * firsts.size())
+                firsts.push_back(i + 1);
+        }
+        firsts.push_back(entries.size());
+        std::atomic<bool> isWhole = true;
+        std::atomic<bool> isOfOtherForm = false;
+        const auto checkPart = [&](size_t first, size_t end) {
+            std::string buffer(DrainChunk, '\0');
+            for (size_t i = first; i < end && isWhole && !isOfOtherForm; ++i) {
+                const std::optional<bool> whole = IsWhole(entries[i], directoryStart, buffer);
+                if (!whole)
+                    isOfOtherForm = true;
+                else if (!*whole)
+                    isWhole = false;
+            }
+        };
+        {
+            std::vector<std::jthread> helpers;
+            for (size_t part = 1; part + 1 < firsts.size(); ++part)
+                helpers.emplace_back(checkPart, firsts[part], firsts[part + 1]);
+            checkPart(firsts[0], firsts[1]);
+        }
+        if (isOfOtherForm)
+            return std::nullopt;
+        return isWhole;
+    }
+
+    /// None where its header has extra fields.
+    std::optional<bool> IsWhole(const StoredEntry& entry, std::uint64_t directoryStart, std::string& buffer) const
+    {
+        // Its own header says of it what the directory says: the version needed, flags, method, time, date,
+        // checksum, both sizes and the name.
+        const size_t headerSize = LocalHeaderSize + entry.Name.size();
+        if (pread(_file, buffer.data(), headerSize, entry.Header) != static_cast<ssize_t>(headerSize) ||
+            Little32(buffer.data()) != LocalSignature || buffer.compare(4, 22, entry.InDirectory + 6, 22) != 0 ||
+            Little16(buffer.data() + 26) != entry.Name.size() ||
+            buffer.compare(LocalHeaderSize, entry.Name.size(), entry.Name) != 0)
+            return false;
+        if (Little16(buffer.data() + 28) != 0)
+            return std::nullopt;
+        const std::uint64_t start = std::uint64_t{entry.Header} + headerSize;
+        if (start + entry.Size > directoryStart)
+            return false;
+        uLong checksum = crc32_z(0, nullptr, 0);
+        for (std::uint32_t done = 0; done < entry.Size;) {
+            const size_t chunk = std::min<size_t>(entry.Size - done, DrainChunk);
+            const ssize_t got = pread(_file, buffer.data(), chunk, static_cast<off_t>(start + done));
+            if (got <= 0)
+                return false;
+            checksum = crc32_z(checksum, reinterpret_cast<const Bytef*>(buffer.data()), static_cast<size_t>(got));
+            done += static_cast<std::uint32_t>(got);
+        }
+        return checksum == Little32(entry.InDirectory + 16);
+    }
+
+    [[noreturn]] void FailAsDamaged() const { throw ContentError(fmt::format("{} is damaged", _path)); }
 
     std::vector<std::string> NamesIn(const std::string& directory, size_t count) const
     {
@@ -278,17 +436,12 @@ private:
     std::once_flag _once;
     std::unique_ptr<ZipFile> _zip;
     std::exception_ptr _error;
+    /// Whether the whole file was checked here.
+    std::atomic<bool> _isChecked = false;
     size_t _namesCount = 0;
     /// Of the names read from the directory, to be compared with libzip's.
     std::optional<std::uint64_t> _namesDigest;
 };
-
-/// Reads every entry of a bundle file through, and so finds any that is damaged, which the index alone would not.
-void CheckThrough(const std::string& file, const EntryVisitor& visit)
-{
-    // Checksums do not cover the names; this compares the two copies that a zip file keeps of each.
-    ZipFile(file, ZIP_CHECKCONS).ReadThrough(visit);
-}
 
 /// The first damage that any check found, for the game to name before it goes on.
 struct Damage {
@@ -509,13 +662,14 @@ void Bundles::Verify(const std::string& file)
     BundleCheck* check = Runtime::Exists() ? State<MountedBundles>().CheckOf(path) : nullptr;
     if (check && std::filesystem::exists(path))
         return check->Ensure();
-    CheckThrough(file, {});
+    BundleFile(file).CheckThrough();
 }
 
 void Bundles::Verify(const std::string& file,
                      const std::function<void(const std::string& name, const std::string& bytes)>& visit)
 {
-    CheckThrough(file, visit);
+    // Checksums do not cover the names; libzip's thorough opening compares the two copies that a zip file keeps.
+    ZipFile(file, ZIP_CHECKCONS).ReadThrough(visit);
 }
 
 bool Bundles::Has(std::string_view entry)
