@@ -18,7 +18,10 @@ void Memory::ReturnLargeBlocksToTheSystem()
 {
     constexpr int LargeBlock = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, LargeBlock);
-    mallopt(M_TRIM_THRESHOLD, 4 * LargeBlock);
+    // The graphics driver's drawing keeps taking memory a little above what it freed, so the heap creeps up by some
+    // 4 MB a second: given back to the system at once, those pages were faulted in afresh every second (6,000 to
+    // 8,000 faults in 10 s at the idle menu, where this leaves some 500). Its peak stays where it was.
+    mallopt(M_TRIM_THRESHOLD, 32 * LargeBlock);
     // One heap for all threads: what the picture decoders freed is then taken again by the main thread, where a
     // heap of their own kept 5 to 7 MB that nothing else could use.
     mallopt(M_ARENA_MAX, 1);
