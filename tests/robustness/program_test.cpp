@@ -234,6 +234,24 @@ TEST_F(Program, IsPlayedByMouseWithoutSoundOrNetworkAndRemembersThroughAKill)
     EXPECT_THAT(Game->Output(), Not(HasSubstr("error")));
 }
 
+TEST_F(Program, ShowsItsWholePictureAfterTwoQuickResizes)
+{
+    Files::Write(Home() + "/tumo/data/ProfileProfile", R"({"IsLoggedIn":true})");
+    Launch();
+    ASSERT_TRUE(PlayUntil([&] { return ShowsMenu(); }));
+    WithWindow({"windowmove", "%1", "0", "0", "windowsize", "%1", "900", "700"});
+    ASSERT_TRUE(PlayUntil([&] { return HasWindowOf({900, 700}); }));
+    std::this_thread::sleep_for(1s);
+    // Wider than the menu's world, which ends at either side in the sky's colour, where the menu at rest changes
+    // nothing.
+    WithWindow({"windowsize", "%1", "1380", "500"});
+    ASSERT_TRUE(PlayUntil([&] { return HasWindowOf({1380, 500}); }));
+    // Its first pictures at that size.
+    std::this_thread::sleep_for(2s);
+    const auto isSky = [&](Int2 point) { return ColourAt(point).b > 200; };
+    EXPECT_TRUE(PlayUntil([&] { return isSky({5, 5}) && isSky({1375, 5}) && isSky({5, 150}) && isSky({1375, 150}); }));
+}
+
 // A parent opens the game again while it plays, and the child's progress must not be lost to the copy that ends last.
 TEST_F(Program, ASecondLaunchSaysThatTheGameIsOpenAndQuitsWithoutTouchingTheSaves)
 {

@@ -268,13 +268,18 @@ void Window::Present()
     if (!isDrawn)
         return;
     // A window of a new size is shown by a swap, after which the driver gives the back buffer the new size too, and
-    // it holds nothing that can be counted on until it is drawn whole again.
-    if (_parts && size == std::exchange(_shownSize, size) && _parts->Show(Graphics::DrawnRegions()))
+    // it holds nothing that can be counted on until it is drawn whole again. The driver's first copy of parts after
+    // that left a corner of the window black (as high as the height that the window lost, as wide as the tiles there
+    // that did not change again), so the picture drawn whole after it is swapped too.
+    if (size != std::exchange(_shownSize, size))
+        _swapsDue = 2;
+    if (_parts && _swapsDue == 0 && _parts->Show(Graphics::DrawnRegions()))
         return;
     if (_windowContext)
         _windowContext->Swap();
     else
         SDL_GL_SwapWindow(_window);
+    _swapsDue = std::max(_swapsDue - 1, 0);
     if (_parts)
         Graphics::RedrawWhole();
 }

@@ -69,6 +69,8 @@ private:
     /// Where the display shows a part of the picture at a time.
     std::unique_ptr<WindowParts> _parts;
     Int2 _shownSize{0};
+    /// Pictures still to be shown whole, by a swap, at the size shown.
+    int _swapsDue = 0;
 };
 
 } // namespace engine
