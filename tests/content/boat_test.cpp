@@ -1,5 +1,5 @@
 #include "content/episode_test.h"
-#include "content/transport_2/boat/fishing_game.h"
+#include "content/transport/boat/fishing_game.h"
 #include "engine/collision/collider.h"
 
 #include <fmt/ranges.h>

@@ -1,4 +1,4 @@
-#include "content/savanna_2/crocodile/clean_crocodiles_teeth.h"
+#include "content/savanna/crocodile/clean_crocodiles_teeth.h"
 #include "support/engine_test.h"
 
 namespace crocodile_teeth_test {

@@ -1,5 +1,5 @@
 #include "content/episode_test.h"
-#include "content/transport_2/helicopter/sort_helicopter_packages.h"
+#include "content/transport/helicopter/sort_helicopter_packages.h"
 
 #include <fmt/ranges.h>
 

@@ -1,0 +1,204 @@
+#include "content/savanna/hippopotamus/find_hippos_differences.h"
+
+#include "engine/tween/tweens.h"
+
+namespace content::hippopotamus {
+
+REGISTER_TYPE(HippoDifferenceObject);
+REGISTER_TYPE(FindHipposDifferences);
+
+void HippoDifferenceObject::OnFirstFrame()
+{
+    RingedDifferenceObject::OnFirstFrame();
+    for (toolkit::PulsableSpineBone& bone : _objectBones)
+        bone.Initialize();
+}
+
+void HippoDifferenceObject::Pulse()
+{
+    for (toolkit::PulsableSpineBone& bone : _objectBones)
+        bone.Pulse();
+}
+
+void HippoDifferenceObject::Hide() const
+{
+    constexpr float fadeSeconds = 1;
+    Tween last;
+    for (SpriteRenderer* dot : Outline())
+        last = TweenFade(dot, 0, fadeSeconds);
+    Node* node = GetNode();
+    last.OnComplete([node] { node->SetActive(false); });
+}
+
+void FindHipposDifferences::OnInitializeHelpers()
+{
+    MisTapHelpInvoker.ActionRegistration(3, [this] { Shine(); });
+    MisTapHelpInvoker.ActionRegistration(5, [this] { Pulsate(); });
+    MisTapHelpInvoker.ActionRegistration(9, [this] { Finger(); });
+    MisTapHelpInvoker.ActionRegistration(14, [this] { PlayTaskSound(); });
+    MisTapHelpInvoker.ActionRegistration(15, [this] { MisTapHelpInvoker.Reset(); });
+    TimeHelpInvoker.ActionRegistration(4, [this] { Shine(); });
+    TimeHelpInvoker.ActionRegistration(5, [this] { Pulsate(); });
+    TimeHelpInvoker.ActionRegistration(9, [this] { Finger(); });
+    TimeHelpInvoker.ActionRegistration(14, [this] {
+        PlayTaskSound();
+        TimeHelpInvoker.Reset();
+    });
+}
+
+void FindHipposDifferences::OnStartScenario()
+{
+    BaseInput.IsLock = true;
+    FindDifferencesGame::OnInitialize();
+    for (HippoDifferenceObject* object : FindObject)
+        object->SetInteractive(true);
+    for (size_t i = 0; i < _hippos.size() && i < _hipposPoints.size(); ++i) {
+        Node* hippo = _hippos[i]->GetNode();
+        hippo->SetPosition(_hipposPoints[i]->Position());
+        hippo->SetLocalScale(_hipposPoints[i]->LocalScale());
+        _hippos[i]->PlayLooped(_idleAnimationName);
+    }
+    StartRoutine(Tutorial());
+}
+
+Routine FindHipposDifferences::Tutorial()
+{
+    co_await Seconds(1);
+    for (const AudioNames line : _taskSoundsNames)
+        co_await Saying(line);
+    CurrentTaskSound = ClipOf(_taskHelperName);
+    _targetDifferencesCount = static_cast<int>(Steps.size());
+    if (_uiCounter && _targetDifferencesCount > 1)
+        _uiCounter->Show(_stepIndex, _targetDifferencesCount);
+    TimeHelpInvoker.Reset();
+    BaseInput.IsLock = false;
+}
+
+void FindHipposDifferences::BaseInput_OnFingerDown(const FingerHit& hit)
+{
+    if (BaseInput.IsLock)
+        return;
+    TimeHelpInvoker.Reset();
+    if (const Node* tapped = hit.Hit2D.GetNode()) {
+        auto* object = tapped->Attached<HippoDifferenceObject>();
+        // Only a difference still to be found counts: one of another picture pair has no step here.
+        if (object && FindStep(object)) {
+            ResetHelpers();
+            PlayShortParticlesAtPoint(hit.Point());
+            return RightClick(object);
+        }
+        if (std::ranges::any_of(_hippos,
+                                [tapped](const SkeletonRenderer* hippo) { return hippo->GetNode() == tapped; }))
+            PlayHipposAnimation(_wrongChoiseAnimationName, _idleAnimationName);
+    }
+    MisTap();
+}
+
+void FindHipposDifferences::RightClick(HippoDifferenceObject* object)
+{
+    Step* step = FindStep(object);
+    if (!step)
+        return MisTap();
+    PlayHipposAnimation(_rightChoiseAnimationName, _idleAnimationName);
+    PlayActionSound(ActionSound::RightAction);
+    ++_stepIndex;
+    if (_uiCounter)
+        _uiCounter->UpdateView(_stepIndex, _targetDifferencesCount);
+    std::erase(Steps, step);
+    if (Steps.empty())
+        BaseInput.IsLock = true;
+    for (HippoDifferenceObject* found : step->ObjectGroup)
+        found->Select([this] {
+            if (!_areAllDifferencesFound && Steps.empty()) {
+                _areAllDifferencesFound = true;
+                GameOver();
+            }
+        });
+}
+
+void FindHipposDifferences::PlayHipposAnimation(const std::string& name, const std::string& transition)
+{
+    for (SkeletonRenderer* hippo : _hippos) {
+        if (hippo->CurrentAnimation() == name)
+            continue;
+        if (transition.empty()) {
+            hippo->PlayLooped(name);
+        } else {
+            hippo->Play(name);
+            hippo->Queue(transition, {.Loop = true});
+        }
+    }
+}
+
+void FindHipposDifferences::ResetHelpers()
+{
+    ResetShine();
+    MisTapHelpInvoker.Reset();
+    HideFinger();
+    TimeHelpInvoker.Reset();
+}
+
+void FindHipposDifferences::ResetShine()
+{
+    if (_shineTween.IsPlaying())
+        _shineTween.Complete();
+}
+
+void FindHipposDifferences::Shine()
+{
+    if (Steps.empty() || !_shineObject)
+        return;
+    ResetShine();
+    const std::vector<HippoDifferenceObject*> objects = Steps.front()->ObjectGroup;
+    for (const HippoDifferenceObject* object : objects)
+        object->EnableMasks(true);
+    const Vec3 middle = GetNode()->Position();
+    _shineObject->SetPosition(Vec3(middle.x - ShineTravel, middle.y, _shineObject->Position().z));
+    _shineTween = TweenMoveX(_shineObject, middle.x + ShineTravel, ShineSeconds).OnComplete([objects] {
+        for (const HippoDifferenceObject* object : objects)
+            object->EnableMasks(false);
+    });
+}
+
+void FindHipposDifferences::Pulsate()
+{
+    if (!Steps.empty())
+        for (HippoDifferenceObject* object : Steps.front()->ObjectGroup)
+            object->Pulse();
+}
+
+void FindHipposDifferences::Finger()
+{
+    if (Steps.empty())
+        return;
+    const std::vector<HippoDifferenceObject*>& objects = Steps.front()->ObjectGroup;
+    const HippoDifferenceObject* object = objects[Random::Range(0, static_cast<int>(objects.size()))];
+    ShowFingerAtPoint(object->GetNode()->Position());
+}
+
+void FindHipposDifferences::GameOver()
+{
+    if (std::exchange(_isEnding, true))
+        return;
+    ResetShine();
+    // Its pictures stay in the scene, and must not take the taps that are meant for the next game's.
+    for (const SkeletonRenderer* hippo : _hippos)
+        if (auto* collider = hippo->Attached<Collider2D>())
+            collider->SetEnabled(false);
+    if (_uiCounter)
+        _uiCounter->Enable(false);
+    if (_playParticlesOnEnd) {
+        PlayHipposAnimation(_smileAnimationName);
+        PlayWinParticles();
+    }
+    StartRoutine(Closing());
+}
+
+Routine FindHipposDifferences::Closing()
+{
+    co_await Seconds(PlayPraise());
+    co_await Saying(_taskCompleteSoundName);
+    FindDifferencesGame::GameOver();
+}
+
+} // namespace content::hippopotamus

@@ -1,0 +1,199 @@
+#pragma once
+
+#include "content/savanna/panda/audio_names.h"
+#include "engine/animator/animator.h"
+#include "engine/collision/collider.h"
+#include "engine/render/line_renderer.h"
+#include "minigame/hinted_game.h"
+#include "toolkit/slingshot/slingshot.h"
+
+namespace content::panda {
+
+using namespace minigame;
+
+struct ThrowPandaToSleepGameData {
+    /// Covers the view for the cut from the tour of the place to the throwing.
+    Renderer* FadeScreen = nullptr;
+};
+
+/// A panda that waits its turn beside the palm, and is then thrown from it.
+class ThrownPanda {
+public:
+    /// At its waiting place, mirrored to face the pillow, its idle loop begun at a moment of its own.
+    void Initialize();
+    /// Its tap animation, unless it is playing already.
+    void Tap();
+    /// Put away out of sight once it has walked off.
+    void ResetPanda();
+
+    SkeletonRenderer* Panda() const { return _panda; }
+    Node* Transform() const { return _panda->GetNode(); }
+    Vec2 CenterPosition() const { return _collider->Bounds().Center(); }
+
+private:
+    static constexpr float MostIdleOffset = 1;
+    static constexpr Vec3 PutAway{-50, 0, 0};
+
+    std::string _waitingAnimationIdle = "Idle";
+    std::string _waitingAnimationTap = "Tap";
+    SkeletonRenderer* _panda = nullptr;
+    Collider* _collider = nullptr;
+    Node* _startPoint = nullptr;
+    int _startSortingOrder = 0;
+
+    RECORD_FIELDS(_waitingAnimationIdle, _waitingAnimationTap, Required(_panda), Required(_collider),
+                  Required(_startPoint), _startSortingOrder)
+};
+
+/// The palm that bends back under the finger like a slingshot, and springs forward as it is let go. Its animator
+/// holds the state `Incline` at the share of the bend, and has the triggers `Shot` and `Idle`.
+class ThrowingPalm : public Component {
+public:
+    Node* AnimalPoint() const { return _animalPoint; }
+    /// How far it is bent, from 0 to 1.
+    float Incline() const { return _incline; }
+    void SetIncline(float incline);
+    /// Springs forward; calls back once the spring is over.
+    void Release(Action onComplete = {});
+    void ResetPalm(Action onComplete = {});
+
+private:
+    void OnCreate() override;
+
+    Node* _animalPoint = nullptr;
+    Animator* _animator = nullptr;
+    std::string _inclineState = "Incline";
+    std::string _throwTrigger = "Shot";
+    std::string _resetTrigger = "Idle";
+    float _releaseDuration = 0.5f;
+    float _resetDuration = 0.5f;
+    float _incline = 0;
+
+    FIELDS(Component, Required(_animalPoint), Required(_animator), _releaseDuration, _resetDuration)
+};
+
+/// The pandas are sleepy, and the pillow lies far off. One at a time a panda sits on top of a palm: the child pulls
+/// it back and lets go, a dotted line showing the flight. A good throw lands the panda on the pillow, which bounces;
+/// a poor one lands it in the grass, where it tumbles. Every panda has one throw, and the last always lands on the
+/// pillow.
+class ThrowPandaToSleep : public SteppedMiniGame<ThrowPandaToSleepGameData, ThrownPanda*, HintedGame> {
+public:
+    /// Where the pull and the flight stand, for a look from outside.
+    const toolkit::SlingshotFlight& Flight() const { return _flight; }
+
+private:
+    static constexpr float JumpPower = 5;
+    static constexpr float IntroMoveSeconds = 4;
+    static constexpr float CoverSeconds = 1;
+    static constexpr float NextTurnAfter = 1;
+    static constexpr float EndAfter = 2;
+    static constexpr float PulseValue = 0.2f;
+    static constexpr float PulseSeconds = 0.4f;
+    static constexpr float FingerReach = 3;
+    static constexpr float FaintAlpha = 0.3f;
+
+    void OnInitialize() override;
+    void OnStartScenario() override;
+    void OnFrame() override;
+    void GameOver() override;
+    void InitializeSteps() override;
+    void InitializeStep() override;
+    void ToNextStep() override;
+
+    void OnFingerDown(const FingerHit& hit);
+    void OnDrag(const FingerHit& hit);
+    void OnFingerUp(const FingerHit& hit);
+
+    Routine Intro();
+    /// Judges the pull at the palm's present bend, and draws its line.
+    void UpdatePull();
+    void SetThrowZone(Vec2 launch);
+    /// The pull is strong enough to be judged and drawn.
+    bool IsCorrectTensionDirection() const { return _palm->Incline() > _minDrawnIncline; }
+    void DrawTrajectory();
+    void ClearTrajectory();
+    Vec3 GetJumpingOfPosition() const;
+    void ThrowPandaToTarget(ThrownPanda* panda, Vec3 target, Action onComplete, bool isTargetReached);
+    void GoodLanding(ThrownPanda* panda);
+    void BadLanding(ThrownPanda* panda);
+    Routine WalkAway(ThrownPanda* panda, float afterSeconds);
+    void ResetPalm();
+    void ResetThrowing();
+    void Praise(ThrownPanda* panda);
+    /// At every drag too: the finger is sent away once.
+    void ResetHelpers() override;
+    void PulseHelp() override;
+    void FingerHelp() override;
+    float CameraAspect() const;
+
+    Node* _pandasContainer = nullptr;
+    float _normalWalkingSpeed = 3;
+    float _currentWalkSpeed = 4.5f;
+    float _goodLandingDurationPercent = 0.06f;
+    float _pillowPunchDuration = 0.6f;
+    int _pillowPunchVibrato = 3;
+    Vec2 _pillowPunchPower{0, -0.3f};
+    float _rollDistance = 3;
+    float _badLandingHeightOffset = 1;
+    float _badLandingDurationPercent = 0.1f;
+    float _normalJumpDuration = 1.5f;
+    float _minValidIncline = 0;
+    float _maxValidIncline = 0;
+    Vec2 _landingPillowOffset{0};
+    ThrowingPalm* _palm = nullptr;
+    Node* _startPillowPosition = nullptr;
+    Node* _endPillowPosition = nullptr;
+    Node* _pillow = nullptr;
+    Node* _runAwayPoint = nullptr;
+    float _defaultCameraAspect = 2.164f;
+    float _gameCameraSize = 5;
+    Vec3 _gameCameraPosition{0};
+    float _throwingCameraSize = 5;
+    Vec3 _throwingCameraPosition{0};
+    float _cameraSpeed = 10;
+    Node* _introCameraTarget = nullptr;
+    float _maxTensionDistance = 3;
+    float _throwDistanceMultiplier = 3;
+    float _touchThreshold = 1;
+    LineRenderer* _trajectoryRenderer = nullptr;
+    float _trajectoryRenderStep = 0.1f;
+    float _minDrawnIncline = 0.2f;
+    float _minXOffset = 0.5f;
+    float _maxXOffset = 2.5f;
+    float _minYOffset = -1.6f;
+    float _maxYOffset = -1;
+    float _rotationMultiplier = 1.2f;
+    float _currentXRotationOffset = 3;
+    float _currentYRotationOffset = -3;
+
+    ThrownPanda* _thrownPanda = nullptr;
+    float _minPillowLandingX = 0;
+    float _maxPillowLandingX = 0;
+    float _correctLandingHeight = 0;
+    float _incorrectLandingHeight = 0;
+    /// The throwing view's size in this window's shape: as wide as the scene's size gives it at the usual shape.
+    float _throwingViewSize = 0;
+    Camera* _camera = nullptr;
+    Node* _cameraTransform = nullptr;
+    float _touchPosX = 0;
+    float _normalJumpDistance = 0;
+    bool _throwing = false;
+    toolkit::SlingshotFlight _flight;
+    Vec2 _rotationOffset{0};
+    bool _isValidTrajectory = false;
+    float _jumpTime = 0;
+    bool _isEnding = false;
+    bool _isFingerShown = false;
+
+    FIELDS(SteppedMiniGame, Required(_pandasContainer), _normalWalkingSpeed, _currentWalkSpeed,
+           _goodLandingDurationPercent, _pillowPunchDuration, _pillowPunchVibrato, _pillowPunchPower, _rollDistance,
+           _badLandingHeightOffset, _badLandingDurationPercent, _normalJumpDuration, _minValidIncline, _maxValidIncline,
+           _landingPillowOffset, Required(_palm), Required(_startPillowPosition), Required(_endPillowPosition),
+           Required(_pillow), Required(_runAwayPoint), _defaultCameraAspect, _gameCameraSize, _gameCameraPosition,
+           _throwingCameraSize, _throwingCameraPosition, _cameraSpeed, Required(_introCameraTarget),
+           _maxTensionDistance, _throwDistanceMultiplier, _touchThreshold, Required(_trajectoryRenderer),
+           _trajectoryRenderStep, _minDrawnIncline, _minXOffset, _maxXOffset, _minYOffset, _maxYOffset,
+           _rotationMultiplier, _currentXRotationOffset, _currentYRotationOffset)
+};
+
+} // namespace content::panda
