@@ -37,7 +37,12 @@ public:
     bool IsOver() const { return _isOver; }
 
 protected:
-    GameBase() = default;
+    GameBase()
+    {
+        TimeHelpInvoker.HeldBy([this] { return BaseInput.IsHold(); });
+    }
+    GameBase(const GameBase&) = delete;
+    GameBase& operator=(const GameBase&) = delete;
     ~GameBase() = default;
 
     /// Starts a run whose first `FinishRun` calls `complete`, which may be empty.

@@ -69,6 +69,10 @@ void TimeHelpInvoker::Update()
 {
     if (_hints.empty())
         return;
+    if (_isFingerHeld && _isFingerHeld()) {
+        Suspend();
+        return;
+    }
     const double now = Time::PreciseNow();
     _measure += static_cast<float>(now - _lastUpdateTime.value_or(now));
     _lastUpdateTime = now;

@@ -49,8 +49,11 @@ protected:
 /// Hints by the seconds for which the child has done nothing.
 class TimeHelpInvoker final : public HelpInvoker<float> {
 public:
-    /// Called once a frame while play is open. The time between two calls counts whole.
+    /// Called once a frame while play is open. The time between two calls counts whole, unless a finger is held on the
+    /// screen: a child who drags or holds something is not idle, and no hint starts under the finger.
     void Update();
+    /// Says whether a finger is held on the screen; the game that owns the clock gives it.
+    void HeldBy(std::function<bool()> isFingerHeld) { _isFingerHeld = std::move(isFingerHeld); }
     /// The time from now until the next `Update` does not count.
     void Suspend() { _lastUpdateTime.reset(); }
     void Reset() override;
@@ -61,6 +64,7 @@ private:
     bool IsLoopDue(float key, int firings) const override { return _measure >= key * static_cast<float>(firings + 1); }
 
     std::optional<double> _lastUpdateTime;
+    std::function<bool()> _isFingerHeld;
 };
 
 /// Hints by the number of wrong taps.

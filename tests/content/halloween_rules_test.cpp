@@ -209,7 +209,12 @@ TEST_F(GameRules, TrickOrTreat)
               .Unheard = "RightAction",
               .Sees = {At("Left/P1/Lollipop", "Left/P1")},
               .Seconds = 2.5f},
-             {.Does = Tap("Friend"), .Unheard = "RightAction"},
+             // A tap on the friend is no sweet: the friend answers it, and it is a wrong move, answered gently.
+             {.Does = Tap("Friend"),
+              .Hears = "WrongAction",
+              .Unheard = "RightAction",
+              .Sees = {Plays("Friend", "Idle_Halloween_Tap")},
+              .Seconds = 0.5f},
              {.Does = GiveAllTheSweets(), .Hears = "HW_GUEST_38", .Seconds = 6, .Praised = true},
              {.Does = Listen("knock")},
              // Through the closed door nothing is handed out: the sweet stays where it is.

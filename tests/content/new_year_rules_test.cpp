@@ -37,6 +37,16 @@ Gesture TapTheLidOf(std::string box)
     });
 }
 
+/// Taps one box, and the next a second later, while the first is still opening.
+Gesture TapOneAndSoonTheNext(std::string first, std::string next)
+{
+    return Do("tap " + first + ", and " + next + " a second later", [=](GameRules& rules) {
+        rules.TapWorld(rules.AimAt(first));
+        rules.Wait(1);
+        rules.TapWorld(rules.AimAt(next));
+    });
+}
+
 TEST_F(GameRules, Presents)
 {
     std::vector<Move> moves{
@@ -53,8 +63,8 @@ TEST_F(GameRules, Presents)
     for (int tap = 2; tap <= 9; ++tap)
         moves.push_back({.Does = TapNothing(), .Shows = "1/4", .Finger = tap == 9, .Seconds = 1.2f});
     moves.push_back({.Does = Tap("Green"), .Shows = "2/4", .Finger = false});
-    moves.push_back({.Does = Tap("Purple"), .Shows = "3/4", .Praised = false});
-    moves.push_back({.Does = Tap("Blue"), .Ends = true, .Praised = true});
+    // A tap on the next box while one is opening is not lost: that box opens after it.
+    moves.push_back({.Does = TapOneAndSoonTheNext("Purple", "Blue"), .Ends = true, .Praised = true});
     Play({"NewYear", "new_year_p4_gifts", "Gifts", 4.6f}, moves);
 }
 

@@ -498,6 +498,23 @@ TEST_F(MiniGameTest, NoIdleHintComesWhileEitherLockIsSet)
     EXPECT_THAT(Notes, ElementsAre("hint"));
 }
 
+TEST_F(MiniGameTest, NoIdleHintStartsWhileAFingerIsHeldOnTheScreen)
+{
+    Game->TimeHelpInvoker.ActionRegistration(1, Note("hint"));
+    Step();
+    // A finger that rests, or drags something slowly, is a child at play: however long it stays, no hint comes.
+    InputFeed::Press(Camera::Main()->WorldToScreen({0, 0}));
+    RunFor(1.5f);
+    InputFeed::Move(Camera::Main()->WorldToScreen({3, 0}));
+    RunFor(1.5f);
+    EXPECT_THAT(Notes, ElementsAre());
+    InputFeed::Lift();
+    RunFor(0.5f);
+    EXPECT_THAT(Notes, ElementsAre());
+    RunFor(0.6f);
+    EXPECT_THAT(Notes, ElementsAre("hint"));
+}
+
 TEST_F(MiniGameTest, AFingerOnACanvasStandsOverItsPointAndHidingStopsItsMove)
 {
     Build(R"(

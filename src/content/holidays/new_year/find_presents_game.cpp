@@ -24,26 +24,37 @@ void FindPresentsGame::OnInitialize()
 void FindPresentsGame::OnStartScenario()
 {
     _isEnding = false;
+    _nextBox = nullptr;
     _boxes = _allBoxes;
     Moves.Done = 0;
     BaseInput.IsLock = false;
+    AllowInput(true);
     ListenTo(&FindPresentsGame::OnFingerDown);
-}
-
-void FindPresentsGame::OnFrame()
-{
-    if (ReadTouches())
-        TimeHelpInvoker.Update();
 }
 
 void FindPresentsGame::OnFingerDown(const FingerHit& hit)
 {
-    TimeHelpInvoker.Reset();
     const Node* tapped = hit.Hit2D.GetNode();
-    const auto box = std::ranges::find(_boxes, tapped, &PresentData::Box);
-    if (!tapped || box == _boxes.end())
+    const auto box = tapped ? std::ranges::find(_boxes, tapped, &PresentData::Box) : _boxes.end();
+    if (IsInputLocked) {
+        // Another box is opening. A tap on a closed box is not lost: the box nods, and opens after it.
+        if (box != _boxes.end() && !_nextBox) {
+            _nextBox = box->Box;
+            KillTweens(box->Box);
+            box->Box->SetLocalScale(_boxSizes.at(box->Box));
+            PunchScale(box->Box, box->Box->LocalScale() * 0.15f, NodSeconds, {.Vibrato = 4, .Elasticity = 1});
+        }
+        return;
+    }
+    TimeHelpInvoker.Reset();
+    if (box == _boxes.end())
         return MisTap();
-    PlayShortParticlesAtPoint(hit.Point());
+    Open(box, hit.Point());
+}
+
+void FindPresentsGame::Open(std::vector<PresentData>::iterator box, Vec2 tappedAt)
+{
+    PlayShortParticlesAtPoint(tappedAt);
     PlayActionSound(ActionSound::RightAction);
     const PresentData present = *box;
     _boxes.erase(box);
@@ -53,7 +64,7 @@ void FindPresentsGame::OnFingerDown(const FingerHit& hit)
 Routine FindPresentsGame::RightDecision(PresentData present)
 {
     ResetHelpers();
-    BaseInput.IsLock = true;
+    AllowInput(false);
     Moves.Count();
     KillTweens(present.Box);
     present.Box->SetLocalScale(_boxSizes.at(present.Box));
@@ -75,10 +86,16 @@ Routine FindPresentsGame::RightDecision(PresentData present)
     TweenFade(_highlighter, 0, GoneSeconds);
     co_await TweenScale(present.Present, 0, GoneSeconds).SetEase(Ease::InBack);
 
-    if (Moves.IsReached())
+    if (Moves.IsReached()) {
         GameOver();
-    else
-        BaseInput.IsLock = false;
+        co_return;
+    }
+    AllowInput(true);
+    const auto next = std::ranges::find(_boxes, std::exchange(_nextBox, nullptr), &PresentData::Box);
+    if (next != _boxes.end()) {
+        TimeHelpInvoker.Reset();
+        Open(next, Vec2(next->Box->Position()));
+    }
 }
 
 void FindPresentsGame::ResetHelpers()

@@ -19,7 +19,8 @@ struct PresentData {
 };
 
 /// Gift boxes stand under the tree. A tap on a box lifts its lid, its present jumps to the middle and shines, and the
-/// two go; the counter shows how many were found. When every box is open the game is won.
+/// two go; the counter shows how many were found. When every box is open the game is won. One box opens at a time: a
+/// tap on the next while one opens nods that box at once, and it opens as soon as the other has gone.
 class FindPresentsGame : public MiniGame<FindPresentsGameData, HintedGame> {
 public:
     void CheckFields() const override;
@@ -32,14 +33,15 @@ private:
     static constexpr float ShineSeconds = 1;
     static constexpr float GoneSeconds = 1;
     static constexpr float EndSeconds = 2;
+    static constexpr float NodSeconds = 0.35f;
 
     void OnInitialize() override;
     void OnInitializeHelpers() override { RegisterHints(IdleHints, WrongHints); }
     void OnStartScenario() override;
-    void OnFrame() override;
     void GameOver() override;
 
     void OnFingerDown(const FingerHit& hit);
+    void Open(std::vector<PresentData>::iterator box, Vec2 tappedAt);
     Routine RightDecision(PresentData present);
     void ResetHelpers() override;
     void PulseHelp() override;
@@ -55,6 +57,8 @@ private:
     std::vector<PresentData> _allBoxes;
     /// Each box's own size, to which a pulse returns.
     std::map<const Node*, Vec3> _boxSizes;
+    /// The box tapped while another opened, which opens next.
+    const Node* _nextBox = nullptr;
     bool _isEnding = false;
 
     FIELDS(MiniGame, Required(_boxes), Required(_completePresentPoint), Required(_boxParticles), Required(_highlighter))
