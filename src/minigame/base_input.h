@@ -65,6 +65,9 @@ public:
     void SetCamera(Camera* camera);
 
     bool IsHold() const { return _isHold; }
+    /// The finger that the game follows is on the screen at this moment, also when `Update` has not run since it
+    /// went: a lock may have kept the lift from the game.
+    bool IsFingerOnScreen() const { return _isHold && Input::FindTouch(_touchId); }
     // What the last `Update` saw of the finger. A finger lost in a pause was released.
     bool WasPressed() const { return _wasPressed; }
     bool WasReleased() const { return _wasReleased; }

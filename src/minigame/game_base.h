@@ -39,7 +39,7 @@ public:
 protected:
     GameBase()
     {
-        TimeHelpInvoker.HeldBy([this] { return BaseInput.IsHold(); });
+        TimeHelpInvoker.HeldBy([this] { return BaseInput.IsFingerOnScreen(); });
     }
     GameBase(const GameBase&) = delete;
     GameBase& operator=(const GameBase&) = delete;

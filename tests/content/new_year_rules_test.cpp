@@ -1,6 +1,7 @@
 #include "content/game_rules.h"
 
 #include "engine/collision/collider.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_image.h"
 #include "playtest/player/eyes.h"
@@ -13,14 +14,28 @@ using namespace engine;
 namespace Eyes = playtest::Eyes;
 
 /// Somewhere on the night sky, clear of the countdown.
-constexpr Vec2 Sky{28.5f, -1};
+constexpr Vec2 Sky{28.5f, 3};
+/// On the snow below the far hills.
+constexpr Vec2 OnTheSnow{28.5f, -3};
+
+/// Every firework in the air bursts above the far hills, wherever the finger touched.
+Sight FireworksInTheSky()
+{
+    return Holds("the fireworks burst in the sky", [](GameRules& rules) {
+        const float sky = rules.NodeOf("SkyLine")->Position().y;
+        return std::ranges::all_of(rules.NodeOf("Bangs")->Children(), [sky](const Node* bang) {
+            return !bang->Attached<ParticleSystem>()->IsPlaying() || bang->Position().y >= sky - 0.01f;
+        });
+    });
+}
 
 TEST_F(GameRules, Fireworks)
 {
     Play({"NewYear", "new_year_p2_salute", "Fireworks", 1.2f},
          {
              {.Does = Listen("N_Y_MOM_5"), .Finger = false},
-             {.Does = TapAt(Sky), .Hears = "firework", .Seconds = 0.3f},
+             // A firework set off from the snow goes up, and bursts in the sky.
+             {.Does = TapAt(OnTheSnow), .Hears = "firework", .Sees = {FireworksInTheSky()}, .Seconds = 0.3f},
              // Fireworks come a second apart at the most; a tap sooner sets off nothing.
              {.Does = TapAt(Sky + Vec2(4, 1)), .Unheard = "firework", .Seconds = 0.3f},
              {.Does = Idle(9.3f), .Finger = true},

@@ -74,12 +74,15 @@ void ChristmasTreeDecoration::OnStartScenario()
     _garland->TurnOff();
     InitializePanels();
     DecorationMiniGame::OnStartScenario();
+    _isIntroPlaying = true;
+    BaseInput.IsLock = false;
     StartRoutine([](ChristmasTreeDecoration* game) -> Routine {
         co_await Seconds(1);
         game->ShowPanels();
         co_await game->Saying(MOM_05);
         co_await game->Saying(MOM_06);
-        game->StartTutorial([game] { game->BaseInput.IsLock = false; });
+        game->_isIntroPlaying = false;
+        game->StartTutorial();
     }(this));
 }
 
@@ -105,17 +108,17 @@ void ChristmasTreeDecoration::ShowPanels(Action onComplete)
         });
 }
 
-void ChristmasTreeDecoration::StartTutorial(Action onComplete)
+void ChristmasTreeDecoration::StartTutorial()
 {
     _isTutorialPlaying = true;
     _tutorialDecor = GetHelpedDecor();
     if (!_tutorialDecor)
         return;
-    _tutorialEffect->FadeIn(_tutorialDecor->GetNode()->Position(), SpotlightSeconds,
-                            [this, onComplete = std::move(onComplete)] {
-                                DecorationMiniGame::FingerHelp();
-                                onComplete();
-                            });
+    // The spotlit toy can be touched as soon as the light begins to fall on it; the finger comes once it is lit.
+    _tutorialEffect->FadeIn(_tutorialDecor->GetNode()->Position(), SpotlightSeconds, [this] {
+        if (_isTutorialPlaying)
+            DecorationMiniGame::FingerHelp();
+    });
 }
 
 void ChristmasTreeDecoration::StopTutorial()
@@ -150,6 +153,11 @@ void ChristmasTreeDecoration::CollectAvailableSlots(const Decor* decor)
 
 void ChristmasTreeDecoration::OnFingerDownHandler(const FingerHit& hit)
 {
+    if (_isIntroPlaying) {
+        if (auto* decor = hit.Hit2D.Attached<Decor>())
+            decor->Tap();
+        return;
+    }
     if (!_isTutorialPlaying)
         return DecorationMiniGame::OnFingerDownHandler(hit);
     TimeHelpInvoker.Reset();

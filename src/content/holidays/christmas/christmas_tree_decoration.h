@@ -69,10 +69,12 @@ private:
     void OnDecorInstalled(Vec3 position) override;
     void OnFingerDownHandler(const FingerHit& hit) override;
     void GameOver() override;
+    /// Not while the mother introduces the tree.
+    bool IdleClockRuns() const override { return !_isIntroPlaying && DecorationMiniGame::IdleClockRuns(); }
 
     void InitializePanels();
     void ShowPanels(Action onComplete = {});
-    void StartTutorial(Action onComplete);
+    void StartTutorial();
     void StopTutorial();
     void StartSkipTimer();
     void KillSkipTimer() { _skipTween.Kill(); }
@@ -92,6 +94,8 @@ private:
     Tween _skipTween;
     Tween _ending;
     int _currentInstalledDecorations = 0;
+    /// While the panels come in and the mother speaks, a toy that is touched wobbles, and nothing counts.
+    bool _isIntroPlaying = false;
     bool _isTutorialPlaying = false;
     templates::Decor* _tutorialDecor = nullptr;
     int _spokenPhrases = 0;

@@ -294,6 +294,9 @@ void CreateLocation::OnPlaced(LocationObject* placed)
 
 void CreateLocation::EnableLightReceiving(const LocationObject& locationObject) const
 {
+    // The moon is the night's own light: it keeps its glow, and takes none of the night's shade.
+    if (locationObject.ObjectType() == LocationObjectType::Moon)
+        return;
     const Node* node = locationObject.GetNode();
     for (auto* skeleton : node->FindAllBelow<SkeletonRenderer>(Inactive::Include))
         skeleton->SetColor(_locationLight);

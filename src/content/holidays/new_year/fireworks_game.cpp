@@ -115,6 +115,8 @@ void FireworksGame::ShowFireworks(Vec2 position)
     auto* firework = dynamic_cast<toolkit::PoolableParticle*>(_fireworksParticlesPool->GetFreeObject());
     if (!firework)
         return;
+    if (_skyLine)
+        position.y = std::max(position.y, _skyLine->Position().y);
     firework->GetNode()->SetPosition(position);
     firework->GetParticleSystem()->SetStartColor(foundation::Feature::Some(_fireworksColors));
     firework->Play(true);

@@ -65,6 +65,8 @@ private:
     Node* _fireworksContainer = nullptr;
     /// The least time between two fireworks of the child's.
     float _timeBetweenFireworks = 1;
+    /// Where the sky begins, if the scene says: a firework set off lower, on the ground, bursts at this height.
+    Node* _skyLine = nullptr;
 
     float _countdown = 0;
     int _countdownInt = 0;
@@ -77,7 +79,7 @@ private:
     FIELDS(MiniGame, Required(_countdownView), _startCountdownValue, _countdownTimeScale, _countdownSounds,
            Required(_fireworkSound), _fireworksSoundVolume, Required(_newYearView), _newYearViewFaders,
            Required(_finalFireworks), Required(_fireworksParticles), Required(_fireworksColors),
-           Required(_fireworksContainer), _timeBetweenFireworks)
+           Required(_fireworksContainer), _timeBetweenFireworks, _skyLine)
 };
 
 } // namespace content::new_year

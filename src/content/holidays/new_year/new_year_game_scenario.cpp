@@ -31,6 +31,10 @@ class NewYearGameScenario : public GameScenario<NewYearGameContext> {
 
     static constexpr size_t Friends = 3;
     static constexpr Vec2 RunAway{-13.63f, -4.049f};
+    /// Where they watch the fireworks from, at the foot of the sky: Tumo on the left, child 0, 1 and 2 on the right.
+    static constexpr Vec2 WatchingTumo{26.4f, -4.3f};
+    static constexpr std::array<Vec2, Friends> WatchingFriends{{{37.4f, -4.1f}, {39.5f, -4.4f}, {41.4f, -4.1f}}};
+    static constexpr float WatchingScale = 0.8f;
     static constexpr Vec2 AtHome{66.3f, -4.0499f};
     static constexpr Vec2 WithPresents{128.73f, -4.0499f};
     static constexpr Vec2 InTheSnow{196.63f, -2.24f};
@@ -155,8 +159,9 @@ private:
             Animate(Friend(2), Idle),
             FadeInAt({32.67f, 0},
                      [this] {
-                         TumoAt(RunAway);
-                         FriendsAt(false);
+                         TumoAt(WatchingTumo, WatchingScale);
+                         for (size_t i = 0; i < Friends; ++i)
+                             Place(Friend(i), WatchingFriends[i], WatchingScale);
                      }),
             GameLevel("new_year_p2_salute", Play(Context.FireworksGame, {&Context.GameAudio, Context.CustomAudioPool})),
             FadeOut(),
