@@ -71,7 +71,7 @@ TEST_F(GameRules, Presents)
         {.Does = TapTheLidOf("Blue"), .Shows = "0/4", .Unheard = "RightAction"},
         {.Does = Tap("Red"), .Shows = "1/4", .Hears = "RightAction", .Finger = false, .Praised = false},
         // An open box is gone: a tap where it stood is wrong.
-        {.Does = TapAt({95.1f, -3.6f}), .Shows = "1/4", .Unheard = "RightAction"},
+        {.Does = TapAt({98.4f, -1.4f}), .Shows = "1/4", .Unheard = "RightAction"},
         {.Does = Idle(7.2f), .Hears = "N_Y_MOM_11"},
     };
     // The ninth wrong tap since the last present brings the finger, the tap beside the open box the first of them.
