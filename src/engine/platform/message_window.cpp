@@ -139,13 +139,13 @@ public:
             while (XPending(_display) > 0) {
                 XEvent event;
                 XNextEvent(_display, &event);
-                if (IsClosing(event))
+                if (Handle(event))
                     return;
             }
+            // Where no signal can be heard, its descriptor is -1, which the wait passes over.
             std::array waits{pollfd{.fd = ConnectionNumber(_display), .events = POLLIN, .revents = 0},
                              pollfd{.fd = EndingSignals::Descriptor(), .events = POLLIN, .revents = 0}};
-            const nfds_t count = waits[1].fd >= 0 ? 2 : 1;
-            if (poll(waits.data(), count, -1) < 0 && errno != EINTR)
+            if (poll(waits.data(), waits.size(), -1) < 0 && errno != EINTR)
                 return;
             if (waits[1].revents != 0 || (waits[0].revents & (POLLERR | POLLHUP)) != 0)
                 return;
@@ -162,7 +162,8 @@ private:
         int Y = 0;
     };
 
-    bool IsClosing(XEvent& event)
+    /// Draws what was uncovered; true for what closes the window.
+    bool Handle(XEvent& event)
     {
         if (event.type == Expose && event.xexpose.count == 0)
             Draw();

@@ -39,12 +39,13 @@ std::optional<SingleCopy> SingleCopy::Claim()
     Files::SetAsideUnlessRegular(path);
     constexpr int Flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
     int descriptor = open(path.c_str(), O_RDWR | O_CREAT | Flags, 0644);
+    const int whyNot = errno;
     if (descriptor < 0)
         descriptor = open(path.c_str(), O_RDONLY | Flags);
     if (descriptor < 0) {
         // Where no file can be made, no progress can be saved either, and so none can be lost to a second copy.
         Log::Notice("Cannot make {}: {}; this copy plays without keeping others off its home folder", path,
-                    std::strerror(errno));
+                    std::strerror(whyNot));
         return SingleCopy(-1);
     }
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
