@@ -219,6 +219,15 @@ std::vector<OddFile> OddFiles(const std::string& usersFile)
     };
 }
 
+/// Removes whatever stands at the name, and all that was set aside from it.
+void RemoveWithWhatWasSetAside(const std::string& path)
+{
+    const std::filesystem::path name(path);
+    for (const std::string& other : Files::List(name.parent_path()))
+        if (other.starts_with(name.filename().string()))
+            Files::Remove(name.parent_path() / other);
+}
+
 // A crash, or an error that the game survives, while something odd stands at the log's name: the game neither waits
 // on it for ever nor writes through it into a file of the user's.
 TEST_F(Platform, ACrashOrASurvivedErrorNeitherWaitsOnNorWritesThroughWhatStandsAtTheLog)
@@ -239,9 +248,7 @@ TEST_F(Platform, ACrashOrASurvivedErrorNeitherWaitsOnNorWritesThroughWhatStandsA
     for (const OddFile& odd : OddFiles(letter)) {
         SCOPED_TRACE(odd.Kind);
         // What the launch finds there is set aside, and the log goes on in a file of its own.
-        for (const std::string& name : Files::List(Home()))
-            if (name.starts_with("crash.log"))
-                Files::Remove(Home() + "/" + name);
+        RemoveWithWhatWasSetAside(log);
         odd.Place(log);
         const std::optional<int> survived = EndingOf([] { CrashLog::Record("the bath ran over"); });
         ASSERT_TRUE(survived && WIFEXITED(*survived)) << "the error waits";
@@ -276,9 +283,7 @@ TEST_F(Platform, ASecondCopyIsKeptOutWhateverStandsAtTheLock)
     Files::Write(letter, "Dear grandma");
     for (const OddFile& odd : OddFiles(letter)) {
         SCOPED_TRACE(odd.Kind);
-        for (const std::string& name : Files::List(Home()))
-            if (name.starts_with("running.lock"))
-                Files::Remove(Home() + "/" + name);
+        RemoveWithWhatWasSetAside(lock);
         odd.Place(lock);
         const std::optional<SingleCopy> first = SingleCopy::Claim();
         ASSERT_TRUE(first);
