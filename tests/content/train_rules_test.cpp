@@ -58,8 +58,8 @@ TEST_F(GameRules, DrawTheSmoke)
              // That was a miss, as touches away from the chimney are, and every third brings a try-again.
              {.Does = TapNothing(), .TriedAgain = false},
              {.Does = TapNothing(), .TriedAgain = true},
-             // The idle time runs from the last stroke.
-             {.Does = Idle(5.3f), .Finger = false, .TaskAgain = true},
+             // The idle time runs from the end of the last stroke: while the finger was held, the child was not idle.
+             {.Does = Idle(5.8f), .Finger = false, .TaskAgain = true},
              {.Does = Idle(2), .Finger = true},
              {.Does = TraceDots("Line"), .Ends = true, .Hears = "LineDraw"},
          });
