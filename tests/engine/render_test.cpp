@@ -950,14 +950,15 @@ TEST(SlowMotions, PiecesAreTakenAnewWhenTheTrianglesChange)
         << "joined, it comes along with the pixel of the other";
 }
 
-/// Two copies of a strip of scenery side by side, each a piece of its own, meet at an edge. In a zoom the far copy moves
-/// more than the near one; shown apart, the near one would wait while the far one moved, and a seam would open.
+/// Two copies of a strip of scenery side by side, each a piece of its own, meet at an edge. In a zoom the far copy
+/// moves more than the near one; shown apart, the near one would wait while the far one moved, and a seam would open.
 TEST(SlowMotions, PiecesThatMeetCornerToCornerMoveAsOne)
 {
     const auto frame = [](float left, float middle, float right) {
         DeviceFrame made{.Size{64, 64}, .Background{0, 0, 0, 1}};
         for (const auto& [from, to] : {std::pair{left, middle}, std::pair{middle, right}})
-            for (const glm::vec2& corner : {glm::vec2(from, 2), glm::vec2(to, 2), glm::vec2(to, 20), glm::vec2(from, 20)})
+            for (const glm::vec2& corner :
+                 {glm::vec2(from, 2), glm::vec2(to, 2), glm::vec2(to, 20), glm::vec2(from, 20)})
                 made.Vertices.push_back({corner, {}, White});
         made.Indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
         made.Calls.push_back({.State{.Texture = 1, .Clip{{0, 0}, {64, 64}}}, .FirstIndex = 0, .IndexCount = 12});

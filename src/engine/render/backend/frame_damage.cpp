@@ -280,8 +280,8 @@ void SlowMotionHold::JoinMeetingCorners(const DeviceFrame& frame)
     std::ranges::sort(_byX, {}, [&frame](std::uint32_t vertex) { return frame.Vertices[vertex].Position.x; });
     for (size_t at = 0; at < _byX.size(); ++at) {
         const glm::vec2 corner = frame.Vertices[_byX[at]].Position;
-        for (size_t next = at + 1;
-             next < _byX.size() && frame.Vertices[_byX[next]].Position.x - corner.x <= Meeting; ++next) {
+        for (size_t next = at + 1; next < _byX.size() && frame.Vertices[_byX[next]].Position.x - corner.x <= Meeting;
+             ++next) {
             if (std::abs(frame.Vertices[_byX[next]].Position.y - corner.y) > Meeting)
                 continue;
             const std::uint32_t a = Root(_byX[at]);
