@@ -80,6 +80,7 @@ void LabyrinthRules::OnFingerDown(const FingerHit& hit)
     if (!IsDrag)
         return MisTap();
     _startTouchPosition = hit.Point();
+    _fingerPosition = hit.Point();
     _targetPosition = Runner->WorldPosition();
 }
 
@@ -88,8 +89,14 @@ void LabyrinthRules::OnDrag(const FingerHit& hit)
     if (!IsDrag)
         return;
     TimeHelpInvoker.Reset();
-    SetMovementTarget(DirectionOf(hit.Point() - Runner->WorldPosition()));
-    _targetPosition = glm::clamp(hit.Point(), _movementBounds.Min, _movementBounds.Max);
+    Follow(hit.Point());
+}
+
+void LabyrinthRules::Follow(Vec2 finger)
+{
+    _fingerPosition = finger;
+    SetMovementTarget(DirectionOf(finger - Runner->WorldPosition()));
+    _targetPosition = glm::clamp(finger, _movementBounds.Min, _movementBounds.Max);
 }
 
 void LabyrinthRules::OnFingerUp(const FingerHit& hit)
@@ -142,8 +149,12 @@ void LabyrinthRules::OnFrame()
         MoveRunner(_targetPosition);
         // A finger beside the corridor can also pull the runner to the end that it was not heading for.
         RoutePoint* point = PointUnderRunner();
-        if (point && (point == _targetRoutePoint || point != _currentRoutePoint))
+        if (point && (point == _targetRoutePoint || point != _currentRoutePoint)) {
             CheckReachedPoint(_currentRoutePoint = _targetRoutePoint = point);
+            // A finger that went on ahead round a corner and waits there draws the runner on round it.
+            if (IsDrag)
+                Follow(_fingerPosition);
+        }
     }
     TimeHelpInvoker.Update();
 }
