@@ -62,4 +62,17 @@ TEST_F(LabyrinthTest, AFingerThatWaitsRoundACornerDrawsTheRunnerOnRoundIt)
     EXPECT_LT(glm::distance(Vec2(mouse->Position()), Vec2(-4, -1.5f)), 0.01f);
 }
 
+TEST_F(LabyrinthTest, AFingerAHairShortOfACornerStillTakesTheRunnerRoundIt)
+{
+    Open("ExampleLabyrinth");
+    const Node* mouse = FindNode("Points/Mouse");
+    Press(mouse->Position());
+    MoveTo({-6, -3});
+    MoveTo({-4.05f, -3});
+    RunFor(2);
+    MoveTo({-4.05f, -2});
+    RunFor(2);
+    EXPECT_LT(glm::distance(Vec2(mouse->Position()), Vec2(-4, -2)), 0.01f);
+}
+
 } // namespace labyrinth_test

@@ -7,6 +7,8 @@ using Direction = LabyrinthRules::Direction;
 
 /// Places nearer than this are the same; a node under a moved parent never lands on the very number.
 constexpr float SamePlace = 1e-3f;
+/// How near a crossing a finger brings the runner all the way onto it.
+constexpr float OnTheCrossing = 0.3f;
 constexpr float HintDelay = 0.5f;
 constexpr float HintSecondsPerPoint = 0.5f;
 
@@ -97,6 +99,11 @@ void LabyrinthRules::Follow(Vec2 finger)
     _fingerPosition = finger;
     SetMovementTarget(DirectionOf(finger - Runner->WorldPosition()));
     _targetPosition = glm::clamp(finger, _movementBounds.Min, _movementBounds.Max);
+    // A finger is never quite on a crossing: one that is all but there takes the runner onto it, where it can turn.
+    for (const RoutePoint* end : _closestRoutePoints) {
+        if (glm::distance(_targetPosition, end->WorldPosition()) < OnTheCrossing)
+            _targetPosition = end->WorldPosition();
+    }
 }
 
 void LabyrinthRules::OnFingerUp(const FingerHit& hit)
