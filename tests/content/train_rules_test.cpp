@@ -64,7 +64,7 @@ TEST_F(GameRules, DrawTheSmoke)
              {.Does = TapNothing(), .Hears = "WrongAction"},
              // The idle time runs from the end of the last stroke (while the finger was held, the child was not idle),
              // and the finger comes again every 10 s.
-             {.Does = Idle(2.5f), .Finger = false, .TaskAgain = true},
+             {.Does = Idle(3.1f), .Finger = false, .TaskAgain = true},
              {.Does = Idle(2), .Finger = true},
              {.Does = Idle(7.9f), .Finger = false, .TaskAgain = true},
              {.Does = Idle(2), .Finger = true},
