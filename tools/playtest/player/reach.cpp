@@ -1,0 +1,116 @@
+#include "playtest/player/reach.h"
+
+namespace playtest {
+namespace {
+
+/// While the finger shows a thing, its picture is looked at six times a second.
+constexpr uint64_t FramesBetweenLooks = 10;
+/// Cells across the view in which pictures are seen: a few pixels each.
+constexpr float CellsAcrossView = 160;
+/// A picture of fewer cells seen is too small, or too little of it in view, to judge.
+constexpr size_t FewestSeenCells = 12;
+/// In hundredths of the picture seen. A soft edge, a tail or a shadow may lie outside what answers; a head that hangs
+/// beside it may not.
+constexpr size_t LeastAnsweringShare = 70;
+/// A finger that has moved further than this from where it came to rest is drawing its stroke.
+constexpr float RestingReach = 0.1f;
+
+/// Where enough of the thing is in view to judge.
+std::optional<Answer> AnswerOf(const Thing& thing)
+{
+    const std::vector<Renderer*> pictures = thing.OwnPictures();
+    if (pictures.empty())
+        return std::nullopt;
+    const float viewWidth = Eyes::View().Width();
+    const Eyes::Sight sight = Eyes::SeePictures(pictures, viewWidth / CellsAcrossView);
+    const size_t seen = static_cast<size_t>(std::ranges::count(sight.Seen, true));
+    if (seen < FewestSeenCells)
+        return std::nullopt;
+    const auto world = static_cast<const Collider*>(thing.Source())->World();
+    size_t answering = 0;
+    size_t outside = 0;
+    std::map<const Node*, size_t> others;
+    for (int y = 0; y < sight.Size.y; ++y) {
+        for (int x = 0; x < sight.Size.x; ++x) {
+            const size_t index = sight.IndexOf(x, y);
+            if (!sight.Seen[index])
+                continue;
+            const Vec2 point = sight.PointAt(x, y);
+            const Collider* touched = Eyes::TouchedAt(point, world);
+            if (touched == thing.Source()) {
+                ++answering;
+                continue;
+            }
+            if (!thing.Contains(point))
+                ++outside;
+            else if (touched)
+                ++others[touched->GetNode()];
+        }
+    }
+    Answer answer{100 * answering / seen, 100 * outside / seen, nullptr};
+    if (!others.empty())
+        answer.Over = std::ranges::max_element(others, {}, [](const auto& each) { return each.second; })->first;
+    return answer;
+}
+
+bool IsDrawnAt(const Thing& thing, Vec2 point)
+{
+    if (thing.Bounds().Contains(point))
+        return true;
+    return std::ranges::any_of(thing.OwnPictures(),
+                               [point](const Renderer* picture) { return picture->Bounds().Contains(point); });
+}
+
+} // namespace
+
+std::string Reach::Update()
+{
+    const Hint* hint = _attention.ShownHint();
+    const bool isSameHint = hint && _pointing && hint->Path.front() == _pointing->Point;
+    if (_pointing && !isSameHint) {
+        if (std::string flaw = Judge(*std::exchange(_pointing, std::nullopt)); !flaw.empty())
+            return flaw;
+    }
+    if (!hint || !hint->HasThing())
+        return {};
+    const Vec2 point = hint->Path.front();
+    if (!_pointing) {
+        if (!IsDrawnAt(*hint->Nearest, point))
+            return {};
+        _pointing = Pointing{point, *hint->Nearest};
+    }
+    // Only while the finger rests where it came; a stroke then takes it elsewhere.
+    if (!_pointing->WasReached && glm::distance(hint->Path.back(), point) <= RestingReach &&
+        _pointing->Shown.IsReachedAt(point))
+        _pointing->WasReached = true;
+    if (Time::FrameCount() % FramesBetweenLooks == 0 && !Eyes::IsViewFading()) {
+        if (const std::optional<Answer> answer = AnswerOf(_pointing->Shown);
+            answer && (!_pointing->Best || answer->Answering > _pointing->Best->Answering))
+            _pointing->Best = answer;
+    }
+    return {};
+}
+
+std::string Reach::Judge(const Pointing& pointing)
+{
+    if (!pointing.Shown.IsThere())
+        return {};
+    const std::string thing = pointing.Shown.Holder()->Path();
+    if (getenv("REACH_DEBUG") && pointing.Best)
+        fmt::print("DBG {} t={:.1f} answering={} outside={} reached={}\n", thing, Time::Now(), pointing.Best->Answering, pointing.Best->Outside, pointing.WasReached);
+    if (!pointing.WasReached) {
+        return fmt::format("the hint finger showed {} at ({:.1f}, {:.1f}), but a touch there does not reach it: "
+                           "whatever the finger points at must answer where it points",
+                           thing, pointing.Point.x, pointing.Point.y);
+    }
+    const std::optional<Answer>& answer = pointing.Best;
+    if (!answer || answer->Answering >= LeastAnsweringShare)
+        return {};
+    const std::string over = answer->Over ? fmt::format(", and {} takes touches on the rest", answer->Over->Path()) : "";
+    return fmt::format("the hint finger showed {}, but only {}% of its picture answers a touch on it, as it is drawn "
+                       "now: {}% lies outside its collider{}; a child touches the picture, so what answers must "
+                       "follow it in its pose and place, and nothing may cover it",
+                       thing, answer->Answering, answer->Outside, over);
+}
+
+} // namespace playtest
