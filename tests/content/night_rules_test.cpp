@@ -2,7 +2,6 @@
 #include "content/sky/night/night_animals.h"
 #include "engine/core/random.h"
 #include "engine/render/sprite_renderer.h"
-#include "playtest/player/eyes.h"
 
 namespace night_rules_test {
 
@@ -134,25 +133,6 @@ std::optional<size_t> WaitingAnimal(GameRules& rules)
     return std::nullopt;
 }
 
-/// The middle of where the animal's picture is seen, as a child would take hold of it.
-engine::Vec2 MiddleOfPicture(const Node* animal)
-{
-    namespace Eyes = playtest::Eyes;
-    engine::Renderer* picture = animal->Attached<engine::Renderer>();
-    const Eyes::Sight sight = Eyes::SeePictures(std::span(&picture, 1), Eyes::View().Width() / 160);
-    engine::Vec2 sum(0);
-    int seen = 0;
-    for (int y = 0; y < sight.Size.y; ++y) {
-        for (int x = 0; x < sight.Size.x; ++x) {
-            if (sight.Seen[sight.IndexOf(x, y)]) {
-                sum += sight.PointAt(x, y);
-                ++seen;
-            }
-        }
-    }
-    return seen > 0 ? sum / static_cast<float>(seen) : engine::Vec2(animal->Position());
-}
-
 /// Drags the first waiting animal to its own home, or to the home of the next animal of its set; by the middle of
 /// what can be touched of it, or by the middle of its picture.
 Gesture BringHome(bool toItsOwn = true, bool byPicture = false)
@@ -167,7 +147,7 @@ Gesture BringHome(bool toItsOwn = true, bool byPicture = false)
                   const std::string path = "Homes/Animals/" + AnimalHomes[*animal].first;
                   if (!byPicture)
                       return Drag(path, "Homes/Houses/" + AnimalHomes[home].second).Make(rules);
-                  const engine::Vec2 from = MiddleOfPicture(rules.NodeOf(path));
+                  const engine::Vec2 from = rules.MiddleOfPicture(path);
                   const engine::Vec2 to = rules.AimAt("Homes/Houses/" + AnimalHomes[home].second);
                   rules.Hands().Drag(playtest::Eyes::ToScreen(from), playtest::Eyes::ToScreen(to), 0.8f, 0.2f);
                   rules.Hands().WaitFrames(2);
