@@ -12,8 +12,6 @@ constexpr size_t FewestSeenCells = 12;
 /// In hundredths of the picture seen. A soft edge, a tail or a shadow may lie outside what answers; a head that hangs
 /// beside it may not.
 constexpr size_t LeastAnsweringShare = 70;
-/// A finger that has moved further than this from where it came to rest is drawing its stroke.
-constexpr float RestingReach = 0.1f;
 
 /// Where enough of the thing is in view to judge.
 std::optional<Answer> AnswerOf(const Thing& thing)
@@ -53,12 +51,18 @@ std::optional<Answer> AnswerOf(const Thing& thing)
     return answer;
 }
 
-bool IsDrawnAt(const Thing& thing, Vec2 point)
+/// Where the finger shows a thing itself: on what answers for it, or on its picture as it is seen.
+bool IsShownAt(const Thing& thing, Vec2 point)
 {
-    if (thing.Bounds().Contains(point))
+    if (thing.Contains(point))
         return true;
-    return std::ranges::any_of(thing.OwnPictures(),
-                               [point](const Renderer* picture) { return picture->Bounds().Contains(point); });
+    const std::vector<Renderer*> pictures = thing.OwnPictures();
+    if (pictures.empty())
+        return false;
+    const Eyes::Sight sight = Eyes::SeePictures(pictures, Eyes::View().Width() / CellsAcrossView);
+    const Int2 cell(glm::floor((point - sight.Area.Min) / std::max(sight.Cell, 1e-6f)));
+    return cell.x >= 0 && cell.y >= 0 && cell.x < sight.Size.x && cell.y < sight.Size.y &&
+           sight.Seen[sight.IndexOf(cell.x, cell.y)];
 }
 
 } // namespace
@@ -75,13 +79,17 @@ std::string Reach::Update()
         return {};
     const Vec2 point = hint->Path.front();
     if (!_pointing) {
-        if (!IsDrawnAt(*hint->Nearest, point))
+        if (!IsShownAt(*hint->Nearest, point))
             return {};
         _pointing = Pointing{point, *hint->Nearest};
+        // Of two things there, the finger shows the one that a touch reaches, where that one is seen there too.
+        const auto* nearest = dynamic_cast<const Collider*>(hint->Nearest->Source());
+        if (Collider* touched = nearest ? Eyes::TouchedAt(point, nearest->World()) : nullptr;
+            touched && IsShownAt(Thing(touched), point))
+            _pointing->Shown = Thing(touched);
     }
-    // Only while the finger rests where it came; a stroke then takes it elsewhere.
-    if (!_pointing->WasReached && glm::distance(hint->Path.back(), point) <= RestingReach &&
-        _pointing->Shown.IsReachedAt(point))
+    // Where the finger came first, also after a stroke has taken it on.
+    if (!_pointing->WasReached && _pointing->Shown.IsReachedAt(point))
         _pointing->WasReached = true;
     if (Time::FrameCount() % FramesBetweenLooks == 0 && !Eyes::IsViewFading()) {
         if (const std::optional<Answer> answer = AnswerOf(_pointing->Shown);
@@ -99,9 +107,12 @@ std::string Reach::Judge(const Pointing& pointing)
     if (getenv("REACH_DEBUG") && pointing.Best)
         fmt::print("DBG {} t={:.1f} answering={} outside={} reached={}\n", thing, Time::Now(), pointing.Best->Answering, pointing.Best->Outside, pointing.WasReached);
     if (!pointing.WasReached) {
-        return fmt::format("the hint finger showed {} at ({:.1f}, {:.1f}), but a touch there does not reach it: "
-                           "whatever the finger points at must answer where it points",
-                           thing, pointing.Point.x, pointing.Point.y);
+        const auto* collider = dynamic_cast<const Collider*>(pointing.Shown.Source());
+        const Collider* touched = collider ? Eyes::TouchedAt(pointing.Point, collider->World()) : nullptr;
+        return fmt::format("the hint finger showed {} at ({:.1f}, {:.1f}), but a touch there reaches {}: whatever the "
+                           "finger points at must answer where it points",
+                           thing, pointing.Point.x, pointing.Point.y,
+                           touched ? touched->GetNode()->Path() : std::string("nothing"));
     }
     const std::optional<Answer>& answer = pointing.Best;
     if (!answer || answer->Answering >= LeastAnsweringShare)
