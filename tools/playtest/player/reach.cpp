@@ -51,9 +51,11 @@ std::optional<Answer> AnswerOf(const Thing& thing)
     return answer;
 }
 
-/// Where the finger shows a thing itself: on what answers for it, or on its picture as it is seen.
+/// Where the finger shows a thing itself: on what answers for it, or on its picture as it is seen, or a finger's breadth
+/// from them, at the foot of a thing that stands on its point.
 bool IsShownAt(const Thing& thing, Vec2 point)
 {
+    constexpr int NearbyCells = 3;
     if (thing.Contains(point))
         return true;
     const std::vector<Renderer*> pictures = thing.OwnPictures();
@@ -61,8 +63,13 @@ bool IsShownAt(const Thing& thing, Vec2 point)
         return false;
     const Eyes::Sight sight = Eyes::SeePictures(pictures, Eyes::View().Width() / CellsAcrossView);
     const Int2 cell(glm::floor((point - sight.Area.Min) / std::max(sight.Cell, 1e-6f)));
-    return cell.x >= 0 && cell.y >= 0 && cell.x < sight.Size.x && cell.y < sight.Size.y &&
-           sight.Seen[sight.IndexOf(cell.x, cell.y)];
+    for (int y = std::max(cell.y - NearbyCells, 0); y <= std::min(cell.y + NearbyCells, sight.Size.y - 1); ++y) {
+        for (int x = std::max(cell.x - NearbyCells, 0); x <= std::min(cell.x + NearbyCells, sight.Size.x - 1); ++x) {
+            if (sight.Seen[sight.IndexOf(x, y)])
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -91,6 +98,7 @@ std::string Reach::Update()
     // Where the finger came first, also after a stroke has taken it on.
     if (!_pointing->WasReached && _pointing->Shown.IsReachedAt(point))
         _pointing->WasReached = true;
+    _pointing->WasOnCollider = _pointing->WasOnCollider || _pointing->Shown.Contains(point);
     if (Time::FrameCount() % FramesBetweenLooks == 0 && !Eyes::IsViewFading()) {
         if (const std::optional<Answer> answer = AnswerOf(_pointing->Shown);
             answer && (!_pointing->Best || answer->Answering > _pointing->Best->Answering))
@@ -104,9 +112,7 @@ std::string Reach::Judge(const Pointing& pointing)
     if (!pointing.Shown.IsThere())
         return {};
     const std::string thing = pointing.Shown.Holder()->Path();
-    if (getenv("REACH_DEBUG") && pointing.Best)
-        fmt::print("DBG {} t={:.1f} answering={} outside={} reached={}\n", thing, Time::Now(), pointing.Best->Answering, pointing.Best->Outside, pointing.WasReached);
-    if (!pointing.WasReached) {
+    if (!pointing.WasReached && pointing.WasOnCollider) {
         const auto* collider = dynamic_cast<const Collider*>(pointing.Shown.Source());
         const Collider* touched = collider ? Eyes::TouchedAt(pointing.Point, collider->World()) : nullptr;
         return fmt::format("the hint finger showed {} at ({:.1f}, {:.1f}), but a touch there reaches {}: whatever the "
@@ -114,8 +120,9 @@ std::string Reach::Judge(const Pointing& pointing)
                            thing, pointing.Point.x, pointing.Point.y,
                            touched ? touched->GetNode()->Path() : std::string("nothing"));
     }
+    // A finger that shows a swipe beside a thing says nothing of where the thing answers.
     const std::optional<Answer>& answer = pointing.Best;
-    if (!answer || answer->Answering >= LeastAnsweringShare)
+    if (!pointing.WasOnCollider || !answer || answer->Answering >= LeastAnsweringShare)
         return {};
     const std::string over = answer->Over ? fmt::format(", and {} takes touches on the rest", answer->Over->Path()) : "";
     return fmt::format("the hint finger showed {}, but only {}% of its picture answers a touch on it, as it is drawn "

@@ -32,6 +32,8 @@ private:
         Vec2 Point{};
         Thing Shown{nullptr};
         bool WasReached = false;
+        /// On what answers for it, rather than beside it: a finger that shows a swipe may begin there.
+        bool WasOnCollider = false;
         /// The most of its picture that answered, at any look while it was shown.
         std::optional<Answer> Best;
     };
