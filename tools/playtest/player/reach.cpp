@@ -1,5 +1,7 @@
 #include "playtest/player/reach.h"
 
+#include <map>
+
 namespace playtest {
 namespace {
 
@@ -51,13 +53,10 @@ std::optional<Answer> AnswerOf(const Thing& thing)
     return answer;
 }
 
-/// Where the finger shows a thing itself: on what answers for it, or on its picture as it is seen, or a finger's breadth
-/// from them, at the foot of a thing that stands on its point.
-bool IsShownAt(const Thing& thing, Vec2 point)
+/// Its picture is seen there, or a finger's breadth from there: at the foot of a thing that stands on its point.
+bool IsSeenAt(const Thing& thing, Vec2 point)
 {
     constexpr int NearbyCells = 3;
-    if (thing.Contains(point))
-        return true;
     const std::vector<Renderer*> pictures = thing.OwnPictures();
     if (pictures.empty())
         return false;
@@ -86,13 +85,14 @@ std::string Reach::Update()
         return {};
     const Vec2 point = hint->Path.front();
     if (!_pointing) {
-        if (!IsShownAt(*hint->Nearest, point))
+        // The finger shows the thing itself: what answers for it, or its picture.
+        if (!hint->Nearest->Contains(point) && !IsSeenAt(*hint->Nearest, point))
             return {};
         _pointing = Pointing{point, *hint->Nearest};
         // Of two things there, the finger shows the one that a touch reaches, where that one is seen there too.
         const auto* nearest = dynamic_cast<const Collider*>(hint->Nearest->Source());
         if (Collider* touched = nearest ? Eyes::TouchedAt(point, nearest->World()) : nullptr;
-            touched && IsShownAt(Thing(touched), point))
+            touched && IsSeenAt(Thing(touched), point))
             _pointing->Shown = Thing(touched);
     }
     // Where the finger came first, also after a stroke has taken it on.

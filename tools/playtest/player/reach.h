@@ -2,9 +2,6 @@
 
 #include "playtest/player/attention.h"
 
-#include <map>
-
-
 namespace playtest {
 
 /// How a thing's picture answers a touch on it, as it is seen now.
@@ -16,9 +13,9 @@ struct Answer {
     const Node* Over = nullptr;
 };
 
-/// Watches that what a child sees answers a touch where it is drawn: that most of the picture of a thing that can be
-/// touched answers a touch on it, and that a touch where the hint finger points reaches the thing that it shows.
-/// It looks only at the screen: pictures in their pose and place, and colliders in view.
+/// Watches that what the hint finger shows answers a touch where it is drawn: that a touch where the finger points
+/// reaches the thing that it shows, and that most of that thing's picture answers a touch on it. It looks only at the
+/// screen: pictures in their pose and place, and colliders in view.
 class Reach {
 public:
     explicit Reach(const Attention& attention) : _attention(attention) {}
