@@ -1,11 +1,11 @@
 #include "engine/collision/collider.h"
 #include "engine/collision/collision.h"
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
 #include "engine/platform/files.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
-#include "playtest/play.h"
 #include "minigame/finger.h"
+#include "playtest/play.h"
 #include "playtest/player/eyes.h"
 #include "playtest/processes.h"
 #include "playtest/sandbox.h"
@@ -185,11 +185,11 @@ std::string PlayPointedAt(std::string_view ball, std::string_view over = "")
     const Sandbox sandbox;
     Log::SetPrinting(false);
     PlayRequest request{.Scene = "ExamplePointed", .StallSeconds = 60};
-    const std::string objects = fmt::format(
-        "{{Story: {{Camera: , play_test::PointedStory: , play_test::PointedStep: }}, Finger: {{prefab: prefabs/finger}},"
-        " Ground: {{ColorRenderer: {{size: [60, 40]}}, layer: Background}},"
-        " Ball: {{sprite: noto:tomato, scale: 3, order: 5, {}}}{}}}",
-        ball, over);
+    const std::string objects = fmt::format("{{Story: {{Camera: , play_test::PointedStory: , play_test::PointedStep: "
+                                            "}}, Finger: {{prefab: prefabs/finger}},"
+                                            " Ground: {{ColorRenderer: {{size: [60, 40]}}, layer: Background}},"
+                                            " Ball: {{sprite: noto:tomato, scale: 3, order: 5, {}}}{}}}",
+                                            ball, over);
     request.LoadScene = [&] {
         Scenes::LoadNow(Data::ParseYaml("{scene: ExamplePointed, objects: " + objects + "}", "test.yaml"));
     };

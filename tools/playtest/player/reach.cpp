@@ -124,7 +124,8 @@ std::string Reach::Judge(const Pointing& pointing)
     const std::optional<Answer>& answer = pointing.Best;
     if (!pointing.WasOnCollider || !answer || answer->Answering >= LeastAnsweringShare)
         return {};
-    const std::string over = answer->Over ? fmt::format(", and {} takes touches on the rest", answer->Over->Path()) : "";
+    const std::string over =
+        answer->Over ? fmt::format(", and {} takes touches on the rest", answer->Over->Path()) : "";
     return fmt::format("the hint finger showed {}, but only {}% of its picture answers a touch on it, as it is drawn "
                        "now: {}% lies outside its collider{}; a child touches the picture, so what answers must "
                        "follow it in its pose and place, and nothing may cover it",
