@@ -117,7 +117,8 @@ private:
         const auto runWatchedFrame = [&] {
             RunFrame();
             _watch.Update();
-            if (const std::string flaw = _reach.Update(); !flaw.empty())
+            // It draws pictures apart, as judging views does.
+            if (const std::string flaw = _request.JudgesViews ? _reach.Update() : ""; !flaw.empty())
                 throw std::runtime_error(flaw);
             ListenForSilence();
             photographer.Update();
