@@ -29,6 +29,15 @@ Sight FingerOn(std::string path)
     });
 }
 
+/// On the flower's face, where its drooping head is drawn now.
+Gesture TapHead(std::string flower)
+{
+    return Do("tap the head of " + flower, [flower](GameRules& rules) {
+        auto* skeleton = rules.NodeOf(flower)->Attached<SkeletonRenderer>();
+        rules.TapWorld(Vec2(skeleton->BoneToWorld("face")[3]));
+    });
+}
+
 std::vector<Move> Repeated(int times, const Move& move)
 {
     return std::vector<Move>(static_cast<size_t>(times), move);
@@ -59,7 +68,8 @@ TEST_F(GameRules, ElephantWatersTheFlowerNamed)
         {.Does = Listen("LP_MOM_15")},
         // Another flower shakes its head and stays dry.
         {.Does = Tap("Blue"), .Unheard = "RightAction", .Sees = {Plays("Red", "Idle"), HeardTryAgain()}},
-        {.Does = Tap("Red"),
+        // The head that hangs beside its stem answers as the stem does.
+        {.Does = TapHead("Red"),
          .Hears = "RightAction",
          .Sees = {HeardPraise(), Plays("Red", "Idle_Good")},
          .Seconds = watering},

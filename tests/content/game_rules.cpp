@@ -63,6 +63,11 @@ Gesture TapAt(Vec2 point)
     return {fmt::format("tap at ({}, {})", point.x, point.y), [point](GameRules& rules) { rules.TapWorld(point); }};
 }
 
+Gesture TapPicture(std::string path)
+{
+    return {"tap the picture of " + path, [path](GameRules& rules) { rules.TapWorld(rules.MiddleOfPicture(path)); }};
+}
+
 Gesture TapNothing()
 {
     return {"tap on nothing", [](GameRules& rules) {
@@ -355,6 +360,31 @@ Vec2 GameRules::AimAt(std::string_view path) const
             aim = thing.Middle();
     }
     return aim.value_or(Vec2(node->Position()));
+}
+
+Vec2 GameRules::MiddleOfPicture(std::string_view path) const
+{
+    Node* node = NodeOf(path);
+    Renderer* picture = node ? node->Attached<Renderer>() : nullptr;
+    if (!picture) {
+        ADD_FAILURE() << "there is no picture of " << path;
+        return {};
+    }
+    constexpr float CellsAcrossView = 160;
+    const Eyes::Sight sight = Eyes::SeePictures(std::span(&picture, 1), Eyes::View().Width() / CellsAcrossView);
+    Vec2 sum(0);
+    int seen = 0;
+    for (int y = 0; y < sight.Size.y; ++y) {
+        for (int x = 0; x < sight.Size.x; ++x) {
+            if (sight.Seen[sight.IndexOf(x, y)]) {
+                sum += sight.PointAt(x, y);
+                ++seen;
+            }
+        }
+    }
+    if (seen == 0)
+        ADD_FAILURE() << "nothing of " << path << " is seen";
+    return seen > 0 ? sum / static_cast<float>(seen) : Vec2(node->Position());
 }
 
 void GameRules::TapWorld(Vec2 point)

@@ -20,6 +20,8 @@ struct Gesture {
 /// On the middle of what can be touched of that node, as a child would aim.
 Gesture Tap(std::string path, engine::Vec2 offset = {});
 Gesture TapAt(engine::Vec2 point);
+/// On the middle of where that node's picture is seen, as a child aims at what it sees.
+Gesture TapPicture(std::string path);
 /// Where nothing in view answers a touch.
 Gesture TapNothing();
 /// Presses on the first node, carries the finger to the second, and lets go there.
@@ -160,6 +162,8 @@ public:
     engine::Node* NodeOf(std::string_view path) const;
     /// The middle of what can be touched of a node, in the world.
     engine::Vec2 AimAt(std::string_view path) const;
+    /// The middle of where a node's own picture is seen now, in the world.
+    engine::Vec2 MiddleOfPicture(std::string_view path) const;
     void TapWorld(engine::Vec2 point);
     void Wait(float seconds) { _hands.Wait(seconds); }
     bool WaitUntil(const std::function<bool()>& condition, float seconds)

@@ -133,18 +133,25 @@ std::optional<size_t> WaitingAnimal(GameRules& rules)
     return std::nullopt;
 }
 
-/// Drags the first waiting animal to its own home, or to the home of the next animal of its set.
-Gesture BringHome(bool toItsOwn = true)
+/// Drags the first waiting animal to its own home, or to the home of the next animal of its set; by the middle of
+/// what can be touched of it, or by the middle of its picture.
+Gesture BringHome(bool toItsOwn = true, bool byPicture = false)
 {
-    return Do(
-        toItsOwn ? "drag a waiting animal to its home" : "drag a waiting animal to another home",
-        [toItsOwn](GameRules& rules) {
-            const std::optional<size_t> animal = WaitingAnimal(rules);
-            if (!animal)
-                return ADD_FAILURE() << "no animal waits";
-            const size_t home = toItsOwn ? *animal : *animal / 3 * 3 + (*animal + 1) % 3;
-            Drag("Homes/Animals/" + AnimalHomes[*animal].first, "Homes/Houses/" + AnimalHomes[home].second).Make(rules);
-        });
+    return Do(fmt::format("drag a waiting animal {}to {} home", byPicture ? "by its picture " : "",
+                          toItsOwn ? "its" : "another"),
+              [toItsOwn, byPicture](GameRules& rules) {
+                  const std::optional<size_t> animal = WaitingAnimal(rules);
+                  if (!animal)
+                      return ADD_FAILURE() << "no animal waits";
+                  const size_t home = toItsOwn ? *animal : *animal / 3 * 3 + (*animal + 1) % 3;
+                  const std::string path = "Homes/Animals/" + AnimalHomes[*animal].first;
+                  if (!byPicture)
+                      return Drag(path, "Homes/Houses/" + AnimalHomes[home].second).Make(rules);
+                  const engine::Vec2 from = rules.MiddleOfPicture(path);
+                  const engine::Vec2 to = rules.AimAt("Homes/Houses/" + AnimalHomes[home].second);
+                  rules.Hands().Drag(playtest::Eyes::ToScreen(from), playtest::Eyes::ToScreen(to), 0.8f, 0.2f);
+                  rules.Hands().WaitFrames(2);
+              });
 }
 
 Gesture TapAnimalAtHome()
@@ -195,7 +202,8 @@ TEST_P(HomesRules, BringEveryAnimalHome)
              {.Does = TapAnimalAtHome(), .Unheard = "RightAction", .TriedAgain = true},
              // The idle time began with that touch.
              {.Does = Idle(6.5f), .Sees = {FingerShowsTheWayHome()}, .Finger = true},
-             {.Does = BringHome(), .Hears = "RightAction", .Finger = false, .Praised = false},
+             // Taken by its picture: the bee hovers high above the place where it waits.
+             {.Does = BringHome(true, true), .Hears = "RightAction", .Finger = false, .Praised = false},
              // Every third animal is praised; then the homes of the other set come, behind a fade.
              {.Does = BringHome(), .Hears = "RightAction", .Seconds = 7, .Praised = true},
              {.Does = BringHome(), .Hears = "RightAction", .Praised = false},

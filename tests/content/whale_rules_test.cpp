@@ -58,9 +58,13 @@ TEST_F(GameRules, CountTheSnails)
          {
              {.Does = Listen("MOM_25")},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = Tap("Tail/Flukes/A"), .Hears = "ONE", .Praised = false},
+             // A snail answers on its shell as drawn, though its neighbour sits close by.
+             {.Does = TapPicture("Tail/Flukes/A"), .Hears = "ONE", .Praised = false},
              // A snail that is out already only says hello: no count, and a wrong tap.
-             {.Does = Tap("Tail/Flukes/A"), .Unheard = "TWO", .Sees = {Plays("Tail/Flukes/A", "Tap")}, .Seconds = 0.3f},
+             {.Does = TapPicture("Tail/Flukes/A"),
+              .Unheard = "TWO",
+              .Sees = {Plays("Tail/Flukes/A", "Tap")},
+              .Seconds = 0.3f},
              {.Does = Idle(4), .Sees = {Plays("Tail/Flukes/A", "Sit_Eyes")}, .Finger = false},
              {.Does = Idle(3), .Finger = true},
              {.Does = Tap("Tail/Flukes/C"), .Hears = "TWO", .Finger = false},

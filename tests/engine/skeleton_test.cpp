@@ -1,3 +1,4 @@
+#include "engine/collision/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
@@ -243,6 +244,22 @@ TEST_F(SkeletonTest, CollidersAreSizedByTheSetupPoseInItsSkin)
     EXPECT_NEAR(Puppet->LocalBounds().Height(), 3, 0.1f);
     Puppet->SetSkin("Small");
     EXPECT_NEAR(Puppet->LocalBounds().Height(), 1.5f, 0.1f);
+}
+
+TEST_F(SkeletonTest, AColliderThatFollowsThePoseAnswersWhereThePictureIsDrawnNow)
+{
+    Node* set = Build("{rig: examples/puppet, at: [10, 0], HitBox2D: {}}");
+    Node* posed = Build("{rig: examples/puppet, at: [20, 0], HitBox2D: {followsPose: true}}");
+    const auto offset = [](const Node* node) {
+        return node->Attached<Collider>()->Bounds().Center().x - node->Position().x;
+    };
+    EXPECT_NEAR(offset(posed), offset(set), 0.01f);
+    for (Node* puppet : {set, posed})
+        puppet->Attached<SkeletonRenderer>()->PlayLooped("Left");
+    Runtime::Step();
+    EXPECT_NEAR(offset(set), 0, 0.01f);
+    EXPECT_NEAR(offset(posed), posed->Attached<SkeletonRenderer>()->Bounds().Center().x - 20, 0.01f);
+    EXPECT_LT(offset(posed), -0.5f);
 }
 
 // Skeletons out of view are left out by these, without placing a vertex.

@@ -1,7 +1,10 @@
 #include "engine/collision/collider.h"
+#include "engine/collision/collision.h"
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
+#include "minigame/finger.h"
 #include "playtest/play.h"
 #include "playtest/player/eyes.h"
 #include "playtest/processes.h"
@@ -86,7 +89,40 @@ class RollingStory final : public AbstractGameScenario {
     FIELDS(AbstractGameScenario, _setsUp)
 };
 
+/// Shows the finger on the ball now and then, and ends when a touch reaches the ball.
+class PointedStep final : public Component, public IGameScenario {
+    void StartScenario(Action completeAction) override { _complete = std::move(completeAction); }
+    void TerminateScenario() override {}
+
+    void OnFrame() override
+    {
+        if (!_complete)
+            return;
+        Node* ball = FindNode("Ball");
+        if (Input::WasPointerPressed()) {
+            const Hit hit = Collision::FirstAt2D(Camera::Main()->ScreenToWorld(Input::PointerPosition()));
+            if (hit && hit.GetNode() == ball)
+                return std::exchange(_complete, nullptr)();
+        }
+        constexpr float secondsBetweenHints = 6;
+        if ((_untilHint -= Time::Delta()) <= 0) {
+            _untilHint = secondsBetweenHints;
+            FindNode("Finger")->Attached<minigame::Finger>()->TapOnceAt(ball->Position(), 2);
+        }
+    }
+
+    Action _complete;
+    float _untilHint = 1;
+};
+
+class PointedStory final : public AbstractGameScenario {
+    void OnFirstFrame() override { AbstractGameScenario::Initialize(nullptr); }
+    void Initialize() override { Scenario = {Attached<PointedStep>()}; }
+};
+
 REGISTER_TYPE(FlawedStep);
+REGISTER_TYPE(PointedStep);
+REGISTER_TYPE(PointedStory);
 REGISTER_TYPE(FlawedStory);
 REGISTER_TYPE(RollingStory);
 
@@ -141,6 +177,34 @@ TEST(Referee, FailsOnAViewThatShowsTheEdgeOfItsSceneryInAWindowOfAnotherShape)
                       HasSubstr("% of the view is bare, beyond the edge of its scenery")));
     EXPECT_THAT(PlayFlawed(Flaw::None, {}, "[22, 14]").Failure, HasSubstr("at 4x3, "));
     EXPECT_EQ(PlayFlawed(Flaw::None, {}, "[22, 16.4]").Failure, "");
+}
+
+/// A ball of a picture three units wide, which the finger shows, with that collider and what else lies over it.
+std::string PlayPointedAt(std::string_view ball, std::string_view over = "")
+{
+    const Sandbox sandbox;
+    Log::SetPrinting(false);
+    PlayRequest request{.Scene = "ExamplePointed", .StallSeconds = 60};
+    const std::string objects = fmt::format("{{Story: {{Camera: , play_test::PointedStory: , play_test::PointedStep: "
+                                            "}}, Finger: {{prefab: prefabs/finger}},"
+                                            " Ground: {{ColorRenderer: {{size: [60, 40]}}, layer: Background}},"
+                                            " Ball: {{sprite: noto:tomato, scale: 3, order: 5, {}}}{}}}",
+                                            ball, over);
+    request.LoadScene = [&] {
+        Scenes::LoadNow(Data::ParseYaml("{scene: ExamplePointed, objects: " + objects + "}", "test.yaml"));
+    };
+    return Play(request).Failure;
+}
+
+TEST(Referee, FailsWhereTheFingerShowsAThingThatDoesNotAnswerWhereItIsDrawn)
+{
+    EXPECT_EQ(PlayPointedAt("HitBox2D: {}"), "");
+    EXPECT_THAT(PlayPointedAt("HitBox2D: {size: [0.25, 0.25]}"),
+                AllOf(HasSubstr("the hint finger showed Ball, but only "), HasSubstr("% of its picture answers")));
+    // Something unseen over it takes the touch.
+    EXPECT_THAT(PlayPointedAt("HitBox2D: {}", ", Lid: {ColorRenderer: {size: 4, color: \"#ffffff00\"}, order: 9, "
+                                              "HitBox2D: {}}"),
+                HasSubstr("the hint finger showed Ball at (0.0, 0.0), but a touch there reaches Lid"));
 }
 
 TEST(Referee, PhotographsAStall)

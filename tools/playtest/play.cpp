@@ -11,6 +11,7 @@
 #include "foundation/routines.h"
 #include "minigame/mini_game.h"
 #include "playtest/photographer.h"
+#include "playtest/player/reach.h"
 #include "playtest/sandbox.h"
 #include "playtest/tour.h"
 #include "scenario/abstract_game_scenario.h"
@@ -116,6 +117,9 @@ private:
         const auto runWatchedFrame = [&] {
             RunFrame();
             _watch.Update();
+            // It draws pictures apart, as judging views does.
+            if (const std::string flaw = _request.JudgesViews ? _reach.Update() : ""; !flaw.empty())
+                throw std::runtime_error(flaw);
             ListenForSilence();
             photographer.Update();
             CheckPictures();
@@ -364,6 +368,7 @@ private:
     float _stepStart = 0;
     std::optional<float> _endTime;
     Attention _watch;
+    Reach _reach{_watch};
     Ref<minigame::MiniGameBase> _game;
     /// The level of the game that the story hosts, while one runs.
     std::optional<std::string> _hostedLevel;

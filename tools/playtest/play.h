@@ -22,8 +22,8 @@ struct PlayRequest {
     bool RecordViewsAfterCheckpoints = false;
     /// Ends the play once the view after its checkpoint is seen.
     bool UntilFirstView = false;
-    /// Whether its views are judged, in pictures, without a folder for them too. A measurement of frames leaves that
-    /// out, since a picture of another size makes pictures be decoded again.
+    /// Whether its views are judged, in pictures, without a folder for them too, and what the hint finger shows. A
+    /// measurement of frames leaves that out, since a picture of another size makes pictures be decoded again.
     bool JudgesViews = true;
 
     /// Loads `Scene` from the bundles unless given.

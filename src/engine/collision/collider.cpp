@@ -9,10 +9,10 @@ namespace {
 
 /// Widens `bounds` by what `node` draws, or, when it draws nothing, by what its children do. Working downwards with
 /// local poses needs no inverse, so it holds under a scale of 0.
-void IncludePictures(const Node& node, const Matrix& toCollider, bool isTop, std::optional<Rect>& bounds)
+void IncludePictures(const Node& node, const Matrix& toCollider, bool isTop, bool isPosed, std::optional<Rect>& bounds)
 {
     if (const Renderer* renderer = node.Attached<Renderer>()) {
-        const Rect drawn = renderer->LocalBounds();
+        const Rect drawn = isPosed ? renderer->PosedBounds() : renderer->LocalBounds();
         if (drawn.Width() > 0 && drawn.Height() > 0) {
             const Rect placed = drawn.Transformed(toCollider);
             bounds = bounds ? bounds->Including(placed) : placed;
@@ -25,7 +25,7 @@ void IncludePictures(const Node& node, const Matrix& toCollider, bool isTop, std
             glm::scale(glm::translate(toCollider, child->LocalPosition()) * glm::mat4_cast(child->LocalRotation()),
                        child->LocalScale());
         if (child->IsSwitchedOn())
-            IncludePictures(*child, pose, false, bounds);
+            IncludePictures(*child, pose, false, isPosed, bounds);
     }
 }
 
@@ -43,8 +43,10 @@ void Collider::OnDisable()
 
 Rect Collider::PictureBounds() const
 {
+    if (_followsPose)
+        _pictureBounds.reset();
     if (!_pictureBounds)
-        IncludePictures(*GetNode(), Matrix(1), true, _pictureBounds);
+        IncludePictures(*GetNode(), Matrix(1), true, _followsPose, _pictureBounds);
     return _pictureBounds.value_or(Rect::Around({0, 0}, {1, 1}));
 }
 

@@ -9,7 +9,9 @@ namespace engine {
 enum class CollisionWorld { Flat, Spatial };
 
 /// A shape on a node that can be touched and overlapped. It follows the node's pose, and being enabled, at once.
-/// What a scene leaves out of its size and place is taken from the node's picture or rig, or else its children's.
+/// What a scene leaves out of its size and place is taken from the node's picture or rig, or else its children's: as
+/// they are set up, or with `followsPose` as they are drawn now, so that a character that bends still answers where
+/// it is seen.
 class Collider : public Component {
 public:
     /// With the other collider, in the physics step in which the two begin to overlap; one of them needs a `Body`.
@@ -60,11 +62,12 @@ private:
     Form _form;
     std::optional<Vec2> _offset;
     bool _ignored = false;
-    /// Measured once, so that the shape does not flicker with an animation.
+    bool _followsPose = false;
+    /// Measured once, so that the shape does not flicker with an animation, unless it follows the pose.
     mutable std::optional<Rect> _pictureBounds;
     mutable FlatShape _worldShape;
 
-    FIELDS(Component, _offset, _ignored)
+    FIELDS(Component, _offset, _ignored, _followsPose)
 };
 
 class Collider2D : public Collider {

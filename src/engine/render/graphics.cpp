@@ -59,6 +59,12 @@ public:
         return _device->DrawToImage(_painter->PaintApart(size, draw));
     }
 
+    Image CaptureApart(std::span<Renderer* const> renderers, const Rect& area, Int2 size)
+    {
+        NeedRealDevice();
+        return _device->DrawToImage(_painter->PaintApart(renderers, area, size));
+    }
+
     bool IsViewReady() const { return _isViewReady; }
     DrawStatistics Statistics() const
     {
@@ -150,6 +156,11 @@ Image Graphics::Capture(Int2 windowSize, Ground ground)
 void Graphics::SaveScreenshot(const std::string& pngPath, float scale)
 {
     Capture(scale).SavePng(pngPath);
+}
+
+Image Graphics::CaptureApart(std::span<Renderer* const> renderers, const Rect& area, Int2 size)
+{
+    return State<GraphicsOutput>().CaptureApart(renderers, area, size);
 }
 
 Image Graphics::DrawApart(Int2 size, const std::function<void(DrawList&)>& draw)

@@ -4,10 +4,12 @@
 #include "engine/render/backend/graphics_device.h"
 
 #include <functional>
+#include <span>
 
 namespace engine {
 
 class DrawList;
+class Renderer;
 
 /// What lies under all that is drawn: the camera's background colour, or nothing, so that a picture tells by its alpha
 /// where nothing covers it.
@@ -56,6 +58,9 @@ public:
     /// window's corners too.
     static Image Capture(Int2 windowSize, Ground ground = Ground::Background);
     static void SaveScreenshot(const std::string& pngPath, float scale = 0.5f);
+    /// Only these renderers as they are drawn now, with `area` of the world filling a picture of `size`, over
+    /// nothing: where they are seen, whatever lies over them. Their order and masks play no part.
+    static Image CaptureApart(std::span<Renderer* const> renderers, const Rect& area, Int2 size);
 
     /// Of the last picture drawn or captured.
     static DrawStatistics Statistics();

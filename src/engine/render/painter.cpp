@@ -67,6 +67,17 @@ const DeviceFrame& Painter::PaintApart(Int2 size, const std::function<void(DrawL
     return _list._frame;
 }
 
+const DeviceFrame& Painter::PaintApart(std::span<Renderer* const> renderers, const Rect& area, Int2 size)
+{
+    _textures.SetPatience(Patience::Exact);
+    _list.Begin(size, {0, 0, 0, 0});
+    _list.SetSpace(ViewportOver(area), {{0, 0}, size}, {{0, 0}, size});
+    for (Renderer* renderer : renderers)
+        DrawSource(*renderer);
+    _textures.Upload();
+    return _list._frame;
+}
+
 DrawStatistics Painter::Statistics() const
 {
     return {.Renderers = _world.size() + _overlays.size(),

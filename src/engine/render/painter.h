@@ -17,6 +17,8 @@ public:
     const DeviceFrame& Paint(Int2 windowSize, Patience patience, Ground ground = Ground::Background);
     /// A frame of nothing but what `draw` adds, in pixels, over a transparent ground.
     const DeviceFrame& PaintApart(Int2 size, const std::function<void(DrawList&)>& draw);
+    /// A frame of nothing but these renderers, with `area` of the world filling it, over a transparent ground.
+    const DeviceFrame& PaintApart(std::span<Renderer* const> renderers, const Rect& area, Int2 size);
     bool LacksPictures() const { return _textures.LacksPictures(); }
     DrawStatistics Statistics() const;
 

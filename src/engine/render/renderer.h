@@ -77,6 +77,8 @@ public:
 
     /// In the node's space; colliders take their size from it.
     virtual Rect LocalBounds() const { return {}; }
+    /// In the node's space, around what it draws now: a character in the pose that it has now.
+    virtual Rect PosedBounds() const { return LocalBounds(); }
     /// In the world, also while inactive. A subclass overrides this or the local bounds.
     virtual Rect Bounds() const { return LocalBounds().Transformed(GetNode()->WorldMatrix()); }
     /// Around all of `Bounds`, and perhaps far more, where that is much cheaper to know: nothing is drawn of what

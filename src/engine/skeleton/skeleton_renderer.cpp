@@ -29,6 +29,11 @@ Rect SkeletonRenderer::LocalBounds() const
     return _rig ? Lazily().GetFigure().SetupBounds().Transformed(OwnScale()) : Rect();
 }
 
+Rect SkeletonRenderer::PosedBounds() const
+{
+    return _rig ? Lazily().PosedFigure().Bounds(nullptr).Transformed(OwnScale()) : Rect();
+}
+
 Rect SkeletonRenderer::Bounds() const
 {
     if (!_rig)

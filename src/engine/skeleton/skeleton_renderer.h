@@ -16,6 +16,7 @@ public:
 
     /// Around the setup pose.
     Rect LocalBounds() const override;
+    Rect PosedBounds() const override;
     /// Around the pose that it has now.
     Rect Bounds() const override;
     std::optional<Rect> OuterBounds() const override;

@@ -36,6 +36,8 @@ public:
     bool HasHint() const;
     /// Gives the hint as far as it has been shown, and forgets it.
     std::optional<Hint> TakeHint();
+    /// The hint as far as it has been shown, while the finger is still there.
+    const Hint* ShownHint() const { return IsFingerShown() && _hint ? &*_hint : nullptr; }
 
 private:
     minigame::Finger* FindShownFinger();

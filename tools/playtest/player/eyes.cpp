@@ -8,6 +8,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui.h"
 #include "minigame/finger.h"
 #include "scenario/episode_screens.h"
@@ -26,6 +27,14 @@ constexpr float WidestGapBetweenDots = 2.5f;
 bool IsShownInWorld(const Renderer* renderer)
 {
     return renderer->IsInPlay() && renderer->Alpha() > LeastVisibleAlpha && !renderer->GetNode()->FindAbove<Canvas>();
+}
+
+/// A sprite or a character that is drawn, rather than a line, a text or sparks.
+bool IsShownPicture(const Renderer* renderer)
+{
+    const auto* character = dynamic_cast<const SkeletonRenderer*>(renderer);
+    return (character || dynamic_cast<const SpriteRenderer*>(renderer)) && IsShownInWorld(renderer) &&
+           (!character || character->IsVisible());
 }
 
 template <class T>
@@ -98,6 +107,43 @@ bool Thing::Contains(Vec2 point) const
         return false;
     const auto* collider = dynamic_cast<const Collider*>(_component.Get());
     return collider ? collider->Contains(point) : Bounds().Contains(point);
+}
+
+std::vector<Renderer*> Thing::OwnPictures() const
+{
+    std::vector<Renderer*> pictures;
+    if (!IsThere() || !dynamic_cast<const Collider*>(_component.Get()))
+        return pictures;
+    const auto isPicture = IsShownPicture;
+    const std::function<void(Node*)> gather = [&](Node* node) {
+        for (Node* child : node->Children()) {
+            if (!child->IsActive() || child->Attached<Collider>())
+                continue;
+            if (Renderer* renderer = child->Attached<Renderer>(); renderer && isPicture(renderer))
+                pictures.push_back(renderer);
+            gather(child);
+        }
+    };
+    Node* node = _component->GetNode();
+    if (Renderer* renderer = node->Attached<Renderer>(); renderer && isPicture(renderer))
+        pictures.push_back(renderer);
+    else if (!node->Attached<Renderer>())
+        gather(node);
+    // What is wider than any picture is backdrop.
+    std::erase_if(pictures, [view = Eyes::View()](const Renderer* picture) {
+        return picture->Bounds().Width() >= view.Width() * WidestPicture;
+    });
+    return pictures;
+}
+
+bool Thing::IsReachedAt(Vec2 point) const
+{
+    if (!IsThere())
+        return false;
+    const auto* collider = dynamic_cast<const Collider*>(_component.Get());
+    if (!collider)
+        return Contains(point);
+    return Eyes::TouchedAt(point, collider->World()) == collider;
 }
 
 Vec2 Thing::Middle() const
@@ -182,6 +228,51 @@ Preview Eyes::ShownPreview()
         preview = Preview::Bright;
     }
     return preview;
+}
+
+Collider* Eyes::TouchedAt(Vec2 point, CollisionWorld world)
+{
+    Camera* camera = Camera::Main();
+    if (!camera)
+        return nullptr;
+    const Vec2 screenPoint = camera->WorldToScreen(point);
+    if (const Node* button = Ui::HitAt(screenPoint); button && button->FindAbove<Button>())
+        return nullptr;
+    const Ray ray = camera->RayThrough(screenPoint);
+    return (world == CollisionWorld::Flat ? Collision::Cast2D(ray.Origin, ray.Direction) : Collision::Cast3D(ray))
+        .Target;
+}
+
+Eyes::Sight Eyes::SeePictures(std::span<Renderer* const> pictures, float cell)
+{
+    std::optional<Rect> whole;
+    DrawOrder front;
+    for (const Renderer* picture : pictures) {
+        whole = whole ? whole->Including(picture->Bounds()) : picture->Bounds();
+        front = std::max(front, picture->GetDrawOrder());
+    }
+    const Rect view = View();
+    const Rect seen = whole ? Rect{glm::max(whole->Min, view.Min), glm::min(whole->Max, view.Max)} : Rect{};
+    if (seen.Width() <= 0 || seen.Height() <= 0)
+        return {};
+    const Int2 size = glm::max(Int2(glm::ceil(seen.Size() / cell)), Int2(1));
+    Sight sight{{seen.Min, seen.Min + Vec2(size) * cell}, cell, size, {}};
+
+    std::vector<Renderer*> over = RenderersInView<Renderer>();
+    std::erase_if(over, [&](const Renderer* other) {
+        return !IsShownPicture(other) || other->GetDrawOrder() <= front || !other->Bounds().Overlaps(sight.Area) ||
+               other->GetNode()->Attached<minigame::Finger>() || std::ranges::count(pictures, other) > 0;
+    });
+    std::ranges::sort(over, {}, &Renderer::GetDrawOrder);
+    const Image drawn = Graphics::CaptureApart(pictures, sight.Area, size);
+    const Image hidden = over.empty() ? Image(size.x, size.y) : Graphics::CaptureApart(over, sight.Area, size);
+    constexpr std::uint8_t HalfCovered = 128;
+    sight.Seen.resize(static_cast<size_t>(size.x * size.y));
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x)
+            sight.Seen[sight.IndexOf(x, y)] = drawn.At(x, y).A >= HalfCovered && hidden.At(x, y).A < HalfCovered;
+    }
+    return sight;
 }
 
 std::vector<Vec2> Eyes::GameButtons()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/collision/collider.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
 // All that a player knows: what is on the screen. Nothing here asks a game or a story anything.
@@ -22,6 +24,8 @@ public:
     bool IsPartOf(const Node* node) const { return IsThere() && _component->GetNode()->IsWithin(node); }
     bool operator==(const Thing&) const = default;
 
+    /// A collider, an area or a renderer; null once it has gone.
+    const Component* Source() const { return _component.Get(); }
     /// Whose it is; null once it has gone.
     const engine::Node* Holder() const { return _component ? _component->GetNode() : nullptr; }
     // In the world, and only while it is there.
@@ -33,6 +37,13 @@ public:
     Vec2 Middle() const;
     /// A character that is drawn, rather than a collider, an area or a plain picture.
     bool IsCharacter() const;
+
+    /// What a collider shows of itself, as it is drawn now: the pictures on its node, or for a node that draws
+    /// nothing, those below it that answer no touch of their own. None for an area, or a thing that draws nothing.
+    std::vector<Renderer*> OwnPictures() const;
+    /// Whether a touch at that point of the world would reach it, by the way a touch goes: through the camera, past the
+    /// buttons, to the first collider of its world that the ray meets.
+    bool IsReachedAt(Vec2 point) const;
 
 private:
     Ref<Component> _component;
@@ -57,6 +68,24 @@ constexpr size_t FewestDots = 4;
 /// Lines in view, drawn or dotted; a dotted one of at least that many dots.
 std::vector<Route> GuideLines(size_t fewestDots = FewestDots);
 Preview ShownPreview();
+
+/// What a touch at that point of the world would reach first of the colliders of that world, by the way a touch
+/// goes: through the camera, past the buttons. Null on a button, or where it meets nothing.
+Collider* TouchedAt(Vec2 point, CollisionWorld world);
+
+/// A part of the world as a grid of square cells, row after row from the bottom: where some pictures are seen.
+struct Sight {
+    Rect Area;
+    float Cell = 0;
+    Int2 Size{0};
+    std::vector<bool> Seen;
+
+    Vec2 PointAt(int x, int y) const { return Area.Min + (Vec2(x, y) + 0.5f) * Cell; }
+    size_t IndexOf(int x, int y) const { return static_cast<size_t>(y * Size.x + x); }
+};
+/// Where these pictures are seen now, in cells of that size: where they are drawn in view, and no picture that is
+/// drawn over them hides them. Without cells where none of them is in view.
+Sight SeePictures(std::span<Renderer* const> pictures, float cell);
 
 /// Where to tap the buttons that a game shows, on the screen.
 std::vector<Vec2> GameButtons();

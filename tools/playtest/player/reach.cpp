@@ -1,0 +1,135 @@
+#include "playtest/player/reach.h"
+
+#include <map>
+
+namespace playtest {
+namespace {
+
+/// While the finger shows a thing, its picture is looked at six times a second.
+constexpr uint64_t FramesBetweenLooks = 10;
+/// Cells across the view in which pictures are seen: a few pixels each.
+constexpr float CellsAcrossView = 160;
+/// A picture of fewer cells seen is too small, or too little of it in view, to judge.
+constexpr size_t FewestSeenCells = 12;
+/// In hundredths of the picture seen. A soft edge, a tail or a shadow may lie outside what answers; a head that hangs
+/// beside it may not.
+constexpr size_t LeastAnsweringShare = 70;
+
+/// Where enough of the thing is in view to judge.
+std::optional<Answer> AnswerOf(const Thing& thing)
+{
+    const std::vector<Renderer*> pictures = thing.OwnPictures();
+    if (pictures.empty())
+        return std::nullopt;
+    const float viewWidth = Eyes::View().Width();
+    const Eyes::Sight sight = Eyes::SeePictures(pictures, viewWidth / CellsAcrossView);
+    const size_t seen = static_cast<size_t>(std::ranges::count(sight.Seen, true));
+    if (seen < FewestSeenCells)
+        return std::nullopt;
+    const auto world = static_cast<const Collider*>(thing.Source())->World();
+    size_t answering = 0;
+    size_t outside = 0;
+    std::map<const Node*, size_t> others;
+    for (int y = 0; y < sight.Size.y; ++y) {
+        for (int x = 0; x < sight.Size.x; ++x) {
+            const size_t index = sight.IndexOf(x, y);
+            if (!sight.Seen[index])
+                continue;
+            const Vec2 point = sight.PointAt(x, y);
+            const Collider* touched = Eyes::TouchedAt(point, world);
+            if (touched == thing.Source()) {
+                ++answering;
+                continue;
+            }
+            if (!thing.Contains(point))
+                ++outside;
+            else if (touched)
+                ++others[touched->GetNode()];
+        }
+    }
+    Answer answer{100 * answering / seen, 100 * outside / seen, nullptr};
+    if (!others.empty())
+        answer.Over = std::ranges::max_element(others, {}, [](const auto& each) { return each.second; })->first;
+    return answer;
+}
+
+/// Its picture is seen there, or a finger's breadth from there: at the foot of a thing that stands on its point.
+bool IsSeenAt(const Thing& thing, Vec2 point)
+{
+    constexpr int NearbyCells = 3;
+    const std::vector<Renderer*> pictures = thing.OwnPictures();
+    if (pictures.empty())
+        return false;
+    const Eyes::Sight sight = Eyes::SeePictures(pictures, Eyes::View().Width() / CellsAcrossView);
+    const Int2 cell(glm::floor((point - sight.Area.Min) / std::max(sight.Cell, 1e-6f)));
+    for (int y = std::max(cell.y - NearbyCells, 0); y <= std::min(cell.y + NearbyCells, sight.Size.y - 1); ++y) {
+        for (int x = std::max(cell.x - NearbyCells, 0); x <= std::min(cell.x + NearbyCells, sight.Size.x - 1); ++x) {
+            if (sight.Seen[sight.IndexOf(x, y)])
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::string Reach::Update()
+{
+    const Hint* hint = _attention.ShownHint();
+    const bool isSameHint = hint && _pointing && hint->Path.front() == _pointing->Point;
+    if (_pointing && !isSameHint) {
+        if (std::string flaw = Judge(*std::exchange(_pointing, std::nullopt)); !flaw.empty())
+            return flaw;
+    }
+    if (!hint || !hint->HasThing())
+        return {};
+    const Vec2 point = hint->Path.front();
+    if (!_pointing) {
+        // The finger shows the thing itself: what answers for it, or its picture.
+        if (!hint->Nearest->Contains(point) && !IsSeenAt(*hint->Nearest, point))
+            return {};
+        _pointing = Pointing{point, *hint->Nearest};
+        // Of two things there, the finger shows the one that a touch reaches, where that one is seen there too.
+        const auto* nearest = dynamic_cast<const Collider*>(hint->Nearest->Source());
+        if (Collider* touched = nearest ? Eyes::TouchedAt(point, nearest->World()) : nullptr;
+            touched && IsSeenAt(Thing(touched), point))
+            _pointing->Shown = Thing(touched);
+    }
+    // Where the finger came first, also after a stroke has taken it on.
+    if (!_pointing->WasReached && _pointing->Shown.IsReachedAt(point))
+        _pointing->WasReached = true;
+    _pointing->WasOnCollider = _pointing->WasOnCollider || _pointing->Shown.Contains(point);
+    if (Time::FrameCount() % FramesBetweenLooks == 0 && !Eyes::IsViewFading()) {
+        if (const std::optional<Answer> answer = AnswerOf(_pointing->Shown);
+            answer && (!_pointing->Best || answer->Answering > _pointing->Best->Answering))
+            _pointing->Best = answer;
+    }
+    return {};
+}
+
+std::string Reach::Judge(const Pointing& pointing)
+{
+    if (!pointing.Shown.IsThere())
+        return {};
+    const std::string thing = pointing.Shown.Holder()->Path();
+    if (!pointing.WasReached && pointing.WasOnCollider) {
+        const auto* collider = dynamic_cast<const Collider*>(pointing.Shown.Source());
+        const Collider* touched = collider ? Eyes::TouchedAt(pointing.Point, collider->World()) : nullptr;
+        return fmt::format("the hint finger showed {} at ({:.1f}, {:.1f}), but a touch there reaches {}: whatever the "
+                           "finger points at must answer where it points",
+                           thing, pointing.Point.x, pointing.Point.y,
+                           touched ? touched->GetNode()->Path() : std::string("nothing"));
+    }
+    // A finger that shows a swipe beside a thing says nothing of where the thing answers.
+    const std::optional<Answer>& answer = pointing.Best;
+    if (!pointing.WasOnCollider || !answer || answer->Answering >= LeastAnsweringShare)
+        return {};
+    const std::string over =
+        answer->Over ? fmt::format(", and {} takes touches on the rest", answer->Over->Path()) : "";
+    return fmt::format("the hint finger showed {}, but only {}% of its picture answers a touch on it, as it is drawn "
+                       "now: {}% lies outside its collider{}; a child touches the picture, so what answers must "
+                       "follow it in its pose and place, and nothing may cover it",
+                       thing, answer->Answering, answer->Outside, over);
+}
+
+} // namespace playtest

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "playtest/player/attention.h"
+
+namespace playtest {
+
+/// How a thing's picture answers a touch on it, as it is seen now.
+struct Answer {
+    /// Of the picture seen, in hundredths: how much answers, and how much lies outside what answers.
+    size_t Answering = 0;
+    size_t Outside = 0;
+    /// What takes most of the touches on the rest.
+    const Node* Over = nullptr;
+};
+
+/// Watches that what the hint finger shows answers a touch where it is drawn: that a touch where the finger points
+/// reaches the thing that it shows, and that most of that thing's picture answers a touch on it. It looks only at the
+/// screen: pictures in their pose and place, and colliders in view.
+class Reach {
+public:
+    explicit Reach(const Attention& attention) : _attention(attention) {}
+
+    /// Call it after every frame, after the attention's. Empty while all is well; otherwise what is wrong.
+    std::string Update();
+
+private:
+    /// The point that a hint showed first, and what it showed there.
+    struct Pointing {
+        Vec2 Point{};
+        Thing Shown{nullptr};
+        bool WasReached = false;
+        /// On what answers for it, rather than beside it: a finger that shows a swipe may begin there.
+        bool WasOnCollider = false;
+        /// The most of its picture that answered, at any look while it was shown.
+        std::optional<Answer> Best;
+    };
+
+    /// Once the finger has gone or shows something else.
+    std::string Judge(const Pointing& pointing);
+
+    const Attention& _attention;
+    std::optional<Pointing> _pointing;
+};
+
+} // namespace playtest
