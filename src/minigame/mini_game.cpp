@@ -287,6 +287,15 @@ Routine MiniGameBase::Saying(SkeletonRenderer* who, Line line, AnimationId talk,
     co_await said.Wait();
 }
 
+void MiniGameBase::PlayCountPhrase(const Line& number, Action onEnd)
+{
+    const int phrase = ++_countPhrases;
+    Say(number, [this, phrase, onEnd = std::move(onEnd)] {
+        if (phrase == _countPhrases && onEnd)
+            onEnd();
+    });
+}
+
 Tween MiniGameBase::MoveCamera(Vec2 to, float seconds, Ease ease) const
 {
     return TweenMove(CommonData->Camera, to, seconds).SetEase(ease);

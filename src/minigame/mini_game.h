@@ -135,6 +135,9 @@ protected:
     // The same two, for a routine to await.
     Routine Saying(Line line);
     Routine Saying(SkeletonRenderer* who, Line line, AnimationId talk, Name idle = "Idle");
+    /// Says a number of a count. A number said before the last is over cuts it short, and then only the later one's
+    /// `onEnd` runs, when it is over.
+    void PlayCountPhrase(const Line& number, Action onEnd);
     /// Walks a character to a point and waits for its arrival, as `WalkStep` gives it.
     Routine Walking(SkeletonRenderer* who, Vec2 to, AnimationId walk, Name then, float speed,
                     std::optional<float> normalSpeed = {});
@@ -170,6 +173,8 @@ private:
     float _nextWrongActionSoundTime = 0;
     float _nextMotherCommentSoundTime = 0;
     int _motherCommentsCount = 0;
+    /// How many numbers have been said, so that a number cut short ends nothing.
+    int _countPhrases = 0;
     std::optional<HintPlan> _hints;
     bool _hasSceneHints = false;
 

@@ -3,6 +3,7 @@
 #include "content/cast/crocodile.h"
 #include "engine/tween/tweens.h"
 #include "minigame/finger.h"
+#include "scenario/steps/awaited_step.h"
 
 namespace content::crocodile {
 
@@ -219,17 +220,14 @@ void CleanCrocodilesTeeth::OnStartScenario()
     Say(AudioNames::CD_MOM_16, [this] {
         _toothbrush->Show({});
         Say(AudioNames::CD_MOM_16_2, [this] {
-            auto pending = std::make_shared<int>(2);
-            const Action ready = [this, pending] {
-                if (--*pending > 0)
-                    return;
+            const Action ready = AfterAll(2, [this] {
                 CurrentTaskSound = ClipOf(AudioNames::CD_MOM_16_1);
                 // A crocodile whose teeth are all clean has nothing left to brush.
                 if (_crocodile->AreAllTeethCleaned())
                     return FinishCleaning();
                 BaseInput.IsLock = false;
                 TimeHelpInvoker.Reset();
-            };
+            });
             Say(AudioNames::CD_MOM_16_1, ready);
             _toothbrush->Show([this, ready] { StartTutorial(ready); });
         });

@@ -86,7 +86,7 @@ void FindCrocodile::OnFingerDown(const FingerHit& hit)
     PlayShortParticlesAtPoint(hit.Point());
     PlayActionSound(ActionSound::RightAction);
     tapped->Select();
-    PlayCountPhrase([this] {
+    PlayCountPhrase(CountSpeeches.at(static_cast<size_t>(_countedCrocodilesCount)), [this] {
         if (!_areAllCrocodilesSelected && _countedCrocodilesCount >= PhraseCount()) {
             _areAllCrocodilesSelected = true;
             GameOver();
@@ -94,15 +94,6 @@ void FindCrocodile::OnFingerDown(const FingerHit& hit)
     });
     if (++_countedCrocodilesCount >= PhraseCount())
         BaseInput.IsLock = true;
-}
-
-void FindCrocodile::PlayCountPhrase(Action onEnd)
-{
-    const int phrase = ++_phrase;
-    Say(CountSpeeches.at(static_cast<size_t>(_countedCrocodilesCount)), [this, phrase, onEnd = std::move(onEnd)] {
-        if (phrase == _phrase)
-            onEnd();
-    });
 }
 
 std::vector<CountableCrocodile*> FindCrocodile::GetHelpedCrocodiles()

@@ -60,7 +60,6 @@ private:
     void PulseHelp() override;
     void FingerHelp() override;
     /// Cuts off the number said before, whose end then no longer counts.
-    void PlayCountPhrase(Action onEnd);
     static int PhraseCount() { return static_cast<int>(CountSpeeches.size()); }
 
     std::vector<CountableCrocodile> _availableCrocodiles;
@@ -68,7 +67,6 @@ private:
     int _countedCrocodilesCount = 0;
     bool _areAllCrocodilesSelected = false;
     bool _isEnding = false;
-    int _phrase = 0;
 
     FIELDS(MiniGame, Required(_availableCrocodiles))
 };

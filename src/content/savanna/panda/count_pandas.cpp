@@ -87,7 +87,7 @@ void CountPandas::OnFingerDown(const FingerHit& hit)
     PlayShortParticlesAtPoint(point);
     PlayActionSound(ActionSound::RightAction);
     tapped->Select();
-    PlayCountPhrase([this] {
+    PlayCountPhrase(_countAudioClips.at(static_cast<size_t>(_countedPandasCount)), [this] {
         if (!_areAllPandasSelected && _countedPandasCount >= PhraseCount()) {
             _areAllPandasSelected = true;
             GameOver();
@@ -96,15 +96,6 @@ void CountPandas::OnFingerDown(const FingerHit& hit)
     ++_countedPandasCount;
     if (_countedPandasCount >= PhraseCount())
         BaseInput.IsLock = true;
-}
-
-void CountPandas::PlayCountPhrase(Action onEnd)
-{
-    const int phrase = ++_phrase;
-    Say(_countAudioClips.at(static_cast<size_t>(_countedPandasCount)), [this, phrase, onEnd = std::move(onEnd)] {
-        if (phrase == _phrase)
-            onEnd();
-    });
 }
 
 void CountPandas::ResetHelpers()

@@ -69,7 +69,6 @@ private:
     void PulseHelp() override;
     void FingerHelp() override;
     /// Cuts off the number said before, whose end then no longer counts.
-    void PlayCountPhrase(Action onEnd);
     int PhraseCount() const { return static_cast<int>(_countAudioClips.size()); }
 
     std::vector<AudioClip*> _countAudioClips;
@@ -79,7 +78,6 @@ private:
     int _countedPandasCount = 0;
     bool _areAllPandasSelected = false;
     bool _isEnding = false;
-    int _phrase = 0;
 
     FIELDS(MiniGame, Required(_countAudioClips), Required(_customFinger), Required(_availabalePandas))
 };

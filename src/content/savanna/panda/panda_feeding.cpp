@@ -123,7 +123,7 @@ void PandaFeeding::RightTrickDecision(DraggableObject* product)
             _rightProductReaction->PlayReaction();
             PlayShortParticlesAtPoint(Vec2(node->Position()));
             PlayActionSound(ActionSound::RightAction);
-            PlayCountPhrase([this] {
+            PlayCountPhrase(_countAudioClips.at(static_cast<size_t>(_fedProductsCount)), [this] {
                 if (!_areAllRightProductsFed && _fedProductsCount >= PhraseCount()) {
                     _areAllRightProductsFed = true;
                     GameOver();
@@ -135,15 +135,6 @@ void PandaFeeding::RightTrickDecision(DraggableObject* product)
                 TimeHelpInvoker.Reset();
             }
         });
-}
-
-void PandaFeeding::PlayCountPhrase(Action onEnd)
-{
-    const int phrase = ++_phrase;
-    Say(_countAudioClips.at(static_cast<size_t>(_fedProductsCount)), [this, phrase, onEnd = std::move(onEnd)] {
-        if (phrase == _phrase)
-            onEnd();
-    });
 }
 
 void PandaFeeding::WrongDecision(DraggableObject* product)

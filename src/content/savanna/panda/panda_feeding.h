@@ -47,7 +47,6 @@ private:
     void ShuffleProducts();
     void RightTrickDecision(toolkit::DraggableObject* product);
     void WrongDecision(toolkit::DraggableObject* product);
-    void PlayCountPhrase(Action onEnd);
     void PulseHelp() override;
     void FingerHelp() override;
     void OnFingerDown(const FingerHit& hit);
@@ -72,7 +71,6 @@ private:
     int _fedProductsCount = 0;
     bool _areAllRightProductsFed = false;
     bool _isEnding = false;
-    int _phrase = 0;
 
     FIELDS(MiniGame, Required(_panda), Required(_pandaContainer), Required(_mouth), Required(_rightProductReaction),
            Required(_wrongProductReaction), Required(_countAudioClips), _feedingSpeed, _shuffleProductsSpeed,
