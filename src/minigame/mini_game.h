@@ -38,6 +38,9 @@ struct Ending {
     bool Praise = true;
     /// Said in place of the praise, by `Speaker` when there is one.
     Line Closing;
+    /// Said by the mother when the praise is over, and then the game is over; until then it runs on, shut (see
+    /// `EndPlayRunningOn`). It goes with the praise alone: with no `Closing`, `Cheerer` or `Seconds`.
+    Line AfterPraise;
     SkeletonRenderer* Speaker = nullptr;
     AnimationId Talk;
     /// Played once, with the praise or the line.
@@ -60,7 +63,7 @@ public:
     void StartScenario(Action completeAction) final;
     /// Runs `GameOver` without reporting it.
     void TerminateScenario() final;
-    /// Does not wake a game that has ended.
+    /// Does not wake a game that has ended, unless its frames run on to its end.
     void UnPause() override;
 
     // 0 until there is a score source.
@@ -110,6 +113,10 @@ protected:
     virtual void GameOver();
     /// Stops play for good, for a game that has a closing line to say before its `GameOver`: no resume wakes it.
     void EndPlay();
+    /// Stops play for good but lets the game run on until its `GameOver`, for an ending that is the game's own last
+    /// part (a ride that slows to its stop, a town going by, a closing line): the game takes no more touches or
+    /// hints, its frames still run, and a pause still holds it.
+    void EndPlayRunningOn();
     /// Confetti and praise, and then the end of the game: when the praise is over, unless a time is given.
     void CelebrateAndEnd(std::optional<float> afterSeconds = {}) { End({.Seconds = afterSeconds}); }
     /// The one way to end with praise, or with any other part of an `Ending`. Only the first call of a run counts.
@@ -165,6 +172,8 @@ private:
     PlaySoundScenario* _taskSoundPlaying = nullptr;
     Tween _celebration;
     bool _hasEnded = false;
+    /// Ended, with its frames running on.
+    bool _runsOn = false;
     bool _isEnding = false;
     /// The last run's end shut the game's input: the next start opens it again.
     bool _isShutByEnd = false;

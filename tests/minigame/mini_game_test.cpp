@@ -282,6 +282,25 @@ TEST_F(MiniGameTest, AnEndingIsOverAfterItsTimeOrItsClosingLineAndOnlyTheFirstCo
     }
 }
 
+TEST_F(MiniGameTest, ALineAfterThePraiseIsSaidWhenItIsOverAndTheGameRunsOnShutUntilThen)
+{
+    AudioClip* line = Phrase("MOTHER_IA_01");
+    EXPECT_THROW(Game->End({.AfterPraise = line, .Seconds = 1}), std::invalid_argument);
+    Game->End({.AfterPraise = line});
+    const AudioClip* praise = Game->VoiceSource()->Clip();
+    ASSERT_TRUE(praise);
+    ASSERT_NE(praise, line);
+    Game->Pause();
+    Game->UnPause();
+    EXPECT_TRUE(Game->IsEnabled());
+    RunFor(praise->Length() + 0.1f);
+    EXPECT_EQ(Game->VoiceSource()->Clip(), line);
+    EXPECT_EQ(Completions, 0);
+    RunFor(line->Length() + 0.1f);
+    EXPECT_EQ(Completions, 1);
+    EXPECT_FALSE(Game->IsEnabled());
+}
+
 TEST_F(MiniGameTest, AGoalCountsOnItsCounterWhichComesWithTheGameAndGoesWithItsEnd)
 {
     LoadScene("{Stage: {prefab: prefabs/stage}, Counter: {prefab: prefabs/counter}, Game: {mini_game_test::Hinted: "

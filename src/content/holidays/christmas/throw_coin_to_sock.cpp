@@ -111,14 +111,14 @@ void ThrowCoinToSock::ToNextStep()
     if (!GameSteps.empty())
         GameSteps.pop_front();
     if (GameSteps.empty())
-        return GameOver();
+        return Win();
     InitializeStep();
     UnlockIfFree();
 }
 
 void ThrowCoinToSock::UnlockIfFree()
 {
-    if (!_isEnding && !_isCoinFlying)
+    if (!HasEnded() && !_isCoinFlying)
         BaseInput.IsLock = false;
 }
 
@@ -346,14 +346,12 @@ void ThrowCoinToSock::ResetHelpers()
     MisTapHelpInvoker.Reset();
 }
 
-void ThrowCoinToSock::GameOver()
+void ThrowCoinToSock::Win()
 {
-    if (std::exchange(_isEnding, true))
-        return;
     BaseInput.IsLock = true;
     ResetThrowing();
     StopListening();
-    After(EndAfter, [this] { SteppedMiniGame::GameOver(); });
+    End({.Confetti = false, .Praise = false, .Seconds = EndAfter});
 }
 
 } // namespace content::christmas

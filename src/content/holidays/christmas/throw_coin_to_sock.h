@@ -76,7 +76,7 @@ private:
     void OnStartScenario() override;
     void OnFrame() override;
     bool IdleClockRuns() const override { return !BaseInput.IsLock && !_throwing && !IsInputLocked; }
-    void GameOver() override;
+    void Win();
     void InitializeStep() override;
     void ToNextStep() override;
     void MisTap() override;
@@ -143,7 +143,6 @@ private:
     /// The coin in the hand has landed there and has not been thrown.
     bool _isCoinReady = false;
     bool _isCoinFlying = false;
-    bool _isEnding = false;
     int _thrownCoinsCount = 0;
     Vec3 _startCoinPosition{0};
     float _touchPosX = 0;

@@ -23,7 +23,6 @@ void FindPresentsGame::OnInitialize()
 
 void FindPresentsGame::OnStartScenario()
 {
-    _isEnding = false;
     _boxes = _allBoxes;
     Moves.Done = 0;
     BaseInput.IsLock = false;
@@ -76,7 +75,7 @@ Routine FindPresentsGame::RightDecision(PresentData present)
     co_await TweenScale(present.Present, 0, GoneSeconds).SetEase(Ease::InBack);
 
     if (Moves.IsReached())
-        GameOver();
+        Win();
     else
         BaseInput.IsLock = false;
 }
@@ -111,16 +110,11 @@ void FindPresentsGame::TaskHelp()
     PlayTaskSound(true);
 }
 
-void FindPresentsGame::GameOver()
+void FindPresentsGame::Win()
 {
-    if (std::exchange(_isEnding, true))
-        return;
     StopListening();
     BaseInput.IsLock = true;
-    Moves.Hide();
-    PlayWinParticles();
-    PlayPraise();
-    After(EndSeconds, [this] { MiniGame::GameOver(); });
+    End({.Seconds = EndSeconds});
 }
 
 } // namespace content::new_year

@@ -37,7 +37,7 @@ private:
     void OnInitializeHelpers() override { RegisterHints(IdleHints, WrongHints); }
     void OnStartScenario() override;
     void OnFrame() override;
-    void GameOver() override;
+    void Win();
 
     void OnFingerDown(const FingerHit& hit);
     Routine RightDecision(PresentData present);
@@ -55,7 +55,6 @@ private:
     std::vector<PresentData> _allBoxes;
     /// Each box's own size, to which a pulse returns.
     std::map<const Node*, Vec3> _boxSizes;
-    bool _isEnding = false;
 
     FIELDS(MiniGame, Required(_boxes), Required(_completePresentPoint), Required(_boxParticles), Required(_highlighter))
 };

@@ -336,7 +336,7 @@ void CleanCrocodilesTeeth::FinishCleaning()
         return;
     _isCleaning = false;
     BaseInput.IsLock = true;
-    _toothbrush->Hide([this] { _crocodile->ShakeOffToothpaste([this] { GameOver(); }); });
+    _toothbrush->Hide([this] { _crocodile->ShakeOffToothpaste([this] { Win(); }); });
 }
 
 void CleanCrocodilesTeeth::PulseHelp()
@@ -365,15 +365,11 @@ void CleanCrocodilesTeeth::FingerHelp()
     finger->ShowStroke(route, length / _fingerSpeed);
 }
 
-void CleanCrocodilesTeeth::GameOver()
+void CleanCrocodilesTeeth::Win()
 {
-    if (std::exchange(_isEnding, true))
-        return;
     StopListening();
     _crocodile->OnToothCleaned = nullptr;
-    PlayWinParticles();
-    PlayPraise();
-    After(EndAfterPraiseSeconds, [this] { MiniGame::GameOver(); });
+    End({.Seconds = EndAfterPraiseSeconds});
 }
 
 } // namespace content::crocodile

@@ -90,7 +90,7 @@ void CountPandas::OnFingerDown(const FingerHit& hit)
     PlayCountPhrase(_countAudioClips.at(static_cast<size_t>(_countedPandasCount)), [this] {
         if (!_areAllPandasSelected && _countedPandasCount >= PhraseCount()) {
             _areAllPandasSelected = true;
-            GameOver();
+            Win();
         }
     });
     ++_countedPandasCount;
@@ -130,14 +130,16 @@ void CountPandas::FingerHelp()
 
 void CountPandas::GameOver()
 {
-    if (std::exchange(_isEnding, true))
-        return;
+    _customFinger->Hide();
+    MiniGame::GameOver();
+}
+
+void CountPandas::Win()
+{
     BaseInput.IsLock = true;
     StopListening();
     _customFinger->Hide();
-    PlayWinParticles();
-    const float praiseSeconds = PlayPraise();
-    After(praiseSeconds, [this] { Say(AudioNames::MOM_10, [this] { MiniGame::GameOver(); }); });
+    End({.AfterPraise = AudioNames::MOM_10});
 }
 
 } // namespace content::panda

@@ -126,7 +126,7 @@ void PandaFeeding::RightTrickDecision(DraggableObject* product)
             PlayCountPhrase(_countAudioClips.at(static_cast<size_t>(_fedProductsCount)), [this] {
                 if (!_areAllRightProductsFed && _fedProductsCount >= PhraseCount()) {
                     _areAllRightProductsFed = true;
-                    GameOver();
+                    Win();
                 }
             });
             ++_fedProductsCount;
@@ -167,7 +167,7 @@ void PandaFeeding::ShuffleProducts()
     }
     mix.AppendCall([this] {
         PrepareProductsToDrag();
-        if (!_isEnding) {
+        if (!HasEnded()) {
             BaseInput.IsLock = false;
             TimeHelpInvoker.Reset();
         }
@@ -200,15 +200,11 @@ void PandaFeeding::FingerHelp()
     });
 }
 
-void PandaFeeding::GameOver()
+void PandaFeeding::Win()
 {
-    if (std::exchange(_isEnding, true))
-        return;
     BaseInput.IsLock = true;
     StopListening();
-    PlayWinParticles();
-    const float praiseSeconds = PlayPraise();
-    After(praiseSeconds, [this] { Say(AudioNames::MOM_14, [this] { MiniGame::GameOver(); }); });
+    End({.AfterPraise = AudioNames::MOM_14});
 }
 
 } // namespace content::panda

@@ -39,7 +39,7 @@ private:
     void OnInitialize() override;
     void OnStartScenario() override;
     void OnFrame() override;
-    void GameOver() override;
+    void Win();
 
     void PlaceProductsAtPoints();
     void PrepareProductsToDrag();
@@ -70,7 +70,6 @@ private:
     std::vector<toolkit::DraggableObject*> _allAvailableProducts;
     int _fedProductsCount = 0;
     bool _areAllRightProductsFed = false;
-    bool _isEnding = false;
 
     FIELDS(MiniGame, Required(_panda), Required(_pandaContainer), Required(_mouth), Required(_rightProductReaction),
            Required(_wrongProductReaction), Required(_countAudioClips), _feedingSpeed, _shuffleProductsSpeed,

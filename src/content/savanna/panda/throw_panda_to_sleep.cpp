@@ -369,7 +369,7 @@ void ThrowPandaToSleep::ToNextStep()
     if (!GameSteps.empty())
         GameSteps.pop_front();
     if (GameSteps.empty())
-        return GameOver();
+        return Win();
     const float seconds = glm::distance(_cameraTransform->Position(), _gameCameraPosition) / _cameraSpeed;
     InitializeStep();
     Camera* camera = _camera;
@@ -390,7 +390,7 @@ void ThrowPandaToSleep::ResetPalm()
 {
     BaseInput.IsLock = true;
     _palm->ResetPalm([this] {
-        if (!_isEnding)
+        if (!HasEnded())
             BaseInput.IsLock = false;
     });
 }
@@ -419,7 +419,7 @@ void ThrowPandaToSleep::PulseHelp()
     for (Node* node : {_palm->GetNode(), _palm->AnimalPoint()})
         PunchScale(node, node->LocalScale() * PulseValue, PulseSeconds, {.Vibrato = 4, .Elasticity = 1});
     After(PulseSeconds, [this] {
-        if (!_isEnding && !_thrownPanda)
+        if (!HasEnded() && !_thrownPanda)
             BaseInput.IsLock = false;
     });
 }
@@ -434,14 +434,12 @@ void ThrowPandaToSleep::FingerHelp()
     finger->ShowDrag(from, -FingerReach * _flight.Direction());
 }
 
-void ThrowPandaToSleep::GameOver()
+void ThrowPandaToSleep::Win()
 {
-    if (std::exchange(_isEnding, true))
-        return;
     BaseInput.IsLock = true;
     ResetThrowing();
     StopListening();
-    After(EndAfter, [this] { SteppedMiniGame::GameOver(); });
+    End({.Confetti = false, .Praise = false, .Seconds = EndAfter});
 }
 
 } // namespace content::panda

@@ -95,7 +95,7 @@ private:
     void OnInitialize() override;
     void OnStartScenario() override;
     void OnFrame() override;
-    void GameOver() override;
+    void Win();
     void InitializeSteps() override;
     void InitializeStep() override;
     void ToNextStep() override;
@@ -182,7 +182,6 @@ private:
     Vec2 _rotationOffset{0};
     bool _isValidTrajectory = false;
     float _jumpTime = 0;
-    bool _isEnding = false;
     bool _isFingerShown = false;
 
     FIELDS(SteppedMiniGame, Required(_pandasContainer), _normalWalkingSpeed, _currentWalkSpeed,
