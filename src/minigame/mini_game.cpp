@@ -165,12 +165,16 @@ void MiniGameBase::EndPlay()
 
 void MiniGameBase::EndPlayRunningOn()
 {
+    if (_hasEnded)
+        return;
     _hasEnded = true;
     _runsOn = true;
 }
 
 void MiniGameBase::GameOver()
 {
+    // An ending that a late callback asks for once the run is over, after the story stopped it, is not begun.
+    _isEnding = true;
     _celebration.Kill();
     TerminateTaskSound();
     EndPlay();

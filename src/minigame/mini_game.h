@@ -115,11 +115,12 @@ protected:
     void EndPlay();
     /// Stops play for good but lets the game run on until its `GameOver`, for an ending that is the game's own last
     /// part (a ride that slows to its stop, a town going by, a closing line): the game takes no more touches or
-    /// hints, its frames still run, and a pause still holds it.
+    /// hints, its frames still run, and a pause still holds it. Once the game has ended it does nothing.
     void EndPlayRunningOn();
     /// Confetti and praise, and then the end of the game: when the praise is over, unless a time is given.
     void CelebrateAndEnd(std::optional<float> afterSeconds = {}) { End({.Seconds = afterSeconds}); }
-    /// The one way to end with praise, or with any other part of an `Ending`. Only the first call of a run counts.
+    /// The one way to end with praise, or with any other part of an `Ending`. Only the first call of a run counts, and
+    /// none once the run is over.
     void End(const Ending& ending);
     bool HasEnded() const { return _hasEnded; }
     virtual void AllowInput(bool allow) { IsInputLocked = !allow; }

@@ -18,6 +18,7 @@ public:
     using MiniGame::CurrentTaskSound;
     using MiniGame::End;
     using MiniGame::EndPlay;
+    using MiniGame::EndPlayRunningOn;
     using MiniGame::GameOver;
     using MiniGame::MisTapHelpInvoker;
     using MiniGame::Moves;
@@ -299,6 +300,19 @@ TEST_F(MiniGameTest, ALineAfterThePraiseIsSaidWhenItIsOverAndTheGameRunsOnShutUn
     RunFor(line->Length() + 0.1f);
     EXPECT_EQ(Completions, 1);
     EXPECT_FALSE(Game->IsEnabled());
+}
+
+TEST_F(MiniGameTest, NoEndingBeginsOnceTheStoryHasStoppedTheGame)
+{
+    Game->TerminateScenario();
+    Game->End({.Seconds = 1});
+    Game->EndPlayRunningOn();
+    Game->UnPause();
+    EXPECT_FALSE(Game->VoiceSource()->IsPlaying()) << "a praise";
+    EXPECT_FALSE(Game->IsEnabled());
+    Start();
+    RunFor(2);
+    EXPECT_EQ(Completions, 0);
 }
 
 TEST_F(MiniGameTest, AGoalCountsOnItsCounterWhichComesWithTheGameAndGoesWithItsEnd)
