@@ -425,6 +425,9 @@ void SledGame::GameOver()
 
 void SledGame::Win()
 {
+    // A jump or a swerve can end after the story has stopped the ride: there is no ride home then.
+    if (HasEnded())
+        return;
     EndPlayRunningOn();
     Moves.Hide();
     HideFinger();
