@@ -13,6 +13,11 @@ constexpr float SecondsBetweenComments = 5;
 constexpr float SecondsBetweenWrongSounds = 3;
 constexpr int CommentsBeforeTask = 3;
 
+bool IsGiven(const Line& line)
+{
+    return !line.Id.IsEmpty() || line.Clip;
+}
+
 } // namespace
 
 bool CountedGoal::Count()
@@ -99,6 +104,7 @@ void MiniGameBase::StartScenario(Action completeAction)
 {
     BeginRun(std::move(completeAction));
     _hasEnded = false;
+    _runsOn = false;
     _isEnding = false;
     if (std::exchange(_isShutByEnd, false))
         AllowInput(true);
@@ -119,7 +125,7 @@ void MiniGameBase::TerminateScenario()
 
 void MiniGameBase::UnPause()
 {
-    if (_hasEnded)
+    if (_hasEnded && !_runsOn)
         return;
     BaseInput.ExpectLostTouch();
     PauseDependentObject::UnPause();
@@ -152,12 +158,23 @@ const FingerHit* MiniGameBase::TakePress(bool isHeld)
 void MiniGameBase::EndPlay()
 {
     _hasEnded = true;
+    _runsOn = false;
     Pause();
     UnsubscribeFromPauseEvents();
 }
 
+void MiniGameBase::EndPlayRunningOn()
+{
+    if (_hasEnded)
+        return;
+    _hasEnded = true;
+    _runsOn = true;
+}
+
 void MiniGameBase::GameOver()
 {
+    // An ending that a late callback asks for once the run is over, after the story stopped it, is not begun.
+    _isEnding = true;
     _celebration.Kill();
     TerminateTaskSound();
     EndPlay();
@@ -233,14 +250,23 @@ void MiniGameBase::PlayCustomSound(AudioClip* sound, bool waitForEnd, const Acti
 
 void MiniGameBase::End(const Ending& ending)
 {
+    if (IsGiven(ending.AfterPraise) && (!ending.Praise || IsGiven(ending.Closing) || ending.Cheerer || ending.Seconds))
+        throw std::invalid_argument("a line after the praise goes with the praise alone");
     if (std::exchange(_isEnding, true))
         return;
-    EndPlay();
+    if (IsGiven(ending.AfterPraise))
+        EndPlayRunningOn();
+    else
+        EndPlay();
     Moves.Hide();
     if (ending.Confetti)
         PlayWinParticles();
     const Action over = [this] { GameOver(); };
-    const bool hasClosing = !ending.Closing.Id.IsEmpty() || ending.Closing.Clip;
+    const bool hasClosing = IsGiven(ending.Closing);
+    if (IsGiven(ending.AfterPraise)) {
+        _celebration = Delay(this, PlayPraise(), [this, line = ending.AfterPraise, over] { Say(line, over); });
+        return;
+    }
     const bool endsWithCheer = ending.Cheerer && !ending.Seconds;
     const bool endsWithLine = hasClosing && !endsWithCheer && !ending.Seconds;
     const Action lineEnd = endsWithLine ? over : Action{};
@@ -285,6 +311,15 @@ Routine MiniGameBase::Saying(SkeletonRenderer* who, Line line, AnimationId talk,
     const Completion said;
     Say(who, line, std::move(talk), std::move(idle), said.Callback());
     co_await said.Wait();
+}
+
+void MiniGameBase::PlayCountPhrase(const Line& number, Action onEnd)
+{
+    const int phrase = ++_countPhrases;
+    Say(number, [this, phrase, onEnd = std::move(onEnd)] {
+        if (phrase == _countPhrases && onEnd)
+            onEnd();
+    });
 }
 
 Tween MiniGameBase::MoveCamera(Vec2 to, float seconds, Ease ease) const

@@ -38,6 +38,9 @@ struct Ending {
     bool Praise = true;
     /// Said in place of the praise, by `Speaker` when there is one.
     Line Closing;
+    /// Said by the mother when the praise is over, and then the game is over; until then it runs on, shut (see
+    /// `EndPlayRunningOn`). It goes with the praise alone: with no `Closing`, `Cheerer` or `Seconds`.
+    Line AfterPraise;
     SkeletonRenderer* Speaker = nullptr;
     AnimationId Talk;
     /// Played once, with the praise or the line.
@@ -60,7 +63,7 @@ public:
     void StartScenario(Action completeAction) final;
     /// Runs `GameOver` without reporting it.
     void TerminateScenario() final;
-    /// Does not wake a game that has ended.
+    /// Does not wake a game that has ended, unless its frames run on to its end.
     void UnPause() override;
 
     // 0 until there is a score source.
@@ -110,9 +113,14 @@ protected:
     virtual void GameOver();
     /// Stops play for good, for a game that has a closing line to say before its `GameOver`: no resume wakes it.
     void EndPlay();
+    /// Stops play for good but lets the game run on until its `GameOver`, for an ending that is the game's own last
+    /// part (a ride that slows to its stop, a town going by, a closing line): the game takes no more touches or
+    /// hints, its frames still run, and a pause still holds it. Once the game has ended it does nothing.
+    void EndPlayRunningOn();
     /// Confetti and praise, and then the end of the game: when the praise is over, unless a time is given.
     void CelebrateAndEnd(std::optional<float> afterSeconds = {}) { End({.Seconds = afterSeconds}); }
-    /// The one way to end with praise, or with any other part of an `Ending`. Only the first call of a run counts.
+    /// The one way to end with praise, or with any other part of an `Ending`. Only the first call of a run counts, and
+    /// none once the run is over.
     void End(const Ending& ending);
     bool HasEnded() const { return _hasEnded; }
     virtual void AllowInput(bool allow) { IsInputLocked = !allow; }
@@ -135,6 +143,9 @@ protected:
     // The same two, for a routine to await.
     Routine Saying(Line line);
     Routine Saying(SkeletonRenderer* who, Line line, AnimationId talk, Name idle = "Idle");
+    /// Says a number of a count. A number said before the last is over cuts it short, and then only the later one's
+    /// `onEnd` runs, when it is over.
+    void PlayCountPhrase(const Line& number, Action onEnd);
     /// Walks a character to a point and waits for its arrival, as `WalkStep` gives it.
     Routine Walking(SkeletonRenderer* who, Vec2 to, AnimationId walk, Name then, float speed,
                     std::optional<float> normalSpeed = {});
@@ -162,6 +173,8 @@ private:
     PlaySoundScenario* _taskSoundPlaying = nullptr;
     Tween _celebration;
     bool _hasEnded = false;
+    /// Ended, with its frames running on.
+    bool _runsOn = false;
     bool _isEnding = false;
     /// The last run's end shut the game's input: the next start opens it again.
     bool _isShutByEnd = false;
@@ -170,6 +183,8 @@ private:
     float _nextWrongActionSoundTime = 0;
     float _nextMotherCommentSoundTime = 0;
     int _motherCommentsCount = 0;
+    /// How many numbers have been said, so that a number cut short ends nothing.
+    int _countPhrases = 0;
     std::optional<HintPlan> _hints;
     bool _hasSceneHints = false;
 

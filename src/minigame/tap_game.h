@@ -29,7 +29,7 @@ private:
 /// A tap game of steps, each of which begins by asking its task (see `AskTask`). With the scene's `fingerOnStart` the
 /// finger shows the way when the first task has been said, rather than at the start.
 template <class TData, class TStep>
-class AskingGame : public SteppedMiniGame<TData, TStep, TapGame> {
+class TapStepsGame : public SteppedMiniGame<TData, TStep, TapGame> {
 protected:
     /// The line that asks for the step.
     virtual Line TaskOf(const TStep& step) const = 0;

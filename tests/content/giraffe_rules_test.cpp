@@ -76,14 +76,15 @@ TEST_F(GameRules, GiraffeFlowersByColour)
              {.Does = Listen("GF_MOM_26")},
              {.Does = Tap("Hibiscus1"), .Unheard = "RightAction"},
              {.Does = Tap("Sunflower1"), .Unheard = "RightAction"},
-             {.Does = Tap("Tulip1"), .Hears = "RightAction"},
+             {.Does = Tap("Tulip1"), .Hears = "RightAction", .Praised = false},
              // The first tap on a flower picked already asks for the rest.
              {.Does = Tap("Tulip1"), .Hears = "GF_MOM_26_1"},
-             {.Does = Tap("Tulip2"), .Hears = "RightAction"},
-             {.Does = Tap("Tulip3"), .Hears = "RightAction", .Sees = {HeardPraise()}, .Seconds = 4},
+             {.Does = Tap("Tulip2"), .Hears = "RightAction", .Praised = false},
+             // Each group picked in full is praised, the last one too, before the closing line.
+             {.Does = Tap("Tulip3"), .Hears = "RightAction", .Seconds = 4, .Praised = true},
              {.Does = Listen("GF_MOM_27")},
-             {.Does = Tap("Sunflower1"), .Hears = "RightAction"},
-             {.Does = Tap("Sunflower2"), .Ends = true, .Hears = "GF_MOM_28"},
+             {.Does = Tap("Sunflower1"), .Hears = "RightAction", .Praised = false},
+             {.Does = Tap("Sunflower2"), .Ends = true, .Hears = "GF_MOM_28", .Praised = true},
          });
 }
 

@@ -132,6 +132,9 @@ TEST_F(GameRules, FeedThePanda)
              {.Does = Listen("MOM_13_1")},
              {.Does = Tap("Food/Fish"), .Unheard = "RightAction", .Sees = {Plays("Panda", "No")}, .Seconds = 0.3f},
              {.Does = Idle(2)},
+             // A panda eats no bone.
+             {.Does = Tap("Food/Bone"), .Unheard = "RightAction", .Sees = {Plays("Panda", "No")}, .Seconds = 0.3f},
+             {.Does = Idle(2)},
              {.Does = Tap("Food/Bamboo2"), .Hears = "ONE", .Sees = {Plays("Panda", "Eat_Bamboo")}, .Seconds = 2},
              {.Does = TapNothing(), .Unheard = "RightAction"},
              {.Does = Tap("Spot"), .Unheard = "RightAction", .Sees = {Plays("Panda", "No")}, .Seconds = 0.3f},

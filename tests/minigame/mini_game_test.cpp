@@ -18,6 +18,7 @@ public:
     using MiniGame::CurrentTaskSound;
     using MiniGame::End;
     using MiniGame::EndPlay;
+    using MiniGame::EndPlayRunningOn;
     using MiniGame::GameOver;
     using MiniGame::MisTapHelpInvoker;
     using MiniGame::Moves;
@@ -280,6 +281,38 @@ TEST_F(MiniGameTest, AnEndingIsOverAfterItsTimeOrItsClosingLineAndOnlyTheFirstCo
         RunFor(0.2f);
         EXPECT_EQ(Completions, 1);
     }
+}
+
+TEST_F(MiniGameTest, ALineAfterThePraiseIsSaidWhenItIsOverAndTheGameRunsOnShutUntilThen)
+{
+    AudioClip* line = Phrase("MOTHER_IA_01");
+    EXPECT_THROW(Game->End({.AfterPraise = line, .Seconds = 1}), std::invalid_argument);
+    Game->End({.AfterPraise = line});
+    const AudioClip* praise = Game->VoiceSource()->Clip();
+    ASSERT_TRUE(praise);
+    ASSERT_NE(praise, line);
+    Game->Pause();
+    Game->UnPause();
+    EXPECT_TRUE(Game->IsEnabled());
+    RunFor(praise->Length() + 0.1f);
+    EXPECT_EQ(Game->VoiceSource()->Clip(), line);
+    EXPECT_EQ(Completions, 0);
+    RunFor(line->Length() + 0.1f);
+    EXPECT_EQ(Completions, 1);
+    EXPECT_FALSE(Game->IsEnabled());
+}
+
+TEST_F(MiniGameTest, NoEndingBeginsOnceTheStoryHasStoppedTheGame)
+{
+    Game->TerminateScenario();
+    Game->End({.Seconds = 1});
+    Game->EndPlayRunningOn();
+    Game->UnPause();
+    EXPECT_FALSE(Game->VoiceSource()->IsPlaying()) << "a praise";
+    EXPECT_FALSE(Game->IsEnabled());
+    Start();
+    RunFor(2);
+    EXPECT_EQ(Completions, 0);
 }
 
 TEST_F(MiniGameTest, AGoalCountsOnItsCounterWhichComesWithTheGameAndGoesWithItsEnd)

@@ -173,4 +173,53 @@ TEST_F(SlingshotTest, APullTheWrongWayIsCalledOffAndAWeakOneIsBad)
     EXPECT_FALSE(pull.IsLoaded());
 }
 
+/// A game's fields with a pull among them, as a game with a bending launcher has them.
+struct BentGame : Component {
+    BendPull Pull;
+
+    void VisitFields(FieldVisitor& visitor)
+    {
+        Component::VisitFields(visitor);
+        Pull.VisitFields(visitor);
+    }
+};
+REGISTER_TYPE(BentGame);
+
+TEST_F(SlingshotTest, ABentLauncherIsPulledByHowFarTheFingerGoesToItsSideAndDrawsOnlyWhenBentEnough)
+{
+    Node* node = Build(R"(
+        LineRenderer: {}
+        tests::slingshot::BentGame: {trajectoryRenderer: ., maxTensionDistance: 2, touchThreshold: 2}
+    )");
+    BendPull& pull = node->Attached<BentGame>()->Pull;
+    EXPECT_FALSE(pull.Press({3, 0}, {0, 0}));
+    EXPECT_FALSE(pull.IsPulling());
+    ASSERT_TRUE(pull.Press({1, 0}, {0, 0}));
+    const struct {
+        float fingerX, side, bend;
+    } bends[] = {{-1, -1, 0.5f}, {-5, -1, 1}, {1, -1, 0}, {1, 1, 0.5f}, {-1, 1, 0}};
+    for (const auto& [fingerX, side, bend] : bends) {
+        pull.Drag({fingerX, 0});
+        EXPECT_FLOAT_EQ(pull.BendFor(0, side), bend) << fingerX << " to " << side;
+    }
+
+    // The landing line lies to the right, so the launcher is pulled to the left.
+    pull.SetZone({4, -1}, {8, -1}, {0, 0});
+    EXPECT_EQ(pull.Aim(0.1f, -1, {0, 0}), BendPull::Aiming::Slack);
+    EXPECT_FALSE(pull.CanThrow(0.1f));
+    EXPECT_EQ(pull.Aim(0.1f, -1, {3, 0}), BendPull::Aiming::CalledOff);
+    ASSERT_EQ(pull.Aim(0.8f, -1, {0, 0}), BendPull::Aiming::Bent);
+    EXPECT_FALSE(pull.CanThrow(0.8f)) << "nothing is drawn yet";
+    pull.Draw(1, true);
+    EXPECT_TRUE(pull.CanThrow(0.8f));
+    EXPECT_TRUE(pull.IsGood());
+    EXPECT_FALSE(pull.Arc().empty());
+    EXPECT_GT(pull.Flight().PositionAt(0.5f).x, 0) << "it flies against the pull";
+
+    pull.Stop();
+    EXPECT_FALSE(pull.IsPulling());
+    EXPECT_FALSE(pull.IsGood());
+    EXPECT_TRUE(pull.Arc().empty());
+}
+
 } // namespace tests::slingshot

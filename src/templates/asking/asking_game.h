@@ -43,8 +43,8 @@ struct AskingStep {
 /// the one tapped). A tap on nothing is a mistap. The hints pulse the thing and point at it; after the last step
 /// comes praise with `celebrate`, else the end at once. A game changes any part by overriding it.
 template <class TData = NoGameData, std::derived_from<AskingStep> TStep = AskingStep>
-class AskingGame : public minigame::AskingGame<TData, TStep> {
-    using Base = minigame::AskingGame<TData, TStep>;
+class AskingGame : public minigame::TapStepsGame<TData, TStep> {
+    using Base = minigame::TapStepsGame<TData, TStep>;
 
 public:
     void CheckFields() const override

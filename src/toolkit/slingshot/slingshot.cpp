@@ -84,6 +84,80 @@ void DrawArc(LineRenderer& line, const SlingshotFlight& flight, float seconds, f
     line.EndColor = color;
 }
 
+void BendingLauncher::SetIncline(float incline)
+{
+    _incline = incline;
+    _animator->Play(_inclineState, incline);
+}
+
+void BendingLauncher::Trigger(const std::string& trigger)
+{
+    _incline = 0;
+    _animator->SetTrigger(trigger);
+}
+
+void BendingLauncher::Rest(Action onComplete)
+{
+    Trigger(_resetTrigger);
+    Delay(this, _resetDuration, [onComplete = std::move(onComplete)] {
+        if (onComplete)
+            onComplete();
+    });
+}
+
+bool BendPull::Press(Vec2 point, Vec2 thing)
+{
+    if (glm::distance(point, thing) >= _touchThreshold)
+        return false;
+    _touchX = point.x;
+    _isPulling = true;
+    return true;
+}
+
+void BendPull::Stop()
+{
+    _isPulling = false;
+    _isGood = false;
+    ClearArc();
+}
+
+float BendPull::BendFor(float fromX, float side) const
+{
+    return std::clamp(side * (_touchX - fromX) / _maxTensionDistance, 0.0f, 1.0f);
+}
+
+BendPull::Aiming BendPull::Aim(float bend, float side, Vec2 hold)
+{
+    const Vec2 offset = BendOffset(bend, _rotationMultiplier, {_currentXRotationOffset, _currentYRotationOffset},
+                                   {_minXOffset, _minYOffset}, {_maxXOffset, _maxYOffset});
+    const Vec2 tension = hold + side * offset - _flight.Launch();
+    if (!IsBent(bend) && glm::length(tension) >= _touchThreshold)
+        return Aiming::CalledOff;
+    _flight.Pull(tension, _maxTensionDistance, _throwDistanceMultiplier);
+    _isGood = false;
+    if (IsBent(bend))
+        return Aiming::Bent;
+    ClearArc();
+    return Aiming::Slack;
+}
+
+void BendPull::Draw(float seconds, bool isGood)
+{
+    _isGood = isGood;
+    DrawArc(*_trajectoryRenderer, _flight, seconds, _trajectoryRenderStep,
+            Color::White.WithAlpha(isGood ? 1 : FaintAlpha));
+}
+
+bool BendPull::CanThrow(float bend) const
+{
+    return bend >= _minDrawnIncline && !_trajectoryRenderer->Points.empty();
+}
+
+void BendPull::ClearArc()
+{
+    _trajectoryRenderer->Points.clear();
+}
+
 float SlingshotHolder::Rotation() const
 {
     return Signed(GetNode()->Angle());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animator/animator.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tweens.h"
@@ -65,6 +66,106 @@ Vec2 BendOffset(float bend, float multiplier, Vec2 perBend, Vec2 least, Vec2 mos
 /// Lays the arc of a flight into a line, a point every `step` seconds before `seconds`, all in one colour. The line's
 /// points keep their room from one call to the next.
 void DrawArc(LineRenderer& line, const SlingshotFlight& flight, float seconds, float step, Color color);
+
+/// A launcher that bends back under the finger and springs forward as it is let go: a palm, a hand. Its animator
+/// holds the state `Incline` at the share of the bend, and has the triggers `Shot` and `Idle`.
+class BendingLauncher : public Component {
+public:
+    /// How far it is bent, from 0 to 1.
+    float Incline() const { return _incline; }
+    void SetIncline(float incline);
+
+protected:
+    explicit BendingLauncher(float resetDuration) : _resetDuration(resetDuration) {}
+
+    /// Springs forward, unbent.
+    void Shoot() { Trigger(_throwTrigger); }
+    /// Goes back to rest, unbent, and calls back once it is there.
+    void Rest(Action onComplete);
+    /// Unbent, it plays what the trigger starts.
+    void Trigger(const std::string& trigger);
+    Animator* Animation() const { return _animator; }
+    const std::string& ThrowTrigger() const { return _throwTrigger; }
+
+private:
+    Animator* _animator = nullptr;
+    std::string _inclineState = "Incline";
+    std::string _throwTrigger = "Shot";
+    std::string _resetTrigger = "Idle";
+    float _resetDuration;
+    float _incline = 0;
+
+    FIELDS(Component, Required(_animator), _resetDuration)
+};
+
+/// The child's pull on a `BendingLauncher`, as a game's scene tunes it. A press near the thing to throw takes hold; the
+/// launcher bends as far as the finger has gone past it to the side of the pull; the bend holds the thing back (see
+/// `BendOffset`), and the pull against it gives the flight, whose arc is drawn while the launcher is bent enough. The
+/// game says which flights are good, and how the thing flies when it is let go.
+class BendPull {
+public:
+    enum class Aiming {
+        /// Hardly bent, and the thing pulled as far as a touch reaches from where it hangs: the pull is off.
+        CalledOff,
+        /// Too little bent for an arc: none is drawn.
+        Slack,
+        /// The flight is worked out, for the game to judge and `Draw`.
+        Bent,
+    };
+
+    /// Takes hold if the press is near the thing.
+    bool Press(Vec2 point, Vec2 thing);
+    void Drag(Vec2 point) { _touchX = point.x; }
+    /// The pull is over, let go or called off: its arc goes.
+    void Stop();
+    bool IsPulling() const { return _isPulling; }
+
+    /// The bend that the finger asks for: how far it has gone past `fromX` to the pull's `side` (1 to the right, -1 to
+    /// the left), in shares of the longest pull.
+    float BendFor(float fromX, float side) const;
+    /// Where the thing is thrown from, and the landing line, as `SlingshotFlight::SetZone`.
+    void SetZone(Vec2 start, Vec2 end, Vec2 launch) { _flight.SetZone(start, end, launch); }
+    /// Works out the flight for the launcher bent by `bend` to `side`, which holds the thing at `hold`.
+    Aiming Aim(float bend, float side, Vec2 hold);
+    /// Draws the flight's arc up to `seconds`: bright when it is good, faint else.
+    void Draw(float seconds, bool isGood);
+    /// A release now throws: the launcher is bent enough, and an arc is drawn.
+    bool CanThrow(float bend) const;
+    /// Of the arc drawn last.
+    bool IsGood() const { return _isGood; }
+    const std::vector<Vec2>& Arc() const { return _trajectoryRenderer->Points; }
+    const SlingshotFlight& Flight() const { return _flight; }
+
+private:
+    static constexpr float FaintAlpha = 0.3f;
+
+    bool IsBent(float bend) const { return bend > _minDrawnIncline; }
+    void ClearArc();
+
+    float _maxTensionDistance = 3;
+    float _throwDistanceMultiplier = 3;
+    float _touchThreshold = 1;
+    LineRenderer* _trajectoryRenderer = nullptr;
+    float _trajectoryRenderStep = 0.1f;
+    float _minDrawnIncline = 0.2f;
+    float _minXOffset = 0.5f;
+    float _maxXOffset = 2.5f;
+    float _minYOffset = -1.6f;
+    float _maxYOffset = -1;
+    float _rotationMultiplier = 1.2f;
+    float _currentXRotationOffset = 3;
+    float _currentYRotationOffset = -3;
+
+    SlingshotFlight _flight;
+    float _touchX = 0;
+    bool _isPulling = false;
+    bool _isGood = false;
+
+    // The game's own fields in the scene: it visits these among its own.
+    RECORD_FIELDS(_maxTensionDistance, _throwDistanceMultiplier, _touchThreshold, Required(_trajectoryRenderer),
+                  _trajectoryRenderStep, _minDrawnIncline, _minXOffset, _maxXOffset, _minYOffset, _maxYOffset,
+                  _rotationMultiplier, _currentXRotationOffset, _currentYRotationOffset)
+};
 
 /// What a slingshot's thing hangs from: a liana, a branch, a ribbon. It turns about its node, at most `MaxRotation`
 /// to either side; angles are signed degrees, positive to the pull's side.

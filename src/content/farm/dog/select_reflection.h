@@ -111,7 +111,7 @@ struct SelectReflectionTask {
 };
 
 /// The friends walk to the lake, and the child finds each one's reflection. Any tap on the water splashes.
-class SelectReflection : public AskingGame<NoGameData, SelectReflectionTask*> {
+class SelectReflection : public TapStepsGame<NoGameData, SelectReflectionTask*> {
     static constexpr float PanToLakeSeconds = 6;
     static constexpr float ReflectionPunch = 0.4f;
     static constexpr float ConfettiSeconds = 2;
@@ -236,7 +236,7 @@ class SelectReflection : public AskingGame<NoGameData, SelectReflectionTask*> {
     std::optional<foundation::ObjectPool<SkeletonRenderer>> _splashes;
     bool _onlyTapOnWater = false;
 
-    FIELDS(AskingGame, Required(_water), Required(_cameraSelectionPoint), _defaultPoolCapacity,
+    FIELDS(TapStepsGame, Required(_water), Required(_cameraSelectionPoint), _defaultPoolCapacity,
            Required(_waterSplashResource), Required(_waterSplashContainer))
 };
 

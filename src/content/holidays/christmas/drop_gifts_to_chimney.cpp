@@ -173,6 +173,8 @@ void DropGiftsToChimney::CheckProgress()
 {
     ++_currentDroppedGiftsCount;
     _counterUi.UpdateView(_currentDroppedGiftsCount, _targetDroppedGiftsCount);
+    if (IsTargetReached())
+        return Win();
     DropMiniGame::CheckProgress();
 }
 
@@ -195,20 +197,20 @@ void DropGiftsToChimney::MisDrop()
     gift->SetSortingOrder(_failedGiftSortingOrder);
     DroppingObject->DropObjectToTarget(gift, anchor, [this, gift] {
         gift->ReturnToPool();
-        if (!_isEnding)
+        if (!HasEnded())
             BaseInput.IsLock = false;
     });
 }
 
-void DropGiftsToChimney::GameOver()
+void DropGiftsToChimney::Win()
 {
-    if (std::exchange(_isEnding, true))
-        return;
+    // The town goes on by under Santa while the mother praises.
+    EndPlayRunningOn();
     BaseInput.IsLock = true;
     _counterUi.Hide();
     PlayPraise();
     PlayWinParticles();
-    After(EndAfter, [this] { DropMiniGame::GameOver(); });
+    After(EndAfter, [this] { GameOver(); });
 }
 
 } // namespace content::christmas

@@ -92,7 +92,7 @@ class DropGiftsToChimney : public templates::DropMiniGame<DropGiftsToChimneyGame
     void OnInitialize() override { _pool->AddGroupToPool(_gifts); }
     void OnStartScenario() override;
     void OnFrame() override;
-    void GameOver() override;
+    void Win();
     templates::DroppedObject* GetObjectToDrop() override;
     bool IsTargetReached() override { return _currentDroppedGiftsCount >= _targetDroppedGiftsCount; }
     void CheckProgress() override;
@@ -114,7 +114,6 @@ class DropGiftsToChimney : public templates::DropMiniGame<DropGiftsToChimneyGame
 
     int _currentDroppedGiftsCount = 0;
     float _leftCameraBound = 0;
-    bool _isEnding = false;
 
     FIELDS(DropMiniGame, _counterUi, _targetDroppedGiftsCount, Required(_santaStartPoint),
            Required(_reserveDropParticle), Required(_dropGiftSource), Required(_parallax), Required(_failedTargets),

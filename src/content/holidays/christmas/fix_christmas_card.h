@@ -50,17 +50,16 @@ private:
 
     void GameOver() override
     {
-        if (std::exchange(_isEnding, true))
-            return;
+        // The last piece in place ends it with praise; a second end, from the praise or from the story, ends it at
+        // once.
+        if (HasEnded())
+            return RotationPuzzleMiniGame::GameOver();
         BaseInput.IsLock = true;
-        PlayWinParticles();
-        PlayPraise();
-        After(EndAfter, [this] { RotationPuzzleMiniGame::GameOver(); });
+        End({.Seconds = EndAfter});
     }
 
     std::vector<templates::RotationPuzzleTask> _puzzleTasks;
     bool _isTutorialMade = false;
-    bool _isEnding = false;
 
     FIELDS(RotationPuzzleMiniGame, Required(_puzzleTasks))
 };

@@ -9,34 +9,6 @@ REGISTER_TYPE(ThrowCoinToSock);
 
 using enum AudioNames;
 
-void ThrowingHand::SetIncline(float incline)
-{
-    _incline = incline;
-    _animator->Play(_inclineState, incline);
-}
-
-void ThrowingHand::Release()
-{
-    _incline = 0;
-    _animator->SetTrigger(_throwTrigger);
-}
-
-void ThrowingHand::CatchCoin()
-{
-    _incline = 0;
-    _animator->SetTrigger(_catchCoinTrigger);
-}
-
-void ThrowingHand::ResetHand(Action onComplete)
-{
-    _incline = 0;
-    _animator->SetTrigger(_resetTrigger);
-    Delay(this, _resetDuration, [onComplete = std::move(onComplete)] {
-        if (onComplete)
-            onComplete();
-    });
-}
-
 void ThrowCoinToSock::OnInitialize()
 {
     InitializeSteps();
@@ -111,30 +83,29 @@ void ThrowCoinToSock::ToNextStep()
     if (!GameSteps.empty())
         GameSteps.pop_front();
     if (GameSteps.empty())
-        return GameOver();
+        return Win();
     InitializeStep();
     UnlockIfFree();
 }
 
 void ThrowCoinToSock::UnlockIfFree()
 {
-    if (!_isEnding && !_isCoinFlying)
+    if (!HasEnded() && !_isCoinFlying)
         BaseInput.IsLock = false;
 }
 
 void ThrowCoinToSock::SetThrowZone()
 {
-    _flight.SetZone(Vec2(_startTargetArea->Position()), Vec2(_endTargetArea->Position()),
-                    Vec2(CurrentStep()->Transform()->Position()));
+    _pull.SetZone(Vec2(_startTargetArea->Position()), Vec2(_endTargetArea->Position()),
+                  Vec2(CurrentStep()->Transform()->Position()));
 }
 
 void ThrowCoinToSock::OnFrame()
 {
     SteppedMiniGame::OnFrame();
-    if (!_throwing || BaseInput.IsLock)
+    if (!_pull.IsPulling() || BaseInput.IsLock)
         return;
-    const float bound = _hand->InclineBoundX();
-    const float target = _touchPosX < bound ? 0 : std::clamp((_touchPosX - bound) / _maxTensionDistance, 0.0f, 1.0f);
+    const float target = _pull.BendFor(_hand->InclineBoundX(), PullSide);
     const float incline = _hand->Incline();
     const float step = _rotationSpeed * Time::Delta();
     const float next = incline + std::clamp(target - incline, -step, step);
@@ -147,7 +118,7 @@ void ThrowCoinToSock::OnFrame()
 
 void ThrowCoinToSock::OnFingerDownHandler(const FingerHit& hit)
 {
-    if (BaseInput.IsLock || _throwing || GameSteps.empty())
+    if (BaseInput.IsLock || _pull.IsPulling() || GameSteps.empty())
         return;
     if (hit.Hit2D.GetNode() == _sock) {
         PunchSock(true);
@@ -157,70 +128,58 @@ void ThrowCoinToSock::OnFingerDownHandler(const FingerHit& hit)
     // A coin that still falls cannot be caught: it is thrown from the hand, once.
     if (!_isCoinReady)
         return;
-    const Vec2 point = hit.Point();
-    if (glm::distance(point, Vec2(CurrentStep()->Transform()->Position())) < _touchThreshold) {
-        _touchPosX = point.x;
-        _throwing = true;
-        return;
-    }
-    MisTap();
+    if (!_pull.Press(hit.Point(), Vec2(CurrentStep()->Transform()->Position())))
+        MisTap();
 }
 
 void ThrowCoinToSock::OnDragHandler(const FingerHit& hit)
 {
     TimeHelpInvoker.Reset();
-    if (!_throwing)
+    if (!_pull.IsPulling())
         return;
-    _touchPosX = hit.Point().x;
+    _pull.Drag(hit.Point());
     Aim();
 }
 
 void ThrowCoinToSock::Aim()
 {
     SetThrowZone();
-    const Vec2 offset =
-        toolkit::BendOffset(_hand->Incline(), _rotationMultiplier, {_currentXRotationOffset, _currentYRotationOffset},
-                            {_minXOffset, _minYOffset}, {_maxXOffset, _maxYOffset});
-    const Vec2 tension = Vec2(_hand->ThrownObjectPoint()->Position()) + offset - _flight.Launch();
-    const bool isBent = _hand->Incline() > _minDrawnIncline;
-    if (!isBent && glm::length(tension) >= _touchThreshold) {
+    switch (_pull.Aim(_hand->Incline(), PullSide, Vec2(_hand->ThrownObjectPoint()->Position()))) {
+    case toolkit::BendPull::Aiming::CalledOff:
         ResetThrowing();
         ResetPalm();
         MisTap();
-        return;
+        break;
+    case toolkit::BendPull::Aiming::Bent: DrawTrajectory(); break;
+    case toolkit::BendPull::Aiming::Slack: break;
     }
-    _flight.Pull(tension, _maxTensionDistance, _throwDistanceMultiplier);
-    _isValidTrajectory = false;
-    if (isBent)
-        DrawTrajectory();
-    else
-        ClearTrajectory();
 }
 
 void ThrowCoinToSock::DrawTrajectory()
 {
     // Where the arc crosses the line through the sock's opening: it must come down onto the opening, and not have
     // risen up through it before.
-    const std::optional<float> final = _flight.FinalTime();
-    const std::optional<float> early = _flight.EarlyTime();
+    const toolkit::SlingshotFlight& flight = _pull.Flight();
+    const std::optional<float> final = flight.FinalTime();
+    const std::optional<float> early = flight.EarlyTime();
+    bool isGood = false;
     if (final && early) {
-        const float start = std::min(_startTargetArea->Position().x, _endTargetArea->Position().x) - _flight.Launch().x;
-        const float end = std::max(_startTargetArea->Position().x, _endTargetArea->Position().x) - _flight.Launch().x;
-        const float across = _flight.Speed() * std::cos(_flight.Angle());
+        const float start = std::min(_startTargetArea->Position().x, _endTargetArea->Position().x) - flight.Launch().x;
+        const float end = std::max(_startTargetArea->Position().x, _endTargetArea->Position().x) - flight.Launch().x;
+        const float across = flight.Speed() * std::cos(flight.Angle());
         const float finalX = *final * across;
         const float earlyX = *early * across;
-        _isValidTrajectory = finalX >= start && finalX <= end && (earlyX < start || earlyX > end);
+        isGood = finalX >= start && finalX <= end && (earlyX < start || earlyX > end);
     }
-    toolkit::DrawArc(*_trajectoryRenderer, _flight, _isValidTrajectory ? *final : _defaultTrajectoryTime,
-                     _trajectoryRenderStep, Color::White.WithAlpha(_isValidTrajectory ? 1 : FaintAlpha));
+    _pull.Draw(isGood ? *final : _defaultTrajectoryTime, isGood);
 }
 
 void ThrowCoinToSock::OnFingerUpHandler(const FingerHit&)
 {
-    if (BaseInput.IsLock || !_throwing)
+    if (BaseInput.IsLock || !_pull.IsPulling())
         return;
     TimeHelpInvoker.Reset();
-    if (_hand->Incline() < _minDrawnIncline || _trajectoryRenderer->Points.empty()) {
+    if (!_pull.CanThrow(_hand->Incline())) {
         ResetThrowing();
         ResetPalm();
         return MisTap();
@@ -230,7 +189,7 @@ void ThrowCoinToSock::OnFingerUpHandler(const FingerHit&)
     _isCoinReady = false;
     _isCoinFlying = true;
     _hand->Release();
-    if (GameSteps.size() == 1 || _isValidTrajectory)
+    if (GameSteps.size() == 1 || _pull.IsGood())
         SuccessThrowing();
     else
         FailedThrowing();
@@ -239,9 +198,7 @@ void ThrowCoinToSock::OnFingerUpHandler(const FingerHit&)
 
 void ThrowCoinToSock::ResetThrowing()
 {
-    _isValidTrajectory = false;
-    _throwing = false;
-    ClearTrajectory();
+    _pull.Stop();
 }
 
 void ThrowCoinToSock::SuccessThrowing()
@@ -271,7 +228,7 @@ void ThrowCoinToSock::FailedThrowing()
 {
     std::vector<Vec3> path;
     float length = 0;
-    const std::vector<Vec2>& points = _trajectoryRenderer->Points;
+    const std::vector<Vec2>& points = _pull.Arc();
     for (size_t i = 0; i < points.size(); ++i) {
         path.emplace_back(points[i], 0);
         if (i > 0)
@@ -335,7 +292,7 @@ void ThrowCoinToSock::FingerHelp()
     Finger* finger = HintFinger();
     if (!finger || GameSteps.empty())
         return;
-    finger->ShowDrag(Vec2(_hand->ThrownObjectPoint()->Position()), -FingerReach * _flight.Direction());
+    finger->ShowDrag(Vec2(_hand->ThrownObjectPoint()->Position()), -FingerReach * _pull.Flight().Direction());
 }
 
 void ThrowCoinToSock::ResetHelpers()
@@ -346,14 +303,12 @@ void ThrowCoinToSock::ResetHelpers()
     MisTapHelpInvoker.Reset();
 }
 
-void ThrowCoinToSock::GameOver()
+void ThrowCoinToSock::Win()
 {
-    if (std::exchange(_isEnding, true))
-        return;
     BaseInput.IsLock = true;
     ResetThrowing();
     StopListening();
-    After(EndAfter, [this] { SteppedMiniGame::GameOver(); });
+    End({.Confetti = false, .Praise = false, .Seconds = EndAfter});
 }
 
 } // namespace content::christmas

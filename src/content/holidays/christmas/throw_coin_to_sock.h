@@ -30,31 +30,24 @@ private:
 };
 
 /// A mittened hand that catches a coin, bends back under the finger like a slingshot and flicks forward as it is let
-/// go. Its animator holds the state `Incline` at the share of the bend, and has the triggers `Shot`, `Idle` and
-/// `CatchCoin`.
-class ThrowingHand : public Component {
+/// go. Its animator has the trigger `CatchCoin` too.
+class ThrowingHand : public toolkit::BendingLauncher {
 public:
+    ThrowingHand() : BendingLauncher(0.4f) {}
+
     Node* ThrownObjectPoint() const { return _thrownObjectPoint; }
     /// Left of this the finger bends the hand no further back.
     float InclineBoundX() const { return _inclineAnchor->Position().x; }
-    float Incline() const { return _incline; }
-    void SetIncline(float incline);
-    void Release();
-    void CatchCoin();
-    void ResetHand(Action onComplete);
+    void Release() { Shoot(); }
+    void CatchCoin() { Trigger(_catchCoinTrigger); }
+    void ResetHand(Action onComplete) { Rest(std::move(onComplete)); }
 
 private:
     Node* _thrownObjectPoint = nullptr;
-    Animator* _animator = nullptr;
     Node* _inclineAnchor = nullptr;
-    std::string _inclineState = "Incline";
-    std::string _throwTrigger = "Shot";
-    std::string _resetTrigger = "Idle";
     std::string _catchCoinTrigger = "CatchCoin";
-    float _resetDuration = 0.4f;
-    float _incline = 0;
 
-    FIELDS(Component, Required(_thrownObjectPoint), Required(_animator), Required(_inclineAnchor), _resetDuration)
+    FIELDS(BendingLauncher, Required(_thrownObjectPoint), Required(_inclineAnchor))
 };
 
 struct ThrowCoinToSockGameData {};
@@ -64,10 +57,24 @@ struct ThrowCoinToSockGameData {};
 /// jingle; a poor one lands on the floor. Each coin is thrown once, a bar shows how many are thrown, and the last one
 /// always goes in.
 class ThrowCoinToSock : public SteppedMiniGame<ThrowCoinToSockGameData, ThrownCoin*, HintedGame> {
+public:
+    void VisitFields(FieldVisitor& visitor)
+    {
+        SteppedMiniGame::VisitFields(visitor);
+        VISIT_FIELDS(visitor, _progressBar, Required(_coinsContainer), Required(_defaultCoinGamePoint), Required(_sock),
+                     _coinsFallingDuration, _sockCollisionRotation, Required(_tapOnSockSoundSource),
+                     Required(_successfulThrowSoundSource), Required(_lineHelper), Required(_startLineHelperPoint),
+                     Required(_endLineHelperPoint), _successfulThrowingDuration, _successfulThrowingPower,
+                     _throwingSpeed, Required(_hand), Required(_startTargetArea), Required(_endTargetArea),
+                     Required(_target), _rotationSpeed, _defaultTrajectoryTime);
+        _pull.VisitFields(visitor);
+    }
+
 private:
     static constexpr float EndAfter = 2;
-    static constexpr float FaintAlpha = 0.3f;
     static constexpr float FingerReach = 3;
+    /// The hand bends back to the right.
+    static constexpr float PullSide = 1;
     static constexpr float GuideLineSeconds = 1.3f;
     static constexpr float HidingLineSeconds = 0.5f;
 
@@ -75,8 +82,8 @@ private:
     void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
-    bool IdleClockRuns() const override { return !BaseInput.IsLock && !_throwing && !IsInputLocked; }
-    void GameOver() override;
+    bool IdleClockRuns() const override { return !BaseInput.IsLock && !_pull.IsPulling() && !IsInputLocked; }
+    void Win();
     void InitializeStep() override;
     void ToNextStep() override;
     void MisTap() override;
@@ -92,7 +99,6 @@ private:
     /// Judges the pull at the hand's present bend, and draws its arc.
     void Aim();
     void DrawTrajectory();
-    void ClearTrajectory() { _trajectoryRenderer->Points.clear(); }
     void ResetThrowing();
     void SuccessThrowing();
     void FailedThrowing();
@@ -123,42 +129,17 @@ private:
     Node* _target = nullptr;
     /// Of the bend, a second.
     float _rotationSpeed = 4;
-    float _maxTensionDistance = 3;
-    float _throwDistanceMultiplier = 3;
-    float _touchThreshold = 1;
-    LineRenderer* _trajectoryRenderer = nullptr;
+    /// How long an arc that misses the sock is drawn.
     float _defaultTrajectoryTime = 2;
-    float _trajectoryRenderStep = 0.1f;
-    float _minDrawnIncline = 0.2f;
-    float _minXOffset = 0.5f;
-    float _maxXOffset = 2.5f;
-    float _minYOffset = -1.6f;
-    float _maxYOffset = -1;
-    float _rotationMultiplier = 1.2f;
-    float _currentXRotationOffset = 3;
-    float _currentYRotationOffset = -3;
+    toolkit::BendPull _pull;
 
     bool _isSockRotationLocked = false;
     bool _isIntroPlayed = false;
     /// The coin in the hand has landed there and has not been thrown.
     bool _isCoinReady = false;
     bool _isCoinFlying = false;
-    bool _isEnding = false;
     int _thrownCoinsCount = 0;
     Vec3 _startCoinPosition{0};
-    float _touchPosX = 0;
-    bool _throwing = false;
-    bool _isValidTrajectory = false;
-    toolkit::SlingshotFlight _flight;
-
-    FIELDS(SteppedMiniGame, _progressBar, Required(_coinsContainer), Required(_defaultCoinGamePoint), Required(_sock),
-           _coinsFallingDuration, _sockCollisionRotation, Required(_tapOnSockSoundSource),
-           Required(_successfulThrowSoundSource), Required(_lineHelper), Required(_startLineHelperPoint),
-           Required(_endLineHelperPoint), _successfulThrowingDuration, _successfulThrowingPower, _throwingSpeed,
-           Required(_hand), Required(_startTargetArea), Required(_endTargetArea), Required(_target), _rotationSpeed,
-           _maxTensionDistance, _throwDistanceMultiplier, _touchThreshold, Required(_trajectoryRenderer),
-           _defaultTrajectoryTime, _trajectoryRenderStep, _minDrawnIncline, _minXOffset, _maxXOffset, _minYOffset,
-           _maxYOffset, _rotationMultiplier, _currentXRotationOffset, _currentYRotationOffset)
 };
 
 } // namespace content::christmas

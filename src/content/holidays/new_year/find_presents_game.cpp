@@ -23,7 +23,6 @@ void FindPresentsGame::OnInitialize()
 
 void FindPresentsGame::OnStartScenario()
 {
-    _isEnding = false;
     _nextBox = nullptr;
     _boxes = _allBoxes;
     Moves.Done = 0;
@@ -87,7 +86,7 @@ Routine FindPresentsGame::RightDecision(PresentData present)
     co_await TweenScale(present.Present, 0, GoneSeconds).SetEase(Ease::InBack);
 
     if (Moves.IsReached()) {
-        GameOver();
+        Win();
         co_return;
     }
     AllowInput(true);
@@ -128,16 +127,11 @@ void FindPresentsGame::TaskHelp()
     PlayTaskSound(true);
 }
 
-void FindPresentsGame::GameOver()
+void FindPresentsGame::Win()
 {
-    if (std::exchange(_isEnding, true))
-        return;
     StopListening();
-    BaseInput.IsLock = true;
-    Moves.Hide();
-    PlayWinParticles();
-    PlayPraise();
-    After(EndSeconds, [this] { MiniGame::GameOver(); });
+    AllowInput(false);
+    End({.Seconds = EndSeconds});
 }
 
 } // namespace content::new_year

@@ -38,7 +38,7 @@ private:
     void OnInitialize() override;
     void OnInitializeHelpers() override { RegisterHints(IdleHints, WrongHints); }
     void OnStartScenario() override;
-    void GameOver() override;
+    void Win();
 
     void OnFingerDown(const FingerHit& hit);
     void Open(std::vector<PresentData>::iterator box, Vec2 tappedAt);
@@ -59,7 +59,6 @@ private:
     std::map<const Node*, Vec3> _boxSizes;
     /// The box tapped while another opened, which opens next.
     const Node* _nextBox = nullptr;
-    bool _isEnding = false;
 
     FIELDS(MiniGame, Required(_boxes), Required(_completePresentPoint), Required(_boxParticles), Required(_highlighter))
 };

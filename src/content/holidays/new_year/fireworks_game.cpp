@@ -43,7 +43,6 @@ Vec2 FireworksGame::GetRandomFingerPosition() const
 
 void FireworksGame::OnStartScenario()
 {
-    _isEnding = false;
     _lastFireworksParticleTime.reset();
     _countdown = static_cast<float>(_startCountdownValue);
     _countdownInt = _startCountdownValue;
@@ -56,7 +55,7 @@ void FireworksGame::OnStartScenario()
     const Vec2 tutorial = GetRandomFingerPosition();
     if (Finger* finger = CommonData->Finger) {
         finger->InitInPoint(tutorial).OnComplete([this, finger, tutorial] {
-            if (_isEnding)
+            if (HasEnded())
                 return;
             ShowFireworks(tutorial);
             finger->TapAnimation();
@@ -66,7 +65,7 @@ void FireworksGame::OnStartScenario()
     // The numbers are spoken once the opening lines are over.
     _canPlayCountdownVoice = false;
     Say(Line(AudioNames::N_Y_MOM_4), [this] {
-        if (!_isEnding)
+        if (!HasEnded())
             Say(Line(AudioNames::N_Y_MOM_5), [this] { _canPlayCountdownVoice = true; });
     });
 }
@@ -82,7 +81,7 @@ void FireworksGame::OnFrame()
         return;
     TimeHelpInvoker.Update();
     if (_countdown <= 0)
-        GameOver();
+        Win();
 }
 
 void FireworksGame::OnCountdownUpdated(int countdown)
@@ -136,17 +135,18 @@ void FireworksGame::FingerHelp()
 
 void FireworksGame::GameOver()
 {
-    if (std::exchange(_isEnding, true))
-        return;
+    BaseInput.OnFingerDown.Remove(std::exchange(_fingerDown, Subscription::None));
+    MiniGame::GameOver();
+}
+
+void FireworksGame::Win()
+{
     _finalFireworks->Play();
     for (const float seconds : FinalBangs)
         After(seconds, [this] { PlayFireworksSound(); });
     BaseInput.IsLock = true;
-    BaseInput.OnFingerDown.Remove(std::exchange(_fingerDown, Subscription::None));
     HideFinger();
-    PlayWinParticles();
-    PlayCustomSound(ClipOf(Line(AudioNames::N_Y_MOM_6)));
-    After(EndSeconds, [this] { MiniGame::GameOver(); });
+    End({.Closing = AudioNames::N_Y_MOM_6, .Seconds = EndSeconds});
 }
 
 } // namespace content::new_year

@@ -39,6 +39,7 @@ private:
     void OnStartScenario() override;
     void OnFrame() override;
     void GameOver() override;
+    void Win();
 
     void UpdateCountdownView();
     Vec2 GetRandomFingerPosition() const;
@@ -72,7 +73,6 @@ private:
     int _countdownInt = 0;
     bool _canPlayCountdownVoice = false;
     std::optional<float> _lastFireworksParticleTime;
-    bool _isEnding = false;
     foundation::PoolFactory* _fireworksParticlesPool = nullptr;
     Subscription _fingerDown = Subscription::None;
 

@@ -145,7 +145,6 @@ void SledGame::OnInitializeHelpers()
 
 void SledGame::OnStartScenario()
 {
-    _isEnding = false;
     _isMoving = false;
     _isSpawnAllowed = false;
     _isAvoidingObstacle = false;
@@ -202,7 +201,7 @@ void SledGame::InitializeTumo()
 
 void SledGame::StartRide()
 {
-    if (_isEnding)
+    if (HasEnded())
         return;
     LoopAnimation(_tumo, AnimationTumo::Sit);
     _isMoving = true;
@@ -216,7 +215,7 @@ void SledGame::StartRide()
         // Nothing to ride past.
         _isAvoidingObstacle = true;
         BaseInput.IsLock = true;
-        return GameOver();
+        return Win();
     }
     TweenValue(this, 0.0f, _defaultMovingSpeed, SpeedUpSeconds, [this](float speed) {
         ChangeMovingSpeed(speed / _defaultMovingSpeed);
@@ -244,7 +243,7 @@ void SledGame::OnFrame()
     if (_isMoving) {
         _parallax->MoveParallax(Vec3(-_movingSpeed * Time::Delta(), 0, 0));
         _obstaclesMover->Update();
-    } else if (!BaseInput.IsLock && !_isEnding) {
+    } else if (!BaseInput.IsLock && !HasEnded()) {
         TimeHelpInvoker.Update();
     }
     CheckObstacles();
@@ -313,16 +312,16 @@ void SledGame::OnObstaclePassed()
         return;
     _isSpawnAllowed = false;
     // Passed without a jump or a swerve going on: nothing else would end the ride.
-    if (!_isAvoidingObstacle && !_isEnding) {
+    if (!_isAvoidingObstacle && !HasEnded()) {
         _isAvoidingObstacle = true;
         BaseInput.IsLock = true;
-        GameOver();
+        Win();
     }
 }
 
 void SledGame::OnFingerDownHandler(const FingerHit& hit)
 {
-    if (!_isReadyToAvoid || _isAvoidingObstacle || _isEnding)
+    if (!_isReadyToAvoid || _isAvoidingObstacle || HasEnded())
         return;
     ResetHelpers();
     BaseInput.IsLock = true;
@@ -379,7 +378,7 @@ void SledGame::OnObstacleAvoidEnd()
 {
     SetRideSound(true);
     if (_obstaclesPassed >= _targetPassedObstacles)
-        return GameOver();
+        return Win();
     _isAvoidingObstacle = false;
     BaseInput.IsLock = false;
 }
@@ -416,10 +415,21 @@ void SledGame::PlayAvoidObstacleReaction()
 
 void SledGame::GameOver()
 {
-    if (std::exchange(_isEnding, true))
-        return;
-    Moves.Hide();
+    // Also when the story ends it before or in the middle of the ride.
+    _sledRideSoundSource->Stop();
+    if (_tumo)
+        _tumo->GetNode()->SetParent(_tumoStartParent, Keep::WorldPose);
     BaseInput.OnFingerDown.Remove(std::exchange(_fingerDown, Subscription::None));
+    MiniGame::GameOver();
+}
+
+void SledGame::Win()
+{
+    // A jump or a swerve can end after the story has stopped the ride: there is no ride home then.
+    if (HasEnded())
+        return;
+    EndPlayRunningOn();
+    Moves.Hide();
     HideFinger();
     Say(_tumo, Line(AudioNames::N_Y_KID_25), AnimationTumo::Sit_Talk, NameOf(AnimationTumo::Sit));
     PlayWinParticles();
@@ -435,9 +445,7 @@ Routine SledGame::Finish()
     const float from = _defaultMovingSpeed > 0 ? _movingSpeed / _defaultMovingSpeed : 0;
     co_await TweenValue(this, from, 0.0f, SlowDownSeconds, [this](float factor) { ChangeMovingSpeed(factor); });
     _isMoving = false;
-    _sledRideSoundSource->Stop();
-    _tumo->GetNode()->SetParent(_tumoStartParent, Keep::WorldPose);
-    MiniGame::GameOver();
+    GameOver();
 }
 
 } // namespace content::new_year

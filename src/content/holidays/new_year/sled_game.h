@@ -77,6 +77,7 @@ private:
     void OnStartScenario() override;
     void OnFrame() override;
     void GameOver() override;
+    void Win();
 
     void InitializeObstaclesPool();
     void InitializeViewSettings();
@@ -155,7 +156,6 @@ private:
     bool _isReadyToJump = false;
     bool _isReadyToAvoid = false;
     bool _isAvoidingObstacle = false;
-    bool _isEnding = false;
     Subscription _fingerDown = Subscription::None;
 
     FIELDS(MiniGame, _minTargetObstaclesToPass, _maxTargetObstaclesToPass, Required(_sledRideSoundSource),

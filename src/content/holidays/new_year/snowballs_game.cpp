@@ -55,7 +55,6 @@ void SnowballsGame::OnStartScenario()
 {
     if (Data.Enemies.size() != _enemies.size())
         throw ContentError("the snowball fight needs one record for each friend");
-    _isEnding = false;
     _progress = 0;
     _lastThrowTime.reset();
     _lastFingerHelperTime.reset();
@@ -72,7 +71,7 @@ void SnowballsGame::OnStartScenario()
         ScaleItem(enemy.Skeleton->GetNode());
     }
     PlayTaskSound(true, [this] {
-        if (_isEnding)
+        if (HasEnded())
             return;
         for (SnowballsGameEnemy& enemy : _enemies)
             Activate(enemy);
@@ -195,7 +194,7 @@ void SnowballsGame::ThrowBall(Vec2 target, Action onComplete)
             PlayEffect(_hitSound, _hitSoundVolume);
             _snowballsPool.Return(snowball);
             // A snowball that lands after the end no longer wakes its friend.
-            if (!_isEnding && onComplete)
+            if (!HasEnded() && onComplete)
                 onComplete();
         });
 }
@@ -205,7 +204,7 @@ void SnowballsGame::UpdateProgress(float increase)
     _progress = std::clamp(_progress + increase, 0.0f, 1.0f);
     UpdateGameView();
     if (_progress >= 1)
-        GameOver();
+        Win();
     else
         BaseInput.IsLock = false;
 }
@@ -251,19 +250,20 @@ void SnowballsGame::OnEnemyIsAvailable(const SnowballsGameEnemy& enemy)
 
 void SnowballsGame::GameOver()
 {
-    if (std::exchange(_isEnding, true))
-        return;
+    BaseInput.OnFingerDown.Remove(std::exchange(_fingerDown, Subscription::None));
+    MiniGame::GameOver();
+}
+
+void SnowballsGame::Win()
+{
     BaseInput.IsLock = true;
     TweenFade(_canvasGroup, 0, BarFadeSeconds);
-    BaseInput.OnFingerDown.Remove(std::exchange(_fingerDown, Subscription::None));
     for (SnowballsGameEnemy& enemy : _enemies)
         Deactivate(enemy);
     for (SkeletonRenderer* friendOfTumo : Data.Enemies)
         PlayAnimationOnce(friendOfTumo, AnimationTumo::Win, NameOf(AnimationTumo::Idle));
     HideFinger();
-    PlayWinParticles();
-    PlayPraise();
-    After(EndSeconds, [this] { MiniGame::GameOver(); });
+    End({.Seconds = EndSeconds});
 }
 
 } // namespace content::new_year

@@ -60,6 +60,7 @@ private:
     void OnStartScenario() override;
     void OnFrame() override;
     void GameOver() override;
+    void Win();
 
     void Activate(SnowballsGameEnemy& enemy);
     void Deactivate(SnowballsGameEnemy& enemy);
@@ -116,7 +117,6 @@ private:
     std::optional<float> _lastFingerHelperTime;
     std::optional<float> _lastScaleHelperTime;
     std::map<const Node*, Vec3> _enemyDefaultScales;
-    bool _isEnding = false;
     Subscription _fingerDown = Subscription::None;
 
     FIELDS(MiniGame, _progressPerTap, _progressPerEnemy, _enemyStandTime, _enemyMinHideTime, _enemyMaxHideTime,

@@ -354,7 +354,7 @@ private:
             co_await NextFrame();
             waited += Time::Delta();
         }
-        GameOver();
+        Win();
     }
 
     bool IsCounting() const
@@ -363,17 +363,16 @@ private:
         return voice && voice->IsPlaying() && std::ranges::count(_counterSoundsClips, voice->Clip()) > 0;
     }
 
-    void GameOver() override
+    void Win()
     {
-        if (std::exchange(_isEnding, true))
-            return MiniGame::GameOver();
+        EndPlayRunningOn();
         _isParallaxMovementAllowed = false;
         _uiCounter.Hide();
         StopListening();
         PlayWinParticles();
         PlayPraise();
         LoopAnimation(_tumo, AnimationTumo::Happy_Basket);
-        Say(AudioNames::TD_MOM_12, [this] { MiniGame::GameOver(); });
+        Say(AudioNames::TD_MOM_12, [this] { GameOver(); });
     }
 
     void ResetHelpers() override
@@ -451,7 +450,6 @@ private:
     float _rightCameraBound = 0;
     RoutineHandle _fingerHelper;
     VegetableView* _helpedView = nullptr;
-    bool _isEnding = false;
 
     FIELDS(HintedGame, _uiCounter, _minTargetToCollect, _maxTargetToCollect, _counterSoundsClips, _targetType,
            _availableTypes, Required(_selectableObjectsPool), _tooltipChance, _defaultTooltipsCount,

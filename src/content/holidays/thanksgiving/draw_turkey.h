@@ -83,7 +83,7 @@ private:
         if (!task->AreAllContoursDrawn())
             return;
         BaseInput.IsLock = true;
-        AdvanceSteps();
+        AdvanceSteps([this] { End({.Seconds = PraiseSeconds}); });
     }
 
     templates::ContourDrawer* NextUndrawn() const
@@ -118,19 +118,14 @@ private:
 
     void GameOver() override
     {
-        if (std::exchange(_isEnding, true))
-            return DrawContourRules::GameOver();
-        PlayWinParticles();
-        PlayPraise();
-        After(2, [this] {
-            // What is left of the strokes goes, and the finished turkey stays.
-            LinesPool->ReturnAllItemsToPool();
-            DrawContourRules::GameOver();
-        });
+        // What is left of the strokes goes, and the finished turkey stays.
+        LinesPool->ReturnAllItemsToPool();
+        DrawContourRules::GameOver();
     }
 
+    static constexpr float PraiseSeconds = 2;
+
     bool _isScaleLocked = false;
-    bool _isEnding = false;
 };
 
 REGISTER_TYPE(DrawTurkey);

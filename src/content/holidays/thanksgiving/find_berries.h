@@ -93,19 +93,19 @@ private:
             _uiCounter.Show(_currentFoundBerries, _targetFoundBerries);
         }
         if (_currentFoundBerries == _targetFoundBerries)
-            GameOver();
+            Win();
     }
 
-    void GameOver() override
+    void Win()
     {
-        if (std::exchange(_isEnding, true))
-            return CatchInHoleRules::GameOver();
+        // The mice that are out go on hiding as their time runs out while the mother praises.
+        EndPlayRunningOn();
         _uiCounter.Hide();
         BaseInput.IsLock = true;
         IsSpawnObjectsAllowed = false;
         PlayPraise();
         PlayWinParticles();
-        After(2, [this] { CatchInHoleRules::GameOver(); });
+        After(2, [this] { GameOver(); });
     }
 
     MiniGameCounterUI _uiCounter;
@@ -113,7 +113,6 @@ private:
     int _targetFoundBerries = 0;
     int _currentFoundBerries = 0;
     bool _isTutorialPlaying = false;
-    bool _isEnding = false;
 
     FIELDS(CatchInHoleRules, _uiCounter, _targetBerriesCountBounds)
 };

@@ -3,6 +3,7 @@
 #include "content/cast/crocodile.h"
 #include "engine/tween/tweens.h"
 #include "minigame/finger.h"
+#include "scenario/steps/awaited_step.h"
 
 namespace content::crocodile {
 
@@ -219,17 +220,14 @@ void CleanCrocodilesTeeth::OnStartScenario()
     Say(AudioNames::CD_MOM_16, [this] {
         _toothbrush->Show({});
         Say(AudioNames::CD_MOM_16_2, [this] {
-            auto pending = std::make_shared<int>(2);
-            const Action ready = [this, pending] {
-                if (--*pending > 0)
-                    return;
+            const Action ready = AfterAll(2, [this] {
                 CurrentTaskSound = ClipOf(AudioNames::CD_MOM_16_1);
                 // A crocodile whose teeth are all clean has nothing left to brush.
                 if (_crocodile->AreAllTeethCleaned())
                     return FinishCleaning();
                 BaseInput.IsLock = false;
                 TimeHelpInvoker.Reset();
-            };
+            });
             Say(AudioNames::CD_MOM_16_1, ready);
             _toothbrush->Show([this, ready] { StartTutorial(ready); });
         });
@@ -338,7 +336,7 @@ void CleanCrocodilesTeeth::FinishCleaning()
         return;
     _isCleaning = false;
     BaseInput.IsLock = true;
-    _toothbrush->Hide([this] { _crocodile->ShakeOffToothpaste([this] { GameOver(); }); });
+    _toothbrush->Hide([this] { _crocodile->ShakeOffToothpaste([this] { Win(); }); });
 }
 
 void CleanCrocodilesTeeth::PulseHelp()
@@ -367,15 +365,11 @@ void CleanCrocodilesTeeth::FingerHelp()
     finger->ShowStroke(route, length / _fingerSpeed);
 }
 
-void CleanCrocodilesTeeth::GameOver()
+void CleanCrocodilesTeeth::Win()
 {
-    if (std::exchange(_isEnding, true))
-        return;
     StopListening();
     _crocodile->OnToothCleaned = nullptr;
-    PlayWinParticles();
-    PlayPraise();
-    After(EndAfterPraiseSeconds, [this] { MiniGame::GameOver(); });
+    End({.Seconds = EndAfterPraiseSeconds});
 }
 
 } // namespace content::crocodile

@@ -128,7 +128,7 @@ private:
 
     void OnStartScenario() override;
     void OnFrame() override;
-    void GameOver() override;
+    void Win();
 
     void PulseHelp() override;
     void FingerHelp() override;
@@ -152,7 +152,6 @@ private:
     bool _isCleaning = false;
     bool _isTutorialPlaying = false;
     CleanableTooth* _tutorialTooth = nullptr;
-    bool _isEnding = false;
 
     FIELDS(MiniGame, Required(_crocodile), Required(_toothbrush), Required(_tutorialEffect), _fingerSpeed)
 };

@@ -86,23 +86,14 @@ void FindCrocodile::OnFingerDown(const FingerHit& hit)
     PlayShortParticlesAtPoint(hit.Point());
     PlayActionSound(ActionSound::RightAction);
     tapped->Select();
-    PlayCountPhrase([this] {
+    PlayCountPhrase(CountSpeeches.at(static_cast<size_t>(_countedCrocodilesCount)), [this] {
         if (!_areAllCrocodilesSelected && _countedCrocodilesCount >= PhraseCount()) {
             _areAllCrocodilesSelected = true;
-            GameOver();
+            Win();
         }
     });
     if (++_countedCrocodilesCount >= PhraseCount())
         BaseInput.IsLock = true;
-}
-
-void FindCrocodile::PlayCountPhrase(Action onEnd)
-{
-    const int phrase = ++_phrase;
-    Say(CountSpeeches.at(static_cast<size_t>(_countedCrocodilesCount)), [this, phrase, onEnd = std::move(onEnd)] {
-        if (phrase == _phrase)
-            onEnd();
-    });
 }
 
 std::vector<CountableCrocodile*> FindCrocodile::GetHelpedCrocodiles()
@@ -123,18 +114,13 @@ void FindCrocodile::FingerHelp()
         ShowFingerAtPoint(Vec2(foundation::Feature::Some(waiting)->Transform()->Position()));
 }
 
-void FindCrocodile::GameOver()
+void FindCrocodile::Win()
 {
-    // The last number and the story's end of the step both end it; the crocodiles leave once.
-    if (std::exchange(_isEnding, true))
-        return;
     for (const CountableCrocodile& crocodile : _availableCrocodiles)
         crocodile.MoveAway();
     BaseInput.IsLock = true;
     StopListening();
-    PlayWinParticles();
-    const float praiseSeconds = PlayPraise();
-    After(praiseSeconds, [this] { MiniGame::GameOver(); });
+    End({});
 }
 
 } // namespace content::crocodile

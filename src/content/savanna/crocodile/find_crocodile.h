@@ -53,22 +53,18 @@ private:
 
     void OnStartScenario() override;
     void OnFrame() override;
-    void GameOver() override;
+    void Win();
 
     void OnFingerDown(const FingerHit& hit);
     std::vector<CountableCrocodile*> GetHelpedCrocodiles();
     void PulseHelp() override;
     void FingerHelp() override;
-    /// Cuts off the number said before, whose end then no longer counts.
-    void PlayCountPhrase(Action onEnd);
     static int PhraseCount() { return static_cast<int>(CountSpeeches.size()); }
 
     std::vector<CountableCrocodile> _availableCrocodiles;
 
     int _countedCrocodilesCount = 0;
     bool _areAllCrocodilesSelected = false;
-    bool _isEnding = false;
-    int _phrase = 0;
 
     FIELDS(MiniGame, Required(_availableCrocodiles))
 };

@@ -54,8 +54,9 @@ void LeadCrocodileToWater::UpdateCharacterRotation(Node* character, Vec3 directi
 void LeadCrocodileToWater::GameOver()
 {
     // The end of the path and the story's end of the step both end it; the crocodile dives once.
-    if (std::exchange(_isEnding, true))
+    if (HasEnded())
         return;
+    EndPlayRunningOn();
     AllowInput(false);
     Trajectory().Hide(true);
     PlayPraise();

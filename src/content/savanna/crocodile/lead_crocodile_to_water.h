@@ -37,8 +37,6 @@ private:
     Node* _divingPoint = nullptr;
     ParticleSystem* _waterFoamParticle = nullptr;
 
-    bool _isEnding = false;
-
     FIELDS(Base, _rotationSmooth, Required(_startPoint), Required(_divingPoint), Required(_waterFoamParticle))
 };
 

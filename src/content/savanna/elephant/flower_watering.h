@@ -22,7 +22,7 @@ struct FlowerWateringGameStep {
 
 /// The flowers are named one by one, and the child taps the one named: the elephant walks over, showers it from his
 /// trunk, and it lifts its head; then he goes back.
-class ElephantFlowerWatering : public AskingGame<NoGameData, FlowerWateringGameStep> {
+class ElephantFlowerWatering : public TapStepsGame<NoGameData, FlowerWateringGameStep> {
 public:
     static constexpr std::string_view WateredAnimation = "Idle_Good";
 
@@ -115,7 +115,7 @@ private:
         foundation::Feature::KillIfPlaying(_moving);
         _waterParticle->Stop();
         _elephant->GetNode()->SetPosition(_startPosition);
-        AskingGame::GameOver();
+        TapStepsGame::GameOver();
     }
 
     static constexpr float WaterSeconds = 0.5f;
@@ -133,7 +133,7 @@ private:
     RoutineHandle _watering;
     Tween _moving;
 
-    FIELDS(AskingGame, Required(_flowersToWater), Required(_elephant), Required(_waterParticle), _flowerOffset,
+    FIELDS(TapStepsGame, Required(_flowersToWater), Required(_elephant), Required(_waterParticle), _flowerOffset,
            Required(_movingSpeed))
 };
 

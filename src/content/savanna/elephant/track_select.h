@@ -20,7 +20,7 @@ struct TrackSelectionGameStep {
 
 /// The elephants' footprints lie in the sand, and the mother asks for them one by one. A tap on another footprint
 /// shuffles them among their places.
-class ElephantTrackSelect : public AskingGame<NoGameData, TrackSelectionGameStep> {
+class ElephantTrackSelect : public TapStepsGame<NoGameData, TrackSelectionGameStep> {
     void OnInitialize() override { InitializeSteps(); }
     void InitializeSteps() override { GameSteps.assign(_trackSelectionsSteps.begin(), _trackSelectionsSteps.end()); }
     Line TaskOf(const TrackSelectionGameStep& step) const override { return step.TaskSpeech; }
@@ -104,7 +104,7 @@ class ElephantTrackSelect : public AskingGame<NoGameData, TrackSelectionGameStep
     void GameOver() override
     {
         StopFollowing();
-        AskingGame::GameOver();
+        TapStepsGame::GameOver();
     }
 
     std::vector<TrackSelectionGameStep> _trackSelectionsSteps;
@@ -113,7 +113,7 @@ class ElephantTrackSelect : public AskingGame<NoGameData, TrackSelectionGameStep
     std::vector<Vec3> _currentPositions;
     RoutineHandle _fingerHelper;
 
-    FIELDS(AskingGame, Required(_trackSelectionsSteps), Required(_shuffleDuration))
+    FIELDS(TapStepsGame, Required(_trackSelectionsSteps), Required(_shuffleDuration))
 };
 
 REGISTER_TYPE(ElephantTrackSelect);

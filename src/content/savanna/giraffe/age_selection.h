@@ -22,7 +22,7 @@ struct AgeSelectionGameStep {
 
 /// The mother asks for the young giraffes by their age, one after the other. At a wrong one, they all shake their
 /// heads.
-class GiraffeAgeSelection : public AskingGame<NoGameData, AgeSelectionGameStep> {
+class GiraffeAgeSelection : public TapStepsGame<NoGameData, AgeSelectionGameStep> {
     void OnInitialize() override { InitializeSteps(); }
     void InitializeSteps() override { GameSteps.assign(_selectionSteps.begin(), _selectionSteps.end()); }
     Line TaskOf(const AgeSelectionGameStep& step) const override { return step.TaskSpeech; }
@@ -67,7 +67,7 @@ class GiraffeAgeSelection : public AskingGame<NoGameData, AgeSelectionGameStep> 
 
     std::vector<AgeSelectionGameStep> _selectionSteps;
 
-    FIELDS(AskingGame, Required(_selectionSteps))
+    FIELDS(TapStepsGame, Required(_selectionSteps))
 };
 
 REGISTER_TYPE(GiraffeAgeSelection);

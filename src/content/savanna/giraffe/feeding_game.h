@@ -343,7 +343,7 @@ class GiraffeFeeding : public MiniGame<GiraffeFeedingData, HintedGame> {
         _leavesSpawnController->ReturnLeafToPool(leaf);
         if (_collectedLeavesCount == static_cast<int>(_counterClips.size())) {
             _isLeavesCollectionAllowed = false;
-            Delay(this, LengthOf(count), [this] { GameOver(); });
+            Delay(this, LengthOf(count), [this] { Win(); });
         }
     }
 
@@ -387,20 +387,16 @@ class GiraffeFeeding : public MiniGame<GiraffeFeedingData, HintedGame> {
         MisTapHelpInvoker.MisTap();
     }
 
-    void GameOver() override
+    void Win()
     {
-        if (std::exchange(_isEnding, true))
-            return;
         _leavesSpawnController->OnLeafSpawned = {};
         _leavesSpawnController->OnAnyLeafReachedBottom = {};
         StopListening();
-        Moves.Hide();
         ResetWalk();
         LoopAnimation(Data.Tumo, AnimationTumo::Idle_Basket);
         if (!IsFacingLeft())
             FlipTumoX();
-        PlayWinParticles();
-        Delay(this, PlayPraise(), [this] { Say(AudioNames::GF_MOM_13, [this] { HintedGame::GameOver(); }); });
+        End({.AfterPraise = AudioNames::GF_MOM_13});
     }
 
     float _minDistToCollectLeaf = 1;
@@ -420,7 +416,6 @@ class GiraffeFeeding : public MiniGame<GiraffeFeedingData, HintedGame> {
     Tween _walkingTween;
     int _tumoTargetPointIndex = 0;
     bool _isTumoWalking = false;
-    bool _isEnding = false;
 
     FIELDS(MiniGame, _minDistToCollectLeaf, Required(_counterClips), _leavesInBasket, Required(_leavesSpawnController),
            _missLeavesForTaskRepeat, _tumoWalkingSpeed, _basketOffset, _minDeltaToWalk)

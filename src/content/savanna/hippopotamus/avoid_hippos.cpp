@@ -95,7 +95,7 @@ void AvoidHippos::OnTrackChangingStart()
         _uiCounter->Enable(true);
     }
     Delay(this, PlayPraise(), [this] {
-        if (_uiCounter && !_isEnding)
+        if (_uiCounter && !IsFinishing)
             _uiCounter->Appear();
     });
 }
@@ -107,7 +107,7 @@ void AvoidHippos::OnObstaclePassedHandler()
     if (_uiCounter)
         _uiCounter->UpdateView(_obstaclesPassed, _targetPassedObstacles);
     if (_obstaclesPassed >= _targetPassedObstacles)
-        GameOver();
+        Win();
 }
 
 void AvoidHippos::OnRunnerMoved()
@@ -135,7 +135,7 @@ void AvoidHippos::OnRunnerStopped()
 {
     _eysControl->SetAlpha(0);
     // Once the ride is over the closing line is the mother's last word.
-    if (!_isEnding)
+    if (!IsFinishing)
         Say(CurrentTrackIndex != 0 ? AudioNames::HP_MOM_28 : AudioNames::HP_MOM_27);
 }
 
@@ -146,10 +146,8 @@ void AvoidHippos::ResetIntroPart(toolkit::ParallaxLayerPart*)
         _introPart->SetParent(nullptr, Keep::WorldPose);
 }
 
-void AvoidHippos::GameOver()
+void AvoidHippos::Win()
 {
-    if (std::exchange(_isEnding, true))
-        return;
     IsFinishing = true;
     BaseInput.IsLock = true;
     if (_uiCounter)
@@ -159,8 +157,9 @@ void AvoidHippos::GameOver()
     ObstaclePassed.Remove(std::exchange(_passed, Subscription::None));
     PlayWinParticles();
     CurrentTaskSound = ClipOf(AudioNames::HP_MOM_29);
-    if (!PlayTaskSound(true, [this] { ParallaxRunningRules::GameOver(); }))
-        ParallaxRunningRules::GameOver();
+    // The ride slows to its stop under the closing line, and the game is over when it has been said.
+    if (!PlayTaskSound(true, [this] { GameOver(); }))
+        GameOver();
 }
 
 } // namespace content::hippopotamus

@@ -58,7 +58,7 @@ private:
 
     void OnInitialize() override;
     void OnStartScenario() override;
-    void GameOver() override;
+    void Win();
     void OnRunnerStopped() override;
     void OnTrackChangingStart() override;
     void OnRunnerMoved() override;
@@ -76,7 +76,6 @@ private:
 
     int _obstaclesPassed = 0;
     bool _isTutorialPlaying = false;
-    bool _isEnding = false;
     float _shuffleObstacleTimer = 0;
     float _cruisingSpeed = 0;
     TumoBoatRider* _tumoBoatRider = nullptr;

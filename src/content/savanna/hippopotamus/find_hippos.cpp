@@ -99,7 +99,7 @@ void FindHippos::OnFingerDown(const FingerHit& hit)
     ++_foundHipposCount;
     if (!_areAllHipposFound && _foundHipposCount >= std::ssize(_availableHippos)) {
         _areAllHipposFound = true;
-        GameOver();
+        Win();
     }
 }
 
@@ -121,11 +121,14 @@ void FindHippos::FingerHelp()
 
 void FindHippos::GameOver()
 {
-    // Ending twice, by the last find and by the story, would retreat twice.
-    if (std::exchange(_isEnding, true))
-        return;
-    BaseInput.IsLock = true;
     BaseInput.OnFingerDown.Remove(std::exchange(_fingerDown, Subscription::None));
+    MiniGame::GameOver();
+}
+
+void FindHippos::Win()
+{
+    EndPlayRunningOn();
+    BaseInput.IsLock = true;
     PlayWinParticles();
     const float praiseSeconds = PlayPraise();
     for (const HiddenHippo& hippo : _availableHippos)
@@ -146,7 +149,7 @@ Routine FindHippos::Retreat(float praiseSeconds)
         TweenMoveX(swimmer->GetNode(), swimmer->GetNode()->Position().x - RetreatDistance, RetreatSeconds);
     }
     co_await closing;
-    MiniGame::GameOver();
+    GameOver();
 }
 
 } // namespace content::hippopotamus

@@ -72,6 +72,7 @@ private:
     void OnStartScenario() override;
     void OnFrame() override;
     void GameOver() override;
+    void Win();
 
     void OnFingerDown(const FingerHit& hit);
     std::vector<HiddenHippo*> GetHelpedHippos();
@@ -86,7 +87,6 @@ private:
 
     int _foundHipposCount = 0;
     bool _areAllHipposFound = false;
-    bool _isEnding = false;
     Subscription _fingerDown = Subscription::None;
 
     FIELDS(MiniGame, Required(_availableHippos), Required(_water), Required(_splashesPlayer), _splashPoolTask)

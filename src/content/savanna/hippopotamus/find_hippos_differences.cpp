@@ -111,7 +111,7 @@ void FindHipposDifferences::RightClick(HippoDifferenceObject* object)
         found->Select([this] {
             if (!_areAllDifferencesFound && Steps.empty()) {
                 _areAllDifferencesFound = true;
-                GameOver();
+                Win();
             }
         });
 }
@@ -178,13 +178,17 @@ void FindHipposDifferences::Finger()
 
 void FindHipposDifferences::GameOver()
 {
-    if (std::exchange(_isEnding, true))
-        return;
-    ResetShine();
     // Its pictures stay in the scene, and must not take the taps that are meant for the next game's.
     for (const SkeletonRenderer* hippo : _hippos)
         if (auto* collider = hippo->Attached<Collider2D>())
             collider->SetEnabled(false);
+    FindDifferencesGame::GameOver();
+}
+
+void FindHipposDifferences::Win()
+{
+    EndPlayRunningOn();
+    ResetShine();
     if (_uiCounter)
         _uiCounter->Enable(false);
     if (_playParticlesOnEnd) {
@@ -198,7 +202,7 @@ Routine FindHipposDifferences::Closing()
 {
     co_await Seconds(PlayPraise());
     co_await Saying(_taskCompleteSoundName);
-    FindDifferencesGame::GameOver();
+    GameOver();
 }
 
 } // namespace content::hippopotamus

@@ -37,6 +37,7 @@ private:
     void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void GameOver() override;
+    void Win();
     void InitializeStep() override {}
     void ToNextStep() override {}
     void BaseInput_OnFingerDown(const FingerHit& hit) override;
@@ -68,7 +69,6 @@ private:
     int _stepIndex = 0;
     int _targetDifferencesCount = 0;
     bool _areAllDifferencesFound = false;
-    bool _isEnding = false;
 
     FIELDS(FindDifferencesGame, _playParticlesOnEnd, _uiCounter, _shineObject, _taskSoundsNames, _taskHelperName,
            _taskCompleteSoundName, _hipposPoints, _hippos, _idleAnimationName, _rightChoiseAnimationName,

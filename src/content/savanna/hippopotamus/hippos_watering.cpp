@@ -164,7 +164,7 @@ void HipposWatering::RightDecision(WateredHippo& hippo)
         [watered] { watered->Happy(); },
         [this] {
             if (_currentWateredHipposCount >= _targetWateredHipposCount)
-                return GameOver();
+                return Win();
             TurnOneSad();
             if (!_isTutorialPlayed) {
                 StartRoutine(Tutorial());
@@ -218,20 +218,15 @@ void HipposWatering::FingerHelp()
 
 void HipposWatering::GameOver()
 {
-    if (std::exchange(_isEnding, true))
-        return;
-    for (const WateredHippo& hippo : _availableHippos)
-        hippo.WalkAway();
-    PlayWinParticles();
     BaseInput.OnFingerDown.Remove(std::exchange(_fingerDown, Subscription::None));
-    StartRoutine(Closing());
+    MiniGame::GameOver();
 }
 
-Routine HipposWatering::Closing()
+void HipposWatering::Win()
 {
-    co_await Seconds(PlayPraise());
-    co_await Saying(AudioNames::HP_MOM_25);
-    MiniGame::GameOver();
+    for (const WateredHippo& hippo : _availableHippos)
+        hippo.WalkAway();
+    End({.AfterPraise = AudioNames::HP_MOM_25});
 }
 
 } // namespace content::hippopotamus

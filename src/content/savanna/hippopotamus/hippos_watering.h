@@ -85,6 +85,7 @@ private:
     void OnStartScenario() override;
     void OnFrame() override;
     void GameOver() override;
+    void Win();
 
     Routine Introduce();
     void TurnOneSad();
@@ -96,7 +97,6 @@ private:
     std::vector<WateredHippo*> GetHelpedHippos();
     void PulseHelp() override;
     void FingerHelp() override;
-    Routine Closing();
 
     float _wateringDuration = 2;
     int _targetWateredHipposCount = 6;
@@ -105,7 +105,6 @@ private:
 
     int _currentWateredHipposCount = 0;
     bool _isTutorialPlayed = false;
-    bool _isEnding = false;
     foundation::RandomList<WateredHippo*> _randomizedHippos;
     Subscription _fingerDown = Subscription::None;
 

@@ -259,18 +259,14 @@ protected:
     {
         GameSteps.pop_front();
         if (GameSteps.empty())
-            return GameOver();
+            return Win();
         After(PlayPraise(), [this] { InitializeStep(); });
     }
 
-    void GameOver() override
+    void Win()
     {
-        if (std::exchange(_isEnding, true))
-            return;
         StopListening();
-        PlayPraise();
-        PlayWinParticles();
-        After(EndDelay, [this] { SteppedMiniGame::GameOver(); });
+        End({.Seconds = EndDelay});
     }
 
     void PulseHelp() override
@@ -303,7 +299,6 @@ protected:
     SortedLion* _draggedObject = nullptr;
     Vec3 _previousDragPosition{};
     bool _areAllLionsSorted = false;
-    bool _isEnding = false;
 
     FIELDS(SteppedMiniGame, Required(_countSounds), Required(_shuffledLionsPoints))
 };

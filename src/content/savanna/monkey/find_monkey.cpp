@@ -214,20 +214,12 @@ void FindMonkey::TapOnMonkey(Vec2 touchPoint, HidingMonkey* monkey)
     const int total = static_cast<int>(_counterSounds.size());
     if (_uiCounter)
         _uiCounter->UpdateView(_foundMonkeysCount + 1, total);
-    PlayCountPhrase([this, monkey] { OnMonkeyCounted(monkey); });
-}
-
-void FindMonkey::PlayCountPhrase(Action onEnd)
-{
-    if (_counterSpeech)
-        _counterSpeech->TerminateScenario();
-    AudioClip* count = _counterSounds.at(static_cast<size_t>(_foundMonkeysCount));
-    _counterSpeech = Speak(count, std::move(onEnd));
+    PlayCountPhrase(_counterSounds.at(static_cast<size_t>(_foundMonkeysCount)),
+                    [this, monkey] { OnMonkeyCounted(monkey); });
 }
 
 void FindMonkey::OnMonkeyCounted(HidingMonkey* monkey)
 {
-    _counterSpeech = nullptr;
     if (_isOver)
         return;
     ++_foundMonkeysCount;

@@ -102,7 +102,6 @@ private:
     void MonkeyMissedHandler();
     void TapOnTumo();
     void TapOnMonkey(Vec2 touchPoint, HidingMonkey* monkey);
-    void PlayCountPhrase(Action onEnd);
     void OnMonkeyCounted(HidingMonkey* monkey);
     void ChangeSpeed(float by);
     Routine OnAllMonkeysFound();
@@ -128,7 +127,6 @@ private:
 
     HidingMonkey* _lastTouchedMonkey = nullptr;
     RidingFinger _finger;
-    IGameScenario* _counterSpeech = nullptr;
     int _foundMonkeysCount = 0;
     /// The first tap on a monkey found already says the task again.
     int _alreadyFoundMonkeysTaps = FoundMonkeyTapsForTask - 1;

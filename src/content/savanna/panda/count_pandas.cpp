@@ -87,24 +87,15 @@ void CountPandas::OnFingerDown(const FingerHit& hit)
     PlayShortParticlesAtPoint(point);
     PlayActionSound(ActionSound::RightAction);
     tapped->Select();
-    PlayCountPhrase([this] {
+    PlayCountPhrase(_countAudioClips.at(static_cast<size_t>(_countedPandasCount)), [this] {
         if (!_areAllPandasSelected && _countedPandasCount >= PhraseCount()) {
             _areAllPandasSelected = true;
-            GameOver();
+            Win();
         }
     });
     ++_countedPandasCount;
     if (_countedPandasCount >= PhraseCount())
         BaseInput.IsLock = true;
-}
-
-void CountPandas::PlayCountPhrase(Action onEnd)
-{
-    const int phrase = ++_phrase;
-    Say(_countAudioClips.at(static_cast<size_t>(_countedPandasCount)), [this, phrase, onEnd = std::move(onEnd)] {
-        if (phrase == _phrase)
-            onEnd();
-    });
 }
 
 void CountPandas::ResetHelpers()
@@ -139,14 +130,16 @@ void CountPandas::FingerHelp()
 
 void CountPandas::GameOver()
 {
-    if (std::exchange(_isEnding, true))
-        return;
+    _customFinger->Hide();
+    MiniGame::GameOver();
+}
+
+void CountPandas::Win()
+{
     BaseInput.IsLock = true;
     StopListening();
     _customFinger->Hide();
-    PlayWinParticles();
-    const float praiseSeconds = PlayPraise();
-    After(praiseSeconds, [this] { Say(AudioNames::MOM_10, [this] { MiniGame::GameOver(); }); });
+    End({.AfterPraise = AudioNames::MOM_10});
 }
 
 } // namespace content::panda

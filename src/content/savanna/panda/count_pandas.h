@@ -61,6 +61,7 @@ private:
     void OnStartScenario() override;
     void OnFrame() override;
     void GameOver() override;
+    void Win();
 
     void OnFingerDown(const FingerHit& hit);
     /// The game's own finger goes, and both ladders start again.
@@ -68,8 +69,6 @@ private:
     std::vector<CountablePanda*> GetHelpedPandas();
     void PulseHelp() override;
     void FingerHelp() override;
-    /// Cuts off the number said before, whose end then no longer counts.
-    void PlayCountPhrase(Action onEnd);
     int PhraseCount() const { return static_cast<int>(_countAudioClips.size()); }
 
     std::vector<AudioClip*> _countAudioClips;
@@ -78,8 +77,6 @@ private:
 
     int _countedPandasCount = 0;
     bool _areAllPandasSelected = false;
-    bool _isEnding = false;
-    int _phrase = 0;
 
     FIELDS(MiniGame, Required(_countAudioClips), Required(_customFinger), Required(_availabalePandas))
 };

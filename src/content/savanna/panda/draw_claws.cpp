@@ -64,7 +64,7 @@ void DrawClaws::OnFingerDown(const FingerHit& hit)
         drawn->Draw([this] {
             if (!_areAllClawsDrawn && _clawsToDraw.empty()) {
                 _areAllClawsDrawn = true;
-                GameOver();
+                Win();
             }
         });
         if (_clawsToDraw.empty())
@@ -88,14 +88,11 @@ void DrawClaws::FingerHelp()
         ShowFingerAtPoint(foundation::Feature::Some(_clawsToDraw)->HelperPosition());
 }
 
-void DrawClaws::GameOver()
+void DrawClaws::Win()
 {
-    if (std::exchange(_isEnding, true))
-        return;
     BaseInput.IsLock = true;
     StopListening();
-    PlayWinParticles();
-    After(PlayPraise(), [this] { MiniGame::GameOver(); });
+    End({});
 }
 
 } // namespace content::panda

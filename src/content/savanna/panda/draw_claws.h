@@ -47,7 +47,7 @@ private:
     void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
-    void GameOver() override;
+    void Win();
 
     void OnFingerDown(const FingerHit& hit);
     void PulseHelp() override;
@@ -61,7 +61,6 @@ private:
 
     std::vector<Claw*> _clawsToDraw;
     bool _areAllClawsDrawn = false;
-    bool _isEnding = false;
 
     FIELDS(MiniGame, Required(_paw), Required(_pawTapReaction), Required(_pawWaitingReaction), Required(_claws))
 };

@@ -123,10 +123,10 @@ void PandaFeeding::RightTrickDecision(DraggableObject* product)
             _rightProductReaction->PlayReaction();
             PlayShortParticlesAtPoint(Vec2(node->Position()));
             PlayActionSound(ActionSound::RightAction);
-            PlayCountPhrase([this] {
+            PlayCountPhrase(_countAudioClips.at(static_cast<size_t>(_fedProductsCount)), [this] {
                 if (!_areAllRightProductsFed && _fedProductsCount >= PhraseCount()) {
                     _areAllRightProductsFed = true;
-                    GameOver();
+                    Win();
                 }
             });
             ++_fedProductsCount;
@@ -135,15 +135,6 @@ void PandaFeeding::RightTrickDecision(DraggableObject* product)
                 TimeHelpInvoker.Reset();
             }
         });
-}
-
-void PandaFeeding::PlayCountPhrase(Action onEnd)
-{
-    const int phrase = ++_phrase;
-    Say(_countAudioClips.at(static_cast<size_t>(_fedProductsCount)), [this, phrase, onEnd = std::move(onEnd)] {
-        if (phrase == _phrase)
-            onEnd();
-    });
 }
 
 void PandaFeeding::WrongDecision(DraggableObject* product)
@@ -176,7 +167,7 @@ void PandaFeeding::ShuffleProducts()
     }
     mix.AppendCall([this] {
         PrepareProductsToDrag();
-        if (!_isEnding) {
+        if (!HasEnded()) {
             BaseInput.IsLock = false;
             TimeHelpInvoker.Reset();
         }
@@ -209,15 +200,11 @@ void PandaFeeding::FingerHelp()
     });
 }
 
-void PandaFeeding::GameOver()
+void PandaFeeding::Win()
 {
-    if (std::exchange(_isEnding, true))
-        return;
     BaseInput.IsLock = true;
     StopListening();
-    PlayWinParticles();
-    const float praiseSeconds = PlayPraise();
-    After(praiseSeconds, [this] { Say(AudioNames::MOM_14, [this] { MiniGame::GameOver(); }); });
+    End({.AfterPraise = AudioNames::MOM_14});
 }
 
 } // namespace content::panda

@@ -39,7 +39,7 @@ private:
     void OnInitialize() override;
     void OnStartScenario() override;
     void OnFrame() override;
-    void GameOver() override;
+    void Win();
 
     void PlaceProductsAtPoints();
     void PrepareProductsToDrag();
@@ -47,7 +47,6 @@ private:
     void ShuffleProducts();
     void RightTrickDecision(toolkit::DraggableObject* product);
     void WrongDecision(toolkit::DraggableObject* product);
-    void PlayCountPhrase(Action onEnd);
     void PulseHelp() override;
     void FingerHelp() override;
     void OnFingerDown(const FingerHit& hit);
@@ -71,8 +70,6 @@ private:
     std::vector<toolkit::DraggableObject*> _allAvailableProducts;
     int _fedProductsCount = 0;
     bool _areAllRightProductsFed = false;
-    bool _isEnding = false;
-    int _phrase = 0;
 
     FIELDS(MiniGame, Required(_panda), Required(_pandaContainer), Required(_mouth), Required(_rightProductReaction),
            Required(_wrongProductReaction), Required(_countAudioClips), _feedingSpeed, _shuffleProductsSpeed,

@@ -41,31 +41,14 @@ void ThrownPanda::ResetPanda()
 
 void ThrowingPalm::OnCreate()
 {
-    if (const std::optional<float> shot = _animator->ClipLength(_throwTrigger))
+    if (const std::optional<float> shot = Animation()->ClipLength(ThrowTrigger()))
         _releaseDuration = *shot;
-}
-
-void ThrowingPalm::SetIncline(float incline)
-{
-    _incline = incline;
-    _animator->Play(_inclineState, incline);
 }
 
 void ThrowingPalm::Release(Action onComplete)
 {
-    _incline = 0;
-    _animator->SetTrigger(_throwTrigger);
+    Shoot();
     Delay(this, _releaseDuration, [onComplete = std::move(onComplete)] {
-        if (onComplete)
-            onComplete();
-    });
-}
-
-void ThrowingPalm::ResetPalm(Action onComplete)
-{
-    _incline = 0;
-    _animator->SetTrigger(_resetTrigger);
-    Delay(this, _resetDuration, [onComplete = std::move(onComplete)] {
         if (onComplete)
             onComplete();
     });
@@ -145,35 +128,31 @@ void ThrowPandaToSleep::InitializeStep()
 
 void ThrowPandaToSleep::SetThrowZone(Vec2 launch)
 {
-    _flight.SetZone(Vec2(_startPillowPosition->Position()), Vec2(_endPillowPosition->Position()), launch);
+    _pull.SetZone(Vec2(_startPillowPosition->Position()), Vec2(_endPillowPosition->Position()), launch);
 }
 
 void ThrowPandaToSleep::OnFrame()
 {
     if (!ReadTouches())
         return;
-    if (_throwing) {
+    if (_pull.IsPulling()) {
         // The bend follows the finger; so does the line, also while the finger rests after a pull.
         const float before = _palm->Incline();
-        _palm->SetIncline(std::clamp((_palm->GetNode()->Position().x - _touchPosX) / _maxTensionDistance, 0.0f, 1.0f));
+        _palm->SetIncline(_pull.BendFor(_palm->GetNode()->Position().x, PullSide));
         if (_palm->Incline() != before)
             UpdatePull();
     }
-    if (!BaseInput.IsLock && !_throwing)
+    if (!BaseInput.IsLock && !_pull.IsPulling())
         TimeHelpInvoker.Update();
 }
 
 void ThrowPandaToSleep::OnFingerDown(const FingerHit& hit)
 {
-    if (BaseInput.IsLock || _throwing || GameSteps.empty())
+    if (BaseInput.IsLock || _pull.IsPulling() || GameSteps.empty())
         return;
     TimeHelpInvoker.Reset();
-    const Vec2 point = hit.Point();
-    if (glm::distance(point, CurrentStep()->CenterPosition()) < _touchThreshold) {
-        _touchPosX = point.x;
-        _throwing = true;
+    if (_pull.Press(hit.Point(), CurrentStep()->CenterPosition()))
         return;
-    }
     if (const Node* tapped = hit.Hit2D.GetNode()) {
         for (ThrownPanda* panda : GameSteps) {
             if (panda != CurrentStep() && panda->Transform() == tapped) {
@@ -188,66 +167,50 @@ void ThrowPandaToSleep::OnFingerDown(const FingerHit& hit)
 void ThrowPandaToSleep::OnDrag(const FingerHit& hit)
 {
     TimeHelpInvoker.Reset();
-    if (!_throwing)
+    if (!_pull.IsPulling())
         return;
-    _touchPosX = hit.Point().x;
+    _pull.Drag(hit.Point());
     ResetHelpers();
     UpdatePull();
 }
 
 void ThrowPandaToSleep::UpdatePull()
 {
-    ThrownPanda* panda = CurrentStep();
-    SetThrowZone(Vec2(panda->Transform()->Position()));
-    _rotationOffset =
-        toolkit::BendOffset(_palm->Incline(), _rotationMultiplier, {_currentXRotationOffset, _currentYRotationOffset},
-                            {_minXOffset, _minYOffset}, {_maxXOffset, _maxYOffset});
-    const Vec2 tension = Vec2(_palm->AnimalPoint()->Position()) - _rotationOffset - _flight.Launch();
-    if (!IsCorrectTensionDirection() && glm::length(tension) >= _touchThreshold) {
+    SetThrowZone(Vec2(CurrentStep()->Transform()->Position()));
+    switch (_pull.Aim(_palm->Incline(), PullSide, Vec2(_palm->AnimalPoint()->Position()))) {
+    case toolkit::BendPull::Aiming::CalledOff:
         ResetThrowing();
         ResetPalm();
         MisTap();
-        return;
+        break;
+    case toolkit::BendPull::Aiming::Bent: DrawTrajectory(); break;
+    case toolkit::BendPull::Aiming::Slack: break;
     }
-    _flight.Pull(tension, _maxTensionDistance, _throwDistanceMultiplier);
-    _isValidTrajectory = false;
-    if (IsCorrectTensionDirection())
-        DrawTrajectory();
-    else
-        ClearTrajectory();
 }
 
 void ThrowPandaToSleep::DrawTrajectory()
 {
-    const std::optional<float> final = _flight.FinalTime();
-    if (final) {
-        const float incline = _palm->Incline();
-        _isValidTrajectory = incline > _minValidIncline && incline < _maxValidIncline;
-    }
+    // A good throw is one from a bend within the scene's window.
+    const std::optional<float> final = _pull.Flight().FinalTime();
+    const float incline = _palm->Incline();
     _jumpTime = final.value_or(0);
     // Drawn again in every frame of a pull.
-    toolkit::DrawArc(*_trajectoryRenderer, _flight, _jumpTime, _trajectoryRenderStep,
-                     Color::White.WithAlpha(_isValidTrajectory ? 1 : FaintAlpha));
-}
-
-void ThrowPandaToSleep::ClearTrajectory()
-{
-    _trajectoryRenderer->Points.clear();
+    _pull.Draw(_jumpTime, final && incline > _minValidIncline && incline < _maxValidIncline);
 }
 
 void ThrowPandaToSleep::OnFingerUp(const FingerHit&)
 {
-    if (BaseInput.IsLock || !_throwing)
+    if (BaseInput.IsLock || !_pull.IsPulling())
         return;
     TimeHelpInvoker.Reset();
     ResetHelpers();
-    if (_palm->Incline() < _minDrawnIncline || _trajectoryRenderer->Points.empty()) {
+    if (!_pull.CanThrow(_palm->Incline())) {
         ResetThrowing();
         ResetPalm();
         MisTap();
         return;
     }
-    const bool isGood = _isValidTrajectory;
+    const bool isGood = _pull.IsGood();
     const Vec3 landing = GetJumpingOfPosition();
     ResetThrowing();
     // Nothing more is taken until the next panda sits on the palm: the one in the air has had its throw.
@@ -292,7 +255,7 @@ void ThrowPandaToSleep::Praise(ThrownPanda* panda)
 
 Vec3 ThrowPandaToSleep::GetJumpingOfPosition() const
 {
-    const Vec2 at = _flight.PositionAt(_jumpTime);
+    const Vec2 at = _pull.Flight().PositionAt(_jumpTime);
     return {at.x, _pillow->Position().y, 0};
 }
 
@@ -369,7 +332,7 @@ void ThrowPandaToSleep::ToNextStep()
     if (!GameSteps.empty())
         GameSteps.pop_front();
     if (GameSteps.empty())
-        return GameOver();
+        return Win();
     const float seconds = glm::distance(_cameraTransform->Position(), _gameCameraPosition) / _cameraSpeed;
     InitializeStep();
     Camera* camera = _camera;
@@ -390,16 +353,14 @@ void ThrowPandaToSleep::ResetPalm()
 {
     BaseInput.IsLock = true;
     _palm->ResetPalm([this] {
-        if (!_isEnding)
+        if (!HasEnded())
             BaseInput.IsLock = false;
     });
 }
 
 void ThrowPandaToSleep::ResetThrowing()
 {
-    _isValidTrajectory = false;
-    _throwing = false;
-    ClearTrajectory();
+    _pull.Stop();
 }
 
 void ThrowPandaToSleep::ResetHelpers()
@@ -413,13 +374,13 @@ void ThrowPandaToSleep::ResetHelpers()
 
 void ThrowPandaToSleep::PulseHelp()
 {
-    if (_throwing)
+    if (_pull.IsPulling())
         return;
     BaseInput.IsLock = true;
     for (Node* node : {_palm->GetNode(), _palm->AnimalPoint()})
         PunchScale(node, node->LocalScale() * PulseValue, PulseSeconds, {.Vibrato = 4, .Elasticity = 1});
     After(PulseSeconds, [this] {
-        if (!_isEnding && !_thrownPanda)
+        if (!HasEnded() && !_thrownPanda)
             BaseInput.IsLock = false;
     });
 }
@@ -431,17 +392,15 @@ void ThrowPandaToSleep::FingerHelp()
         return;
     const Vec2 from(_palm->AnimalPoint()->Position());
     _isFingerShown = true;
-    finger->ShowDrag(from, -FingerReach * _flight.Direction());
+    finger->ShowDrag(from, -FingerReach * _pull.Flight().Direction());
 }
 
-void ThrowPandaToSleep::GameOver()
+void ThrowPandaToSleep::Win()
 {
-    if (std::exchange(_isEnding, true))
-        return;
     BaseInput.IsLock = true;
     ResetThrowing();
     StopListening();
-    After(EndAfter, [this] { SteppedMiniGame::GameOver(); });
+    End({.Confetti = false, .Praise = false, .Seconds = EndAfter});
 }
 
 } // namespace content::panda

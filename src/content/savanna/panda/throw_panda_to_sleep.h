@@ -45,31 +45,23 @@ private:
                   Required(_startPoint), _startSortingOrder)
 };
 
-/// The palm that bends back under the finger like a slingshot, and springs forward as it is let go. Its animator
-/// holds the state `Incline` at the share of the bend, and has the triggers `Shot` and `Idle`.
-class ThrowingPalm : public Component {
+/// The palm that bends back under the finger like a slingshot, and springs forward as it is let go.
+class ThrowingPalm : public toolkit::BendingLauncher {
 public:
+    ThrowingPalm() : BendingLauncher(0.5f) {}
+
     Node* AnimalPoint() const { return _animalPoint; }
-    /// How far it is bent, from 0 to 1.
-    float Incline() const { return _incline; }
-    void SetIncline(float incline);
     /// Springs forward; calls back once the spring is over.
     void Release(Action onComplete = {});
-    void ResetPalm(Action onComplete = {});
+    void ResetPalm(Action onComplete = {}) { Rest(std::move(onComplete)); }
 
 private:
     void OnCreate() override;
 
     Node* _animalPoint = nullptr;
-    Animator* _animator = nullptr;
-    std::string _inclineState = "Incline";
-    std::string _throwTrigger = "Shot";
-    std::string _resetTrigger = "Idle";
     float _releaseDuration = 0.5f;
-    float _resetDuration = 0.5f;
-    float _incline = 0;
 
-    FIELDS(Component, Required(_animalPoint), Required(_animator), _releaseDuration, _resetDuration)
+    FIELDS(BendingLauncher, Required(_animalPoint), _releaseDuration)
 };
 
 /// The pandas are sleepy, and the pillow lies far off. One at a time a panda sits on top of a palm: the child pulls
@@ -79,7 +71,20 @@ private:
 class ThrowPandaToSleep : public SteppedMiniGame<ThrowPandaToSleepGameData, ThrownPanda*, HintedGame> {
 public:
     /// Where the pull and the flight stand, for a look from outside.
-    const toolkit::SlingshotFlight& Flight() const { return _flight; }
+    const toolkit::SlingshotFlight& Flight() const { return _pull.Flight(); }
+
+    void VisitFields(FieldVisitor& visitor)
+    {
+        SteppedMiniGame::VisitFields(visitor);
+        VISIT_FIELDS(visitor, Required(_pandasContainer), _normalWalkingSpeed, _currentWalkSpeed,
+                     _goodLandingDurationPercent, _pillowPunchDuration, _pillowPunchVibrato, _pillowPunchPower,
+                     _rollDistance, _badLandingHeightOffset, _badLandingDurationPercent, _normalJumpDuration,
+                     _minValidIncline, _maxValidIncline, _landingPillowOffset, Required(_palm),
+                     Required(_startPillowPosition), Required(_endPillowPosition), Required(_pillow),
+                     Required(_runAwayPoint), _defaultCameraAspect, _gameCameraSize, _gameCameraPosition,
+                     _throwingCameraSize, _throwingCameraPosition, _cameraSpeed, Required(_introCameraTarget));
+        _pull.VisitFields(visitor);
+    }
 
 private:
     static constexpr float JumpPower = 5;
@@ -90,12 +95,13 @@ private:
     static constexpr float PulseValue = 0.2f;
     static constexpr float PulseSeconds = 0.4f;
     static constexpr float FingerReach = 3;
-    static constexpr float FaintAlpha = 0.3f;
+    /// The palm bends back to the left.
+    static constexpr float PullSide = -1;
 
     void OnInitialize() override;
     void OnStartScenario() override;
     void OnFrame() override;
-    void GameOver() override;
+    void Win();
     void InitializeSteps() override;
     void InitializeStep() override;
     void ToNextStep() override;
@@ -108,10 +114,7 @@ private:
     /// Judges the pull at the palm's present bend, and draws its line.
     void UpdatePull();
     void SetThrowZone(Vec2 launch);
-    /// The pull is strong enough to be judged and drawn.
-    bool IsCorrectTensionDirection() const { return _palm->Incline() > _minDrawnIncline; }
     void DrawTrajectory();
-    void ClearTrajectory();
     Vec3 GetJumpingOfPosition() const;
     void ThrowPandaToTarget(ThrownPanda* panda, Vec3 target, Action onComplete, bool isTargetReached);
     void GoodLanding(ThrownPanda* panda);
@@ -152,19 +155,7 @@ private:
     Vec3 _throwingCameraPosition{0};
     float _cameraSpeed = 10;
     Node* _introCameraTarget = nullptr;
-    float _maxTensionDistance = 3;
-    float _throwDistanceMultiplier = 3;
-    float _touchThreshold = 1;
-    LineRenderer* _trajectoryRenderer = nullptr;
-    float _trajectoryRenderStep = 0.1f;
-    float _minDrawnIncline = 0.2f;
-    float _minXOffset = 0.5f;
-    float _maxXOffset = 2.5f;
-    float _minYOffset = -1.6f;
-    float _maxYOffset = -1;
-    float _rotationMultiplier = 1.2f;
-    float _currentXRotationOffset = 3;
-    float _currentYRotationOffset = -3;
+    toolkit::BendPull _pull;
 
     ThrownPanda* _thrownPanda = nullptr;
     float _minPillowLandingX = 0;
@@ -175,25 +166,9 @@ private:
     float _throwingViewSize = 0;
     Camera* _camera = nullptr;
     Node* _cameraTransform = nullptr;
-    float _touchPosX = 0;
     float _normalJumpDistance = 0;
-    bool _throwing = false;
-    toolkit::SlingshotFlight _flight;
-    Vec2 _rotationOffset{0};
-    bool _isValidTrajectory = false;
     float _jumpTime = 0;
-    bool _isEnding = false;
     bool _isFingerShown = false;
-
-    FIELDS(SteppedMiniGame, Required(_pandasContainer), _normalWalkingSpeed, _currentWalkSpeed,
-           _goodLandingDurationPercent, _pillowPunchDuration, _pillowPunchVibrato, _pillowPunchPower, _rollDistance,
-           _badLandingHeightOffset, _badLandingDurationPercent, _normalJumpDuration, _minValidIncline, _maxValidIncline,
-           _landingPillowOffset, Required(_palm), Required(_startPillowPosition), Required(_endPillowPosition),
-           Required(_pillow), Required(_runAwayPoint), _defaultCameraAspect, _gameCameraSize, _gameCameraPosition,
-           _throwingCameraSize, _throwingCameraPosition, _cameraSpeed, Required(_introCameraTarget),
-           _maxTensionDistance, _throwDistanceMultiplier, _touchThreshold, Required(_trajectoryRenderer),
-           _trajectoryRenderStep, _minDrawnIncline, _minXOffset, _maxXOffset, _minYOffset, _maxYOffset,
-           _rotationMultiplier, _currentXRotationOffset, _currentYRotationOffset)
 };
 
 } // namespace content::panda

@@ -17,7 +17,6 @@ void BuoyGame::OnInitialize()
 void BuoyGame::OnStartScenario()
 {
     _obstaclesPassed = 0;
-    _isEnding = false;
     RunningRules::OnStartScenario();
     _startScale = Data.Runner->LocalScale();
 }
@@ -58,18 +57,22 @@ void BuoyGame::ChangeRunnerTrack(float targetPosition, Action onComplete, float 
 void BuoyGame::OnObstaclePassed()
 {
     if (++_obstaclesPassed == BuoysToPass)
-        GameOver();
+        Win();
 }
 
 void BuoyGame::GameOver()
 {
     ObstaclePassed.Remove(std::exchange(_passed, Subscription::None));
-    if (HasEnded() || IsOver() || std::exchange(_isEnding, true))
-        return RunningGame::GameOver();
+    RunningGame::GameOver();
+}
+
+void BuoyGame::Win()
+{
     // The boat sails on past the last buoy while the mother praises, and the child may still steer.
+    EndPlayRunningOn();
     PlayPraise();
     PlayWinParticles();
-    After(CheerSeconds, [this] { RunningGame::GameOver(); });
+    After(CheerSeconds, [this] { GameOver(); });
 }
 
 } // namespace content::boat

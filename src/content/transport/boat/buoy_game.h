@@ -30,6 +30,7 @@ private:
     void OnInitialize() override;
     void OnStartScenario() override;
     void GameOver() override;
+    void Win();
     void OnRunnerMoving() override;
     void ChangeRunnerTrack(float targetPosition, Action onComplete, float targetScale) override;
     void OnRunnerStopped() override;
@@ -43,7 +44,6 @@ private:
     int _obstaclesPassed = 0;
     Vec3 _startScale{1};
     scenario::BaseReactionComponent* _tumoReaction = nullptr;
-    bool _isEnding = false;
     Subscription _passed = Subscription::None;
 
     FIELDS(RunningGame, _boatVerticalOffset)

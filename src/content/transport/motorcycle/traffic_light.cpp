@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/tween/tweens.h"
+#include "scenario/steps/awaited_step.h"
 
 namespace content::motorcycle {
 
@@ -120,12 +121,9 @@ void TrafficLight::TrafficLightTransition(Action onComplete)
     };
     if (_pedestrians.empty())
         return turnGreen();
-    auto left = std::make_shared<size_t>(_pedestrians.size());
+    const Action crossed = scenario::AfterAll(_pedestrians.size(), turnGreen);
     for (const Pedestrian* pedestrian : _pedestrians)
-        pedestrian->WalkAlongRoute([left, turnGreen] {
-            if (--*left == 0)
-                turnGreen();
-        });
+        pedestrian->WalkAlongRoute(crossed);
 }
 
 void TrafficLight::SetTrafficLightColorSmooth(TrafficLightColor colorToSet, Action onComplete, float colorsSwitchDelta)

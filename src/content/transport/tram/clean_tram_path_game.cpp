@@ -181,7 +181,6 @@ void CleanTramPathGame::CheckFields() const
 
 void CleanTramPathGame::OnStartScenario()
 {
-    _isEnding = false;
     BaseInput.IsLock = true;
     BaseInput.SetCamera(CommonData->Camera);
     _isTutorialPlaying = true;
@@ -345,7 +344,7 @@ void CleanTramPathGame::OnFingerUpHandler(const FingerHit&)
     if (_currentClearedTrash < _targetClearedTrash)
         StartTramMoving();
     else
-        GameOver();
+        Win();
 }
 
 void CleanTramPathGame::UpdateProgressBar(bool useTween)
@@ -471,11 +470,15 @@ void CleanTramPathGame::StartClearing()
 
 void CleanTramPathGame::GameOver()
 {
-    if (std::exchange(_isEnding, true))
-        return MiniGame::GameOver();
     BaseInput.OnFingerDown.RemoveAll(this);
     BaseInput.OnDrag.RemoveAll(this);
     BaseInput.OnFingerUp.RemoveAll(this);
+    MiniGame::GameOver();
+}
+
+void CleanTramPathGame::Win()
+{
+    EndPlayRunningOn();
     BaseInput.IsLock = true;
     _trashCan.Hide(true);
     if (_progressBar)
@@ -490,7 +493,7 @@ void CleanTramPathGame::GameOver()
         TweenMove(Data.Tram, _tramEndPoint->Position(), LeaveSeconds).OnComplete([this] {
             Data.Tram->PlayLooped("Idle");
             _wiresFollower->SetEnabled(false);
-            MiniGame::GameOver();
+            GameOver();
         });
     });
 }

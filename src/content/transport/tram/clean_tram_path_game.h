@@ -124,6 +124,7 @@ private:
     void OnStartScenario() override;
     void OnFrame() override;
     void GameOver() override;
+    void Win();
     void ResetHelpers();
 
     void SetViewSettings();
@@ -180,7 +181,6 @@ private:
     bool _isTutorialPlaying = false;
     AudioSource* _tramSoundSource = nullptr;
     Tween _speedTween;
-    bool _isEnding = false;
 
     FIELDS(MiniGame, _progressBar, _targetClearedTrash, _timeDeltaBetweenTrash, Required(_jarSortingArea),
            Required(_trashHeap), _trashCan, Required(_heapTargetPoint), _lineHelper, Required(_wiresFollower),

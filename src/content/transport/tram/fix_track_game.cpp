@@ -47,7 +47,6 @@ void FixTrackGame::OnInitializeHelpers()
 
 void FixTrackGame::OnStartScenario()
 {
-    _isEnding = false;
     BaseInput.IsLock = true;
     _isTutorialSoundPlaying = true;
     After(1, [this] {
@@ -119,7 +118,7 @@ void FixTrackGame::Turn(TrackElement piece)
         PlayActionSound(ActionSound::RightAction);
         std::erase_if(_tracks, [track](const TrackElement& one) { return one.Track == track; });
         if (_tracks.empty())
-            GameOver();
+            Win();
     });
 }
 
@@ -153,15 +152,11 @@ void FixTrackGame::FingerHelp()
         ShowFingerAtPoint(_tracks.front().Track->Position());
 }
 
-void FixTrackGame::GameOver()
+void FixTrackGame::Win()
 {
-    if (std::exchange(_isEnding, true))
-        return MiniGame::GameOver();
     // The win takes no more taps.
     BaseInput.IsLock = true;
-    PlayWinParticles();
-    PlayPraise();
-    After(EndSeconds, [this] { MiniGame::GameOver(); });
+    End({.Seconds = EndSeconds});
 }
 
 } // namespace content::tram

@@ -42,7 +42,7 @@ private:
     void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
-    void GameOver() override;
+    void Win();
 
     void ShowTutorial();
     void HideTutorial();
@@ -62,7 +62,6 @@ private:
     bool _scaleIsLock = false;
     bool _isTutorialShown = false;
     bool _isTutorialSoundPlaying = false;
-    bool _isEnding = false;
     Node* _tutorialTrack = nullptr;
     Tween _tutorialSequence;
 

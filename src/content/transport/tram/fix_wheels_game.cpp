@@ -29,7 +29,6 @@ void FixWheelsGame::OnInitializeHelpers()
 
 void FixWheelsGame::OnStartScenario()
 {
-    _isEnding = false;
     _isTutorialPlaying = true;
     BaseInput.IsLock = false;
     PuzzleDragGame::OnStartScenario();
@@ -94,11 +93,12 @@ void FixWheelsGame::PulseHelp()
 
 void FixWheelsGame::GameOver()
 {
-    // The praise is heard in full before the story says what comes next.
-    if (std::exchange(_isEnding, true))
+    // The last wheel in place ends it with the praise, which is heard in full before the story says what comes next;
+    // a second end, from the praise or from the story, ends it at once.
+    if (HasEnded())
         return PuzzleDragGame::GameOver();
     BaseInput.IsLock = true;
-    After(PlayPraise(), [this] { PuzzleDragGame::GameOver(); });
+    End({.Confetti = false});
 }
 
 } // namespace content::tram

@@ -36,7 +36,6 @@ private:
 
     bool _scaleIsLock = false;
     bool _isTutorialPlaying = false;
-    bool _isEnding = false;
     int _failedAttemptsCount = 0;
 
     FIELDS(PuzzleDragGame, Required(_availablePuzzleSteps))

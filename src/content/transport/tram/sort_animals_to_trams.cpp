@@ -163,7 +163,6 @@ void SortAnimalsToTrams::GenerateAnimals(bool useTweenToShow, Action onComplete)
 
 void SortAnimalsToTrams::OnStartScenario()
 {
-    _isEnding = false;
     BaseInput.IsLock = true;
     GenerateAnimals(false, {});
     BaseInput.OnFingerDown.Add(this, &SortAnimalsToTrams::OnFingerDownHandler);
@@ -298,7 +297,7 @@ void SortAnimalsToTrams::RightDecision(SortedAnimal* animal)
         return;
     BaseInput.IsLock = true;
     if (_forestAnimals.empty() && _jungleAnimals.empty())
-        return GameOver();
+        return Win();
     GenerateAnimals(true, [this] { BaseInput.IsLock = false; });
 }
 
@@ -314,16 +313,20 @@ void SortAnimalsToTrams::WrongDecision(SortedAnimal* animal)
 
 void SortAnimalsToTrams::GameOver()
 {
-    if (std::exchange(_isEnding, true))
-        return MiniGame::GameOver();
     BaseInput.OnFingerDown.RemoveAll(this);
     BaseInput.OnDrag.RemoveAll(this);
     BaseInput.OnFingerUp.RemoveAll(this);
+    MiniGame::GameOver();
+}
+
+void SortAnimalsToTrams::Win()
+{
+    EndPlayRunningOn();
     PlayPraise();
     PlayWinParticles();
     // Wait for the last animal to sit down before they ride off.
     After(ShrinkSeconds + 2 * SeatSeconds, [this] {
-        const Action arrived = scenario::AfterAll(_sortingTrams.size(), [this] { MiniGame::GameOver(); });
+        const Action arrived = scenario::AfterAll(_sortingTrams.size(), [this] { GameOver(); });
         for (const AnimalsTram& tram : _sortingTrams)
             tram.MoveAway(_tramsMoveAwayDuration)->StartScenario(arrived);
     });

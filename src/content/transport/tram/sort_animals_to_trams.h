@@ -79,6 +79,7 @@ private:
     void OnStartScenario() override;
     void OnFrame() override;
     void GameOver() override;
+    void Win();
     void ResetHelpers();
 
     void GenerateAnimals(bool useTweenToShow, Action onComplete);
@@ -107,7 +108,6 @@ private:
     float _generationAreaWidth = 0;
     SortedAnimal* _draggedObject = nullptr;
     Vec3 _previousDragPosition{0};
-    bool _isEnding = false;
 
     FIELDS(MiniGame, Required(_sortingTrams), Required(_generationPoints), _forestAnimals, _jungleAnimals, _lineHelper,
            _showAnimalsDuration, _tramsMoveAwayDuration)

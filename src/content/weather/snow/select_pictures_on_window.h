@@ -37,7 +37,7 @@ private:
 
 /// Pictures stand on the car's window, and the mother asks for one at a time; the child taps it. The first of them is
 /// never asked for. After every third picture found, the mother praises the child before she asks again.
-class SelectPicturesOnWindow : public AskingGame<SelectPicturesOnWindowGameData, PictureSelectionStep*> {
+class SelectPicturesOnWindow : public TapStepsGame<SelectPicturesOnWindowGameData, PictureSelectionStep*> {
 private:
     static constexpr float SecondsBetweenQuestions = 2;
     static constexpr float SecondsAfterPraise = 1;
@@ -64,7 +64,7 @@ private:
     int _selectedAnimalsCount = 0;
     Tween _pause;
 
-    FIELDS(AskingGame, Required(_tumoReaction), Required(_selectionSteps))
+    FIELDS(TapStepsGame, Required(_tumoReaction), Required(_selectionSteps))
 };
 
 } // namespace content::snow

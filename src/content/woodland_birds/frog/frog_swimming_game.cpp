@@ -61,8 +61,6 @@ void FrogSwimmingGame::OnObstaclePassed()
 
 void FrogSwimmingGame::GameOver()
 {
-    if (std::exchange(_isEnding, true))
-        return;
     // The frogs on the obstacles stay where they sit, and no longer go with them.
     for (SkeletonRenderer* frog : Data.FrogsObstacles)
         frog->GetNode()->SetParent(nullptr);

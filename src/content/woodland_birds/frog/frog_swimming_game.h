@@ -45,7 +45,6 @@ private:
 
     std::vector<SkeletonRenderer*> _freeFrogObstacles;
     int _obstaclesPassed = 0;
-    bool _isEnding = false;
     Subscription _passed = Subscription::None;
 
     FIELDS(RunningGame, _frogVerticalOffset, Required(_frogMask))
