@@ -44,11 +44,11 @@ TEST_F(GameRules, Fireworks)
          });
 }
 
-/// A tap just above the lid of that box, which is not the box.
-Gesture TapTheLidOf(std::string box)
+/// A tap above the bow on the lid of that box, off its picture.
+Gesture TapAboveTheBowOf(std::string box)
 {
-    return Do("tap the lid of " + box, [box](GameRules& rules) {
-        rules.TapWorld(Vec2(rules.NodeOf(box + "/Lid")->Position()) + Vec2(0, 0.3f));
+    return Do("tap above the bow of " + box, [box](GameRules& rules) {
+        rules.TapWorld(Vec2(rules.NodeOf(box + "/Lid")->Position()) + Vec2(0, 1.2f));
     });
 }
 
@@ -68,7 +68,7 @@ TEST_F(GameRules, Presents)
         // Before the first present the task is what the game is about; afterwards, how to open a box.
         {.Does = Idle(7.2f), .Hears = "N_Y_MOM_10", .Finger = false},
         {.Does = Idle(2), .Finger = true},
-        {.Does = TapTheLidOf("Blue"), .Shows = "0/4", .Unheard = "RightAction"},
+        {.Does = TapAboveTheBowOf("Blue"), .Shows = "0/4", .Unheard = "RightAction"},
         {.Does = Tap("Red"), .Shows = "1/4", .Hears = "RightAction", .Finger = false, .Praised = false},
         // An open box is gone: a tap where it stood is wrong.
         {.Does = TapAt({98.4f, -1.4f}), .Shows = "1/4", .Unheard = "RightAction"},
