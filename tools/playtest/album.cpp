@@ -57,9 +57,7 @@ float LayOnBackground(Image& picture)
 
 Int2 PictureSize(float aspect, float scale)
 {
-    const Vec2 fixed = Screen::Size() * scale;
-    const Vec2 size = aspect < fixed.x / fixed.y ? Vec2(fixed.x, fixed.x / aspect) : Vec2(fixed.y * aspect, fixed.y);
-    return glm::round(size);
+    return glm::round(Screen::ShownIn({aspect, 1}).Size() * scale);
 }
 
 Image Screenshot(float aspect, float scale, float* uncovered)
