@@ -365,6 +365,30 @@ TEST_F(Downloads, AnAnswerFarLargerThanAnyEpisodeIsRefusedWithoutFillingMemoryOr
     }
 }
 
+// Outside development mode too, so that whoever reads the game's output can tell why an episode stays unplayable.
+TEST_F(Downloads, AnEpisodeRefusedByItsContentsOrSizeSaysSoInOnePrintedLine)
+{
+    Release("Pig");
+    const std::string forged = WithEntry(Files::Read(Out("/bundles/farm.bundle")).value(), Scenes::EntryOf("farm"),
+                                         "{scene: farm, objects: {Wolf: [0, 0]}}");
+    const std::pair<HttpReply, std::string> refusals[] = {
+        {{forged}, "other contents than this build's"},
+        {{.Delivery = HttpReply::Manner::Endless},
+         fmt::format("larger than {} bytes", AssetBundleManager::MaxBundleBytes)},
+    };
+    for (const auto& [reply, words] : refusals) {
+        Server.Answer(ServerFolder + "farm", reply);
+        const std::string printed = PrintedWhile([&] {
+            Launch();
+            foundation::DevLog::SetEnabled(false);
+            EXPECT_TRUE(WaitForLog(words));
+        });
+        // A line for each time that it is asked for again.
+        EXPECT_THAT(printed, testing::MatchesRegex("(warning: [^\n]*farm is refused[^\n]*" + words + "[^\n]*\n)+"));
+        EXPECT_THAT(Files::List(Folders::BundleCache() + "/farm"), testing::IsEmpty()) << words;
+    }
+}
+
 TEST_F(Downloads, AServerThatLacksThisVersionRejectsItEvenWhenAnOlderOneWasServed)
 {
     Release("Cow");

@@ -113,6 +113,17 @@ TEST_F(Storage, ADamagedFileIsKeptAsideAndOpensEmpty)
     }
 }
 
+// Outside development mode too, so that a parent or a maintainer can tell afterwards why progress started afresh.
+TEST_F(Storage, WhatIsSetAsideSaysSoInOnePrintedLineEach)
+{
+    DevLog::SetEnabled(false);
+    Files::Write(PathOf("Save"), R"({"a":1,"b)");
+    mkfifo((PathOf("Save") + ".part").c_str(), 0600);
+    const std::string printed = PrintedWhile([this] { SavableBase("Save").SetObject("a", 2); });
+    EXPECT_THAT(printed, testing::MatchesRegex("warning: [^\n]*" + PathOf("Save.damaged") + "\nwarning: [^\n]*" +
+                                               PathOf("Save.part.damaged") + "[^\n]*\n"));
+}
+
 TEST_F(Storage, AValueOfTheWrongTypeReadsAsAbsentAndIsKept)
 {
     const std::string content = R"({"text":"many","huge":99999999999,"list":[1,"x"],"quoted":"[3]"})";

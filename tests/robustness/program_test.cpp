@@ -253,25 +253,40 @@ TEST_F(Program, ShowsItsWholePictureAfterTwoQuickResizes)
 }
 
 // A parent opens the game again while it plays, and the child's progress must not be lost to the copy that ends last.
+// The second copy's window goes with its OK, and with a logout, a script or Ctrl+C in a terminal, as the game does.
 TEST_F(Program, ASecondLaunchSaysThatTheGameIsOpenAndQuitsWithoutTouchingTheSaves)
 {
+    const std::string title = "^Tumo is already open$";
+    const std::pair<std::string, std::function<void(Process&)>> closings[] = {
+        {"Return",
+         [&](Process&) {
+             WithWindow({"key", "--window", "%1", "Return"}, title);
+         }},
+        {"SIGTERM", [](Process& second) { second.Send(SIGTERM); }},
+        {"SIGINT", [](Process& second) { second.Send(SIGINT); }},
+    };
     Launch();
     ASSERT_TRUE(PlayUntil([&] { return ShowsPicture(); }));
-    std::optional<Process> second;
-    Launch({Built("tumo")}, second);
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    const auto isShown = [&] { return WithWindow({"getwindowname"}, "^Tumo is already open$").find("open") != npos; };
-    while (!isShown() && second->IsRunning() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(100ms);
-    ASSERT_TRUE(isShown()) << second->Output();
-    EXPECT_THAT(second->Output(), HasSubstr("Tumo is already open"));
+    for (const auto& [closing, close] : closings) {
+        std::optional<Process> second;
+        Launch({Built("tumo")}, second);
+        const auto isShown = [&] { return WithWindow({"getwindowname"}, title).find("open") != npos; };
+        const auto shownBy = std::chrono::steady_clock::now() + 30s;
+        while (!isShown() && second->IsRunning() && std::chrono::steady_clock::now() < shownBy)
+            std::this_thread::sleep_for(100ms);
+        ASSERT_TRUE(isShown()) << second->Output();
+        EXPECT_THAT(second->Output(), HasSubstr("Tumo is already open"));
 
-    const std::string saves = Home() + "/tumo/data";
-    const auto savesBefore = Files::List(saves);
-    WithWindow({"key", "--window", "%1", "Return"}, "^Tumo is already open$");
-    ASSERT_TRUE(Eventually([&] { return !second->IsRunning(); })) << "it waits";
-    EXPECT_EQ(second->Wait(), EXIT_SUCCESS);
-    EXPECT_EQ(Files::List(saves), savesBefore);
+        const std::string saves = Home() + "/tumo/data";
+        const auto savesBefore = Files::List(saves);
+        close(*second);
+        const auto goneBy = std::chrono::steady_clock::now() + 10s;
+        while (second->IsRunning() && std::chrono::steady_clock::now() < goneBy)
+            std::this_thread::sleep_for(100ms);
+        ASSERT_FALSE(second->IsRunning()) << "it waits after " << closing;
+        EXPECT_EQ(second->Wait(), EXIT_SUCCESS) << closing;
+        EXPECT_EQ(Files::List(saves), savesBefore) << closing;
+    }
     EXPECT_TRUE(Game->IsRunning() && ShowsPicture());
 }
 
@@ -361,6 +376,10 @@ TEST_F(Program, PlaysOnWhenItsFolderIsFullOrReadOnly)
         Game->Send(SIGTERM);
         EXPECT_EQ(Game->Wait(), EXIT_SUCCESS) << mountOptions;
         EXPECT_THAT(Game->Output(), HasSubstr(mountOptions == "ro" ? "Read-only file system" : "No space left"));
+        // A disk where no file can be made lets no lock be taken either, and the log says so.
+        if (mountOptions == "ro") {
+            EXPECT_THAT(Game->Output(), HasSubstr("running.lock: Read-only file system; this copy plays without"));
+        }
         // The visit's progress is lost at the quit, which the log says once, also outside development.
         const std::string profile = Home() + (mountOptions == "ro" ? "/tumo/data:" : "/tumo/data/ProfileProfile:");
         EXPECT_EQ(Occurrences(Game->Output(), profile), 1) << Game->Output();

@@ -63,6 +63,15 @@ void EngineTest::Relaunch()
     _runtime.emplace(RuntimeOptions{.HomeFolder = Home()});
 }
 
+std::string EngineTest::PrintedWhile(const std::function<void()>& action)
+{
+    testing::internal::CaptureStderr();
+    Log::SetPrinting(true);
+    action();
+    Log::SetPrinting(false);
+    return testing::internal::GetCapturedStderr();
+}
+
 std::vector<std::string> EngineTest::TakeErrors()
 {
     return std::exchange(_errors, {});

@@ -33,6 +33,8 @@ protected:
     const std::string& Home() const { return _home.Path(); }
     /// The errors logged since the last call.
     std::vector<std::string> TakeErrors();
+    /// What the log prints while `action` runs, as it prints outside the tests, where a parent can read it.
+    static std::string PrintedWhile(const std::function<void()>& action);
 
 private:
     TemporaryFolder _home;

@@ -45,6 +45,12 @@ Manifest ReadShippedManifestOrEmpty(const std::string& path)
     }
 }
 
+/// Outside development mode too, so that whoever reads the game's output can tell why an episode stays unplayable.
+void RefuseDownload(std::string_view what, std::string_view reason)
+{
+    engine::Log::Notice("The download of {} is refused, and nothing of it is kept: {}", what, reason);
+}
+
 /// Whether the bundle's bytes have come into `file`. A lost connection, an error status or a silent server make the
 /// internet count as gone; a server that only drips is given up on at once, and asked again after the pause.
 Task<bool> DownloadBundle(std::string address, std::string file)
@@ -71,7 +77,10 @@ Task<bool> DownloadBundle(std::string address, std::string file)
             co_return false;
         }
         if (!answer.HasTimedOut) {
-            DevLog::Warning(BundleLoaderTag, "Unable to load asset bundle from server: " + answer.Error);
+            if (answer.IsTooLarge)
+                RefuseDownload(address, answer.Error);
+            else
+                DevLog::Warning(BundleLoaderTag, "Unable to load asset bundle from server: " + answer.Error);
             InternetChecker::Game().SetInternetReachable(false);
             co_return false;
         }
@@ -136,6 +145,9 @@ Task<bool> DownloadIntoCache(std::string address, std::string bundle, int versio
             engine::BundleCache::StoreDownload(bundle, version, std::move(check));
         co_await stored;
         co_return true;
+    } catch (const engine::ContentError& error) {
+        RefuseDownload(bundle, error.what());
+        co_return false;
     } catch (const std::exception& error) {
         DevLog::Warning(BundleLoaderTag, fmt::format("Unable to load asset bundle from server: {}", error.what()));
         co_return false;

@@ -591,7 +591,8 @@ void Bundles::CheckInBackground(const std::vector<std::string>& first, std::func
     MountedBundles& mounted = State<MountedBundles>();
     std::vector<std::shared_ptr<BundleCheck>> checks;
     std::vector<std::ptrdiff_t> ranks;
-    for (const auto& bundle : std::views::reverse(mounted.NewestFirst)) {
+    for (auto it = mounted.NewestFirst.rbegin(); it != mounted.NewestFirst.rend(); ++it) {
+        const auto& bundle = *it;
         if (bundle.Check) {
             bundle.Check->Arm();
             checks.push_back(bundle.Check);

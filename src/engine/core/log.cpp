@@ -21,16 +21,25 @@ LogOutputs& Outputs()
     return *outputs;
 }
 
+void WriteAndPrint(LogLevel level, std::string_view message, bool isPrinted)
+{
+    LogOutputs& outputs = Outputs();
+    const std::scoped_lock lock(outputs.Lock);
+    if (outputs.Printing && isPrinted)
+        fmt::print(stderr, "{}: {}\n", level == LogLevel::Error ? "error" : "warning", message);
+    Log::TellListeners(level, message);
+}
+
 } // namespace
 
 void Log::Write(LogLevel level, std::string_view message)
 {
-    LogOutputs& outputs = Outputs();
-    const std::scoped_lock lock(outputs.Lock);
-    if (outputs.Printing && level == LogLevel::Error) {
-        fmt::print(stderr, "error: {}\n", message);
-    }
-    TellListeners(level, message);
+    WriteAndPrint(level, message, level == LogLevel::Error);
+}
+
+void Log::WriteNotice(std::string_view message)
+{
+    WriteAndPrint(LogLevel::Warning, message, true);
 }
 
 void Log::TellListeners(LogLevel level, std::string_view message)

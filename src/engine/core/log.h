@@ -20,6 +20,8 @@ public:
     static void Write(LogLevel level, std::string_view message);
     /// The same without printing.
     static void TellListeners(LogLevel level, std::string_view message);
+    /// A warning that is printed as errors are; see `Notice`.
+    static void WriteNotice(std::string_view message);
 
     template <class... Args>
     static void Info(fmt::format_string<Args...> format, Args&&... args)
@@ -30,6 +32,13 @@ public:
     static void Warning(fmt::format_string<Args...> format, Args&&... args)
     {
         Write(LogLevel::Warning, fmt::vformat(format, fmt::make_format_args(args...)));
+    }
+    /// A warning that is printed as errors are, also outside development mode: for a file of the game's that it set
+    /// aside or refused, so that a parent or a maintainer can tell afterwards why progress or an episode is gone.
+    template <class... Args>
+    static void Notice(fmt::format_string<Args...> format, Args&&... args)
+    {
+        WriteNotice(fmt::vformat(format, fmt::make_format_args(args...)));
     }
     template <class... Args>
     static void Error(fmt::format_string<Args...> format, Args&&... args)

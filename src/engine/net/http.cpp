@@ -256,8 +256,12 @@ private:
 
     HttpResponse Conclude(CURLcode result)
     {
-        if (_isTooLarge)
-            return HttpFailure(fmt::format("The answer is larger than {} bytes", _request.MaxBodyBytes));
+        if (_isTooLarge) {
+            HttpResponse tooLarge =
+                HttpFailure(fmt::format("The answer is larger than {} bytes", _request.MaxBodyBytes));
+            tooLarge.IsTooLarge = true;
+            return tooLarge;
+        }
         if (_isTooSlow) {
             HttpResponse tooSlow = HttpFailure(fmt::format("The answer came slower than {} bytes in {} s",
                                                            _request.SlowestRate.Bytes, _request.SlowestRate.Seconds));

@@ -56,6 +56,8 @@ struct HttpResponse {
     bool HasTimedOut = false;
     /// It came slower than the request's `SlowestRate`.
     bool IsTooSlow = false;
+    /// It was, or was announced, larger than the request's `MaxBodyBytes`.
+    bool IsTooLarge = false;
 
     bool IsNetworkError() const { return Status == 0; }
     bool IsHttpError() const { return Status >= 400; }

@@ -1,6 +1,7 @@
 #include "engine/platform/crash_log.h"
 
 #include "engine/core/runtime.h"
+#include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/product.h"
 #include "engine/platform/wall_clock.h"
@@ -8,6 +9,7 @@
 #include <execinfo.h>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -28,9 +30,17 @@ char crashLogPath[PATH_MAX];
 char crashLogUser[64];
 char signalStack[1 << 16];
 
+/// The log only ever goes into a regular file of its own: a link at its name is not followed, and a pipe there cannot
+/// make the game wait for a reader. -1 for anything else. Safe in a signal handler.
 int OpenCrashLog(const char* path)
 {
-    return open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    const int file = open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    struct stat status {};
+    if (file >= 0 && (fstat(file, &status) != 0 || !S_ISREG(status.st_mode))) {
+        close(file);
+        return -1;
+    }
+    return file;
 }
 
 void WriteToCrashLog(int file, std::initializer_list<std::string_view> pieces)
@@ -41,18 +51,23 @@ void WriteToCrashLog(int file, std::initializer_list<std::string_view> pieces)
     }
 }
 
+/// Whatever stands at the log's name that is no regular file is set aside first, as the saves do.
 void MakeRoomForCrashLog(const std::string& path)
 {
     std::error_code error;
     std::filesystem::create_directories(Folders::Home(), error);
+    Files::SetAsideUnlessRegular(path);
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (!error && size > MaxCrashLogSize)
         std::filesystem::rename(path, path + ".old", error);
 }
 
+/// Where something odd has come to the log's name since the launch, the report goes to the standard error alone.
 void OnFatalSignal(int signal)
 {
-    const int file = OpenCrashLog(crashLogPath);
+    int file = OpenCrashLog(crashLogPath);
+    if (file < 0)
+        file = STDERR_FILENO;
     WriteToCrashLog(file, {"Version ", Product::Version, " crashed: ", sigdescr_np(signal), crashLogUser, "\n"});
     void* frames[MaxStackDepth];
     backtrace_symbols_fd(frames, backtrace(frames, MaxStackDepth), file);

@@ -51,10 +51,17 @@ private:
     int _descriptor;
 };
 
+/// A name is taken by anything, a link to nothing too.
+bool IsTaken(const std::string& path)
+{
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0;
+}
+
 std::string AsideName(const std::string& path)
 {
     std::string aside = path + ".damaged";
-    for (int number = 2; Files::Exists(aside); ++number)
+    for (int number = 2; IsTaken(aside); ++number)
         aside = fmt::format("{}.damaged-{}", path, number);
     return aside;
 }
@@ -69,7 +76,7 @@ void ClearDraftName(const std::string& draft)
     const std::string aside = AsideName(draft);
     if (rename(draft.c_str(), aside.c_str()) != 0)
         FailOnFile("move aside what stands at", draft);
-    Log::Warning("{} was no regular file; it is kept as {}, and the save goes on", draft, aside);
+    Log::Notice("{} was no regular file; it is kept as {}, and the save goes on", draft, aside);
 }
 
 bool WriteAndFlush(const std::string& path, std::string_view bytes)
@@ -313,9 +320,16 @@ void Files::SetAside(const std::string& path, std::string_view reason)
 {
     const std::string aside = AsideName(path);
     if (rename(path.c_str(), aside.c_str()) == 0)
-        Log::Warning("{} is damaged ({}); it is kept as {}", path, reason, aside);
+        Log::Notice("{} is damaged ({}); it is kept as {}", path, reason, aside);
     else
         Log::Error("{} is damaged ({}) and cannot be set aside", path, reason);
+}
+
+void Files::SetAsideUnlessRegular(const std::string& path)
+{
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        SetAside(path, "it is no regular file");
 }
 
 void Files::Rename(const std::string& from, const std::string& to)

@@ -25,7 +25,8 @@ bool Exists(const std::string& path);
 std::optional<std::string> Read(const std::string& path);
 
 /// Replaces the file in one step, so that a crash or a full disk leaves the old content or the new, never a mixture.
-/// Makes the folders on the way. Whatever stands at the draft's name that is no regular file is logged and moved aside.
+/// Makes the folders on the way. Whatever stands at the draft's name that is no regular file is moved aside, which the
+/// log says also outside development mode.
 /// While another program keeps the folder locked, it waits a quarter of a second at most, and then fails.
 void Write(const std::string& path, std::string_view bytes);
 
@@ -48,8 +49,13 @@ void ReportUnreadableSave(const FileError& error);
 /// Logs a save that failed as an error, whether or not development logging is on, once for each message in a run.
 void ReportSaveFailure(const FileError& error);
 
-/// Renames a damaged file to "<path>.damaged" (numbered, if that is taken) and logs why. Never throws.
+/// Renames a damaged file to "<path>.damaged" (numbered, if that is taken) and logs why, also outside development mode.
+/// Never throws.
 void SetAside(const std::string& path, std::string_view reason);
+
+/// Sets aside whatever stands at the name that is no regular file, such as a pipe, a link or a folder, as `SetAside`
+/// does; a link is moved, never followed. Never throws.
+void SetAsideUnlessRegular(const std::string& path);
 
 /// Replaces whatever file is at `to`, in one step.
 void Rename(const std::string& from, const std::string& to);

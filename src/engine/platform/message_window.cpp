@@ -3,10 +3,17 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
 #include <memory>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -16,6 +23,50 @@ constexpr int Margin = 24;
 constexpr int ButtonWidth = 96;
 constexpr int ButtonHeight = 32;
 constexpr char ButtonText[] = "OK";
+constexpr std::array EndingSignalNumbers = {SIGTERM, SIGINT};
+
+/// Written to when an ending signal comes, so that the window's wait for its display wakes.
+int signalPipe[2] = {-1, -1};
+
+void OnEndingSignal(int)
+{
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+/// A logout, a script or Ctrl+C in a terminal ends the window as they end the game, for as long as this lasts.
+class EndingSignals {
+public:
+    EndingSignals()
+    {
+        if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        struct sigaction action {};
+        action.sa_handler = OnEndingSignal;
+        action.sa_flags = SA_RESTART;
+        for (std::size_t i = 0; i < EndingSignalNumbers.size(); ++i)
+            sigaction(EndingSignalNumbers[i], &action, &_previous[i]);
+    }
+    EndingSignals(const EndingSignals&) = delete;
+    EndingSignals& operator=(const EndingSignals&) = delete;
+    ~EndingSignals()
+    {
+        if (signalPipe[0] < 0)
+            return;
+        for (std::size_t i = 0; i < EndingSignalNumbers.size(); ++i)
+            sigaction(EndingSignalNumbers[i], &_previous[i], nullptr);
+        for (int& end : signalPipe)
+            close(std::exchange(end, -1));
+    }
+
+    /// -1 where none can be heard.
+    static int Descriptor() { return signalPipe[0]; }
+
+private:
+    std::array<struct sigaction, EndingSignalNumbers.size()> _previous{};
+};
 
 std::vector<std::string> LinesOf(const std::string& text)
 {
@@ -81,17 +132,22 @@ public:
         XFlush(_display);
     }
 
-    /// Until the button, Return, Escape or the window's own close.
+    /// Until the button, Return, Escape, the window's own close or an ending signal.
     void Run()
     {
-        for (XEvent event; XNextEvent(_display, &event) == 0;) {
-            if (event.type == Expose && event.xexpose.count == 0)
-                Draw();
-            else if (event.type == KeyPress && IsClosingKey(XLookupKeysym(&event.xkey, 0)))
+        for (;;) {
+            while (XPending(_display) > 0) {
+                XEvent event;
+                XNextEvent(_display, &event);
+                if (Handle(event))
+                    return;
+            }
+            // Where no signal can be heard, its descriptor is -1, which the wait passes over.
+            std::array waits{pollfd{.fd = ConnectionNumber(_display), .events = POLLIN, .revents = 0},
+                             pollfd{.fd = EndingSignals::Descriptor(), .events = POLLIN, .revents = 0}};
+            if (poll(waits.data(), waits.size(), -1) < 0 && errno != EINTR)
                 return;
-            else if (event.type == ButtonPress && IsOnButton(event.xbutton.x, event.xbutton.y))
-                return;
-            else if (event.type == ClientMessage && static_cast<Atom>(event.xclient.data.l[0]) == _closeRequest)
+            if (waits[1].revents != 0 || (waits[0].revents & (POLLERR | POLLHUP)) != 0)
                 return;
         }
     }
@@ -105,6 +161,20 @@ private:
         int X = 0;
         int Y = 0;
     };
+
+    /// Draws what was uncovered; true for what closes the window.
+    bool Handle(XEvent& event)
+    {
+        if (event.type == Expose && event.xexpose.count == 0)
+            Draw();
+        else if (event.type == KeyPress)
+            return IsClosingKey(XLookupKeysym(&event.xkey, 0));
+        else if (event.type == ButtonPress)
+            return IsOnButton(event.xbutton.x, event.xbutton.y);
+        else if (event.type == ClientMessage)
+            return static_cast<Atom>(event.xclient.data.l[0]) == _closeRequest;
+        return false;
+    }
 
     static bool IsClosingKey(KeySym key)
     {
@@ -152,6 +222,8 @@ bool ShowMessageWindow(const std::string& title, const std::string& text)
     if (!font)
         return false;
     {
+        // Before the window shows, so that no signal comes between.
+        const EndingSignals signals;
         MessageWindow window(display.get(), font, title, text);
         window.Run();
     }

@@ -13,8 +13,9 @@ public:
     SingleCopy& operator=(SingleCopy&&) = delete;
     ~SingleCopy();
 
-    /// None while another copy plays from the home folder. Where the folder allows no lock file, as on a read-only
-    /// disk, there is nothing to keep, and nothing to lose: this copy plays.
+    /// None while another copy plays from the home folder. Whatever stands at the lock's name that is no regular file
+    /// is set aside first. Where the folder allows no lock file at all, as on a read-only disk, there is nothing to
+    /// keep, and nothing to lose: this copy plays, and the log says so.
     static std::optional<SingleCopy> Claim();
 
     /// The words that the second copy says, in the log and in a window: two lines.

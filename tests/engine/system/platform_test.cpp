@@ -3,16 +3,19 @@
 #include "engine/platform/folders.h"
 #include "engine/platform/gallery.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/single_copy.h"
 #include "engine/platform/system_volume.h"
 #include "support/engine_test.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 
 namespace platform_test {
 
@@ -171,6 +174,123 @@ TEST_F(Platform, ACrashEndsUpInTheLog)
     EXPECT_EXIT(crash(), testing::KilledBySignal(SIGABRT), "the roof fell in");
     EXPECT_THAT(Files::Read(CrashLog::Path()).value(),
                 testing::ContainsRegex("the roof fell in\n.*crashed: Aborted\n.*engine-tests"));
+}
+
+/// Runs `work` in a process of its own, silent, which is killed should it still run after five seconds. Gives how it
+/// ended, as `waitpid` tells, or none when it had to be killed.
+std::optional<int> EndingOf(const std::function<void()>& work)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        // A crash's report on the standard error is of no use here.
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        work();
+        _exit(0);
+    }
+    for (int wait = 0; wait < 50; ++wait) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child)
+            return status;
+        usleep(100'000);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return std::nullopt;
+}
+
+/// What another program or a careless script can leave at a name in the game's folder, and whether it is still that.
+struct OddFile {
+    const char* Kind;
+    std::function<void(const std::string& path)> Place;
+    std::function<bool(const std::string& path)> IsThere;
+};
+
+std::vector<OddFile> OddFiles(const std::string& usersFile)
+{
+    const auto isLink = [](const std::string& path) { return std::filesystem::is_symlink(path); };
+    return {
+        {"a pipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); },
+         [](const std::string& path) { return std::filesystem::is_fifo(std::filesystem::symlink_status(path)); }},
+        {"a link to a file of the user's",
+         [usersFile](const std::string& path) { std::filesystem::create_symlink(usersFile, path); }, isLink},
+        {"a link to nothing", [](const std::string& path) { std::filesystem::create_symlink(path + ".gone", path); },
+         isLink},
+    };
+}
+
+/// Removes whatever stands at the name, and all that was set aside from it.
+void RemoveWithWhatWasSetAside(const std::string& path)
+{
+    const std::filesystem::path name(path);
+    for (const std::string& other : Files::List(name.parent_path()))
+        if (other.starts_with(name.filename().string()))
+            Files::Remove(name.parent_path() / other);
+}
+
+// A crash, or an error that the game survives, while something odd stands at the log's name: the game neither waits
+// on it for ever nor writes through it into a file of the user's.
+TEST_F(Platform, ACrashOrASurvivedErrorNeitherWaitsOnNorWritesThroughWhatStandsAtTheLog)
+{
+    const std::string log = CrashLog::Path();
+    const std::string letter = Home() + "/letter.txt";
+    Files::Write(letter, "Dear grandma");
+    const auto crash = [] {
+        try {
+            throw std::runtime_error("the roof fell in");
+        } catch (...) {
+            std::terminate();
+        }
+    };
+    const auto crashed = [](std::optional<int> ending) {
+        return ending && WIFSIGNALED(*ending) && WTERMSIG(*ending) == SIGABRT;
+    };
+    for (const OddFile& odd : OddFiles(letter)) {
+        SCOPED_TRACE(odd.Kind);
+        // What the launch finds there is set aside, and the log goes on in a file of its own.
+        RemoveWithWhatWasSetAside(log);
+        odd.Place(log);
+        const std::optional<int> survived = EndingOf([] { CrashLog::Record("the bath ran over"); });
+        ASSERT_TRUE(survived && WIFEXITED(*survived)) << "the error waits";
+        Files::Rename(log, log + ".survived");
+        odd.Place(log);
+        ASSERT_TRUE(crashed(EndingOf([&] {
+            CrashLog::CatchCrashes();
+            crash();
+        }))) << "the crash waits";
+        EXPECT_THAT(Files::Read(log + ".survived").value(), HasSubstr("the bath ran over"));
+        EXPECT_THAT(Files::Read(log).value(), testing::ContainsRegex("the roof fell in\n.*crashed: Aborted"));
+        EXPECT_TRUE(odd.IsThere(log + ".damaged") && odd.IsThere(log + ".damaged-2"));
+
+        // What comes there while the game plays is not written to; the crash goes to the standard error alone.
+        Files::Remove(log);
+        ASSERT_TRUE(crashed(EndingOf([&] {
+            CrashLog::CatchCrashes();
+            odd.Place(log);
+            crash();
+        }))) << "the crash waits";
+        EXPECT_TRUE(odd.IsThere(log));
+        EXPECT_EQ(Files::Read(letter), "Dear grandma");
+    }
+}
+
+// Two windows of the game on one home write over each other's progress. A link, which a backup or a script may leave
+// at the lock's name, or a pipe, must not let the second in.
+TEST_F(Platform, ASecondCopyIsKeptOutWhateverStandsAtTheLock)
+{
+    const std::string lock = Home() + "/running.lock";
+    const std::string letter = Home() + "/letter.txt";
+    Files::Write(letter, "Dear grandma");
+    for (const OddFile& odd : OddFiles(letter)) {
+        SCOPED_TRACE(odd.Kind);
+        RemoveWithWhatWasSetAside(lock);
+        odd.Place(lock);
+        const std::optional<SingleCopy> first = SingleCopy::Claim();
+        ASSERT_TRUE(first);
+        EXPECT_FALSE(SingleCopy::Claim());
+        EXPECT_TRUE(odd.IsThere(lock + ".damaged"));
+        EXPECT_EQ(Files::Read(letter), "Dear grandma");
+    }
 }
 
 } // namespace platform_test

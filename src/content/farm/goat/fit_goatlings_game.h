@@ -179,7 +179,8 @@ class FitGoatlingsGame : public SteppedMiniGame<FitGoatlingsGameData, FitGoatlin
         AllowInput(false);
         _canTapGoatlings = false;
         // The last apple thrown lies nearest, and goes first.
-        for (Apple* apple : _sentApples | std::views::reverse) {
+        for (auto it = _sentApples.rbegin(); it != _sentApples.rend(); ++it) {
+            Apple* apple = *it;
             co_await PerformAnimation(step.Character, step.EatAnimationName);
             apple->Hide();
         }

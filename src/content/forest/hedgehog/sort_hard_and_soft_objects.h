@@ -106,9 +106,9 @@ public:
     void MoveIconAwayFromPosition(Vec3 position, float duration) const
     {
         const auto distance = [position](const Node* point) { return SquaredDistance(point->Position(), position); };
-        const auto backwards = _targetPoints | std::views::reverse;
-        if (const auto farthest = std::ranges::max_element(backwards, std::less{}, distance);
-            farthest != backwards.end())
+        if (const auto farthest =
+                std::ranges::max_element(_targetPoints.rbegin(), _targetPoints.rend(), std::less{}, distance);
+            farthest != _targetPoints.rend())
             TweenMove(_groupIcon->GetNode(), (*farthest)->Position(), duration);
     }
 

@@ -55,9 +55,9 @@ private:
     {
         if (!IsAtRung(time, 15))
             return;
-        const auto shown = std::ranges::find_if(_context.AllAnts | std::views::reverse,
-                                                [](SkeletonRenderer* ant) { return ant->GetNode()->IsActive(); });
-        if (shown != (_context.AllAnts | std::views::reverse).end())
+        const auto shown = std::find_if(_context.AllAnts.rbegin(), _context.AllAnts.rend(),
+                                        [](SkeletonRenderer* ant) { return ant->GetNode()->IsActive(); });
+        if (shown != _context.AllAnts.rend())
             PointAt(_context.HelpFinger, (*shown)->GetNode()->Position());
         _afkCallback->ResetTimer();
     }

@@ -21,7 +21,18 @@ constexpr float ConstellationPraiseSeconds = 2;
 
 } // namespace
 
-bool DrawConstellationStep::IsScaleLocked = false;
+namespace {
+
+struct ScaleLock {
+    bool Locked = false;
+};
+
+} // namespace
+
+bool& DrawConstellationStep::IsScaleLocked()
+{
+    return State<ScaleLock>().Locked;
+}
 
 void DrawConstellationStep::Initialize()
 {
@@ -56,7 +67,7 @@ void DrawConstellationStep::OnSegmentDrawnHandler(ContourDrawer* drawer, int poi
 
 void DrawConstellationStep::PulseHelp(float value, float duration)
 {
-    if (std::exchange(IsScaleLocked, true))
+    if (std::exchange(IsScaleLocked(), true))
         return;
     PunchScale(_hiddenObject, _hiddenObject->LocalScale() * value, duration, {.Vibrato = 4, .Elasticity = 1})
         .OnUpdate([this] {
@@ -65,13 +76,13 @@ void DrawConstellationStep::PulseHelp(float value, float duration)
                     drawer->UpdateContour();
             }
         })
-        .OnComplete([] { IsScaleLocked = false; });
+        .OnComplete([] { IsScaleLocked() = false; });
 }
 
 void DrawConstellation::OnInitialize()
 {
     // A pulse cut short when the scene was left must not hold the lock for good.
-    DrawConstellationStep::IsScaleLocked = false;
+    DrawConstellationStep::IsScaleLocked() = false;
     _lineEnds.clear();
     DrawContourMiniGame::OnInitialize();
 }

@@ -22,7 +22,7 @@ public:
     void PulseHelp(float value, float duration);
 
     /// One lock for every constellation: a pulse waits for the one that runs.
-    static bool IsScaleLocked;
+    static bool& IsScaleLocked();
 
 private:
     void OnSegmentDrawnHandler(ContourDrawer* drawer, int points, int drawnPoints);
