@@ -1,6 +1,5 @@
 #include "content/game_rules.h"
 #include "engine/core/screen.h"
-#include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/rect_transform.h"
@@ -17,14 +16,11 @@ namespace Eyes = playtest::Eyes;
 int OrangePixelsShown(Rect screenArea)
 {
     const Image shot = playtest::Screenshot();
-    // The fixed screen lies in the middle of the picture, with the margin that the window's shape shows around it.
-    const Rect fixed = Graphics::FitScreen(Vec2(shot.Width(), shot.Height()));
-    const Vec2 scale = fixed.Size() / Screen::Size();
-    const Int2 from = fixed.Min + screenArea.Min * scale;
-    const Int2 to = fixed.Min + screenArea.Max * scale;
+    const Vec2 scale = Vec2(shot.Width(), shot.Height()) / Screen::Size();
     int orange = 0;
-    for (int x = from.x; x < to.x; ++x) {
-        for (int y = from.y; y < to.y; ++y) {
+    for (int x = static_cast<int>(screenArea.Min.x * scale.x); x < static_cast<int>(screenArea.Max.x * scale.x); ++x) {
+        for (int y = static_cast<int>(screenArea.Min.y * scale.y); y < static_cast<int>(screenArea.Max.y * scale.y);
+             ++y) {
             const Pixel& pixel = shot.At(x, y);
             const int r = pixel.R, g = pixel.G, b = pixel.B;
             orange += r > 200 && r - b > 120 && g > b && r - g > 40 ? 1 : 0;

@@ -25,7 +25,7 @@ engine::Int2 PictureSize(float aspect, float scale);
 /// What a window of this shape shows now, with a ring around each finger that is down. Where no picture covers the
 /// window, and so the edge of the scenery shows, it is pink, and `uncovered` counts the share of such pixels.
 engine::Image Screenshot(float aspect, float scale = 0.5f, float* uncovered = nullptr);
-/// In a window of the fixed screen's own shape.
+/// Of the fixed screen alone, without the margin of any window.
 engine::Image Screenshot();
 
 /// The numbered pictures of one play, in each of the `PictureShapes`, and contact sheets of them. Each is also judged:
