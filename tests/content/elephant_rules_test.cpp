@@ -55,33 +55,38 @@ TEST_F(GameRules, ElephantInTheBushes)
 TEST_F(GameRules, ElephantWatersTheFlowerNamed)
 {
     constexpr float watering = 9;
-    Play({"Elephant", "t3_c10_a1_p4_Elephant_flowers", "Flowers", 2},
-         {
-             {.Does = Listen("LP_MOM_15")},
-             // Another flower shakes its head and stays dry.
-             {.Does = Tap("Blue"), .Unheard = "RightAction", .Sees = {Plays("Red", "Idle"), HeardTryAgain()}},
-             {.Does = Tap("Red"),
-              .Hears = "RightAction",
-              .Sees = {HeardPraise(), Plays("Red", "Idle_Good")},
-              .Seconds = watering},
-             {.Does = Listen("LP_MOM_16")},
-             {.Does = Idle(7.5f), .Hears = "LP_MOM_16", .Finger = false},
-             {.Does = Idle(9), .Sees = {FingerOn("Yellow")}, .Finger = true},
-             {.Does = Tap("Yellow"),
-              .Hears = "RightAction",
-              .Sees = {Plays("Yellow", "Idle_Good")},
-              .Seconds = watering},
-             {.Does = Listen("LP_MOM_17")},
-             // The fourth wrong tap of the game says the task again.
-             {.Does = TapNothing(), .Unheard = "LP_MOM_17", .Seconds = 5},
-             {.Does = TapNothing(), .Unheard = "LP_MOM_17", .Seconds = 5},
-             {.Does = TapNothing(), .Hears = "LP_MOM_17", .Seconds = 5},
-             {.Does = Tap("Blue"), .Hears = "RightAction", .Seconds = watering},
-             {.Does = Listen("LP_MOM_18")},
-             {.Does = Tap("Pink"), .Hears = "RightAction", .Sees = {Plays("Blue", "Idle_Good")}, .Seconds = watering},
-             {.Does = Listen("LP_MOM_19")},
-             {.Does = Tap("White"), .Ends = true, .Hears = "RightAction", .Sees = {Plays("White", "Idle_Good")}},
-         });
+    std::vector<Move> moves{
+        {.Does = Listen("LP_MOM_15")},
+        // Another flower shakes its head and stays dry.
+        {.Does = Tap("Blue"), .Unheard = "RightAction", .Sees = {Plays("Red", "Idle"), HeardTryAgain()}},
+        {.Does = Tap("Red"),
+         .Hears = "RightAction",
+         .Sees = {HeardPraise(), Plays("Red", "Idle_Good")},
+         .Seconds = watering},
+        {.Does = Listen("LP_MOM_16")},
+        {.Does = Idle(7.5f), .Hears = "LP_MOM_16", .Finger = false},
+        {.Does = Idle(9), .Sees = {FingerOn("Yellow")}, .Finger = true},
+        {.Does = Tap("Yellow"), .Hears = "RightAction", .Sees = {Plays("Yellow", "Idle_Good")}, .Seconds = watering},
+        {.Does = Listen("LP_MOM_17")},
+        // The fourth wrong tap of the game says the task again.
+        {.Does = TapNothing(), .Unheard = "LP_MOM_17", .Seconds = 5},
+        {.Does = TapNothing(), .Unheard = "LP_MOM_17", .Seconds = 5},
+        {.Does = TapNothing(), .Hears = "LP_MOM_17", .Seconds = 5},
+    };
+    // The wrong taps count over the whole game: the fifteenth brings the finger, on the flower named.
+    for (const Move& move : Repeated(10, {.Does = TapNothing(), .Finger = false, .Seconds = 0.5f}))
+        moves.push_back(move);
+    moves.push_back({.Does = TapNothing(), .Sees = {FingerOn("Blue")}, .Finger = true, .Seconds = 1});
+    moves.insert(
+        moves.end(),
+        {
+            {.Does = Tap("Blue"), .Hears = "RightAction", .Seconds = watering},
+            {.Does = Listen("LP_MOM_18")},
+            {.Does = Tap("Pink"), .Hears = "RightAction", .Sees = {Plays("Blue", "Idle_Good")}, .Seconds = watering},
+            {.Does = Listen("LP_MOM_19")},
+            {.Does = Tap("White"), .Ends = true, .Hears = "RightAction", .Sees = {Plays("White", "Idle_Good")}},
+        });
+    Play({"Elephant", "t3_c10_a1_p4_Elephant_flowers", "Flowers", 2}, moves);
 }
 
 TEST_F(GameRules, ElephantFootprints)

@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/ui_text.h"
+#include "scenario/companion/tumo_mixing_table.h"
 
 #include <fmt/ranges.h>
 #include <regex>
@@ -28,6 +29,26 @@ bool Touches(Vec2 worldPoint)
 {
     return std::ranges::any_of(Eyes::Touchables(),
                                [&](const playtest::Thing& thing) { return thing.Contains(worldPoint); });
+}
+
+/// A composite of Tumo's plays on a rig that has all its layers when each of them plays on its own track, and no track
+/// above them plays anything. Any other animation plays on the first track.
+bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
+{
+    const Rig* rig = skeleton.GetRig();
+    const std::optional<scenario::AnimationTumo> composite = ParseEnum<scenario::AnimationTumo>(animation);
+    const auto& rows = scenario::TumoMixingTable::Get().Rows;
+    const auto row = composite ? rows.find(*composite) : rows.end();
+    const auto isLayerOfTheRig = [rig](scenario::AnimationTumoBase layer) { return rig->HasAnimation(NameOf(layer)); };
+    if (!rig || row == rows.end() || !std::ranges::all_of(row->second.Layers, isLayerOfTheRig))
+        return skeleton.CurrentAnimation() == animation;
+    const std::vector<scenario::AnimationTumoBase>& layers = row->second.Layers;
+    for (int track = 0; track < std::max(skeleton.TrackCount(), int(layers.size())); ++track) {
+        const std::string_view expected = track < int(layers.size()) ? NameOf(layers[track]) : std::string_view{};
+        if (skeleton.CurrentAnimation(track) != expected)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -228,7 +249,7 @@ Sight Plays(std::string who, std::string animation)
             ADD_FAILURE() << "there is no skeleton " << who;
             return false;
         }
-        return skeleton->CurrentAnimation() == animation;
+        return PlaysOnItsTracks(*skeleton, animation);
     });
 }
 

@@ -55,7 +55,7 @@ Sight At(std::string node, std::string place, float within = 0.3f);
 Sight NotAt(std::string node, std::string place, float within = 0.3f);
 /// The hint finger is shown within reach of that node.
 Sight FingerNear(std::string node, float within);
-/// The character plays that animation on its first track.
+/// The character plays that animation on its first track; Tumo plays one of his composites on the tracks of its layers.
 Sight Plays(std::string who, std::string animation);
 /// Anything else; give it a name that says what is seen.
 Sight Holds(std::string name, std::function<bool(GameRules&)> holds);

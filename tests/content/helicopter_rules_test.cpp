@@ -225,15 +225,16 @@ const Node* ParcelOf(GameRules& rules, Color color)
 const Color Pink = *Color::Parse("#ff9ccc");
 const Color Green = *Color::Parse("#7dd66a");
 
-/// Takes a parcel of that colour off the belt and lets it go on that helicopter.
-Gesture ParcelTo(Color color, std::string helicopter)
+/// Takes a parcel of that colour off the belt by the middle of its picture, and lets go there over that helicopter's
+/// place: by default where its body is.
+Gesture ParcelTo(Color color, std::string helicopter, float above = 0.8f)
 {
-    return Do("a parcel onto the " + helicopter, [=](GameRules& rules) {
+    return Do(fmt::format("a parcel onto the {}, {} over its place", helicopter, above), [=](GameRules& rules) {
         // While nobody speaks, so that what the catch brings is heard.
         ASSERT_TRUE(rules.WaitUntil([&] { return ParcelOf(rules, color) && !rules.IsSomeoneSpeaking(); }, 30))
             << "no such parcel";
         const Vec2 parcel = Vec2(ParcelOf(rules, color)->Position()) + Vec2(0, 0.6f);
-        Carry(rules, parcel, Vec2(rules.NodeOf(helicopter)->Position()) + Vec2(0, 0.8f));
+        Carry(rules, parcel, Vec2(rules.NodeOf(helicopter)->Position()) + Vec2(0, above));
     });
 }
 
@@ -265,13 +266,14 @@ TEST_F(GameRules, SortTheParcelsOntoTheHelicopters)
              // A tap on a helicopter makes it wiggle, and counts as a wrong move.
              {.Does = Tap(pink), .Shows = "0/6", .Sees = {Plays(pink, "Fly_Wiggle")}, .Seconds = 0.3f},
              {.Does = Idle(1.5f)},
-             {.Does = ParcelTo(Pink, pink), .Shows = "1/6", .Hears = "RightAction", .Praised = false},
+             // Each parcel that its helicopter catches counts, and the mother names the helicopter's colour.
+             {.Does = ParcelTo(Pink, pink), .Shows = "1/6", .Hears = "MOM_23", .Praised = false},
              {.Does = Idle(9.25f), .Finger = true},
              {.Does = ParcelTo(Pink, pink), .Shows = "2/6", .Hears = "RightAction", .Finger = false},
-             {.Does = ParcelTo(Pink, pink), .Shows = "3/6", .Hears = "RightAction"},
-             {.Does = ParcelTo(Pink, pink), .Shows = "4/6", .Hears = "RightAction", .Unheard = "MOM_23"},
-             // The fifth parcel of a helicopter brings its colour's name.
-             {.Does = ParcelTo(Pink, pink), .Shows = "5/6", .Hears = "MOM_23"},
+             // So does one let go with its picture against the helicopter's feet.
+             {.Does = ParcelTo(Pink, pink, 0), .Shows = "3/6", .Hears = "MOM_23"},
+             {.Does = ParcelTo(Green, green), .Shows = "4/6", .Hears = "MOM_25", .Unheard = "MOM_23"},
+             {.Does = ParcelTo(Pink, pink), .Shows = "5/6", .Hears = "RightAction"},
              // Tumo rides in on the belt, and the mother says goodbye.
              {.Does = ParcelTo(Green, green), .Ends = true, .Hears = "RightAction"},
          });

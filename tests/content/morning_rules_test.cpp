@@ -6,6 +6,8 @@ using namespace tests;
 
 TEST_F(GameRules, FindTheMorningTools)
 {
+    const Sight standing = Plays("Tumo", "Idle");
+    const Sight showing = Plays("Tumo", "Idle_Show");
     Play({.Scene = "Morning",
           .Checkpoint = "t5_c20_a1_p2_Morning_routine",
           .Node = "Part2",
@@ -16,7 +18,12 @@ TEST_F(GameRules, FindTheMorningTools)
              // The book only wobbles: a wrong move.
              {.Does = Tap("Part2/Book"), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("Part2/HairBrush"), .Hears = "RightAction", .Seconds = 0.5f, .Praised = false},
-             {.Does = Idle(9.5f), .Finger = true},
+             // Tumo shows the things about him at the fourth wrong tap in a row.
+             {.Does = Tap("Part2/Pajamas"), .Seconds = 0.5f},
+             {.Does = TapNothing(), .Seconds = 0.5f},
+             {.Does = Tap("Part2/SunHat"), .Sees = {standing}, .Seconds = 0.5f},
+             {.Does = TapNothing(), .Sees = {showing}, .Seconds = 0.5f},
+             {.Does = Idle(7.5f), .Finger = true},
              // Found once, it is not found again.
              {.Does = Tap("Part2/HairBrush"), .Unheard = "RightAction", .Seconds = 5.5f},
              {.Does = Tap("Part2/ToothBrush"), .Hears = "RightAction", .Finger = false},
@@ -29,6 +36,8 @@ TEST_F(GameRules, FindTheMorningTools)
 
 TEST_F(GameRules, FindTheStarsInTheMorningSky)
 {
+    const Sight lookingUp = Plays("Tumo", "Idle_Look_Top");
+    const Sight pointing = Plays("Tumo", "Idle_Show_Top_Talk");
     Play({.Scene = "Morning",
           .Checkpoint = "t5_c20_a1_p3_Morning_mistake",
           .Node = "Hill",
@@ -36,14 +45,18 @@ TEST_F(GameRules, FindTheStarsInTheMorningSky)
           .Task = "M_ING_MOM_9_1"},
          {
              {.Does = Listen("M_ING_MOM_9_1")},
-             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             // Tumo points up at the stars at the third wrong tap in a row.
+             {.Does = TapNothing(), .Unheard = "RightAction", .Sees = {lookingUp}, .TriedAgain = true},
+             {.Does = TapNothing(), .Sees = {lookingUp}},
+             {.Does = TapNothing(), .Sees = {pointing}, .Seconds = 0.5f},
              {.Does = Tap("Hill/Stars/One"), .Hears = "RightAction"},
              // A star that fades away is not found twice.
              {.Does = Tap("Hill/Stars/One"), .Unheard = "RightAction"},
-             // Any touch starts the idle time again, so the finger waits for nine quiet seconds.
+             // Any touch starts the idle time again: Tumo points after four quiet seconds, the finger after nine.
              {.Does = Idle(6)},
              {.Does = TapNothing(), .Seconds = 0.5f},
-             {.Does = Idle(4), .Finger = false},
+             {.Does = Idle(3), .Sees = {lookingUp}},
+             {.Does = Idle(1), .Sees = {pointing}, .Finger = false},
              {.Does = Idle(6), .Finger = true},
              {.Does = Tap("Hill/Stars/Two"), .Hears = "RightAction", .Finger = false},
              {.Does = Tap("Hill/Stars/Three"), .Hears = "RightAction"},

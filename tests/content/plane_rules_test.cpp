@@ -86,6 +86,26 @@ Gesture IdleWatchingTheGaps(float seconds)
     });
 }
 
+/// The last pass ends the flight: the plane flies off down to the right, by (5, -4) in 3 s, at an even pace.
+Gesture FlyTheLastAndWatchTheFlyOff()
+{
+    return Do("fly the last pass, and watch the plane fly off", [](GameRules& rules) {
+        FlyUntil("the end").Make(rules);
+        constexpr float Glance = 0.6f;
+        std::vector<Vec2> seen;
+        for (int glance = 0; glance < 3; ++glance) {
+            seen.emplace_back(rules.NodeOf("Plane")->Position());
+            rules.Wait(Glance);
+        }
+        // Play stops as the fly-off begins, and the fly-off takes 3 s: the glances fall within it.
+        constexpr Vec2 EachGlance = Vec2(5, -4) * (Glance / 3);
+        for (size_t step = 1; step < seen.size(); ++step) {
+            EXPECT_NEAR(seen[step].x - seen[step - 1].x, EachGlance.x, 0.05f) << "glance " << step;
+            EXPECT_NEAR(seen[step].y - seen[step - 1].y, EachGlance.y, 0.05f) << "glance " << step;
+        }
+    });
+}
+
 TEST_F(GameRules, FlyThePlane)
 {
     Play({"Plane", "t6_c10_a3_p3_Plane_fly", "Flight", 1, {Listen("MOM_12")}, "", "MOM_12"},
@@ -102,7 +122,7 @@ TEST_F(GameRules, FlyThePlane)
              {.Does = FlyUntil("5/10"), .Hears = "RightAction", .Praised = false},
              // So is the sixth.
              {.Does = FlyUntil("6/10"), .Praised = true},
-             {.Does = FlyUntil("none"), .Ends = true},
+             {.Does = FlyTheLastAndWatchTheFlyOff(), .Ends = true, .Praised = true},
          });
 }
 

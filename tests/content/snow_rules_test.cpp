@@ -35,15 +35,36 @@ Sight HeardPraise()
     });
 }
 
+/// Wrong taps in a row, faster than the mother answers each.
+Gesture TapBesideQuickly(int times)
+{
+    return Do(fmt::format("tap beside the pictures {} times, quickly", times), [times](GameRules& rules) {
+        for (int i = 0; i < times; ++i) {
+            TapNothing().Make(rules);
+            rules.Wait(0.45f);
+        }
+    });
+}
+
 TEST_F(GameRules, PicturesOnTheWindow)
 {
-    Play({"Snow", "t2_c17_a1_p4_Snow_guess", "Window", 2.5f},
+    Play({.Scene = "Snow",
+          .Checkpoint = "t2_c17_a1_p4_Snow_guess",
+          .Node = "Window",
+          .Seconds = 2.5f,
+          .Task = "SNOW_MOM_19"},
          {
              {.Does = Listen("SNOW_MOM_19")},
+             // The seventh wrong tap in a row asks again, though the mother has tried again only once.
+             {.Does = TapBesideQuickly(6), .Seconds = 0.6f, .TaskAgain = false},
+             {.Does = TapNothing(), .Seconds = 5, .TaskAgain = true},
              // The sun is on the window too, but never asked for; nor is another picture right.
              {.Does = Tap("Pictures/Sun"), .Unheard = "RightAction", .Sees = {HeardTryAgain()}},
              {.Does = Tap("Pictures/Penguin"), .Unheard = "RightAction"},
              {.Does = TapNothing(), .Unheard = "RightAction"},
+             // So do fourteen idle seconds after the last tap, and not before.
+             {.Does = Idle(10.5f), .TaskAgain = false},
+             {.Does = Idle(1.5f), .TaskAgain = true},
              {.Does = Tap("Pictures/Snowman"), .Hears = "RightAction"},
              {.Does = Listen("SNOW_MOM_20")},
              // A picture found already is wrong now.

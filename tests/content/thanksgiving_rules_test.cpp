@@ -1,4 +1,5 @@
 #include "content/game_rules.h"
+#include "engine/render/sprite_renderer.h"
 #include "playtest/player/eyes.h"
 
 namespace thanksgiving_rules_test {
@@ -27,6 +28,12 @@ std::vector<Node*> InView(const GameRules& game, std::string_view pool, std::str
     return found;
 }
 
+/// The middle of the lane arrow's picture, as a child sees it.
+Vec2 ArrowMiddle(const GameRules& game)
+{
+    return game.NodeOf("Arrow")->Attached<SpriteRenderer>()->Bounds().Center();
+}
+
 /// Taps the ship's other lane whenever a whale stands in its way, until the game is over.
 Gesture SteerToLand()
 {
@@ -46,10 +53,17 @@ TEST_F(GameRules, SailPastTheWhales)
              {.Does = Listen("TD_MOM_5_1")},
              // The first whale stops the ship, and the mother says what to do.
              {.Does = Listen("TD_MOM_6")},
-             {.Does = Idle(6.3f), .Finger = true},
+             {.Does = Idle(6.3f),
+              .Sees = {Holds("the finger on the arrow",
+                             [](GameRules& game) {
+                                 return glm::distance(Vec2(game.NodeOf("Frame/Finger")->Position()),
+                                                      ArrowMiddle(game)) < 0.5f;
+                             })},
+              .Finger = true},
              // Only the free lane may be chosen now: the ship's own is a wrong tap.
              {.Does = TapAt({0, NearLane + 0.4f}), .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = TapAt({0, FarLane + 0.4f}),
+             // The arrow beside the ship answers where it is drawn, though it stands on the ship's own lane.
+             {.Does = Do("tap the arrow", [](GameRules& game) { game.TapWorld(ArrowMiddle(game)); }),
               .Hears = "RightAction",
               .Sees = {Holds(
                   "the ship on the far lane",

@@ -58,8 +58,14 @@ TEST_F(GameRules, DrawTheSmoke)
              // That was a miss, as touches away from the chimney are, and every third brings a try-again.
              {.Does = TapNothing(), .TriedAgain = false},
              {.Does = TapNothing(), .TriedAgain = true},
-             // The idle time runs from the last stroke.
-             {.Does = Idle(5.3f), .Finger = false, .TaskAgain = true},
+             // Every third, again: the soft sound, while the try-agains keep their distance.
+             {.Does = TapNothing(), .Unheard = "WrongAction", .Seconds = 1, .TriedAgain = false},
+             {.Does = TapNothing(), .Unheard = "WrongAction", .Seconds = 1, .TriedAgain = false},
+             {.Does = TapNothing(), .Hears = "WrongAction"},
+             // The idle time runs from the last stroke, and the finger comes again every 10 s.
+             {.Does = Idle(2.5f), .Finger = false, .TaskAgain = true},
+             {.Does = Idle(2), .Finger = true},
+             {.Does = Idle(7.9f), .Finger = false, .TaskAgain = true},
              {.Does = Idle(2), .Finger = true},
              {.Does = TraceDots("Line"), .Ends = true, .Hears = "LineDraw"},
          });

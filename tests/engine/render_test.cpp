@@ -983,6 +983,32 @@ TEST(SlowMotions, PiecesAreTakenAnewWhenTheTrianglesChange)
         << "joined, it comes along with the pixel of the other";
 }
 
+/// Two copies of a strip of scenery side by side, each a piece of its own, meet at an edge. In a zoom the far copy
+/// moves more than the near one; shown apart, the near one would wait while the far one moved, and a seam would open.
+TEST(SlowMotions, PiecesThatMeetCornerToCornerMoveAsOne)
+{
+    const auto frame = [](float left, float middle, float right) {
+        DeviceFrame made{.Size{64, 64}, .Background{0, 0, 0, 1}};
+        for (const auto& [from, to] : {std::pair{left, middle}, std::pair{middle, right}})
+            for (const glm::vec2& corner :
+                 {glm::vec2(from, 2), glm::vec2(to, 2), glm::vec2(to, 20), glm::vec2(from, 20)})
+                made.Vertices.push_back({corner, {}, White});
+        made.Indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+        made.Calls.push_back({.State{.Texture = 1, .Clip{{0, 0}, {64, 64}}}, .FirstIndex = 0, .IndexCount = 12});
+        return made;
+    };
+    SlowMotionHold hold;
+    hold.Hold(frame(10, 30, 50));
+    // The far copy moves a pixel and the near one half of one. Each copy places the edge that they share for itself,
+    // not to the bit the same.
+    DeviceFrame zoomed = frame(10, 30.5f, 51);
+    zoomed.Vertices[4].Position.x += 0.001f;
+    zoomed.Vertices[7].Position.x += 0.001f;
+    const DeviceFrame& shown = hold.Hold(zoomed);
+    EXPECT_EQ(shown.Vertices[5].Position.x, 51) << "the far copy";
+    EXPECT_EQ(shown.Vertices[1].Position.x, 30.5f) << "the near copy comes along: no seam between them";
+}
+
 /// Where the screen rests, what creeps (a ray that turns, a card that rocks) waits for a longer step than what moves
 /// steadily; what stops is shown where it stopped.
 TEST(SlowMotions, WhereTheScreenRestsWhatCreepsIsShownByLongerSteps)

@@ -41,11 +41,38 @@ TEST_F(LabyrinthTest, ARunnerPulledOntoACrossingFromBesideTheCorridorTurnsThereA
         }
     };
     Press(mouse->Position());
-    // Half-way from B to C it turns back, and a finger far above the corridor then draws it to C after all.
+    // Half-way from B to C it turns back, and a finger far above the corridor then draws it to C after all, and
+    // on up the road there, the way the finger is, as far as it goes.
     dragTo({{-3.5f, -3}, {-4, 0.5f}, {-2, 0}, {-3, 0}, {0.5f, 4.5f}});
-    ASSERT_EQ(mouse->Position(), FindNode("Points/C")->Position());
+    ASSERT_EQ(mouse->Position(), FindNode("Points/D")->Position());
     dragTo({{0.2f, -4}});
     EXPECT_EQ(mouse->Position(), FindNode("Points/Puddle")->Position());
+}
+
+TEST_F(LabyrinthTest, AFingerThatWaitsRoundACornerDrawsTheRunnerOnRoundIt)
+{
+    Open("ExampleLabyrinth");
+    const Node* mouse = FindNode("Points/Mouse");
+    Press(mouse->Position());
+    MoveTo({-5, -3});
+    RunFor(0.1f);
+    // The finger is round the corner at A before the runner is there, and stays.
+    MoveTo({-4, -1.5f});
+    RunFor(3);
+    EXPECT_LT(glm::distance(Vec2(mouse->Position()), Vec2(-4, -1.5f)), 0.01f);
+}
+
+TEST_F(LabyrinthTest, AFingerAHairShortOfACornerStillTakesTheRunnerRoundIt)
+{
+    Open("ExampleLabyrinth");
+    const Node* mouse = FindNode("Points/Mouse");
+    Press(mouse->Position());
+    MoveTo({-6, -3});
+    MoveTo({-4.05f, -3});
+    RunFor(2);
+    MoveTo({-4.05f, -2});
+    RunFor(2);
+    EXPECT_LT(glm::distance(Vec2(mouse->Position()), Vec2(-4, -2)), 0.01f);
 }
 
 } // namespace labyrinth_test

@@ -156,8 +156,10 @@ TEST_F(RunningTest, TheFirstHintPointsAwayFromTheRunnersOwnLane)
     ASSERT_TRUE(RunUntil([&] { return !ride->IsMoving(); }));
     RunFor(9.5f);
 
-    EXPECT_EQ(FindComponent<Finger>()->GetNode()->Position().y, 0);
-    EXPECT_FALSE(FindNode("Arrow")->Attached<SpriteRenderer>()->FlipY());
+    // The finger shows the arrow, which answers a tap, and the arrow points up, to the free lane.
+    const SpriteRenderer* arrow = FindNode("Arrow")->Attached<SpriteRenderer>();
+    EXPECT_TRUE(arrow->Bounds().Contains(Vec2(FindComponent<Finger>()->GetNode()->Position())));
+    EXPECT_FALSE(arrow->FlipY());
 }
 
 TEST_F(RunningTest, ADragStepsThroughTheLanesAndEndsWhenLiftedDuringAChange)

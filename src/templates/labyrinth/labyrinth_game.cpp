@@ -7,6 +7,8 @@ using Direction = LabyrinthRules::Direction;
 
 /// Places nearer than this are the same; a node under a moved parent never lands on the very number.
 constexpr float SamePlace = 1e-3f;
+/// How near a crossing a finger brings the runner all the way onto it.
+constexpr float OnTheCrossing = 0.3f;
 constexpr float HintDelay = 0.5f;
 constexpr float HintSecondsPerPoint = 0.5f;
 
@@ -80,6 +82,7 @@ void LabyrinthRules::OnFingerDown(const FingerHit& hit)
     if (!IsDrag)
         return MisTap();
     _startTouchPosition = hit.Point();
+    _fingerPosition = hit.Point();
     _targetPosition = Runner->WorldPosition();
 }
 
@@ -88,8 +91,19 @@ void LabyrinthRules::OnDrag(const FingerHit& hit)
     if (!IsDrag)
         return;
     TimeHelpInvoker.Reset();
-    SetMovementTarget(DirectionOf(hit.Point() - Runner->WorldPosition()));
-    _targetPosition = glm::clamp(hit.Point(), _movementBounds.Min, _movementBounds.Max);
+    Follow(hit.Point());
+}
+
+void LabyrinthRules::Follow(Vec2 finger)
+{
+    _fingerPosition = finger;
+    SetMovementTarget(DirectionOf(finger - Runner->WorldPosition()));
+    _targetPosition = glm::clamp(finger, _movementBounds.Min, _movementBounds.Max);
+    // A finger is never quite on a crossing: one that is all but there takes the runner onto it, where it can turn.
+    for (const RoutePoint* end : _closestRoutePoints) {
+        if (glm::distance(_targetPosition, end->WorldPosition()) < OnTheCrossing)
+            _targetPosition = end->WorldPosition();
+    }
 }
 
 void LabyrinthRules::OnFingerUp(const FingerHit& hit)
@@ -142,8 +156,12 @@ void LabyrinthRules::OnFrame()
         MoveRunner(_targetPosition);
         // A finger beside the corridor can also pull the runner to the end that it was not heading for.
         RoutePoint* point = PointUnderRunner();
-        if (point && (point == _targetRoutePoint || point != _currentRoutePoint))
+        if (point && (point == _targetRoutePoint || point != _currentRoutePoint)) {
             CheckReachedPoint(_currentRoutePoint = _targetRoutePoint = point);
+            // A finger that went on ahead round a corner and waits there draws the runner on round it.
+            if (IsDrag)
+                Follow(_fingerPosition);
+        }
     }
     TimeHelpInvoker.Update();
 }

@@ -44,6 +44,8 @@ protected:
     bool IsDrag = false;
 
 private:
+    /// Heads for the finger along the roads, as far as the corridor that it leads into allows.
+    void Follow(Vec2 finger);
     void SetMovementTarget(Direction direction);
     RoutePoint* FindNextPoint(Direction direction) const;
     /// Joins the runner to these two points alone.
@@ -66,6 +68,8 @@ private:
     RoutePoint* _targetRoutePoint = nullptr;
     Rect _movementBounds;
     Vec2 _targetPosition{0};
+    /// Where the leading finger was last.
+    Vec2 _fingerPosition{0};
     Vec2 _startTouchPosition{0};
 
     FIELDS(HintedGame, Required(Runner), Required(StartPoint), Required(FinishPoint), _deadlockPoints,

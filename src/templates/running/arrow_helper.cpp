@@ -14,10 +14,12 @@ void ArrowHelper::Show(const Node* anchor, float direction)
     _spriteRenderer->SetSortingOrder(isUp ? _topDirectionOrder : _bottomDirectionOrder);
     _spriteRenderer->SetSortingLayer(isUp ? _topDirectionLayer : _bottomDirectionLayer);
     lanes::FadeArrowIn(_spriteRenderer);
+    _isShown = true;
 }
 
 void ArrowHelper::Hide()
 {
+    _isShown = false;
     KillTweens(_spriteRenderer);
     CompleteTweens(GetNode());
     lanes::FadeArrowOut(_spriteRenderer);
@@ -27,6 +29,16 @@ void ArrowHelper::HighlightArrow()
 {
     CompleteTweens(_spriteRenderer);
     lanes::PulseArrow(this, _highlightPower);
+}
+
+bool ArrowHelper::Covers(Vec2 point) const
+{
+    return _isShown && _spriteRenderer->Bounds().Contains(point);
+}
+
+Vec2 ArrowHelper::Middle() const
+{
+    return _spriteRenderer->Bounds().Center();
 }
 
 REGISTER_TYPE(ArrowHelper);

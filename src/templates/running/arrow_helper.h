@@ -13,8 +13,14 @@ public:
     void Show(const Node* anchor, float direction);
     void Hide();
     void HighlightArrow();
+    bool IsShown() const { return _isShown; }
+    /// Whether the arrow is shown, and its picture takes in that point: a tap there asks for the lane it points to.
+    bool Covers(Vec2 point) const;
+    /// The middle of its picture, where a finger shows it.
+    Vec2 Middle() const;
 
 private:
+    bool _isShown = false;
     float _highlightPower = 1.3f;
     SpriteRenderer* _spriteRenderer = nullptr;
     float _topDirectionOffset = 0;

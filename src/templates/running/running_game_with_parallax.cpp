@@ -183,7 +183,9 @@ void ParallaxRunningRules::MoveObstacleToTrack(RunningGameObstacle* obstacle, in
 void ParallaxRunningRules::OnFingerDown(const FingerHit& hit)
 {
     if (!hit.Hit2D) {
-        if (!TryChangeTrack(hit.Point()))
+        // The arrow beside the runner is drawn to be touched: it asks for the lane it points to, wherever it lies.
+        const int wanted = _arrow->Covers(hit.Point()) ? TargetTrackIndex : GetTrack(hit.Point());
+        if (!TryChangeTrack(wanted))
             MisTap();
     } else if (auto* obstacle = hit.Hit2D.Attached<RunningGameObstacle>()) {
         obstacle->Tap();
@@ -202,12 +204,11 @@ void ParallaxRunningRules::OnDrag(const FingerHit& hit)
     if (std::abs(hit.Point().y - _previousDragPosition.y) < _minMovingDelta)
         return;
     _previousDragPosition = hit.Point();
-    TryChangeTrack(hit.Point());
+    TryChangeTrack(GetTrack(hit.Point()));
 }
 
-bool ParallaxRunningRules::TryChangeTrack(Vec2 point)
+bool ParallaxRunningRules::TryChangeTrack(int wanted)
 {
-    const int wanted = GetTrack(point);
     if (wanted == lanes::None || wanted == CurrentTrackIndex)
         return false;
     const int next = lanes::NextTowards(CurrentTrackIndex, wanted);
@@ -272,6 +273,13 @@ float ParallaxRunningRules::TargetTrackY()
 void ParallaxRunningRules::ShowArrow()
 {
     _arrow->Show(_arrowAnchor, TargetTrackY() - CurrentTrack->Position().y);
+}
+
+void ParallaxRunningRules::FingerHelp()
+{
+    if (!_arrow->IsShown())
+        ShowArrow();
+    ShowFingerAtPoint(_arrow->Middle());
 }
 
 void ParallaxRunningRules::HideArrow()

@@ -25,7 +25,8 @@ protected:
     void OnPhysicsStep() override;
     void GameOver() override;
     void PulseHelp() override { _arrow->HighlightArrow(); }
-    void FingerHelp() override { ShowFingerAtPoint({_arrowAnchor->Position().x, TargetTrackY()}); }
+    /// On the arrow, which answers a tap.
+    void FingerHelp() override;
 
     virtual void OnFingerDown(const FingerHit& hit);
     virtual void OnDrag(const FingerHit& hit);
@@ -79,8 +80,8 @@ private:
     void SpawnOnTrack(int track);
     void RemoveFromTracks(RunningGameObstacle* obstacle);
     void FinishTrackChange();
-    /// False when the point asks for no lane that may be entered.
-    bool TryChangeTrack(Vec2 point);
+    /// False when no lane is asked for, or one that may not be entered.
+    bool TryChangeTrack(int wanted);
     int GetTrack(Vec2 point) const;
     int ClampTrack(int track) const { return std::clamp(track, 0, static_cast<int>(_trackOrigins.size()) - 1); }
     void ChooseTargetTrack();

@@ -105,6 +105,17 @@ class ThanksgivingDayGameScenario : public GameScenario<ThanksgivingDayGameConte
 
     void TumoAt(Vec3 point) const { Context.Tumo->GetNode()->SetPosition(point); }
 
+    /// The table is bare until the pumpkins are in: then the pie, the potatoes and the turkey are cooked.
+    void ServeTheDishes() const
+    {
+        for (Node* dish : {Context.PumpkinPie, Context.Potatoes, Context.Turkey})
+            dish->SetActive(true);
+    }
+
+    /// Behind the table at home; in front of the rows of the field.
+    static constexpr int TableOrder = 12;
+    static constexpr int FieldOrder = 30;
+
     void TalkWithTheCat()
     {
         Add({
@@ -161,6 +172,8 @@ class ThanksgivingDayGameScenario : public GameScenario<ThanksgivingDayGameConte
             Checkpoint("Thanksgiving_Day_p4_pumpkins"),
             Animate(Context.Tumo, Idle_Basket, {.Immediate = true}),
             FaceRight(Context.Tumo),
+            // He walks along the path, in front of the rows.
+            SortAt(Context.Tumo, FieldOrder),
             FadeInAt({0, -53}, {}, {.WaitForEnd = false}),
             GameLevel("p4_pumpkins", Play(Context.CollectPumpkins)),
             FadeOut(),
@@ -172,12 +185,14 @@ class ThanksgivingDayGameScenario : public GameScenario<ThanksgivingDayGameConte
         Add({
             Checkpoint("Thanksgiving_Day_p5_intro_3"),
             FaceLeft(Context.Tumo),
+            SortAt(Context.Tumo, TableOrder),
             Animate(Context.Tumo, Sit, {.Immediate = true}),
             Animate(Context.Cat, Cat::Idle),
             // Depth never changes the drawing order: Tumo still sits behind the table.
             FadeInAt({0, 0},
                      [this] {
                          TumoAt({3.31f, -2.2f, 12});
+                         ServeTheDishes();
                      }),
             Level("p5_intro_3",
                   {
@@ -225,6 +240,7 @@ class ThanksgivingDayGameScenario : public GameScenario<ThanksgivingDayGameConte
             FadeInAt({0, 0},
                      [this] {
                          TumoAt({3.55f, -2.12f, 0});
+                         ServeTheDishes();
                          // The cat has gone off to the mice.
                          Context.Cat->GetNode()->SetPosition({14.51f, -2.49f, 0});
                      }),
@@ -272,6 +288,7 @@ class ThanksgivingDayGameScenario : public GameScenario<ThanksgivingDayGameConte
                              Context.Tumo, {Context.Alien, Context.Robot, Context.Turnip, Context.Dragon}, true);
                          // The sauce stands on the table as the berries' part left it.
                          Context.CranberrySauce->GetNode()->SetLocalScale(1);
+                         ServeTheDishes();
                          Context.Cat->GetNode()->SetPosition({8.33f, -3, 0});
                          Node* paper = Context.PaperBig;
                          paper->SetParent(Context.HandTumo->GetNode(), Keep::WorldPose);

@@ -224,7 +224,7 @@ class ElephantGameScenario : public GameScenario<ElephantGameContext> {
         return {{Context.Bush1, {34.6f, -4.1f}, -8},
                 {Context.Bush2, {31.4f, -4.6f}, -6},
                 {Context.Bush3, {13.6f, -4.5f}, 7},
-                {Context.Palm, {33.6f, -3.9f}, -5}};
+                {Context.Palm, {35.5f, -5.8f}, -5}};
     }
 
     void WaterTheFlowers()

@@ -86,6 +86,13 @@ private:
         return Seconds(seconds);
     }
 
+    /// A right tap starts the idle time again, but the wrong taps count over the whole game.
+    void ResetHelpers() override
+    {
+        HideFinger();
+        TimeHelpInvoker.Reset();
+    }
+
     void PulseHelp(const FlowerWateringGameStep& step) override
     {
         Punch(step.Flower->GetNode(), step.Flower->GetNode()->LocalScale().y);

@@ -80,11 +80,16 @@ class OctopusGameScenario : public GameScenario<OctopusGameContext> {
         });
     }
 
+    /// Behind the octopus (18) and the fish (20).
+    static constexpr int FarOrder = 17;
+
     void DivingIn()
     {
         Add({
             Checkpoint("PART_3"),
             ScaleSkeleton(Context.Tumo, -1, 1),
+            // Small and far off, behind the swimmers that pass him.
+            SortAt(Context.Tumo, FarOrder),
             Animate(Context.Octopus, AnimationOctopus::Swim),
             Animate(Context.Angry_Fish, AnimationFish_Agry::Swim),
             FadeInAt({75.44f, -5.19f},
@@ -111,6 +116,7 @@ class OctopusGameScenario : public GameScenario<OctopusGameContext> {
         Add({
             Checkpoint("PART_6"),
             ScaleSkeleton(Context.Tumo, -1, 1),
+            SortAt(Context.Tumo, FarOrder),
             Animate(Context.Octopus, AnimationOctopus::Idle),
             Animate(Context.Tumo, Tumo::Swim_Forward),
             FadeInAt({181.2f, -5.19f},

@@ -115,7 +115,7 @@ void Helicopter::CatchPackage()
 {
     _animator->Play(AnimationHelicopterFront::Fly_Wiggle);
     _animator->Queue(AnimationHelicopterFront::Fly, {.Loop = true});
-    if (++_cachedPackagesCount < CatchToSpeakColor)
+    if (++_cachedPackagesCount < _catchesToSpeakColor)
         return;
     _cachedPackagesCount = 0;
     OnPlayColorName.Raise(_colorSpeechName);
@@ -138,6 +138,8 @@ void SortHelicopterPackages::CheckFields() const
         throw ContentError("the parcels to sort, and the sorts between speed-ups, must be counted from 1");
     if (_minConveyorSpeed > _maxConveyorSpeed)
         throw ContentError("the belt's least speed is above its most");
+    if (std::ranges::any_of(_helicopters, [](const Helicopter& each) { return each.CatchesToSpeakColor() < 1; }))
+        throw ContentError("a helicopter's colour is named after a count of catches from 1");
     // Tumo rides in on the belt from beyond the left edge, however far it has gone: its parts must reach further
     // than the view by a part, and by what lies beyond the edge before the first anchor of a part. The logic frame
     // is of one shape whatever the window's, so this holds in every window.
@@ -246,9 +248,10 @@ void SortHelicopterPackages::FingerHelp()
         return std::abs(package->GetNode()->Position().x - middle);
     });
     const auto goal = std::ranges::find(_helicopters, nearest->CompareColor, &Helicopter::GetColorEnum);
-    // Ahead of the parcel, where the belt brings it by the time a child's hand gets there.
+    // Ahead of the parcel, where the belt brings it by the time a child's hand gets there; to the middle of the
+    // helicopter, where it is caught, rather than its feet below its picture.
     const Vec2 start = Vec2(nearest->GetNode()->Position()) + FingerLead;
-    const Vec2 end = goal->Transform()->Position();
+    const Vec2 end = goal->ValidSortingArea.Center();
     const Vec2 way = end - start;
     const float seconds = glm::dot(way, way) / _fingerSpeed;
     finger->TapAnimation();

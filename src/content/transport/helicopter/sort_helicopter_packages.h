@@ -87,7 +87,7 @@ private:
     RECORD_FIELDS(Required(_transform), _objectOffset)
 };
 
-/// A helicopter above the belt that catches the parcels of its colour.
+/// A helicopter above the belt that catches the parcels of its colour, and has its colour named after every so many.
 class Helicopter {
 public:
     static constexpr int CatchToSpeakColor = 5;
@@ -102,6 +102,7 @@ public:
     bool Holds(Vec2 point) const { return ValidSortingArea.ContainsHalfOpen(point); }
     void CatchPackage();
     void TapReaction() const;
+    int CatchesToSpeakColor() const { return _catchesToSpeakColor; }
 
 private:
     Collider2D* _collider = nullptr;
@@ -110,10 +111,12 @@ private:
     AudioNames _colorSpeechName = AudioNames::MOM_23;
     Vec2 _sortRectOffset{0};
     Vec2 _sortRectSize{3, 3};
+    /// The catches from one naming of its colour to the next.
+    int _catchesToSpeakColor = CatchToSpeakColor;
     int _cachedPackagesCount = 0;
 
     RECORD_FIELDS(Required(_collider), Required(_animator), Required(_colorEnum), Required(_colorSpeechName),
-                  _sortRectOffset, _sortRectSize)
+                  _sortRectOffset, _sortRectSize, _catchesToSpeakColor)
 };
 
 struct SortHelicopterPackagesGameData {

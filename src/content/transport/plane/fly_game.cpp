@@ -161,7 +161,6 @@ void FlyGame::OnInitializeHelpers()
 
 void FlyGame::OnStartScenario()
 {
-    _isEnding = false;
     _lastObstacleSpawnTime.reset();
     _parallax->SetCameraSettings(CommonData->Camera);
     _planeCollisionEvent->SetCollisionEnabled(true);
@@ -184,9 +183,6 @@ void FlyGame::OnFrame()
     const float seconds = Time::Delta();
     _objectMover->Update(seconds);
     _parallax->MoveParallax(Vec3(seconds, 0, 0));
-    // The plane flies off on its own at the end.
-    if (_isEnding)
-        return;
 
     Vec3 place = _plane->Position();
     const float height = std::clamp(place.y + seconds * _flyForce, _gameBounds.Min.y, _gameBounds.Max.y);
@@ -225,12 +221,12 @@ void FlyGame::RestartHints()
 
 void FlyGame::NextStep()
 {
-    if (_isEnding)
+    if (HasEnded())
         return;
     if (MoveNext())
         return SpawnObject(_current);
     _planeCollisionEvent->SetCollisionEnabled(false);
-    GameOver();
+    FlyOff();
     if (_gameCounterUi)
         _gameCounterUi->Hide();
 }
@@ -244,7 +240,7 @@ void FlyGame::SpawnObject(Node* obstacle)
     const float launch = _lastObstacleSpawnTime ? std::max(now, *_lastObstacleSpawnTime + _delayForSpawnNext) : now;
     _lastObstacleSpawnTime = launch;
     const auto bind = [this, obstacle] {
-        if (!_isEnding)
+        if (!HasEnded())
             _objectMover->BindObject(obstacle, ObstacleSpeed, [this](Node* ended) { OnObstacleEnd(ended); });
     };
     if (launch > now)
@@ -277,7 +273,7 @@ Node* FlyGame::ObstacleOf(const Collider* collider) const
 void FlyGame::OnPlaneCollision(Collider* other)
 {
     Node* obstacle = ObstacleOf(other);
-    if (!obstacle || _isEnding || !_objectMover->IsMoving(obstacle))
+    if (!obstacle || HasEnded() || !_objectMover->IsMoving(obstacle))
         return;
     _explosion->GetNode()->SetPosition(Vec3(Vec2(obstacle->Position()), _explosion->GetNode()->Position().z));
     _explosion->Play();
@@ -286,20 +282,30 @@ void FlyGame::OnPlaneCollision(Collider* other)
     MisTapHelpInvoker.MisTap();
 }
 
+void FlyGame::FlyOff()
+{
+    BaseInput.IsLock = true;
+    // The land and the obstacles still go by under the plane until the game is over.
+    TweenLocalMove(_plane, Vec2(_plane->LocalPosition()) + FlyOffBy, FlyOffSeconds)
+        .SetEase(Ease::Linear)
+        .OnUpdate([this] {
+            if (IsOver())
+                return;
+            _objectMover->Update(Time::Delta());
+            _parallax->MoveParallax(Vec3(Time::Delta(), 0, 0));
+        });
+    _engineVolume = _source->Volume();
+    TweenVolume(_source, 0, SoundFadeSeconds);
+    End({.Seconds = SoundFadeSeconds});
+}
+
 void FlyGame::GameOver()
 {
-    if (std::exchange(_isEnding, true))
-        return MiniGame::GameOver();
-    BaseInput.IsLock = true;
-    PlayPraise();
-    PlayWinParticles();
-    TweenMove(_plane, Vec2(_plane->Position()) + FlyOff, FlyOffSeconds);
-    const float volume = _source->Volume();
-    TweenVolume(_source, 0, SoundFadeSeconds).OnComplete([this, volume] {
-        MiniGame::GameOver();
-        _source->Stop();
-        _source->SetVolume(volume);
-    });
+    MiniGame::GameOver();
+    KillTweens(_source);
+    _source->Stop();
+    if (_engineVolume)
+        _source->SetVolume(*std::exchange(_engineVolume, std::nullopt));
 }
 
 } // namespace content::plane

@@ -90,7 +90,7 @@ private:
     static constexpr float PitchPerUnit = 4;
     static constexpr float SecondSeriesSeconds = 4;
     static constexpr float LineShowSeconds = 0.1f;
-    static constexpr Vec2 FlyOff{5, -4};
+    static constexpr Vec2 FlyOffBy{5, -4};
     static constexpr float FlyOffSeconds = 3;
     static constexpr float SoundFadeSeconds = 2;
     /// The praised passes, counted from 0.
@@ -108,6 +108,8 @@ private:
     void NextStep();
     void SpawnObject(Node* obstacle);
     void OnObstacleEnd(Node* obstacle);
+    /// After the last pass: the plane flies off while the engine's sound fades, and then the game is over.
+    void FlyOff();
     /// The thing of the pool that this collider belongs to, or null.
     Node* ObstacleOf(const Collider* collider) const;
     void RestartHints();
@@ -134,7 +136,8 @@ private:
     std::optional<float> _lastObstacleSpawnTime;
     Node* _plane = nullptr;
     Node* _current = nullptr;
-    bool _isEnding = false;
+    /// The engine's volume before it fades at the end.
+    std::optional<float> _engineVolume;
 
     FIELDS(MiniGame, _obstaclesPool, _gameBounds, Required(_parallax), Required(_planeCollisionEvent),
            Required(_explosion), _lineHelper, _gameCounterUi, _obstacleCount, _maxFlyForce, _minFlyForce, _gravity,

@@ -270,6 +270,28 @@ std::uint32_t SlowMotionHold::Root(std::uint32_t vertex)
     return vertex;
 }
 
+void SlowMotionHold::JoinMeetingCorners(const DeviceFrame& frame)
+{
+    // Far closer than a pixel, and far wider than the rounding of two copies' shared edge.
+    constexpr float Meeting = 1.0f / 16;
+    _byX.resize(frame.Vertices.size());
+    for (std::uint32_t vertex = 0; vertex < _byX.size(); ++vertex)
+        _byX[vertex] = vertex;
+    std::ranges::sort(_byX, {}, [&frame](std::uint32_t vertex) { return frame.Vertices[vertex].Position.x; });
+    for (size_t at = 0; at < _byX.size(); ++at) {
+        const glm::vec2 corner = frame.Vertices[_byX[at]].Position;
+        for (size_t next = at + 1; next < _byX.size() && frame.Vertices[_byX[next]].Position.x - corner.x <= Meeting;
+             ++next) {
+            if (std::abs(frame.Vertices[_byX[next]].Position.y - corner.y) > Meeting)
+                continue;
+            const std::uint32_t a = Root(_byX[at]);
+            const std::uint32_t b = Root(_byX[next]);
+            if (a != b)
+                _parent[std::max(a, b)] = std::min(a, b);
+        }
+    }
+}
+
 const DeviceFrame& SlowMotionHold::Hold(const DeviceFrame& frame, DrawPace pace)
 {
     const auto isSameCall = [](const DrawCall& a, const DrawCall& b) {
@@ -312,6 +334,7 @@ const DeviceFrame& SlowMotionHold::Hold(const DeviceFrame& frame, DrawPace pace)
                 if (a != b)
                     _parent[std::max(a, b)] = std::min(a, b);
             }
+        JoinMeetingCorners(frame);
         _root.resize(count);
         for (std::uint32_t vertex = 0; vertex < count; ++vertex)
             _root[vertex] = Root(vertex);

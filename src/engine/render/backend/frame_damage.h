@@ -126,7 +126,9 @@ private:
 /// show on a screen, yet where things move slowly (a card that rocks a degree in two seconds) they would have the
 /// tiles beneath them drawn again in every frame. So each connected piece of a frame (a sprite, a limb) keeps the
 /// corners with which it was last shown until it has moved or changed enough to be seen; then it takes its new ones,
-/// all together. A frame that adds, drops or reorders anything is taken as it is.
+/// all together. Pieces that meet corner to corner (the copies of a strip of scenery, side by side) are one piece, or
+/// a slow zoom would open a seam between two of them while one waits and the other moves. A frame that adds, drops or
+/// reorders anything is taken as it is.
 class SlowMotionHold {
 public:
     /// How far a corner may move, in pixels, and a colour channel change, in levels of 255, and still be held.
@@ -148,6 +150,7 @@ public:
 
 private:
     std::uint32_t Root(std::uint32_t vertex);
+    void JoinMeetingCorners(const DeviceFrame& frame);
 
     bool _hasShown = false;
     DeviceFrame _shown;
@@ -158,6 +161,7 @@ private:
     std::vector<std::uint32_t> _parent;
     /// Of each corner, the first of its piece; known while the frames keep their shape.
     std::vector<std::uint32_t> _root;
+    std::vector<std::uint32_t> _byX;
     bool _hasPieces = false;
     std::vector<bool> _isChanged;
     std::vector<bool> _isMoved;
