@@ -72,9 +72,18 @@ protected:
     static void ExpectPixels(std::initializer_list<Sample> samples,
                              std::source_location from = std::source_location::current())
     {
-        const Image picture = Graphics::Capture(0.25f);
+        // 16:9 shows the fixed screen's width, and no scenery beyond the edges of a backdrop.
+        ExpectPixelsIn({608, 342}, samples, from);
+    }
+
+    /// In a window of that size, with the margin that its shape shows beyond the fixed screen.
+    static void ExpectPixelsIn(Int2 window, std::initializer_list<Sample> samples,
+                               std::source_location from = std::source_location::current())
+    {
+        const Image picture = Graphics::Capture(window);
+        const Rect shown = Screen::ShownIn(Vec2(window));
         for (const auto& [point, expected] : samples) {
-            const Int2 at = Camera::Main()->WorldToViewport(point) * Vec2(picture.Width(), picture.Height());
+            const Int2 at = (Camera::Main()->WorldToScreen(point) - shown.Min) / shown.Size() * Vec2(window);
             const Pixel seen = picture.At(at.x, at.y);
             const glm::ivec3 error =
                 glm::abs(glm::ivec3(seen.R - expected.R, seen.G - expected.G, seen.B - expected.B));
@@ -819,6 +828,30 @@ East:
     Camera::Main()->GetNode()->SetPosition(Vec2(-2, 0));
     ExpectPixels({{{-0.3f, 2}, Red}, {{0.3f, 2}, Blue}, {{-0.3f, -2}, Red}, {{0.3f, -2}, Blue}});
     EXPECT_EQ(Graphics::Statistics().DrawCalls, 1u);
+}
+
+TEST_F(Drawing, AWindowWiderThanSixteenToNineShowsTheSceneryGoingOnAtTheSidesButNotOverABackdropBesideIt)
+{
+    Show(R"(
+West:
+  Backdrop: {width: 8, height: 8, light: "#f00"}
+  at: [-4, 0]
+  children: {Ground: {strip: white, at: [0, -2], fill: Down}}
+East:
+  Backdrop: {width: 8, height: 8, light: "#00f"}
+  at: [4, 0]
+  children: {Ground: {strip: white, at: [0, -2], fill: Down}}
+)");
+    // 16:9 shows 21.65 units across, as the fixed screen does; 21:9 the same height and 28.4 units across.
+    const Int2 sixteenToNine{640, 360};
+    const Int2 twentyOneToNine{840, 360};
+    ExpectPixelsIn(sixteenToNine, {{{-8.3f, -3}, Black}, {{8.3f, -3}, Black}});
+    ExpectPixelsIn(twentyOneToNine,
+                   {{{-11, -3}, Red}, {{-11.7f, -3}, Black}, {{11, -3}, Blue}, {{-0.3f, -3}, Red}, {{0.3f, -3}, Blue}});
+
+    // One that stands higher up, only overlapping a little, is not beside it.
+    FindNode("East")->SetPosition(Vec2(4, 6));
+    ExpectPixelsIn(twentyOneToNine, {{{3, -3}, Red}, {{3.7f, -3}, Black}, {{-3, 3}, Blue}, {{-3.7f, 3}, Black}});
 }
 
 } // namespace render_tests

@@ -129,9 +129,13 @@ TEST_F(Touches, ReachAButtonInTheCornerOfAWindowOfAnotherShape)
     EXPECT_EQ(button->WorldRect(), (Rect{{2316, 1356}, {2416, 1456}}));
     Tap({2366, 1406});
     EXPECT_EQ(Clicks, 1);
-    // One of 21:9 shows its height, and more at the sides.
+    // One of 21:9 shows as much above and below as one of 16:9 does, 122.625 pixels, and more at the sides.
+    Screen::SetWindowSize(Vec2(1280, 720));
+    EXPECT_EQ(button->WorldRect(), (Rect{{2316, 1127.625f}, {2416, 1227.625f}}));
     Screen::SetWindowSize(Vec2(2100, 900));
-    EXPECT_EQ(button->WorldRect(), (Rect{{2410.5f, 1005}, {2510.5f, 1105}}));
+    EXPECT_EQ(button->WorldRect(), (Rect{{2696.625f, 1127.625f}, {2796.625f, 1227.625f}}));
+    Tap({2746, 1177});
+    EXPECT_EQ(Clicks, 2);
     Screen::SetWindowSize(std::nullopt);
     EXPECT_EQ(button->WorldRect(), (Rect{{2316, 1005}, {2416, 1105}}));
 }

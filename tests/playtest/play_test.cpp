@@ -171,12 +171,14 @@ TEST(Referee, FailsOnAViewThatStaysDarkForLongerThanABreath)
 
 TEST(Referee, FailsOnAViewThatShowsTheEdgeOfItsSceneryInAWindowOfAnotherShape)
 {
-    // The fixed screen shows 21.65 x 10 units; a window of 16:9 shows 12.2 units of height, and one of 4:3 16.2.
-    EXPECT_THAT(PlayFlawed(Flaw::None, {}, "[22, 10.2]").Failure,
+    // The fixed screen shows 21.65 x 10 units; a window of 16:9 shows 12.2 units of height, one of 4:3 16.2, and one
+    // of 21:9 28.4 units of width.
+    EXPECT_THAT(PlayFlawed(Flaw::None, {}, "[28.6, 10.2]").Failure,
                 AllOf(HasSubstr("(level ball): at 16x9, "),
                       HasSubstr("% of the view is bare, beyond the edge of its scenery")));
-    EXPECT_THAT(PlayFlawed(Flaw::None, {}, "[22, 14]").Failure, HasSubstr("at 4x3, "));
-    EXPECT_EQ(PlayFlawed(Flaw::None, {}, "[22, 16.4]").Failure, "");
+    EXPECT_THAT(PlayFlawed(Flaw::None, {}, "[24, 16.4]").Failure, HasSubstr("at 21x9, "));
+    EXPECT_THAT(PlayFlawed(Flaw::None, {}, "[28.6, 14]").Failure, HasSubstr("at 4x3, "));
+    EXPECT_EQ(PlayFlawed(Flaw::None, {}, "[28.6, 16.4]").Failure, "");
 }
 
 /// A ball of a picture three units wide, which the finger shows, with that collider and what else lies over it.

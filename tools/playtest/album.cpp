@@ -53,31 +53,33 @@ float LayOnBackground(Image& picture)
     return static_cast<float>(bare) / static_cast<float>(std::max<size_t>(picture.Pixels().size(), 1));
 }
 
-} // namespace
-
-Int2 PictureSize(float aspect, float scale)
+Image Photograph(Int2 size, Margin margin, float* uncovered)
 {
-    const Vec2 fixed = Screen::Size() * scale;
-    const Vec2 size = aspect < fixed.x / fixed.y ? Vec2(fixed.x, fixed.x / aspect) : Vec2(fixed.y * aspect, fixed.y);
-    return glm::round(size);
-}
-
-Image Screenshot(float aspect, float scale, float* uncovered)
-{
-    const Int2 size = PictureSize(aspect, scale);
-    Image picture = Graphics::Capture(size, Ground::Clear);
+    Image picture = Graphics::Capture(size, Ground::Clear, margin);
     const float bare = LayOnBackground(picture);
     if (uncovered)
         *uncovered = bare;
-    const Rect screen = Graphics::FitScreen(size);
+    const Rect screen = margin == Margin::Shown ? Graphics::FitScreen(Vec2(size)) : Rect{{0, 0}, Vec2(size)};
     for (const Touch& touch : Input::Touches())
         DrawTouchRing(picture, screen.Min + touch.Position / Screen::Size() * screen.Size());
     return picture;
 }
 
+} // namespace
+
+Int2 PictureSize(float aspect, float scale)
+{
+    return glm::round(Screen::ShownIn({aspect, 1}).Size() * scale);
+}
+
+Image Screenshot(float aspect, float scale, float* uncovered)
+{
+    return Photograph(PictureSize(aspect, scale), Margin::Shown, uncovered);
+}
+
 Image Screenshot()
 {
-    return Screenshot(Screen::Aspect());
+    return Photograph(Int2(glm::round(Screen::Size() * 0.5f)), Margin::None, nullptr);
 }
 
 Album::Album(const std::string& folder, const std::string& name, bool isTaken) : _isTaken(isTaken)

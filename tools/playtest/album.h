@@ -15,16 +15,17 @@ struct WindowShape {
     float Aspect = 1;
 };
 
-/// A wide screen, and an old monitor or a tablet: between them the fixed screen gets a margin on every side.
-constexpr std::array<WindowShape, 2> PictureShapes{{{"16x9", 16.0f / 9}, {"4x3", 4.0f / 3}}};
+/// A wide screen, a wider one, and an old monitor or a tablet: among them the fixed screen gets a margin on every side.
+/// The squarest comes last.
+constexpr std::array<WindowShape, 3> PictureShapes{{{"16x9", 16.0f / 9}, {"21x9", 21.0f / 9}, {"4x3", 4.0f / 3}}};
 
-/// The size of a picture of a window of this shape, `scale` times the game's fixed screen along the axis that it fills.
+/// The size of a picture of a window of this shape, `scale` times the pixels that such a window shows.
 engine::Int2 PictureSize(float aspect, float scale);
 
 /// What a window of this shape shows now, with a ring around each finger that is down. Where no picture covers the
 /// window, and so the edge of the scenery shows, it is pink, and `uncovered` counts the share of such pixels.
 engine::Image Screenshot(float aspect, float scale = 0.5f, float* uncovered = nullptr);
-/// In a window of the fixed screen's own shape.
+/// Of the fixed screen alone, without the margin of any window.
 engine::Image Screenshot();
 
 /// The numbered pictures of one play, in each of the `PictureShapes`, and contact sheets of them. Each is also judged:

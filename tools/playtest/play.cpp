@@ -349,7 +349,7 @@ private:
         try {
             Files::MakeFolder(_request.FailureFolder);
             const std::string path = fmt::format("{}/{}-failure.png", _request.FailureFolder, _request.Name());
-            // The squarest shape shows all that the others do, and the most margin.
+            // The squarest shape shows the most above and below, where a view most often ends.
             Screenshot(PictureShapes.back().Aspect).SavePng(path);
             _result.Pictures.push_back(path);
         } catch (const std::exception& error) {

@@ -30,9 +30,13 @@ Rect Screen::ShownIn(Vec2 windowSize)
     const Vec2 size = Size();
     if (!(windowSize.x > 0 && windowSize.y > 0))
         return {{0, 0}, size};
-    // The fixed screen fits the window, and the window's shape decides along which axis there is more to see.
-    const float scale = std::min(windowSize.x / size.x, windowSize.y / size.y);
-    return Rect::Around(size / 2.0f, glm::max(windowSize / scale, size));
+    // What is always shown fits the window, and the window's shape decides along which axis there is more to see. The
+    // fixed screen is wider than 16:9, so without the taller least a wider window would show less above and below.
+    const Vec2 least = GetOrientation() == Orientation::Landscape
+                           ? Vec2(size.x, size.x * SidesGrowBeyond.y / SidesGrowBeyond.x)
+                           : size;
+    const float scale = std::min(windowSize.x / least.x, windowSize.y / least.y);
+    return Rect::Around(size / 2.0f, glm::max(windowSize / scale, least));
 }
 
 void Screen::SetWindowSize(std::optional<Vec2> windowSize)

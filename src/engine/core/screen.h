@@ -12,11 +12,15 @@ ENUM(Orientation, Landscape, Portrait);
 
 /// The fixed screen that the game sees, in pixels from its lower left corner. The window scales it to fit, and shows
 /// beyond it whatever its own shape leaves over: more of the world above and below or at the sides, and the UI spread
-/// to its corners. The stories and games reckon with the fixed screen alone.
+/// to its corners. A landscape window shows at least the height that 16:9 shows, so a wider one shows more at the
+/// sides and never less above and below. The stories and games reckon with the fixed screen alone.
 class Screen {
 public:
     static constexpr Vec2 LandscapeSize{2436, 1125};
     static constexpr Vec2 PortraitSize{1125, 1500};
+    /// A landscape window of this shape shows the fixed screen's width and more above and below; a narrower one shows
+    /// more above and below still, and a wider one the same height and more at the sides.
+    static constexpr Vec2 SidesGrowBeyond{16, 9};
 
     static Vec2 Size();
     static float Width() { return Size().x; }

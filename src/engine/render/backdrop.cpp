@@ -1,5 +1,6 @@
 #include "engine/render/backdrop.h"
 
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -13,6 +14,10 @@ REGISTER_SHORTHAND("strip", StripRenderer, "picture");
 
 namespace {
 
+struct EnabledBackdrops {
+    std::vector<const Backdrop*> All;
+};
+
 /// The texture coordinates of `part`, where `whole` shows `uv`.
 Rect PartOf(const Rect& uv, const Rect& whole, const Rect& part)
 {
@@ -21,6 +26,40 @@ Rect PartOf(const Rect& uv, const Rect& whole, const Rect& part)
 }
 
 } // namespace
+
+void Backdrop::OnEnable()
+{
+    State<EnabledBackdrops>().All.push_back(this);
+}
+
+void Backdrop::OnDisable()
+{
+    std::erase(State<EnabledBackdrops>().All, this);
+}
+
+Rect Backdrop::Bounds() const
+{
+    const Rect own = OwnBounds();
+    const Camera* camera = Camera::Main();
+    // Up to 16:9 a window shows the fixed screen's width, and a wider one as much more at each side.
+    const float spare = camera ? (camera->ShownBounds().Width() - camera->ViewBounds().Width()) / 2 : 0;
+    if (spare <= 0)
+        return own;
+    float left = spare;
+    float right = spare;
+    for (const Backdrop* other : State<EnabledBackdrops>().All) {
+        // One stands beside it when they share most of the shorter one's height; stacked ones may overlap a little.
+        const Rect theirs = other->OwnBounds();
+        const float shared = std::min(theirs.Max.y, own.Max.y) - std::max(theirs.Min.y, own.Min.y);
+        if (other == this || shared <= std::min(theirs.Height(), own.Height()) / 2)
+            continue;
+        if (theirs.Max.x >= own.Max.x && theirs.Min.x < own.Max.x + right)
+            right = std::max(theirs.Min.x - own.Max.x, 0.0f);
+        if (theirs.Min.x <= own.Min.x && theirs.Max.x > own.Min.x - left)
+            left = std::max(own.Min.x - theirs.Max.x, 0.0f);
+    }
+    return {own.Min - Vec2(left, 0), own.Max + Vec2(right, 0)};
+}
 
 void StripRenderer::OnCreate()
 {
@@ -34,7 +73,7 @@ void StripRenderer::Draw(DrawList& list)
     const Rect bounds = Bounds();
     const Rect view = Camera::Main()->ShownBounds();
     Matrix place = GetNode()->WorldMatrix();
-    place[3].x += (view.Center().x - bounds.Center().x) * _depth + Time::Now() * _drift;
+    place[3].x += (view.Center().x - _backdrop->OwnBounds().Center().x) * _depth + Time::Now() * _drift;
 
     const Rect area = _picture->BoundsAtSize(_picture->Size());
     const Rect first = area.Transformed(place);
@@ -49,16 +88,16 @@ void StripRenderer::Draw(DrawList& list)
     for (int copy = leftmost; copy <= rightmost; ++copy) {
         place[3].x = origin + step * static_cast<float>(copy);
         if (_fill != StripFill::None)
-            DrawFill(list, place, tint);
-        DrawCopy(list, area, place, tint);
+            DrawFill(list, bounds, place, tint);
+        DrawCopy(list, bounds, area, place, tint);
     }
 }
 
 // The copies are cut at the backdrop's edges in their own shape rather than by a clip: where two backdrops meet in
 // view, their strips take turns in the order of drawing, and a clip of each would cost a draw call for every strip.
-void StripRenderer::DrawCopy(DrawList& list, const Rect& area, const Matrix& place, Color tint) const
+void StripRenderer::DrawCopy(DrawList& list, const Rect& bounds, const Rect& area, const Matrix& place,
+                             Color tint) const
 {
-    const Rect bounds = Bounds();
     const Rect placed = area.Transformed(place);
     if (bounds.Contains(placed.Min) && bounds.Contains(placed.Max))
         return list.AddSprite(*_picture, area, place, tint);
@@ -75,9 +114,8 @@ void StripRenderer::DrawCopy(DrawList& list, const Rect& area, const Matrix& pla
         list.AddQuad(&_picture->GetTexture(), part, PartOf(_picture->Uv(), area, part), place, tint);
 }
 
-void StripRenderer::DrawFill(DrawList& list, const Matrix& place, Color tint) const
+void StripRenderer::DrawFill(DrawList& list, const Rect& bounds, const Matrix& place, Color tint) const
 {
-    const Rect bounds = Bounds();
     const Rect placed = _picture->BoundsAtSize(_picture->Size()).Transformed(place);
     Rect area = placed;
     Rect edge = _picture->Uv();

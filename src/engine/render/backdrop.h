@@ -6,19 +6,27 @@
 namespace engine {
 
 /// A rectangle of scenery around its node. The `StripRenderer`s below it fill its width, and are cut off at its edges.
+/// A window wider than 16:9 shows more at the sides than any other shape: there the scenery goes on beyond its edges,
+/// as far as that window shows more, up to where another backdrop beside it begins.
 class Backdrop : public Component {
 public:
     Backdrop() { SkipFrameHooks(); }
 
-    /// Enough for a camera of the usual size that stands in its middle, in a window of any shape from 4:3 to 21:9.
+    /// Enough for a camera of the usual size that stands in its middle, in a window of any shape up to 16:9.
     float Width = 24;
     float Height = 20;
     /// Tints its strips, for dusk or rain.
     Color Light;
 
-    Rect Bounds() const { return Rect::Around({0, 0}, {Width, Height}).Transformed(GetNode()->WorldMatrix()); }
+    /// Where its strips are drawn, in the world: its rectangle, and what a wide window shows beside it.
+    Rect Bounds() const;
+    Rect OwnBounds() const { return Rect::Around({0, 0}, {Width, Height}).Transformed(GetNode()->WorldMatrix()); }
 
     FIELDS(Component, Width, Height, Light)
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// Which edge of a strip's picture is drawn out to the edge of the backdrop, as the sky and the ground are.
@@ -36,8 +44,8 @@ protected:
     void Prefetch(DrawList& list) override;
 
 private:
-    void DrawCopy(DrawList& list, const Rect& area, const Matrix& place, Color tint) const;
-    void DrawFill(DrawList& list, const Matrix& place, Color tint) const;
+    void DrawCopy(DrawList& list, const Rect& bounds, const Rect& area, const Matrix& place, Color tint) const;
+    void DrawFill(DrawList& list, const Rect& bounds, const Matrix& place, Color tint) const;
 
     Sprite* _picture = nullptr;
     /// From one copy to the next, in the world. Without it they touch.

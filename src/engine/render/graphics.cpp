@@ -38,18 +38,21 @@ public:
 
     GraphicsDevice& Device() { return *_device; }
 
-    Image Capture(Int2 size, Ground ground)
+    Image Capture(Int2 size, Ground ground, Margin margin)
     {
         NeedRealDevice();
         // The UI is laid out for the shape of the picture, and then again for the window's.
         struct ShapeOfPicture {
-            explicit ShapeOfPicture(Int2 size) { Screen::SetWindowSize(Vec2(size)); }
+            ShapeOfPicture(Int2 size, Margin margin)
+            {
+                Screen::SetWindowSize(margin == Margin::Shown ? std::optional(Vec2(size)) : std::nullopt);
+            }
             ShapeOfPicture(const ShapeOfPicture&) = delete;
             ShapeOfPicture& operator=(const ShapeOfPicture&) = delete;
             ~ShapeOfPicture() { Screen::SetWindowSize(WindowSize); }
             std::optional<Vec2> WindowSize = Screen::WindowSize();
         };
-        const ShapeOfPicture shape(size);
+        const ShapeOfPicture shape(size, margin);
         return _device->DrawToImage(_painter->Paint(size, Patience::Exact, ground));
     }
 
@@ -138,19 +141,23 @@ bool Graphics::IsViewReady()
 
 Rect Graphics::FitScreen(Vec2 windowSize)
 {
-    const Rect shown = Screen::ShownIn(windowSize);
+    return FitScreen(windowSize, Screen::ShownIn(windowSize));
+}
+
+Rect Graphics::FitScreen(Vec2 windowSize, const Rect& shown)
+{
     const Vec2 scale = windowSize / shown.Size();
     return {-shown.Min * scale, (Screen::Size() - shown.Min) * scale};
 }
 
 Image Graphics::Capture(float scale)
 {
-    return Capture(Int2(glm::round(Screen::Size() * scale)));
+    return Capture(Int2(glm::round(Screen::Size() * scale)), Ground::Background, Margin::None);
 }
 
-Image Graphics::Capture(Int2 windowSize, Ground ground)
+Image Graphics::Capture(Int2 windowSize, Ground ground, Margin margin)
 {
-    return State<GraphicsOutput>().Capture(windowSize, ground);
+    return State<GraphicsOutput>().Capture(windowSize, ground, margin);
 }
 
 void Graphics::SaveScreenshot(const std::string& pngPath, float scale)

@@ -15,6 +15,9 @@ class Renderer;
 /// where nothing covers it.
 enum class Ground : std::uint8_t { Background, Clear };
 
+/// Whether a picture shows what a window of its shape shows beyond the fixed screen, or the fixed screen alone.
+enum class Margin : std::uint8_t { Shown, None };
+
 struct DrawStatistics {
     /// Those that were in view.
     size_t Renderers = 0;
@@ -45,6 +48,8 @@ public:
     static float FarthestMove();
     /// Where in such a window the game's fixed screen lies, in its pixels from the lower left.
     static Rect FitScreen(Vec2 windowSize);
+    /// The same, where the window shows that much (see `Screen::Shown`).
+    static Rect FitScreen(Vec2 windowSize, const Rect& shown);
 
     /// While a curtain hides the view, `Draw` waits for no picture: it leaves out those that are still being decoded.
     static void SetViewCovered(bool covered);
@@ -52,11 +57,11 @@ public:
     /// False from the loading of a scene until `Draw` has left nothing out. In a game that is not drawn, always true.
     static bool IsViewReady();
 
-    /// What the game shows right now, `scale` times the size of its screen. It needs neither window nor display.
+    /// What the game shows right now on its fixed screen, `scale` times its size. It needs neither window nor display.
     static Image Capture(float scale = 0.5f);
     /// The same as a window of this size would show it, the margin beyond the fixed screen and the UI spread to the
-    /// window's corners too.
-    static Image Capture(Int2 windowSize, Ground ground = Ground::Background);
+    /// window's corners too; or, without the margin, the fixed screen drawn to that size.
+    static Image Capture(Int2 windowSize, Ground ground = Ground::Background, Margin margin = Margin::Shown);
     static void SaveScreenshot(const std::string& pngPath, float scale = 0.5f);
     /// Only these renderers as they are drawn now, with `area` of the world filling a picture of `size`, over
     /// nothing: where they are seen, whatever lies over them. Their order and masks play no part.

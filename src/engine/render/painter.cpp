@@ -27,9 +27,10 @@ const DeviceFrame& Painter::Paint(Int2 windowSize, Patience patience, Ground gro
 {
     const Camera* camera = Camera::Main();
     // The world and the UI are laid out on the fixed screen, and drawn beyond it as far as the window reaches.
-    const Rect view = Graphics::FitScreen(windowSize);
+    const Rect shown = Screen::Shown();
+    const Rect view = Graphics::FitScreen(windowSize, shown);
     const PixelRect window{{0, 0}, windowSize};
-    const Vec2 shownScale = Screen::ShownIn(windowSize).Size() / Screen::Size();
+    const Vec2 shownScale = shown.Size() / Screen::Size();
     const Rect seen = camera ? camera->ShownBounds()
                              : Rect::Around({0, 0}, Vec2(Screen::Aspect(), 1) * (2 * Camera::DefaultSize) * shownScale);
 

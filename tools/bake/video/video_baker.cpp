@@ -83,7 +83,7 @@ std::string Film(const FilmScript& script)
     for (int index = 0; index < count; ++index) {
         for (int frame = 0; frame < GameFramesPerPicture; ++frame)
             Runtime::Step();
-        Image picture = Graphics::Capture(script.Size);
+        Image picture = Graphics::Capture(script.Size, Ground::Background, Margin::None);
         encoding.get();
         encoding =
             std::async(std::launch::async, &TheoraEncoder::Add, &encoder, std::move(picture), index == count - 1);
