@@ -14,6 +14,9 @@ REGISTER_SHORTHAND("strip", StripRenderer, "picture");
 
 namespace {
 
+/// How far copies of a strip that abut reach over each other.
+constexpr float SeamOverlap = 0.02f;
+
 struct EnabledBackdrops {
     std::vector<const Backdrop*> All;
 };
@@ -77,7 +80,9 @@ void StripRenderer::Draw(DrawList& list)
 
     const Rect area = _picture->BoundsAtSize(_picture->Size());
     const Rect first = area.Transformed(place);
-    const float step = _every.value_or(first.Width());
+    // Copies that abut overlap by a hair: edges that only meet leave a thin seam of the sky behind wherever they fall
+    // between two pixels, a line down the sea as it drifts.
+    const float step = _every.value_or(first.Width() - std::min(SeamOverlap, first.Width() / 2));
     if (step <= 0)
         return;
     const auto leftmost = static_cast<int>(std::ceil((std::max(view.Min.x, bounds.Min.x) - first.Max.x) / step));
