@@ -37,6 +37,9 @@ void TrashHeap::RefillTrashHeap(int objectsCount)
         const float x = heap.x - _extendedSize + _width / static_cast<float>(count) * (static_cast<float>(i) + 0.5f) +
                         Random::Range(-_trashObjectMarge, _trashObjectMarge);
         piece->GetNode()->SetPosition(Vec3(x, heap.y, 0));
+        // The pieces lie over one another; the one to be cleared first is drawn on top, so that a touch on it as
+        // seen takes it and not its neighbour.
+        piece->SetSortingOrder(TopOrder - i);
         _activeTrash.push_back(piece);
     }
     for (DraggableObject* piece : _availableTrash)

@@ -37,6 +37,9 @@ public:
 private:
     void OnCreate() override;
 
+    /// The order of the piece drawn over all the others in the heap.
+    static constexpr int TopOrder = 45;
+
     std::vector<toolkit::DraggableObject*> _availableTrash;
     float _extendedSize = 1;
     float _trashObjectMarge = 0;

@@ -155,6 +155,13 @@ void SortAnimalByCloud::OnInitialize()
 void SortAnimalByCloud::OnStartScenario()
 {
     SortingMiniGame::OnStartScenario();
+    // The animals of later steps stand unseen where this step's appear; until theirs comes they take no touch.
+    for (CloudSortingStep& step : SortingSteps) {
+        for (AnimalCloudSortingTask& task : step.StepTasks()) {
+            for (CloudSortableAnimal* animal : task.TaskObjects())
+                animal->SetInteractive(false);
+        }
+    }
     CurrentTaskSound = ClipOf(CLOUD_MOM_8);
     InitializeStep();
     CurrentStep()->ShowTasks();
