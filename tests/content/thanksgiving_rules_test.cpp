@@ -202,6 +202,8 @@ TEST_F(GameRules, DrawTheTurkey)
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Idle(6.7f), .Finger = true, .TaskAgain = false},
              {.Does = Idle(2), .TaskAgain = true},
+             // The body waits for its turn until the feathers are drawn.
+             {.Does = TraceRing("Turkey/Body"), .Unheard = "RightAction"},
              // Half an outline shows nothing; a whole one shows its colours.
              {.Does = TraceRing("Turkey/FeatherLeft", 0.5f), .Unheard = "RightAction"},
              {.Does = TraceRing("Turkey/FeatherLeft"), .Hears = "RightAction", .Praised = false},

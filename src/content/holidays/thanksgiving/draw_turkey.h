@@ -11,16 +11,20 @@ using namespace minigame;
 /// A step of the turkey: its contours, and for each the coloured part that its drawing shows.
 class DrawTurkeyTask : public templates::DrawContourTask {
 public:
-    void Initialize() override
+    /// Hides its colours, and leaves its contours untouchable until its turn.
+    void Hide()
     {
         for (SpriteRenderer* part : _drawnPart)
             part->SetColor(part->GetColor().WithAlpha(0));
-        DrawContourTask::Initialize();
+        for (templates::ContourDrawer* drawer : Drawers())
+            drawer->SetInteractive(false);
     }
 
+    /// A drawn outline takes no more touches, so that the parts it overlaps answer there.
     void OnContourDrawn(templates::ContourDrawer* drawnContour) override
     {
         DrawContourTask::OnContourDrawn(drawnContour);
+        drawnContour->SetInteractive(false);
         const auto found = std::ranges::find(Drawers(), drawnContour);
         if (found != Drawers().end())
             TweenFade(_drawnPart.at(static_cast<size_t>(found - Drawers().begin())), 1, 0.5f);
@@ -56,19 +60,12 @@ private:
     {
         DrawContourRules::OnStartScenario();
         for (DrawTurkeyTask& task : DrawLineTasks)
-            task.Initialize();
+            task.Hide();
         After(1, [this] {
             CurrentDrawer = DrawLineTasks.front().Drawers().front();
             CurrentTaskSound = ClipOf(AudioNames::TD_MOM_24);
             PlayTaskSound(true, [this] { InitializeStep(); });
         });
-    }
-
-    void InitializeStep() override
-    {
-        BaseInput.IsLock = false;
-        LastDrawSegment = nullptr;
-        ResetHelpers();
     }
 
     void ToNextStep() override
