@@ -1,4 +1,4 @@
-#include "content/episode_test.h"
+#include "content/game_rules.h"
 #include "content/transport/plane/find_plane_differences.h"
 #include "content/transport/plane/fly_game.h"
 
@@ -73,6 +73,27 @@ TEST_F(PlaneDifferences, MorePlacesThanCountingLinesAreRefused)
 {
     EXPECT_NO_THROW(Pictures(5)->Initialize(FiveCounts(), {}));
     EXPECT_THROW(Pictures(6)->Initialize(FiveCounts(), {}), std::invalid_argument);
+}
+
+class StoppedDifferences : public GameRules {};
+
+TEST_F(StoppedDifferences, PraiseNobodyOnceTheLastIsFound)
+{
+    RunToGameOf("Plane", "t6_c10_a3_p4_Plane_differences", "Pictures");
+    for (const char* difference : {"Back", "Tail", "Stripe", "Window"}) {
+        TapWorld(AimAt(fmt::format("Pictures/Second/{}", difference)));
+        Wait(1.5f);
+    }
+    TapWorld(AimAt("Pictures/Second/Wing"));
+    // The confetti falls, and the story stops the game before the praise.
+    Wait(0.5f);
+    ASSERT_TRUE(IsGameOnNodeRunning("Pictures"));
+    Witness witness;
+    witness.BeginMove();
+    NodeOf("Pictures")->Attached<minigame::MiniGameBase>()->TerminateScenario();
+    Wait(2);
+    EXPECT_FALSE(IsGameOnNodeRunning("Pictures"));
+    EXPECT_FALSE(witness.HeardPraise());
 }
 
 } // namespace plane_test

@@ -1,4 +1,4 @@
-#include "content/episode_test.h"
+#include "content/game_rules.h"
 #include "content/transport/train/carriage_game.h"
 
 namespace train_test {
@@ -45,6 +45,36 @@ TEST_F(JoinedTasks, RefuseLinesOfAnotherRateOrChannels)
     // Joined as they are, these would play at the wrong speed, or half as long.
     EXPECT_THROW(JoinClips({mono, AudioClip::FromSamples("fast", {0.1f}, 1, 48000)}), std::invalid_argument);
     EXPECT_THROW(JoinClips({mono, AudioClip::FromSamples("stereo", {0.1f, 0.1f}, 2, 24000)}), std::invalid_argument);
+}
+
+class StoppedTrainGames : public GameRules {};
+
+TEST_F(StoppedTrainGames, TheCarriagesAskForNoMoreDuringThePraise)
+{
+    RunToGameOf("Train", "t6_c10_a1_p3_Train_carriage", "Coupling");
+    Listen("Combine").Make(*this);
+    Drag("LionCarriage", "Slots/Slot1").Make(*this);
+    ASSERT_TRUE(WaitUntil([this] { return std::ranges::count(Heard(), "Connect") > 0; }, 5));
+    // The lion's carriage is coupled on and praised, and the story stops the game before the next is asked for.
+    Witness witness;
+    witness.BeginMove();
+    NodeOf("Coupling")->Attached<minigame::MiniGameBase>()->TerminateScenario();
+    Wait(4);
+    EXPECT_FALSE(IsGameOnNodeRunning("Coupling"));
+    EXPECT_FALSE(witness.HeardLine("Combine"));
+}
+
+TEST_F(StoppedTrainGames, TheDinnerAsksForNoFoodAndPraisesNobody)
+{
+    RunToGameOf("Train", "gameplay_animals_eat", "Dinner");
+    Witness witness;
+    witness.BeginMove();
+    // The story stops the game before its first food is shown.
+    NodeOf("Dinner")->Attached<minigame::MiniGameBase>()->TerminateScenario();
+    Wait(3);
+    EXPECT_FALSE(IsGameOnNodeRunning("Dinner"));
+    EXPECT_THAT(std::vector(witness.Heard().begin(), witness.Heard().end()), testing::Not(testing::Contains("Appear")));
+    EXPECT_FALSE(witness.HeardPraise());
 }
 
 } // namespace train_test

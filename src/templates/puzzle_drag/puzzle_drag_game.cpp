@@ -26,7 +26,7 @@ void PuzzleDragRules::ToNextStep()
     if (HelpedPiece)
         InitializeStep();
     else
-        GameOver();
+        OnAllInstalled();
 }
 
 void PuzzleDragRules::OnFingerDown(const FingerHit& hit)

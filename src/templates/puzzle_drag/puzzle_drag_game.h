@@ -49,7 +49,10 @@ protected:
 
     void InitializeSteps() override {}
     void InitializeStep() override { BaseInput.IsLock = false; }
+    /// Sets up the step of the first part still loose, or, with none left, calls `OnAllInstalled`.
     void ToNextStep() override;
+    /// How the game ends once every part is in place: by default it is over at once.
+    virtual void OnAllInstalled() { GameOver(); }
 
     /// Lays the parts out, then calls back.
     virtual void SetUpPuzzles(Action onSetUp) = 0;

@@ -41,7 +41,7 @@ void FindPlaneDifferences::RightClick(PlaneDifferenceObject* object)
     BaseInput.IsLock = true;
     PlayActionSound(ActionSound::RightAction, true);
     After(RestSeconds, [this] {
-        if (!_isEnding)
+        if (!HasEnded())
             BaseInput.IsLock = false;
     });
     HideFinger();
@@ -59,7 +59,7 @@ void FindPlaneDifferences::ToNextStep()
         Say(Data.Counters[static_cast<size_t>(_stepIndex)]);
     ++_stepIndex;
     if (GameSteps.empty())
-        GameOver();
+        Win();
 }
 
 void FindPlaneDifferences::Shine()
@@ -101,16 +101,23 @@ void FindPlaneDifferences::Finger()
     ShowFingerAtPoint(object->GetNode()->Position());
 }
 
-void FindPlaneDifferences::GameOver()
+void FindPlaneDifferences::Win()
 {
-    if (std::exchange(_isEnding, true))
-        return FindDifferencesGame::GameOver();
+    // It runs on, shut, until the praise: the planes are found, but the game is not over before it.
+    EndPlayRunningOn();
     BaseInput.IsLock = true;
     PlayWinParticles();
-    After(EndSeconds, [this] {
+    _praise = After(EndSeconds, [this] {
         PlayPraise();
-        FindDifferencesGame::GameOver();
+        GameOver();
     });
+}
+
+void FindPlaneDifferences::GameOver()
+{
+    // The praise is not said once the story has stopped the game.
+    _praise.Kill();
+    FindDifferencesGame::GameOver();
 }
 
 } // namespace content::plane

@@ -30,8 +30,10 @@ private:
 
     void OnInitialize() override;
     void OnInitializeHelpers() override;
-    void OnStartScenario() override { _isEnding = false; }
+    void OnStartScenario() override {}
     void GameOver() override;
+    /// Confetti, and after `EndSeconds` the praise, as the game is over.
+    void Win();
     void InitializeStep() override {}
     void ToNextStep() override;
     void RightClick(PlaneDifferenceObject* object) override;
@@ -45,7 +47,7 @@ private:
     std::vector<Node*> _planes;
     int _stepIndex = 0;
     bool _isTaskSpeaking = false;
-    bool _isEnding = false;
+    Tween _praise;
 
     FIELDS(FindDifferencesGame, Required(_shineObject), Required(_planes))
 };

@@ -110,23 +110,22 @@ void LadderPuzzleGame::ObjectOutline(Node* object, Action onEnd)
     onEnd();
 }
 
-void LadderPuzzleGame::OnStartScenario()
+void LadderPuzzleGame::StopTask() const
 {
-    _isEnding = false;
-    PuzzleDragGame::OnStartScenario();
+    if (_playSoundScenario)
+        _playSoundScenario->Kill();
+}
+
+void LadderPuzzleGame::OnAllInstalled()
+{
+    StopTask();
+    End({.Praise = false, .Seconds = EndSeconds});
 }
 
 void LadderPuzzleGame::GameOver()
 {
-    if (_playSoundScenario)
-        _playSoundScenario->Kill();
-    // A second end, such as the story's, does not wait.
-    if (std::exchange(_isEnding, true))
-        return PuzzleDragGame::GameOver();
-    BaseInput.IsLock = true;
-    if (ParticlePlayer* particles = Particles())
-        particles->PlayWinParticles(CommonData->Camera->GetNode());
-    After(EndSeconds, [this] { PuzzleDragGame::GameOver(); });
+    StopTask();
+    PuzzleDragGame::GameOver();
 }
 
 } // namespace content::plane

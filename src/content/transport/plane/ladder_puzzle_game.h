@@ -33,8 +33,9 @@ private:
 
     void OnInitialize() override { InitializeSteps(); }
     void OnInitializeHelpers() override;
-    void OnStartScenario() override;
     void GameOver() override;
+    /// Confetti over the finished stairs, and the game is over after `EndSeconds`.
+    void OnAllInstalled() override;
     void InitializeSteps() override;
     void SetUpPuzzles(Action onSetUp) override { onSetUp(); }
     void InstallPiece(LadderPart* part) override;
@@ -43,6 +44,8 @@ private:
 
     LadderPart* HelpedPart() const { return static_cast<LadderPart*>(HelpedPiece); }
     void RepeatTask(Action onEnd);
+    /// Cuts the repeated task short, if it is still being said.
+    void StopTask() const;
     void HighlightPart();
     void OutlinePart();
     /// Starts the glow of both, the silhouette and the piece, each calling back when it is over.
@@ -54,7 +57,6 @@ private:
 
     PlaySoundScenario* _playSoundScenario = nullptr;
     bool _glowIsLock = false;
-    bool _isEnding = false;
     int _failedAttemptsCount = 0;
 
     FIELDS(PuzzleDragGame, Required(_availablePuzzleSteps))

@@ -90,12 +90,6 @@ void CarriageGame::OnInitialize()
     MisTapHelpInvoker.OnReset.Add(this, fingerAway);
 }
 
-void CarriageGame::OnStartScenario()
-{
-    _isEnding = false;
-    PuzzleDragGame::OnStartScenario();
-}
-
 void CarriageGame::SetUpPuzzles(Action onSetUp)
 {
     if (CarriageStep* first = CurrentStep())
@@ -205,7 +199,11 @@ void CarriageGame::InstallPiece(CarriageStep* step)
             const float praise = PlayPraise();
             step->Sorting()->SetSortingOrder(static_cast<int>(GameSteps.size()));
             GameSteps.pop_front();
-            After(praise, [this] { ToNextStep(); });
+            After(praise, [this] {
+                // The next carriage is not asked for once the story has stopped the game.
+                if (!HasEnded())
+                    ToNextStep();
+            });
         });
 }
 
@@ -218,15 +216,10 @@ void CarriageGame::ReturnPieceToStartPosition(templates::IPuzzleDragablePart* pa
         .OnComplete([this] { BaseInput.IsLock = false; });
 }
 
-void CarriageGame::GameOver()
+void CarriageGame::OnAllInstalled()
 {
-    if (IsOver() || std::exchange(_isEnding, true))
-        return PuzzleDragGame::GameOver();
-    // No hint comes in the last moments: there is no carriage left to hint at.
-    AllowInput(false);
     _steam->Play();
-    PlayWinParticles();
-    After(EndSeconds, [this] { PuzzleDragGame::GameOver(); });
+    End({.Praise = false, .Seconds = EndSeconds});
 }
 
 } // namespace content::train

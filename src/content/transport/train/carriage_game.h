@@ -54,9 +54,9 @@ private:
     static constexpr float HintLineFadeSeconds = 0.5f;
 
     void OnInitialize() override;
-    void OnStartScenario() override;
-    void GameOver() override;
     void ToNextStep() override;
+    /// The engine puffs, with confetti, and the game is over after `EndSeconds`.
+    void OnAllInstalled() override;
     void SetUpPuzzles(Action onSetUp) override;
     void InstallPiece(CarriageStep* step) override;
     void ReturnPieceToStartPosition(templates::IPuzzleDragablePart* part) override;
@@ -74,7 +74,6 @@ private:
     /// From a carriage's place to where the finger takes hold of it.
     Vec2 _fingerOffset{2, 0};
     bool _isTutorialPlayed = false;
-    bool _isEnding = false;
     std::map<const Node*, std::vector<scenario::Reaction*>> _animalsReactions;
 
     FIELDS(PuzzleDragGame, Required(_gameSteps), Required(_steam), _fingerOffset)

@@ -190,7 +190,6 @@ void EatGame::OnInitialize()
 
 void EatGame::OnStartScenario()
 {
-    _isEnding = false;
     // Nothing is asked yet: a tap must not answer before the first food is shown.
     BaseInput.IsLock = true;
     _taskItem.Initialize();
@@ -199,8 +198,11 @@ void EatGame::OnStartScenario()
 
 void EatGame::ToNextStep()
 {
+    // No food comes once the story has stopped the game.
+    if (HasEnded())
+        return;
     if (!MoveNext())
-        return GameOver();
+        return Win();
     _taskItem.EnableFood(_current->Food());
     _taskItem.EnableAnimation();
     PlayActionSound(ActionSound::Appear, true);
@@ -272,15 +274,12 @@ void EatGame::FingerHelp() const
         ShowFingerAtPoint(_current->PlayerPos());
 }
 
-void EatGame::GameOver()
+void EatGame::Win()
 {
-    if (IsOver() || std::exchange(_isEnding, true))
-        return MiniGame::GameOver();
-    BaseInput.IsLock = true;
     _current = nullptr;
+    // Said here, so that the end can wait for the longer of the praise and the least time.
     const float praise = PlayPraise();
-    PlayWinParticles();
-    After(std::max(praise, EndSeconds), [this] { MiniGame::GameOver(); });
+    End({.Praise = false, .Seconds = std::max(praise, EndSeconds)});
 }
 
 } // namespace content::train

@@ -123,9 +123,11 @@ private:
     void OnInitialize() override;
     void OnStartScenario() override;
     void OnFrame() override;
-    void GameOver() override;
 
+    /// The next food, or the end once all are eaten.
     void ToNextStep();
+    /// Praise and confetti; the game is over when the praise is, and not before `EndSeconds`.
+    void Win();
     void FingerHelp() const;
     void PulsateCurrent() const;
     void OnFoodGroupClicked(FoodType type);
@@ -143,7 +145,6 @@ private:
     /// Right answers less wrong ones.
     int _successCount = 0;
     bool _isTutorialPlayed = false;
-    bool _isEnding = false;
     FoodItem* _current = nullptr;
     bool _isListening = false;
 
