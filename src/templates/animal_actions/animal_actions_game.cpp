@@ -61,7 +61,7 @@ void AnimalActionsRules::OnFrame()
     BaseInput.Update();
     _timer -= Time::Delta();
     if (_timer <= 0)
-        GameOver();
+        TimeIsUp();
     else if (IdleClockRuns() && !_hintsRestarted)
         TimeHelpInvoker.Update();
 }

@@ -50,6 +50,8 @@ protected:
     virtual void OnFingerDown(const FingerHit& hit);
 
     virtual float GameTime() const { return 40; }
+    /// When `GameTime` has run out: by default the game is over at once.
+    virtual void TimeIsUp() { GameOver(); }
     /// The list stays as it is during play.
     virtual const std::vector<CharacterAction>& AnimalActions() const = 0;
     virtual bool Use3dColliders() const { return true; }

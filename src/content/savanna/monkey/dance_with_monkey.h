@@ -86,14 +86,8 @@ class DanceWithMonkey : public AnimalActionsGame<DanceWithMonkeyGameData> {
             ShowFingerAtPoint(Vec2(foundation::Feature::Some(idle)->Position()) + FingerOffset);
     }
 
-    void GameOver() override
-    {
-        if (std::exchange(_isOver, true))
-            return;
-        PlayPraise();
-        PlayWinParticles();
-        AnimalActionsRules::GameOver();
-    }
+    /// Confetti and praise, which goes on as the game is over.
+    void TimeIsUp() override { End({.Seconds = 0}); }
 
     static constexpr float TaskAfterSeconds = 1;
     static constexpr float PulseValue = 0.2f;
@@ -104,7 +98,6 @@ class DanceWithMonkey : public AnimalActionsGame<DanceWithMonkeyGameData> {
     std::vector<Node*> _objectsPoints;
     std::vector<AnimationMonkey> _dancesTasks;
     std::vector<CharacterAction> _animalActions;
-    bool _isOver = false;
 
     FIELDS(AnimalActionsRules, Required(_monkeys), Required(_objectsPoints), Required(_dancesTasks))
 };

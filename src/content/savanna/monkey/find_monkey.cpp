@@ -164,11 +164,10 @@ void FindMonkey::OnStartScenario()
 
 void FindMonkey::OnFrame()
 {
-    BaseInput.Update();
-    if (_isOver)
-        return;
+    const bool takesTouches = ReadTouches();
+    // The jungle goes on by after the last find too, until the view is clear for the ending.
     _parallax->MoveParallax(_currentMovingSpeed);
-    if (!BaseInput.IsLock)
+    if (takesTouches)
         TimeHelpInvoker.Update();
 }
 
@@ -220,7 +219,7 @@ void FindMonkey::TapOnMonkey(Vec2 touchPoint, HidingMonkey* monkey)
 
 void FindMonkey::OnMonkeyCounted(HidingMonkey* monkey)
 {
-    if (_isOver)
+    if (HasEnded())
         return;
     ++_foundMonkeysCount;
     _lastTouchedMonkey = monkey;
@@ -241,6 +240,7 @@ void FindMonkey::OnMonkeyCounted(HidingMonkey* monkey)
         Data.Tumo->SetSkeletonScaleX(monkey->GetNode()->Position().x > tumoX ? -1 : 1);
         TutorialFinalAction();
     } else if (_foundMonkeysCount >= total) {
+        EndPlayRunningOn();
         StartRoutine(OnAllMonkeysFound());
     } else {
         ChangeSpeed(_movingSpeedChangingDelta);
@@ -261,7 +261,7 @@ void FindMonkey::TutorialFinalAction()
         Say(Data.Tumo, AudioNames::MOM_5, AnimationTumo::Dance, Name(AnimationTumo::Walk_Look), std::move(next));
     }}));
     Make<scenario::SequenceScenario>(run)->StartScenario([this] {
-        if (_isOver)
+        if (HasEnded())
             return;
         Data.Tumo->SetSkeletonScaleX(-1);
         SetSearchSettings();
@@ -345,8 +345,6 @@ Routine FindMonkey::OnAllMonkeysFound()
 
 void FindMonkey::GameOver()
 {
-    if (std::exchange(_isOver, true))
-        return;
     _finger.Stop();
     if (_uiCounter)
         _uiCounter->Enable(false);

@@ -141,7 +141,6 @@ private:
     std::vector<AnimationMonkey> _randomDances;
     AnimationMonkey _lastDanceAnimation = AnimationMonkey::Dance;
     std::vector<Subscription> _missedSubscriptions;
-    bool _isOver = false;
 
     FIELDS(MiniGame, _uiCounter, Required(_counterSounds), Required(_hiddenMonkeysPool), Required(_parallax),
            Required(_monkeysParallaxLayerParts), _viewObstacles, _minMovingSpeed, _maxMovingSpeed,

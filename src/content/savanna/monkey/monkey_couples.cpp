@@ -178,8 +178,9 @@ void FindMonkeysCouple::OnAllTasksComplete()
     BaseInput.IsLock = true;
     PlayPraise();
     if (++_completedGameLoopsCount == static_cast<int>(_loopTaskNames.size())) {
+        // Confetti with the last praise, and again once the couples have run off.
         PlayWinParticles();
-        After(LoopEndSeconds, [this] { GameOver(); });
+        After(LoopEndSeconds, [this] { End({.Praise = false, .Seconds = EndSeconds}); });
         return;
     }
     After(LoopEndSeconds, [this] { NextLoop(); });
@@ -224,14 +225,6 @@ void FindMonkeysCouple::FingerHelp()
 {
     if (MonkeyCoupleObject* monkey = GetHelpedObject())
         ShowFingerAtPoint(Vec2(monkey->GetNode()->Position()) + FingerOffset);
-}
-
-void FindMonkeysCouple::GameOver()
-{
-    if (std::exchange(_isOver, true))
-        return;
-    PlayWinParticles();
-    After(EndSeconds, [this] { FindSimilarObjectsMinigame::GameOver(); });
 }
 
 } // namespace content::monkey

@@ -83,7 +83,6 @@ class FindMonkeysCouple
     : public FindSimilarObjectsMinigame<FindMonkeysCoupleGameData, MonkeysMatchTask, MonkeysPairObjectPoint> {
 private:
     void OnStartScenario() override;
-    void GameOver() override;
     void OnAllTasksComplete() override;
     void OnFingerDown(const FingerHit& hit) override;
     void PulseHelp() override;
@@ -106,7 +105,6 @@ private:
 
     std::vector<AudioNames> _loopTaskNames;
     int _completedGameLoopsCount = 0;
-    bool _isOver = false;
 
     FIELDS(FindSimilarObjectsMinigame, Required(_loopTaskNames))
 };

@@ -70,7 +70,7 @@ void ThrowMonkeyToBananas::InitializeStep()
     monkey->Collider()->SetEnabled(false);
     monkey->Run(_jumpingStartPoint->Position(), _jumpingStartPoint->LocalScale(), [this, monkey] {
         monkey->JumpOnLiana(_liana->HoldPoint(), {}, [this, monkey] {
-            if (_isOver)
+            if (HasEnded())
                 return;
             monkey->SetParent(_liana->HoldPoint(), false);
             _liana->OnLoaded();
@@ -198,10 +198,11 @@ void ThrowMonkeyToBananas::BadLanding(MonkeyJumpingLiana* monkey)
 
 void ThrowMonkeyToBananas::ToNextStep()
 {
-    if (_isOver)
+    if (HasEnded())
         return;
     ResetHelpers();
-    AdvanceSteps();
+    // The last monkey has run off with its banana: a moment more, and the game is over.
+    AdvanceSteps([this] { End({.Confetti = false, .Praise = false, .Seconds = EndAfterSeconds}); });
 }
 
 void ThrowMonkeyToBananas::DrawTrajectory()
@@ -231,7 +232,7 @@ void ThrowMonkeyToBananas::PulseHelp()
     BaseInput.IsLock = true;
     PunchScale(_liana->GetNode(), Vec3(PulseValue), PulseSeconds, {.Vibrato = 4, .Elasticity = 1}).OnComplete([this] {
         // The pulse gives back only what it took: the input stays shut while nothing hangs ready.
-        if (!_isOver && _pull->IsLoaded())
+        if (!HasEnded() && _pull->IsLoaded())
             BaseInput.IsLock = false;
     });
 }
@@ -249,14 +250,6 @@ void ThrowMonkeyToBananas::FingerHelp()
             .SetEase(Ease::Linear)
             .OnComplete([finger] { finger->Hide(); });
     });
-}
-
-void ThrowMonkeyToBananas::GameOver()
-{
-    if (std::exchange(_isOver, true))
-        return;
-    StopListening();
-    After(EndAfterSeconds, [this] { HintedGame::GameOver(); });
 }
 
 } // namespace content::monkey

@@ -38,7 +38,6 @@ private:
     void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
-    void GameOver() override;
     void InitializeStep() override;
     void ToNextStep() override;
     void ResetHelpers() override;
@@ -92,7 +91,6 @@ private:
     float _tensionProgress = 0;
     bool _hasStartTaskEnded = false;
     bool _isFingerShown = false;
-    bool _isOver = false;
 
     FIELDS(SteppedMiniGame, Required(_monkeysContainer), Required(_liana), Required(_jumpingStartPoint),
            Required(_startBananasPosition), Required(_endBananasPosition), Required(_bananasPosition),

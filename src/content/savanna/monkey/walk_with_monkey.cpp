@@ -143,7 +143,7 @@ void WalkWithMonkey::CallNextMonkey(float x, bool immediately, Action onComplete
     monkey->GetNode()->SetPosition(Vec3(appearX, _monkeyGenerateHeight, point.z));
     monkey->Collider()->SetEnabled(true);
     monkey->Appear(Vec3(appearX, point.y, 0), [this, monkey, next, onComplete = std::move(onComplete)] {
-        if (_isOver)
+        if (HasEnded())
             return;
         monkey->SetParent(next->MonkeyPoint(), false);
         next->OccupyPalmFromTop();
@@ -197,7 +197,7 @@ void WalkWithMonkey::ClearMonkeyPool()
 void WalkWithMonkey::OnFrame()
 {
     BaseInput.Update();
-    if (_isOver)
+    if (HasEnded())
         return;
     if (_isParallaxAllowed) {
         if (_currentMonkey && !_currentMonkey->IsJumpingNow() &&
@@ -213,7 +213,7 @@ void WalkWithMonkey::OnFrame()
 
 void WalkWithMonkey::OnPhysicsStep()
 {
-    if (!_isOver)
+    if (!HasEnded())
         _parallax->MoveParallax({-_currentParallaxSpeed, 0, 0});
 }
 
@@ -279,7 +279,7 @@ void WalkWithMonkey::JumpToPalm(Palm* palm)
                 left->ReleasePalm();
         },
         [this, monkey, palm] {
-            if (_isOver)
+            if (HasEnded())
                 return;
             SpineExtensions::SetShadowVisibility(monkey->Animator(), true);
             _currentPalm = palm;
@@ -289,7 +289,8 @@ void WalkWithMonkey::JumpToPalm(Palm* palm)
                 BlockJunglesParallax(true);
                 _currentParallaxSpeed = _onMonkeyReloadParallaxSpeed;
                 BaseInput.IsLock = true;
-                GameOver();
+                _finger.Stop();
+                End({.Seconds = EndAfterSeconds});
             }
         });
 }
@@ -318,7 +319,7 @@ void WalkWithMonkey::JumpAndFall(Vec3 target)
         },
         [this, monkey, target] {
             monkey->Fall({target.x, _monkeyFallHeight, target.z}, [this, monkey] {
-                if (_isOver)
+                if (HasEnded())
                     return;
                 _currentParallaxSpeed = _onMonkeyReloadParallaxSpeed;
                 // Back in the queue first, so that even a single monkey comes again.
@@ -351,7 +352,7 @@ void WalkWithMonkey::PulseHelp()
     BaseInput.IsLock = true;
     Node* palm = _helpedPalm->GetNode();
     PunchScale(palm, Vec3(PulseValue), PulseSeconds, {.Vibrato = 4, .Elasticity = 1}).OnComplete([this] {
-        if (!_isOver)
+        if (!HasEnded())
             BaseInput.IsLock = false;
     });
 }
@@ -372,17 +373,11 @@ void WalkWithMonkey::ResetHelpers()
 
 void WalkWithMonkey::GameOver()
 {
-    if (std::exchange(_isOver, true))
-        return;
+    // Also when the story ends the walk in mid-jungle: the jungle stands still, and the monkeys are all put back.
     BlockJunglesParallax(true);
-    StopListening();
     _finger.Stop();
-    PlayPraise();
-    PlayWinParticles();
-    After(EndAfterSeconds, [this] {
-        HintedGame::GameOver();
-        ClearMonkeyPool();
-    });
+    HintedGame::GameOver();
+    ClearMonkeyPool();
 }
 
 } // namespace content::monkey

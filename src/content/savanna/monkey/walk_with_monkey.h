@@ -122,7 +122,6 @@ private:
     float _leftCameraBound = 0;
     bool _isParallaxAllowed = false;
     bool _isFirstJumpMade = false;
-    bool _isOver = false;
     RidingFinger _finger;
     std::map<MonkeyJumpingTrees*, Subscription> _fallListeners;
 
