@@ -154,7 +154,9 @@ Routine SortAnimalsByHabitat::NextStep(HabitatSortingStep* finished)
 {
     co_await Seconds(HappySeconds);
     if (GameSteps.empty()) {
-        GameOver();
+        // The fireworks go up, and the mother's closing line ends the game.
+        _fireworksParticle->Play();
+        End({.Confetti = false, .Praise = false, .Closing = NIGHT_MOM_20});
         co_return;
     }
     co_await TweenFade(Data.FadeScreen, 1, FadeSeconds);
@@ -167,21 +169,6 @@ Routine SortAnimalsByHabitat::NextStep(HabitatSortingStep* finished)
     InitializeStep();
     co_await TweenFade(Data.FadeScreen, 0, FadeSeconds);
     BaseInput.IsLock = false;
-}
-
-void SortAnimalsByHabitat::GameOver()
-{
-    if (HasEnded())
-        return;
-    EndPlay();
-    StartRoutine(Closing());
-}
-
-Routine SortAnimalsByHabitat::Closing()
-{
-    _fireworksParticle->Play();
-    co_await Saying(NIGHT_MOM_20);
-    SortingMiniGame::GameOver();
 }
 
 REGISTER_TYPE(SortAnimalsByHabitat);
