@@ -155,8 +155,10 @@ Routine SortAnimalsByHabitat::NextStep(HabitatSortingStep* finished)
     co_await Seconds(HappySeconds);
     if (GameSteps.empty()) {
         // The fireworks go up, and the mother's closing line ends the game.
+        EndPlay();
         _fireworksParticle->Play();
-        End({.Confetti = false, .Praise = false, .Closing = NIGHT_MOM_20});
+        co_await Saying(NIGHT_MOM_20);
+        GameOver();
         co_return;
     }
     co_await TweenFade(Data.FadeScreen, 1, FadeSeconds);

@@ -51,7 +51,10 @@ private:
     void Win();
     void InitializeSteps() override;
     void InitializeStep() override;
-    void ToNextStep() override { AdvanceSteps(); }
+    void ToNextStep() override
+    {
+        AdvanceSteps([this] { Win(); });
+    }
 
     Routine Opening();
     void OnFingerDown(const FingerHit& hit);
