@@ -83,8 +83,11 @@ TEST_F(GameRules, ElephantWatersTheFlowerNamed)
         {.Does = TapNothing(), .Unheard = "LP_MOM_17", .Seconds = 5},
         {.Does = TapNothing(), .Hears = "LP_MOM_17", .Seconds = 5},
     };
+    // A wrong tap answers with a try-again, however many come: the flower's line comes back with the hints alone.
+    for (const Move& move : Repeated(4, {.Does = TapNothing(), .Unheard = "LP_MOM_17", .Seconds = 5}))
+        moves.push_back(move);
     // The wrong taps count over the whole game: the fifteenth brings the finger, on the flower named.
-    for (const Move& move : Repeated(10, {.Does = TapNothing(), .Finger = false, .Seconds = 0.5f}))
+    for (const Move& move : Repeated(6, {.Does = TapNothing(), .Finger = false, .Seconds = 0.5f}))
         moves.push_back(move);
     moves.push_back({.Does = TapNothing(), .Sees = {FingerOn("Blue")}, .Finger = true, .Seconds = 1});
     moves.insert(

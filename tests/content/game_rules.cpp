@@ -362,9 +362,12 @@ Vec2 GameRules::AimAt(std::string_view path) const
     return aim.value_or(Vec2(node->Position()));
 }
 
-Vec2 GameRules::MiddleOfPicture(std::string_view path) const
+namespace {
+
+/// The points of the cells where a node's own picture is seen now, in the world.
+std::vector<Vec2> SeenCellsOf(const GameRules& rules, std::string_view path)
 {
-    Node* node = NodeOf(path);
+    Node* node = rules.NodeOf(path);
     Renderer* picture = node ? node->Attached<Renderer>() : nullptr;
     if (!picture) {
         ADD_FAILURE() << "there is no picture of " << path;
@@ -372,19 +375,44 @@ Vec2 GameRules::MiddleOfPicture(std::string_view path) const
     }
     constexpr float CellsAcrossView = 160;
     const Eyes::Sight sight = Eyes::SeePictures(std::span(&picture, 1), Eyes::View().Width() / CellsAcrossView);
-    Vec2 sum(0);
-    int seen = 0;
+    std::vector<Vec2> cells;
     for (int y = 0; y < sight.Size.y; ++y) {
         for (int x = 0; x < sight.Size.x; ++x) {
-            if (sight.Seen[sight.IndexOf(x, y)]) {
-                sum += sight.PointAt(x, y);
-                ++seen;
-            }
+            if (sight.Seen[sight.IndexOf(x, y)])
+                cells.push_back(sight.PointAt(x, y));
         }
     }
-    if (seen == 0)
+    if (cells.empty())
         ADD_FAILURE() << "nothing of " << path << " is seen";
-    return seen > 0 ? sum / static_cast<float>(seen) : Vec2(node->Position());
+    return cells;
+}
+
+} // namespace
+
+Vec2 GameRules::MiddleOfPicture(std::string_view path) const
+{
+    const std::vector<Vec2> cells = SeenCellsOf(*this, path);
+    if (cells.empty()) {
+        const Node* node = NodeOf(path);
+        return node ? Vec2(node->Position()) : Vec2(0);
+    }
+    Vec2 sum(0);
+    for (const Vec2& cell : cells)
+        sum += cell;
+    return sum / static_cast<float>(cells.size());
+}
+
+Rect GameRules::BoundsOfPicture(std::string_view path) const
+{
+    const std::vector<Vec2> cells = SeenCellsOf(*this, path);
+    if (cells.empty())
+        return {};
+    Rect bounds{.Min = cells.front(), .Max = cells.front()};
+    for (const Vec2& cell : cells) {
+        bounds.Min = glm::min(bounds.Min, cell);
+        bounds.Max = glm::max(bounds.Max, cell);
+    }
+    return bounds;
 }
 
 void GameRules::TapWorld(Vec2 point)

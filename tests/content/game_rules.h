@@ -164,6 +164,8 @@ public:
     engine::Vec2 AimAt(std::string_view path) const;
     /// The middle of where a node's own picture is seen now, in the world.
     engine::Vec2 MiddleOfPicture(std::string_view path) const;
+    /// The box around where a node's own picture is seen now, in the world.
+    engine::Rect BoundsOfPicture(std::string_view path) const;
     void TapWorld(engine::Vec2 point);
     void Wait(float seconds) { _hands.Wait(seconds); }
     bool WaitUntil(const std::function<bool()>& condition, float seconds)

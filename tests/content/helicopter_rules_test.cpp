@@ -238,13 +238,13 @@ Gesture ParcelTo(Color color, std::string helicopter, float above = 0.8f)
     });
 }
 
-/// Takes a parcel off the belt and lets it go high over the belt, where no helicopter is.
+/// Takes a parcel off the belt and lets it go just over the belt, below where any helicopter reaches.
 Gesture ParcelToNowhere()
 {
-    return Do("a parcel let go in the sky", [](GameRules& rules) {
+    return Do("a parcel let go just over the belt", [](GameRules& rules) {
         ASSERT_TRUE(rules.WaitUntil([&] { return ParcelOf(rules, Pink) != nullptr; }, 20));
         const Vec2 parcel = Vec2(ParcelOf(rules, Pink)->Position()) + Vec2(0, 0.6f);
-        Carry(rules, parcel, Vec2(Eyes::View().Center().x + 3.2f, Eyes::View().Center().y - 0.5f));
+        Carry(rules, parcel, parcel + Vec2(1, 0.5f));
     });
 }
 
@@ -261,7 +261,7 @@ TEST_F(GameRules, SortTheParcelsOntoTheHelicopters)
              {.Does = Listen("MOM_21_1")},
              // A parcel on the wrong helicopter does not count.
              {.Does = ParcelTo(Pink, green), .Shows = "0/6", .Unheard = "RightAction", .TriedAgain = true},
-             // Nor does one let go in the sky, which falls away.
+             // Nor does one let go before it reaches a helicopter, which falls away.
              {.Does = ParcelToNowhere(), .Shows = "0/6", .Unheard = "RightAction"},
              // A tap on a helicopter makes it wiggle, and counts as a wrong move.
              {.Does = Tap(pink), .Shows = "0/6", .Sees = {Plays(pink, "Fly_Wiggle")}, .Seconds = 0.3f},

@@ -133,8 +133,9 @@ std::optional<size_t> WaitingAnimal(GameRules& rules)
     return std::nullopt;
 }
 
-/// Drags the first waiting animal to its own home, or to the home of the next animal of its set; by the middle of
-/// what can be touched of it, or by the middle of its picture.
+/// Drags the first waiting animal to its own home, or to the home of the next animal of its set: by the middle of
+/// what can be touched of it to the middle of what takes it, or by the middle of its picture to the foot of the home's
+/// picture, where a child puts it in at the door.
 Gesture BringHome(bool toItsOwn = true, bool byPicture = false)
 {
     return Do(fmt::format("drag a waiting animal {}to {} home", byPicture ? "by its picture " : "",
@@ -148,7 +149,9 @@ Gesture BringHome(bool toItsOwn = true, bool byPicture = false)
                   if (!byPicture)
                       return Drag(path, "Homes/Houses/" + AnimalHomes[home].second).Make(rules);
                   const engine::Vec2 from = rules.MiddleOfPicture(path);
-                  const engine::Vec2 to = rules.AimAt("Homes/Houses/" + AnimalHomes[home].second);
+                  const engine::Rect homePicture =
+                      rules.BoundsOfPicture("Homes/Houses/" + AnimalHomes[home].second + "/Picture");
+                  const engine::Vec2 to(homePicture.Center().x, homePicture.Min.y + 0.15f * homePicture.Height());
                   rules.Hands().Drag(playtest::Eyes::ToScreen(from), playtest::Eyes::ToScreen(to), 0.8f, 0.2f);
                   rules.Hands().WaitFrames(2);
               });
@@ -202,7 +205,7 @@ TEST_P(HomesRules, BringEveryAnimalHome)
              {.Does = TapAnimalAtHome(), .Unheard = "RightAction", .TriedAgain = true},
              // The idle time began with that touch.
              {.Does = Idle(6.5f), .Sees = {FingerShowsTheWayHome()}, .Finger = true},
-             // Taken by its picture: the bee hovers high above the place where it waits.
+             // Taken by its picture and let go at the door: the bee hovers high above the place where it waits.
              {.Does = BringHome(true, true), .Hears = "RightAction", .Finger = false, .Praised = false},
              // Every third animal is praised; then the homes of the other set come, behind a fade.
              {.Does = BringHome(), .Hears = "RightAction", .Seconds = 7, .Praised = true},

@@ -86,6 +86,21 @@ private:
         return Seconds(seconds);
     }
 
+    /// The flower's line asks for each step, yet a wrong tap never says it again: only the hints do, over any other
+    /// voice.
+    void MisTap() override
+    {
+        if (!PlayMotherComment())
+            PlayWrongActionSound();
+        MisTapHelpInvoker.MisTap();
+    }
+
+    void TaskHelp() override
+    {
+        if (!GameSteps.empty())
+            PlayTaskSound(true);
+    }
+
     /// A right tap starts the idle time again, but the wrong taps count over the whole game.
     void ResetHelpers() override
     {
