@@ -69,7 +69,10 @@ private:
     /// The last part in place: the panel slides away, and the mother praises.
     void Win();
     void InitializeStep() override;
-    void ToNextStep() override { AdvanceSteps([this] { Win(); }); }
+    void ToNextStep() override
+    {
+        AdvanceSteps([this] { Win(); });
+    }
     void RightDecision(ChristmasLocationObject* part, LocationCreationStep* step, ObjectLocationTask* task,
                        Vec2 touchPosition) override;
     void SetPanelVisible(bool visible, Action onComplete = {});
