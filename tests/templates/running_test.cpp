@@ -23,9 +23,9 @@ REGISTER_TYPE(Run);
 class Ride : public RunningGameWithParallax<> {
 public:
     using MiniGame::BaseInput;
+    using MiniGame::EndPlayRunningOn;
     using MiniGame::ForceSpawnObstacle;
     using MiniGame::IsDragging;
-    using MiniGame::IsFinishing;
     using MiniGame::IsMoving;
     using MiniGame::SetIsMoving;
     using MiniGame::ShuffleObstacle;
@@ -141,7 +141,7 @@ TEST_F(RunningTest, ALaneChangeThatEndsWhileTheGameFinishesLeavesTheRunnerStoppe
     Tap({0, 0});
     ASSERT_TRUE(ride->BaseInput.IsLock);
     // The game's closing line has begun, with the runner stopped for it.
-    ride->IsFinishing = true;
+    ride->EndPlayRunningOn();
     ride->SetIsMoving(false);
     RunFor(1);
     EXPECT_TRUE(ride->BaseInput.IsLock);

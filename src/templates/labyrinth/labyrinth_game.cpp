@@ -178,7 +178,7 @@ void LabyrinthRules::CheckReachedPoint(RoutePoint* point)
     if (point == FinishPoint) {
         IsDrag = false;
         BaseInput.IsLock = true;
-        return GameOver();
+        return OnFinishReached();
     }
     OnRoutePointReached(point);
     if (std::ranges::count(_deadlockPoints, point) > 0)

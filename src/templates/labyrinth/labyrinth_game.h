@@ -25,6 +25,8 @@ protected:
 
     /// Not for the finish, nor for the same point twice running.
     virtual void OnRoutePointReached(RoutePoint* reachedPoint) {}
+    /// The runner is at the finish, with the input locked: by default the game is over.
+    virtual void OnFinishReached() { GameOver(); }
     virtual void OnDeadlockReached() {}
     virtual void OnTapOnRunner() {}
     virtual void SetDirection(Direction direction) { MovementDirection = direction; }

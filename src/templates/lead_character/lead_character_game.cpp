@@ -97,7 +97,7 @@ void LeadCharacterRules::Walk()
         _isMoving = false;
         StopTrail();
         TerminateTaskSound();
-        GameOver();
+        OnGoalReached();
     }
 }
 

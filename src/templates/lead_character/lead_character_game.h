@@ -32,6 +32,8 @@ protected:
     virtual void UpdateCharacterRotation(Node* character, Vec3 direction) = 0;
     /// The leader has passed the waypoint that `LeaderWaypoint` still names.
     virtual void OnCharacterPositionUpdated() {}
+    /// The leader is at the goal, with the input shut: by default the game is over.
+    virtual void OnGoalReached() { GameOver(); }
 
     // Hints, for the game to register.
     void ShowFinger() const;

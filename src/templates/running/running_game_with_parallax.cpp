@@ -251,7 +251,7 @@ void ParallaxRunningRules::ChangeTrack(int trackOriginIndex)
 
 void ParallaxRunningRules::FinishTrackChange()
 {
-    if (IsFinishing || !RunOn())
+    if (!RunOn())
         return;
     // A drag whose finger was lifted during the lock ends now.
     BaseInput.ExpectLostTouch();

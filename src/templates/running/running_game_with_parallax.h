@@ -69,9 +69,6 @@ protected:
     std::unique_ptr<IObjectsMover<RunningGameObstacle>> ObstaclesMover;
     bool IsDragging = false;
     bool IsSpawnAllowed = false;
-    /// Set by a game whose ending takes a while (a closing line): a lane change that ends meanwhile neither unlocks
-    /// the input nor sets the runner off again.
-    bool IsFinishing = false;
 
 private:
     void HideArrow() override;

@@ -71,10 +71,11 @@ private:
         Ring(VoiceSource());
     }
 
-    void GameOver() override
+    /// The game is over once the colour's name has been said.
+    void Win()
     {
         EndPlay();
-        Delay(this, _voiceTime, [this] { MiniGame::GameOver(); }).Unscaled();
+        Delay(this, _voiceTime, [this] { GameOver(); }).Unscaled();
     }
 
     void OnFingerDown(const FingerHit& hit)
@@ -107,7 +108,7 @@ private:
 
         const int timesChosen = CountChoice(settings);
         if (timesChosen >= ChoicesToEnd || std::ssize(_colorTriggerCount) >= ChoicesToEnd)
-            GameOver();
+            Win();
     }
 
     /// Gives how often this colour has been chosen now.

@@ -72,13 +72,14 @@ class LabyrinthGame : public MiniGame<LabyrinthGameData> {
             Lead(hit.Point());
     }
 
-    void GameOver() override
+    /// The cow walks into the barn, and the game is over when it is in.
+    void Win()
     {
         EndPlay();
         PlayActionSound(ActionSound::EndAnimalPart, true);
         Stand();
         TweenMove(_cow, _barnClick->GetNode()->Position(), SecondsIntoTheBarn).SetEase(Ease::Linear).OnComplete([this] {
-            MiniGame::GameOver();
+            GameOver();
         });
     }
 
@@ -139,7 +140,7 @@ class LabyrinthGame : public MiniGame<LabyrinthGameData> {
 
         mark->SetEnabled(false);
         if (++_nextPoint == _wayPoints.size())
-            GameOver();
+            Win();
         else if (_nextPoint > _wayPoints.size() * ShareOfWayBeforeUnlocking)
             _barnClick->LockOpen();
     }

@@ -161,7 +161,7 @@ class WaterFlowers : public MiniGame<WaterFlowersGameData> {
 
     void OnFingerDown(const FingerHit& hit)
     {
-        if (IsInputLocked || _ending)
+        if (IsInputLocked || HasEnded())
             return;
         TimeHelpInvoker.Reset();
         const Vec2 point = hit.Point();
@@ -189,7 +189,7 @@ class WaterFlowers : public MiniGame<WaterFlowersGameData> {
                 PlayPraise();
                 area.ReceiveWater(_wateringDuration, [this, last] {
                     if (last)
-                        GameOver();
+                        Win();
                 });
             },
             [this, last] {
@@ -224,14 +224,10 @@ class WaterFlowers : public MiniGame<WaterFlowersGameData> {
             ShowFingerAtPoint(dry.front()->Position());
     }
 
-    void GameOver() override
+    /// All in bloom: the praise, and the animals come to eat; the game is over when they have come.
+    void Win()
     {
-        if (HasEnded())
-            return;
-        if (std::exchange(_ending, true)) {
-            MiniGame::GameOver();
-            return;
-        }
+        EndPlayRunningOn();
         AllowInput(false);
         PlayPraise();
         PlayWinParticles();
@@ -258,7 +254,6 @@ class WaterFlowers : public MiniGame<WaterFlowersGameData> {
     std::vector<WateredArea> _wateredAreas;
     float _wateringCanOffset = 2;
     foundation::RandomList<AudioNames> _randomMistakeSounds{AudioNames::MOM_08, AudioNames::MOM_09, AudioNames::MOM_10};
-    bool _ending = false;
 
     FIELDS(MiniGameBase, _wateringDuration, _wateringCan, _wateredAreas, _wateringCanOffset)
 };

@@ -49,14 +49,13 @@ void LeadGeeseGame::OnObjectClicked(Node* obj)
     PlayIncorrectSound();
 }
 
-void LeadGeeseGame::GameOver()
+void LeadGeeseGame::OnGoalReached()
 {
-    if (std::exchange(_isFlyingOff, true))
-        return;
+    EndPlayRunningOn();
     AllowInput(false);
     PlayCustomSound(ClipOf(AudioNames::GOOSE_29));
     TweenMove(_geese, Vec2(_geese->Position()) + Vec2(_geese->Right()) * FlyOffDistance, FlyOffSeconds)
-        .OnComplete([this] { LeadCharacterGameWithLineHelper<>::GameOver(); });
+        .OnComplete([this] { GameOver(); });
 }
 
 } // namespace content::goose

@@ -19,7 +19,8 @@ private:
 
     void OnInitializeHelpers() override;
     void OnStartScenario() override;
-    void GameOver() override;
+    /// The geese call and fly off, and the game is over when they are gone.
+    void OnGoalReached() override;
     void OnObjectClicked(Node* obj) override;
     void OnScreenTapped() override {}
     bool OnProcessInactiveTap(float) override { return true; }
@@ -29,7 +30,6 @@ private:
 
     Node* _geese = nullptr;
     std::vector<Node*> _clouds;
-    bool _isFlyingOff = false;
 
     FIELDS(LeadCharacterGameWithLineHelper<>, Required(_geese), _clouds)
 };

@@ -77,14 +77,24 @@ private:
     }
 
     /// The pig says thank you before the story goes on.
-    void GameOver() override
+    void Win()
     {
         EndTrace();
         HelpEnable(false);
         PlayActionSound(ActionSound::RightAction2);
         EndPlay();
         LoopAnimation(_pigHead, AnimationPigHead::Win);
-        Say(AudioNames::PIG_08, [this] { MiniGame::GameOver(); });
+        Say(AudioNames::PIG_08, [this] { GameOver(); });
+    }
+
+    void GameOver() override
+    {
+        // The story may end the game in mid-trace.
+        if (!HasEnded()) {
+            EndTrace();
+            HelpEnable(false);
+        }
+        MiniGame::GameOver();
     }
 
     void BeginTrace(Vec2 point)
@@ -139,7 +149,7 @@ private:
         part->GetNode()->SetPosition(GetCurrentPosition());
         part->GetNode()->SetAngle(-_startAngle);
         if (_laidParts == _parts.size())
-            GameOver();
+            Win();
     }
 
     void SayTryAgain()

@@ -31,18 +31,21 @@ private:
         AllowInput(true);
     }
 
-    void GameOver() override
+    /// The hare jumps for joy under the praise, and then sits: the game is over.
+    void OnGoalReached() override
     {
-        if (std::exchange(_isCheering, true))
-            return;
+        EndPlayRunningOn();
         AllowInput(false);
         const float praise = PlayPraise();
         Led()->Play(Hare::Joy, {.Loop = true});
         Trajectory().Hide(true);
-        Delay(this, praise, [this] {
-            LoopAnimation(Led(), Hare::Sit);
-            Base::GameOver();
-        }).Unscaled();
+        Delay(this, praise, [this] { GameOver(); }).Unscaled();
+    }
+
+    void GameOver() override
+    {
+        LoopAnimation(Led(), Hare::Sit);
+        Base::GameOver();
     }
 
     void PlayMoveAnimation() override { LoopAnimation(Led(), Hare::Run); }
@@ -61,8 +64,6 @@ private:
         Led()->Queue(Hare::Open_Eyes);
         Led()->Queue(Hare::Sit, {.Loop = true});
     }
-
-    bool _isCheering = false;
 };
 
 REGISTER_TYPE(LeadHareGame);

@@ -117,22 +117,26 @@ private:
         GameSteps.push_back(Data);
     }
 
-    void OnStartScenario() override
-    {
-        _isThrowing = false;
-        Data = CurrentStep();
-    }
+    void OnStartScenario() override { Data = CurrentStep(); }
 
     void GameOver() override
     {
+        // The story may end a turn before its throw: the request stops, and the turn is used up all the same.
+        if (!HasEnded()) {
+            StopAsking();
+            ToNextStep();
+        }
+        SteppedMiniGame::GameOver();
+    }
+
+    /// The bone flies to the cub, and the turn is over when it lands.
+    void Throw()
+    {
         // A turn is thrown once: neither a second release nor a pause and resume during the flight throws again.
-        if (std::exchange(_isThrowing, true))
+        if (HasEnded())
             return;
-        _sequence.Kill();
-        _startRepeatQuest = false;
         EndPlay();
-        // The cub's request stops here, so that its closing idle cannot replace the eating that follows.
-        Data.Quest->TerminateScenario();
+        StopAsking();
         if (AudioSource* voice = VoiceSource())
             voice->Stop();
 
@@ -187,7 +191,7 @@ private:
     {
         _linePartPool.ReturnAll();
         if (Data.Wolfing->CurrentAnimation() == NameOf(AnimationWolfing::Stand))
-            return GameOver();
+            return Throw();
         if (hit.Point().x >= _food->Position().x)
             return;
         Misthrow();
@@ -241,7 +245,15 @@ private:
     {
         _bone->SetColor(Clear);
         ToNextStep();
-        MiniGameBase::GameOver();
+        GameOver();
+    }
+
+    void StopAsking()
+    {
+        _sequence.Kill();
+        _startRepeatQuest = false;
+        // The cub's request stops here, so that its closing idle cannot replace the eating that follows.
+        Data.Quest->TerminateScenario();
     }
 
     /// The food swells, to be pulled.
@@ -287,7 +299,6 @@ private:
     float _dist = ShortestArc;
     bool _startRepeatQuest = false;
     Sequence _sequence;
-    bool _isThrowing = false;
 
     FIELDS(SteppedMiniGame, Required(_linePart), Required(_bone), Required(_food))
 };

@@ -301,20 +301,17 @@ private:
         EnableScenery();
     }
 
-    void GameOver() override
+    /// The last obstacle passed: the game is over when the praise is, and the wolf runs on out of the picture.
+    void Win()
     {
-        if (HasEnded())
-            return;
-        // Over for good at once: the praise runs on, and no pause or resume wakes the game meanwhile.
-        EndPlay();
-        // What is pinned to the camera stays behind, and the wolf runs out of the picture.
+        // What is pinned to the camera stays behind.
         for (auto* pin : GetNode()->FindAllBelow<toolkit::ObjectPin>())
             pin->SetEnabled(false);
         PlayActionSound(ActionSound::RightAction2, true);
         const float praise = PlayPraise();
+        End({.Confetti = false, .Praise = false, .Seconds = praise});
         WolfController* wolf = _wolfController.get();
         Delay(this, praise + 0.5f, [wolf] { wolf->Stop(); });
-        Delay(this, praise, [this] { MiniGameBase::GameOver(); });
     }
 
     void InitializeStep() override
@@ -324,7 +321,10 @@ private:
         step->Obstacle->SetPosition({Data.Wolf->GetNode()->Position().x + ObstacleAhead, GroundLevel, 0});
     }
 
-    void ToNextStep() override { AdvanceSteps(); }
+    void ToNextStep() override
+    {
+        AdvanceSteps([this] { Win(); });
+    }
     void OnFrame() override
     {
         if (HasEnded())

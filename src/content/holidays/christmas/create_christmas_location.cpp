@@ -119,23 +119,19 @@ void CreateChristmasLocation::RightDecision(ChristmasLocationObject* part, Locat
                 PlayShortParticlesAtPoint(to);
                 PlayActionSound(ActionSound::RightAction);
                 // Two parts that finish a step together both land here: only the first moves the game on.
-                if (_isLocationCreated || step != CurrentStep() || !task->IsCompleted() || !step->IsCompleted())
+                if (HasEnded() || step != CurrentStep() || !task->IsCompleted() || !step->IsCompleted())
                     return;
                 ToNextStep();
             });
         });
 }
 
-void CreateChristmasLocation::GameOver()
+void CreateChristmasLocation::Win()
 {
-    if (std::exchange(_isLocationCreated, true))
-        return;
     BaseInput.IsLock = true;
     IsInputLocked = true;
     SetPanelVisible(false);
-    PlayPraise();
-    PlayWinParticles();
-    After(EndAfter, [this] { SortingMiniGame::GameOver(); });
+    End({.Seconds = EndAfter});
 }
 
 } // namespace content::christmas

@@ -66,8 +66,13 @@ private:
     static constexpr float EndAfter = 2;
 
     void OnStartScenario() override;
-    void GameOver() override;
+    /// The last part in place: the panel slides away, and the mother praises.
+    void Win();
     void InitializeStep() override;
+    void ToNextStep() override
+    {
+        AdvanceSteps([this] { Win(); });
+    }
     void RightDecision(ChristmasLocationObject* part, LocationCreationStep* step, ObjectLocationTask* task,
                        Vec2 touchPosition) override;
     void SetPanelVisible(bool visible, Action onComplete = {});
@@ -77,8 +82,6 @@ private:
     Node* _panelHiddenPoint = nullptr;
     Node* _panelShownPoint = nullptr;
     float _movingSpeed = 15;
-    /// Set once the last part is in place: a flight that ends later moves nothing on.
-    bool _isLocationCreated = false;
 
     FIELDS(SortingMiniGame, _panelSpeed, Required(_panelWithLocationParts), Required(_panelHiddenPoint),
            Required(_panelShownPoint), _movingSpeed)

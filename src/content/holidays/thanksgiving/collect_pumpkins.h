@@ -229,7 +229,6 @@ private:
         ListenTo(&CollectPumpkins::OnFingerDown);
         _targetObjectsCount = Random::Range(_minTargetToCollect, _maxTargetToCollect);
         _collectedObjectsCount = 0;
-        _areAllPumpkinsCollected = false;
         _tumoReaction = _tumo->GetNode()->Attached<scenario::TumoReaction>();
         _tumo->GetNode()->SetPosition(_tumoStartPoint->Position());
         _tumo->GetNode()->SetLocalScale(_tumoStartPoint->LocalScale());
@@ -341,8 +340,10 @@ private:
 
     void CheckTheEnd()
     {
-        if (_collectedObjectsCount < _targetObjectsCount || std::exchange(_areAllPumpkinsCollected, true))
+        if (_collectedObjectsCount < _targetObjectsCount || HasEnded())
             return;
+        // The field goes on by while the last number is said, and the praise follows.
+        EndPlayRunningOn();
         StartRoutine(EndAfterTheCount());
     }
 
@@ -365,7 +366,6 @@ private:
 
     void Win()
     {
-        EndPlayRunningOn();
         _isParallaxMovementAllowed = false;
         _uiCounter.Hide();
         StopListening();
@@ -430,7 +430,6 @@ private:
     std::vector<VegetableView*> _targetObjects;
     int _targetObjectsCount = 0;
     int _collectedObjectsCount = 0;
-    bool _areAllPumpkinsCollected = false;
     foundation::PoolController* _selectableObjectsPool = nullptr;
     foundation::RandomList<int> _spawnObjectsKeys;
     float _tooltipChance = 0.5f;

@@ -144,7 +144,7 @@ private:
     {
         _uiCounter.UpdateView(++_obstaclesPassed, _targetPassedObstacles);
         if (_obstaclesPassed == _targetPassedObstacles)
-            GameOver();
+            Win();
     }
 
     void OnRunnerMoved() override
@@ -174,11 +174,10 @@ private:
 
     void OnRunnerStartMoving() override { CurrentTaskSound = nullptr; }
 
-    void GameOver() override
+    /// The ship stops, and then sails off to the land under the praise; the game is over when it is there.
+    void Win()
     {
-        if (IsFinishing)
-            return ParallaxRunningRules::GameOver();
-        IsFinishing = true;
+        EndPlayRunningOn();
         _uiCounter.Hide();
         BaseInput.IsLock = true;
         SetIsMoving(false);
@@ -187,9 +186,7 @@ private:
         ObstaclePassed.RemoveAll(this);
         PlayWinParticles();
         PlayPraise();
-        TweenMoveX(Runner->GetNode(), _swimAwayXPosition, 4).SetEase(Ease::Linear).OnComplete([this] {
-            ParallaxRunningRules::GameOver();
-        });
+        TweenMoveX(Runner->GetNode(), _swimAwayXPosition, 4).SetEase(Ease::Linear).OnComplete([this] { GameOver(); });
     }
 
     MiniGameCounterUI _uiCounter;

@@ -260,7 +260,7 @@ void CleanCrocodilesTeeth::StopTutorial()
 
 void CleanCrocodilesTeeth::OnFingerDown(const FingerHit& hit)
 {
-    if (BaseInput.IsLock || _isCleaningEnded)
+    if (BaseInput.IsLock || HasEnded())
         return;
     TimeHelpInvoker.Reset();
     const Vec2 point = hit.Point();
@@ -285,7 +285,7 @@ void CleanCrocodilesTeeth::OnFingerDown(const FingerHit& hit)
 
 void CleanCrocodilesTeeth::OnDrag(const FingerHit& hit)
 {
-    if (BaseInput.IsLock || !_isCleaning || _isCleaningEnded)
+    if (BaseInput.IsLock || !_isCleaning || HasEnded())
         return;
     TimeHelpInvoker.Reset();
     const Vec2 point = hit.Point();
@@ -301,7 +301,7 @@ void CleanCrocodilesTeeth::OnDrag(const FingerHit& hit)
 
 void CleanCrocodilesTeeth::OnFingerUp(const FingerHit&)
 {
-    if (BaseInput.IsLock || !_isCleaning || _isCleaningEnded)
+    if (BaseInput.IsLock || !_isCleaning || HasEnded())
         return;
     StopCleaningByToothbrush();
     MisTap();
@@ -313,7 +313,7 @@ void CleanCrocodilesTeeth::StopCleaningByToothbrush()
     BaseInput.IsLock = true;
     _crocodile->PrepareToCleaning();
     _toothbrush->ReturnToStartPosition([this] {
-        if (!_isCleaningEnded)
+        if (!HasEnded())
             BaseInput.IsLock = false;
     });
 }
@@ -332,8 +332,10 @@ void CleanCrocodilesTeeth::OnToothCleaned(Vec2 position)
 
 void CleanCrocodilesTeeth::FinishCleaning()
 {
-    if (std::exchange(_isCleaningEnded, true))
+    if (HasEnded())
         return;
+    // The game is over for the child here; the brush and the crocodile play its last part before the praise.
+    EndPlayRunningOn();
     _isCleaning = false;
     BaseInput.IsLock = true;
     _toothbrush->Hide([this] { _crocodile->ShakeOffToothpaste([this] { Win(); }); });

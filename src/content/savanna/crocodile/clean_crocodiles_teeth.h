@@ -135,7 +135,7 @@ private:
     void StartTutorial(Action onShown);
     void StopTutorial();
     void OnToothCleaned(Vec2 position);
-    /// The brush goes, and the crocodile shakes the toothpaste off; once.
+    /// Ends the game: the brush goes, and the crocodile shakes the toothpaste off; once.
     void FinishCleaning();
     void StopCleaningByToothbrush();
     void OnFingerDown(const FingerHit& hit);
@@ -147,7 +147,6 @@ private:
     toolkit::MeshFadeHelperEffect* _tutorialEffect = nullptr;
     float _fingerSpeed = 5;
 
-    bool _isCleaningEnded = false;
     Vec2 _previousDragPosition{0};
     bool _isCleaning = false;
     bool _isTutorialPlaying = false;

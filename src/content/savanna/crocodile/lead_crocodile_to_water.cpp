@@ -51,11 +51,8 @@ void LeadCrocodileToWater::UpdateCharacterRotation(Node* character, Vec3 directi
     character->SetAngle(character->Angle() + std::clamp(DeltaAngle(character->Angle(), toward), -most, most));
 }
 
-void LeadCrocodileToWater::GameOver()
+void LeadCrocodileToWater::OnGoalReached()
 {
-    // The end of the path and the story's end of the step both end it; the crocodile dives once.
-    if (HasEnded())
-        return;
     EndPlayRunningOn();
     AllowInput(false);
     Trajectory().Hide(true);
@@ -82,7 +79,7 @@ Routine LeadCrocodileToWater::Dive()
                                                                                 .WaitForEnd = true});
     co_await scenario::Perform(walk);
     _waterFoamParticle->Stop();
-    Base::GameOver();
+    GameOver();
 }
 
 } // namespace content::crocodile

@@ -23,7 +23,8 @@ private:
     static constexpr float DiveSeconds = 3;
 
     void OnStartScenario() override;
-    void GameOver() override;
+    /// The crocodile turns to the water and dives, under the praise; the game is over when it is in.
+    void OnGoalReached() override;
 
     void PlayMoveAnimation() override;
     void PlayIdleAnimation() override;

@@ -95,7 +95,7 @@ void AvoidHippos::OnTrackChangingStart()
         _uiCounter->Enable(true);
     }
     Delay(this, PlayPraise(), [this] {
-        if (_uiCounter && !IsFinishing)
+        if (_uiCounter && !HasEnded())
             _uiCounter->Appear();
     });
 }
@@ -135,7 +135,7 @@ void AvoidHippos::OnRunnerStopped()
 {
     _eysControl->SetAlpha(0);
     // Once the ride is over the closing line is the mother's last word.
-    if (!IsFinishing)
+    if (!HasEnded())
         Say(CurrentTrackIndex != 0 ? AudioNames::HP_MOM_28 : AudioNames::HP_MOM_27);
 }
 
@@ -148,7 +148,8 @@ void AvoidHippos::ResetIntroPart(toolkit::ParallaxLayerPart*)
 
 void AvoidHippos::Win()
 {
-    IsFinishing = true;
+    // Over for the child; the game's frames run on to its end.
+    EndPlayRunningOn();
     BaseInput.IsLock = true;
     if (_uiCounter)
         _uiCounter->Hide();

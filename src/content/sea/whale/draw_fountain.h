@@ -79,6 +79,8 @@ public:
     }
 
 private:
+    static constexpr float SecondsAfterThePraise = 2;
+
     void OnInitialize() override
     {
         InitializePool();
@@ -222,16 +224,23 @@ private:
             return;
         _fountainCoroutine.Stop();
         _fountainCoroutine = {};
-        GameOver();
+        Win();
+    }
+
+    /// The whale swims off under the praise.
+    void Win()
+    {
+        BaseInput.IsLock = true;
+        HideWhale();
+        End({.Seconds = SecondsAfterThePraise});
     }
 
     void GameOver() override
     {
-        BaseInput.IsLock = true;
-        HideWhale();
-        PlayPraise();
-        PlayWinParticles();
-        After(2, [this] { MiniGame::GameOver(); });
+        // Also when the story ends the game in the middle of the splashes: the fountain and the whale stop.
+        _isSplasheMiniGamePlaying = false;
+        _whaleMover->SetEnabled(false);
+        MiniGame::GameOver();
     }
 
     /// Off the nearer edge of the view, facing that way.

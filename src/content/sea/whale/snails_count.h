@@ -126,7 +126,6 @@ private:
 
     void OnStartScenario() override
     {
-        _areAllSnailsSelected = false;
         _selectedSnailsCount = 0;
         _numbersPool =
             Make<foundation::PoolFactory>(_popUpTextPrefab->GetNode(), _defaultPoolCapacity, _numbersContainer);
@@ -135,13 +134,13 @@ private:
             snail.Initialize();
     }
 
-    void GameOver() override
+    /// Every snail is out: the game ends a little after the praise.
+    void Win()
     {
-        PlayWinParticles();
         BaseInput.IsLock = true;
         StopListening();
         const float praise = PlayPraise();
-        After(praise + 0.5f, [this] { MiniGame::GameOver(); });
+        End({.Praise = false, .Seconds = praise + 0.5f});
     }
 
     void OnFingerDown(const FingerHit& hit)
@@ -168,10 +167,9 @@ private:
     /// Counts that overlap may each come here; only the first with all out ends the game.
     void CheckAllOut()
     {
-        if (_areAllSnailsSelected || !std::ranges::all_of(_snailsToCount, &SelectableEyes::IsShown))
+        if (HasEnded() || !std::ranges::all_of(_snailsToCount, &SelectableEyes::IsShown))
             return;
-        _areAllSnailsSelected = true;
-        GameOver();
+        Win();
     }
 
     void ShowNumber(Vec3 point, int count) const
@@ -214,7 +212,6 @@ private:
 
     std::vector<SelectableEyes> _snailsToCount;
     std::vector<AudioClip*> _counterClips;
-    bool _areAllSnailsSelected = false;
     int _selectedSnailsCount = 0;
     int _defaultPoolCapacity = 3;
     PopUpText* _popUpTextPrefab = nullptr;

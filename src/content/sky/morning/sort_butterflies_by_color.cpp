@@ -205,16 +205,18 @@ void SortButterfliesByColor::Land(ColoredButterfly* butterfly)
     // Every butterfly has its colour's clip, as the scene is refused without one: the end waits for the last of them.
     Speak(butterfly->ColorSound(), [this] {
         const bool allAsleep = std::ranges::all_of(_butterflies, &ColoredButterfly::IsSlipping);
-        if (allAsleep && !std::exchange(_isGameEnded, true))
+        if (allAsleep && !HasEnded())
             EndWithTheClosingLine();
     });
 }
 
 void SortButterfliesByColor::EndWithTheClosingLine()
 {
+    EndPlay();
     BaseInput.IsLock = true;
     StopListening();
     PlayWinParticles();
+    // Said as the task, so that an end from the story cuts it short.
     CurrentTaskSound = ClipOf(AudioNames::M_ING_MOM_21);
     PlayTaskSound(true, [this] { GameOver(); });
 }

@@ -90,7 +90,6 @@ private:
 
     float _validSortDistance = 4;
     std::vector<ColoredButterfly*> _butterflies;
-    bool _isGameEnded = false;
     Node* _box = nullptr;
     Node* _balloon = nullptr;
     Node* _cup = nullptr;

@@ -90,7 +90,6 @@ void LightOnPosts::OnInitialize()
     _currentCarSpawnDelta = engine::Random::Range(_minCarSpawnDelta, _maxCarSpawnDelta);
     _randomizedCarsSkins = foundation::RandomList<std::string>(_availableSkins);
     _carSpawnTimer = engine::Random::Range(0.0f, _currentCarSpawnDelta);
-    _areAllPostsTurnedOn = false;
     _darkPosts.clear();
     for (StreetLamp& post : _availablePosts)
         _darkPosts.push_back(&post);
@@ -119,7 +118,7 @@ void LightOnPosts::OnStartScenario()
 void LightOnPosts::OnFrame()
 {
     MiniGame::OnFrame();
-    if (!_areAllPostsTurnedOn && !HasEnded())
+    if (!HasEnded())
         RoadLifespan();
 }
 
@@ -169,25 +168,26 @@ void LightOnPosts::OnFingerDown(const FingerHit& hit)
 void LightOnPosts::CheckAllLit()
 {
     // Counts that overlap may each come here; only the first with every lamp lit ends the game.
-    if (_areAllPostsTurnedOn || !_darkPosts.empty())
+    if (HasEnded() || !_darkPosts.empty())
         return;
-    _areAllPostsTurnedOn = true;
-    GameOver();
+    StopEngines();
+    if (_counterUi)
+        _counterUi->Hide();
+    StopListening();
+    End({.Seconds = LampsSecondsAfterTheLast});
+}
+
+void LightOnPosts::StopEngines() const
+{
+    for (const RidingCar& car : _cars)
+        car.StopEngine();
 }
 
 void LightOnPosts::GameOver()
 {
-    if (HasEnded())
-        return;
-    for (const RidingCar& car : _cars)
-        car.StopEngine();
-    if (_counterUi)
-        _counterUi->Hide();
-    PlayPraise();
-    PlayWinParticles();
-    StopListening();
-    EndPlay();
-    After(LampsSecondsAfterTheLast, [this] { MiniGame::GameOver(); });
+    // Also when the story ends the game before its lamps are lit.
+    StopEngines();
+    MiniGame::GameOver();
 }
 
 void LightOnPosts::PulseHelp()

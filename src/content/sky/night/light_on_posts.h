@@ -76,7 +76,9 @@ private:
     void FingerHelp() override;
 
     void OnFingerDown(const FingerHit& hit);
+    /// Every lamp lit: the game ends with the praise.
     void CheckAllLit();
+    void StopEngines() const;
     void RoadLifespan();
     int LitCount() const { return _targetLightsCount - static_cast<int>(_darkPosts.size()); }
 
@@ -94,7 +96,6 @@ private:
     foundation::RandomList<std::string> _randomizedCarsSkins;
     float _currentCarSpawnDelta = 0;
     float _carSpawnTimer = 0;
-    bool _areAllPostsTurnedOn = false;
 
     FIELDS(MiniGame, _targetLightsCount, _counterUi, Required(_availablePosts), Required(_counterClips),
            Required(_availableSkins), Required(_cars), Required(_carsRoutes), _minCarSpawnDelta, _maxCarSpawnDelta)

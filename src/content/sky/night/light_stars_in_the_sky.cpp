@@ -58,7 +58,6 @@ void LightStarsInTheSky::OnInitialize()
     _cricketsTimer = engine::Random::Range(0.0f, _currentCricketsDelta);
     _starsToShow = _availableStars;
     _shownStars.clear();
-    _areAllStarsShown = false;
     _randomizedColors = foundation::RandomList<Color>(_availableColors);
     for (NightStar* star : _starsToShow) {
         star->Hide();
@@ -81,7 +80,7 @@ void LightStarsInTheSky::OnStartScenario()
 void LightStarsInTheSky::OnFrame()
 {
     MiniGame::OnFrame();
-    if (!_areAllStarsShown && !HasEnded())
+    if (!HasEnded())
         CricketsSound();
 }
 
@@ -124,27 +123,21 @@ void LightStarsInTheSky::OnFingerDown(const FingerHit& hit)
 void LightStarsInTheSky::CheckAllShown()
 {
     // Counts that overlap may each come here; only the first with every star out ends the game.
-    if (_areAllStarsShown || !_starsToShow.empty())
+    if (HasEnded() || !_starsToShow.empty())
         return;
-    _areAllStarsShown = true;
+    // The stars glow under the praise, and then the confetti ends the game.
+    EndPlayRunningOn();
     PlayPraise();
     Sequence glow(this);
     for (const NightStar* star : _shownStars)
         glow.Join(star->LightOn(LitStarGlow, _starShowingDuration));
-    glow.OnComplete([this] { GameOver(); });
-}
-
-void LightStarsInTheSky::GameOver()
-{
-    if (HasEnded())
-        return;
-    if (_counterUi)
-        _counterUi->Hide();
-    BaseInput.IsLock = true;
-    StopListening();
-    PlayWinParticles();
-    EndPlay();
-    After(StarsSecondsAfterTheLast, [this] { MiniGame::GameOver(); });
+    glow.OnComplete([this] {
+        if (_counterUi)
+            _counterUi->Hide();
+        BaseInput.IsLock = true;
+        StopListening();
+        End({.Praise = false, .Seconds = StarsSecondsAfterTheLast});
+    });
 }
 
 void LightStarsInTheSky::FingerHelp()

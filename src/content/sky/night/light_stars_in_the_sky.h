@@ -49,7 +49,6 @@ private:
     void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
-    void GameOver() override;
     void FingerHelp() override;
 
     void OnFingerDown(const FingerHit& hit);
@@ -74,7 +73,6 @@ private:
     foundation::RandomList<Color> _randomizedColors;
     float _currentCricketsDelta = 0;
     float _cricketsTimer = 0;
-    bool _areAllStarsShown = false;
 
     FIELDS(MiniGame, _counterUi, _starShowingDuration, _minStarScale, _maxStarScale, Required(_availableColors),
            Required(_availableStars), Required(_counterClips), Required(_availableFingerPoints),

@@ -154,6 +154,10 @@ Routine SortAnimalsByHabitat::NextStep(HabitatSortingStep* finished)
 {
     co_await Seconds(HappySeconds);
     if (GameSteps.empty()) {
+        // The fireworks go up, and the mother's closing line ends the game.
+        EndPlay();
+        _fireworksParticle->Play();
+        co_await Saying(NIGHT_MOM_20);
         GameOver();
         co_return;
     }
@@ -167,21 +171,6 @@ Routine SortAnimalsByHabitat::NextStep(HabitatSortingStep* finished)
     InitializeStep();
     co_await TweenFade(Data.FadeScreen, 0, FadeSeconds);
     BaseInput.IsLock = false;
-}
-
-void SortAnimalsByHabitat::GameOver()
-{
-    if (HasEnded())
-        return;
-    EndPlay();
-    StartRoutine(Closing());
-}
-
-Routine SortAnimalsByHabitat::Closing()
-{
-    _fireworksParticle->Play();
-    co_await Saying(NIGHT_MOM_20);
-    SortingMiniGame::GameOver();
 }
 
 REGISTER_TYPE(SortAnimalsByHabitat);

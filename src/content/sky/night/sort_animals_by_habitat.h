@@ -43,7 +43,6 @@ public:
 private:
     void OnInitializeHelpers() override;
     void OnStartScenario() override;
-    void GameOver() override;
     void InitializeSteps() override;
     void InitializeStep() override;
     void ToNextStep() override;
@@ -55,7 +54,6 @@ private:
 
     Routine Introduce();
     Routine NextStep(HabitatSortingStep* finished);
-    Routine Closing();
 
     ParticleSystem* _fireworksParticle = nullptr;
     int _maxSortingStepsPerGame = 2;

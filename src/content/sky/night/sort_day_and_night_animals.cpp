@@ -60,15 +60,10 @@ void SortDayAndNightAnimals::RightDecision(NightSortableAnimal* animal, DayNight
     });
 }
 
-void SortDayAndNightAnimals::GameOver()
+void SortDayAndNightAnimals::Win()
 {
-    if (HasEnded())
-        return;
-    PlayWinParticles();
-    PlayPraise();
     StopListening();
-    EndPlay();
-    After(SecondsAfterThePraise, [this] { SortingMiniGame::GameOver(); });
+    End({.Seconds = SecondsAfterThePraise});
 }
 
 void SortDayAndNightAnimals::DestroyAnimals()

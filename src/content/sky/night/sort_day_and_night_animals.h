@@ -27,7 +27,12 @@ private:
     /// reached; they are set up when it starts.
     void OnInitialize() override;
     void OnStartScenario() override;
-    void GameOver() override;
+    /// Every animal at home: the praise ends the game.
+    void Win();
+    void ToNextStep() override
+    {
+        AdvanceSteps([this] { Win(); });
+    }
     /// Every step was set up at the start: a new one only opens the input again.
     void InitializeStep() override;
     void RightDecision(NightSortableAnimal* animal, DayNightSortingStep* step, NightSortingTask* task,

@@ -71,7 +71,7 @@ void FindLadleTractor::InitializeStep()
 {
     const FindTractorGameStep* step = CurrentStep();
     if (!step)
-        return GameOver();
+        return Win();
     _isAnswering = false;
     step->Show();
     After(OpenAfterShow, [this] {
@@ -128,15 +128,11 @@ void FindLadleTractor::FingerHelp()
         ShowFingerAtPoint(step->TargetAnimator()->GetNode()->Position());
 }
 
-void FindLadleTractor::GameOver()
+void FindLadleTractor::Win()
 {
-    if (HasEnded() || IsOver())
-        return HintedGame::GameOver();
     StopListening();
     BaseInput.IsLock = true;
-    EndPlay();
-    PlayWinParticles();
-    After(PlayPraise(), [this] { HintedGame::GameOver(); });
+    End({});
 }
 
 } // namespace content::tractor

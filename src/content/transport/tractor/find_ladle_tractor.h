@@ -47,10 +47,14 @@ private:
     void OnInitialize() override;
     void OnInitializeHelpers() override;
     void OnStartScenario() override;
-    void GameOver() override;
+    /// Every tractor has its hay: the praise ends the game.
+    void Win();
     void InitializeSteps() override;
     void InitializeStep() override;
-    void ToNextStep() override { AdvanceSteps(); }
+    void ToNextStep() override
+    {
+        AdvanceSteps([this] { Win(); });
+    }
 
     Routine Opening();
     void OnFingerDown(const FingerHit& hit);

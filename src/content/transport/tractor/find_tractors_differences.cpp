@@ -93,27 +93,34 @@ void FindTractorsDifferences::ToNextStep()
         BaseInput.IsLock = true;
     const float count = earlier < Needed() ? Say(_countPhrases[static_cast<size_t>(earlier)]) : 0;
     After(count, [this] {
-        if (!_areDifferencesFound && GameSteps.empty()) {
-            _areDifferencesFound = true;
-            GameOver();
-        }
+        if (!HasEnded() && GameSteps.empty())
+            Win();
     });
 }
 
-void FindTractorsDifferences::GameOver()
+void FindTractorsDifferences::Win()
 {
-    if (HasEnded() || IsOver())
-        return FindDifferencesGame::GameOver();
+    ClearTheView();
+    BaseInput.IsLock = true;
+    End({});
+}
+
+void FindTractorsDifferences::ClearTheView()
+{
     ResetShine();
     // Back where every sweep begins, out of the way of the views that follow.
     const Vec3 middle = GetNode()->Position();
     _shineObject->SetPosition(Vec3(middle.x - ShineTravel, middle.y, _shineObject->Position().z));
-    BaseInput.IsLock = true;
     if (_uiCounter)
         _uiCounter->Enable(false);
-    PlayWinParticles();
-    EndPlay();
-    After(PlayPraise(), [this] { FindDifferencesGame::GameOver(); });
+}
+
+void FindTractorsDifferences::GameOver()
+{
+    // The story may end the game before every difference is found.
+    if (!HasEnded())
+        ClearTheView();
+    FindDifferencesGame::GameOver();
 }
 
 void FindTractorsDifferences::ResetHelpers()

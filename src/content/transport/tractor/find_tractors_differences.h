@@ -35,6 +35,10 @@ private:
     void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void GameOver() override;
+    /// Every difference found: the praise ends the game.
+    void Win();
+    /// The shine and the counter go.
+    void ClearTheView();
     void InitializeStep() override {}
     void ToNextStep() override;
     void BaseInput_OnFingerDown(const FingerHit& hit) override;
@@ -56,7 +60,6 @@ private:
 
     Tween _shineTween;
     int _stepIndex = 0;
-    bool _areDifferencesFound = false;
 
     FIELDS(FindDifferencesGame, _uiCounter, Required(_tractorPoints), Required(_tractors), Required(_shineObject))
 };

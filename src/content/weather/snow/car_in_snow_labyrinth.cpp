@@ -111,9 +111,14 @@ void CarInSnowLabyrinth::OnTapOnRunner()
 
 void CarInSnowLabyrinth::GameOver()
 {
-    if (_isDrivingAway)
-        return LabyrinthRules::GameOver();
-    _isDrivingAway = true;
+    _engineSource->Stop();
+    LabyrinthRules::GameOver();
+}
+
+void CarInSnowLabyrinth::OnFinishReached()
+{
+    // Its frames run on, for the engine's pitch follows the car as it goes.
+    EndPlayRunningOn();
     PlayPraise();
     PlayWinParticles();
     BaseInput.IsLock = true;
@@ -123,10 +128,7 @@ void CarInSnowLabyrinth::GameOver()
     Sequence(this)
         .Append(TweenMove(car, Vec2(_runAwayPoint->Position()), seconds))
         .Join(TweenVolume(_engineSource, 0, seconds))
-        .AppendCall([this] {
-            _engineSource->Stop();
-            GameOver();
-        });
+        .AppendCall([this] { GameOver(); });
 }
 
 REGISTER_TYPE(CarInSnowLabyrinth);

@@ -43,6 +43,8 @@ private:
 
     void OnStartScenario() override;
     void GameOver() override;
+    /// The car drives off under the praise, its engine fading, and the game is over when it is gone.
+    void OnFinishReached() override;
     void OnRoutePointReached(templates::RoutePoint* reachedPoint) override;
     void OnDeadlockReached() override;
     void OnTapOnRunner() override;
@@ -68,7 +70,6 @@ private:
     /// A frame's way from which the trees drop their snow.
     float _callSnowFallsSpeed = 0.08f;
     std::vector<SnowFallPoint> _snowFallPoints;
-    bool _isDrivingAway = false;
 
     FIELDS(LabyrinthRules, Required(_runAwayPoint), Required(_carAnimator), Required(_snowParticle),
            Required(_engineSource), Required(_signalSource), _minEnginePitch, _maxEnginePitch, _engineVolume,
