@@ -83,11 +83,8 @@ void ThrowItemRules::OnDrag(const FingerHit& hit)
 
 void ThrowItemRules::DrawTrajectory()
 {
-    const float span = _jumpTime.value_or(_defaultTrajectoryTime);
-    for (float time = 0; time < span; time += _trajectoryRenderStep)
-        _trajectoryRenderer->Points.push_back(_throwingPosition + _arc.PointAt(time));
-    _trajectoryRenderer->StartColor = Color::White.WithAlpha(_jumpTime ? 1 : MissingArcAlpha);
-    _trajectoryRenderer->EndColor = _trajectoryRenderer->StartColor;
+    toolkit::DrawArc(*_trajectoryRenderer, _throwingPosition, _arc, _jumpTime.value_or(_defaultTrajectoryTime),
+                     _trajectoryRenderStep, Color::White.WithAlpha(_jumpTime ? 1 : MissingArcAlpha));
 }
 
 void ThrowItemRules::OnFingerUp(const FingerHit& hit)

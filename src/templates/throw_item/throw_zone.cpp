@@ -4,11 +4,6 @@
 
 namespace templates {
 
-Vec2 ThrowArc::PointAt(float time) const
-{
-    return {Speed * std::cos(Angle) * time, Speed * std::sin(Angle) * time - G * time * time / 2};
-}
-
 ThrowZone::ThrowZone(Vec2 startZonePoint, Vec2 endZonePoint, Vec2 throwPoint)
     : _start(startZonePoint - throwPoint), _end(endZonePoint - throwPoint)
 {
@@ -16,8 +11,7 @@ ThrowZone::ThrowZone(Vec2 startZonePoint, Vec2 endZonePoint, Vec2 throwPoint)
         throw std::invalid_argument("nothing can land on an upright throw zone");
     if (_start.x > _end.x)
         std::swap(_start, _end);
-    const float width = _end.x - _start.x;
-    _line = {.K = (_end.y - _start.y) / width, .A = (_end.x * _start.y - _end.y * _start.x) / width};
+    _line = toolkit::LandingLine::Through(_start, _end);
 }
 
 float ThrowZone::EtalonAngle() const
@@ -35,17 +29,14 @@ bool ThrowZone::IsRightPull(Vec2 pull) const
 
 std::optional<float> ThrowZone::LandingTime(const ThrowArc& arc) const
 {
-    const float a = arc.Speed * (_line.K * std::cos(arc.Angle) - std::sin(arc.Angle));
-    const float discriminant = a * a - 2 * ThrowArc::G * _line.A;
-    if (discriminant <= 0)
+    const auto meetings = _line.Meetings(arc);
+    if (!meetings)
         return std::nullopt;
-
     const auto isInZone = [&](float time) {
         const float x = arc.PointAt(time).x;
         return x >= _start.x && x <= _end.x;
     };
-    const float rising = (-a - std::sqrt(discriminant)) / ThrowArc::G;
-    const float landing = (-a + std::sqrt(discriminant)) / ThrowArc::G;
+    const auto [rising, landing] = *meetings;
     if (landing > 0 && isInZone(landing) && !isInZone(rising))
         return landing;
     return std::nullopt;

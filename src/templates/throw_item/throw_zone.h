@@ -1,31 +1,18 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "toolkit/slingshot/arc.h"
 
 namespace templates {
 
 using namespace engine;
 
-/// A flight from the origin.
-struct ThrowArc {
-    static constexpr float G = 10;
-
-    float Speed = 0;
-    /// In radians.
-    float Angle = 0;
-
-    Vec2 PointAt(float time) const;
-};
+/// A flight from the thrower.
+using ThrowArc = toolkit::Arc;
 
 /// The stretch on which a throw must land, relative to the thrower.
 class ThrowZone {
 public:
-    /// The line y = K x + A.
-    struct ZoneLineProperties {
-        float K = 0;
-        float A = 0;
-    };
-
     ThrowZone() = default;
     /// In the world. Throws for an upright zone.
     ThrowZone(Vec2 startZonePoint, Vec2 endZonePoint, Vec2 throwPoint);
@@ -42,7 +29,7 @@ public:
 private:
     Vec2 _start{0};
     Vec2 _end{0};
-    ZoneLineProperties _line;
+    toolkit::LandingLine _line;
 };
 
 } // namespace templates

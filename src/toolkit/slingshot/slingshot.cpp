@@ -27,10 +27,9 @@ void SlingshotFlight::SetZone(Vec2 start, Vec2 end, Vec2 launch)
     if (start.x == end.x)
         throw ContentError("the landing line of a slingshot needs two points that differ in x");
     _launch = launch;
-    const Vec2 first = (start.x < end.x ? start : end) - launch;
-    const Vec2 second = (start.x < end.x ? end : start) - launch;
-    _line.K = (second.y - first.y) / (second.x - first.x);
-    _line.A = (second.x * first.y - second.y * first.x) / (second.x - first.x);
+    const Vec2 first = start - launch;
+    const Vec2 second = end - launch;
+    _line = toolkit::LandingLine::Through(first, second);
     const Vec2 middle = (first + second) / 2.0f;
     _direction = glm::length(middle) > 0 ? glm::normalize(middle) : Vec2(0);
 }
@@ -39,49 +38,27 @@ void SlingshotFlight::Pull(Vec2 tension, float maxTension, float speedPerTension
 {
     constexpr float noPull = 1e-15f;
     const float length = glm::length(tension);
-    _angle = length < noPull ? 0 : std::acos(std::clamp(-tension.x / length, -1.0f, 1.0f));
+    _arc.Angle = length < noPull ? 0 : std::acos(std::clamp(-tension.x / length, -1.0f, 1.0f));
     const float pulled = std::min(length, maxTension);
-    _speed = pulled * speedPerTension;
+    _arc.Speed = pulled * speedPerTension;
     _tension = maxTension > 0 ? pulled / maxTension : 0;
-}
-
-Vec2 SlingshotFlight::PositionAt(float seconds) const
-{
-    return _launch + Vec2(_speed * std::cos(_angle) * seconds,
-                          _speed * std::sin(_angle) * seconds - Gravity * seconds * seconds / 2);
 }
 
 std::optional<float> SlingshotFlight::FinalTime() const
 {
-    // Where y = K x + A meets the arc: G/2 t² + a t + A = 0.
-    const float a = _speed * (_line.K * std::cos(_angle) - std::sin(_angle));
-    const float d = a * a - 2 * Gravity * _line.A;
-    if (d <= 0)
-        return std::nullopt;
-    return (std::sqrt(d) - a) / Gravity;
+    const auto meetings = _line.Meetings(_arc);
+    return meetings ? std::optional(meetings->second) : std::nullopt;
 }
 
 std::optional<float> SlingshotFlight::EarlyTime() const
 {
-    const float a = _speed * (_line.K * std::cos(_angle) - std::sin(_angle));
-    const float d = a * a - 2 * Gravity * _line.A;
-    if (d <= 0)
-        return std::nullopt;
-    return (-a - std::sqrt(d)) / Gravity;
+    const auto meetings = _line.Meetings(_arc);
+    return meetings ? std::optional(meetings->first) : std::nullopt;
 }
 
 Vec2 BendOffset(float bend, float multiplier, Vec2 perBend, Vec2 least, Vec2 most)
 {
     return glm::clamp(bend * multiplier * perBend, least, most);
-}
-
-void DrawArc(LineRenderer& line, const SlingshotFlight& flight, float seconds, float step, Color color)
-{
-    line.Points.clear();
-    for (int i = 0; step > 0 && static_cast<float>(i) * step < seconds; ++i)
-        line.Points.push_back(flight.PositionAt(static_cast<float>(i) * step));
-    line.StartColor = color;
-    line.EndColor = color;
 }
 
 void BendingLauncher::SetIncline(float incline)
@@ -144,7 +121,7 @@ BendPull::Aiming BendPull::Aim(float bend, float side, Vec2 hold)
 void BendPull::Draw(float seconds, bool isGood)
 {
     _isGood = isGood;
-    DrawArc(*_trajectoryRenderer, _flight, seconds, _trajectoryRenderStep,
+    DrawArc(*_trajectoryRenderer, _flight.Launch(), _flight.Arc(), seconds, _trajectoryRenderStep,
             Color::White.WithAlpha(isGood ? 1 : FaintAlpha));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tweens.h"
+#include "toolkit/slingshot/arc.h"
 
 #include <optional>
 
@@ -19,14 +20,6 @@ using namespace engine;
 /// and the arc are worked out relative to the launch point.
 class SlingshotFlight {
 public:
-    static constexpr float Gravity = 10;
-
-    /// The line y = K x + A, relative to the launch point. Its two points must differ in x.
-    struct Line {
-        float K = 0;
-        float A = 0;
-    };
-
     /// Sets the landing line and the launch point. Throws for a line without a slope.
     void SetZone(Vec2 start, Vec2 end, Vec2 launch);
     /// Launches against the pull: a tension of `tension` (from the launch point towards the finger) throws the other
@@ -36,14 +29,15 @@ public:
     Vec2 Launch() const { return _launch; }
     /// From the launch point towards the middle of the landing line.
     Vec2 Direction() const { return _direction; }
-    const Line& LandingLine() const { return _line; }
-    float Speed() const { return _speed; }
+    const toolkit::LandingLine& LandingLine() const { return _line; }
+    const toolkit::Arc& Arc() const { return _arc; }
+    float Speed() const { return _arc.Speed; }
     /// From +x, in radians.
-    float Angle() const { return _angle; }
+    float Angle() const { return _arc.Angle; }
     /// Of the pull, from 0 to 1.
     float Tension() const { return _tension; }
 
-    Vec2 PositionAt(float seconds) const;
+    Vec2 PositionAt(float seconds) const { return _launch + _arc.PointAt(seconds); }
     /// The later moment at which the arc meets the landing line, if it does.
     std::optional<float> FinalTime() const;
     /// The earlier one, which may lie before the launch: an arc that meets the line at a moment after the launch both
@@ -53,19 +47,14 @@ public:
 private:
     Vec2 _launch{0};
     Vec2 _direction{0};
-    Line _line;
-    float _speed = 0;
-    float _angle = 0;
+    toolkit::LandingLine _line;
+    toolkit::Arc _arc;
     float _tension = 0;
 };
 
 /// A launcher that bends rather than turns (a palm, a hand) holds the thing back by more the further it is bent: the
 /// bend, from 0 to 1, times `multiplier` and `perBend`, kept between `least` and `most`.
 Vec2 BendOffset(float bend, float multiplier, Vec2 perBend, Vec2 least, Vec2 most);
-
-/// Lays the arc of a flight into a line, a point every `step` seconds before `seconds`, all in one colour. The line's
-/// points keep their room from one call to the next.
-void DrawArc(LineRenderer& line, const SlingshotFlight& flight, float seconds, float step, Color color);
 
 /// A launcher that bends back under the finger and springs forward as it is let go: a palm, a hand. Its animator
 /// holds the state `Incline` at the share of the bend, and has the triggers `Shot` and `Idle`.
