@@ -22,7 +22,11 @@ TEST_F(GameRules, SortTheAnimalsByTheirClouds)
              {.Does = Drag("Shapes/Duck", "Shapes/Clouds/Duck"), .Hears = "RightAction"},
              {.Does = Idle(1)},
              {.Does = Drag("Shapes/Sheep", "Shapes/Clouds/Sheep"), .Hears = "RightAction"},
-             {.Does = Drag("Shapes/Elephant", "Shapes/Clouds/Elephant"), .Ends = true, .Praised = true},
+             // Put down with its body over its cloud, wherever its feet are.
+             {.Does = PutPicture("Shapes/Elephant", "over its cloud",
+                                 [](GameRules& rules) { return rules.MiddleOfPicture("Shapes/Clouds/Elephant"); }),
+              .Ends = true,
+              .Praised = true},
          });
 }
 
