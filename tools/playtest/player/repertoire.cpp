@@ -1,5 +1,7 @@
 #include "playtest/player/repertoire.h"
 
+#include <numeric>
+
 namespace playtest {
 namespace {
 
@@ -16,6 +18,74 @@ constexpr float PullLength = 2.5f;
 bool IsSamePlace(Vec2 a, Vec2 b)
 {
     return glm::distance(a, b) < 0.5f;
+}
+
+/// Whether a route goes nearly straight from its first point to its last.
+bool IsStraight(const Route& route)
+{
+    constexpr float Detour = 1.1f;
+    float length = 0;
+    for (size_t index = 1; index < route.size(); ++index)
+        length += glm::distance(route[index - 1], route[index]);
+    const float across = glm::distance(route.front(), route.back());
+    return across > 0.5f && length <= across * Detour;
+}
+
+/// In cells of this share of the view's width, where pictures are seen.
+constexpr float SightCellsAcrossView = 160;
+
+Eyes::Sight SightOf(std::span<Renderer* const> pictures)
+{
+    return Eyes::SeePictures(pictures, Eyes::View().Width() / SightCellsAcrossView);
+}
+
+bool IsSeenIn(const Eyes::Sight& sight, Vec2 point)
+{
+    if (sight.Cell <= 0)
+        return false;
+    const Int2 cell(glm::floor((point - sight.Area.Min) / sight.Cell));
+    return cell.x >= 0 && cell.y >= 0 && cell.x < sight.Size.x && cell.y < sight.Size.y &&
+           sight.Seen[sight.IndexOf(cell.x, cell.y)];
+}
+
+std::vector<Vec2> SeenPoints(const Eyes::Sight& sight)
+{
+    std::vector<Vec2> points;
+    for (int y = 0; y < sight.Size.y; ++y)
+        for (int x = 0; x < sight.Size.x; ++x)
+            if (sight.Seen[sight.IndexOf(x, y)])
+                points.push_back(sight.PointAt(x, y));
+    return points;
+}
+
+/// The picture seen at the point, other than the carried thing's: the smallest there, as the most particular place.
+std::optional<std::pair<Thing, Eyes::Sight>> PlaceSeenAt(Vec2 point, const Thing& carried)
+{
+    std::optional<std::pair<Thing, Eyes::Sight>> place;
+    size_t smallest = std::numeric_limits<size_t>::max();
+    for (const Thing& picture : Eyes::Pictures(true)) {
+        if (picture.IsPartOf(carried.Holder()) || !picture.Bounds().Contains(point))
+            continue;
+        Renderer* renderer = const_cast<Renderer*>(dynamic_cast<const Renderer*>(picture.Source()));
+        Eyes::Sight sight = SightOf(std::span(&renderer, 1));
+        const size_t seen = static_cast<size_t>(std::ranges::count(sight.Seen, true));
+        if (IsSeenIn(sight, point) && seen < smallest) {
+            smallest = seen;
+            place.emplace(picture, std::move(sight));
+        }
+    }
+    return place;
+}
+
+/// Of the smaller of the two, the share that lies on the other.
+float Coverage(const std::vector<Vec2>& carried, const Eyes::Sight& place)
+{
+    const auto placed = static_cast<size_t>(std::ranges::count(place.Seen, true));
+    if (carried.empty() || placed == 0)
+        return 0;
+    const auto common =
+        static_cast<size_t>(std::ranges::count_if(carried, [&](Vec2 point) { return IsSeenIn(place, point); }));
+    return static_cast<float>(common) / static_cast<float>(std::min(carried.size(), placed));
 }
 
 } // namespace
@@ -50,7 +120,7 @@ void Repertoire::ImitateStroke(const Hint& hint, int tries)
         constexpr float KeptTo = 2;
         if (glm::distance(hint.Path.back(), hint.Nearest->Middle()) > KeptTo &&
             glm::distance(hint.Path.back(), hint.Path.front()) > KeptTo)
-            return Carry(*hint.Nearest, hint.Path.back());
+            return Carry(*hint.Nearest, hint.Path.back(), true);
         return Tap(hint.Nearest->Middle());
     }
     FollowPath(hint, tries);
@@ -65,10 +135,14 @@ void Repertoire::ImitateStroke(const Hint& hint, int tries)
 
 void Repertoire::FollowPath(const Hint& hint, int tries)
 {
+    // A finger that goes straight from a thing to somewhere shows where it is to be put: the child puts it there by
+    // what it sees of it.
+    if (hint.HasThing() && tries % 6 == 0 && IsStraight(hint.Path) && hint.Nearest->Contains(hint.Path.front()))
+        return Carry(*hint.Nearest, hint.Path.back(), true);
     switch (tries % 6) {
     case 1: return Trace(hint.Path, CarefulSpeed);
     case 2: return hint.HasThing() ? Scrub(*hint.Nearest) : Trace(hint.Path, CarryingSpeed);
-    case 3: return hint.HasThing() ? Carry(*hint.Nearest, hint.Path.back()) : Trace(hint.Path, CarefulSpeed);
+    case 3: return hint.HasThing() ? Carry(*hint.Nearest, hint.Path.back(), true) : Trace(hint.Path, CarefulSpeed);
     case 4: return TraceInPieces(hint.Path);
     default: return Trace(hint.Path, TracingSpeed);
     }
@@ -95,7 +169,7 @@ void Repertoire::ImitatePointing(const Hint& hint, int tries)
     }
     // Shown again, a thing whose outline waits elsewhere is taken there.
     if (const std::optional<Thing> outline = answers && tries % 2 == 1 ? OutlineOf(*hint.Nearest) : std::nullopt)
-        return Carry(*hint.Nearest, outline->Pivot());
+        return Carry(*hint.Nearest, outline->Pivot(), true);
     // Shown again at a spot where nothing answers: something near it may be what is to be brought there.
     if (tries % 4 == 3 && !answers) {
         if (const std::optional<Thing> thing = ThingNear(point, tries / 4))
@@ -169,7 +243,7 @@ void Repertoire::Tap(Vec2 point)
         _hands.Tap(onScreen);
 }
 
-void Repertoire::Trace(const Route& route, float speed)
+void Repertoire::Trace(const Route& route, float speed, const std::function<void()>& beforeLift)
 {
     if (!Press(route.front()))
         return;
@@ -194,6 +268,8 @@ void Repertoire::Trace(const Route& route, float speed)
 
     if (Eyes::ShownPreview() == Preview::Faint)
         Aim(route.front(), route.back() - route.front());
+    if (beforeLift && _hands.IsDown())
+        beforeLift();
     LetGo();
 }
 
@@ -265,14 +341,31 @@ void Repertoire::CarryAlong(const Thing& thing, const Route& line, std::optional
     Trace(route, TracingSpeed);
 }
 
-void Repertoire::Carry(const Thing& thing, Vec2 to)
+void Repertoire::Carry(const Thing& thing, Vec2 to, bool asShown)
 {
+    constexpr float MostOfIt = 0.5f;
     const Vec2 start = thing.Pivot();
     const Vec2 grip = thing.Contains(start) ? start : thing.Middle();
-    Trace({grip, to + grip - start}, CarryingSpeed);
+    const std::vector<Renderer*> pictures = thing.OwnPictures();
+    const std::vector<Vec2> seenBefore = SeenPoints(SightOf(pictures));
+    Vec2 middle = start;
+    if (!seenBefore.empty())
+        middle = std::accumulate(seenBefore.begin(), seenBefore.end(), Vec2(0)) / static_cast<float>(seenBefore.size());
+    // What it is put on is seen before it covers it.
+    const auto place = asShown ? PlaceSeenAt(to, thing) : std::nullopt;
+    float covered = 0;
+    Trace({grip, to + grip - middle}, CarryingSpeed, [&] {
+        if (place)
+            covered = Coverage(SeenPoints(SightOf(thing.OwnPictures())), place->second);
+    });
     // A thing that has gone back to where it was taken from was let go in the wrong place: it is taken elsewhere.
     _hands.Wait(RestSeconds);
     if (thing.IsThere() && IsSamePlace(thing.Pivot(), start) && !IsSamePlace(to, start)) {
+        if (place && covered >= MostOfIt)
+            throw std::runtime_error(fmt::format(
+                "{} was let go where the finger showed, covering {:.0f}% of {} as it is seen (of the smaller of the "
+                "two pictures), and went back: a drop is judged by what the child sees",
+                thing.Holder()->Path(), covered * 100, place->first.Holder()->Path()));
         const Vec2 elsewhere = AnyDestination(&thing);
         Trace({grip, elsewhere + grip - start}, CarryingSpeed);
     }
