@@ -12,6 +12,9 @@ struct Hit {
     Collider* Target = nullptr;
     Vec3 Point{};
     float Distance = 0;
+    /// Of two hits as near, one on a picture comes before one on a bare shape, and then the one drawn over the other.
+    bool IsOnPicture = false;
+    DrawOrder Order{};
 
     explicit operator bool() const { return Target != nullptr; }
     Node* GetNode() const { return Target ? Target->GetNode() : nullptr; }
@@ -24,7 +27,8 @@ struct Hit {
     }
 };
 
-/// Questions to the enabled colliders. Where several answer equally well, the one drawn topmost wins.
+/// Questions to the enabled colliders. Where several answer equally well, a picture drawn there wins over a bare shape
+/// that lies over it, and of two the one drawn topmost.
 class Collision {
 public:
     static constexpr float Unlimited = std::numeric_limits<float>::infinity();
