@@ -1,8 +1,6 @@
 #include "toolkit/draggable/drop_place.h"
 
 #include "engine/collision/collider.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/render/texture.h"
 
 #include <numeric>
 
@@ -15,31 +13,6 @@ constexpr int CarriedCells = 24;
 constexpr int PlaceCells = 32;
 constexpr float MostOfIt = 0.5f;
 constexpr float AThird = 1.0f / 3;
-
-/// Whether a picture is drawn at the point, at least half opaque: by its sprite's own pixels where it shows one
-/// whole, else inside its box.
-bool IsDrawnAt(const Renderer& picture, Vec2 point)
-{
-    constexpr std::uint8_t halfOpaque = 128;
-    if (!picture.Bounds().Contains(point))
-        return false;
-    const auto* renderer = dynamic_cast<const SpriteRenderer*>(&picture);
-    const Sprite* sprite = renderer ? renderer->GetSprite() : nullptr;
-    if (!sprite || renderer->GetDrawMode() != DrawMode::Simple)
-        return true;
-    const Vec2 size = renderer->Size();
-    if (size.x == 0 || size.y == 0)
-        return false;
-    const Vec2 mirror(renderer->FlipX() ? -1 : 1, renderer->FlipY() ? -1 : 1);
-    // Measured like the pivot: from the lower left corner at 0 to the upper right at 1.
-    const Vec2 measured = renderer->GetNode()->ToLocal(point) * mirror / size + sprite->Pivot();
-    if (measured.x < 0 || measured.y < 0 || measured.x >= 1 || measured.y >= 1)
-        return false;
-    const Rect texels = sprite->Texels();
-    const Image& pixels = sprite->GetTexture().Pixels();
-    const glm::ivec2 texel = glm::floor(texels.Min + measured * texels.Size());
-    return pixels.Contains(texel.x, texel.y) && pixels.At(texel.x, texel.y).A >= halfOpaque;
-}
 
 /// Calls `each` at the middle of every cell of a grid of `cells` across the box, and gives a cell's area.
 template <class Each>
@@ -95,7 +68,8 @@ Silhouette::Silhouette(const Node& node, bool below)
 {
     std::optional<Rect> bounds;
     for (const Renderer* picture : below ? node.FindAllBelow<Renderer>() : node.AllAttached<Renderer>()) {
-        if (!picture->IsEnabled() || picture->Alpha() <= 0 || picture->GetMaskInteraction() == MaskInteraction::IsMask)
+        if (!picture->IsPicture() || !picture->IsEnabled() || picture->Alpha() <= 0 ||
+            picture->GetMaskInteraction() == MaskInteraction::IsMask)
             continue;
         const Rect box = picture->Bounds();
         if (box.Width() <= 0 || box.Height() <= 0)
@@ -129,7 +103,9 @@ bool Silhouette::Contains(Vec2 point) const
 {
     if (_isArea)
         return _bounds.Contains(point);
-    return std::ranges::any_of(_pictures, [point](const Renderer* picture) { return IsDrawnAt(*picture, point); });
+    return std::ranges::any_of(_pictures, [point](const Renderer* picture) {
+        return picture->Bounds().Contains(point) && picture->IsOpaqueAt(point);
+    });
 }
 
 float Silhouette::Area() const

@@ -8,8 +8,9 @@ namespace toolkit {
 
 using namespace engine;
 
-/// What a child sees of a thing, to judge where it is put: the pictures drawn on a node and below it, in the poses that
-/// they have now, or a plain area of the world where a place has no picture of its own.
+/// What a child sees of a thing, to judge where it is put: the pictures drawn on a node and below it, where they are at
+/// least half opaque in the poses that they have now (`Renderer::IsOpaqueAt`), or a plain area of the world where a
+/// place has no picture of its own.
 class Silhouette {
 public:
     /// With `below`, the pictures of the node's children too.

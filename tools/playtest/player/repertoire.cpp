@@ -31,61 +31,62 @@ bool IsStraight(const Route& route)
     return across > 0.5f && length <= across * Detour;
 }
 
-/// In cells of this share of the view's width, where pictures are seen.
-constexpr float SightCellsAcrossView = 160;
+/// In cells of this share of the view's width, where pictures are drawn.
+constexpr float DrawnCellsAcrossView = 120;
 
-Eyes::Sight SightOf(std::span<Renderer* const> pictures)
+/// The middles of the cells of the view where any of the pictures is drawn at least half opaque, as they are posed now.
+/// Asked of the pictures themselves, which draws nothing.
+std::vector<Vec2> DrawnPoints(std::span<const Renderer* const> renderers)
 {
-    return Eyes::SeePictures(pictures, Eyes::View().Width() / SightCellsAcrossView);
-}
-
-bool IsSeenIn(const Eyes::Sight& sight, Vec2 point)
-{
-    if (sight.Cell <= 0)
-        return false;
-    const Int2 cell(glm::floor((point - sight.Area.Min) / sight.Cell));
-    return cell.x >= 0 && cell.y >= 0 && cell.x < sight.Size.x && cell.y < sight.Size.y &&
-           sight.Seen[sight.IndexOf(cell.x, cell.y)];
-}
-
-std::vector<Vec2> SeenPoints(const Eyes::Sight& sight)
-{
+    const Rect view = Eyes::View();
+    std::vector<const Renderer*> pictures;
+    std::optional<Rect> whole;
+    for (const Renderer* renderer : renderers) {
+        if (!renderer->IsPicture() || !view.Overlaps(renderer->Bounds()))
+            continue;
+        pictures.push_back(renderer);
+        whole = whole ? whole->Including(renderer->Bounds()) : renderer->Bounds();
+    }
     std::vector<Vec2> points;
-    for (int y = 0; y < sight.Size.y; ++y)
-        for (int x = 0; x < sight.Size.x; ++x)
-            if (sight.Seen[sight.IndexOf(x, y)])
-                points.push_back(sight.PointAt(x, y));
+    if (!whole)
+        return points;
+    const float cell = view.Width() / DrawnCellsAcrossView;
+    const Rect seen{glm::max(whole->Min, view.Min), glm::min(whole->Max, view.Max)};
+    for (float y = seen.Min.y + cell / 2; y < seen.Max.y; y += cell)
+        for (float x = seen.Min.x + cell / 2; x < seen.Max.x; x += cell)
+            if (std::ranges::any_of(pictures, [&](const Renderer* picture) { return picture->IsOpaqueAt({x, y}); }))
+                points.emplace_back(x, y);
     return points;
 }
 
-/// The picture seen at the point, other than the carried thing's: the smallest there, as the most particular place.
-std::optional<std::pair<Thing, Eyes::Sight>> PlaceSeenAt(Vec2 point, const Thing& carried)
+/// The picture drawn at the point, other than the carried thing's: of those there, the smallest, as the most
+/// particular place.
+std::optional<Thing> PlaceAt(Vec2 point, const Thing& carried)
 {
-    std::optional<std::pair<Thing, Eyes::Sight>> place;
-    size_t smallest = std::numeric_limits<size_t>::max();
+    std::optional<Thing> place;
+    float smallest = std::numeric_limits<float>::infinity();
     for (const Thing& picture : Eyes::Pictures(true)) {
-        if (picture.IsPartOf(carried.Holder()) || !picture.Bounds().Contains(point))
+        const auto* renderer = dynamic_cast<const Renderer*>(picture.Source());
+        if (!renderer || picture.IsPartOf(carried.Holder()) || !renderer->IsOpaqueAt(point))
             continue;
-        Renderer* renderer = const_cast<Renderer*>(dynamic_cast<const Renderer*>(picture.Source()));
-        Eyes::Sight sight = SightOf(std::span(&renderer, 1));
-        const size_t seen = static_cast<size_t>(std::ranges::count(sight.Seen, true));
-        if (IsSeenIn(sight, point) && seen < smallest) {
-            smallest = seen;
-            place.emplace(picture, std::move(sight));
+        if (const float area = renderer->Bounds().Width() * renderer->Bounds().Height(); area < smallest) {
+            smallest = area;
+            place = picture;
         }
     }
     return place;
 }
 
 /// Of the smaller of the two, the share that lies on the other.
-float Coverage(const std::vector<Vec2>& carried, const Eyes::Sight& place)
+float Coverage(const std::vector<Vec2>& carried, const Renderer& place)
 {
-    const auto placed = static_cast<size_t>(std::ranges::count(place.Seen, true));
-    if (carried.empty() || placed == 0)
+    const Renderer* const picture = &place;
+    const std::vector<Vec2> placed = DrawnPoints(std::span(&picture, 1));
+    if (carried.empty() || placed.empty())
         return 0;
     const auto common =
-        static_cast<size_t>(std::ranges::count_if(carried, [&](Vec2 point) { return IsSeenIn(place, point); }));
-    return static_cast<float>(common) / static_cast<float>(std::min(carried.size(), placed));
+        static_cast<size_t>(std::ranges::count_if(carried, [&](Vec2 point) { return place.IsOpaqueAt(point); }));
+    return static_cast<float>(common) / static_cast<float>(std::min(carried.size(), placed.size()));
 }
 
 } // namespace
@@ -346,26 +347,24 @@ void Repertoire::Carry(const Thing& thing, Vec2 to, bool asShown)
     constexpr float MostOfIt = 0.5f;
     const Vec2 start = thing.Pivot();
     const Vec2 grip = thing.Contains(start) ? start : thing.Middle();
-    const std::vector<Renderer*> pictures = thing.OwnPictures();
-    const std::vector<Vec2> seenBefore = SeenPoints(SightOf(pictures));
-    Vec2 middle = start;
-    if (!seenBefore.empty())
-        middle = std::accumulate(seenBefore.begin(), seenBefore.end(), Vec2(0)) / static_cast<float>(seenBefore.size());
-    // What it is put on is seen before it covers it.
-    const auto place = asShown ? PlaceSeenAt(to, thing) : std::nullopt;
+    // Where the finger shows the way, by its picture; trying things out, by where it stands.
+    const std::vector<Vec2> drawn = asShown ? DrawnPoints(thing.OwnPictures()) : std::vector<Vec2>{};
+    const Vec2 middle =
+        drawn.empty() ? start : std::accumulate(drawn.begin(), drawn.end(), Vec2(0)) / static_cast<float>(drawn.size());
+    const std::optional<Thing> place = asShown ? PlaceAt(to, thing) : std::nullopt;
     float covered = 0;
     Trace({grip, to + grip - middle}, CarryingSpeed, [&] {
-        if (place)
-            covered = Coverage(SeenPoints(SightOf(thing.OwnPictures())), place->second);
+        if (const auto* picture = place ? dynamic_cast<const Renderer*>(place->Source()) : nullptr)
+            covered = Coverage(DrawnPoints(thing.OwnPictures()), *picture);
     });
     // A thing that has gone back to where it was taken from was let go in the wrong place: it is taken elsewhere.
     _hands.Wait(RestSeconds);
     if (thing.IsThere() && IsSamePlace(thing.Pivot(), start) && !IsSamePlace(to, start)) {
         if (place && covered >= MostOfIt)
             throw std::runtime_error(fmt::format(
-                "{} was let go where the finger showed, covering {:.0f}% of {} as it is seen (of the smaller of the "
+                "{} was let go where the finger showed, covering {:.0f}% of {} as it is drawn (of the smaller of the "
                 "two pictures), and went back: a drop is judged by what the child sees",
-                thing.Holder()->Path(), covered * 100, place->first.Holder()->Path()));
+                thing.Holder()->Path(), covered * 100, place->Holder() ? place->Holder()->Path() : "its place"));
         const Vec2 elsewhere = AnyDestination(&thing);
         Trace({grip, elsewhere + grip - start}, CarryingSpeed);
     }
