@@ -11,6 +11,9 @@
 #include "foundation/storage/session_storage.h"
 #include "support/engine_test.h"
 
+#include <fmt/core.h>
+
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
@@ -111,6 +114,45 @@ TEST_F(Storage, ADamagedFileIsKeptAsideAndOpensEmpty)
         warnings.clear();
         Files::Remove(PathOf("Save.damaged"));
     }
+}
+
+/// A save that another program wrote, of `count` short keys: 100,000 make a megabyte and a half.
+std::string SaveOfManyKeys(int count)
+{
+    std::string save = "{";
+    for (int key = 0; key < count; ++key)
+        save += fmt::format("{}\"k{}\":{}", key == 0 ? "" : ",", key, key);
+    return save + "}";
+}
+
+// Each key was looked up among all the others, and such a save kept the window from showing for many seconds, and the
+// menu's first save froze the game again.
+TEST_F(Storage, ASaveOfAHundredThousandKeysOpensAndSavesInAMoment)
+{
+    Files::Write(PathOf("Save"), SaveOfManyKeys(100'000));
+    const auto start = std::chrono::steady_clock::now();
+    SavableBase store("Save");
+    EXPECT_EQ(store.GetObject<int>("k99999"), 99999);
+    EXPECT_TRUE(store.SetObject("k5", -5));
+    EXPECT_TRUE(store.SetObject("new", 1));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+
+    const SavableBase reopened("Save");
+    EXPECT_EQ(reopened.GetObject<int>("k5"), -5);
+    EXPECT_EQ(reopened.GetObject<int>("new"), 1);
+    EXPECT_TRUE(Content("Save").starts_with(R"({"k0":0,"k1":1,"k2":2,"k3":3,"k4":4,"k5":-5,"k6":6,)"));
+}
+
+// No save of the game's comes near it, and reading one such would keep the child waiting.
+TEST_F(Storage, ASaveFarLargerThanAnyTheGameWritesIsSetAsideWithItsLine)
+{
+    DevLog::SetEnabled(false);
+    const std::string huge = R"({"a":")" + std::string(9 << 20, 'x') + R"("})";
+    Files::Write(PathOf("Save"), huge);
+    const std::string printed = PrintedWhile([] { EXPECT_FALSE(SavableBase("Save").HasObject("a")); });
+    EXPECT_THAT(printed,
+                testing::MatchesRegex("warning: [^\n]*more than any save[^\n]*" + PathOf("Save.damaged") + "\n"));
+    EXPECT_EQ(Content("Save.damaged").size(), huge.size());
 }
 
 // Outside development mode too, so that a parent or a maintainer can tell afterwards why progress started afresh.

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <set>
@@ -32,6 +33,16 @@ namespace {
 {
     FailOnFile(action, path, {errno, std::generic_category()});
 }
+
+/// Far beyond anything that the game saves, a download that a store keeps included (those are held to half a
+/// megabyte): a larger file is no save of the game's, and reading it would keep the child waiting.
+constexpr off_t MaxSaveBytes = off_t{8} << 20;
+
+/// A file that is too large for what it is meant to be.
+class FileTooLarge : public FileError {
+public:
+    using FileError::FileError;
+};
 
 class OpenFile {
 public:
@@ -232,14 +243,8 @@ void WriteLocked(const std::string& path, std::string_view bytes, const std::fun
     fsync(folder.Descriptor());
 }
 
-} // namespace
-
-bool Files::Exists(const std::string& path)
-{
-    return access(path.c_str(), F_OK) == 0;
-}
-
-std::optional<std::string> Files::Read(const std::string& path)
+/// Throws FileTooLarge for a file of more than `largest` bytes, without reading it.
+std::optional<std::string> ReadUpTo(const std::string& path, off_t largest)
 {
     // Opening a pipe or a device for reading could wait for ever, or read for ever.
     const OpenFile file(path, O_RDONLY | O_NONBLOCK);
@@ -253,7 +258,10 @@ std::optional<std::string> Files::Read(const std::string& path)
         FailOnFile("read", path);
     if (!S_ISREG(status.st_mode))
         throw FileError(fmt::format("Cannot read {}: it is no regular file", path));
+    if (status.st_size > largest)
+        throw FileTooLarge(fmt::format("it is {} bytes long, more than any save", status.st_size));
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     char block[1 << 16];
     while (const ssize_t count = read(file.Descriptor(), block, sizeof block)) {
         if (count > 0)
@@ -262,6 +270,18 @@ std::optional<std::string> Files::Read(const std::string& path)
             FailOnFile("read", path);
     }
     return bytes;
+}
+
+} // namespace
+
+bool Files::Exists(const std::string& path)
+{
+    return access(path.c_str(), F_OK) == 0;
+}
+
+std::optional<std::string> Files::Read(const std::string& path)
+{
+    return ReadUpTo(path, std::numeric_limits<off_t>::max());
 }
 
 void Files::Write(const std::string& path, std::string_view bytes)
@@ -280,7 +300,12 @@ void Files::WriteSave(const std::string& path, std::string_view bytes)
 
 std::optional<std::string> Files::ReadSave(const std::string& path)
 {
-    std::optional<std::string> bytes = Read(path);
+    std::optional<std::string> bytes;
+    try {
+        bytes = ReadUpTo(path, MaxSaveBytes);
+    } catch (const FileTooLarge& error) {
+        SetAside(path, error.what());
+    }
     NoteAsSeen(path);
     return bytes;
 }
