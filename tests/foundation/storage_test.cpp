@@ -17,7 +17,9 @@
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -352,6 +354,47 @@ TEST_F(Storage, APipeWhereASaveIsDraftedIsSetAsideAndTheSaveGoesOn)
     for (const std::string& path : {PathOf("Save"), PathOf("Shelf.xml"), preferences}) {
         EXPECT_TRUE(std::filesystem::is_fifo(path + ".part.damaged")) << path;
         EXPECT_FALSE(Files::Exists(path + ".part")) << path;
+    }
+}
+
+// The draft was emptied and written through, and the user's file became the save.
+TEST_F(Storage, AHardLinkWhereASaveIsDraftedIsSetAsideAndTheUsersFileIsLeftAlone)
+{
+    const std::string letter = Folders::Home() + "/letter.txt";
+    Files::Write(letter, "Dear grandma");
+    Files::MakeFolder(Folders::Data());
+    ASSERT_EQ(link(letter.c_str(), (PathOf("Save") + ".part").c_str()), 0);
+    EXPECT_TRUE(SavableBase("Save").SetObject("a", 1));
+    EXPECT_EQ(Content("Save"), R"({"a":1})");
+    EXPECT_EQ(Files::Read(letter), "Dear grandma");
+    EXPECT_EQ(Content("Save.part.damaged"), "Dear grandma");
+}
+
+// Such a thing kept every save out, and the first launch's questions came back at every start.
+TEST_F(Storage, WhateverStandsWhereTheSavesFolderBelongsIsSetAsideAndTheGameSavesAgain)
+{
+    const std::string data = Folders::Data();
+    const std::pair<const char*, std::function<void()>> odds[] = {
+        {"a pipe", [&] { mkfifo(data.c_str(), 0600); }},
+        {"a file", [&] { Files::Write(data, "notes"); }},
+        {"a socket",
+         [&] {
+             sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+             data.copy(address.sun_path, sizeof address.sun_path - 1);
+             const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+             close(socket);
+         }},
+    };
+    for (const auto& [kind, place] : odds) {
+        SCOPED_TRACE(kind);
+        Files::Remove(data);
+        Files::Remove(data + ".damaged");
+        place();
+        EXPECT_TRUE(SavableBase("Save").SetObject("a", 1));
+        EXPECT_EQ(SavableBase("Save").GetObject<int>("a"), 1);
+        EXPECT_FALSE(std::filesystem::is_directory(data + ".damaged"));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(data + ".damaged")));
     }
 }
 

@@ -62,6 +62,12 @@ private:
     int _descriptor;
 };
 
+/// A regular file that no other name shares: writing to a hard link would change a file of someone else's.
+bool IsOwn(const struct stat& status)
+{
+    return S_ISREG(status.st_mode) && status.st_nlink == 1;
+}
+
 /// A name is taken by anything, a link to nothing too.
 bool IsTaken(const std::string& path)
 {
@@ -77,32 +83,36 @@ std::string AsideName(const std::string& path)
     return aside;
 }
 
-/// A draft is only ever a regular file: a pipe or a device at its name would make the write wait, or go elsewhere.
-/// Whatever else stands there is moved aside, and the save goes on.
+/// A draft is only ever a file of the game's own: a pipe or a device at its name would make the write wait, or go
+/// elsewhere, and a hard link would empty a file of the user's. Whatever else stands there is moved aside, and the save
+/// goes on.
 void ClearDraftName(const std::string& draft)
 {
     struct stat status {};
-    if (lstat(draft.c_str(), &status) != 0 || S_ISREG(status.st_mode))
+    if (lstat(draft.c_str(), &status) != 0 || IsOwn(status))
         return;
     const std::string aside = AsideName(draft);
     if (rename(draft.c_str(), aside.c_str()) != 0)
         FailOnFile("move aside what stands at", draft);
-    Log::Notice("{} was no regular file; it is kept as {}, and the save goes on", draft, aside);
+    Log::Notice("{} was no file of the game's own; it is kept as {}, and the save goes on", draft, aside);
 }
 
 bool WriteAndFlush(const std::string& path, std::string_view bytes)
 {
-    // Without waiting, should anything but a regular file have come to the name meanwhile.
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK);
+    // Without waiting, should anything but a file of the game's own have come to the name meanwhile; and emptied only
+    // once it is known to be one.
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
     if (!file.IsOpen())
         return false;
     struct stat status {};
     if (fstat(file.Descriptor(), &status) != 0)
         return false;
-    if (!S_ISREG(status.st_mode)) {
+    if (!IsOwn(status)) {
         errno = EINVAL;
         return false;
     }
+    if (ftruncate(file.Descriptor(), 0) != 0)
+        return false;
     while (!bytes.empty()) {
         const ssize_t written = write(file.Descriptor(), bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR)
@@ -133,9 +143,13 @@ std::optional<FileIdentity> IdentityOf(const std::string& path)
 }
 
 /// The saves as this run last read or wrote them. Saves are written on the game's threads too.
+/// A store reads its file before it writes, so this outlives the stores, and a failure that a store meets again as
+/// the game quits is not reported twice.
 struct SeenSaves {
     std::mutex Lock;
     std::map<std::string, std::optional<FileIdentity>> Files;
+    /// The failures that the log has told of.
+    std::set<std::string> Reported;
 };
 
 SeenSaves& Seen()
@@ -167,22 +181,24 @@ void NoteAsSeen(const std::string& path)
 }
 
 /// Another program's lock on the folder is waited for only so long; then the save fails, and is tried again by the
-/// next one. A folder found locked that long is not waited for again until a save there succeeds.
+/// next one. A folder found locked that long is not waited for again until a save there succeeds. Given a patience of
+/// its own, the lock waits that long, whatever was found before.
 class FolderLock {
 public:
-    explicit FolderLock(const std::string& folderPath)
+    explicit FolderLock(const std::string& folderPath, std::optional<std::chrono::milliseconds> patience = {})
         : _turn(TurnOf(folderPath)), _folder(folderPath, O_RDONLY | O_DIRECTORY)
     {
         constexpr auto Pause = std::chrono::milliseconds(5);
-        constexpr int Tries = 50;
-        const bool isKnownLocked = KnownLocked(folderPath, std::nullopt);
+        const auto tries = patience.value_or(std::chrono::milliseconds(250)) / Pause;
+        const bool isKnownLocked = !patience && KnownLocked(folderPath, std::nullopt);
         for (int attempt = 0;; ++attempt) {
             _isHeld = flock(_folder.Descriptor(), LOCK_EX | LOCK_NB) == 0 || errno == EBADF;
-            if (_isHeld || errno != EWOULDBLOCK || isKnownLocked || attempt == Tries)
+            if (_isHeld || errno != EWOULDBLOCK || isKnownLocked || attempt == tries)
                 break;
             std::this_thread::sleep_for(Pause);
         }
-        KnownLocked(folderPath, !_isHeld);
+        if (!patience)
+            KnownLocked(folderPath, !_isHeld);
     }
 
     bool IsHeld() const { return _isHeld; }
@@ -291,6 +307,11 @@ void Files::Write(const std::string& path, std::string_view bytes)
 
 void Files::WriteSave(const std::string& path, std::string_view bytes)
 {
+    // Anything but a folder where the saves' folder belongs, a pipe or a file, would keep every save out for good.
+    const std::string folderPath = std::filesystem::absolute(path).parent_path();
+    struct stat status {};
+    if (lstat(folderPath.c_str(), &status) == 0 && (stat(folderPath.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)))
+        SetAside(folderPath, "it is no folder");
     WriteLocked(path, bytes, [&path] {
         if (!IsAsLastSeen(path))
             throw FileError(fmt::format("Cannot write {}: another program changed it while the game was open", path));
@@ -334,10 +355,12 @@ void Files::ReportUnreadableSave(const FileError& error)
 
 void Files::ReportSaveFailure(const FileError& error)
 {
-    struct Reported {
-        std::set<std::string> Messages;
-    };
-    if (State<Reported>().Messages.insert(error.what()).second)
+    bool isNew = false;
+    {
+        const std::scoped_lock lock(Seen().Lock);
+        isNew = Seen().Reported.insert(error.what()).second;
+    }
+    if (isNew)
         Log::Error("{}. What was to be saved there is kept until the game quits.", error.what());
 }
 
@@ -350,11 +373,30 @@ void Files::SetAside(const std::string& path, std::string_view reason)
         Log::Error("{} is damaged ({}) and cannot be set aside", path, reason);
 }
 
-void Files::SetAsideUnlessRegular(const std::string& path)
+bool Files::IsOwnFile(int descriptor)
 {
     struct stat status {};
-    if (lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-        SetAside(path, "it is no regular file");
+    return fstat(descriptor, &status) == 0 && IsOwn(status);
+}
+
+bool Files::HoldsAnythingElse(const std::string& path)
+{
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && !IsOwn(status);
+}
+
+void Files::SetAsideUnlessOwnFile(const std::string& path)
+{
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0 && !IsOwn(status))
+        SetAside(path, S_ISREG(status.st_mode) ? "it has another name too" : "it is no regular file");
+}
+
+void Files::WithFolderLocked(const std::string& folder, std::chrono::milliseconds patience,
+                             const std::function<void(bool isHeld)>& work)
+{
+    const FolderLock lock(folder, patience);
+    work(lock.IsHeld());
 }
 
 void Files::Rename(const std::string& from, const std::string& to)
