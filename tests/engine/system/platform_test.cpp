@@ -76,7 +76,8 @@ TEST_F(Platform, DamagedPreferencesAreKeptAsideAndOpenEmpty)
     EXPECT_EQ(Files::Read(path + ".damaged-4"), damages[3]);
 }
 
-TEST_F(Platform, AFullDiskIsLoggedAndLeavesTheOldPreferencesWhole)
+// What the full disk kept out was lost, though nothing changed it again before the quit.
+TEST_F(Platform, AFullDiskIsLoggedLeavesTheOldPreferencesWholeAndTheQuitWritesThemOnceThereIsRoom)
 {
     Preferences::SetString("name", "old");
     Preferences::Save();
@@ -93,20 +94,6 @@ TEST_F(Platform, AFullDiskIsLoggedAndLeavesTheOldPreferencesWhole)
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences")));
     EXPECT_THAT(Files::List(Home()), ElementsAre("preferences.json"));
     EXPECT_THAT(Files::Read(Home() + "/preferences.json").value(), HasSubstr("old"));
-}
-
-// They were lost, though nothing changed them again before the quit.
-TEST_F(Platform, PreferencesThatAFullDiskKeptOutAreWrittenAtTheQuitOnceThereIsRoom)
-{
-    rlimit roomy{};
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit full{8, roomy.rlim_max};
-    signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    Preferences::SetString("name", "new");
-    Step(3);
-    setrlimit(RLIMIT_FSIZE, &roomy);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences")));
 
     Relaunch();
     EXPECT_EQ(Preferences::GetString("name"), "new");
