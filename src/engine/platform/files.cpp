@@ -259,6 +259,16 @@ void WriteLocked(const std::string& path, std::string_view bytes, const std::fun
     fsync(folder.Descriptor());
 }
 
+/// Anything but a folder where a save's folder belongs, a pipe or a file, would keep every save there out for good: it
+/// is set aside, as a damaged save is.
+void ClearFolderOf(const std::string& path)
+{
+    const std::string folder = std::filesystem::absolute(path).parent_path();
+    struct stat status {};
+    if (lstat(folder.c_str(), &status) == 0 && (stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)))
+        Files::SetAside(folder, "it is no folder");
+}
+
 /// Throws FileTooLarge for a file of more than `largest` bytes, without reading it.
 std::optional<std::string> ReadUpTo(const std::string& path, off_t largest)
 {
@@ -307,11 +317,7 @@ void Files::Write(const std::string& path, std::string_view bytes)
 
 void Files::WriteSave(const std::string& path, std::string_view bytes)
 {
-    // Anything but a folder where the saves' folder belongs, a pipe or a file, would keep every save out for good.
-    const std::string folderPath = std::filesystem::absolute(path).parent_path();
-    struct stat status {};
-    if (lstat(folderPath.c_str(), &status) == 0 && (stat(folderPath.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)))
-        SetAside(folderPath, "it is no folder");
+    ClearFolderOf(path);
     WriteLocked(path, bytes, [&path] {
         if (!IsAsLastSeen(path))
             throw FileError(fmt::format("Cannot write {}: another program changed it while the game was open", path));
@@ -321,6 +327,7 @@ void Files::WriteSave(const std::string& path, std::string_view bytes)
 
 std::optional<std::string> Files::ReadSave(const std::string& path)
 {
+    ClearFolderOf(path);
     std::optional<std::string> bytes;
     try {
         bytes = ReadUpTo(path, MaxSaveBytes);
