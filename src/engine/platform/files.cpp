@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/folders.h"
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -259,11 +260,13 @@ void WriteLocked(const std::string& path, std::string_view bytes, const std::fun
     fsync(folder.Descriptor());
 }
 
-/// Anything but a folder where a save's folder belongs, a pipe or a file, would keep every save there out for good: it
-/// is set aside, as a damaged save is.
+/// Anything but a folder where the data folder belongs, a pipe or a file, would keep every save there out for good: it
+/// is set aside, as a damaged save is. The home folder is the user's to place, and is left as it is.
 void ClearFolderOf(const std::string& path)
 {
-    const std::string folder = std::filesystem::absolute(path).parent_path();
+    const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
+    if (folder != std::filesystem::absolute(Folders::Data()))
+        return;
     struct stat status {};
     if (lstat(folder.c_str(), &status) == 0 && (stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)))
         Files::SetAside(folder, "it is no folder");

@@ -37,8 +37,8 @@ void Write(const std::string& path, std::string_view bytes);
 void WriteSave(const std::string& path, std::string_view bytes);
 
 /// `Read` for a save, noting the file as this run saw it, for `WriteSave`. A file far larger than the game ever saves
-/// is set aside unread, as a damaged one is, and counts as none; so is anything but a folder where its folder belongs,
-/// here and in `WriteSave`.
+/// is set aside unread, as a damaged one is, and counts as none; so is anything but a folder where the data folder
+/// belongs, here and in `WriteSave`.
 std::optional<std::string> ReadSave(const std::string& path);
 
 /// The JSON object that a save file holds, read by `ReadSave`; empty when there is no file.
