@@ -133,7 +133,7 @@ TEST_F(GameRules, MendTheBuses)
              {.Does = Tap("Bus3/Part"), .Hears = "MOM_22"},
              {.Does = Listen("MOM_23")},
              // The praise of the bus's drive-away cuts its line short.
-             {.Does = Tap("Bus4/Part"), .Ends = true, .Hears = "MOM_24", .MayBeCut = "MOM_24"},
+             {.Does = Tap("Bus4/Part"), .Ends = true, .Closing = {"MOM_25"}, .Hears = "MOM_24", .MayBeCut = "MOM_24"},
          });
 }
 

@@ -12,17 +12,29 @@ namespace Eyes = playtest::Eyes;
 
 TEST_F(GameRules, SortTheAnimalsByTheirClouds)
 {
-    Play({"Cloud", "t2_c18_a2_p2_Cloud_similar", "Shapes", 1.5f},
+    Play({.Scene = "Cloud",
+          .Checkpoint = "t2_c18_a2_p2_Cloud_similar",
+          .Node = "Shapes",
+          .Seconds = 1.5f,
+          .Task = "CLOUD_MOM_8"},
          {
              {.Does = Listen("CLOUD_MOM_8")},
              // The hare is no duck: it goes back, and the clouds change places.
              {.Does = Drag("Shapes/Hare", "Shapes/Clouds/Duck"), .Unheard = "RightAction", .Sees = {HeardTryAgain()}},
              {.Does = Drag("Shapes/Hare", "Shapes/Clouds/Bunny"), .Hears = "RightAction"},
-             {.Does = Idle(8.5f), .Finger = true},
+             {.Does = Idle(8.5f), .Finger = true, .TaskAgain = false},
+             {.Does = Idle(4.5f), .TaskAgain = true},
              {.Does = Drag("Shapes/Duck", "Shapes/Clouds/Duck"), .Hears = "RightAction"},
              {.Does = Idle(1)},
              {.Does = Drag("Shapes/Sheep", "Shapes/Clouds/Sheep"), .Hears = "RightAction"},
-             {.Does = Drag("Shapes/Elephant", "Shapes/Clouds/Elephant"), .Ends = true, .Praised = true},
+             // The seventh wrong tap in a row gives the task, when no answer to it has the floor.
+             {.Does = Repeat(6, TapNothing()), .TaskAgain = false},
+             {.Does = Listen()},
+             {.Does = TapNothing(), .TaskAgain = true},
+             {.Does = Drag("Shapes/Elephant", "Shapes/Clouds/Elephant"),
+              .Ends = true,
+              .Closing = {"CLOUD_KID_9", "CLOUD_MOM_10"},
+              .Praised = true},
          });
 }
 

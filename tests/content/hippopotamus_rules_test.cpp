@@ -125,9 +125,9 @@ TEST_F(GameRules, ShowerTheHippos)
         {.Does = Idle(9.5f), .Finger = true},
     };
     for (int shower = 2; shower < 6; ++shower) {
-        moves.push_back({.Does = TapHippo(true), .Hears = "RightAction", .Sees = {SadHippos(0)}, .Seconds = 1.5f});
-        // Once the can is back, another one is sad.
-        moves.push_back({.Does = Idle(4.5f), .Sees = {SadHippos(1)}});
+        moves.push_back({.Does = TapHippo(true), .Hears = "WATER", .Sees = {SadHippos(0)}, .Seconds = 1.5f});
+        // Once the can is back, the shower is over and another one is sad.
+        moves.push_back({.Does = Idle(4.5f), .Silenced = "WATER", .Sees = {SadHippos(1)}});
     }
     moves.push_back({.Does = TapHippo(true), .Ends = true, .Hears = "HP_MOM_25"});
     Play({"Hippopotamus", "t3_c11_a1_p6_Hippopotamus_watering", "Showers", 2}, moves);
