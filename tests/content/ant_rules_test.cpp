@@ -39,7 +39,7 @@ TEST_F(GameRules, CountTheAnts)
              {.Does = Idle(8), .Finger = true},
              {.Does = Tap("Count/Ant1"), .Hears = "ANT_MOM_6", .Finger = false},
              {.Does = Tap("Count/Ant2"), .Hears = "ANT_MOM_7"},
-             {.Does = Tap("Count/Ant4"), .Ends = true, .Hears = "ANT_MOM_8"},
+             {.Does = Tap("Count/Ant4"), .Ends = true, .Closing = {"ANT_MOM_8"}},
          });
 }
 

@@ -28,7 +28,7 @@ TEST_F(GameRules, AskingForOneThingAfterAnother)
              {.Does = Idle(9), .Finger = true},
              // The count of wrong answers starts again with each right one.
              {.Does = Tap("Mouse"), .Unheard = "DOG", .Sees = {Plays("Cat", "No")}, .Seconds = 0.5f},
-             {.Does = Tap("Dog"), .Ends = true, .Hears = "DOG_FOUND"},
+             {.Does = Tap("Dog"), .Ends = true, .Closing = {"DOG_FOUND"}},
          });
 }
 

@@ -101,7 +101,7 @@ TEST_F(GameRules, FeedTheCubs)
              {.Does = Tap("Cubs/Big"), .Hears = "MOM_20", .Seconds = 12},
              {.Does = Tap("Elements/Nut1"), .Hears = "BEAR_CUB_the_biggest_21", .Seconds = 6},
              {.Does = Tap("Elements/Nut2"), .Hears = "BEAR_CUB_the_biggest_21", .Seconds = 6},
-             {.Does = Tap("Elements/Nut3"), .Ends = true, .Hears = "BEAR_CUB_the_biggest_22"},
+             {.Does = Tap("Elements/Nut3"), .Ends = true, .Closing = {"BEAR_CUB_the_biggest_22"}},
          });
 }
 

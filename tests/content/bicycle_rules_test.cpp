@@ -103,7 +103,7 @@ TEST_F(GameRules, HelmetsForTheBikers)
               .Sees = {LineThrough("Lines/Blue", 6), LineThrough("Lines/Yellow", 3)},
               .Seconds = 0.2f},
              // Joined within the praise for the dog: the game still ends once.
-             {.Does = DrawThrough("from the hare to the yellow helmet", Row(2)), .Ends = true, .Hears = "MOM_07"},
+             {.Does = DrawThrough("from the hare to the yellow helmet", Row(2)), .Ends = true, .Closing = {"MOM_07"}},
          });
 }
 
@@ -192,7 +192,7 @@ TEST_F(GameRules, MissingPartsOfTheBicycle)
              {.Does = Listen("MOM_16")},
              {.Does = Tap("Places/Handlebar"), .Hears = "MOM_17", .Seconds = 6},
              {.Does = Listen("MOM_18")},
-             {.Does = Tap("Places/Pedals"), .Ends = true, .Hears = "MOM_20"},
+             {.Does = Tap("Places/Pedals"), .Ends = true, .Closing = {"MOM_19", "MOM_20"}},
          });
 }
 

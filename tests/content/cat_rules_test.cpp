@@ -46,7 +46,7 @@ TEST_F(GameRules, Rain)
              // Past the cloud: the cat only gets as far as the middle, and wet.
              {.Does = TapAt(left), .Shows = "2/4", .Hears = "WrongAction"},
              {.Does = TapAt(right), .Shows = "3/4", .Seconds = 6},
-             {.Does = TapAt(middle), .Ends = true},
+             {.Does = TapAt(middle), .Ends = true, .Closing = {"CAT_RIDER_CAT_5"}},
          });
 }
 
@@ -79,7 +79,7 @@ TEST_F(GameRules, FindTheCat)
              {.Does = Tap("Box"), .Hears = "MOM_1", .Unheard = "RightAction"},
              {.Does = Tap("Tumo")},
              {.Does = Tap("Basket"), .Hears = "MOM_2"},
-             {.Does = Tap("Blanket"), .Ends = true, .Hears = "MOM_3"},
+             {.Does = Tap("Blanket"), .Ends = true, .Closing = {"MOM_3"}},
          });
 }
 
@@ -109,7 +109,7 @@ TEST_F(GameRules, Puzzle)
              {.Does = Tap("Frame/Ears"), .Sees = {NotAt("Pieces/Ears", "Frame/Ears")}},
              {.Does = Tap("Pieces/Ears")},
              {.Does = Tap("Pieces/Tail")},
-             {.Does = Tap("Pieces/Fur"), .Ends = true, .Sees = {At("Pieces/Fur", "Frame/Fur")}},
+             {.Does = Tap("Pieces/Fur"), .Ends = true, .Closing = {"MOM_17"}, .Sees = {At("Pieces/Fur", "Frame/Fur")}},
          });
 }
 

@@ -50,7 +50,7 @@ TEST_F(GameRules, DecorateTheTree)
              {.Does = Tap("Right/Star"), .Hears = "FOUR"},
              {.Does = Tap("Right/Star"), .Unheard = "FIVE"},
              {.Does = Drag("Right/Gold", "Tree"), .Hears = "FIVE", .Praised = false},
-             {.Does = Tap("Left/Candy"), .Ends = true, .Hears = "SIX", .Praised = true},
+             {.Does = Tap("Left/Candy"), .Ends = true, .Closing = {"SIX"}, .Praised = true},
          });
 }
 

@@ -65,7 +65,7 @@ TEST_F(GameRules, FindWhatHidesBehindTheClouds)
              {.Does = Listen("CLOUD_MOM_15")},
              {.Does = TapCloudOf("Kite"), .Hears = "RightAction"},
              {.Does = Listen("CLOUD_MOM_16")},
-             {.Does = TapCloudOf("Bird"), .Ends = true},
+             {.Does = TapCloudOf("Bird"), .Ends = true, .Closing = {"CLOUD_MOM_17"}},
          });
 }
 
@@ -113,7 +113,7 @@ TEST_F(GameRules, FlyTheKitePastWhatComes)
                          }),
               .Shows = "5/6"},
              // The sixth wins, and the kite flies off.
-             {.Does = Idle(0.1f), .Ends = true, .Praised = true},
+             {.Does = Idle(0.1f), .Ends = true, .Closing = {"CLOUD_MOM_21"}, .Praised = true},
          });
 }
 

@@ -29,7 +29,7 @@ TEST_F(GameRules, CountTheCrocodiles)
              {.Does = Tap("Crocs/Three"), .Hears = "CD_MOM_9", .Seconds = 0.2f},
              {.Does = Tap("Crocs/Five"), .Hears = "CD_MOM_10"},
              {.Does = Tap("Crocs/Six"), .Hears = "CD_MOM_11", .Praised = false},
-             {.Does = Tap("Crocs/Seven"), .Ends = true, .Hears = "CD_MOM_12", .Praised = true},
+             {.Does = Tap("Crocs/Seven"), .Ends = true, .Closing = {"CD_MOM_12"}, .Praised = true},
          });
 }
 

@@ -34,7 +34,7 @@ TEST_F(GameRules, SelectTheDogBySize)
              {.Does = Listen()},
              {.Does = Tap("DogSmall"), .Hears = "MOM_23"},
              {.Does = Listen()},
-             {.Does = Tap("DogBig"), .Ends = true, .Hears = "KID_11"},
+             {.Does = Tap("DogBig"), .Ends = true, .Closing = {"KID_11"}},
          });
 }
 
@@ -97,7 +97,7 @@ TEST_F(GameRules, SelectTheReflection)
              {.Does = Tap("Friends/Tumo", tumos), .Unheard = "RightAction"},
              {.Does = Tap("Friends/Cat", cats), .Hears = "RightAction"},
              {.Does = Listen("MOM_35")},
-             {.Does = Tap("Friends/Tumo", tumos), .Ends = true, .Hears = "RightAction"},
+             {.Does = Tap("Friends/Tumo", tumos), .Ends = true, .Closing = {"MOM_36"}, .Hears = "RightAction"},
          });
 }
 

@@ -24,7 +24,11 @@ TEST_F(GameRules, WaterTheFlowers)
                   [](GameRules& rules) { return rules.NodeOf("Dry2/Flowers/Tulips")->LocalScale().x < 0.01f; })},
               .Finger = true},
              {.Does = Tap("Dry2/Grass"), .Hears = "RightAction", .Sees = {InBloom("Dry2")}, .Finger = false},
-             {.Does = Tap("Dry3/Grass"), .Ends = true, .Hears = "RightAction", .Sees = {InBloom("Dry3")}},
+             {.Does = Tap("Dry3/Grass"),
+              .Ends = true,
+              .Closing = {"MOM_11"},
+              .Hears = "RightAction",
+              .Sees = {InBloom("Dry3")}},
          });
 }
 
@@ -53,7 +57,7 @@ TEST_F(GameRules, FindTheAnimalByItsCall)
              {.Does = Tap("Cat", body), .Hears = "MOM_15"},
              {.Does = Tap("Mouse", {0, 0.6f}), .Hears = "MOM_20"},
              {.Does = Tap("Sheep", body), .Hears = "MOM_22"},
-             {.Does = Tap("Donkey", body), .Ends = true, .Hears = "MOM_23"},
+             {.Does = Tap("Donkey", body), .Ends = true, .Closing = {"MOM_23"}},
          });
 }
 

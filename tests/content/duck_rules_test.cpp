@@ -39,7 +39,7 @@ TEST_F(GameRules, FeedTheDucklings)
              {.Does = Idle(10), .Finger = true},
              {.Does = Tap("Ducklings/Middle"), .Hears = "DUCK_23", .Seconds = 10},
              {.Does = Listen("MOTHER_26")},
-             {.Does = Tap("Ducklings/Big"), .Ends = true, .Hears = "DUCK_22", .Seconds = 10},
+             {.Does = Tap("Ducklings/Big"), .Ends = true, .Closing = {"DUCK_22", "DUCK_27"}, .Seconds = 10},
          });
 }
 

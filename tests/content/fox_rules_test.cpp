@@ -72,7 +72,7 @@ TEST_F(GameRules, FoxColours)
              {.Does = Tap("Fox_Gray"), .Unheard = "MOM_19", .Seconds = 0.5f},
              {.Does = Idle(2)},
              {.Does = Tap("Fox_White"), .Hears = "MOM_19", .Seconds = 16},
-             {.Does = Tap("Fox_Gray"), .Ends = true, .Hears = "RightAction"},
+             {.Does = Tap("Fox_Gray"), .Ends = true, .Closing = {"MOM_22"}, .Hears = "RightAction"},
          });
 }
 
@@ -92,7 +92,7 @@ TEST_F(GameRules, FoxPuppies)
              {.Does = Tap("Foxpuppy_Gray"), .Unheard = "MOM_29", .Seconds = 0.5f},
              {.Does = Idle(2)},
              {.Does = Tap("Foxpuppy_White"), .Hears = "MOM_29", .Seconds = 24},
-             {.Does = Tap("Foxpuppy_Gray"), .Ends = true, .Hears = "RightAction"},
+             {.Does = Tap("Foxpuppy_Gray"), .Ends = true, .Closing = {"MOM_32"}, .Hears = "RightAction"},
          });
 }
 

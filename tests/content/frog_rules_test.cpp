@@ -21,7 +21,7 @@ TEST_F(GameRules, FindTheFrogs)
              {.Does = Idle(8), .Finger = true},
              {.Does = Tap("Frogs/Frog1"), .Hears = "three", .Finger = false, .Praised = false},
              {.Does = Tap("Frogs/Frog4"), .Hears = "four", .Praised = true},
-             {.Does = Tap("Frogs/Frog3"), .Ends = true, .Hears = "five"},
+             {.Does = Tap("Frogs/Frog3"), .Ends = true, .Closing = {"five"}},
          });
 }
 
@@ -118,7 +118,7 @@ TEST_F(GameRules, WarmAndCold)
              {.Does = Listen("MOM_31")},
              {.Does = Tap("Cat"), .Hears = "MOM_33", .Seconds = 8},
              {.Does = Listen("MOM_32")},
-             {.Does = Tap("Frog_4"), .Ends = true, .Hears = "FROG_4"},
+             {.Does = Tap("Frog_4"), .Ends = true, .Closing = {"MOM_34"}, .Hears = "FROG_4"},
          });
 }
 

@@ -475,6 +475,19 @@ std::string Witness::LinesCutSince(uint64_t frame) const
     return fmt::format("{}", fmt::join(cut, "; "));
 }
 
+std::string Witness::LinesOfMove() const
+{
+    std::vector<std::string> lines;
+    for (size_t i = _ears->MoveBegan; i < _ears->Clips.size(); ++i) {
+        const Hearing ending = _ears->Clips[i].Ending;
+        if (_ears->Clips[i].IsVoice)
+            lines.push_back(_ears->Heard[i] + (ending == Hearing::Cut       ? " (cut)"
+                                               : ending == Hearing::Playing ? " (playing)"
+                                                                            : ""));
+    }
+    return fmt::format("{}", fmt::join(lines, ", "));
+}
+
 std::string Witness::MissingInOrder(const std::vector<std::string>& lines) const
 {
     auto next = lines.begin();
@@ -669,6 +682,7 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
 
     for (const Move& move : moves) {
         SCOPED_TRACE(move.Does.Name);
+        EXPECT_TRUE(move.Closing.empty() || move.Ends) << "only the move that ends the game hears its closing lines";
         ASSERT_TRUE(IsRunning()) << "the game ended before this move";
         // A line that still plays when the child acts again is the child's to cut.
         if (!move.Does.IsWait)
@@ -722,6 +736,8 @@ void GameRules::JudgeTheClosing(const std::vector<std::string>& lines)
     WaitUntil(
         [&] { return std::ranges::none_of(lines, [&](const std::string& line) { return _witness.IsPlaying(line); }); },
         LongestLine);
+    if (getenv("TUMO_RULES_TRACE"))
+        fmt::print("the end said {}\n", _witness.LinesOfMove());
     const std::string missing = _witness.MissingInOrder(lines);
     EXPECT_TRUE(missing.empty()) << "the end says " << fmt::format("{}", fmt::join(lines, ", ")) << ": " << missing;
 }
@@ -753,6 +769,8 @@ void GameRules::JudgeTheEnd()
         Wait(SecondsBetweenPausesAtTheEnd);
     }
     EXPECT_EQ(CompletionsOfLevel(), 1) << "the game's level " << _level << " completes once, at the end";
+    if (getenv("TUMO_RULES_TRACE"))
+        fmt::print("the level completed after {}\n", _witness.LinesOfMove());
 
     TapAgain();
     Wait(AftermathSeconds);

@@ -168,6 +168,8 @@ public:
     bool IsPlaying(std::string_view clip) const;
     /// The voice lines that were cut off since that frame, as a failure's account, or empty.
     std::string LinesCutSince(uint64_t frame) const;
+    /// The lines of the script since the move began, each with how it ended, for a trace.
+    std::string LinesOfMove() const;
     /// The lines given heard to their end in this order since the move began, as a failure's account, or empty.
     std::string MissingInOrder(const std::vector<std::string>& lines) const;
     /// As the screen shows it now.

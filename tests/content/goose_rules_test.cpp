@@ -72,7 +72,7 @@ TEST_F(GameRules, LeadTheGeese)
              {.Does = LeadTheFlock(2),
               .Sees = {Holds("the flock further on",
                              [&](GameRules& rules) { return rules.NodeOf("Flock")->Position().x > start.x + 1; })}},
-             {.Does = LeadTheFlock(60), .Ends = true, .Hears = "GOOSE_29"},
+             {.Does = LeadTheFlock(60), .Ends = true, .Closing = {"GOOSE_29"}},
          });
 }
 
@@ -124,6 +124,7 @@ TEST_F(GameRules, GuessTheAnimal)
             {.Does = Tap(fmt::format("Field/{}", animal)), .Hears = fmt::format("MOTHER_{}", found), .Seconds = 6});
     }
     moves.back().Ends = true;
+    moves.back().Closing = {"MOTHER_56"};
     Play({"Goose", "t1_c4_a4_p6_goose_guess", "Field/Guess", 2}, moves);
 }
 

@@ -20,7 +20,7 @@ TEST_F(GameRules, CollectTheHail)
              {.Does = Tap("Stones/Two"), .Shows = "2/5", .Hears = "TWO"},
              {.Does = Tap("Stones/Three"), .Shows = "3/5", .Hears = "THREE"},
              {.Does = Tap("Stones/Four"), .Shows = "4/5", .Hears = "FOUR"},
-             {.Does = Tap("Stones/Five"), .Ends = true, .Hears = "FIVE"},
+             {.Does = Tap("Stones/Five"), .Ends = true, .Closing = {"FIVE"}},
          });
 }
 
@@ -39,7 +39,7 @@ TEST_F(GameRules, SortTheHailBySize)
              {.Does = Drag("Stones/Big2", "Big/Inside"), .Hears = "TAP_ON_HAIL"},
              {.Does = Listen("HAIL_MOM_25")},
              {.Does = Drag("Stones/Little1", "Little/Inside"), .Hears = "TAP_ON_HAIL"},
-             {.Does = Drag("Stones/Little2", "Little/Inside"), .Ends = true, .Hears = "HAIL_MOM_28"},
+             {.Does = Drag("Stones/Little2", "Little/Inside"), .Ends = true, .Closing = {"HAIL_MOM_28"}},
          });
 }
 
@@ -60,7 +60,7 @@ TEST_F(GameRules, WhatIsLikeAHailstone)
              {.Does = Tap("Things/Stone"), .Unheard = "HAIL_MOM_30", .Sees = {HeardTryAgain()}},
              {.Does = Tap("Things/Rice"), .Hears = "HAIL_MOM_30"},
              {.Does = Tap("Things/Orange"), .Hears = "HAIL_MOM_31"},
-             {.Does = Tap("Things/Egg"), .Ends = true, .Hears = "HAIL_MOM_32"},
+             {.Does = Tap("Things/Egg"), .Ends = true, .Closing = {"HAIL_MOM_32", "HAIL_MOM_33"}},
          });
 }
 

@@ -101,7 +101,7 @@ TEST_F(GameRules, CarveThePumpkin)
              {.Does = Idle(0.8f), .Sees = {FingerNear("Pumpkin/Eyes/Right", 1.2f)}, .Finger = true},
              {.Does = TraceRing("Pumpkin/Eyes/Right"), .Hears = "HW_MOM_11", .Seconds = 6},
              {.Does = TraceRing("Pumpkin/Nose/Nose"), .Hears = "HW_MOM_12", .Seconds = 6},
-             {.Does = TraceRing("Pumpkin/Mouth/Mouth"), .Ends = true, .Hears = "HW_MOM_13", .Praised = false},
+             {.Does = TraceRing("Pumpkin/Mouth/Mouth"), .Ends = true, .Closing = {"HW_MOM_13"}, .Praised = false},
          });
 }
 
@@ -228,7 +228,7 @@ TEST_F(GameRules, TrickOrTreat)
              {.Does = GiveAllTheSweets(), .Hears = "HW_GUEST_38", .Seconds = 6, .Praised = true},
              {.Does = Listen("knock")},
              {.Does = Tap("DoorCenter/Leaf"), .Hears = "HW_GUEST_34", .Sees = {FriendInAnotherCostume()}, .Seconds = 4},
-             {.Does = GiveAllTheSweets(), .Ends = true, .Hears = "HW_GUEST_38", .Praised = true},
+             {.Does = GiveAllTheSweets(), .Ends = true, .Closing = {"HW_GUEST_36_1", "HW_GUEST_38"}, .Praised = true},
          });
 }
 

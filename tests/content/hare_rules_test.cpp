@@ -146,7 +146,7 @@ TEST_F(GameRules, FeedTheHare)
              {.Does = Tap("Food/Carrot"), .Hears = "HARE_16", .Sees = {eaten("Carrot", true)}, .Seconds = 8},
              {.Does = Tap("Food/Nut"), .Sees = {eaten("Nut", false)}},
              {.Does = Tap("Food/Clover"), .Hears = "HARE_16", .Sees = {eaten("Clover", true)}, .Seconds = 8},
-             {.Does = Tap("Food/Cabbage"), .Ends = true, .Hears = "HARE_17"},
+             {.Does = Tap("Food/Cabbage"), .Ends = true, .Closing = {"HARE_17"}},
          });
 }
 

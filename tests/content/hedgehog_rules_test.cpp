@@ -19,7 +19,7 @@ TEST_F(GameRules, TakeTheApplesOffTheHedgehog)
              {.Does = Drag("Back/Red2", "RedBasket"), .Hears = "RightAction"},
              // The finger shows the way after 9 s without a move.
              {.Does = Idle(8), .Finger = true},
-             {.Does = Drag("Back/Green2", "GreenBasket"), .Ends = true, .Hears = "HEDGEHOG_10"},
+             {.Does = Drag("Back/Green2", "GreenBasket"), .Ends = true, .Closing = {"HEDGEHOG_10"}},
          });
 }
 

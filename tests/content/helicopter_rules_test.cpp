@@ -99,7 +99,11 @@ TEST_F(GameRules, MendTheHelicopters)
              {.Does = Fit("Tail", "Orange", orange + "Tail"), .Hears = "RightAction"},
              {.Does = Fit("Rotor", "Orange", orange + "Rotor"), .Hears = "MOM_11_1", .Seconds = 12},
              {.Does = Fit("Rotor", "Blue", blue + "Rotor"), .Hears = "RightAction", .Praised = false},
-             {.Does = Fit("Tail", "Blue", blue + "Tail"), .Ends = true, .Hears = "RightAction", .Praised = true},
+             {.Does = Fit("Tail", "Blue", blue + "Tail"),
+              .Ends = true,
+              .Closing = {"MOM_11_2"},
+              .Hears = "RightAction",
+              .Praised = true},
          });
 }
 
@@ -166,7 +170,7 @@ TEST_F(GameRules, PutOutTheFires)
              {.Does = WaitForTheFire(), .Finger = false, .Seconds = 0.05f},
              {.Does = Idle(9.3f), .Finger = true, .TaskAgain = true},
              {.Does = PourOnTheFire(), .Hears = "RightAction", .Finger = false, .Seconds = 12},
-             {.Does = PourOnTheFire(), .Ends = true, .Hears = "MOM_15"},
+             {.Does = PourOnTheFire(), .Ends = true, .Closing = {"MOM_15"}},
          });
 }
 
@@ -275,7 +279,7 @@ TEST_F(GameRules, SortTheParcelsOntoTheHelicopters)
              {.Does = ParcelTo(Green, green), .Shows = "4/6", .Hears = "MOM_25", .Unheard = "MOM_23"},
              {.Does = ParcelTo(Pink, pink), .Shows = "5/6", .Hears = "RightAction"},
              // Tumo rides in on the belt, and the mother says goodbye.
-             {.Does = ParcelTo(Green, green), .Ends = true, .Hears = "RightAction"},
+             {.Does = ParcelTo(Green, green), .Ends = true, .Closing = {"MOM_25", "MOM_26"}, .Hears = "RightAction"},
          });
 }
 

@@ -43,7 +43,10 @@ TEST_F(GameRules, Nests)
              {.Does = TapNothing()},
              {.Does = TapNothing(), .Finger = false},
              {.Does = TapNothing(), .Finger = true, .Seconds = 1},
-             {.Does = Tap("WhiteNest/Spot"), .Ends = true, .Sees = {At("SpottedHen", "WhiteNest/Spot/Sit")}},
+             {.Does = Tap("WhiteNest/Spot"),
+              .Ends = true,
+              .Closing = {"MOTHER_17"},
+              .Sees = {At("SpottedHen", "WhiteNest/Spot/Sit")}},
          });
 }
 

@@ -28,7 +28,7 @@ TEST_F(GameRules, FindTheHippos)
              {.Does = Idle(1.5f), .Finger = true},
              {.Does = TapHidden("Three", -1), .Hears = "RightAction", .Finger = false},
              {.Does = TapHidden("Two", 1), .Hears = "RightAction", .Sees = {Plays("Four/Four", "Swim_Immersion")}},
-             {.Does = TapHidden("Four", 1), .Ends = true, .Hears = "HP_MOM_8"},
+             {.Does = TapHidden("Four", 1), .Ends = true, .Closing = {"HP_MOM_8"}},
          });
 }
 
@@ -66,7 +66,7 @@ TEST_F(GameRules, SpotTheDifferences)
              // Found already: its place is no longer a difference.
              {.Does = Tap("Right/Spots"), .Shows = "1/3", .Unheard = "RightAction"},
              {.Does = Tap("Right/Bird"), .Shows = "2/3"},
-             {.Does = Tap("Left/Bow"), .Ends = true, .Hears = "HP_MOM_19"},
+             {.Does = Tap("Left/Bow"), .Ends = true, .Closing = {"HP_MOM_19"}},
          });
 }
 
@@ -129,7 +129,7 @@ TEST_F(GameRules, ShowerTheHippos)
         // Once the can is back, the shower is over and another one is sad.
         moves.push_back({.Does = Idle(4.5f), .Silenced = "WATER", .Sees = {SadHippos(1)}});
     }
-    moves.push_back({.Does = TapHippo(true), .Ends = true, .Hears = "HP_MOM_25"});
+    moves.push_back({.Does = TapHippo(true), .Ends = true, .Closing = {"HP_MOM_25"}});
     Play({"Hippopotamus", "t3_c11_a1_p6_Hippopotamus_watering", "Showers", 2}, moves);
 }
 
@@ -203,7 +203,7 @@ TEST_F(GameRules, SailPastTheHippos)
                                     }
                                 }),
                      .Ends = true,
-                     .Hears = "HP_MOM_29"});
+                     .Closing = {"HP_MOM_29"}});
     Play({"Hippopotamus", "t3_c11_a1_p7_Hippopotamus_barriers", "Ride", 2}, moves);
 }
 
