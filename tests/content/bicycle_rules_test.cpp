@@ -93,7 +93,7 @@ TEST_F(GameRules, HelmetsForTheBikers)
              {.Does = DrawThrough("from the dog in a loop, and on to the blue helmet", loop),
               .Unheard = "RightAction",
               .Sees = {LineThrough("Lines/Blue", 1)}},
-             {.Does = Idle(9.5f), .Finger = true},
+             {.Does = Idle(9.5f), .Hears = "MOM_06", .Finger = true},
              // Drawing over the dog's unfinished way cuts it where it is crossed.
              {.Does = DrawThrough("from the dog half way", Row(1, 0, 3), false)},
              {.Does = DrawThrough("from the hare up across the dog's way", {{0, 2}, {1, 2}, {2, 2}, {2, 1}}),
@@ -157,7 +157,7 @@ TEST_F(GameRules, ClearTheRoad)
              {.Does = Swipe(box, Up), .Hears = "RightAction", .Sees = {OnCell(box, {1, 0})}, .Seconds = 4},
              // In the first level only the shown way off the road counts.
              {.Does = Swipe(logs, Right), .Sees = {OnCell(logs, {4, 1})}},
-             {.Does = Idle(9.5f), .Finger = true},
+             {.Does = Idle(9.5f), .Hears = "MOM_09", .Finger = true},
              {.Does = Swipe(logs, Up), .Hears = "RightAction", .Seconds = 7},
              // The second level takes any free cell, but a rock is in the way of the box.
              {.Does = Swipe(box, Up), .Sees = {OnCell(box, {3, 1})}},
@@ -187,7 +187,7 @@ TEST_F(GameRules, MissingPartsOfTheBicycle)
              {.Does = Tap("Places/Saddle"), .Unheard = "RightAction"},
              {.Does = Tap("Places/Wheel"), .Hears = "MOM_13", .Seconds = 6},
              {.Does = Listen("MOM_14")},
-             {.Does = Idle(9.5f), .Finger = true},
+             {.Does = Idle(9.5f), .Hears = "MOM_11", .Finger = true},
              {.Does = Tap("Places/Saddle"), .Hears = "MOM_15", .Finger = false, .Seconds = 6},
              {.Does = Listen("MOM_16")},
              {.Does = Tap("Places/Handlebar"), .Hears = "MOM_17", .Seconds = 6},

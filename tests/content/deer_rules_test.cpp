@@ -24,7 +24,7 @@ TEST_F(GameRules, PictureOfTheDeer)
              {.Does = Listen()},
              {.Does = Tap("Pieces/Tail"), .Sees = {At("Pieces/Tail", "Frame/Tail")}},
              {.Does = Listen("MOM_12")},
-             {.Does = Idle(9.5f), .Finger = true},
+             {.Does = Idle(9.5f), .Hears = "MOM_12", .Finger = true},
              {.Does = Tap("Pieces/Sun"), .Sees = {At("Pieces/Sun", "Frame/Sun")}, .Finger = false},
              {.Does = Listen("MOM_13")},
              {.Does = Tap("Pieces/Tulips"), .Sees = {At("Pieces/Tulips", "Frame/Tulips")}},

@@ -73,7 +73,7 @@ TEST_F(GameRules, TheConcert)
              {.Does = Idle(5), .Hears = "MOM_14"},
              {.Does = Tap("Horse", body), .Hears = "HORSE_12"},
              // Singing is all there is to do, for a minute of play.
-             {.Does = Idle(37.5f)},
+             {.Does = Idle(37.5f), .Hears = "MOM_14"},
              {.Does = Tap("Cat", body), .Hears = "CAT_12"},
              {.Does = Idle(10), .Ends = true},
          });

@@ -49,7 +49,7 @@ TEST_F(GameRules, ElephantInTheBushes)
         {.Does = Listen("LP_MOM_4")},
         // The bushes are not the elephant.
         {.Does = TapNothing(), .Unheard = "RightAction"},
-        {.Does = Idle(12.5f), .Sees = {Plays("Dad", "Idle_Nose")}, .Finger = false},
+        {.Does = Idle(12.5f), .Hears = "LP_MOM_4", .Sees = {Plays("Dad", "Idle_Nose")}, .Finger = false},
         {.Does = Idle(6), .Sees = {FingerOn("FindTheElephant/Point")}, .Finger = true},
         // When the finger has gone, ten wrong taps bring it back.
         {.Does = Idle(3), .Finger = false},
@@ -111,14 +111,14 @@ TEST_F(GameRules, ElephantFootprints)
              {.Does = TapNothing(), .Unheard = "RightAction"},
              {.Does = Tap("Big"), .Hears = "RightAction"},
              {.Does = Listen("LP_MOM_25")},
-             {.Does = Idle(8.5f), .Finger = false},
+             {.Does = Idle(8.5f), .Hears = "LP_MOM_25", .Finger = false},
              {.Does = Idle(7), .Sees = {FingerOn("Middle")}, .Finger = true},
              // The finger rides along when the footprints are shuffled.
              {.Does = Tap("Small"), .Sees = {FingerOn("Middle")}, .Seconds = 1},
              {.Does = Tap("Middle"), .Hears = "RightAction"},
              {.Does = Listen("LP_MOM_27")},
-             {.Does = Idle(16), .Sees = {FingerOn("Small")}, .Finger = true},
-             {.Does = Idle(16), .Sees = {FingerOn("Small")}, .Finger = true},
+             {.Does = Idle(16), .Hears = "LP_MOM_27", .Sees = {FingerOn("Small")}, .Finger = true},
+             {.Does = Idle(16), .Hears = "LP_MOM_27", .Sees = {FingerOn("Small")}, .Finger = true},
              {.Does = Tap("Small"), .Ends = true, .Hears = "RightAction", .Sees = {HeardPraise()}},
          });
 }

@@ -72,7 +72,7 @@ TEST_F(GameRules, JumpOnTheCow)
                              rules.TapWorld(rules.AimAt("Cow") + engine::Vec2(0, 1));
                          }),
               .Sees = {At("BlackGoatling", "Pasture/BlackHome")}},
-             {.Does = Idle(5), .Finger = true},
+             {.Does = Idle(5), .Hears = "MOTHER_28", .Finger = true},
              {.Does = Tap("Cow", {0, 1}), .Finger = false},
              {.Does = Tap("Cow", {0, 1}), .Ends = true, .Closing = {"GOATLING_27"}},
          });

@@ -37,7 +37,7 @@ TEST_F(GameRules, CompareTheGooseAndTheDuck)
              {.Does = Tap("Duck"), .Unheard = "MOTHER_15"},
              {.Does = Tap("Goose"), .Hears = "MOTHER_15", .Seconds = 10},
              {.Does = Listen("MOTHER_16")},
-             {.Does = Idle(10), .Finger = true},
+             {.Does = Idle(10), .Hears = "MOTHER_16", .Finger = true},
              {.Does = Tap("Goose"), .Hears = "MOTHER_17", .Finger = false, .Seconds = 10},
              {.Does = Listen("MOTHER_18")},
              {.Does = Tap("Duck"), .Hears = "DUCK_58", .Seconds = 10},
@@ -111,7 +111,7 @@ TEST_F(GameRules, GuessTheAnimal)
         {.Does = Tap("Field/Cow"), .Finger = true},
         {.Does = Tap("Field/Dog"), .Hears = "MOTHER_45", .Finger = false, .Seconds = 6},
         {.Does = Listen("MOTHER_33")},
-        {.Does = Idle(9.5f), .Finger = true},
+        {.Does = Idle(9.5f), .Hears = "MOTHER_33", .Finger = true},
         {.Does = Tap("Field/Mouse"), .Hears = "MOTHER_46", .Seconds = 6},
     };
     const std::vector<std::pair<const char*, const char*>> rest{
@@ -142,7 +142,7 @@ TEST_F(GameRules, DanceInTheField)
              // The finger points, and nobody looks sad.
              {.Does = Idle(5.5f), .Sees = {Dancing(false), Plays("Field/Cow", "Idle")}, .Finger = true},
              // Nobody taps: an animal dances by itself.
-             {.Does = Idle(12), .Sees = {Dancing(true)}},
+             {.Does = Idle(12), .Hears = "DONKEY_58", .Sees = {Dancing(true)}},
              // Forty seconds after the task, and not before, the dance is over.
              {.Does = Idle(1)},
              {.Does = Idle(4), .Ends = true},

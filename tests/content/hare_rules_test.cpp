@@ -139,7 +139,7 @@ TEST_F(GameRules, FeedTheHare)
     Play({"Hare", "gameplay_Hare_eat", "Meal", 3},
          {
              {.Does = Listen("MOM_15")},
-             {.Does = Idle(9.6f), .Finger = true},
+             {.Does = Idle(9.6f), .Hears = "MOM_15", .Finger = true},
              // The hare does not eat stones or nuts, and a tap on the hare itself feeds it nothing.
              {.Does = Tap("Food/Stone"), .Sees = {eaten("Stone", false), HarePlays({"No", "Sit"})}},
              {.Does = Tap("Hare"), .Unheard = "HARE_16"},

@@ -189,7 +189,7 @@ TEST_F(GameRules, SailPastTheHippos)
     std::vector<Move> moves = {
         {.Does = Listen("HP_MOM_26"), .Sees = {HipposInTheRiver(1)}},
         // Until the child steers round the first hippo, no other comes to block the way round it.
-        {.Does = Idle(4), .Sees = {HipposInTheRiver(1)}},
+        {.Does = Idle(4), .Hears = "HP_MOM_28", .Sees = {HipposInTheRiver(1)}},
         // The boat's own lane is no way round.
         {.Does = TapLane(0), .Unheard = "RightAction"},
         {.Does = TapLane(-1), .Hears = "RightAction", .Seconds = 4},
