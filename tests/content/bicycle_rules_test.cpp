@@ -191,9 +191,8 @@ TEST_F(GameRules, MissingPartsOfTheBicycle)
              {.Does = Tap("Places/Saddle"), .Hears = "MOM_15", .Finger = false, .Seconds = 6},
              {.Does = Listen("MOM_16")},
              // The seventh wrong tap in a row gives the task, when no answer to it has the floor.
-             {.Does = Repeat(6, TapNothing()), .Unheard = "MOM_11", .Seconds = 0.5f},
-             {.Does = Listen()},
-             {.Does = TapNothing(), .Hears = "MOM_11", .Seconds = 0.5f},
+             {.Does = WrongTaps(6), .Unheard = "MOM_11", .Seconds = 0.5f},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_11", .Seconds = 0.5f},
              {.Does = Tap("Places/Handlebar"), .Hears = "MOM_17", .Seconds = 6},
              {.Does = Listen("MOM_18")},
              {.Does = Tap("Places/Pedals"), .Ends = true, .Closing = {"MOM_19", "MOM_20"}},

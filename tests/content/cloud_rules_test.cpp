@@ -28,9 +28,8 @@ TEST_F(GameRules, SortTheAnimalsByTheirClouds)
              {.Does = Idle(1)},
              {.Does = Drag("Shapes/Sheep", "Shapes/Clouds/Sheep"), .Hears = "RightAction"},
              // The seventh wrong tap in a row gives the task, when no answer to it has the floor.
-             {.Does = Repeat(6, TapNothing()), .TaskAgain = false},
-             {.Does = Listen()},
-             {.Does = TapNothing(), .TaskAgain = true},
+             {.Does = WrongTaps(6), .TaskAgain = false},
+             {.Does = WhenQuiet(TapNothing()), .TaskAgain = true},
              {.Does = Drag("Shapes/Elephant", "Shapes/Clouds/Elephant"),
               .Ends = true,
               .Closing = {"CLOUD_KID_9", "CLOUD_MOM_10"},

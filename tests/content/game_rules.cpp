@@ -229,6 +229,25 @@ Gesture Repeat(int times, Gesture gesture, float secondsApart)
     });
 }
 
+Gesture WrongTaps(int times)
+{
+    return Do(fmt::format("{} wrong taps", times), [times](GameRules& rules) {
+        WhenQuiet(Repeat(times - 1, TapNothing())).Make(rules);
+        rules.Wait(0.3f);
+        WhenQuiet(TapNothing()).Make(rules);
+    });
+}
+
+Gesture WhenQuiet(Gesture gesture)
+{
+    return Do(gesture.Name + " once all is quiet", [gesture](GameRules& rules) {
+        constexpr float Longest = 30;
+        EXPECT_TRUE(rules.WaitUntil([&] { return !rules.Ears().IsAnythingStillPlaying(); }, Longest))
+            << "it never fell quiet";
+        gesture.Make(rules);
+    });
+}
+
 Gesture PauseAndResume()
 {
     return {"pause and resume", [](GameRules& rules) {
@@ -314,6 +333,7 @@ Witness::Ears::Ears()
         Clips.push_back({
             .Source = &source,
             .IsVoice = clip.IsVoice(),
+            .IsLooping = source.IsLooping(),
             .StartFrame = Time::FrameCount(),
             .Length = clip.Length() / std::max(source.Pitch(), 0.05f),
             .StartTime = Time::UnscaledNow(),
@@ -505,6 +525,12 @@ void Witness::Update()
 {
     _attention->Update();
     JudgeOwedLines();
+}
+
+bool Witness::IsAnythingStillPlaying() const
+{
+    return std::any_of(_ears->Clips.begin() + static_cast<std::ptrdiff_t>(FirstOfMove(true)), _ears->Clips.end(),
+                       [](const Clip& clip) { return !clip.IsLooping && clip.Ending == Hearing::Playing; });
 }
 
 bool Witness::IsSomeoneSpeaking() const

@@ -40,9 +40,8 @@ TEST_F(GameRules, SortTheHailBySize)
              {.Does = Idle(1.5), .Finger = true},
              {.Does = Idle(7), .Hears = "HAIL_MOM_22"},
              // The seventh wrong tap in a row gives the task, when no answer to it has the floor.
-             {.Does = Repeat(6, TapNothing()), .Unheard = "HAIL_MOM_22", .Seconds = 0.5f},
-             {.Does = Listen()},
-             {.Does = TapNothing(), .Hears = "HAIL_MOM_22", .Seconds = 0.5f},
+             {.Does = WrongTaps(6), .Unheard = "HAIL_MOM_22", .Seconds = 0.5f},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "HAIL_MOM_22", .Seconds = 0.5f},
              {.Does = Drag("Stones/Big2", "Big/Inside"), .Hears = "TAP_ON_HAIL"},
              {.Does = Listen("HAIL_MOM_25")},
              {.Does = Drag("Stones/Little1", "Little/Inside"), .Hears = "TAP_ON_HAIL"},

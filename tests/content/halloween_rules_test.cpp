@@ -82,7 +82,8 @@ TEST_F(GameRules, MakeTheNight)
              // A piece in its place stays there.
              {.Does = CarryPiece(0, 1), .Unheard = "RightAction", .Sees = {PieceInPlace(0, true)}},
              {.Does = Idle(4.5f), .Finger = false},
-             {.Does = Idle(1.5f), .Finger = true},
+             {.Does = Idle(1.5f), .Finger = true, .TaskAgain = false},
+             {.Does = Idle(2.5f), .TaskAgain = true},
              {.Does = CarryPiece(1, 1), .Hears = "RightAction", .Finger = false, .Praised = false},
              {.Does = CarryPiece(2, 2), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
@@ -98,7 +99,11 @@ TEST_F(GameRules, CarveThePumpkin)
              {.Does = TraceRing("Pumpkin/Eyes/Left"), .Hears = "RightAction", .Unheard = "HW_MOM_11"},
              // The finger shows the eye that is still to be cut, not the one just done.
              {.Does = Idle(6.5f), .Finger = false},
-             {.Does = Idle(0.8f), .Sees = {FingerNear("Pumpkin/Eyes/Right", 1.2f)}, .Finger = true},
+             {.Does = Idle(0.8f), .Sees = {FingerNear("Pumpkin/Eyes/Right", 1.2f)}, .Finger = true, .TaskAgain = false},
+             {.Does = Idle(2), .TaskAgain = true},
+             // The seventh wrong tap in a row gives the task, when no answer to it has the floor.
+             {.Does = WrongTaps(6), .Seconds = 0.5f, .TaskAgain = false},
+             {.Does = WhenQuiet(TapNothing()), .Seconds = 0.5f, .TaskAgain = true},
              {.Does = TraceRing("Pumpkin/Eyes/Right"), .Hears = "HW_MOM_11", .Seconds = 6},
              {.Does = TraceRing("Pumpkin/Nose/Nose"), .Hears = "HW_MOM_12", .Seconds = 6},
              {.Does = TraceRing("Pumpkin/Mouth/Mouth"), .Ends = true, .Closing = {"HW_MOM_13"}, .Praised = false},
@@ -134,7 +139,8 @@ TEST_F(GameRules, DecorateTheCookies)
               .Seconds = 3,
               .Praised = true},
              {.Does = Idle(7.5f), .Finger = false},
-             {.Does = Idle(1), .Finger = true},
+             {.Does = Idle(1), .Finger = true, .TaskAgain = false},
+             {.Does = Idle(1.5f), .TaskAgain = true},
              {.Does = Tap("Bowls/Web"), .Hears = "RightAction", .Finger = false},
              {.Does = Idle(6), .Ends = true, .Praised = true},
          });
