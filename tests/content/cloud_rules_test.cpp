@@ -56,6 +56,7 @@ TEST_F(GameRules, FindWhatHidesBehindTheClouds)
              {.Does = TapCloudOf("Balloon"), .Unheard = "RightAction", .Sees = {HeardTryAgain()}},
              // The idle clock runs while the clouds are back to their size.
              {.Does = Idle(7), .Finger = true},
+             {.Does = Idle(8), .Hears = "CLOUD_MOM_12"},
              {.Does = TapCloudOf("Plane"), .Hears = "RightAction"},
              {.Does = Listen("CLOUD_MOM_13")},
              {.Does = TapCloudOf("Balloon"), .Hears = "RightAction"},

@@ -19,6 +19,7 @@ TEST_F(GameRules, TakeTheApplesOffTheHedgehog)
              {.Does = Drag("Back/Red2", "RedBasket"), .Hears = "RightAction"},
              // The finger shows the way after 9 s without a move.
              {.Does = Idle(8), .Finger = true},
+             {.Does = Idle(8), .Hears = "MOM_8_1"},
              {.Does = Drag("Back/Green2", "GreenBasket"), .Ends = true, .Closing = {"HEDGEHOG_10"}},
          });
 }
@@ -69,6 +70,7 @@ TEST_F(GameRules, FeedTheLittleHedgehogs)
              {.Does = Drag("Food/Mushroom", "Family/Two/Area"), .Hears = "RightAction"},
              {.Does = Listen("MOM_35")},
              {.Does = Idle(10), .Finger = true},
+             {.Does = Idle(8), .Hears = "MOM_35"},
              {.Does = Drag("Food/Strawberry", "Family/Three/Area"), .Hears = "RightAction"},
              {.Does = Listen("MOM_36")},
              {.Does = Drag("Food/Pear", "Family/Four/Area"), .Ends = true, .Hears = "RightAction"},

@@ -195,6 +195,7 @@ TEST_F(GameRules, FillUpTheHelicopters)
              {.Does = Tap("Rescue"), .Unheard = "WrongAction", .TriedAgain = false},
              // Nine quiet seconds after the last touch.
              {.Does = Idle(7.3f), .Finger = true},
+             {.Does = Idle(8), .Hears = "MOM_16"},
              // Filled up, it flies away, and the next lands: never red like the first.
              {.Does = Tap("Fuel/Red"), .Hears = "RightAction", .Sees = {NotRed()}, .Finger = false, .Seconds = 12},
              {.Does = Listen("MOM_17")},

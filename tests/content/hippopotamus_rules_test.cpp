@@ -26,6 +26,7 @@ TEST_F(GameRules, FindTheHippos)
               .Seconds = 0.5f},
              {.Does = Idle(7.5f), .Finger = false},
              {.Does = Idle(1.5f), .Finger = true},
+             {.Does = Idle(8), .Hears = "HP_MOM_7"},
              {.Does = TapHidden("Three", -1), .Hears = "RightAction", .Finger = false},
              {.Does = TapHidden("Two", 1), .Hears = "RightAction", .Sees = {Plays("Four/Four", "Swim_Immersion")}},
              {.Does = TapHidden("Four", 1), .Ends = true, .Closing = {"HP_MOM_8"}},
@@ -47,6 +48,7 @@ TEST_F(GameRules, SpotTheFlower)
              {.Does = TapNothing()},
              {.Does = Idle(4.5f), .Finger = false},
              {.Does = Idle(2.8f), .Finger = true},
+             {.Does = Idle(8), .Hears = "HP_MOM_15_1"},
              {.Does = Tap("Right/Flower"), .Ends = true, .Hears = "HP_MOM_16"},
          });
 }
@@ -123,6 +125,7 @@ TEST_F(GameRules, ShowerTheHippos)
         {.Does = TapHippo(false), .Unheard = "MOTHER_IA_0"},
         {.Does = Listen("HP_MOM_24"), .Sees = {SadHippos(1)}},
         {.Does = Idle(9.5f), .Finger = true},
+        {.Does = Idle(8), .Hears = "HP_MOM_23_1"},
     };
     for (int shower = 2; shower < 6; ++shower) {
         moves.push_back({.Does = TapHippo(true), .Hears = "WATER", .Sees = {SadHippos(0)}, .Seconds = 1.5f});
