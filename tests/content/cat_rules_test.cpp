@@ -74,6 +74,9 @@ TEST_F(GameRules, FindTheCat)
          {
              // Tumo says the task again when the child waits.
              {.Does = Idle(7.5f), .Hears = "CAT_TUMO_8"},
+             // The seventh wrong tap in a row gives the task again.
+             {.Does = WrongTaps(6), .Unheard = "CAT_TUMO_8", .Seconds = 0.5f},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "CAT_TUMO_8", .Seconds = 0.5f},
              {.Does = TapNothing()},
              {.Does = Tap("Box"), .Hears = "MOM_1"},
              {.Does = Tap("Box"), .Hears = "MOM_1", .Unheard = "RightAction"},

@@ -26,6 +26,9 @@ TEST_F(GameRules, BuildTheSnowyPlace)
              {.Does = Idle(6), .Finger = false},
              {.Does = Idle(1.5f), .Finger = true},
              {.Does = Idle(8), .Hears = "MOM_28"},
+             // The seventh wrong tap in a row gives the task again.
+             {.Does = WrongTaps(6), .Unheard = "MOM_28", .Seconds = 0.5f},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_28", .Seconds = 0.5f},
              {.Does = Drag("Fir", "Places/Fir"), .Hears = "RightAction", .Sees = {At("Fir", "Places/Fir")}},
              {.Does = Drag("Snowman", "Places/Snowman"), .Hears = "RightAction", .Praised = false},
              {.Does = Drag("Sled", "Places/Sled"), .Ends = true, .Sees = {At("Sled", "Places/Sled")}, .Praised = true},

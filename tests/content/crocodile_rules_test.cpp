@@ -24,6 +24,9 @@ TEST_F(GameRules, CountTheCrocodiles)
              {.Does = Idle(8.5f), .Finger = false},
              {.Does = Idle(1), .Finger = true},
              {.Does = Idle(8), .Hears = "CD_MOM_5_2"},
+             // The seventh wrong tap in a row gives the task again.
+             {.Does = WrongTaps(6), .Unheard = "CD_MOM_5_2", .Seconds = 0.5f},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "CD_MOM_5_2", .Seconds = 0.5f},
              {.Does = Tap("Crocs/Four"), .Hears = "CD_MOM_7", .Finger = false},
              // Quick taps cut the number before, and the count goes on from there.
              {.Does = Tap("Crocs/Two"), .Hears = "CD_MOM_8", .Seconds = 0.2f},

@@ -42,6 +42,9 @@ TEST_F(GameRules, FindTheAnimalByItsCall)
              {.Does = Idle(6.5f), .Finger = false},
              {.Does = Idle(1), .Finger = true},
              {.Does = Idle(7), .Hears = "HORSE_12"},
+             // The seventh wrong tap in a row gives the task again.
+             {.Does = WrongTaps(6), .Unheard = "HORSE_12", .Seconds = 0.5f},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "HORSE_12", .Seconds = 0.5f},
              {.Does = Listen("MOM_13_1")},
              // The horse calls first.
              {.Does = Tap("Goat", body), .Unheard = "MOM_18", .Seconds = 2},

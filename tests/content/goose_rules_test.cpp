@@ -38,6 +38,9 @@ TEST_F(GameRules, CompareTheGooseAndTheDuck)
              {.Does = Tap("Goose"), .Hears = "MOTHER_15", .Seconds = 10},
              {.Does = Listen("MOTHER_16")},
              {.Does = Idle(10), .Hears = "MOTHER_16", .Finger = true},
+             // The seventh wrong tap in a row gives the task again.
+             {.Does = WrongTaps(6), .Unheard = "MOTHER_16", .Seconds = 0.5f},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOTHER_16", .Seconds = 0.5f},
              {.Does = Tap("Goose"), .Hears = "MOTHER_17", .Finger = false, .Seconds = 10},
              {.Does = Listen("MOTHER_18")},
              {.Does = Tap("Duck"), .Hears = "DUCK_58", .Seconds = 10},

@@ -20,6 +20,9 @@ TEST_F(GameRules, TakeTheApplesOffTheHedgehog)
              // The finger shows the way after 9 s without a move.
              {.Does = Idle(8), .Finger = true},
              {.Does = Idle(8), .Hears = "MOM_8_1"},
+             // The seventh wrong tap in a row gives the task again.
+             {.Does = WrongTaps(6), .Unheard = "MOM_8_1", .Seconds = 0.5f},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_8_1", .Seconds = 0.5f},
              {.Does = Drag("Back/Green2", "GreenBasket"), .Ends = true, .Closing = {"HEDGEHOG_10"}},
          });
 }

@@ -92,6 +92,9 @@ TEST_F(GameRules, MendTheHelicopters)
              {.Does = Fit("Rotor", "Red", red + "Rotor"), .Hears = "RightAction", .Praised = false},
              // Nine quiet seconds after the last touch.
              {.Does = Idle(7.3f), .Hears = "MOM_09", .Finger = true},
+             // The seventh wrong tap in a row gives the task again.
+             {.Does = WrongTaps(6), .Unheard = "MOM_09", .Seconds = 0.5f},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_09", .Seconds = 0.5f},
              // Let go while it pulses, a rotor still goes home.
              {.Does = LetGoWhilePulsing("Tail", "Red"), .Unheard = "RightAction", .Sees = {OnTheBoard("Tail", "Red")}},
              // Mended, the helicopter starts its engine and flies away, and the next one comes up.
@@ -274,6 +277,9 @@ TEST_F(GameRules, SortTheParcelsOntoTheHelicopters)
              // Each parcel that its helicopter catches counts, and the mother names the helicopter's colour.
              {.Does = ParcelTo(Pink, pink), .Shows = "1/6", .Hears = "MOM_23", .Praised = false},
              {.Does = Idle(9.25f), .Hears = "MOM_21", .Finger = true},
+             // The seventh wrong tap in a row gives the task again.
+             {.Does = WrongTaps(6), .Unheard = "MOM_21", .Seconds = 0.5f},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_21", .Seconds = 0.5f},
              {.Does = ParcelTo(Pink, pink), .Shows = "2/6", .Hears = "RightAction", .Finger = false},
              // So does one let go with its picture against the helicopter's feet.
              {.Does = ParcelTo(Pink, pink, 0), .Shows = "3/6", .Hears = "MOM_23"},

@@ -126,6 +126,9 @@ TEST_F(GameRules, ShowerTheHippos)
         {.Does = Listen("HP_MOM_24"), .Sees = {SadHippos(1)}},
         {.Does = Idle(9.5f), .Finger = true},
         {.Does = Idle(8), .Hears = "HP_MOM_23_1"},
+        // The seventh wrong tap in a row gives the task again.
+        {.Does = WrongTaps(6), .Unheard = "HP_MOM_23_1", .Seconds = 0.5f},
+        {.Does = WhenQuiet(TapNothing()), .Hears = "HP_MOM_23_1", .Seconds = 0.5f},
     };
     for (int shower = 2; shower < 6; ++shower) {
         moves.push_back({.Does = TapHippo(true), .Hears = "WATER", .Sees = {SadHippos(0)}, .Seconds = 1.5f});
