@@ -76,8 +76,9 @@ TEST_F(GameRules, ElephantWatersTheFlowerNamed)
         {.Does = Listen("LP_MOM_16")},
         {.Does = Idle(7.5f), .Hears = "LP_MOM_16", .Finger = false},
         {.Does = Idle(9), .Sees = {FingerOn("Yellow")}, .Finger = true},
-        {.Does = Tap("Yellow"), .Hears = "RightAction", .Sees = {Plays("Yellow", "Idle_Good")}, .Seconds = watering},
-        {.Does = Listen("LP_MOM_17")},
+        // The trunk's shower is heard, and is over once the elephant is back.
+        {.Does = Tap("Yellow"), .Hears = "WATER", .Sees = {Plays("Yellow", "Idle_Good")}, .Seconds = watering},
+        {.Does = Listen("LP_MOM_17"), .Silenced = "WATER"},
         // The fourth wrong tap of the game says the task again.
         {.Does = TapNothing(), .Unheard = "LP_MOM_17", .Seconds = 5},
         {.Does = TapNothing(), .Unheard = "LP_MOM_17", .Seconds = 5},
