@@ -161,6 +161,7 @@ TEST_F(GameRules, ElephantFamilyPicture)
 {
     std::vector<Move> moves{
         {.Does = Listen("LP_MOM_31")},
+        {.Does = Idle(15), .Hears = "LP_MOM_31"},
         {.Does = CarryAway(0), .Unheard = "RightAction", .Sees = {Installed(0, false)}},
     };
     for (size_t piece = 0; piece < 5; ++piece)

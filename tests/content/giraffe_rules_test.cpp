@@ -78,6 +78,7 @@ TEST_F(GameRules, GiraffeFlowersByColour)
     Play({"Giraffe", "gameplay_giraffe_flowers", "Flowers", 2},
          {
              {.Does = Listen("GF_MOM_26")},
+             {.Does = Idle(15), .Hears = "GF_MOM_26"},
              {.Does = Tap("Hibiscus1"), .Unheard = "RightAction"},
              {.Does = Tap("Sunflower1"), .Unheard = "RightAction"},
              {.Does = Tap("Tulip1"), .Hears = "RightAction", .Praised = false},

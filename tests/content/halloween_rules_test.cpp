@@ -207,6 +207,9 @@ TEST_F(GameRules, TrickOrTreat)
          {
              {.Does = Listen("knock")},
              {.Does = Listen("HW_MOM_33")},
+             // Fourteen seconds idle, the task again.
+             {.Does = Idle(15), .TaskAgain = true},
+             {.Does = Listen()},
              {.Does = TapNothing(), .Unheard = "HW_GUEST_34", .TriedAgain = true},
              {.Does = Tap("DoorCenter/Leaf"), .Hears = "HW_GUEST_34", .Sees = {FriendInAnotherCostume()}, .Seconds = 4},
              {.Does = Listen("HW_MOM_35"), .Sees = {NoSweetGivenYet()}},

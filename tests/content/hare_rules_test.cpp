@@ -103,6 +103,7 @@ TEST_F(GameRules, TapTheHareToJump)
     Play({"Hare", "t2_c6_a1_p3_Hare_jump", "Stream", 2},
          {
              {.Does = Listen("MOM_11")},
+             {.Does = Idle(15), .Hears = "MOM_11"},
              // Only the hare answers: the grass and the water do not make it jump.
              {.Does = TapNothing(), .Sees = {HareAt({73.12f, -1.24f}, 0.2f)}},
              {.Does = TapNothing()},
@@ -119,6 +120,7 @@ TEST_F(GameRules, DrawTheHaresJumps)
     Play({"Hare", "t2_c6_a1_p4_Hare_stumb", "Rocks", 2},
          {
              {.Does = Listen("HARE_13")},
+             {.Does = Idle(15), .Hears = "HARE_13"},
              // Half a line is no jump: it starts again from the hare.
              {.Does = Trace("First", 0.5f), .Hears = "WrongAction", .Sees = {HareAt(ledge, 0.2f)}},
              {.Does = Trace("First"),

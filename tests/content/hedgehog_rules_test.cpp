@@ -32,6 +32,7 @@ TEST_F(GameRules, TellSoftFromHard)
     Play({"Hedgehog", "t2_c6_a2_p4_hedgehog_objects", "SoftOrHard", 3},
          {
              {.Does = Listen("MOM_21")},
+             {.Does = Idle(15), .Hears = "MOM_21"},
              // A hard thing is not soft: the things are dealt out again, and the question stays.
              {.Does = Tap("Things/Rock"), .Unheard = "RightAction"},
              {.Does = Tap("Things/Teddy"), .Hears = "RightAction"},

@@ -62,6 +62,7 @@ TEST_F(GameRules, SpotTheDifferences)
           {Listen("HP_MOM_15_1"), Tap("Pictures/Tutorial/Left/Flower"), Listen("HP_MOM_16")}},
          {
              {.Does = Listen("HP_MOM_18"), .Shows = "0/3"},
+             {.Does = Idle(15), .Hears = "HP_MOM_18"},
              // The other pair's difference is no difference here.
              {.Does = Tap("Pictures/Tutorial/Right/Flower"), .Shows = "0/3", .Unheard = "RightAction"},
              {.Does = Tap("Left/Spots"), .Shows = "1/3", .Hears = "RightAction"},
