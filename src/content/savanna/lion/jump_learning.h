@@ -327,7 +327,7 @@ protected:
     void FingerHelp() override
     {
         if (const JumpingLion* lion = HelpedLion())
-            ShowFingerAtPoint(lion->Target()->Position());
+            ShowFingerOn(*lion->SelectionTarget);
     }
 
     Node* _lionDadPoint = nullptr;
