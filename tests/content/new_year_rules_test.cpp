@@ -264,21 +264,41 @@ Gesture SwerveAbove()
               [](GameRules& rules) { rules.TapWorld(Vec2(rules.NodeOf("Runner")->Position()) + Vec2(1, 3.5f)); });
 }
 
+/// How many things are still to pass, by a count such as "2/5"; none once the counter has gone.
+int ThingsLeft(const std::string& count)
+{
+    const size_t slash = count.find('/');
+    return slash == std::string::npos ? 0 : std::stoi(count.substr(slash + 1)) - std::stoi(count.substr(0, slash));
+}
+
 /// Gets past every thing but the last one needed, by the counter in view.
 Gesture PassAllButTheLast()
 {
     return Do("pass all but the last", [](GameRules& rules) {
-        const auto countsLeft = [] {
-            const std::string count = GameRules::CounterText();
-            const size_t slash = count.find('/');
-            return std::stoi(count.substr(slash + 1)) - std::stoi(count.substr(0, slash));
-        };
+        const auto countsLeft = [] { return ThingsLeft(GameRules::CounterText()); };
         while (countsLeft() > 1) {
             const int left = countsLeft();
             GetPastTheNext().Make(rules);
             ASSERT_TRUE(rules.WaitUntil([&] { return countsLeft() < left; }, 10)) << "not passed";
         }
         rules.Wait(1.2f);
+    });
+}
+
+/// Gets past the last thing needed, and watches the sled's ride home until the game is over: no thing comes up to
+/// it, which it neither jumps nor goes round any more.
+Gesture GetPastTheLastAndRideHome()
+{
+    return Do("get past the last thing, and ride home", [](GameRules& rules) {
+        GetPastTheNext().Make(rules);
+        ASSERT_TRUE(rules.WaitUntil([] { return ThingsLeft(GameRules::CounterText()) == 0; }, 10)) << "not passed";
+        rules.WaitUntil(
+            [&] {
+                const std::optional<float> ahead = AheadOfTheSled(rules);
+                EXPECT_FALSE(ahead && *ahead < 0.5f) << "a thing rides into the sled, " << *ahead << " ahead";
+                return !rules.IsRunning();
+            },
+            15);
     });
 }
 
@@ -302,7 +322,8 @@ TEST_F(GameRules, Sled)
              {.Does = WaitForTheSledToStop()},
              {.Does = SwerveAbove(), .Hears = "N_Y_KID_23", .Seconds = 1.5f},
              {.Does = PassAllButTheLast()},
-             {.Does = GetPastTheNext(), .Ends = true, .Hears = "N_Y_KID_25"},
+             // Nothing rides into the sled on its way home: what was still coming shrinks away.
+             {.Does = GetPastTheLastAndRideHome(), .Ends = true, .Hears = "N_Y_KID_25"},
          });
 }
 
