@@ -433,6 +433,16 @@ void SledGame::Win()
     HideFinger();
     Say(_tumo, Line(AudioNames::N_Y_KID_25), AnimationTumo::Sit_Talk, NameOf(AnimationTumo::Sit));
     PlayWinParticles();
+    // Nothing more is jumped or gone round: what is still ahead of the sled shrinks away where it stands, and the
+    // sled rides home past its place.
+    for (Obstacle* ahead : std::exchange(_obstaclesInFrontOfRunner, {})) {
+        Node* node = ahead->GetNode();
+        const Vec3 size = node->LocalScale();
+        TweenScale(node, Vec3(0), ClearAheadSeconds).SetEase(Ease::OutQuad).OnComplete([this, ahead, node, size] {
+            _obstaclesMover->RemoveObject(ahead);
+            node->SetLocalScale(size);
+        });
+    }
     StartRoutine(Finish());
 }
 

@@ -75,8 +75,9 @@ public:
     {
         KillTweens(GetNode());
         ResetTooltip();
+        // Tumo holds the basket in front of him: what is picked comes into it past his face.
         standalone_games::food::PlantPicking::Pick(this, _foodSprites, _objectsToHide, nullptr, basketPoint,
-                                                   _scaleMultiplier, std::move(onCompleted));
+                                                   _scaleMultiplier, std::move(onCompleted), true);
         _isPicked = true;
     }
 
