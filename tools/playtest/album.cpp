@@ -11,6 +11,7 @@
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/ui.h"
 #include "playtest/player/eyes.h"
+#include "toolkit/parallax/parallax_layer.h"
 
 #include <fmt/ranges.h>
 #include <map>
@@ -96,16 +97,21 @@ const Node* PartOfScene(const Renderer* renderer)
     return top;
 }
 
-/// The backdrops of the passage in view: those around the middle of the fixed screen, and those that fill much of it,
-/// as the scenery of a ride that passes the camera does.
-std::vector<const Backdrop*> PresentBackdrops(const Rect& fixed)
+/// Whether it covers a good part of the fixed screen, as the scenery of a ride that passes the camera does.
+bool FillsMuchOf(const Rect& fixed, const Rect& bounds)
 {
     constexpr float FilledShare = 0.25f;
+    const Vec2 shared = glm::max(glm::min(bounds.Max, fixed.Max) - glm::max(bounds.Min, fixed.Min), Vec2(0));
+    return shared.x * shared.y >= FilledShare * fixed.Width() * fixed.Height();
+}
+
+/// The backdrops of the passage in view: those around the middle of the fixed screen, and those that fill much of it.
+std::vector<const Backdrop*> PresentBackdrops(const Rect& fixed)
+{
     std::vector<const Backdrop*> present;
     for (const Backdrop* backdrop : FindComponents<Backdrop>()) {
         const Rect own = backdrop->OwnBounds();
-        const Vec2 shared = glm::max(glm::min(own.Max, fixed.Max) - glm::max(own.Min, fixed.Min), Vec2(0));
-        if (own.Contains(fixed.Center()) || shared.x * shared.y >= FilledShare * fixed.Width() * fixed.Height())
+        if (own.Contains(fixed.Center()) || FillsMuchOf(fixed, own))
             present.push_back(backdrop);
     }
     return present;
@@ -130,18 +136,19 @@ float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts)
             return std::ranges::count(present, each) == 0 && each->OwnBounds().Contains(point);
         });
     };
-    // A veil over the whole view belongs to every passage, and so does a floor or a sky that spans the fixed screen.
+    // A veil over the whole view belongs to every passage.
     const auto isVeil = [&](const Rect& bounds) { return bounds.Contains(shown.Min) && bounds.Contains(shown.Max); };
     const auto isPresent = [&](const Renderer* renderer) {
         const Rect bounds = renderer->Bounds();
         const Vec2 middle = bounds.Center();
+        // So does a floor or a sky that spans the fixed screen.
         const bool isAcross = bounds.Min.x <= fixed.Min.x && bounds.Max.x >= fixed.Max.x && bounds.Overlaps(fixed);
-        const bool isUpright = bounds.Min.y <= fixed.Min.y && bounds.Max.y >= fixed.Max.y && middle.x >= fixed.Min.x &&
-                               middle.x <= fixed.Max.x;
-        // What stands beside the view and in no backdrop is taken for the passage's own: a character waiting to come
-        // in, or the scenery of a ride that passes by.
-        return fixed.Contains(middle) || isVeil(bounds) || isAcross || isUpright || isInPresentBackdrop(middle) ||
-               !isInOtherBackdrop(middle);
+        // And the tiles of a ride's scenery, which pass the camera by turns.
+        if (fixed.Contains(middle) || isVeil(bounds) || isAcross || FillsMuchOf(fixed, bounds) ||
+            isInPresentBackdrop(middle) || renderer->GetNode()->FindAbove<toolkit::ParallaxLayer>())
+            return true;
+        // A character may wait beside the view to come in, unless it stands in another passage.
+        return dynamic_cast<const SkeletonRenderer*>(renderer) && !isInOtherBackdrop(middle);
     };
     std::map<const Node*, std::vector<Renderer*>> foreign;
     std::vector<Renderer*> own;

@@ -48,6 +48,11 @@ Rect Backdrop::Bounds() const
     const float spare = camera ? (camera->ShownBounds().Width() - camera->ViewBounds().Width()) / 2 : 0;
     if (spare <= 0)
         return own;
+    // The sides belong to the backdrop that the camera stands in: it goes on there over the ones beside it, which end
+    // at the edge of the fixed screen, so that a wide window shows no scenery of the passage next door.
+    const Rect fixed = camera->ViewBounds();
+    const auto holdsCamera = [&](const Rect& bounds) { return bounds.Contains(fixed.Center()); };
+    const bool isHoldingCamera = holdsCamera(own);
     float left = spare;
     float right = spare;
     for (const Backdrop* other : State<EnabledBackdrops>().All) {
@@ -55,6 +60,12 @@ Rect Backdrop::Bounds() const
         const Rect theirs = other->OwnBounds();
         const float shared = std::min(theirs.Max.y, own.Max.y) - std::max(theirs.Min.y, own.Min.y);
         if (other == this || shared <= std::min(theirs.Height(), own.Height()) / 2)
+            continue;
+        if (!isHoldingCamera && holdsCamera(theirs)) {
+            const float from = std::max(own.Min.x, fixed.Min.x);
+            return {{from, own.Min.y}, {std::max(from, std::min(own.Max.x, fixed.Max.x)), own.Max.y}};
+        }
+        if (isHoldingCamera && !holdsCamera(theirs))
             continue;
         if (theirs.Max.x >= own.Max.x && theirs.Min.x < own.Max.x + right)
             right = std::max(theirs.Min.x - own.Max.x, 0.0f);
