@@ -854,6 +854,24 @@ East:
     ExpectPixelsIn(twentyOneToNine, {{{3, -3}, Red}, {{3.7f, -3}, Black}, {{-3, 3}, Blue}, {{-3.7f, 3}, Black}});
 }
 
+TEST_F(Drawing, CopiesOfASeeThroughStripMeetWithoutASeamWhereverTheyFall)
+{
+    Show(R"(
+Sea:
+  Backdrop: {width: 30, height: 8}
+  children: {Front: {strip: white, color: "#ffffff80", at: [0.013, 0], fill: Down}}
+)");
+    // Wherever the copies meet, as the camera comes by a little at a time, the row is one shade from edge to edge.
+    for (const float x : {0.0f, 0.037f, 0.41f, 0.5f, 0.77f}) {
+        Camera::Main()->GetNode()->SetPosition(Vec2(x, 0));
+        const Image picture = Graphics::Capture(Int2{608, 342}, Ground::Background, Margin::None);
+        for (const int y : {171, 300}) {
+            for (int column = 1; column < picture.Width(); ++column)
+                ASSERT_EQ(picture.At(column, y).R, picture.At(0, y).R) << fmt::format("x {}: column {}", x, column);
+        }
+    }
+}
+
 TEST_F(Drawing, TheSidesOfAWideWindowShowTheSceneryThatTheCameraStandsInGoingOnOverTheOneBesideIt)
 {
     Show(R"(

@@ -15,6 +15,7 @@
 
 #include <fmt/ranges.h>
 #include <map>
+#include <set>
 
 namespace playtest {
 
@@ -150,14 +151,23 @@ float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts)
         // A character may wait beside the view to come in, unless it stands in another passage.
         return dynamic_cast<const SkeletonRenderer*>(renderer) && !isInOtherBackdrop(middle);
     };
+    std::vector<Renderer*> inView = FindComponents<Renderer>();
+    std::erase_if(inView, [&](const Renderer* renderer) {
+        const Rect bounds = renderer->Bounds();
+        return !IsDrawnInWorld(renderer) || bounds.Width() <= 0 || bounds.Height() <= 0 || !bounds.Overlaps(shown);
+    });
+    // Of a thing that is partly in view, such as the town that a trip looks down on, every part is the passage's own.
+    std::set<const Node*> presentParts;
+    for (const Renderer* renderer : inView) {
+        if (!renderer->GetNode()->FindAbove<Backdrop>() && isPresent(renderer))
+            presentParts.insert(PartOfScene(renderer));
+    }
     std::map<const Node*, std::vector<Renderer*>> foreign;
     std::vector<Renderer*> own;
-    for (Renderer* renderer : FindComponents<Renderer>()) {
-        const Rect bounds = renderer->Bounds();
-        if (!IsDrawnInWorld(renderer) || bounds.Width() <= 0 || bounds.Height() <= 0 || !bounds.Overlaps(shown))
-            continue;
+    for (Renderer* renderer : inView) {
         const Backdrop* backdrop = renderer->GetNode()->FindAbove<Backdrop>();
-        const bool isForeign = backdrop ? std::ranges::count(present, backdrop) == 0 : !isPresent(renderer);
+        const bool isForeign =
+            backdrop ? std::ranges::count(present, backdrop) == 0 : !presentParts.contains(PartOfScene(renderer));
         if (isForeign)
             foreign[PartOfScene(renderer)].push_back(renderer);
         else
