@@ -245,13 +245,16 @@ void CreateLocation::SetPanelSettings()
     _rightCameraBound = at.x + camera->ViewSize().x / 2;
     _panelShownPosition = {_rightCameraBound - _panelBoundOffset.x, at.y + _panelBoundOffset.y, 0};
     _panelHiddenPosition = {_rightCameraBound + _panelBoundOffset.x, at.y + _panelBoundOffset.y, 0};
+    // Beside the fixed screen a wider window would still show it: it is put away while hidden.
     _panel->Move(_panelHiddenPosition, false);
+    _panel->GetNode()->SetActive(false);
 }
 
 Routine CreateLocation::Introduce()
 {
     co_await Seconds(IntroDelay);
     co_await Saying(Line(AudioNames::HW_MOM_1));
+    _panel->GetNode()->SetActive(true);
     _panel->Move(_panelShownPosition, true, PanelSlideSeconds);
     co_await Saying(Line(AudioNames::HW_MOM_2));
     CurrentTaskSound = ClipOf(Line(AudioNames::HW_MOM_2));
@@ -329,7 +332,8 @@ void CreateLocation::EnableLightReceiving(const LocationObject& locationObject) 
 
 Routine CreateLocation::Finish()
 {
-    _panel->Move(_panelHiddenPosition, true, PanelSlideSeconds);
+    _panel->Move(_panelHiddenPosition, true, PanelSlideSeconds,
+                 [panel = _panel->GetNode()] { panel->SetActive(false); });
     StopListening();
     PlayWinParticles();
     EndPlay();

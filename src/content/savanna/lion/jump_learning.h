@@ -201,7 +201,9 @@ protected:
         if (auto* collider = dad->Attached<Collider2D>())
             collider->SetEnabled(true);
         _lionDad->SetSortingOrder(DadOrder);
+        // Whatever size a game before left him at, he watches the cubs at his own.
         dad->SetPosition(_lionDadPoint->Position());
+        dad->SetLocalScale(_lionDadPoint->LocalScale());
         _lionDad->SetSkeletonScaleX(1);
         _lionDad->PlayLooped(AnimationLion::Idle);
     }
