@@ -29,10 +29,11 @@ TEST_F(GameRules, CountTheAnts)
              // The count follows the touches, not the places in the line.
              {.Does = Tap("Count/Ant3"), .Hears = "ANT_MOM_4", .TriedAgain = false},
              {.Does = TapAt({156, 0}), .Unheard = "ANT_MOM_5", .TriedAgain = false},
-             // The fourth touch in a row that counts nothing is answered by a try-again.
+             // The fourth touch in a row that counts nothing is answered by a try-again, which the task, due on the
+             // idle clock that wrong touches leave running, cuts short.
              {.Does = TapNothing(), .Seconds = 0.5f, .TriedAgain = false},
              {.Does = TapNothing(), .Seconds = 0.5f, .TriedAgain = false},
-             {.Does = TapNothing(), .Seconds = 0.5f, .TriedAgain = true},
+             {.Does = TapNothing(), .MayBeCut = "MOTHER_IA_", .Seconds = 0.5f, .TriedAgain = true},
              {.Does = Tap("Count/Ant0"), .Hears = "ANT_MOM_5", .Finger = false, .TriedAgain = false},
              {.Does = Idle(8), .Hears = "ANT_MOM_3", .Finger = false},
              {.Does = Idle(8), .Finger = true},

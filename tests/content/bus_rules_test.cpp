@@ -132,7 +132,8 @@ TEST_F(GameRules, MendTheBuses)
              {.Does = Listen("MOM_21")},
              {.Does = Tap("Bus3/Part"), .Hears = "MOM_22"},
              {.Does = Listen("MOM_23")},
-             {.Does = Tap("Bus4/Part"), .Ends = true, .Hears = "MOM_24"},
+             // The praise of the bus's drive-away cuts its line short.
+             {.Does = Tap("Bus4/Part"), .Ends = true, .Hears = "MOM_24", .MayBeCut = "MOM_24"},
          });
 }
 

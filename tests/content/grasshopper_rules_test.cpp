@@ -138,10 +138,11 @@ TEST_F(GameRules, CatchTheGrasshopper)
         {.Does = Idle(9), .Hears = "GS_MOM_33", .Finger = false},
         {.Does = Idle(8), .Finger = true},
     };
-    // After every fourth catch the next one is praised too.
+    // After every fourth catch the next one is praised too, and its number cuts the praise short.
     for (int i = 2; i <= 9; ++i)
         moves.push_back({.Does = TouchTheHopper(false),
                          .Hears = fmt::format("GD_MOM_NUM_{}", i),
+                         .MayBeCut = "MOTHER_CA_",
                          .Seconds = 0.5f,
                          .Praised = i == 5 || i == 9});
     moves.push_back({.Does = TouchTheHopper(false), .Ends = true, .Hears = "GD_MOM_NUM_10"});

@@ -113,7 +113,12 @@ TEST_F(GameRules, PickThePumpkins)
              {.Does = Idle(9.5f), .Finger = true},
              {.Does = TapAVegetable("Pumpkin"), .Hears = "TWO", .Finger = false, .Praised = false},
              {.Does = Idle(12.5f), .TaskAgain = true},
-             {.Does = PickUntilTheBasketIsFull(), .Ends = true, .Hears = "TD_MOM_12", .Praised = true},
+             // The closing line takes the voice over from the praise at once.
+             {.Does = PickUntilTheBasketIsFull(),
+              .Ends = true,
+              .Hears = "TD_MOM_12",
+              .MayBeCut = "MOTHER_CA_",
+              .Praised = true},
          });
 }
 
