@@ -311,11 +311,10 @@ void CreateLocation::OnPlaced(LocationObject* placed)
     EnableLightReceiving(*placed);
     PlayShortParticlesAtPoint(placed->GetNode()->Position());
     PlayActionSound(ActionSound::RightAction);
-    if (!_activeObjects.empty() || _isLocationCreated || HasEnded())
+    if (!_activeObjects.empty() || HasEnded())
         return;
     AllowInput(false);
-    _isLocationCreated = true;
-    StartRoutine(Finish());
+    Finish();
 }
 
 void CreateLocation::EnableLightReceiving(const LocationObject& locationObject) const
@@ -330,16 +329,14 @@ void CreateLocation::EnableLightReceiving(const LocationObject& locationObject) 
         sprite->SetColor(_locationLight.WithAlpha(sprite->Alpha()));
 }
 
-Routine CreateLocation::Finish()
+void CreateLocation::Finish()
 {
     _panel->Move(_panelHiddenPosition, true, PanelSlideSeconds,
                  [panel = _panel->GetNode()] { panel->SetActive(false); });
     StopListening();
-    PlayWinParticles();
-    EndPlay();
-    const float praise = PlayPraise();
-    co_await Seconds(praise + PraiseExtraSeconds);
-    GameOver();
+    End({.LastPart = [this](float praise, Action over) {
+        StartRoutine(WaitingThen(praise + PraiseExtraSeconds, std::move(over)));
+    }});
 }
 
 void CreateLocation::GameOver()
@@ -351,7 +348,6 @@ void CreateLocation::GameOver()
 void CreateLocation::CompleteLocation()
 {
     _activeObjects.clear();
-    _isLocationCreated = true;
     for (LocationObject* piece : _chosenObjects) {
         if (!piece->Target()->IsSwitchedOn())
             continue;

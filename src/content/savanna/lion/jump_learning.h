@@ -280,11 +280,8 @@ protected:
     {
         const JumpLearninStep* finished = CurrentStep();
         GameSteps.pop_front();
-        if (GameSteps.empty()) {
-            PlayWinParticles();
-            After(PlayPraise(), [this] { GameOver(); });
-            return;
-        }
+        if (GameSteps.empty())
+            return CelebrateAndEnd();
         if (!finished->SplashOnEnd) {
             InitializeStep();
             return StartStep();
