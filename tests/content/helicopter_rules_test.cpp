@@ -92,7 +92,10 @@ TEST_F(GameRules, MendTheHelicopters)
              {.Does = Fit("Tail", "Red", red + "Rotor"), .Unheard = "RightAction", .Sees = {OnTheBoard("Tail", "Red")}},
              {.Does = Fit("Rotor", "Red", red + "Rotor"), .Hears = "RightAction", .Praised = false},
              // Nine quiet seconds after the last touch.
-             {.Does = Idle(7.3f), .Finger = true},
+             {.Does = Idle(7.3f), .Hears = "MOM_09", .Finger = true},
+             // The seventh wrong tap in a row gives the task again.
+             {.Does = WrongTaps(6), .Unheard = "MOM_09", .Seconds = 0.5f},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_09", .Seconds = 0.5f},
              // Let go while it pulses, a rotor still goes home.
              {.Does = LetGoWhilePulsing("Tail", "Red"), .Unheard = "RightAction", .Sees = {OnTheBoard("Tail", "Red")}},
              // Mended, the helicopter starts its engine and flies away, and the next one comes up.
@@ -100,7 +103,11 @@ TEST_F(GameRules, MendTheHelicopters)
              {.Does = Fit("Tail", "Orange", orange + "Tail"), .Hears = "RightAction"},
              {.Does = Fit("Rotor", "Orange", orange + "Rotor"), .Hears = "MOM_11_1", .Seconds = 12},
              {.Does = Fit("Rotor", "Blue", blue + "Rotor"), .Hears = "RightAction", .Praised = false},
-             {.Does = Fit("Tail", "Blue", blue + "Tail"), .Ends = true, .Hears = "RightAction", .Praised = true},
+             {.Does = Fit("Tail", "Blue", blue + "Tail"),
+              .Ends = true,
+              .Closing = {"MOM_11_2"},
+              .Hears = "RightAction",
+              .Praised = true},
          });
 }
 
@@ -167,7 +174,7 @@ TEST_F(GameRules, PutOutTheFires)
              {.Does = WaitForTheFire(), .Finger = false, .Seconds = 0.05f},
              {.Does = Idle(9.3f), .Finger = true, .TaskAgain = true},
              {.Does = PourOnTheFire(), .Hears = "RightAction", .Finger = false, .Seconds = 12},
-             {.Does = PourOnTheFire(), .Ends = true, .Hears = "MOM_15"},
+             {.Does = PourOnTheFire(), .Ends = true, .Closing = {"MOM_15"}},
          });
 }
 
@@ -192,6 +199,7 @@ TEST_F(GameRules, FillUpTheHelicopters)
              {.Does = Tap("Rescue"), .Unheard = "WrongAction", .TriedAgain = false},
              // Nine quiet seconds after the last touch.
              {.Does = Idle(7.3f), .Finger = true},
+             {.Does = Idle(8), .Hears = "MOM_16"},
              // Filled up, it flies away, and the next lands: never red like the first.
              {.Does = Tap("Fuel/Red"), .Hears = "RightAction", .Sees = {NotRed()}, .Finger = false, .Seconds = 12},
              {.Does = Listen("MOM_17")},
@@ -287,14 +295,17 @@ TEST_F(GameRules, SortTheParcelsOntoTheHelicopters)
              {.Does = Idle(1.5f)},
              // Each parcel that its helicopter catches counts, and the mother names the helicopter's colour.
              {.Does = ParcelTo(Pink, pink), .Shows = "1/6", .Hears = "MOM_23", .Praised = false},
-             {.Does = FingerOnAParcel(), .Finger = true},
+             {.Does = FingerOnAParcel(), .Hears = "MOM_21", .Finger = true},
+             // The seventh wrong tap in a row gives the task again.
+             {.Does = WrongTaps(6), .Unheard = "MOM_21", .Seconds = 0.5f},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_21", .Seconds = 0.5f},
              {.Does = ParcelTo(Pink, pink), .Shows = "2/6", .Hears = "RightAction", .Finger = false},
              // So does one let go with its picture against the helicopter's feet.
              {.Does = ParcelTo(Pink, pink, 0), .Shows = "3/6", .Hears = "MOM_23"},
              {.Does = ParcelTo(Green, green), .Shows = "4/6", .Hears = "MOM_25", .Unheard = "MOM_23"},
              {.Does = ParcelTo(Pink, pink), .Shows = "5/6", .Hears = "RightAction"},
              // Tumo rides in on the belt, and the mother says goodbye.
-             {.Does = ParcelTo(Green, green), .Ends = true, .Hears = "RightAction"},
+             {.Does = ParcelTo(Green, green), .Ends = true, .Closing = {"MOM_25", "MOM_26"}, .Hears = "RightAction"},
          });
 }
 

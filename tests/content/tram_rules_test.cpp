@@ -1,5 +1,7 @@
 #include "content/game_rules.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/slider.h"
 
 namespace tram_rules_test {
 
@@ -116,14 +118,26 @@ Gesture DragRubbish(std::string to)
     });
 }
 
+/// The progress bar in view, filled to that share of the rubbish.
+Sight ProgressAt(float share)
+{
+    return Holds(fmt::format("the progress bar at {:.2f}", share), [=](GameRules& rules) {
+        const Node* progress = rules.NodeOf("Progress");
+        return progress && progress->Attached<Canvas>()->IsInPlay() &&
+               progress->Attached<CanvasGroup>()->Alpha() > 0.9f &&
+               std::abs(rules.NodeOf("Progress/Plate/Bar")->Attached<Slider>()->Value() - share) < 0.01f;
+    });
+}
+
 TEST_F(GameRules, RubbishOnTheRails)
 {
     Play({"Tram", "t6_c23_a3_p5_Tram_clean", "Street", 2, {Listen("MOM_23")}, "", "MOM_24"},
          {
-             {.Does = TapNothing(), .Sees = {HeardTryAgain()}},
+             {.Does = TapNothing(), .Sees = {HeardTryAgain(), ProgressAt(0)}},
              // Dropped on the road, a piece goes back to its heap.
-             {.Does = DragRubbish("TramStop"), .Unheard = "RightAction"},
-             {.Does = DragRubbish("Can/Mouth"), .Hears = "RightAction"},
+             {.Does = DragRubbish("TramStop"), .Unheard = "RightAction", .Sees = {ProgressAt(0)}},
+             // Each piece in the bin fills the bar by its share of all the rubbish.
+             {.Does = DragRubbish("Can/Mouth"), .Hears = "RightAction", .Sees = {ProgressAt(1.0f / 9)}},
              {.Does = Idle(4), .Finger = false, .TaskAgain = false},
              {.Does = Idle(1.5f), .TaskAgain = true},
              {.Does = Idle(2), .Finger = true},
@@ -134,7 +148,7 @@ TEST_F(GameRules, RubbishOnTheRails)
              {.Does = DragRubbish("Can/Mouth")},
              {.Does = DragRubbish("Can/Mouth"), .Seconds = 9},
              {.Does = DragRubbish("Can/Mouth")},
-             {.Does = DragRubbish("Can/Mouth"), .Praised = false},
+             {.Does = DragRubbish("Can/Mouth"), .Sees = {ProgressAt(8.0f / 9)}, .Praised = false},
              {.Does = DragRubbish("Can/Mouth"), .Ends = true, .Praised = true},
          });
 }

@@ -66,7 +66,7 @@ TEST_F(CollisionTest, WhatTakesItsShapeFromAPictureAnswersWhereThePictureIsDrawn
         Front: {HitBox2D: {}}
         Card: {at: [10, 0], HitBox2D: {followsPicture: false}}
         Sized: {at: [20, 0], HitBox2D: {size: 0.5, offset: [0.5, -0.25]}}
-        Framed: {at: [40, 0], HitBox2D: {size: [2, 1], followsPicture: true}}
+        Framed: {at: [40, 0], HitBox2D: {size: 0.5, offset: [0.5, -0.25], followsPicture: true}}
         Lid: {HitBox2D: {size: 3}}
         Bare: {at: [30, 0]}
     )");
@@ -78,8 +78,7 @@ TEST_F(CollisionTest, WhatTakesItsShapeFromAPictureAnswersWhereThePictureIsDrawn
     FindNode("Front")->Attached<SpriteRenderer>()->SetFlipX(true);
     FindNode("Front")->Attached<SpriteRenderer>()->SetSortingOrder(2);
     FindNode("Back")->Attached<SpriteRenderer>()->SetSortingOrder(1);
-    // One with a size of its own keeps to it, unless it follows its picture within it; a bare shape yields to a
-    // picture under it.
+    // One with a size of its own keeps to it, unless it follows its picture.
     const std::pair<Vec2, std::string> cases[]{
         {{-0.5f, 0}, "Back"},        {{0.5f, 0}, "Front"},      {{0.5f, 0.3f}, "Front"}, {{10.5f, -0.3f}, "Card"},
         {{10.5f, 0.3f}, "Card"},     {{20.5f, -0.3f}, "Sized"}, {{19.5f, 0}, "nothing"}, {{39.5f, 0}, "Framed"},

@@ -150,24 +150,28 @@ Rect Collider::Bounds() const
     return shape.Corners.empty() ? Rect::Around(GetNode()->Position(), Vec2(0)) : shape.Bounds();
 }
 
-std::optional<Touching> Collider::TouchAt(Vec2 worldPoint) const
+std::optional<DrawOrder> Collider::OrderAt(Vec2 worldPoint) const
 {
-    if (!IsInPlay() || !WorldShape().Contains(worldPoint))
+    if (!IsInPlay())
         return std::nullopt;
-    if (FollowsPicture()) {
+    // One that keeps a size of its own for overlaps may still answer wherever its pictures are drawn.
+    const bool isInShape = WorldShape().Contains(worldPoint);
+    if (FollowsPicture() && (isInShape || _followsPicture.value_or(false))) {
         const PicturesAt pictures = FindPicturesAt(*GetNode(), worldPoint);
         if (pictures.Front)
-            return Touching{true, *pictures.Front};
+            return pictures.Front;
         if (pictures.HasPicture)
             return std::nullopt;
     }
+    if (!isInShape)
+        return std::nullopt;
     const Renderer* renderer = GetNode()->FindBelow<Renderer>();
-    return Touching{false, renderer ? renderer->GetDrawOrder() : DrawOrder{}};
+    return renderer ? renderer->GetDrawOrder() : DrawOrder{};
 }
 
 bool Collider::Contains(Vec2 worldPoint) const
 {
-    return TouchAt(worldPoint).has_value();
+    return OrderAt(worldPoint).has_value();
 }
 
 bool Collider::Overlaps(const Collider& other) const

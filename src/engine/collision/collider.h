@@ -19,13 +19,6 @@ inline bool IsOnPicture(const Node& node, Vec2 worldPoint)
     return PictureOrderAt(node, worldPoint).has_value();
 }
 
-/// Where a collider answers a point: on one of its pictures, or by its shape alone, beside them.
-struct Touching {
-    bool IsOnPicture = false;
-    /// Of the picture drawn in front there; by its shape alone, of the first renderer on or below its node.
-    DrawOrder Order;
-};
-
 /// A shape on a node that can be touched and overlapped. It follows the node's pose, and being enabled, at once.
 /// What a scene leaves out of its size and place is taken from the node's picture or rig, or else its children's: as
 /// they are set up, or with `followsPose` as they are drawn now.
@@ -35,7 +28,8 @@ struct Touching {
 /// and place now (`IsOnPicture`), within the box around them as they are drawn now, so that a raised tail, a petal or
 /// the tip of a frond answers, and the bare grass beside it does not. Its pictures are those of its node, or where that
 /// draws none, those of its children that have no collider of their own. `followsPicture: false` keeps the whole box;
-/// one with a size of its own may follow its pictures too, within that size.
+/// with `followsPicture: true` one with a shape of its own keeps it for overlaps and sweeps, and answers a point
+/// wherever its pictures are drawn.
 class Collider : public Component {
 public:
     /// With the other collider, in the physics step in which the two begin to overlap; one of them needs a `Body`.
@@ -59,8 +53,9 @@ public:
     /// Whether a point answers only on its pictures as they are drawn; overlaps and sweeps keep to the shape.
     bool FollowsPicture() const;
     void SetFollowsPicture(bool follows) { _followsPicture = follows; }
-    /// How it answers a point of the world, if it does; like `Contains`.
-    std::optional<Touching> TouchAt(Vec2 worldPoint) const;
+    /// Where it answers that point of the world: the order of the picture drawn in front there, or where it answers by
+    /// its shape, of the first renderer on or below its node. Touches go to the one drawn in front.
+    std::optional<DrawOrder> OrderAt(Vec2 worldPoint) const;
 
     /// Casts and point queries pass through an ignored collider; it still overlaps.
     bool IsIgnored() const { return _ignored; }

@@ -10,8 +10,6 @@ bool IsHitBefore(const Hit& one, const Hit& other)
 {
     if (one.Distance != other.Distance)
         return one.Distance < other.Distance;
-    if (one.IsOnPicture != other.IsOnPicture)
-        return one.IsOnPicture;
     return one.Order > other.Order;
 }
 
@@ -29,11 +27,10 @@ struct Probe {
         if (!distance || *distance > Length)
             return {};
         const Vec3 point = Path.PointAt(*distance);
-        const std::optional<Touching> touching = collider->TouchAt(Vec2(point));
-        if (!touching && !IsSweep())
+        const std::optional<DrawOrder> order = collider->OrderAt(Vec2(point));
+        if (!order && !IsSweep())
             return {};
-        const Touching how = touching.value_or(Touching{});
-        return {collider, point, *distance, how.IsOnPicture, how.Order};
+        return {collider, point, *distance, order.value_or(DrawOrder{})};
     }
 
     /// A sweep across the plane meets the shape; a point, or a ray across the plane, meets what is drawn where it

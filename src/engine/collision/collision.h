@@ -12,8 +12,7 @@ struct Hit {
     Collider* Target = nullptr;
     Vec3 Point{};
     float Distance = 0;
-    /// Of two hits as near, one on a picture comes before one on a bare shape, and then the one drawn over the other.
-    bool IsOnPicture = false;
+    /// Of the picture met there: of two hits as near, the one drawn over the other comes first.
     DrawOrder Order{};
 
     explicit operator bool() const { return Target != nullptr; }
@@ -27,8 +26,8 @@ struct Hit {
     }
 };
 
-/// Questions to the enabled colliders. Where several answer equally well, a picture drawn there wins over a bare shape
-/// that lies over it, and of two the one drawn topmost.
+/// Questions to the enabled colliders. Where several answer equally well, the one whose picture is drawn topmost there
+/// wins.
 class Collision {
 public:
     static constexpr float Unlimited = std::numeric_limits<float>::infinity();

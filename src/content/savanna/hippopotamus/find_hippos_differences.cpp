@@ -109,10 +109,8 @@ void FindHipposDifferences::RightClick(HippoDifferenceObject* object)
         BaseInput.IsLock = true;
     for (HippoDifferenceObject* found : step->ObjectGroup)
         found->Select([this] {
-            if (!_areAllDifferencesFound && Steps.empty()) {
-                _areAllDifferencesFound = true;
+            if (Steps.empty() && !HasEnded())
                 Win();
-            }
         });
 }
 
@@ -190,22 +188,14 @@ void FindHipposDifferences::GameOver()
 
 void FindHipposDifferences::Win()
 {
-    EndPlayRunningOn();
     ResetShine();
     if (_uiCounter)
         _uiCounter->Enable(false);
-    if (_playParticlesOnEnd) {
+    if (_playParticlesOnEnd)
         PlayHipposAnimation(_smileAnimationName);
-        PlayWinParticles();
-    }
-    StartRoutine(Closing());
-}
-
-Routine FindHipposDifferences::Closing()
-{
-    co_await Seconds(PlayPraise());
-    co_await Saying(_taskCompleteSoundName);
-    GameOver();
+    End({.Confetti = _playParticlesOnEnd, .RunsOn = true, .LastPart = [this](float praise, Action over) {
+             StartRoutine(SayingThen(praise, _taskCompleteSoundName, std::move(over)));
+         }});
 }
 
 } // namespace content::hippopotamus

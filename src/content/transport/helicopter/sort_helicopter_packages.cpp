@@ -404,7 +404,7 @@ void SortHelicopterPackages::CheckReachedHelicopter(Helicopter& helicopter, Pack
         }
         package->ReturnToPool();
         if (_currentSortedCount >= _targetSortCount)
-            GameOver();
+            Win();
         return;
     }
     auto* effect = _pool->GetObjectFromPool<toolkit::PoolableParticle>(NameOf(PooledItem::DestroyParticle));
@@ -416,16 +416,15 @@ void SortHelicopterPackages::CheckReachedHelicopter(Helicopter& helicopter, Pack
     package->ReturnToPool();
 }
 
-void SortHelicopterPackages::GameOver()
+void SortHelicopterPackages::Win()
 {
-    if (HasEnded() || IsOver())
-        return HintedGame::GameOver();
     StopListening();
-    EndPlay();
-    StartRoutine(GameOverSequence());
+    End({.Confetti = false, .Praise = false, .LastPart = [this](float, Action over) {
+             StartRoutine(RideOff(std::move(over)));
+         }});
 }
 
-Routine SortHelicopterPackages::GameOverSequence()
+Routine SortHelicopterPackages::RideOff(Action over)
 {
     AllowInput(false);
     if (_uiCounter)
@@ -460,7 +459,7 @@ Routine SortHelicopterPackages::GameOverSequence()
     bool said = false;
     PlayTaskSound(true, [&said] { said = true; });
     co_await Until([&said] { return said; });
-    HintedGame::GameOver();
+    over();
 }
 
 } // namespace content::helicopter::sort_helicopter_packages

@@ -326,15 +326,14 @@ void SortAnimalsToTrams::GameOver()
 
 void SortAnimalsToTrams::Win()
 {
-    EndPlayRunningOn();
-    PlayPraise();
-    PlayWinParticles();
     // Wait for the last animal to sit down before they ride off.
-    After(ShrinkSeconds + 2 * SeatSeconds, [this] {
-        const Action arrived = scenario::AfterAll(_sortingTrams.size(), [this] { GameOver(); });
-        for (const AnimalsTram& tram : _sortingTrams)
-            tram.MoveAway(_tramsMoveAwayDuration)->StartScenario(arrived);
-    });
+    End({.RunsOn = true, .LastPart = [this](float, Action over) {
+             After(ShrinkSeconds + 2 * SeatSeconds, [this, over] {
+                 const Action arrived = scenario::AfterAll(_sortingTrams.size(), over);
+                 for (const AnimalsTram& tram : _sortingTrams)
+                     tram.MoveAway(_tramsMoveAwayDuration)->StartScenario(arrived);
+             });
+         }});
 }
 
 } // namespace content::tram
