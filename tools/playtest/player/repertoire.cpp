@@ -2,8 +2,6 @@
 
 #include "minigame/finger.h"
 
-#include <numeric>
-
 namespace playtest {
 namespace {
 
@@ -344,16 +342,15 @@ void Repertoire::Carry(const Thing& thing, Vec2 to, bool asShown)
     constexpr float MostOfIt = 0.5f;
     const Vec2 start = thing.Pivot();
     const Vec2 grip = thing.Contains(start) ? start : thing.Middle();
-    // Onto a place of about its size that the finger showed, by its picture; elsewhere by where it stands.
+    // What the finger showed it put on, if that is a place of about its size.
     const std::optional<Thing> seen = asShown ? PlaceAt(to, thing) : std::nullopt;
     const auto* picture = seen ? dynamic_cast<const Renderer*>(seen->Source()) : nullptr;
     const std::vector<Vec2> drawn = picture ? DrawnPoints(thing.OwnPictures()) : std::vector<Vec2>{};
     const Renderer* const placeRenderer = picture;
     const std::vector<Vec2> placed = picture ? DrawnPoints(std::span(&placeRenderer, 1)) : std::vector<Vec2>{};
     const bool isPlace = AreOfASize(drawn, placed);
-    const Vec2 middle = start;
     float covered = 0;
-    Trace({grip, to + grip - middle}, CarryingSpeed, [&] {
+    Trace({grip, to + grip - start}, CarryingSpeed, [&] {
         // Only what came along was put down.
         if (isPlace && thing.IsThere() && !IsSamePlace(thing.Pivot(), start))
             covered = Coverage(DrawnPoints(thing.OwnPictures()), *picture, placed);
