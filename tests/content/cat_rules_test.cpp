@@ -78,10 +78,13 @@ TEST_F(GameRules, FindTheCat)
              {.Does = WrongTaps(6), .Unheard = "CAT_TUMO_8", .Seconds = 0.5f},
              {.Does = WhenQuiet(TapNothing()), .Hears = "CAT_TUMO_8", .Seconds = 0.5f},
              {.Does = TapNothing()},
-             {.Does = Tap("Box"), .Hears = "MOM_1"},
+             // The cat hides behind the box: a look there has her peek out, and the box stays shut.
+             {.Does = Tap("Box"), .Sees = {Plays("Cat", "Peek"), Plays("Box", "Wobble")}, .Seconds = 0.5f},
+             {.Does = Listen("MOM_1")},
              {.Does = Tap("Box"), .Hears = "MOM_1", .Unheard = "RightAction"},
+             {.Does = Tap("Basket"), .Sees = {Plays("Basket", "Open")}, .Seconds = 0.5f},
+             {.Does = Listen("MOM_2")},
              {.Does = Tap("Tumo")},
-             {.Does = Tap("Basket"), .Hears = "MOM_2"},
              {.Does = Tap("Blanket"), .Ends = true, .Closing = {"MOM_3"}},
          });
 }

@@ -110,6 +110,18 @@ Gesture LeadTheCrocodile(float seconds)
     });
 }
 
+/// The crocodile's drawing faces left: its snout points along its angle and half a turn. It has come from its start
+/// to the diving point, so that is about the way it faces once in.
+Sight FacesTheWater()
+{
+    return Holds("the crocodile faces the way into the water", [](GameRules& rules) {
+        const Node* crocodile = rules.NodeOf("Crocodile");
+        const Vec2 way = Vec2(rules.NodeOf("Dive")->Position() - rules.NodeOf("Start")->Position());
+        const float snout = crocodile->Angle() + 180;
+        return std::abs(DeltaAngle(snout, glm::degrees(std::atan2(way.y, way.x)))) < 20;
+    });
+}
+
 TEST_F(GameRules, LeadTheCrocodileToTheWater)
 {
     Play({"Crocodile", "t3_c12_a1_p5_crocodile_lead", "Lead", 1, {Listen("CD_MOM_30")}, {}, "CD_MOM_31"},
@@ -124,7 +136,11 @@ TEST_F(GameRules, LeadTheCrocodileToTheWater)
               .Sees = {NotAt("Crocodile", "Start"), Plays("Crocodile", "Idle")},
               .Praised = false,
               .TriedAgain = true},
-             {.Does = LeadTheCrocodile(20), .Ends = true, .Praised = true},
+             // At the end of the dots it turns to the water and walks out into it, head first.
+             {.Does = LeadTheCrocodile(20),
+              .Ends = true,
+              .Sees = {At("Crocodile", "Dive"), FacesTheWater()},
+              .Praised = true},
          });
 }
 

@@ -99,6 +99,17 @@ Gesture Drag(std::string from, std::string to, float seconds)
             }};
 }
 
+Gesture PutPicture(std::string thing, std::string where, std::function<Vec2(GameRules&)> at, std::optional<Vec2> grip)
+{
+    return {"put the picture of " + thing + " " + where, [=](GameRules& rules) {
+                const Rect box = rules.BoundsOfPicture(thing);
+                const Vec2 from = grip ? box.Min + box.Size() * *grip : rules.AimAt(thing);
+                const Vec2 to = from + at(rules) - rules.MiddleOfPicture(thing);
+                rules.Hands().Drag(Eyes::ToScreen(from), Eyes::ToScreen(to), 0.8f, 0.2f);
+                rules.Hands().WaitFrames(2);
+            }};
+}
+
 Gesture TraceDots(std::string parent, float share)
 {
     return {fmt::format("draw {:.0f}% of the dots of {}", share * 100, parent), [parent, share](GameRules& rules) {

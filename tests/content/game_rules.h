@@ -30,6 +30,11 @@ Gesture TapPicture(std::string path);
 Gesture TapNothing();
 /// Presses on the first node, carries the finger to the second, and lets go there.
 Gesture Drag(std::string from, std::string to, float seconds = 0.8f);
+/// Takes that node where it can be touched, or at `grip` (a share of the box around where its picture is seen: (0, 0)
+/// its lower left corner), carries it, and lets go where the middle of its picture as seen lies on the point given,
+/// as a child puts a thing down by what it sees of it.
+Gesture PutPicture(std::string thing, std::string where, std::function<engine::Vec2(GameRules&)> at,
+                   std::optional<engine::Vec2> grip = {});
 /// Draws along the dots of a guide line that lie below that node, from the one nearest it, up to that share of them,
 /// and lifts. The finger goes on a little past the last dot it reaches, as a hand does.
 Gesture TraceDots(std::string parent, float share = 1);

@@ -13,10 +13,12 @@ Gesture LeadTheFlock(float seconds)
     return Do(fmt::format("lead the flock for {} s", seconds), [=](GameRules& rules) {
         const Node* flock = rules.NodeOf("Flock");
         playtest::Hands& finger = rules.Hands();
-        finger.Press(Eyes::ToScreen(flock->Position()));
+        // On one of the geese, and on along with it.
+        const Vec2 grip = rules.AimAt("Flock") - Vec2(flock->Position());
+        finger.Press(Eyes::ToScreen(Vec2(flock->Position()) + grip));
         finger.WaitFrames(1);
         for (int frames = playtest::Hands::FramesIn(seconds); frames > 0 && rules.IsRunning(); --frames) {
-            finger.MoveTo(Eyes::ToScreen(Vec2(flock->Position()) + Vec2(0.6f, 0)));
+            finger.MoveTo(Eyes::ToScreen(Vec2(flock->Position()) + grip + Vec2(0.6f, 0)));
             finger.WaitFrames(1);
         }
         finger.Lift();

@@ -1,4 +1,5 @@
 #include "content/game_rules.h"
+#include "content/holidays/halloween/create_location.h"
 #include "engine/render/renderer.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "playtest/player/eyes.h"
@@ -53,6 +54,24 @@ Gesture TapPiece(int slot)
 }
 
 /// The piece stands on its own picture in the landscape, or waits on its slot.
+/// The piece waits in that slot of the panel, and all it draws lies within the slot's box, clear of its neighbours
+/// and inside the tray.
+bool IsWithinItsSlot(GameRules& rules, const Node& piece, int slot)
+{
+    constexpr float slack = 0.02f;
+    const Node* place = piece.Parent();
+    if (place->GetName() != fmt::format("Slot{}", slot))
+        return false;
+    auto& slots = rules.NodeOf("Panel")->Attached<content::halloween::Panel>()->PanelPoints();
+    const Vec2 halfBox = slots.at(static_cast<size_t>(slot)).Size().value_or(Vec2(0)) / 2.0f;
+    const Vec2 middle = place->Position();
+    return std::ranges::all_of(piece.FindAllBelow<Renderer>(), [&](const Renderer* renderer) {
+        const Rect drawn = renderer->Bounds();
+        return glm::all(glm::greaterThanEqual(drawn.Min, middle - halfBox - slack)) &&
+               glm::all(glm::lessThanEqual(drawn.Max, middle + halfBox + slack));
+    });
+}
+
 Sight PieceInPlace(int slot, bool placed)
 {
     return Holds(fmt::format("the piece of slot {} {}", slot, placed ? "in its place" : "on the panel"),
@@ -61,9 +80,7 @@ Sight PieceInPlace(int slot, bool placed)
                      const Node* piece = rules.NodeOf(PlaceOfPiece(rules, slot));
                      const Node* picture = rules.NodeOf("Targets/" + name);
                      const bool there = glm::distance(Vec2(piece->Position()), Vec2(picture->Position())) < 0.1f;
-                     const bool waiting = piece->Parent()->GetName() == fmt::format("Slot{}", slot) &&
-                                          glm::length(Vec2(piece->LocalPosition())) < 0.05f;
-                     return placed ? there : waiting;
+                     return placed ? there : IsWithinItsSlot(rules, *piece, slot);
                  });
 }
 

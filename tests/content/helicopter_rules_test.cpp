@@ -1,6 +1,7 @@
 #include "content/game_rules.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_renderer.h"
+#include "minigame/finger.h"
 
 namespace helicopter_rules_test {
 
@@ -256,6 +257,24 @@ Gesture ParcelToNowhere()
     });
 }
 
+/// Waits for the hint finger to come, which must come on the middle of a parcel's picture on the belt, one of a colour
+/// that a helicopter waits for, and not beside it or on the next one along.
+Gesture FingerOnAParcel()
+{
+    return Do("the finger comes on a parcel", [](GameRules& rules) {
+        const SkeletonRenderer* hand = rules.NodeOf("Frame/Finger")->Attached<minigame::Finger>()->SkeletonComponent();
+        ASSERT_TRUE(rules.WaitUntil([hand] { return hand->Alpha() > 0; }, 12)) << "no finger";
+        const Vec2 finger = rules.NodeOf("Frame/Finger")->Position();
+        EXPECT_TRUE(std::ranges::any_of(std::array{Pink, Green},
+                                        [&](Color color) {
+                                            const Node* parcel = ParcelOf(rules, color);
+                                            return parcel && glm::distance(finger, Vec2(parcel->Position()) +
+                                                                                       Vec2(0, 0.6f)) < 0.4f;
+                                        }))
+            << "the finger came at (" << finger.x << ", " << finger.y << "), on no parcel";
+    });
+}
+
 TEST_F(GameRules, SortTheParcelsOntoTheHelicopters)
 {
     const std::string pink = "Depot_Helicopters/Pink";
@@ -276,10 +295,14 @@ TEST_F(GameRules, SortTheParcelsOntoTheHelicopters)
              {.Does = Idle(1.5f)},
              // Each parcel that its helicopter catches counts, and the mother names the helicopter's colour.
              {.Does = ParcelTo(Pink, pink), .Shows = "1/6", .Hears = "MOM_23", .Praised = false},
+<<<<<<< HEAD
              {.Does = Idle(9.25f), .Hears = "MOM_21", .Finger = true},
              // The seventh wrong tap in a row gives the task again.
              {.Does = WrongTaps(6), .Unheard = "MOM_21", .Seconds = 0.5f},
              {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_21", .Seconds = 0.5f},
+=======
+             {.Does = FingerOnAParcel(), .Finger = true},
+>>>>>>> drops
              {.Does = ParcelTo(Pink, pink), .Shows = "2/6", .Hears = "RightAction", .Finger = false},
              // So does one let go with its picture against the helicopter's feet.
              {.Does = ParcelTo(Pink, pink, 0), .Shows = "3/6", .Hears = "MOM_23"},

@@ -47,7 +47,8 @@ TEST_F(GameRules, SpotTheFlower)
               .Seconds = 0.5f},
              {.Does = TapNothing()},
              {.Does = Idle(4.5f), .Finger = false},
-             {.Does = Idle(2.8f), .Finger = true},
+             // On the hippo that has the flower, as the voice asks for it, not where it is missing.
+             {.Does = Idle(2.8f), .Sees = {FingerNear("Left/Flower", 0.5f)}, .Finger = true},
              {.Does = Idle(8), .Hears = "HP_MOM_15_1"},
              {.Does = Tap("Right/Flower"), .Ends = true, .Hears = "HP_MOM_16"},
          });
