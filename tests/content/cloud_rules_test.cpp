@@ -27,19 +27,14 @@ TEST_F(GameRules, SortTheAnimalsByTheirClouds)
              {.Does = Drag("Shapes/Duck", "Shapes/Clouds/Duck"), .Hears = "RightAction"},
              {.Does = Idle(1)},
              {.Does = Drag("Shapes/Sheep", "Shapes/Clouds/Sheep"), .Hears = "RightAction"},
-<<<<<<< HEAD
              // The seventh wrong tap in a row gives the task, when no answer to it has the floor.
              {.Does = WrongTaps(6), .TaskAgain = false},
              {.Does = WhenQuiet(TapNothing()), .TaskAgain = true},
-             {.Does = Drag("Shapes/Elephant", "Shapes/Clouds/Elephant"),
-              .Ends = true,
-              .Closing = {"CLOUD_KID_9", "CLOUD_MOM_10"},
-=======
              // Put down with its body over its cloud, wherever its feet are.
              {.Does = PutPicture("Shapes/Elephant", "over its cloud",
                                  [](GameRules& rules) { return rules.MiddleOfPicture("Shapes/Clouds/Elephant"); }),
               .Ends = true,
->>>>>>> drops
+              .Closing = {"CLOUD_KID_9", "CLOUD_MOM_10"},
               .Praised = true},
          });
 }

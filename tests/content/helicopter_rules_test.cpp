@@ -295,14 +295,10 @@ TEST_F(GameRules, SortTheParcelsOntoTheHelicopters)
              {.Does = Idle(1.5f)},
              // Each parcel that its helicopter catches counts, and the mother names the helicopter's colour.
              {.Does = ParcelTo(Pink, pink), .Shows = "1/6", .Hears = "MOM_23", .Praised = false},
-<<<<<<< HEAD
-             {.Does = Idle(9.25f), .Hears = "MOM_21", .Finger = true},
+             {.Does = FingerOnAParcel(), .Hears = "MOM_21", .Finger = true},
              // The seventh wrong tap in a row gives the task again.
              {.Does = WrongTaps(6), .Unheard = "MOM_21", .Seconds = 0.5f},
              {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_21", .Seconds = 0.5f},
-=======
-             {.Does = FingerOnAParcel(), .Finger = true},
->>>>>>> drops
              {.Does = ParcelTo(Pink, pink), .Shows = "2/6", .Hears = "RightAction", .Finger = false},
              // So does one let go with its picture against the helicopter's feet.
              {.Does = ParcelTo(Pink, pink, 0), .Shows = "3/6", .Hears = "MOM_23"},
