@@ -167,23 +167,30 @@ private:
     }
 
     /// The diver lets go and swims back to his place.
+    /// He faces the way he swims back, and at his place turns to the dolphin again.
     void ReleaseDolphin(Action then)
     {
         LoopAnimation(_diverAnimator, Diver::Swim);
         _diverContainer->SetParent(_defaultDiverContainerParent, Keep::WorldPose);
-        _diverContainer->SetLocalScale(1);
+        const bool backToTheLeft = _diverStartPoint->Position().x < _diverContainer->Position().x;
+        _diverContainer->SetLocalScale(Vec3(backToTheLeft ? -1 : 1, 1, 1));
         const float seconds =
             glm::distance(_diverContainer->Position(), _diverStartPoint->Position()) / _diverFreeSpeed;
         TweenRotate(_diverContainer, Vec3(0), seconds).SetEase(Ease::Linear);
         TweenMove(_diverContainer, _diverStartPoint->Position(), seconds)
             .SetEase(Ease::Linear)
-            .OnComplete(std::move(then));
+            .OnComplete([this, then = std::move(then)] {
+                _diverContainer->SetLocalScale(1);
+                then();
+            });
     }
 
-    /// Settles the diver on the dolphin until he no longer leans.
+    /// Settles the diver on the dolphin until he no longer leans and sits where he rides.
     Routine AlignDiverToDolphin()
     {
-        while (std::abs(_diverContainer->LocalRotation().z) > std::numeric_limits<float>::denorm_min()) {
+        // Until he is on the dolphin's back as well as level with it: he may take hold level already, and far off.
+        while (std::abs(_diverContainer->LocalRotation().z) > std::numeric_limits<float>::denorm_min() ||
+               _diverContainer->LocalPosition() != Vec3(0)) {
             const float step = _diverAlignSpeed * Time::Delta();
             const Vec3 at = _diverContainer->LocalPosition();
             const float left = glm::length(at);
