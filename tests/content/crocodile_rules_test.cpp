@@ -23,13 +23,17 @@ TEST_F(GameRules, CountTheCrocodiles)
               .TriedAgain = false},
              {.Does = Idle(8.5f), .Finger = false},
              {.Does = Idle(1), .Finger = true},
+             {.Does = Idle(8), .Hears = "CD_MOM_5_2"},
+             // The seventh wrong tap in a row gives the task again.
+             {.Does = WrongTaps(6), .Unheard = "CD_MOM_5_2", .Seconds = 0.5f},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "CD_MOM_5_2", .Seconds = 0.5f},
              {.Does = Tap("Crocs/Four"), .Hears = "CD_MOM_7", .Finger = false},
              // Quick taps cut the number before, and the count goes on from there.
              {.Does = Tap("Crocs/Two"), .Hears = "CD_MOM_8", .Seconds = 0.2f},
              {.Does = Tap("Crocs/Three"), .Hears = "CD_MOM_9", .Seconds = 0.2f},
              {.Does = Tap("Crocs/Five"), .Hears = "CD_MOM_10"},
              {.Does = Tap("Crocs/Six"), .Hears = "CD_MOM_11", .Praised = false},
-             {.Does = Tap("Crocs/Seven"), .Ends = true, .Hears = "CD_MOM_12", .Praised = true},
+             {.Does = Tap("Crocs/Seven"), .Ends = true, .Closing = {"CD_MOM_12"}, .Praised = true},
          });
 }
 
@@ -81,6 +85,7 @@ TEST_F(GameRules, BrushTheCrocodilesTeeth)
              {.Does = Tap("Paste/Three/Blob"), .Sees = {At("Brush/Bristles", "Paste/Three/Blob", 0.4f)}, .Seconds = 1},
              {.Does = Idle(7.5f), .Finger = false},
              {.Does = Idle(1.5f), .Finger = true},
+             {.Does = Idle(8), .Hears = "CD_MOM_16_1"},
              {.Does = ScrubTeeth({"Three"}), .Hears = "RightAction", .Finger = false, .Praised = false},
              // The last tooth: the brush goes, and the closing mouth cuts the cheer at the tooth short and still ends;
              // the mouth opens again, clean, and the mother praises.
@@ -125,6 +130,7 @@ TEST_F(GameRules, LeadTheCrocodileToTheWater)
              {.Does = TapNothing(), .Sees = {At("Crocodile", "Start")}, .TriedAgain = true},
              {.Does = Idle(7.5f), .Finger = false},
              {.Does = Idle(1), .Finger = true},
+             {.Does = Idle(8), .Hears = "CD_MOM_31"},
              // Let go halfway, it stops with a try-again, and goes on from there when held again.
              {.Does = LeadTheCrocodile(2),
               .Sees = {NotAt("Crocodile", "Start"), Plays("Crocodile", "Idle")},

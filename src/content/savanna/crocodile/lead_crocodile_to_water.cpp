@@ -53,15 +53,12 @@ void LeadCrocodileToWater::UpdateCharacterRotation(Node* character, Vec3 directi
 
 void LeadCrocodileToWater::OnGoalReached()
 {
-    EndPlayRunningOn();
     AllowInput(false);
     Trajectory().Hide(true);
-    PlayPraise();
-    PlayWinParticles();
-    StartRoutine(Dive());
+    End({.RunsOn = true, .LastPart = [this](float, Action over) { StartRoutine(Dive(std::move(over))); }});
 }
 
-Routine LeadCrocodileToWater::Dive()
+Routine LeadCrocodileToWater::Dive(Action over)
 {
     Node* crocodile = Led()->GetNode();
     const Vec2 way = Vec2(_divingPoint->Position() - crocodile->Position());
@@ -80,7 +77,7 @@ Routine LeadCrocodileToWater::Dive()
                                                                                 .WaitForEnd = true});
     co_await scenario::Perform(walk);
     _waterFoamParticle->Stop();
-    GameOver();
+    over();
 }
 
 } // namespace content::crocodile

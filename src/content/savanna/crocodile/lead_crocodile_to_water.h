@@ -29,7 +29,7 @@ private:
     void PlayIdleAnimation() override;
     void UpdateCharacterRotation(Node* character, Vec3 direction) override;
 
-    Routine Dive();
+    Routine Dive(Action over);
 
     /// Degrees a second.
     float _rotationSmooth = 180;

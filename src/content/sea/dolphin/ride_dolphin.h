@@ -209,12 +209,7 @@ private:
             .OnComplete(std::move(then));
     }
 
-    void Finish()
-    {
-        PlayPraise();
-        PlayWinParticles();
-        After(2, [this] { GameOver(); });
-    }
+    void Finish() { End({.Seconds = 2, .RunsOn = true}); }
 
     void ResetHelpers()
     {
