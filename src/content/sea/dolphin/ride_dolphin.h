@@ -51,6 +51,7 @@ private:
         _diverContainer->SetPosition(_diverStartPoint->Position());
         _diverContainer->SetRotation(Quat(1, 0, 0, 0));
         _diverContainer->SetLocalScale(1);
+        SetDiverTouchable(true);
         Restart(_diversBubblesParticle);
 
         Node* dolphin = _dolphinAnimator->GetNode();
@@ -142,8 +143,10 @@ private:
         SetOrbitDiameter(0, 1, [this, then = std::move(then)] {
             LoopAnimation(_diverAnimator, Diver::Swim_Dolphin);
             _diverContainer->SetParent(_dolphinContainer, Keep::WorldPose);
-            // He faces the way the dolphin does, whichever way that is.
+            // He faces the way the dolphin does, whichever way that is, and while he rides he is part of what is
+            // seen of it: a touch on him is one on the dolphin.
             _diverContainer->SetLocalScale(1);
+            SetDiverTouchable(false);
             StartRoutine(AlignDiverToDolphin());
             _timer += _turnTime;
             SetOrbitDiameter(1, 1, then);
@@ -172,6 +175,7 @@ private:
     {
         LoopAnimation(_diverAnimator, Diver::Swim);
         _diverContainer->SetParent(_defaultDiverContainerParent, Keep::WorldPose);
+        SetDiverTouchable(true);
         const bool backToTheLeft = _diverStartPoint->Position().x < _diverContainer->Position().x;
         _diverContainer->SetLocalScale(Vec3(backToTheLeft ? -1 : 1, 1, 1));
         const float seconds =
@@ -183,6 +187,12 @@ private:
                 _diverContainer->SetLocalScale(1);
                 then();
             });
+    }
+
+    void SetDiverTouchable(bool touchable) const
+    {
+        if (auto* collider = _diverContainer->Attached<Collider2D>())
+            collider->SetEnabled(touchable);
     }
 
     /// Settles the diver on the dolphin until he no longer leans and sits where he rides.
