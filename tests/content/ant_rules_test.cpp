@@ -29,16 +29,17 @@ TEST_F(GameRules, CountTheAnts)
              // The count follows the touches, not the places in the line.
              {.Does = Tap("Count/Ant3"), .Hears = "ANT_MOM_4", .TriedAgain = false},
              {.Does = TapAt({156, 0}), .Unheard = "ANT_MOM_5", .TriedAgain = false},
-             // The fourth touch in a row that counts nothing is answered by a try-again.
+             // The fourth touch in a row that counts nothing is answered by a try-again, which the task, due on the
+             // idle clock that wrong touches leave running, cuts short.
              {.Does = TapNothing(), .Seconds = 0.5f, .TriedAgain = false},
              {.Does = TapNothing(), .Seconds = 0.5f, .TriedAgain = false},
-             {.Does = TapNothing(), .Seconds = 0.5f, .TriedAgain = true},
+             {.Does = TapNothing(), .MayBeCut = "MOTHER_IA_", .Seconds = 0.5f, .TriedAgain = true},
              {.Does = Tap("Count/Ant0"), .Hears = "ANT_MOM_5", .Finger = false, .TriedAgain = false},
              {.Does = Idle(8), .Hears = "ANT_MOM_3", .Finger = false},
              {.Does = Idle(8), .Finger = true},
              {.Does = Tap("Count/Ant1"), .Hears = "ANT_MOM_6", .Finger = false},
              {.Does = Tap("Count/Ant2"), .Hears = "ANT_MOM_7"},
-             {.Does = Tap("Count/Ant4"), .Ends = true, .Hears = "ANT_MOM_8"},
+             {.Does = Tap("Count/Ant4"), .Ends = true, .Closing = {"ANT_MOM_8"}},
          });
 }
 
@@ -76,6 +77,7 @@ TEST_F(GameRules, CarryTheSticks)
 {
     Play({"Ant", "t2_c8_a1_p5_Ant_teamwork", "Story", 2},
          {
+             {.Does = Idle(8.5f), .Hears = "ANT_MOM_22"},
              // Beside the sticks, an ant goes back to where it waited.
              {.Does = Drag("Crowd/Ant20", "Crowd/Ant22"), .Sees = {StandsAtX("Crowd/Ant20", 190.98f)}},
              {.Does = Drag("Crowd/Ant20", "Sticks/Branch1"), .Sees = {At("Crowd/Ant20", "Sticks/Stick1/Place1")}},

@@ -142,7 +142,7 @@ TEST_F(GameRules, CatchTheFish)
                          .Hears = counts[catches],
                          .Seconds = 2,
                          .Praised = false});
-    moves.push_back({.Does = TapAFish(true), .Ends = true, .Hears = "TEN", .Praised = true});
+    moves.push_back({.Does = TapAFish(true), .Ends = true, .Closing = {"TEN"}, .Praised = true});
     Play({.Scene = "Boat", .Checkpoint = "t6_c10_a2_p3_Boat_fishing", .Node = "Fishing", .Task = "BOAT_MOM_9_1"},
          moves);
 }
@@ -171,7 +171,12 @@ TEST_F(GameRules, GiveTheBoatsTheirSails)
              {.Does = Tap("Sail/Green"), .Hears = "BOAT_MOM_17", .Finger = false, .Seconds = 11},
              {.Does = Tap("Sail/Purple"), .Hears = "BOAT_MOM_18", .Seconds = 11},
              {.Does = Tap("Sail/Black"), .Hears = "BOAT_MOM_19", .Seconds = 11, .Praised = false},
-             {.Does = Tap("Sail/Pink"), .Ends = true, .Hears = "BOAT_MOM_20", .Praised = true},
+             // The story's next line cuts the praise of the end at once.
+             {.Does = Tap("Sail/Pink"),
+              .Ends = true,
+              .Closing = {"BOAT_MOM_20"},
+              .MayBeCut = "MOTHER_CA_",
+              .Praised = true},
          });
 }
 

@@ -99,6 +99,17 @@ Gesture Drag(std::string from, std::string to, float seconds)
             }};
 }
 
+Gesture PutPicture(std::string thing, std::string where, std::function<Vec2(GameRules&)> at, std::optional<Vec2> grip)
+{
+    return {"put the picture of " + thing + " " + where, [=](GameRules& rules) {
+                const Rect box = rules.BoundsOfPicture(thing);
+                const Vec2 from = grip ? box.Min + box.Size() * *grip : rules.AimAt(thing);
+                const Vec2 to = from + at(rules) - rules.MiddleOfPicture(thing);
+                rules.Hands().Drag(Eyes::ToScreen(from), Eyes::ToScreen(to), 0.8f, 0.2f);
+                rules.Hands().WaitFrames(2);
+            }};
+}
+
 Gesture TraceDots(std::string parent, float share)
 {
     return {fmt::format("draw {:.0f}% of the dots of {}", share * 100, parent), [parent, share](GameRules& rules) {
@@ -194,18 +205,58 @@ Gesture Listen(std::string line)
     return {line.empty() ? "listen" : "listen to " + line,
             [line](GameRules& rules) {
                 constexpr float Quiet = 0.5f, Longest = 90;
-                const auto isSaid = [&] { return line.empty() || std::ranges::count(rules.Heard(true), line) > 0; };
+                const uint64_t began = Time::FrameCount();
+                const auto hearing = [&] { return line.empty() ? Hearing::Heard : rules.Ears().HearingOf(line, true); };
                 float quietSince = Time::UnscaledNow();
-                EXPECT_TRUE(rules.WaitUntil(
+                const bool quiet = rules.WaitUntil(
                     [&] {
-                        if (rules.IsSomeoneSpeaking() || !isSaid())
+                        if (hearing() == Hearing::Cut)
+                            return true;
+                        if (rules.IsSomeoneSpeaking() || hearing() != Hearing::Heard)
                             quietSince = Time::UnscaledNow();
                         return Time::UnscaledNow() - quietSince >= Quiet;
                     },
-                    Longest))
-                    << (isSaid() ? "the voice went on" : "it was never said");
+                    Longest);
+                switch (hearing()) {
+                case Hearing::Cut: ADD_FAILURE() << rules.Ears().Account(line); break;
+                case Hearing::Heard: EXPECT_TRUE(quiet) << "the voice went on"; break;
+                case Hearing::Playing: ADD_FAILURE() << line << " did not end"; break;
+                case Hearing::Unheard: ADD_FAILURE() << line << " was never said"; break;
+                }
+                const std::string cut = rules.Ears().LinesCutSince(began);
+                EXPECT_TRUE(cut.empty()) << "while the child listened, " << cut;
             },
             true};
+}
+
+Gesture Repeat(int times, Gesture gesture, float secondsApart)
+{
+    return Do(fmt::format("{} times {}", times, gesture.Name), [=](GameRules& rules) {
+        for (int time = 0; time < times; ++time) {
+            if (time > 0)
+                rules.Wait(secondsApart);
+            gesture.Make(rules);
+        }
+    });
+}
+
+Gesture WrongTaps(int times)
+{
+    return Do(fmt::format("{} wrong taps", times), [times](GameRules& rules) {
+        WhenQuiet(Repeat(times - 1, TapNothing())).Make(rules);
+        rules.Wait(0.3f);
+        WhenQuiet(TapNothing()).Make(rules);
+    });
+}
+
+Gesture WhenQuiet(Gesture gesture)
+{
+    return Do(gesture.Name + " once all is quiet", [gesture](GameRules& rules) {
+        constexpr float Longest = 30;
+        EXPECT_TRUE(rules.WaitUntil([&] { return !rules.Ears().IsAnythingStillPlaying(); }, Longest))
+            << "it never fell quiet";
+        gesture.Make(rules);
+    });
 }
 
 Gesture PauseAndResume()
@@ -279,10 +330,39 @@ Sight HeardTryAgain()
     });
 }
 
+namespace {
+
+/// Stopped so near its end that nothing of it was lost, as by a next line that the game times by this one's length.
+constexpr float NearlyTheEnd = 0.1f;
+
+} // namespace
+
 Witness::Ears::Ears()
 {
-    Audio::OnClipStarted().Add(this,
-                               [this](const AudioClip& clip, const AudioSource&) { Heard.push_back(clip.GetName()); });
+    Audio::OnClipStarted().Add(this, [this](const AudioClip& clip, const AudioSource& source) {
+        Heard.push_back(clip.GetName());
+        Clips.push_back({
+            .Source = &source,
+            .IsVoice = clip.IsVoice(),
+            .IsLooping = source.IsLooping(),
+            .StartFrame = Time::FrameCount(),
+            .Length = clip.Length() / std::max(source.Pitch(), 0.05f),
+            .StartTime = Time::UnscaledNow(),
+        });
+    });
+    Audio::OnClipEnded().Add(this, [this](const AudioClip& clip, const AudioSource& source, bool playedOut) {
+        for (size_t i = Clips.size(); i-- > 0;) {
+            Clip& heard = Clips[i];
+            if (heard.Source != &source || heard.Ending != Hearing::Playing || Heard[i] != clip.GetName())
+                continue;
+            heard.EndFrame = Time::FrameCount();
+            heard.EndTime = Time::UnscaledNow();
+            const bool nearlyOver =
+                !source.IsLooping() && heard.EndTime - heard.StartTime >= heard.Length - NearlyTheEnd;
+            heard.Ending = playedOut || nearlyOver ? Hearing::Heard : Hearing::Cut;
+            return;
+        }
+    });
 }
 
 Witness::Witness()
@@ -296,14 +376,178 @@ void Witness::BeginMove()
     _ears->MoveBeforeBegan = std::exchange(_ears->MoveBegan, _ears->Heard.size());
 }
 
+size_t Witness::FirstOfMove(bool sinceTheMoveBefore) const
+{
+    return sinceTheMoveBefore ? _ears->MoveBeforeBegan : _ears->MoveBegan;
+}
+
 std::span<const std::string> Witness::Heard(bool sinceTheMoveBefore) const
 {
-    return std::span(_ears->Heard).subspan(sinceTheMoveBefore ? _ears->MoveBeforeBegan : _ears->MoveBegan);
+    return std::span(_ears->Heard).subspan(FirstOfMove(sinceTheMoveBefore));
 }
 
 bool Witness::HeardOneStartingWith(std::string_view prefix) const
 {
     return std::ranges::any_of(Heard(), [prefix](const std::string& clip) { return clip.starts_with(prefix); });
+}
+
+Hearing Witness::HearingOf(std::string_view clip, bool sinceTheMoveBefore) const
+{
+    Hearing hearing = Hearing::Unheard;
+    for (size_t i = FirstOfMove(sinceTheMoveBefore); i < _ears->Clips.size(); ++i) {
+        if (_ears->Heard[i] == clip)
+            hearing = std::max(hearing, _ears->Clips[i].Ending, [](Hearing a, Hearing b) {
+                // Heard outweighs playing, which outweighs cut, which outweighs unheard.
+                constexpr std::array weight{0, 2, 3, 1};
+                return weight[size_t(a)] < weight[size_t(b)];
+            });
+    }
+    return hearing;
+}
+
+std::string Witness::Account(std::string_view clip) const
+{
+    for (size_t i = _ears->Clips.size(); i-- > 0;) {
+        if (_ears->Heard[i] == clip)
+            return AccountOf(i);
+    }
+    return fmt::format("{} was never said", clip);
+}
+
+std::string Witness::AccountOf(size_t index) const
+{
+    const Clip& heard = _ears->Clips[index];
+    const std::string& name = _ears->Heard[index];
+    if (heard.Ending != Hearing::Cut)
+        return fmt::format("{} was {}", name, heard.Ending == Hearing::Heard ? "heard to its end" : "still playing");
+    // What started in the frame that cut it, on the same source first.
+    std::string by;
+    for (size_t i = 0; i < _ears->Clips.size(); ++i) {
+        const Clip& other = _ears->Clips[i];
+        if (i != index && other.StartFrame == heard.EndFrame && (by.empty() || other.Source == heard.Source))
+            by = _ears->Heard[i];
+    }
+    return fmt::format("{} was cut off after {:.1f} s of {:.1f} s{}", name, heard.EndTime - heard.StartTime,
+                       heard.Length, by.empty() ? std::string(" (stopped)") : " by " + by);
+}
+
+void Witness::ExpectHeard(const std::string& clip, const std::string& what, std::string_view mayBeCut)
+{
+    ExpectHeardOne([&clip](const std::string& name) { return name == clip; }, clip, what, mayBeCut);
+}
+
+void Witness::ExpectHeardOne(const std::function<bool(const std::string&)>& isIt, std::string_view name,
+                             const std::string& what, std::string_view mayBeCut)
+{
+    std::optional<size_t> last, playing;
+    for (size_t i = _ears->MoveBegan; i < _ears->Clips.size(); ++i) {
+        if (!isIt(_ears->Heard[i]))
+            continue;
+        const Clip& clip = _ears->Clips[i];
+        // A sound need only start.
+        if ((!mayBeCut.empty() && _ears->Heard[i].starts_with(mayBeCut)) || !clip.IsVoice ||
+            clip.Ending == Hearing::Heard)
+            return;
+        last = i;
+        if (clip.Ending == Hearing::Playing)
+            playing = i;
+    }
+    if (!last)
+        ADD_FAILURE() << what << ": " << name << " was never said; heard "
+                      << fmt::format("{}", fmt::join(Heard(), " "));
+    else if (playing)
+        _owed.push_back({*playing, what});
+    else
+        ADD_FAILURE() << what << ": " << AccountOf(*last);
+}
+
+void Witness::ReleaseOwedLines()
+{
+    JudgeOwedLines();
+    _owed.clear();
+}
+
+void Witness::JudgeOwedLines()
+{
+    std::erase_if(_owed, [this](const Owed& owed) {
+        const Hearing ending = _ears->Clips[owed.Clip].Ending;
+        if (ending == Hearing::Cut)
+            ADD_FAILURE() << owed.What << ": " << AccountOf(owed.Clip);
+        return ending != Hearing::Playing;
+    });
+}
+
+void Witness::SettleOwedLines(const std::function<bool(const std::function<bool()>&, float)>& waitUntil)
+{
+    constexpr float LongestLine = 30;
+    waitUntil([this] { return _owed.empty(); }, LongestLine);
+    for (const Owed& owed : _owed)
+        ADD_FAILURE() << owed.What << ": " << _ears->Heard[owed.Clip] << " did not end";
+    _owed.clear();
+}
+
+bool Witness::IsPlaying(std::string_view clip) const
+{
+    for (size_t i = 0; i < _ears->Clips.size(); ++i) {
+        if (_ears->Heard[i] == clip && _ears->Clips[i].Ending == Hearing::Playing)
+            return true;
+    }
+    return false;
+}
+
+std::string Witness::LinesCutSince(uint64_t frame) const
+{
+    std::vector<std::string> cut;
+    for (size_t i = 0; i < _ears->Clips.size(); ++i) {
+        const Clip& clip = _ears->Clips[i];
+        if (clip.IsVoice && clip.Ending == Hearing::Cut && clip.EndFrame >= frame)
+            cut.push_back(AccountOf(i));
+    }
+    return fmt::format("{}", fmt::join(cut, "; "));
+}
+
+std::string Witness::LinesOfMove() const
+{
+    std::vector<std::string> lines;
+    for (size_t i = _ears->MoveBegan; i < _ears->Clips.size(); ++i) {
+        const Hearing ending = _ears->Clips[i].Ending;
+        if (_ears->Clips[i].IsVoice)
+            lines.push_back(_ears->Heard[i] + (ending == Hearing::Cut       ? " (cut)"
+                                               : ending == Hearing::Playing ? " (playing)"
+                                                                            : ""));
+    }
+    return fmt::format("{}", fmt::join(lines, ", "));
+}
+
+std::string Witness::MissingInOrder(const std::vector<std::string>& lines) const
+{
+    auto next = lines.begin();
+    for (size_t i = _ears->MoveBegan; i < _ears->Clips.size() && next != lines.end(); ++i) {
+        if (_ears->Heard[i] == *next && _ears->Clips[i].Ending == Hearing::Heard)
+            ++next;
+    }
+    if (next == lines.end())
+        return {};
+    return fmt::format("{} was not heard to its end after what came before it; heard {}", *next,
+                       fmt::join(Heard(), " "));
+}
+
+void Witness::Update()
+{
+    _attention->Update();
+    JudgeOwedLines();
+}
+
+bool Witness::IsAnythingStillPlaying() const
+{
+    return std::any_of(_ears->Clips.begin() + static_cast<std::ptrdiff_t>(FirstOfMove(true)), _ears->Clips.end(),
+                       [](const Clip& clip) { return !clip.IsLooping && clip.Ending == Hearing::Playing; });
+}
+
+bool Witness::IsSomeoneSpeaking() const
+{
+    return std::ranges::any_of(_ears->Clips,
+                               [](const Clip& clip) { return clip.IsVoice && clip.Ending == Hearing::Playing; });
 }
 
 bool Witness::IsFingerShown()
@@ -314,15 +558,22 @@ bool Witness::IsFingerShown()
 
 void Witness::Judge(const Move& move, std::string_view task)
 {
-    if (move.Praised) {
-        EXPECT_EQ(HeardPraise(), *move.Praised) << "the mother's praise";
-    }
-    if (move.TriedAgain) {
-        EXPECT_EQ(HeardTryAgain(), *move.TriedAgain) << "a try-again phrase";
-    }
+    const auto expect = [&](std::optional<bool> due, std::string_view prefix, const std::string& what) {
+        if (due && *due) {
+            ExpectHeardOne([prefix](const std::string& clip) { return clip.starts_with(prefix); }, prefix, what,
+                           move.MayBeCut);
+        } else if (due) {
+            EXPECT_FALSE(HeardOneStartingWith(prefix)) << what;
+        }
+    };
+    expect(move.Praised, "MOTHER_CA_", "the mother's praise");
+    expect(move.TriedAgain, "MOTHER_IA_", "a try-again phrase");
     if (move.TaskAgain) {
         EXPECT_FALSE(task.empty()) << "the game names no task line";
-        EXPECT_EQ(HeardLine(task), *move.TaskAgain) << "the task again";
+        if (*move.TaskAgain)
+            ExpectHeard(std::string(task), "the task again", move.MayBeCut);
+        else
+            EXPECT_FALSE(HeardLine(task)) << "the task again";
     }
     if (move.Finger) {
         EXPECT_EQ(IsFingerShown(), *move.Finger) << "the hint finger";
@@ -468,7 +719,11 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
 
     for (const Move& move : moves) {
         SCOPED_TRACE(move.Does.Name);
+        EXPECT_TRUE(move.Closing.empty() || move.Ends) << "only the move that ends the game hears its closing lines";
         ASSERT_TRUE(IsRunning()) << "the game ended before this move";
+        // A line that still plays when the child acts again is the child's to cut.
+        if (!move.Does.IsWait)
+            _witness.ReleaseOwedLines();
         _witness.BeginMove();
         move.Does.Make(*this);
         if (HasFatalFailure())
@@ -489,11 +744,13 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
         if (!move.Shows.empty()) {
             EXPECT_EQ(CounterText(), move.Shows);
         }
-        if (!move.Hears.empty()) {
-            EXPECT_THAT(std::vector(Heard().begin(), Heard().end()), testing::Contains(move.Hears));
-        }
+        if (!move.Hears.empty())
+            _witness.ExpectHeard(move.Hears, move.Does.Name, move.MayBeCut);
         if (!move.Unheard.empty()) {
             EXPECT_THAT(std::vector(Heard().begin(), Heard().end()), testing::Not(testing::Contains(move.Unheard)));
+        }
+        if (!move.Silenced.empty()) {
+            EXPECT_FALSE(_witness.IsPlaying(move.Silenced)) << move.Silenced << " still plays";
         }
         for (const Sight& sight : move.Sees) {
             EXPECT_TRUE(sight.Holds(*this)) << "one sees " << sight.Name;
@@ -502,9 +759,24 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
 
         if (move.Ends) {
             JudgeTheEnd();
+            JudgeTheClosing(move.Closing);
             return;
         }
     }
+}
+
+void GameRules::JudgeTheClosing(const std::vector<std::string>& lines)
+{
+    _witness.SettleOwedLines(
+        [this](const std::function<bool()>& condition, float seconds) { return WaitUntil(condition, seconds); });
+    constexpr float LongestLine = 30;
+    WaitUntil(
+        [&] { return std::ranges::none_of(lines, [&](const std::string& line) { return _witness.IsPlaying(line); }); },
+        LongestLine);
+    if (getenv("TUMO_RULES_TRACE"))
+        fmt::print("the end said {}\n", _witness.LinesOfMove());
+    const std::string missing = _witness.MissingInOrder(lines);
+    EXPECT_TRUE(missing.empty()) << "the end says " << fmt::format("{}", fmt::join(lines, ", ")) << ": " << missing;
 }
 
 void GameRules::TapAgain()
@@ -534,6 +806,8 @@ void GameRules::JudgeTheEnd()
         Wait(SecondsBetweenPausesAtTheEnd);
     }
     EXPECT_EQ(CompletionsOfLevel(), 1) << "the game's level " << _level << " completes once, at the end";
+    if (getenv("TUMO_RULES_TRACE"))
+        fmt::print("the level completed after {}\n", _witness.LinesOfMove());
 
     TapAgain();
     Wait(AftermathSeconds);

@@ -4,6 +4,10 @@
 #include "playtest/play_log.h"
 #include "playtest/player/attention.h"
 
+namespace engine {
+class AudioSource;
+}
+
 namespace tests {
 
 class GameRules;
@@ -26,6 +30,11 @@ Gesture TapPicture(std::string path);
 Gesture TapNothing();
 /// Presses on the first node, carries the finger to the second, and lets go there.
 Gesture Drag(std::string from, std::string to, float seconds = 0.8f);
+/// Takes that node where it can be touched, or at `grip` (a share of the box around where its picture is seen: (0, 0)
+/// its lower left corner), carries it, and lets go where the middle of its picture as seen lies on the point given,
+/// as a child puts a thing down by what it sees of it.
+Gesture PutPicture(std::string thing, std::string where, std::function<engine::Vec2(GameRules&)> at,
+                   std::optional<engine::Vec2> grip = {});
 /// Draws along the dots of a guide line that lie below that node, from the one nearest it, up to that share of them,
 /// and lifts. The finger goes on a little past the last dot it reaches, as a hand does.
 Gesture TraceDots(std::string parent, float share = 1);
@@ -38,9 +47,20 @@ Gesture Idle(float seconds);
 /// Does nothing until that node has stood still for a few frames: a runner that has stopped before something in its
 /// way.
 Gesture WaitUntilStill(std::string path);
-/// Waits until that line has been said, or with none until the voice falls quiet, as a child who listens to the
-/// task. After the line, the voice is given a moment's quiet too.
+/// Waits until that line has been heard to its end, or with none until the voice falls quiet, as a child who listens
+/// to the task. After the line, the voice is given a moment's quiet too. The child does nothing meanwhile, so no line
+/// may be cut off then: whatever cuts one, the game cut it.
 Gesture Listen(std::string line = {});
+/// The same gesture that many times, a moment apart, as a child who goes on tapping: the wrong taps that bring a rung.
+Gesture Repeat(int times, Gesture gesture, float secondsApart = 0.3f);
+/// Taps where nothing answers that many times in a row, once what came before has been heard out: quickly, and the
+/// last once the answers to the others have been heard out too. Followed by `WhenQuiet(TapNothing())`, the next wrong tap then comes when the answers that the game
+/// spaces out (a try-again, the soft sound) are not due again yet, so that a rung of the wrong-tap ladder that says
+/// the task is heard.
+Gesture WrongTaps(int times);
+/// Waits until what the move before brought has been heard out, lines and sounds (a loop aside), then makes the
+/// gesture: the wrong tap that brings a rung when no answer to it is due any more.
+Gesture WhenQuiet(Gesture gesture);
 /// With the pause button and then the resume button, as a parent would.
 Gesture PauseAndResume();
 /// Anything else; give it a name that says what the child does.
@@ -70,12 +90,22 @@ struct Move {
     Gesture Does;
     /// The move reaches the goal and the game ends. Otherwise it goes on: the move may count, but does not end it.
     bool Ends = false;
+    /// What the end says, in this order, each line to its end, until the game's level is done: the last step's own
+    /// line, the closing lines. Other clips may come between them.
+    std::vector<std::string> Closing = {};
     /// The game's counter then reads this, such as "2/5".
     std::string Shows;
-    /// A clip of this name started meanwhile: a line of the script, or a sound.
+    /// A clip of this name started meanwhile: a sound, or a line of the script, which is then heard to its end, even
+    /// where the end comes after the row.
     std::string Hears;
-    /// Or none did.
+    /// A line of those the row names (`Hears`, the praise, the try-again, the task) that the game lets be cut off, as
+    /// by a line that must come at once, by its name or the start of it ("MOTHER_CA_" for the praise): it need only
+    /// start. A line that still plays when the next move is the child's is the child's to cut.
+    std::string MayBeCut;
+    /// No clip of this name started meanwhile.
     std::string Unheard;
+    /// No clip of this name is playing at the row's end, such as a looping sound that should have stopped.
+    std::string Silenced;
     std::vector<Sight> Sees;
     /// Whether the hint finger is in view at the end.
     std::optional<bool> Finger;
@@ -83,8 +113,8 @@ struct Move {
     /// that ends the game is given at least 30 s to end it.
     float Seconds = 0;
     /// Whether the mother praised meanwhile (one of her "MOTHER_CA_" phrases), said one of her try-again phrases
-    /// ("MOTHER_IA_"), or gave the game's task again. Each that is given is checked either way: false says that it is
-    /// not due yet.
+    /// ("MOTHER_IA_"), or gave the game's task again, to its end. Each that is given is checked either way: false says
+    /// that it is not due yet.
     std::optional<bool> Praised;
     std::optional<bool> TriedAgain;
     std::optional<bool> TaskAgain;
@@ -110,9 +140,19 @@ struct Game {
     bool LevelGoesOn = false;
 };
 
-/// What a child hears and sees of a game, move by move: the clips started since a move began, the mother's praise,
-/// try-again phrases and the task among them, and the hint finger. The rules tables judge by it; so does a test that
-/// plays a game of its own by hand.
+/// How a clip was heard.
+enum class Hearing {
+    Unheard,
+    Playing,
+    /// To its end.
+    Heard,
+    /// Stopped before its end.
+    Cut,
+};
+
+/// What a child hears and sees of a game, move by move: the clips started since a move began and how each ended, the
+/// mother's praise, try-again phrases and the task among them, and the hint finger. The rules tables judge by it; so
+/// does a test that plays a game of its own by hand.
 class Witness {
 public:
     Witness();
@@ -125,23 +165,72 @@ public:
     bool HeardTryAgain() const { return HeardOneStartingWith("MOTHER_IA_"); }
     bool HeardLine(std::string_view clip) const { return std::ranges::count(Heard(), clip) > 0; }
     bool HeardOneStartingWith(std::string_view prefix) const;
+    /// Of the clips of that name started since the move began (or the move before): heard when one played to its end,
+    /// else playing while one still plays, else cut, or unheard.
+    Hearing HearingOf(std::string_view clip, bool sinceTheMoveBefore = false) const;
+    /// How the last clip of that name went, for a failure: when it was cut off and by what.
+    std::string Account(std::string_view clip) const;
+    /// A clip of that name started since the move began; a line is heard to its end, and is judged when that end
+    /// comes, if it is still playing, as part of `what`. A line whose name starts with `mayBeCut` need only start.
+    void ExpectHeard(const std::string& clip, const std::string& what, std::string_view mayBeCut = {});
+    /// The child acts: the lines that still play are no longer owed their end.
+    void ReleaseOwedLines();
+    /// Waits for the lines that are owed their end, and judges them.
+    void SettleOwedLines(const std::function<bool(const std::function<bool()>&, float)>& waitUntil);
+    /// A clip of that name still plays.
+    bool IsPlaying(std::string_view clip) const;
+    /// The voice lines that were cut off since that frame, as a failure's account, or empty.
+    std::string LinesCutSince(uint64_t frame) const;
+    /// The lines of the script since the move began, each with how it ended, for a trace.
+    std::string LinesOfMove() const;
+    /// The lines given heard to their end in this order since the move began, as a failure's account, or empty.
+    std::string MissingInOrder(const std::vector<std::string>& lines) const;
     /// As the screen shows it now.
     bool IsFingerShown();
     /// Takes in the frame just run.
-    void Update() { _attention->Update(); }
-    bool IsSomeoneSpeaking() const { return _attention->IsSomeoneSpeaking(); }
+    void Update();
+    /// A line of the script is playing.
+    bool IsSomeoneSpeaking() const;
+    /// Something that began since the move before began still plays, a looping sound aside.
+    bool IsAnythingStillPlaying() const;
 
     /// Checks what a row says of the praise, the try-again phrases, the task line and the finger, as a test's own
     /// failures.
     void Judge(const Move& move, std::string_view task = {});
 
 private:
+    /// A clip from its start to its end.
+    struct Clip {
+        const engine::AudioSource* Source = nullptr;
+        bool IsVoice = false;
+        bool IsLooping = false;
+        uint64_t StartFrame = 0;
+        uint64_t EndFrame = 0;
+        float Length = 0;
+        float StartTime = 0;
+        float EndTime = 0;
+        Hearing Ending = Hearing::Playing;
+    };
     struct Ears final : engine::Entity {
         Ears();
+        /// The names of `Clips`.
         std::vector<std::string> Heard;
+        std::vector<Clip> Clips;
         size_t MoveBegan = 0;
         size_t MoveBeforeBegan = 0;
     };
+    /// A line that a row named, still playing when the row was judged.
+    struct Owed {
+        size_t Clip;
+        std::string What;
+    };
+    size_t FirstOfMove(bool sinceTheMoveBefore) const;
+    std::string AccountOf(size_t index) const;
+    void ExpectHeardOne(const std::function<bool(const std::string&)>& isIt, std::string_view name,
+                        const std::string& what, std::string_view mayBeCut);
+    void JudgeOwedLines();
+
+    std::vector<Owed> _owed;
     std::optional<playtest::Attention> _attention;
     std::optional<Ears> _ears;
 };
@@ -176,6 +265,7 @@ public:
     static std::string CounterText();
     bool IsRunning() const { return IsGameOnNodeRunning(_game.Node); }
     bool IsSomeoneSpeaking() const { return _witness.IsSomeoneSpeaking(); }
+    const Witness& Ears() const { return _witness; }
     /// The clips started since the move began, or since the move before it began.
     std::span<const std::string> Heard(bool sinceTheMoveBefore = false) const
     {
@@ -187,6 +277,7 @@ private:
     int CompletionsOfLevel() const;
     void JudgeTheEnd();
     void JudgeTheEndWithoutALevel();
+    void JudgeTheClosing(const std::vector<std::string>& lines);
     /// Where the last tap of the moves went, if any.
     void TapAgain();
 

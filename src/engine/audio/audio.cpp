@@ -9,6 +9,7 @@ struct AudioSystem {
     std::unique_ptr<AudioOutput> Output = std::make_unique<AudioOutput>();
     std::array<float, 3> Levels{};
     Event<const AudioClip&, const AudioSource&> OnClipStarted;
+    Event<const AudioClip&, const AudioSource&, bool> OnClipEnded;
 
     AudioSystem()
     {
@@ -72,6 +73,11 @@ AudioOutput& Audio::Output()
 Event<const AudioClip&, const AudioSource&>& Audio::OnClipStarted()
 {
     return State<AudioSystem>().OnClipStarted;
+}
+
+Event<const AudioClip&, const AudioSource&, bool>& Audio::OnClipEnded()
+{
+    return State<AudioSystem>().OnClipEnded;
 }
 
 } // namespace engine

@@ -35,6 +35,9 @@ public:
     static AudioOutput& Output();
 
     static Event<const AudioClip&, const AudioSource&>& OnClipStarted();
+    /// A clip that a source played is over: true when it played to its end, false when it was stopped before it. A
+    /// looping clip ends only so.
+    static Event<const AudioClip&, const AudioSource&, bool>& OnClipEnded();
 };
 
 } // namespace engine

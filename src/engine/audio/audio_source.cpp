@@ -22,7 +22,13 @@ public:
     SoundingSources()
     {
         Runtime::On(Phase::Audio, [this] {
-            std::erase_if(_sources, [](const Ref<AudioSource>& source) { return !source || !source->Advance(); });
+            // Told once the frame's sources have moved on, so that a handler may start or stop any of them.
+            std::vector<std::pair<Ref<AudioSource>, AudioClip*>> ended;
+            std::erase_if(_sources, [&](const Ref<AudioSource>& source) { return !source || !source->Advance(ended); });
+            for (const auto& [source, clip] : ended) {
+                if (source)
+                    Audio::OnClipEnded().Raise(*clip, *source.Get(), true);
+            }
         });
     }
 
@@ -63,11 +69,13 @@ void AudioSource::PlayAlongside(AudioClip* clip, float volumeScale)
 
 void AudioSource::Stop()
 {
-    for (const Playback& playback : _playbacks)
-        Audio::Output().Stop(playback.Voice);
-    _playbacks.clear();
+    const std::vector<Playback> stopped = std::exchange(_playbacks, {});
     _isPaused = false;
     _startTime = 0;
+    for (const Playback& playback : stopped) {
+        Audio::Output().Stop(playback.Voice);
+        Audio::OnClipEnded().Raise(*playback.Clip, *this, false);
+    }
 }
 
 float AudioSource::PlaybackTime() const
@@ -101,6 +109,7 @@ void AudioSource::Begin(AudioClip& clip, Playback playback)
     if (!IsAlive() || !IsEnabled() || !GetNode()->IsActive())
         return;
     _isPaused = false;
+    playback.Clip = &clip;
     playback.Length = clip.Length();
     playback.StartFrame = Time::FrameCount();
     playback.Settings = SettingsOf(playback);
@@ -116,8 +125,10 @@ void AudioSource::StopClip()
     if (playback == _playbacks.end())
         return;
     Audio::Output().Stop(playback->Voice);
+    AudioClip& clip = *playback->Clip;
     _playbacks.erase(playback);
     _isPaused &= !_playbacks.empty();
+    Audio::OnClipEnded().Raise(clip, *this, false);
 }
 
 VoiceSettings AudioSource::SettingsOf(const Playback& playback) const
@@ -130,11 +141,17 @@ VoiceSettings AudioSource::SettingsOf(const Playback& playback) const
     };
 }
 
-bool AudioSource::Advance()
+bool AudioSource::Advance(std::vector<std::pair<Ref<AudioSource>, AudioClip*>>& ended)
 {
     // A voice that has ended here is not stopped: the device, which runs a little behind, plays out its last moment.
-    for (auto playback = _playbacks.begin(); playback != _playbacks.end();)
-        playback = Advance(*playback) ? playback + 1 : _playbacks.erase(playback);
+    for (auto playback = _playbacks.begin(); playback != _playbacks.end();) {
+        if (Advance(*playback)) {
+            ++playback;
+        } else {
+            ended.emplace_back(this, playback->Clip);
+            playback = _playbacks.erase(playback);
+        }
+    }
     _isListed = !_playbacks.empty();
     return _isListed;
 }

@@ -52,6 +52,7 @@ private:
     friend class SoundingSources;
 
     struct Playback {
+        AudioClip* Clip = nullptr;
         VoiceId Voice = VoiceId::None;
         bool IsOneShot = false;
         float VolumeScale = 1;
@@ -69,8 +70,8 @@ private:
     void Begin(AudioClip& clip, Playback playback);
     void StopClip();
     VoiceSettings SettingsOf(const Playback& playback) const;
-    /// Moves on by a frame, and tells whether anything is left to play.
-    bool Advance();
+    /// Moves on by a frame, and tells whether anything is left to play. Adds the clips that played to their end.
+    bool Advance(std::vector<std::pair<Ref<AudioSource>, AudioClip*>>& ended);
     bool Advance(Playback& playback) const;
 
     AudioClip* _clip = nullptr;

@@ -87,8 +87,12 @@ TEST_F(Sound, PausesAndLoops)
 TEST_F(Sound, AOneShotOutlastsTheClipButNotItsNode)
 {
     std::vector<float> started;
+    std::vector<std::pair<float, bool>> ended;
     Audio::OnClipStarted().Add(Source,
                                [&](const AudioClip& clip, const AudioSource&) { started.push_back(clip.Length()); });
+    Audio::OnClipEnded().Add(Source, [&](const AudioClip& clip, const AudioSource&, bool playedOut) {
+        ended.emplace_back(clip.Length(), playedOut);
+    });
     Source->PlayAlongside(Quiet(2));
     Source->PlayClip(Quiet(5));
     Source->SetClip(nullptr);
@@ -99,6 +103,8 @@ TEST_F(Sound, AOneShotOutlastsTheClipButNotItsNode)
     Source->PlayClip(Quiet(3));
     EXPECT_FALSE(Source->IsPlaying());
     EXPECT_THAT(started, ElementsAre(2, 5, 1));
+    // Another clip cuts one short, and so does the node going away; the one-shot played to its end.
+    EXPECT_THAT(ended, ElementsAre(std::pair(5.0f, false), std::pair(2.0f, true), std::pair(1.0f, false)));
 }
 
 TEST_F(Sound, TheMixerScalesItsGroupsAndOutlivesTheScene)

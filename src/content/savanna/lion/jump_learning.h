@@ -280,11 +280,8 @@ protected:
     {
         const JumpLearninStep* finished = CurrentStep();
         GameSteps.pop_front();
-        if (GameSteps.empty()) {
-            PlayWinParticles();
-            After(PlayPraise(), [this] { GameOver(); });
-            return;
-        }
+        if (GameSteps.empty())
+            return CelebrateAndEnd();
         if (!finished->SplashOnEnd) {
             InitializeStep();
             return StartStep();
@@ -329,7 +326,7 @@ protected:
     void FingerHelp() override
     {
         if (const JumpingLion* lion = HelpedLion())
-            ShowFingerAtPoint(lion->Target()->Position());
+            ShowFingerOn(*lion->SelectionTarget);
     }
 
     Node* _lionDadPoint = nullptr;
