@@ -99,7 +99,8 @@ TEST_F(GameRules, MakeTheNight)
              // A piece in its place stays there.
              {.Does = CarryPiece(0, 1), .Unheard = "RightAction", .Sees = {PieceInPlace(0, true)}},
              {.Does = Idle(4.5f), .Finger = false},
-             {.Does = Idle(1.5f), .Finger = true},
+             {.Does = Idle(1.5f), .Finger = true, .TaskAgain = false},
+             {.Does = Idle(2.5f), .TaskAgain = true},
              {.Does = CarryPiece(1, 1), .Hears = "RightAction", .Finger = false, .Praised = false},
              {.Does = CarryPiece(2, 2), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
@@ -115,10 +116,14 @@ TEST_F(GameRules, CarveThePumpkin)
              {.Does = TraceRing("Pumpkin/Eyes/Left"), .Hears = "RightAction", .Unheard = "HW_MOM_11"},
              // The finger shows the eye that is still to be cut, not the one just done.
              {.Does = Idle(6.5f), .Finger = false},
-             {.Does = Idle(0.8f), .Sees = {FingerNear("Pumpkin/Eyes/Right", 1.2f)}, .Finger = true},
+             {.Does = Idle(0.8f), .Sees = {FingerNear("Pumpkin/Eyes/Right", 1.2f)}, .Finger = true, .TaskAgain = false},
+             {.Does = Idle(2), .TaskAgain = true},
+             // The seventh wrong tap in a row gives the task, when no answer to it has the floor.
+             {.Does = WrongTaps(6), .Seconds = 0.5f, .TaskAgain = false},
+             {.Does = WhenQuiet(TapNothing()), .Seconds = 0.5f, .TaskAgain = true},
              {.Does = TraceRing("Pumpkin/Eyes/Right"), .Hears = "HW_MOM_11", .Seconds = 6},
              {.Does = TraceRing("Pumpkin/Nose/Nose"), .Hears = "HW_MOM_12", .Seconds = 6},
-             {.Does = TraceRing("Pumpkin/Mouth/Mouth"), .Ends = true, .Hears = "HW_MOM_13", .Praised = false},
+             {.Does = TraceRing("Pumpkin/Mouth/Mouth"), .Ends = true, .Closing = {"HW_MOM_13"}, .Praised = false},
          });
 }
 
@@ -151,7 +156,8 @@ TEST_F(GameRules, DecorateTheCookies)
               .Seconds = 3,
               .Praised = true},
              {.Does = Idle(7.5f), .Finger = false},
-             {.Does = Idle(1), .Finger = true},
+             {.Does = Idle(1), .Finger = true, .TaskAgain = false},
+             {.Does = Idle(1.5f), .TaskAgain = true},
              {.Does = Tap("Bowls/Web"), .Hears = "RightAction", .Finger = false},
              {.Does = Idle(6), .Ends = true, .Praised = true},
          });
@@ -218,6 +224,9 @@ TEST_F(GameRules, TrickOrTreat)
          {
              {.Does = Listen("knock")},
              {.Does = Listen("HW_MOM_33")},
+             // Fourteen seconds idle, the task again.
+             {.Does = Idle(15), .TaskAgain = true},
+             {.Does = Listen()},
              {.Does = TapNothing(), .Unheard = "HW_GUEST_34", .TriedAgain = true},
              {.Does = Tap("DoorCenter/Leaf"), .Hears = "HW_GUEST_34", .Sees = {FriendInAnotherCostume()}, .Seconds = 4},
              {.Does = Listen("HW_MOM_35"), .Sees = {NoSweetGivenYet()}},
@@ -245,7 +254,7 @@ TEST_F(GameRules, TrickOrTreat)
              {.Does = GiveAllTheSweets(), .Hears = "HW_GUEST_38", .Seconds = 6, .Praised = true},
              {.Does = Listen("knock")},
              {.Does = Tap("DoorCenter/Leaf"), .Hears = "HW_GUEST_34", .Sees = {FriendInAnotherCostume()}, .Seconds = 4},
-             {.Does = GiveAllTheSweets(), .Ends = true, .Hears = "HW_GUEST_38", .Praised = true},
+             {.Does = GiveAllTheSweets(), .Ends = true, .Closing = {"HW_GUEST_36_1", "HW_GUEST_38"}, .Praised = true},
          });
 }
 

@@ -153,23 +153,46 @@ TEST_F(GameRules, RubbishOnTheRails)
          });
 }
 
+/// The first animal still waiting in the row, and the tram of its home or of the other one; empty when none waits.
+std::optional<std::pair<std::string, std::string>> WaitingAnimal(GameRules& rules, bool toItsHome)
+{
+    for (const char* home : {"Forest", "Jungle"}) {
+        for (const Node* animal : rules.NodeOf(home)->Children()) {
+            if (!animal->IsActive() || animal->LocalScale().x < 0.1f)
+                continue;
+            const bool forest = std::string_view(home) == "Forest";
+            return std::pair{fmt::format("{}/{}", home, animal->GetName()),
+                             std::string(forest == toItsHome ? "ForestTram" : "JungleTram")};
+        }
+    }
+    ADD_FAILURE() << "no animal waits";
+    return std::nullopt;
+}
+
 /// Drags the first animal still waiting in the row to the tram of its home, or of the other one.
 Gesture DragAnimal(bool toItsHome)
 {
     return Do(toItsHome ? "drag an animal to its tram" : "drag an animal to the other tram", [=](GameRules& rules) {
-        for (const char* home : {"Forest", "Jungle"}) {
-            for (const Node* animal : rules.NodeOf(home)->Children()) {
-                if (!animal->IsActive() || animal->LocalScale().x < 0.1f)
-                    continue;
-                const bool forest = std::string_view(home) == "Forest";
-                const std::string tram = forest == toItsHome ? "ForestTram" : "JungleTram";
-                rules.Hands().Drag(Eyes::ToScreen(rules.AimAt(fmt::format("{}/{}", home, animal->GetName()))),
-                                   Eyes::ToScreen(Vec2(rules.NodeOf(tram)->Position()) + Vec2(0, 1)), 0.8f, 0.2f);
-                rules.Hands().WaitFrames(2);
-                return;
-            }
+        if (const auto animal = WaitingAnimal(rules, toItsHome)) {
+            rules.Hands().Drag(Eyes::ToScreen(rules.AimAt(animal->first)),
+                               Eyes::ToScreen(Vec2(rules.NodeOf(animal->second)->Position()) + Vec2(0, 1)), 0.8f, 0.2f);
+            rules.Hands().WaitFrames(2);
         }
-        ADD_FAILURE() << "no animal waits";
+    });
+}
+
+/// Puts the first animal still waiting down over its tram, the middle of its picture low on the tram's, so that it
+/// covers the tram's lower half, as a child lets go of it there.
+Gesture PutAnimalLow()
+{
+    return Do("put an animal over the lower half of its tram", [](GameRules& rules) {
+        if (const auto animal = WaitingAnimal(rules, true)) {
+            const std::string tram = animal->second;
+            PutPicture(animal->first, "over its tram", [tram](GameRules& rules) {
+                const Rect seen = rules.BoundsOfPicture(tram);
+                return Vec2(seen.Center().x, seen.Min.y + seen.Height() / 6);
+            }).Make(rules);
+        }
     });
 }
 
@@ -182,11 +205,12 @@ TEST_F(GameRules, AnimalsGoHomeByTram)
              {.Does = Idle(4), .Finger = false, .TaskAgain = false},
              {.Does = Idle(1), .TaskAgain = true},
              {.Does = Idle(2), .Finger = true},
-             {.Does = DragAnimal(true), .Hears = "RightAction"},
-             {.Does = DragAnimal(true), .Hears = "RightAction"},
-             {.Does = DragAnimal(true), .Hears = "RightAction"},
-             {.Does = DragAnimal(true), .Hears = "RightAction", .Praised = false},
-             {.Does = DragAnimal(true), .Ends = true, .Praised = true},
+             // Each counts where it covers the lower half of its tram too: the tiger and the squirrel among them.
+             {.Does = PutAnimalLow(), .Hears = "RightAction"},
+             {.Does = PutAnimalLow(), .Hears = "RightAction"},
+             {.Does = PutAnimalLow(), .Hears = "RightAction"},
+             {.Does = PutAnimalLow(), .Hears = "RightAction", .Praised = false},
+             {.Does = PutAnimalLow(), .Ends = true, .Praised = true},
          });
 }
 

@@ -29,12 +29,11 @@ bool IsShownInWorld(const Renderer* renderer)
     return renderer->IsInPlay() && renderer->Alpha() > LeastVisibleAlpha && !renderer->GetNode()->FindAbove<Canvas>();
 }
 
-/// A sprite or a character that is drawn, rather than a line, a text or sparks.
+/// A sprite or a character that is drawn, rather than a line, a text, sparks or a mask.
 bool IsShownPicture(const Renderer* renderer)
 {
     const auto* character = dynamic_cast<const SkeletonRenderer*>(renderer);
-    return (character || dynamic_cast<const SpriteRenderer*>(renderer)) && IsShownInWorld(renderer) &&
-           (!character || character->IsVisible());
+    return renderer->IsPicture() && IsShownInWorld(renderer) && (!character || character->IsVisible());
 }
 
 template <class T>
@@ -191,12 +190,12 @@ std::vector<Thing> Eyes::Touchables()
     return things;
 }
 
-std::vector<Thing> Eyes::Pictures()
+std::vector<Thing> Eyes::Pictures(bool wide)
 {
     std::vector<Thing> things;
     for (Renderer* renderer : RenderersInView<Renderer>()) {
         const bool isPicture = dynamic_cast<SpriteRenderer*>(renderer) || dynamic_cast<SkeletonRenderer*>(renderer);
-        if (isPicture && renderer->Bounds().Width() < View().Width() * WidestPicture)
+        if (isPicture && (wide || renderer->Bounds().Width() < View().Width() * WidestPicture))
             things.emplace_back(renderer);
     }
     return things;

@@ -143,7 +143,7 @@ private:
     void EnableLightReceiving(const LocationObject& locationObject) const;
     void OnPlaced(LocationObject* placed);
     Routine Introduce();
-    Routine Finish();
+    void Finish();
 
     void OnFingerDown(const FingerHit& hit);
     void OnDrag(const FingerHit& hit);
@@ -167,7 +167,6 @@ private:
     Vec3 _panelHiddenPosition{0};
     LocationObject* _draggedObject = nullptr;
     Vec3 _previousDragPosition{0};
-    bool _isLocationCreated = false;
 
     FIELDS(HintedGame, _objectsOnSceneCount, _panelBoundOffset, _panelSortingLayer, Required(_panel),
            Required(_availableObjects), Required(_objectsPoints), _locationLight, _backgroundWolf)

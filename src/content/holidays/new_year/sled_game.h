@@ -100,7 +100,7 @@ private:
     void AvoidObstacleByDetour(float touchPositionY);
     void OnFingerDownHandler(const FingerHit& hit);
     void SetRideSound(bool playing) const;
-    Routine Finish();
+    Routine RideHome(Action over);
     float RunnerX() const { return _runner->GetNode()->Position().x; }
 
     /// The number to pass is drawn from these, the upper end left out.

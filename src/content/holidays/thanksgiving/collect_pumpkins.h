@@ -392,10 +392,10 @@ private:
         _isParallaxMovementAllowed = false;
         _uiCounter.Hide();
         StopListening();
-        PlayWinParticles();
-        PlayPraise();
-        LoopAnimation(_tumo, AnimationTumo::Happy_Basket);
-        Say(AudioNames::TD_MOM_12, [this] { GameOver(); });
+        End({.RunsOn = true, .LastPart = [this](float, Action over) {
+                 LoopAnimation(_tumo, AnimationTumo::Happy_Basket);
+                 Say(AudioNames::TD_MOM_12, std::move(over));
+             }});
     }
 
     void ResetHelpers() override

@@ -477,23 +477,23 @@ void CleanTramPathGame::GameOver()
 
 void CleanTramPathGame::Win()
 {
-    EndPlayRunningOn();
     BaseInput.IsLock = true;
     _trashCan.Hide(true);
     _progressBar.Hide();
-    PlayWinParticles();
-    After(PlayPraise(), [this] {
-        AudioSource* ride = CommonData->Audio->GetFreeCustomSource();
-        ride->SetVolume(1);
-        ride->PlayClip(ClipOf(AudioNames::TRAM_RIDES));
-        FadeRideSound(ride, LeaveSeconds);
-        Data.Tram->PlayLooped("Drive");
-        TweenMove(Data.Tram, _tramEndPoint->Position(), LeaveSeconds).OnComplete([this] {
-            Data.Tram->PlayLooped("Idle");
-            _wiresFollower->SetEnabled(false);
-            GameOver();
-        });
-    });
+    End({.RunsOn = true, .LastPart = [this](float praise, Action over) {
+             After(praise, [this, over] {
+                 AudioSource* ride = CommonData->Audio->GetFreeCustomSource();
+                 ride->SetVolume(1);
+                 ride->PlayClip(ClipOf(AudioNames::TRAM_RIDES));
+                 FadeRideSound(ride, LeaveSeconds);
+                 Data.Tram->PlayLooped("Drive");
+                 TweenMove(Data.Tram, _tramEndPoint->Position(), LeaveSeconds).OnComplete([this, over] {
+                     Data.Tram->PlayLooped("Idle");
+                     _wiresFollower->SetEnabled(false);
+                     over();
+                 });
+             });
+         }});
 }
 
 } // namespace content::tram
