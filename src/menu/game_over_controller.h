@@ -3,9 +3,9 @@
 #include "engine/animator/animator.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/canvas.h"
+#include "menu/blow_bubbles_end_game.h"
 #include "menu/pause_menu_controller.h"
 #include "menu/widgets/star_views.h"
-#include "templates/blow_bubbles/blow_bubbles_end_game.h"
 
 namespace menu {
 
@@ -32,7 +32,7 @@ private:
     Node* _startTumoPoint = nullptr;
     Node* _landingTumoPoint = nullptr;
     SkeletonRenderer* _tumoAnimator = nullptr;
-    templates::BlowBubblesEndGame* _bubblesEndGame = nullptr;
+    menu::BlowBubblesEndGame* _bubblesEndGame = nullptr;
     /// Real seconds until it returns to the menu by itself.
     float _delayToNextLevel = 5;
     scenario::ActionSoundsSettings* _settings = nullptr;

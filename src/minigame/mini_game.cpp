@@ -103,6 +103,7 @@ void MiniGameBase::ResetHelpers()
 void MiniGameBase::StartScenario(Action completeAction)
 {
     BeginRun(std::move(completeAction));
+    ++_runs;
     _hasEnded = false;
     _runsOn = false;
     _isEnding = false;
@@ -250,39 +251,54 @@ void MiniGameBase::PlayCustomSound(AudioClip* sound, bool waitForEnd, const Acti
 
 void MiniGameBase::End(const Ending& ending)
 {
-    if (IsGiven(ending.AfterPraise) && (!ending.Praise || IsGiven(ending.Closing) || ending.Cheerer || ending.Seconds))
+    if (IsGiven(ending.AfterPraise) &&
+        (!ending.Praise || IsGiven(ending.Closing) || ending.Cheerer || ending.Seconds || ending.LastPart))
         throw std::invalid_argument("a line after the praise goes with the praise alone");
+    if (ending.LastPart && ending.Seconds)
+        throw std::invalid_argument("a game that ends with a last part of its own is over when that is");
     if (std::exchange(_isEnding, true))
         return;
-    if (IsGiven(ending.AfterPraise))
+    if (IsGiven(ending.AfterPraise) || ending.RunsOn)
         EndPlayRunningOn();
     else
         EndPlay();
     Moves.Hide();
     if (ending.Confetti)
         PlayWinParticles();
-    const Action over = [this] { GameOver(); };
+    // A callback of this run's ending that comes after the story has started the game again ends nothing.
+    const Action over = [this, run = _runs] {
+        if (run == _runs)
+            GameOver();
+    };
     const bool hasClosing = IsGiven(ending.Closing);
     if (IsGiven(ending.AfterPraise)) {
         _celebration = Delay(this, PlayPraise(), [this, line = ending.AfterPraise, over] { Say(line, over); });
         return;
     }
-    const bool endsWithCheer = ending.Cheerer && !ending.Seconds;
-    const bool endsWithLine = hasClosing && !endsWithCheer && !ending.Seconds;
-    const Action lineEnd = endsWithLine ? over : Action{};
+    const bool endsWithCheer = ending.Cheerer && !ending.Seconds && !ending.LastPart;
+    const bool endsWithLine = hasClosing && !endsWithCheer && !ending.Seconds && !ending.LastPart;
+    Action lineEnd;
+    if (endsWithLine && ending.Quiet > 0)
+        lineEnd = [this, over, quiet = ending.Quiet] { _celebration = Delay(this, quiet, over); };
+    else if (endsWithLine)
+        lineEnd = over;
     float seconds = 0;
-    if (hasClosing && ending.Speaker)
+    if (hasClosing && ending.Speaker) {
         Say(ending.Speaker, ending.Closing, ending.Talk, ending.Idle, lineEnd);
-    else if (hasClosing)
-        Say(ending.Closing, lineEnd);
-    else if (ending.Praise)
+        seconds = LengthOf(ClipOf(ending.Closing));
+    } else if (hasClosing) {
+        seconds = Say(ending.Closing, lineEnd);
+    } else if (ending.Praise) {
         seconds = PlayPraise();
+    }
     if (ending.Cheerer)
         PlayAnimationOnce(ending.Cheerer, ending.Cheer, ending.Idle, endsWithCheer ? over : Action{});
-    if (ending.Seconds == 0.0f)
+    if (ending.LastPart)
+        ending.LastPart(seconds, over);
+    else if (ending.Seconds == 0.0f)
         GameOver();
     else if (!endsWithCheer && !endsWithLine)
-        _celebration = Delay(this, ending.Seconds.value_or(seconds), over);
+        _celebration = Delay(this, ending.Seconds.value_or(seconds + ending.Quiet), over);
 }
 
 IGameScenario* MiniGameBase::Say(SkeletonRenderer* who, const Line& line, AnimationId talk, Name idle, Action onEnd)
@@ -311,6 +327,25 @@ Routine MiniGameBase::Saying(SkeletonRenderer* who, Line line, AnimationId talk,
     const Completion said;
     Say(who, line, std::move(talk), std::move(idle), said.Callback());
     co_await said.Wait();
+}
+
+Routine MiniGameBase::WaitingThen(float seconds, Action then)
+{
+    co_await Seconds(seconds);
+    then();
+}
+
+Routine MiniGameBase::SayingThen(Line line, Action then)
+{
+    co_await Saying(std::move(line));
+    then();
+}
+
+Routine MiniGameBase::SayingThen(float seconds, Line line, Action then)
+{
+    co_await Seconds(seconds);
+    co_await Saying(std::move(line));
+    then();
 }
 
 void MiniGameBase::PlayCountPhrase(const Line& number, Action onEnd)

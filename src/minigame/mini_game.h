@@ -31,15 +31,15 @@ struct CountedGoal {
 };
 
 /// How a game ends once its goal is reached: confetti, the mother's praise or a closing line, and a cheer, in any
-/// combination. The game is over after `Seconds` if given, else when the cheer is over if there is one, else when the
-/// line or the praise is.
+/// combination. The game is over when its `LastPart` says so if it has one, else after `Seconds` if given, else when
+/// the cheer is over if there is one, else when the line or the praise is.
 struct Ending {
     bool Confetti = true;
     bool Praise = true;
     /// Said in place of the praise, by `Speaker` when there is one.
     Line Closing;
     /// Said by the mother when the praise is over, and then the game is over; until then it runs on, shut (see
-    /// `EndPlayRunningOn`). It goes with the praise alone: with no `Closing`, `Cheerer` or `Seconds`.
+    /// `EndPlayRunningOn`). It goes with the praise alone: with no `Closing`, `Cheerer`, `Seconds` or `LastPart`.
     Line AfterPraise;
     SkeletonRenderer* Speaker = nullptr;
     AnimationId Talk;
@@ -49,6 +49,14 @@ struct Ending {
     /// What the speaker and the cheerer go back to.
     Name Idle = "Idle";
     std::optional<float> Seconds;
+    /// Seconds of quiet after the line or the praise, where the game is over with it.
+    float Quiet = 0;
+    /// The game's frames go on until it is over (a ride that brakes to its stop), shut, as `EndPlayRunningOn`.
+    bool RunsOn = false;
+    /// The game's own last part (a tool put away, a walk off, more lines), begun with the praise or the line, which
+    /// it is told the length of: it is given the game's end to call when it is done. Its tweens and routines run
+    /// whether or not the game's frames do (`RunsOn`). Not with `Seconds`.
+    std::function<void(float said, Action over)> LastPart;
 };
 
 /// All of a mini-game but its data record. The game lies disabled in its scene until the story starts it as a step,
@@ -143,6 +151,11 @@ protected:
     // The same two, for a routine to await.
     Routine Saying(Line line);
     Routine Saying(SkeletonRenderer* who, Line line, AnimationId talk, Name idle = "Idle");
+    /// For an ending's `LastPart` that keeps the pace of a routine, whose waits end at another moment of the frame
+    /// than the base's timers: `then` after the seconds, after the line, or after the seconds and the line.
+    Routine WaitingThen(float seconds, Action then);
+    Routine SayingThen(Line line, Action then);
+    Routine SayingThen(float seconds, Line line, Action then);
     /// Says a number of a count. A number said before the last is over cuts it short, and then only the later one's
     /// `onEnd` runs, when it is over.
     void PlayCountPhrase(const Line& number, Action onEnd);
@@ -176,6 +189,8 @@ private:
     /// Ended, with its frames running on.
     bool _runsOn = false;
     bool _isEnding = false;
+    /// The runs begun, so that an ending's late callback knows its own.
+    int _runs = 0;
     /// The last run's end shut the game's input: the next start opens it again.
     bool _isShutByEnd = false;
     /// The task, the mother's phrases and the wrong-action sound share this gate.

@@ -70,6 +70,7 @@ TEST_F(GameRules, CountTheJellyfish)
                      Tap("FishCount/Three/C"), Listen("MOM_18")}},
          {
              {.Does = Listen("MOM_19")},
+             {.Does = Idle(15), .Hears = "MOM_19"},
              {.Does = Tap("Two/A"), .Unheard = "RightAction", .Seconds = 6},
              {.Does = Tap("One"), .Hears = "RightAction"},
              {.Does = Listen("MOM_20")},

@@ -99,6 +99,17 @@ Gesture Drag(std::string from, std::string to, float seconds)
             }};
 }
 
+Gesture PutPicture(std::string thing, std::string where, std::function<Vec2(GameRules&)> at, std::optional<Vec2> grip)
+{
+    return {"put the picture of " + thing + " " + where, [=](GameRules& rules) {
+                const Rect box = rules.BoundsOfPicture(thing);
+                const Vec2 from = grip ? box.Min + box.Size() * *grip : rules.AimAt(thing);
+                const Vec2 to = from + at(rules) - rules.MiddleOfPicture(thing);
+                rules.Hands().Drag(Eyes::ToScreen(from), Eyes::ToScreen(to), 0.8f, 0.2f);
+                rules.Hands().WaitFrames(2);
+            }};
+}
+
 Gesture TraceDots(std::string parent, float share)
 {
     return {fmt::format("draw {:.0f}% of the dots of {}", share * 100, parent), [parent, share](GameRules& rules) {
@@ -229,6 +240,25 @@ Gesture Repeat(int times, Gesture gesture, float secondsApart)
     });
 }
 
+Gesture WrongTaps(int times)
+{
+    return Do(fmt::format("{} wrong taps", times), [times](GameRules& rules) {
+        WhenQuiet(Repeat(times - 1, TapNothing())).Make(rules);
+        rules.Wait(0.3f);
+        WhenQuiet(TapNothing()).Make(rules);
+    });
+}
+
+Gesture WhenQuiet(Gesture gesture)
+{
+    return Do(gesture.Name + " once all is quiet", [gesture](GameRules& rules) {
+        constexpr float Longest = 30;
+        EXPECT_TRUE(rules.WaitUntil([&] { return !rules.Ears().IsAnythingStillPlaying(); }, Longest))
+            << "it never fell quiet";
+        gesture.Make(rules);
+    });
+}
+
 Gesture PauseAndResume()
 {
     return {"pause and resume", [](GameRules& rules) {
@@ -314,6 +344,7 @@ Witness::Ears::Ears()
         Clips.push_back({
             .Source = &source,
             .IsVoice = clip.IsVoice(),
+            .IsLooping = source.IsLooping(),
             .StartFrame = Time::FrameCount(),
             .Length = clip.Length() / std::max(source.Pitch(), 0.05f),
             .StartTime = Time::UnscaledNow(),
@@ -475,6 +506,19 @@ std::string Witness::LinesCutSince(uint64_t frame) const
     return fmt::format("{}", fmt::join(cut, "; "));
 }
 
+std::string Witness::LinesOfMove() const
+{
+    std::vector<std::string> lines;
+    for (size_t i = _ears->MoveBegan; i < _ears->Clips.size(); ++i) {
+        const Hearing ending = _ears->Clips[i].Ending;
+        if (_ears->Clips[i].IsVoice)
+            lines.push_back(_ears->Heard[i] + (ending == Hearing::Cut       ? " (cut)"
+                                               : ending == Hearing::Playing ? " (playing)"
+                                                                            : ""));
+    }
+    return fmt::format("{}", fmt::join(lines, ", "));
+}
+
 std::string Witness::MissingInOrder(const std::vector<std::string>& lines) const
 {
     auto next = lines.begin();
@@ -492,6 +536,12 @@ void Witness::Update()
 {
     _attention->Update();
     JudgeOwedLines();
+}
+
+bool Witness::IsAnythingStillPlaying() const
+{
+    return std::any_of(_ears->Clips.begin() + static_cast<std::ptrdiff_t>(FirstOfMove(true)), _ears->Clips.end(),
+                       [](const Clip& clip) { return !clip.IsLooping && clip.Ending == Hearing::Playing; });
 }
 
 bool Witness::IsSomeoneSpeaking() const
@@ -669,6 +719,7 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
 
     for (const Move& move : moves) {
         SCOPED_TRACE(move.Does.Name);
+        EXPECT_TRUE(move.Closing.empty() || move.Ends) << "only the move that ends the game hears its closing lines";
         ASSERT_TRUE(IsRunning()) << "the game ended before this move";
         // A line that still plays when the child acts again is the child's to cut.
         if (!move.Does.IsWait)
@@ -722,6 +773,8 @@ void GameRules::JudgeTheClosing(const std::vector<std::string>& lines)
     WaitUntil(
         [&] { return std::ranges::none_of(lines, [&](const std::string& line) { return _witness.IsPlaying(line); }); },
         LongestLine);
+    if (getenv("TUMO_RULES_TRACE"))
+        fmt::print("the end said {}\n", _witness.LinesOfMove());
     const std::string missing = _witness.MissingInOrder(lines);
     EXPECT_TRUE(missing.empty()) << "the end says " << fmt::format("{}", fmt::join(lines, ", ")) << ": " << missing;
 }
@@ -753,6 +806,8 @@ void GameRules::JudgeTheEnd()
         Wait(SecondsBetweenPausesAtTheEnd);
     }
     EXPECT_EQ(CompletionsOfLevel(), 1) << "the game's level " << _level << " completes once, at the end";
+    if (getenv("TUMO_RULES_TRACE"))
+        fmt::print("the level completed after {}\n", _witness.LinesOfMove());
 
     TapAgain();
     Wait(AftermathSeconds);

@@ -54,8 +54,7 @@ protected:
     static std::vector<Ui::Pressable> Bubbles()
     {
         std::vector<Ui::Pressable> bubbles = Ui::Pressables();
-        std::erase_if(bubbles,
-                      [](const Ui::Pressable& one) { return !one.Target->Attached<templates::BlownBubble>(); });
+        std::erase_if(bubbles, [](const Ui::Pressable& one) { return !one.Target->Attached<menu::BlownBubble>(); });
         return bubbles;
     }
 
@@ -194,7 +193,7 @@ TEST_F(EpisodeScreens, ABubbleBurstsOnceAlsoAfterAnEarlierFlightThatNobodyEnded)
                                      &ParticleSystem::IsPlaying);
     };
     Find<Canvas>("GameOver")->SetEnabled(true);
-    Find<templates::BlowBubblesEndGame>("EndBubbles")->StarGame();
+    Find<menu::BlowBubblesEndGame>("EndBubbles")->StarGame();
     Time::SetScale(0);
     RunFor(20);
     const int pooled = FindNode("BubblePool")->ChildCount();

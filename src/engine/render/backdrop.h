@@ -45,7 +45,8 @@ protected:
 
 private:
     void DrawCopy(DrawList& list, const Rect& bounds, const Rect& area, const Matrix& place, Color tint) const;
-    void DrawFill(DrawList& list, const Rect& bounds, const Matrix& place, Color tint) const;
+    void DrawUprightCopy(DrawList& list, const Rect& bounds, const Rect& placed, Color tint) const;
+    void DrawFill(DrawList& list, const Rect& bounds, const Rect& placed, Color tint) const;
 
     Sprite* _picture = nullptr;
     /// From one copy to the next, in the world. Without it they touch.

@@ -54,10 +54,7 @@ void DecorationRules::InitializeStep()
 
 void DecorationRules::ToNextStep()
 {
-    AdvanceSteps([this] {
-        PlayWinParticles();
-        _pause = Delay(this, CelebrateDecorSeconds, [this] { GameOver(); });
-    });
+    AdvanceSteps([this] { End({.Praise = false, .Seconds = CelebrateDecorSeconds}); });
 }
 
 bool DecorationRules::IsItemDecorated()

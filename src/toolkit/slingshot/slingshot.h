@@ -10,8 +10,9 @@
 
 // A slingshot that hangs from a holder: the child pulls what hangs on it sideways, the holder turns after the finger,
 // and on letting go it swings back past its rest and the thing flies off in an arc, which a line previews while the
-// child pulls. A monkey on a liana, a pillow on a branch and a coin on a ribbon are all thrown this way; each game's
-// scene tunes the holder and the pull.
+// child pulls. The monkey on its liana is thrown this way, and its scene tunes the holder and the pull. A launcher
+// that bends instead (the panda's palm, the Christmas hand) is a `BendingLauncher` with a `BendPull`, below; both
+// kinds fly by the same `SlingshotFlight`.
 namespace toolkit {
 
 using namespace engine;

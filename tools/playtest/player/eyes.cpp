@@ -190,12 +190,12 @@ std::vector<Thing> Eyes::Touchables()
     return things;
 }
 
-std::vector<Thing> Eyes::Pictures()
+std::vector<Thing> Eyes::Pictures(bool wide)
 {
     std::vector<Thing> things;
     for (Renderer* renderer : RenderersInView<Renderer>()) {
         const bool isPicture = dynamic_cast<SpriteRenderer*>(renderer) || dynamic_cast<SkeletonRenderer*>(renderer);
-        if (isPicture && renderer->Bounds().Width() < View().Width() * WidestPicture)
+        if (isPicture && (wide || renderer->Bounds().Width() < View().Width() * WidestPicture))
             things.emplace_back(renderer);
     }
     return things;

@@ -199,10 +199,9 @@ class SelectReflection : public TapStepsGame<NoGameData, SelectReflectionTask*> 
         AllowInput(true);
         co_await Saying(AudioNames::MOM_36);
 
-        PlayWinParticles();
         AllowInput(false);
-        co_await Seconds(ConfettiSeconds);
-        GameOver();
+        End({.Praise = false,
+             .LastPart = [this](float, Action over) { StartRoutine(WaitingThen(ConfettiSeconds, std::move(over))); }});
     }
 
     void WaterSplash(Vec2 point)

@@ -63,19 +63,17 @@ private:
 
     void OnFrame() override
     {
-        if (!ReadTouches() || IsInputLocked || _isConcertPlayed)
+        if (!ReadTouches() || IsInputLocked)
             return;
         _playedConcertTime += Time::Delta();
-        if (_playedConcertTime >= _targetConcertDuration) {
-            _isConcertPlayed = true;
+        if (_playedConcertTime >= _targetConcertDuration)
             return CelebrateAndEnd(SecondsOfPraiseAtTheEnd);
-        }
         TimeHelpInvoker.Update();
     }
 
     void OnFingerDown(const FingerHit& hit)
     {
-        if (IsInputLocked || _isConcertPlayed)
+        if (IsInputLocked)
             return;
         TimeHelpInvoker.Reset();
         const Vec2 point = hit.Point();
@@ -97,7 +95,6 @@ private:
     std::vector<ConcertAnimal> _concertAnimals;
     float _targetConcertDuration = 60;
     float _playedConcertTime = 0;
-    bool _isConcertPlayed = false;
 
     FIELDS(MiniGameBase, _concertAnimals, _targetConcertDuration)
 };

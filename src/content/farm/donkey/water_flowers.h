@@ -227,14 +227,12 @@ class WaterFlowers : public MiniGame<WaterFlowersGameData> {
     /// All in bloom: the praise, and the animals come to eat; the game is over when they have come.
     void Win()
     {
-        EndPlayRunningOn();
         AllowInput(false);
-        PlayPraise();
-        PlayWinParticles();
-        StartRoutine(CallTheAnimals());
+        End({.RunsOn = true,
+             .LastPart = [this](float, Action over) { StartRoutine(CallTheAnimals(std::move(over))); }});
     }
 
-    Routine CallTheAnimals()
+    Routine CallTheAnimals(Action over)
     {
         std::vector<IGameScenario*> walks;
         for (const WateredArea& area : _wateredAreas)
@@ -246,7 +244,7 @@ class WaterFlowers : public MiniGame<WaterFlowersGameData> {
         together.Append(Make<WaitScenario>(WaitScenarioData{.WaitTime = SecondsAfterTheAnimalsCame}));
         IGameScenario* arrival = Make<SequenceScenario>(std::move(together));
         co_await Perform(arrival);
-        GameOver();
+        over();
     }
 
     float _wateringDuration = 2;

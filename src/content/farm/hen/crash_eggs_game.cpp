@@ -168,8 +168,7 @@ void CrashEggsGame::TryFinishGame()
         _isInputLock = false;
         return;
     }
-    PlayPraise();
-    Delay(this, SecondsFromPraiseToEnd, [this] { GameOver(); });
+    End({.Confetti = false, .Seconds = SecondsFromPraiseToEnd});
 }
 
 void CrashEggsGame::PlayChickensAnimation(const Name& animation) const

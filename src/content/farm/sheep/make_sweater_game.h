@@ -138,12 +138,12 @@ private:
     {
         PlaceMask(_mainMask, 1);
         PlaceMask(_loopsMask, 1);
-        PlayPraise();
         ResetScene(false);
+        // The last sweater's praise goes on as the game is over.
         if (Moves.Count())
-            GameOver();
-        else
-            SlideCloth();
+            return MiniGameBase::End({.Confetti = false, .Seconds = 0});
+        PlayPraise();
+        SlideCloth();
     }
 
     void SlideCloth()

@@ -34,12 +34,12 @@ private:
     /// The hare jumps for joy under the praise, and then sits: the game is over.
     void OnGoalReached() override
     {
-        EndPlayRunningOn();
         AllowInput(false);
-        const float praise = PlayPraise();
         Led()->Play(Hare::Joy, {.Loop = true});
         Trajectory().Hide(true);
-        Delay(this, praise, [this] { GameOver(); }).Unscaled();
+        End({.Confetti = false, .RunsOn = true, .LastPart = [this](float praise, Action over) {
+                 Delay(this, praise, std::move(over)).Unscaled();
+             }});
     }
 
     void GameOver() override

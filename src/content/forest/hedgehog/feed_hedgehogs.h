@@ -122,7 +122,8 @@ private:
 
     void ToNextStep() override
     {
-        AdvanceSteps([this] { StartRoutine(WalkAway()); });
+        AdvanceSteps(
+            [this] { End({.LastPart = [this](float, Action over) { StartRoutine(WalkAway(std::move(over))); }}); });
     }
 
     void RightDecision(SortableObject* food, HedgehogFeedingStep* step, HedgehogFeedingTask* task, Vec2 touch) override
@@ -169,18 +170,15 @@ private:
         ToNextStep();
     }
 
-    Routine WalkAway()
+    Routine WalkAway(Action over)
     {
-        EndPlay();
-        PlayPraise();
-        PlayWinParticles();
         // All walk together, and the game is over when the last one has arrived.
         std::vector<Completion> arrivals(SortingSteps.size());
         for (size_t i = 0; i < SortingSteps.size(); ++i)
             SortingSteps[i].RunAway(_runAwaySpeed)->StartScenario(arrivals[i].Callback());
         for (const Completion& arrival : arrivals)
             co_await arrival.Wait();
-        GameOver();
+        over();
     }
 
     float _runAwaySpeed = 3;

@@ -123,7 +123,10 @@ private:
     /// After the last apple: praise, the hedgehog's thanks, and the end.
     void ToNextStep() override
     {
-        AdvanceSteps([this] { StartRoutine(Closing()); });
+        AdvanceSteps([this] {
+            End({.RunsOn = true,
+                 .LastPart = [this](float praise, Action over) { StartRoutine(Closing(praise, std::move(over))); }});
+        });
     }
 
     void MisTap() override
@@ -148,10 +151,8 @@ private:
             apple->GetNode()->SetActive(false);
             PlayShortParticlesAtPoint(apple->GetNode()->Position());
             PlayActionSound(ActionSound::RightAction);
-            if (!_areAllApplesSorted && task->IsCompleted() && step->IsCompleted()) {
-                _areAllApplesSorted = true;
+            if (task->IsCompleted() && step->IsCompleted())
                 ToNextStep();
-            }
         });
     }
 
@@ -199,12 +200,11 @@ private:
         _isTaskPlaying = false;
     }
 
-    Routine Closing()
+    Routine Closing(float praise, Action over)
     {
-        PlayWinParticles();
-        co_await Seconds(PlayPraise());
+        co_await Seconds(praise);
         co_await Saying(_hedgehog, HEDGEHOG_10, AnimationHedgehog::Talk, NameOf(AnimationHedgehog::Idle));
-        GameOver();
+        over();
     }
 
     void LineHelp()
@@ -243,7 +243,6 @@ private:
     toolkit::SimpleLineHelper* _lineHelper = nullptr;
     /// While the opening lines play, a wrong move costs nothing.
     bool _isTaskPlaying = false;
-    bool _areAllApplesSorted = false;
 
     FIELDS(SortingMiniGame, Required(_hedgehog), Required(_hedgehogSelectionArea), Required(_hedgehogStartPoint),
            Required(_hedgehogApplesContainer), Required(_lineHelper))

@@ -286,13 +286,7 @@ private:
     }
 
     /// Praise, and the end a little later.
-    void Finish()
-    {
-        EndPlay();
-        PlayPraise();
-        PlayWinParticles();
-        Delay(this, PraiseSeconds, [this] { GameOver(); });
-    }
+    void Finish() { End({.Seconds = PraiseSeconds}); }
 
     Node* _startDragSortingPoint = nullptr;
     std::vector<SoftnessGroupArea> _sortingAreas;

@@ -195,8 +195,6 @@ void ChristmasTreeDecoration::StartSkipTimer()
     _skipTween = After(_skipTimerDuration, [this] {
         BaseInput.IsLock = true;
         PlayActionSound(ActionSound::RightAction);
-        if (GameSteps.size() == 1)
-            PlayPraise();
         ToNextStep();
     });
 }
@@ -213,8 +211,10 @@ void ChristmasTreeDecoration::OnDecorInstalled(Vec3 position)
         if (_spokenPhrases < std::ssize(_counterClips) || !IsItemDecorated() || AllDecorOnSweetInstalled)
             return;
         AllDecorOnSweetInstalled = true;
+        // The last tree's praise is the game's end.
         _ending = After(PraiseAfter, [this] {
-            PlayPraise();
+            if (GameSteps.size() > 1)
+                PlayPraise();
             ToNextStep();
         });
     });
@@ -228,8 +228,7 @@ void ChristmasTreeDecoration::ToNextStep()
         return;
     AdvanceSteps([this] {
         _garland->SetEnabled(true);
-        PlayWinParticles();
-        _ending = After(EndAfter, [this] { GameOver(); });
+        End({.Seconds = EndAfter});
     });
 }
 

@@ -205,12 +205,9 @@ void DropGiftsToChimney::MisDrop()
 void DropGiftsToChimney::Win()
 {
     // The town goes on by under Santa while the mother praises.
-    EndPlayRunningOn();
     BaseInput.IsLock = true;
     _counterUi.Hide();
-    PlayPraise();
-    PlayWinParticles();
-    After(EndAfter, [this] { GameOver(); });
+    End({.Seconds = EndAfter, .RunsOn = true});
 }
 
 } // namespace content::christmas

@@ -98,10 +98,8 @@ void CutPumpkins::ToNextStep()
 Routine CutPumpkins::AfterPumpkin(AudioNames speech, bool isLast)
 {
     if (isLast) {
-        PlayWinParticles();
-        EndPlay();
-        co_await Saying(Line(speech));
-        GameOver();
+        End({.Praise = false,
+             .LastPart = [this, speech](float, Action over) { StartRoutine(SayingThen(speech, std::move(over))); }});
         co_return;
     }
     co_await Saying(Line(speech));

@@ -218,9 +218,7 @@ void SweetsDecoration::ToNextStep()
             Vec3(0), true, [this] { InitializeStep(); }, SweetSeconds);
         return;
     }
-    PlayWinParticles();
-    EndPlay();
-    After(EndDelay, [this] { GameOver(); });
+    End({.Praise = false, .Seconds = EndDelay});
 }
 
 void SweetsDecoration::GameOver()

@@ -372,9 +372,7 @@ void TrickOrTreating::AfterTrick(toolkit::DraggableObject* treat)
                     return;
                 }
                 HidePanels({});
-                PlayWinParticles();
-                EndPlay();
-                After(PlayPraise(), [this] { GameOver(); });
+                CelebrateAndEnd();
             });
         });
     });

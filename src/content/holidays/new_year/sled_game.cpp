@@ -428,15 +428,26 @@ void SledGame::Win()
     // A jump or a swerve can end after the story has stopped the ride: there is no ride home then.
     if (HasEnded())
         return;
-    EndPlayRunningOn();
-    Moves.Hide();
     HideFinger();
-    Say(_tumo, Line(AudioNames::N_Y_KID_25), AnimationTumo::Sit_Talk, NameOf(AnimationTumo::Sit));
-    PlayWinParticles();
-    StartRoutine(Finish());
+    // Nothing more is jumped or gone round: what is still ahead of the sled shrinks away where it stands, and the
+    // sled rides home past its place.
+    for (Obstacle* ahead : std::exchange(_obstaclesInFrontOfRunner, {})) {
+        Node* node = ahead->GetNode();
+        const Vec3 size = node->LocalScale();
+        TweenScale(node, Vec3(0), ClearAheadSeconds).SetEase(Ease::OutQuad).OnComplete([this, ahead, node, size] {
+            _obstaclesMover->RemoveObject(ahead);
+            node->SetLocalScale(size);
+        });
+    }
+    End({.Closing = AudioNames::N_Y_KID_25,
+         .Speaker = _tumo,
+         .Talk = AnimationTumo::Sit_Talk,
+         .Idle = NameOf(AnimationTumo::Sit),
+         .RunsOn = true,
+         .LastPart = [this](float, Action over) { StartRoutine(RideHome(std::move(over))); }});
 }
 
-Routine SledGame::Finish()
+Routine SledGame::RideHome(Action over)
 {
     // The sled rides on until the last things have gone, and then slows to a stop.
     _isMoving = true;
@@ -445,7 +456,7 @@ Routine SledGame::Finish()
     const float from = _defaultMovingSpeed > 0 ? _movingSpeed / _defaultMovingSpeed : 0;
     co_await TweenValue(this, from, 0.0f, SlowDownSeconds, [this](float factor) { ChangeMovingSpeed(factor); });
     _isMoving = false;
-    GameOver();
+    over();
 }
 
 } // namespace content::new_year

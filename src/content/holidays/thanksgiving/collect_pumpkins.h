@@ -75,8 +75,9 @@ public:
     {
         KillTweens(GetNode());
         ResetTooltip();
+        // Tumo holds the basket in front of him: what is picked comes into it past his face.
         standalone_games::food::PlantPicking::Pick(this, _foodSprites, _objectsToHide, nullptr, basketPoint,
-                                                   _scaleMultiplier, std::move(onCompleted));
+                                                   _scaleMultiplier, std::move(onCompleted), true);
         _isPicked = true;
     }
 
@@ -369,10 +370,10 @@ private:
         _isParallaxMovementAllowed = false;
         _uiCounter.Hide();
         StopListening();
-        PlayWinParticles();
-        PlayPraise();
-        LoopAnimation(_tumo, AnimationTumo::Happy_Basket);
-        Say(AudioNames::TD_MOM_12, [this] { GameOver(); });
+        End({.RunsOn = true, .LastPart = [this](float, Action over) {
+                 LoopAnimation(_tumo, AnimationTumo::Happy_Basket);
+                 Say(AudioNames::TD_MOM_12, std::move(over));
+             }});
     }
 
     void ResetHelpers() override

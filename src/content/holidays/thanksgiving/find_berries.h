@@ -99,13 +99,10 @@ private:
     void Win()
     {
         // The mice that are out go on hiding as their time runs out while the mother praises.
-        EndPlayRunningOn();
         _uiCounter.Hide();
         BaseInput.IsLock = true;
         IsSpawnObjectsAllowed = false;
-        PlayPraise();
-        PlayWinParticles();
-        After(2, [this] { GameOver(); });
+        End({.Seconds = 2, .RunsOn = true});
     }
 
     MiniGameCounterUI _uiCounter;

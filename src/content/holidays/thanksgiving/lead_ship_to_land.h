@@ -177,16 +177,15 @@ private:
     /// The ship stops, and then sails off to the land under the praise; the game is over when it is there.
     void Win()
     {
-        EndPlayRunningOn();
         _uiCounter.Hide();
         BaseInput.IsLock = true;
         SetIsMoving(false);
         Runner->Stop();
         Runner->ResetRunningObject();
         ObstaclePassed.RemoveAll(this);
-        PlayWinParticles();
-        PlayPraise();
-        TweenMoveX(Runner->GetNode(), _swimAwayXPosition, 4).SetEase(Ease::Linear).OnComplete([this] { GameOver(); });
+        End({.RunsOn = true, .LastPart = [this](float, Action over) {
+                 TweenMoveX(Runner->GetNode(), _swimAwayXPosition, 4).SetEase(Ease::Linear).OnComplete(std::move(over));
+             }});
     }
 
     MiniGameCounterUI _uiCounter;

@@ -17,7 +17,7 @@ void CountableCrocodile::Select()
     _visibilityComponent->Fade(1, SelectionDuration);
 }
 
-void CountableCrocodile::Tap() const
+void CountableCrocodile::WrongReaction() const
 {
     if (_crocodile->CurrentAnimation() == NameOf(Top::Tap))
         return;
@@ -27,12 +27,7 @@ void CountableCrocodile::Tap() const
 
 void CountableCrocodile::Pulse(float value, float seconds)
 {
-    if (std::exchange(_isScaleLocked, true))
-        return;
-    Node* skeleton = Transform();
-    PunchScale(skeleton, skeleton->LocalScale() * value, seconds, {.Vibrato = 4, .Elasticity = 1}).OnComplete([this] {
-        _isScaleLocked = false;
-    });
+    _pulse.Play(Transform(), value, seconds);
 }
 
 void CountableCrocodile::MoveAway() const
@@ -58,68 +53,15 @@ void FindCrocodile::CheckFields() const
 
 void FindCrocodile::OnStartScenario()
 {
-    ListenTo(&FindCrocodile::OnFingerDown);
+    MiniGame::OnStartScenario();
     BaseInput.IsLock = false;
     TimeHelpInvoker.Reset();
-}
-
-void FindCrocodile::OnFrame()
-{
-    if (ReadTouches())
-        TimeHelpInvoker.Update();
-}
-
-void FindCrocodile::OnFingerDown(const FingerHit& hit)
-{
-    if (BaseInput.IsLock)
-        return;
-    TimeHelpInvoker.Reset();
-    Node* touched = hit.Hit2D.GetNode();
-    const auto tapped = std::ranges::find_if(_availableCrocodiles, [touched](const CountableCrocodile& crocodile) {
-        return touched != nullptr && crocodile.Transform() == touched;
-    });
-    if (tapped == _availableCrocodiles.end())
-        return MisTap();
-    if (tapped->IsSelected())
-        return tapped->Tap();
-    ResetHelpers();
-    PlayShortParticlesAtPoint(hit.Point());
-    PlayActionSound(ActionSound::RightAction);
-    tapped->Select();
-    PlayCountPhrase(CountSpeeches.at(static_cast<size_t>(_countedCrocodilesCount)), [this] {
-        if (!_areAllCrocodilesSelected && _countedCrocodilesCount >= PhraseCount()) {
-            _areAllCrocodilesSelected = true;
-            Win();
-        }
-    });
-    if (++_countedCrocodilesCount >= PhraseCount())
-        BaseInput.IsLock = true;
-}
-
-std::vector<CountableCrocodile*> FindCrocodile::GetHelpedCrocodiles()
-{
-    return PendingOf(_availableCrocodiles, std::not_fn(&CountableCrocodile::IsSelected));
-}
-
-void FindCrocodile::PulseHelp()
-{
-    for (CountableCrocodile* crocodile : GetHelpedCrocodiles())
-        crocodile->Pulse(PulseValue, PulseSeconds);
-}
-
-void FindCrocodile::FingerHelp()
-{
-    const std::vector<CountableCrocodile*> waiting = GetHelpedCrocodiles();
-    if (!waiting.empty())
-        ShowFingerAtPoint(Vec2(foundation::Feature::Some(waiting)->Transform()->Position()));
 }
 
 void FindCrocodile::Win()
 {
     for (const CountableCrocodile& crocodile : _availableCrocodiles)
         crocodile.MoveAway();
-    BaseInput.IsLock = true;
-    StopListening();
     End({});
 }
 

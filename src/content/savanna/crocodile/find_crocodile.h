@@ -3,6 +3,7 @@
 #include "content/savanna/crocodile/audio_names.h"
 #include "minigame/hinted_game.h"
 #include "scenario/companion/slot_setters.h"
+#include "templates/tap_each/tap_each_game.h"
 
 namespace content::crocodile {
 
@@ -16,23 +17,26 @@ public:
     static constexpr float HidingDuration = 3;
     static constexpr float SelectionDuration = 0.3f;
 
+    /// What answers a touch is the crocodile's own collider.
+    bool Hits(const FingerHit& hit) const { return hit.Hit2D.GetNode() == Transform(); }
     /// Shows its star, once.
     void Select();
     /// Snaps, unless it is snapping already.
-    void Tap() const;
+    void WrongReaction() const;
     void Pulse(float value, float seconds);
     /// Waddles off to its hiding place, which nobody waits for.
     void MoveAway() const;
 
     bool IsSelected() const { return _isSelected; }
     Node* Transform() const { return _crocodile->GetNode(); }
+    Vec2 Position() const { return Vec2(Transform()->Position()); }
 
 private:
     SkeletonRenderer* _crocodile = nullptr;
     scenario::SlotVisibility* _visibilityComponent = nullptr;
     Node* _hidingPoint = nullptr;
 
-    bool _isScaleLocked = false;
+    templates::HintPulse _pulse;
     bool _isSelected = false;
 
     RECORD_FIELDS(Required(_crocodile), Required(_visibilityComponent), Required(_hidingPoint))
@@ -40,31 +44,24 @@ private:
 
 /// Crocodiles lie about the river. The child taps them one by one, and the mother counts each; when the last number
 /// has been said she praises the child, and the crocodiles waddle off into the water.
-class FindCrocodile : public MiniGame<FindCrocodileGameData, HintedGame> {
+class FindCrocodile : public MiniGame<FindCrocodileGameData, templates::TapEachGame<CountableCrocodile>> {
 public:
     void CheckFields() const override;
 
 private:
-    static constexpr float PulseValue = 0.3f;
-    static constexpr float PulseSeconds = 0.4f;
     static constexpr std::array CountSpeeches{AudioNames::CD_MOM_6, AudioNames::CD_MOM_7,  AudioNames::CD_MOM_8,
                                               AudioNames::CD_MOM_9, AudioNames::CD_MOM_10, AudioNames::CD_MOM_11,
                                               AudioNames::CD_MOM_12};
 
     void OnStartScenario() override;
-    void OnFrame() override;
-    void Win();
-
-    void OnFingerDown(const FingerHit& hit);
-    std::vector<CountableCrocodile*> GetHelpedCrocodiles();
-    void PulseHelp() override;
-    void FingerHelp() override;
+    std::vector<CountableCrocodile>& Things() override { return _availableCrocodiles; }
+    std::optional<Line> NumberOf(int counted) const override { return CountSpeeches.at(counted - 1); }
+    /// A crocodile counted already snaps, and that is no wrong move.
+    void TapAgain(CountableCrocodile& crocodile) override { crocodile.WrongReaction(); }
+    void Win() override;
     static int PhraseCount() { return static_cast<int>(CountSpeeches.size()); }
 
     std::vector<CountableCrocodile> _availableCrocodiles;
-
-    int _countedCrocodilesCount = 0;
-    bool _areAllCrocodilesSelected = false;
 
     FIELDS(MiniGame, Required(_availableCrocodiles))
 };

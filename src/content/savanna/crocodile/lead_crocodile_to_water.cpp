@@ -53,18 +53,16 @@ void LeadCrocodileToWater::UpdateCharacterRotation(Node* character, Vec3 directi
 
 void LeadCrocodileToWater::OnGoalReached()
 {
-    EndPlayRunningOn();
     AllowInput(false);
     Trajectory().Hide(true);
-    PlayPraise();
-    PlayWinParticles();
-    StartRoutine(Dive());
+    End({.RunsOn = true, .LastPart = [this](float, Action over) { StartRoutine(Dive(std::move(over))); }});
 }
 
-Routine LeadCrocodileToWater::Dive()
+Routine LeadCrocodileToWater::Dive(Action over)
 {
     Node* crocodile = Led()->GetNode();
-    TweenRotate(crocodile, AngleForHeading(ToTheWaterDegrees), TurnSeconds);
+    const Vec2 way = Vec2(_divingPoint->Position() - crocodile->Position());
+    TweenRotate(crocodile, AngleForHeading(glm::degrees(std::atan2(way.y, way.x))), TurnSeconds);
     After(FoamAfterSeconds, [this] { _waterFoamParticle->Play(); });
     PlayMoveAnimation();
     Vec3 to = _divingPoint->Position();
@@ -79,7 +77,7 @@ Routine LeadCrocodileToWater::Dive()
                                                                                 .WaitForEnd = true});
     co_await scenario::Perform(walk);
     _waterFoamParticle->Stop();
-    GameOver();
+    over();
 }
 
 } // namespace content::crocodile

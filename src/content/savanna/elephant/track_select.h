@@ -95,11 +95,7 @@ class ElephantTrackSelect : public TapStepsGame<NoGameData, TrackSelectionGameSt
     }
 
     /// The praise, and a second of quiet after it.
-    void AfterTheLastStep() override
-    {
-        constexpr float quietAfterThePraise = 1;
-        Delay(this, PlayPraise() + quietAfterThePraise, [this] { GameOver(); });
-    }
+    void AfterTheLastStep() override { End({.Confetti = false, .Quiet = 1}); }
 
     void GameOver() override
     {

@@ -226,14 +226,15 @@ class GiraffeFlowersSelection : public SteppedMiniGame<NoGameData, SelectFlowers
     void ToNextStep() override
     {
         ResetHelpers();
-        AdvanceSteps([this] { StartRoutine(FinalAction()); });
+        AdvanceSteps([this] { FinalAction(); });
     }
 
     /// The flowers fly away, a group at a time, and the mother says goodbye.
-    Routine FinalAction()
+    void FinalAction()
     {
         constexpr float hideSeconds = 1.5f;
         BaseInput.IsLock = true;
+        // The confetti goes up where the flowers fly.
         CommonData->ParticlePlayer->PlayWinParticles(_finalParticleTarget);
         for (size_t i = 0; i < _flowersSelectionSteps.size(); ++i) {
             Delay(this, static_cast<float>(i), [this, i] {
@@ -241,8 +242,9 @@ class GiraffeFlowersSelection : public SteppedMiniGame<NoGameData, SelectFlowers
                     flower->Hide(hideSeconds);
             });
         }
-        co_await Seconds(Say(AudioNames::GF_MOM_28));
-        GameOver();
+        End({.Confetti = false, .Closing = AudioNames::GF_MOM_28, .LastPart = [this](float said, Action over) {
+                 StartRoutine(WaitingThen(said, std::move(over)));
+             }});
     }
 
     void FlowersPulseHelp()

@@ -148,7 +148,7 @@ void AvoidHippos::ResetIntroPart(toolkit::ParallaxLayerPart*)
 
 void AvoidHippos::Win()
 {
-    // Over for the child; the game's frames run on to its end.
+    // Over for the child before the ride stops, so that the stop says nothing; the game's frames run on to its end.
     EndPlayRunningOn();
     BaseInput.IsLock = true;
     if (_uiCounter)
@@ -156,11 +156,13 @@ void AvoidHippos::Win()
     SetIsMoving(false);
     _eysControl->SetAlpha(0);
     ObstaclePassed.Remove(std::exchange(_passed, Subscription::None));
-    PlayWinParticles();
-    CurrentTaskSound = ClipOf(AudioNames::HP_MOM_29);
-    // The ride slows to its stop under the closing line, and the game is over when it has been said.
-    if (!PlayTaskSound(true, [this] { GameOver(); }))
-        GameOver();
+    // The ride slows to its stop under the closing line, and the game is over when it has been said. It is said as
+    // the task, which the hippos that are still near would otherwise say again over it.
+    End({.Praise = false, .RunsOn = true, .LastPart = [this](float, Action over) {
+             CurrentTaskSound = ClipOf(AudioNames::HP_MOM_29);
+             if (!PlayTaskSound(true, over))
+                 over();
+         }});
 }
 
 } // namespace content::hippopotamus

@@ -44,10 +44,7 @@ void HiddenHippo::WrongReaction()
 
 void HiddenHippo::Pulse(float value, float seconds)
 {
-    if (std::exchange(_isScaleLocked, true))
-        return;
-    PunchScale(_hippoContainer, _hippoContainer->LocalScale() * value, seconds, {.Vibrato = 4, .Elasticity = 1})
-        .OnComplete([this] { _isScaleLocked = false; });
+    _pulse.Play(_hippoContainer, value, seconds);
 }
 
 void HiddenHippo::ResetParent() const
@@ -64,79 +61,28 @@ void FindHippos::OnInitialize()
 
 void FindHippos::OnStartScenario()
 {
-    _fingerDown = BaseInput.OnFingerDown.Add(this, &FindHippos::OnFingerDown);
+    MiniGame::OnStartScenario();
     BaseInput.IsLock = false;
     TimeHelpInvoker.Reset();
 }
 
-void FindHippos::OnFrame()
+void FindHippos::TapOnNothing(const FingerHit& hit)
 {
-    if (ReadTouches())
-        TimeHelpInvoker.Update();
-}
-
-void FindHippos::OnFingerDown(const FingerHit& hit)
-{
-    if (BaseInput.IsLock)
-        return;
-    TimeHelpInvoker.Reset();
-    const Vec2 point = hit.Point();
-    const auto tapped = std::ranges::find_if(
-        _availableHippos, [point](const HiddenHippo& hippo) { return hippo.IsPointInSelectionArea(point); });
-    if (tapped == _availableHippos.end()) {
-        if (hit.Hit2D.GetNode() == _water)
-            _splashesPlayer->PlaySplashParticle(_splashPoolTask.ItemKey(), Vec3(point, 0));
-        return MisTap();
-    }
-    if (tapped->IsSelected()) {
-        tapped->WrongReaction();
-        return MisTap();
-    }
-    ResetHelpers();
-    PlayShortParticlesAtPoint(point);
-    PlayActionSound(ActionSound::RightAction);
-    tapped->Select();
-    ++_foundHipposCount;
-    if (!_areAllHipposFound && _foundHipposCount >= std::ssize(_availableHippos)) {
-        _areAllHipposFound = true;
-        Win();
-    }
-}
-
-std::vector<HiddenHippo*> FindHippos::GetHelpedHippos()
-{
-    return PendingOf(_availableHippos, std::not_fn(&HiddenHippo::IsSelected));
-}
-
-void FindHippos::PulseHelp()
-{
-    for (HiddenHippo* hippo : GetHelpedHippos())
-        hippo->Pulse(PulseValue, PulseSeconds);
-}
-
-void FindHippos::FingerHelp()
-{
-    PointAtOneOf(GetHelpedHippos());
-}
-
-void FindHippos::GameOver()
-{
-    BaseInput.OnFingerDown.Remove(std::exchange(_fingerDown, Subscription::None));
-    MiniGame::GameOver();
+    if (hit.Hit2D.GetNode() == _water)
+        _splashesPlayer->PlaySplashParticle(_splashPoolTask.ItemKey(), Vec3(hit.Point(), 0));
+    MisTap();
 }
 
 void FindHippos::Win()
 {
-    EndPlayRunningOn();
-    BaseInput.IsLock = true;
-    PlayWinParticles();
-    const float praiseSeconds = PlayPraise();
-    for (const HiddenHippo& hippo : _availableHippos)
-        hippo.ResetParent();
-    StartRoutine(Retreat(praiseSeconds));
+    End({.RunsOn = true, .LastPart = [this](float praise, Action over) {
+             for (const HiddenHippo& hippo : _availableHippos)
+                 hippo.ResetParent();
+             StartRoutine(Retreat(praise, std::move(over)));
+         }});
 }
 
-Routine FindHippos::Retreat(float praiseSeconds)
+Routine FindHippos::Retreat(float praiseSeconds, Action over)
 {
     co_await Seconds(praiseSeconds);
     RoutineHandle closing = StartRoutine(Saying(AudioNames::HP_MOM_8));
@@ -149,7 +95,7 @@ Routine FindHippos::Retreat(float praiseSeconds)
         TweenMoveX(swimmer->GetNode(), swimmer->GetNode()->Position().x - RetreatDistance, RetreatSeconds);
     }
     co_await closing;
-    GameOver();
+    over();
 }
 
 } // namespace content::hippopotamus

@@ -3,6 +3,7 @@
 #include "content/savanna/hippopotamus/audio_names.h"
 #include "engine/render/particle_system.h"
 #include "minigame/mini_game.h"
+#include "templates/tap_each/tap_each_game.h"
 #include "toolkit/effects/poolable_particle.h"
 
 namespace content::hippopotamus {
@@ -16,8 +17,8 @@ class HiddenHippo {
 public:
     /// Puts the hippo under its anchor, hidden and diving.
     void Initialize();
-    /// Left and bottom edges in, right and top out.
-    bool IsPointInSelectionArea(Vec2 point) const { return _selectionArea.ContainsHalfOpen(point); }
+    /// Where it is tapped, left and bottom edges in, right and top out.
+    bool Hits(const FingerHit& hit) const { return _selectionArea.ContainsHalfOpen(hit.Point()); }
     /// Comes up with its found reaction, once, and then swims at the surface.
     void Select();
     /// Blows bubbles at being tapped again, unless it is still coming up or blowing already.
@@ -48,7 +49,7 @@ private:
     std::string _wrongReaction = "Swim_Bubble";
 
     Rect _selectionArea;
-    bool _isScaleLocked = false;
+    templates::HintPulse _pulse;
     bool _isSelectionLocked = false;
     bool _isSelected = false;
     Node* _defaultParent = nullptr;
@@ -60,34 +61,23 @@ private:
 
 /// Hippos hide in the pond, only their ears and eyes peeping out. Each one tapped comes up and stays afloat; when all
 /// are found the mother praises the child and the hippos swim away together.
-class FindHippos : public MiniGame<FindHipposGameData> {
+class FindHippos : public MiniGame<FindHipposGameData, templates::TapEachGame<HiddenHippo>> {
 private:
-    static constexpr float PulseValue = 0.3f;
-    static constexpr float PulseSeconds = 0.4f;
     static constexpr float RetreatAfterSeconds = 5;
     static constexpr float RetreatSeconds = 4;
     static constexpr float RetreatDistance = 3;
 
     void OnInitialize() override;
     void OnStartScenario() override;
-    void OnFrame() override;
-    void GameOver() override;
-    void Win();
-
-    void OnFingerDown(const FingerHit& hit);
-    std::vector<HiddenHippo*> GetHelpedHippos();
-    void PulseHelp() override;
-    void FingerHelp() override;
-    Routine Retreat(float praiseSeconds);
+    std::vector<HiddenHippo>& Things() override { return _availableHippos; }
+    void TapOnNothing(const FingerHit& hit) override;
+    void Win() override;
+    Routine Retreat(float praiseSeconds, Action over);
 
     std::vector<HiddenHippo> _availableHippos;
     Node* _water = nullptr;
     toolkit::SortedByOrderParticlesPlayer* _splashesPlayer = nullptr;
     toolkit::SortedByOrderParticlesPlayer::ParticlesPoolTask _splashPoolTask;
-
-    int _foundHipposCount = 0;
-    bool _areAllHipposFound = false;
-    Subscription _fingerDown = Subscription::None;
 
     FIELDS(MiniGame, Required(_availableHippos), Required(_water), Required(_splashesPlayer), _splashPoolTask)
 };

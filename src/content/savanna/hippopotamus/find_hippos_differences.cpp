@@ -109,10 +109,8 @@ void FindHipposDifferences::RightClick(HippoDifferenceObject* object)
         BaseInput.IsLock = true;
     for (HippoDifferenceObject* found : step->ObjectGroup)
         found->Select([this] {
-            if (!_areAllDifferencesFound && Steps.empty()) {
-                _areAllDifferencesFound = true;
+            if (Steps.empty() && !HasEnded())
                 Win();
-            }
         });
 }
 
@@ -171,7 +169,10 @@ void FindHipposDifferences::Finger()
 {
     if (Steps.empty())
         return;
-    const std::vector<HippoDifferenceObject*>& objects = Steps.front()->ObjectGroup;
+    // On the picture that has the thing, as the voice asks for it ("Tap the flower!"), not on the one that lacks it.
+    std::vector<HippoDifferenceObject*> objects = Steps.front()->ObjectGroup;
+    if (std::ranges::any_of(objects, &HippoDifferenceObject::ShowsThing))
+        std::erase_if(objects, [](const HippoDifferenceObject* object) { return !object->ShowsThing(); });
     const HippoDifferenceObject* object = objects[Random::Range(0, static_cast<int>(objects.size()))];
     ShowFingerAtPoint(object->GetNode()->Position());
 }
@@ -187,22 +188,14 @@ void FindHipposDifferences::GameOver()
 
 void FindHipposDifferences::Win()
 {
-    EndPlayRunningOn();
     ResetShine();
     if (_uiCounter)
         _uiCounter->Enable(false);
-    if (_playParticlesOnEnd) {
+    if (_playParticlesOnEnd)
         PlayHipposAnimation(_smileAnimationName);
-        PlayWinParticles();
-    }
-    StartRoutine(Closing());
-}
-
-Routine FindHipposDifferences::Closing()
-{
-    co_await Seconds(PlayPraise());
-    co_await Saying(_taskCompleteSoundName);
-    GameOver();
+    End({.Confetti = _playParticlesOnEnd, .RunsOn = true, .LastPart = [this](float praise, Action over) {
+             StartRoutine(SayingThen(praise, _taskCompleteSoundName, std::move(over)));
+         }});
 }
 
 } // namespace content::hippopotamus

@@ -14,6 +14,8 @@ struct FindHipposDifferencesGameData {};
 class HippoDifferenceObject : public templates::RingedDifferenceObject {
 public:
     void Pulse();
+    /// Whether the thing that differs is drawn on this side, rather than missing from it.
+    bool ShowsThing() const { return !_objectBones.empty(); }
     /// The ring fades away, and the object with it.
     void Hide() const;
 
@@ -50,7 +52,6 @@ private:
     void Shine();
     void Pulsate();
     void Finger();
-    Routine Closing();
 
     bool _playParticlesOnEnd = false;
     std::optional<MiniGameCounterUI> _uiCounter;
@@ -68,7 +69,6 @@ private:
     Tween _shineTween;
     int _stepIndex = 0;
     int _targetDifferencesCount = 0;
-    bool _areAllDifferencesFound = false;
 
     FIELDS(FindDifferencesGame, _playParticlesOnEnd, _uiCounter, _shineObject, _taskSoundsNames, _taskHelperName,
            _taskCompleteSoundName, _hipposPoints, _hippos, _idleAnimationName, _rightChoiseAnimationName,

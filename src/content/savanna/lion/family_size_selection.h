@@ -165,8 +165,7 @@ protected:
         GameSteps.pop_front();
         if (!GameSteps.empty())
             return InitializeStep();
-        PlayWinParticles();
-        After(PlayPraise(), [this] { GameOver(); });
+        CelebrateAndEnd();
     }
 
     void GameOver() override

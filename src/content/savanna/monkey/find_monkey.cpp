@@ -337,10 +337,9 @@ Routine FindMonkey::OnAllMonkeysFound()
         co_await NextFrame();
     }
     LoopAnimation(Data.Tumo, AnimationTumo::Dance);
-    PlayWinParticles();
-    co_await Seconds(PlayPraise());
-    co_await Saying(AudioNames::MOM_10);
-    GameOver();
+    End({.RunsOn = true, .LastPart = [this](float praise, Action over) {
+             StartRoutine(SayingThen(praise, AudioNames::MOM_10, std::move(over)));
+         }});
 }
 
 void FindMonkey::GameOver()

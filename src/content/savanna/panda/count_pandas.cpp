@@ -40,17 +40,20 @@ void CountablePanda::WrongReaction()
 
 void CountablePanda::Pulse(float value, float seconds)
 {
-    if (std::exchange(_isScaleLocked, true))
-        return;
-    Node* skeleton = _panda->GetNode();
-    PunchScale(skeleton, skeleton->LocalScale() * value, seconds, {.Vibrato = 4, .Elasticity = 1}).OnComplete([this] {
-        _isScaleLocked = false;
-    });
+    _pulse.Play(_panda->GetNode(), value, seconds);
+}
+
+void CountPandas::CheckFields() const
+{
+    MiniGame::CheckFields();
+    if (_countAudioClips.size() != _availabalePandas.size())
+        throw std::invalid_argument(fmt::format("there are {} numbers to say and {} pandas to count",
+                                                _countAudioClips.size(), _availabalePandas.size()));
 }
 
 void CountPandas::OnStartScenario()
 {
-    ListenTo(&CountPandas::OnFingerDown);
+    MiniGame::OnStartScenario();
     BaseInput.IsLock = true;
     for (CountablePanda& panda : _availabalePandas)
         panda.Initialize();
@@ -63,41 +66,6 @@ void CountPandas::OnStartScenario()
     });
 }
 
-void CountPandas::OnFrame()
-{
-    if (ReadTouches())
-        TimeHelpInvoker.Update();
-}
-
-void CountPandas::OnFingerDown(const FingerHit& hit)
-{
-    if (BaseInput.IsLock)
-        return;
-    TimeHelpInvoker.Reset();
-    const Vec2 point = hit.Point();
-    const auto tapped = std::ranges::find_if(
-        _availabalePandas, [point](const CountablePanda& panda) { return panda.IsPointInSelectionArea(point); });
-    if (tapped == _availabalePandas.end())
-        return MisTap();
-    if (tapped->IsSelected()) {
-        tapped->WrongReaction();
-        return MisTap();
-    }
-    ResetHelpers();
-    PlayShortParticlesAtPoint(point);
-    PlayActionSound(ActionSound::RightAction);
-    tapped->Select();
-    PlayCountPhrase(_countAudioClips.at(static_cast<size_t>(_countedPandasCount)), [this] {
-        if (!_areAllPandasSelected && _countedPandasCount >= PhraseCount()) {
-            _areAllPandasSelected = true;
-            Win();
-        }
-    });
-    ++_countedPandasCount;
-    if (_countedPandasCount >= PhraseCount())
-        BaseInput.IsLock = true;
-}
-
 void CountPandas::ResetHelpers()
 {
     MisTapHelpInvoker.Reset();
@@ -105,20 +73,9 @@ void CountPandas::ResetHelpers()
     TimeHelpInvoker.Reset();
 }
 
-std::vector<CountablePanda*> CountPandas::GetHelpedPandas()
-{
-    return PendingOf(_availabalePandas, std::not_fn(&CountablePanda::IsSelected));
-}
-
-void CountPandas::PulseHelp()
-{
-    for (CountablePanda* panda : GetHelpedPandas())
-        panda->Pulse(PulseValue, PulseSeconds);
-}
-
 void CountPandas::FingerHelp()
 {
-    const std::vector<CountablePanda*> waiting = GetHelpedPandas();
+    const std::vector<CountablePanda*> waiting = StillToTap();
     if (waiting.empty())
         return;
     Finger* finger = _customFinger;
@@ -136,8 +93,6 @@ void CountPandas::GameOver()
 
 void CountPandas::Win()
 {
-    BaseInput.IsLock = true;
-    StopListening();
     _customFinger->Hide();
     End({.AfterPraise = AudioNames::MOM_10});
 }

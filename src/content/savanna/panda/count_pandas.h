@@ -3,6 +3,7 @@
 #include "content/savanna/panda/audio_names.h"
 #include "minigame/finger.h"
 #include "minigame/hinted_game.h"
+#include "templates/tap_each/tap_each_game.h"
 
 namespace content::panda {
 
@@ -15,8 +16,8 @@ class CountablePanda {
 public:
     /// Takes its hiding place, faces its way and starts its idle loop.
     void Initialize();
-    /// Left and bottom edges in, right and top out.
-    bool IsPointInSelectionArea(Vec2 point) const { return _selectionArea.ContainsHalfOpen(point); }
+    /// Where it is tapped, left and bottom edges in, right and top out.
+    bool Hits(const FingerHit& hit) const { return _selectionArea.ContainsHalfOpen(hit.Point()); }
     /// Grows a little and plays its counted reaction, once.
     void Select();
     /// Answers a tap once it is counted, unless it is still reacting to the count or already answering.
@@ -24,6 +25,7 @@ public:
     void Pulse(float value, float seconds);
 
     bool IsSelected() const { return _isSelected; }
+    Vec2 Position() const { return Vec2(_panda->GetNode()->Position()); }
     Vec2 FingerTargetPosition() const { return Vec2(_fingerTarget->Position()); }
 
 private:
@@ -40,7 +42,7 @@ private:
     float _selectionDuration = 0.5f;
 
     Rect _selectionArea;
-    bool _isScaleLocked = false;
+    templates::HintPulse _pulse;
     bool _isSelectionLocked = false;
     bool _isSelected = false;
 
@@ -51,32 +53,28 @@ private:
 
 /// Pandas sit about the bamboo. The child taps them one by one, and the mother counts each as it waves; when all are
 /// counted she praises the child and says how many there are.
-class CountPandas : public MiniGame<CountPandasGameData, HintedGame> {
+class CountPandas : public MiniGame<CountPandasGameData, templates::TapEachGame<CountablePanda>> {
+public:
+    CountPandas() { PulseShare = 0.2f; }
+    void CheckFields() const override;
+
 private:
     static constexpr float StartDelay = 1;
-    static constexpr float PulseValue = 0.2f;
-    static constexpr float PulseSeconds = 0.4f;
     static constexpr float FingerSeconds = 2;
 
     void OnStartScenario() override;
-    void OnFrame() override;
     void GameOver() override;
-    void Win();
+    std::vector<CountablePanda>& Things() override { return _availabalePandas; }
+    std::optional<Line> NumberOf(int counted) const override { return _countAudioClips.at(counted - 1); }
+    void Win() override;
 
-    void OnFingerDown(const FingerHit& hit);
     /// The game's own finger goes, and both ladders start again.
     void ResetHelpers() override;
-    std::vector<CountablePanda*> GetHelpedPandas();
-    void PulseHelp() override;
     void FingerHelp() override;
-    int PhraseCount() const { return static_cast<int>(_countAudioClips.size()); }
 
     std::vector<AudioClip*> _countAudioClips;
     Finger* _customFinger = nullptr;
     std::vector<CountablePanda> _availabalePandas;
-
-    int _countedPandasCount = 0;
-    bool _areAllPandasSelected = false;
 
     FIELDS(MiniGame, Required(_countAudioClips), Required(_customFinger), Required(_availabalePandas))
 };

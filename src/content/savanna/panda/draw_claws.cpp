@@ -62,10 +62,8 @@ void DrawClaws::OnFingerDown(const FingerHit& hit)
         PlayShortParticlesAtPoint(hit.Point());
         PlayActionSound(ActionSound::RightAction);
         drawn->Draw([this] {
-            if (!_areAllClawsDrawn && _clawsToDraw.empty()) {
-                _areAllClawsDrawn = true;
+            if (_clawsToDraw.empty())
                 Win();
-            }
         });
         if (_clawsToDraw.empty())
             BaseInput.IsLock = true;

@@ -60,7 +60,6 @@ private:
     std::vector<Claw> _claws;
 
     std::vector<Claw*> _clawsToDraw;
-    bool _areAllClawsDrawn = false;
 
     FIELDS(MiniGame, Required(_paw), Required(_pawTapReaction), Required(_pawWaitingReaction), Required(_claws))
 };

@@ -124,10 +124,8 @@ void PandaFeeding::RightTrickDecision(DraggableObject* product)
             PlayShortParticlesAtPoint(Vec2(node->Position()));
             PlayActionSound(ActionSound::RightAction);
             PlayCountPhrase(_countAudioClips.at(static_cast<size_t>(_fedProductsCount)), [this] {
-                if (!_areAllRightProductsFed && _fedProductsCount >= PhraseCount()) {
-                    _areAllRightProductsFed = true;
+                if (_fedProductsCount >= PhraseCount())
                     Win();
-                }
             });
             ++_fedProductsCount;
             if (_fedProductsCount < PhraseCount()) {

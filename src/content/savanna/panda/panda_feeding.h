@@ -69,7 +69,6 @@ private:
 
     std::vector<toolkit::DraggableObject*> _allAvailableProducts;
     int _fedProductsCount = 0;
-    bool _areAllRightProductsFed = false;
 
     FIELDS(MiniGame, Required(_panda), Required(_pandaContainer), Required(_mouth), Required(_rightProductReaction),
            Required(_wrongProductReaction), Required(_countAudioClips), _feedingSpeed, _shuffleProductsSpeed,

@@ -9,6 +9,8 @@
 #include "templates/follow_line/follow_line_game.h"
 #include "toolkit/parallax/parallax.h"
 
+#include <memory>
+
 namespace content::dolphin {
 
 using namespace minigame;
@@ -49,6 +51,9 @@ struct JumpWithDolphinGameData {};
 /// A dolphin swims along while the sea scrolls by. For each leap a dotted arc shows over the water; the child draws it
 /// with a finger, and the dolphin runs up, leaps along it and dives back under. After the last leap its friends dance.
 class JumpWithDolphin : public MiniGame<JumpWithDolphinGameData> {
+    static constexpr float PraiseAfterTheCallSeconds = 1;
+    static constexpr float AfterTheDanceSeconds = 3;
+
 public:
     /// A friend that dances at the end: it swims up on its tail to where it splashes, and on to where it stops.
     struct DancingDolphin {
@@ -192,18 +197,23 @@ private:
         Celebrate();
     }
 
-    /// The dolphin calls, the mother praises, and all the dolphins dance; the game ends a while after the last one
-    /// has stopped.
+    /// The dolphin calls and all the dolphins dance, and a second after the call the game ends with the praise; it is
+    /// over a while after the last dolphin has stopped.
     void Celebrate()
     {
         Say(AudioNames::DOLPHIN_CRYA);
-        After(1, [this] {
-            PlayPraise();
-            PlayWinParticles();
-        });
-        const Action danced = scenario::AfterAll(_dancingDolphins.size(), [this] { After(3, [this] { GameOver(); }); });
+        auto over = std::make_shared<Action>();
+        // The dances and the end's beginning, whichever comes last.
+        const Action danced =
+            scenario::AfterAll(_dancingDolphins.size() + 1, [this, over] { After(AfterTheDanceSeconds, *over); });
         for (const DancingDolphin& dancer : _dancingDolphins)
             StartRoutine(Dance(dancer, danced));
+        After(PraiseAfterTheCallSeconds, [this, over, danced] {
+            End({.RunsOn = true, .LastPart = [over, danced](float, Action end) {
+                     *over = std::move(end);
+                     danced();
+                 }});
+        });
     }
 
     Routine Dance(DancingDolphin dancer, Action danced)

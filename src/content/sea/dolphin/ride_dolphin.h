@@ -50,6 +50,7 @@ private:
         diver->SetLocalPosition(Vec3(_diverAnimatorOffset, 0));
         _diverContainer->SetPosition(_diverStartPoint->Position());
         _diverContainer->SetRotation(Quat(1, 0, 0, 0));
+        _diverContainer->SetLocalScale(1);
         Restart(_diversBubblesParticle);
 
         Node* dolphin = _dolphinAnimator->GetNode();
@@ -58,6 +59,7 @@ private:
         dolphin->SetLocalPosition(Vec3(_dolphinAnimatorOffset, 0));
         _dolphinContainer->SetPosition(_dolphinStartPoint->Position());
         _dolphinContainer->SetRotation(_dolphinStartPoint->Rotation());
+        _dolphinContainer->SetLocalScale(1);
         for (ParticleSystem* bubbles : _dolphinsBubblesParticles)
             Restart(bubbles);
         for (Node* node : {diver, dolphin}) {
@@ -87,7 +89,15 @@ private:
         const Vec3 next = GetPositionInTime(_timer);
         const Vec3 way = next - _dolphinContainer->Position();
         if (glm::dot(way, way) > 0) {
-            const Quat heading = FromEuler({0, 0, std::atan2(way.y, way.x) * 57.29578f});
+            // The dolphin turns to where it swims, but never onto its back, so that whoever rides it stays on top: on
+            // its way to the left it is mirrored and leans by what is left of its heading.
+            const bool leftward = way.x < 0;
+            if (leftward != (_dolphinContainer->LocalScale().x < 0)) {
+                _dolphinContainer->SetLocalScale(Vec3(leftward ? -1 : 1, 1, 1));
+                _dolphinContainer->SetLocalAngle(-_dolphinContainer->LocalAngle());
+            }
+            const Vec3 ahead = leftward ? -way : way;
+            const Quat heading = FromEuler({0, 0, glm::degrees(std::atan2(ahead.y, ahead.x))});
             _dolphinContainer->SetLocalRotation(
                 RotateTowards(_dolphinContainer->LocalRotation(), heading, Time::Delta() * _dolphinRotationSmooth));
         }
@@ -132,6 +142,8 @@ private:
         SetOrbitDiameter(0, 1, [this, then = std::move(then)] {
             LoopAnimation(_diverAnimator, Diver::Swim_Dolphin);
             _diverContainer->SetParent(_dolphinContainer, Keep::WorldPose);
+            // He faces the way the dolphin does, whichever way that is.
+            _diverContainer->SetLocalScale(1);
             StartRoutine(AlignDiverToDolphin());
             _timer += _turnTime;
             SetOrbitDiameter(1, 1, then);
@@ -159,6 +171,7 @@ private:
     {
         LoopAnimation(_diverAnimator, Diver::Swim);
         _diverContainer->SetParent(_defaultDiverContainerParent, Keep::WorldPose);
+        _diverContainer->SetLocalScale(1);
         const float seconds =
             glm::distance(_diverContainer->Position(), _diverStartPoint->Position()) / _diverFreeSpeed;
         TweenRotate(_diverContainer, Vec3(0), seconds).SetEase(Ease::Linear);
@@ -189,12 +202,7 @@ private:
             .OnComplete(std::move(then));
     }
 
-    void Finish()
-    {
-        PlayPraise();
-        PlayWinParticles();
-        After(2, [this] { GameOver(); });
-    }
+    void Finish() { End({.Seconds = 2, .RunsOn = true}); }
 
     void ResetHelpers()
     {

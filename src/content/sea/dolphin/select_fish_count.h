@@ -188,10 +188,10 @@ private:
 
     void Finish()
     {
-        PlayPraise();
         for (const FishSelectionStep& step : *Data.FishSelectionSteps)
             step.SwimAway(Data.SwimAnimation);
-        GameOver();
+        // The praise goes on as the game is over.
+        End({.Confetti = false, .Seconds = 0});
     }
 
     void OnFingerDown(const FingerHit& hit)

@@ -123,8 +123,7 @@ private:
         _jellyfishAnimation->SetSkin("jullyfish_2");
         _jellyfishAnimation->SetTimeScale(1);
         _bubblesParticles->SetActive(true);
-        PlayWinParticles();
-        Say(AudioNames::MOM_12, [this] { GameOver(); });
+        End({.Closing = AudioNames::MOM_12});
     }
 
     Node* _bubblesParticles = nullptr;

@@ -119,6 +119,9 @@ struct DriveJellyfishInWaterGameGameData {};
 /// comes the other way, for a while.
 class DriveJellyfishInWater : public templates::AvoidObstaclesMiniGame<DriveJellyfishInWaterGameGameData> {
 private:
+    /// From the win to the end, while the jellyfish swims on.
+    static constexpr float WinSeconds = 2;
+
     void OnStartScenario() override
     {
         BaseInput.IsLock = true;
@@ -169,7 +172,7 @@ private:
 
     void OnFrame() override
     {
-        if (!BaseInput.IsLock && !_hasWon) {
+        if (!BaseInput.IsLock && !HasEnded()) {
             _playedTime += Time::Delta();
             if (_gameDuration <= _playedTime)
                 Win();
@@ -195,18 +198,17 @@ private:
 
     void Win()
     {
-        _hasWon = true;
         BaseInput.IsLock = true;
         _jellyfish->SetAllowReceivingObstacles(false);
         IsSpawnAllowed = false;
         _jellyfish->OnCollideWithObstacle.Remove(_dumped);
         _jellyfish->OnRestoreFromCollision.Remove(_restored);
-        PlayWinParticles();
-        PlayPraise();
-        After(2, [this] {
-            _jellyfishAnimator->GetNode()->SetParent(_defaultAnimatorParent, Keep::WorldPose);
-            GameOver();
-        });
+        End({.RunsOn = true, .LastPart = [this](float, Action over) {
+                 After(WinSeconds, [this, over] {
+                     _jellyfishAnimator->GetNode()->SetParent(_defaultAnimatorParent, Keep::WorldPose);
+                     over();
+                 });
+             }});
     }
 
     /// Seconds of play that win.
@@ -230,7 +232,6 @@ private:
     float _spawnObstaclesBound = 0;
     Subscription _dumped = Subscription::None;
     Subscription _restored = Subscription::None;
-    bool _hasWon = false;
 
     FIELDS(AvoidObstaclesMiniGame, _gameDuration, _jellyfishScreenOffset, Required(_jellyfish),
            Required(_jellyfishAnimator), Required(_jellyfishStartPoint), Required(_parallax), _maxParallaxSpeed,

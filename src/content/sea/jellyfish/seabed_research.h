@@ -119,11 +119,9 @@ private:
     void ToNextStep()
     {
         ++_turn;
-        const float praise = PlayPraise();
         if (_turn < std::ssize(_groups))
-            return void(After(praise, [this] { OpenTurn(); }));
-        PlayWinParticles();
-        After(2, [this] { GameOver(); });
+            return void(After(PlayPraise(), [this] { OpenTurn(); }));
+        CelebrateAndEnd(2);
     }
 
     void PulseHelp()

@@ -181,8 +181,7 @@ private:
             return InitializeStep();
         for (const ColoredJellyfish& jellyfish : _availableJellyfishes)
             jellyfish.SwimAway();
-        PlayWinParticles();
-        After(2, [this] { GameOver(); });
+        End({.Praise = false, .Seconds = 2});
     }
 
     void SwingJellyfishes() const

@@ -148,12 +148,8 @@ private:
     {
         const SizeComparisonStep* finished = CurrentStep();
         GameSteps.pop_front();
-        if (GameSteps.empty()) {
-            PlayWinParticles();
-            PlayPraise();
-            After(2, [this] { GameOver(); });
-            return;
-        }
+        if (GameSteps.empty())
+            return CelebrateAndEnd(2);
         TweenFade(Data.FadeScreen, 1, 1).OnComplete([this, finished] {
             finished->Reset();
             InitializeStep();

@@ -139,8 +139,7 @@ private:
     {
         BaseInput.IsLock = true;
         StopListening();
-        const float praise = PlayPraise();
-        End({.Praise = false, .Seconds = praise + 0.5f});
+        End({.Quiet = 0.5f});
     }
 
     void OnFingerDown(const FingerHit& hit)

@@ -27,9 +27,7 @@ void FindMorningTools::OnInitialize()
 
 void FindMorningTools::OnAllFound(Thing& found)
 {
-    PlayPraise();
-    PlayWinParticles();
-    found.Select([this] { GameOver(); });
+    End({.LastPart = [&found](float, Action over) { found.Select(std::move(over)); }});
 }
 
 FindMorningTools::Thing::Answer FindMorningTools::ShakeAndFade(SpriteRenderer* sprite, float seconds,

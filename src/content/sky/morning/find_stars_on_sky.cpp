@@ -22,9 +22,7 @@ void FindStarsOnSky::OnInitialize()
 void FindStarsOnSky::OnAllFound(Thing& found)
 {
     found.Select();
-    PlayWinParticles();
-    PlayPraise();
-    After(SecondsAfterTheLast, [this] { GameOver(); });
+    CelebrateAndEnd(SecondsAfterTheLast);
 }
 
 REGISTER_TYPE(FindStarsOnSky);

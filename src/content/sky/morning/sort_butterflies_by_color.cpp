@@ -212,13 +212,13 @@ void SortButterfliesByColor::Land(ColoredButterfly* butterfly)
 
 void SortButterfliesByColor::EndWithTheClosingLine()
 {
-    EndPlay();
     BaseInput.IsLock = true;
     StopListening();
-    PlayWinParticles();
     // Said as the task, so that an end from the story cuts it short.
-    CurrentTaskSound = ClipOf(AudioNames::M_ING_MOM_21);
-    PlayTaskSound(true, [this] { GameOver(); });
+    End({.Praise = false, .LastPart = [this](float, Action over) {
+             CurrentTaskSound = ClipOf(AudioNames::M_ING_MOM_21);
+             PlayTaskSound(true, std::move(over));
+         }});
 }
 
 void SortButterfliesByColor::GameOver()

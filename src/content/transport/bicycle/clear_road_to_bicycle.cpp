@@ -273,12 +273,8 @@ void ClearRoadToBicycle::FinishLevel()
         return;
     }
     StopListening();
-    PlayWinParticles();
-    EndPlay();
-    StartRoutine([](ClearRoadToBicycle* game) -> Routine {
-        co_await Seconds(EndSeconds);
-        game->GameOver();
-    }(this));
+    End({.Praise = false,
+         .LastPart = [this](float, Action over) { StartRoutine(WaitingThen(EndSeconds, std::move(over))); }});
 }
 
 Routine ClearRoadToBicycle::NextLevel()

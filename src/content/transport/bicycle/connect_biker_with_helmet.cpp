@@ -342,18 +342,14 @@ void ConnectBikerWithHelmet::Join()
 void ConnectBikerWithHelmet::CheckAllConnected()
 {
     // Two pairs joined within one praise both come here: only the first ends the game.
-    if (_areAllConnectsMade || HasEnded())
+    if (HasEnded())
         return;
     if (!std::ranges::all_of(_connectTasks, [](const Connection& pair) { return pair.IsConnectionMade; }))
         return;
-    _areAllConnectsMade = true;
     StopListening();
     AllowInput(false);
     _loopFingerTutorial.Stop();
-    CurrentTaskSound = ClipOf(Line(AudioNames::MOM_07));
-    PlayWinParticles();
-    EndPlay();
-    PlayTaskSound(true, [this] { GameOver(); });
+    End({.Closing = AudioNames::MOM_07});
 }
 
 void ConnectBikerWithHelmet::GameOver()

@@ -93,7 +93,6 @@ private:
     bool _isTutorialShown = false;
     SwipeLoop _loopFingerTutorial;
     std::vector<Cell*> _helperCells;
-    bool _areAllConnectsMade = false;
 
     FIELDS(HintedGame, Required(_gridTask), Required(_grid), Required(_connectTasks))
 };

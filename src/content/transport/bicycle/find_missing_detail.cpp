@@ -87,7 +87,7 @@ void FindMissingDetail::ToNextStep()
     if (!GameSteps.empty())
         GameSteps.pop_front();
     if (GameSteps.empty())
-        StartRoutine(Finish());
+        Finish();
     else
         StartRoutine(NextDetail());
 }
@@ -105,14 +105,12 @@ Routine FindMissingDetail::NextDetail()
     InitializeStep();
 }
 
-Routine FindMissingDetail::Finish()
+void FindMissingDetail::Finish()
 {
     StopListening();
     _skeletonSeparator->SetEnabled(false);
-    PlayWinParticles();
-    EndPlay();
-    co_await Saying(Line(AudioNames::MOM_20));
-    GameOver();
+    End({.Praise = false,
+         .LastPart = [this](float, Action over) { StartRoutine(SayingThen(AudioNames::MOM_20, std::move(over))); }});
 }
 
 void FindMissingDetail::GameOver()

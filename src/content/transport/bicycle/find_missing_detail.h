@@ -63,7 +63,7 @@ private:
     Routine Begin();
     Routine Found(const MissingDetailGameStep* found, Vec2 at);
     Routine NextDetail();
-    Routine Finish();
+    void Finish();
 
     Node* _bicyclePoint = nullptr;
     SkeletonRenderer* _animator = nullptr;

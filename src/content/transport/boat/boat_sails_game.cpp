@@ -125,11 +125,6 @@ Routine BoatSailsGame::RightDecision(SpriteRenderer* sail)
 void BoatSailsGame::GameOver()
 {
     StopListening();
-    if (HasEnded() || IsOver())
-        return HintedGame::GameOver();
-    AllowInput(false);
-    PlayWinParticles();
-    PlayPraise();
     HintedGame::GameOver();
 }
 

@@ -42,7 +42,15 @@ private:
     void OnStartScenario() override;
     void GameOver() override;
     void InitializeStep() override;
-    void ToNextStep() override { AdvanceSteps(); }
+    /// After the last sail the praise goes on as the game is over.
+    void ToNextStep() override
+    {
+        AdvanceSteps([this] {
+            StopListening();
+            AllowInput(false);
+            End({.Seconds = 0});
+        });
+    }
     void PulseHelp() override;
     void FingerHelp() override;
 

@@ -69,10 +69,7 @@ void BuoyGame::GameOver()
 void BuoyGame::Win()
 {
     // The boat sails on past the last buoy while the mother praises, and the child may still steer.
-    EndPlayRunningOn();
-    PlayPraise();
-    PlayWinParticles();
-    After(CheerSeconds, [this] { GameOver(); });
+    End({.Seconds = CheerSeconds, .RunsOn = true});
 }
 
 } // namespace content::boat

@@ -247,13 +247,7 @@ void BusCityTrip::CheckTasks()
         return;
     }
     StopListening();
-    PlayPraise();
-    PlayWinParticles();
-    EndPlay();
-    StartRoutine([](BusCityTrip* game) -> Routine {
-        co_await Seconds(EndSeconds);
-        game->GameOver();
-    }(this));
+    End({.LastPart = [this](float, Action over) { StartRoutine(WaitingThen(EndSeconds, std::move(over))); }});
 }
 
 const BusTripPoint* BusCityTrip::GetTripPointByTransform(const Node* transform) const

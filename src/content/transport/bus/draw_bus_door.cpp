@@ -95,10 +95,8 @@ Routine DrawBusDoor::AfterDoor(float praiseSeconds)
         InitializeStep();
         co_return;
     }
-    PlayWinParticles();
-    EndPlay();
-    co_await Seconds(EndSeconds);
-    GameOver();
+    End({.Praise = false,
+         .LastPart = [this](float, Action over) { StartRoutine(WaitingThen(EndSeconds, std::move(over))); }});
 }
 
 ContourDrawer* DrawBusDoor::GetHelpedDrawer()

@@ -134,7 +134,9 @@ void RepairBus::ToNextStep()
 {
     if (!GameSteps.empty())
         GameSteps.pop_front();
-    StartRoutine(GameSteps.empty() ? Finish() : NextBus());
+    if (GameSteps.empty())
+        return Finish();
+    StartRoutine(NextBus());
 }
 
 Routine RepairBus::NextBus()
@@ -150,13 +152,11 @@ Routine RepairBus::NextBus()
     InitializeStep();
 }
 
-Routine RepairBus::Finish()
+void RepairBus::Finish()
 {
     StopListening();
-    PlayWinParticles();
-    EndPlay();
-    co_await Saying(Line(AudioNames::MOM_25));
-    GameOver();
+    End({.Praise = false,
+         .LastPart = [this](float, Action over) { StartRoutine(SayingThen(AudioNames::MOM_25, std::move(over))); }});
 }
 
 void RepairBus::PulseHelp()

@@ -64,7 +64,7 @@ private:
     Routine Mend(const RepairBusGameStep* found, Vec2 at);
     void DriveAway();
     Routine NextBus();
-    Routine Finish();
+    void Finish();
 
     Node* _repairPoint = nullptr;
     Node* _driveAwayPoint = nullptr;

@@ -231,7 +231,6 @@ void ExtinguishFire::OnInitializeHelpers()
 
 void ExtinguishFire::OnStartScenario()
 {
-    _areAllFiresExtinguished = false;
     _isFireReady = false;
     _isHelicopterControlled = false;
     _currentExtinguishedFires = 0;
@@ -299,7 +298,7 @@ Routine ExtinguishFire::Begin()
 void ExtinguishFire::OnFrame()
 {
     HintedGame::OnFrame();
-    if (_areAllFiresExtinguished)
+    if (HasEnded())
         return;
     const float distance = _currentParallaxSpeed * Time::Delta();
     _parallax->MoveParallax(Vec3(-distance, 0, 0));
@@ -398,7 +397,7 @@ void ExtinguishFire::Extinguish()
     if (++_currentExtinguishedFires < _targetExtinguishedFires)
         StartRoutine(MoveToNextFire());
     else
-        GameOver();
+        Win();
 }
 
 Routine ExtinguishFire::ReturnHelicopterToDefaultPosition()
@@ -429,19 +428,14 @@ Routine ExtinguishFire::MoveToNextFire()
     AllowInput(true);
 }
 
-void ExtinguishFire::GameOver()
+void ExtinguishFire::Win()
 {
-    if (HasEnded() || IsOver())
-        return HintedGame::GameOver();
     _helicopter->SetTouchable(false);
-    _areAllFiresExtinguished = true;
     StopListening();
-    EndPlay();
-    PlayWinParticles();
-    StartRoutine(Land());
+    End({.Praise = false, .LastPart = [this](float, Action over) { StartRoutine(Land(std::move(over))); }});
 }
 
-Routine ExtinguishFire::Land()
+Routine ExtinguishFire::Land(Action over)
 {
     AudioSource* engine = _helicopterEngine;
     TweenVolume(engine, 0, EngineFadeOutSeconds).SetEase(Ease::Linear).OnComplete([engine] { engine->Stop(); });
@@ -454,7 +448,7 @@ Routine ExtinguishFire::Land()
     co_await Until([&said] { return said; });
     ReturnPilot();
     _clouds->SetEnabled(false);
-    HintedGame::GameOver();
+    over();
 }
 
 void ExtinguishFire::FingerHelp()

@@ -112,9 +112,7 @@ public:
 private:
     void OnInitializeHelpers() override;
     void OnStartScenario() override;
-    void GameOver() override;
     void OnFrame() override;
-    bool IdleClockRuns() const override { return !IsInputLocked && !_areAllFiresExtinguished; }
 
     void PulseHelp() override { _helicopter->PunchScale(0.3f, 0.4f); }
     void FingerHelp() override;
@@ -133,7 +131,9 @@ private:
     Routine ReturnHelicopterToDefaultPosition();
     Routine MoveToNextFire();
     void Extinguish();
-    Routine Land();
+    /// After the last fire: confetti, and the helicopter lands under the mother's line.
+    void Win();
+    Routine Land(Action over);
 
     void OnDown(const FingerHit& hit);
     void OnDrag(const FingerHit& hit);
@@ -165,7 +165,6 @@ private:
     float _bottomCameraBound = 0;
     bool _isHelicopterControlled = false;
     bool _isFireReady = false;
-    bool _areAllFiresExtinguished = false;
     Vec2 _previousDragPosition{0};
     Vec2 _fireGenerationPosition{0};
     Vec2 _fireHidePosition{0};

@@ -257,16 +257,13 @@ Routine RefuelHelicopter::FlyAway()
     co_await _helicopter->FlyAway(_flyAwayPosition);
 }
 
-void RefuelHelicopter::GameOver()
+void RefuelHelicopter::ToNextStep()
 {
-    if (HasEnded() || IsOver())
-        return HintedGame::GameOver();
-    AllowInput(false);
-    StopListening();
-    EndPlay();
-    PlayWinParticles();
-    PlayPraise();
-    After(EndAfterTheLast, [this] { HintedGame::GameOver(); });
+    AdvanceSteps([this] {
+        AllowInput(false);
+        StopListening();
+        End({.Seconds = EndAfterTheLast});
+    });
 }
 
 void RefuelHelicopter::PulseHelp()

@@ -92,9 +92,8 @@ private:
     void OnInitialize() override { InitializeSteps(); }
     void OnInitializeHelpers() override;
     void OnStartScenario() override;
-    void GameOver() override;
     void InitializeStep() override;
-    void ToNextStep() override { AdvanceSteps(); }
+    void ToNextStep() override;
 
     void PulseHelp() override;
     void FingerHelp() override;

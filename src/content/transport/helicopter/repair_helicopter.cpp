@@ -405,7 +405,7 @@ void RepairHelicopter::CheckInstalledDetail()
     }
     CurrentTaskSound = ClipOf(Line(CurrentStep()->CompleteTaskSpeech));
     if (GameSteps.size() < 2)
-        return GameOver();
+        return Win();
     StartRoutine(FlyOff(CurrentStep()));
 }
 
@@ -435,7 +435,7 @@ void RepairHelicopter::ToNextStep()
     if (!GameSteps.empty())
         GameSteps.pop_front();
     if (GameSteps.empty())
-        return GameOver();
+        return Win();
     StartRoutine([](RepairHelicopter* game) -> Routine {
         co_await game->PrepareNextHelicopter();
         game->InitializeStep();
@@ -456,24 +456,21 @@ Routine RepairHelicopter::PrepareNextHelicopter()
     co_await Seconds(NextHelicopterSeconds);
 }
 
-void RepairHelicopter::GameOver()
+void RepairHelicopter::Win()
 {
-    if (HasEnded() || IsOver())
-        return HintedGame::GameOver();
     StopListening();
-    EndPlay();
-    StartRoutine(Finish());
+    SkeletonRenderer* tumo = Data.Tumo;
+    if (tumo) {
+        tumo->GetNode()->SetPosition(Vec2(_leftCameraBound - 2, _currentHelicopter->GetNode()->Position().y));
+        tumo->SetSkeletonScaleX(-1);
+    }
+    End({.Confetti = false, .LastPart = [this](float, Action over) { StartRoutine(Finish(std::move(over))); }});
 }
 
-Routine RepairHelicopter::Finish()
+Routine RepairHelicopter::Finish(Action over)
 {
     SkeletonRenderer* tumo = Data.Tumo;
     const Vec2 helicopter = _currentHelicopter->GetNode()->Position();
-    if (tumo) {
-        tumo->GetNode()->SetPosition(Vec2(_leftCameraBound - 2, helicopter.y));
-        tumo->SetSkeletonScaleX(-1);
-    }
-    PlayPraise();
     if (tumo)
         co_await Walking(tumo, helicopter - Vec2(_tumoDistanceToHelicopter, 0), AnimationTumo::Walk,
                          NameOf(AnimationTumo::Idle), _tumoWalkingSpeed);
@@ -481,7 +478,7 @@ Routine RepairHelicopter::Finish()
     co_await Saying(Line(CurrentStep()->CompleteTaskSpeech));
     if (AudioSource* engine = Data.HelicopterSound)
         TweenVolume(engine, 0, 1).OnComplete([engine] { engine->Stop(); });
-    HintedGame::GameOver();
+    over();
 }
 
 std::pair<BrokenSlot*, HelicopterDetail*> RepairHelicopter::HelpTarget()

@@ -164,7 +164,6 @@ private:
     void OnInitialize() override;
     void OnInitializeHelpers() override;
     void OnStartScenario() override;
-    void GameOver() override;
     void InitializeSteps() override;
     void InitializeStep() override;
     void ToNextStep() override;
@@ -182,7 +181,9 @@ private:
     void OnUp(const FingerHit& hit);
     void CheckInstalledDetail();
     Routine FlyOff(RepairHelicopterGameStep* step);
-    Routine Finish();
+    /// After the last helicopter: the praise, Tumo walks up to it, and confetti under its line.
+    void Win();
+    Routine Finish(Action over);
     /// The slot that the hints show, and the detail for it; either may be null.
     std::pair<BrokenSlot*, HelicopterDetail*> HelpTarget();
 

@@ -133,7 +133,6 @@ private:
     void OnInitialize() override;
     void OnInitializeHelpers() override;
     void OnStartScenario() override;
-    void GameOver() override;
     void OnFrame() override;
 
     void PulseHelp() override;
@@ -145,7 +144,9 @@ private:
     void PlayColorName(AudioNames name);
     void PlaySoundHelper();
     Routine Begin();
-    Routine GameOverSequence();
+    /// After the last package Tumo rides the belt into view, and the mother says her line under the confetti.
+    void Win();
+    Routine RideOff(Action over);
     void CheckReachedHelicopter(Helicopter& helicopter, PackageBox* package);
     void MoveConveyor() const;
     void UpdateAnchors() const;

@@ -267,10 +267,7 @@ void FindMotorcyclesCouple::OnAllTasksComplete()
                 motorcycle->RunAway(delay);
             delay += RideAwayGap;
         }
-    EndPlay();
-    PlayPraise();
-    PlayWinParticles();
-    After(EndSeconds, [this] { GameOver(); });
+    End({.Seconds = EndSeconds});
 }
 
 } // namespace content::motorcycle

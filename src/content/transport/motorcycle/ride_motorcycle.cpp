@@ -89,7 +89,6 @@ void RideMotorcycle::OnInitialize()
 void RideMotorcycle::OnStartScenario()
 {
     BaseInput.IsLock = true;
-    _isFinishing = false;
     _isTutorialPlayed = false;
     _stoppedByPlayer = false;
     _stoppedAtMissedRed = false;
@@ -208,7 +207,7 @@ void RideMotorcycle::StartMoving()
     _speedTween = TweenValue(this, _parallaxSpeed, target, duration, [this](float speed) { _parallaxSpeed = speed; })
                       .SetEase(Ease::OutQuad)
                       .OnComplete([this] {
-                          if (!_isFinishing)
+                          if (!HasEnded())
                               BaseInput.IsLock = false;
                       });
 }
@@ -266,7 +265,7 @@ void RideMotorcycle::OnFrame()
     }
     if (_fingerFollows && _currentRedLightsCount == 0 && CommonData->Finger)
         CommonData->Finger->GetNode()->SetPosition(_currentTrafficLight->HelperPosition());
-    if (BaseInput.IsLock || !_currentTrafficLight || _isFinishing)
+    if (BaseInput.IsLock || !_currentTrafficLight || HasEnded())
         return;
     CheckDistanceToTrafficLight();
 }
@@ -345,7 +344,7 @@ bool RideMotorcycle::CheckTrafficLight(float brakeDistance)
 
 void RideMotorcycle::OnFingerDownHandler(const FingerHit& hit)
 {
-    if (BaseInput.IsLock || _isFinishing)
+    if (BaseInput.IsLock || HasEnded())
         return;
     TrafficLight* light = _currentTrafficLight;
     const float toCheck = light->CheckPoint()->Position().x - RiderX();
@@ -408,13 +407,10 @@ void RideMotorcycle::FingerHelp()
 
 void RideMotorcycle::Finish(float brakeDistance)
 {
-    _isFinishing = true;
     Stop(brakeDistance, {});
     _engineSource->Stop();
-    PlayPraise();
-    PlayWinParticles();
+    End({.Seconds = EndSeconds, .RunsOn = true});
     SetHandsWeight(1, 0);
-    After(EndSeconds, [this] { GameOver(); });
 }
 
 void RideMotorcycle::GameOver()

@@ -127,7 +127,6 @@ private:
     bool _stoppedByPlayer = false;
     /// The motorcycle stopped by itself at a red light: passing that light counts nothing.
     bool _stoppedAtMissedRed = false;
-    bool _isFinishing = false;
     TrafficLight* _currentTrafficLight = nullptr;
     TrafficLight* _nextTrafficLight = nullptr;
     Tween _speedTween;

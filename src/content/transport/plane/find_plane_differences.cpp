@@ -107,10 +107,7 @@ void FindPlaneDifferences::Win()
     EndPlayRunningOn();
     BaseInput.IsLock = true;
     PlayWinParticles();
-    _praise = After(EndSeconds, [this] {
-        PlayPraise();
-        GameOver();
-    });
+    _praise = After(EndSeconds, [this] { End({.Confetti = false, .Seconds = 0}); });
 }
 
 void FindPlaneDifferences::GameOver()

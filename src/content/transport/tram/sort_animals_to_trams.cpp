@@ -279,7 +279,12 @@ void SortAnimalsToTrams::OnFingerUpHandler(const FingerHit&)
     SortedAnimal* animal = std::exchange(_draggedObject, nullptr);
     AnimalsTram* tram = TramOf(animal->AnimalHabitat());
     tram->EnableHighLight(false);
-    if (tram->IsInSortingArea(animal->GetNode()->Position()))
+    // By what the child sees: the animal's picture on the picture of its tram, not where its feet are.
+    std::vector<toolkit::Silhouette> places;
+    for (const AnimalsTram& each : _sortingTrams)
+        places.push_back(each.Place());
+    const int put = toolkit::PlaceOf(toolkit::Silhouette::OfCarried(*animal->GetNode()), places);
+    if (put >= 0 && &_sortingTrams[static_cast<size_t>(put)] == tram)
         RightDecision(animal);
     else
         WrongDecision(animal);
@@ -321,15 +326,14 @@ void SortAnimalsToTrams::GameOver()
 
 void SortAnimalsToTrams::Win()
 {
-    EndPlayRunningOn();
-    PlayPraise();
-    PlayWinParticles();
     // Wait for the last animal to sit down before they ride off.
-    After(ShrinkSeconds + 2 * SeatSeconds, [this] {
-        const Action arrived = scenario::AfterAll(_sortingTrams.size(), [this] { GameOver(); });
-        for (const AnimalsTram& tram : _sortingTrams)
-            tram.MoveAway(_tramsMoveAwayDuration)->StartScenario(arrived);
-    });
+    End({.RunsOn = true, .LastPart = [this](float, Action over) {
+             After(ShrinkSeconds + 2 * SeatSeconds, [this, over] {
+                 const Action arrived = scenario::AfterAll(_sortingTrams.size(), over);
+                 for (const AnimalsTram& tram : _sortingTrams)
+                     tram.MoveAway(_tramsMoveAwayDuration)->StartScenario(arrived);
+             });
+         }});
 }
 
 } // namespace content::tram

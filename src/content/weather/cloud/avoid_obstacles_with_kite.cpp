@@ -235,16 +235,10 @@ void AvoidObstaclesWithKite::Win()
     IsDragging = false;
     _kite->ResetAutoMovement();
     _kite->StopDrag();
-    EndPlay();
-    PlayWinParticles();
-    StartRoutine(Praised());
-    TweenMoveX(_kite->GetNode(), _kiteFlyAwayBound, 4).SetEase(Ease::Linear).OnComplete([this] { GameOver(); });
-}
-
-Routine AvoidObstaclesWithKite::Praised()
-{
-    co_await Seconds(PlayPraise());
-    Say(CLOUD_MOM_21);
+    End({.LastPart = [this](float praise, Action over) {
+        StartRoutine(WaitingThen(praise, [this] { Say(CLOUD_MOM_21); }));
+        TweenMoveX(_kite->GetNode(), _kiteFlyAwayBound, 4).SetEase(Ease::Linear).OnComplete(std::move(over));
+    }});
 }
 
 REGISTER_TYPE(DrivenKite);

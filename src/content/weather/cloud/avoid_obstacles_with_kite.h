@@ -93,7 +93,6 @@ private:
     void DumpSpeed();
     void RestoreSpeed();
     void Win();
-    Routine Praised();
     bool IsLandKind(const Name& key) const;
 
     float _kiteTopScreenOffset = 2;

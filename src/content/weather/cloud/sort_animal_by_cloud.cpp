@@ -229,7 +229,8 @@ void SortAnimalByCloud::ToNextStep()
     BaseInput.IsLock = true;
     GameSteps.pop_front();
     if (GameSteps.empty()) {
-        StartRoutine(Closing());
+        ShowAllClouds();
+        End({.LastPart = [this](float praise, Action over) { StartRoutine(Closing(praise, std::move(over))); }});
         return;
     }
     _areAllAnimalsSorted = false;
@@ -239,15 +240,12 @@ void SortAnimalByCloud::ToNextStep()
     });
 }
 
-Routine SortAnimalByCloud::Closing()
+Routine SortAnimalByCloud::Closing(float praise, Action over)
 {
-    ShowAllClouds();
-    EndPlay();
-    PlayWinParticles();
-    co_await Seconds(PlayPraise());
+    co_await Seconds(praise);
     co_await Saying(CLOUD_KID_9);
     co_await Saying(CLOUD_MOM_10);
-    GameOver();
+    over();
 }
 
 Tween SortAnimalByCloud::ShowAllClouds()

@@ -79,7 +79,7 @@ private:
     void WrongDecision(CloudSortableAnimal* animal) override;
 
     Routine Introduce();
-    Routine Closing();
+    Routine Closing(float praise, Action over);
     Tween ShowAllClouds();
 
     std::vector<Node*> _appearCloudsPoints;

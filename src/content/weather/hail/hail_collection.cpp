@@ -112,10 +112,8 @@ void HailCollection::RightAction(Hail* hail)
     MoveHailToTumo(hail, [this, hail] {
         hail->Hide(_hailFadeDuration).OnComplete([this] {
             --_inFlight;
-            if (!_areAllHailsCollected && Moves.IsReached() && _left.empty() && _inFlight == 0) {
-                _areAllHailsCollected = true;
+            if (Moves.IsReached() && _left.empty() && _inFlight == 0)
                 StartRoutine(WaitCounter());
-            }
         });
     });
 }

@@ -77,7 +77,6 @@ private:
 
     std::vector<Hail*> _left;
     int _inFlight = 0;
-    bool _areAllHailsCollected = false;
     bool _isCountSoundPlaying = false;
 
     FIELDS(HintedGame, Required(_counterSounds), Required(_tumoStartPoint), Required(_tumoHailVisibility),

@@ -329,23 +329,20 @@ void BlowClouds::IncreaseSpeed()
 void BlowClouds::Win()
 {
     _isRainAllowed = false;
-    Moves.Hide();
     BaseInput.IsLock = true;
     StopListening();
-    EndPlay();
-    PlayWinParticles();
-    StartRoutine(Praised());
+    End({.LastPart = [this](float praise, Action over) { StartRoutine(WalkOff(praise, std::move(over))); }});
 }
 
-Routine BlowClouds::Praised()
+Routine BlowClouds::WalkOff(float praise, Action over)
 {
-    co_await Seconds(PlayPraise());
+    co_await Seconds(praise);
     const float walkSeconds = 2;
     const Vec2 from = _tumo->GetNode()->Position();
     const float speed = glm::distance(from, Vec2(_endWalkTarget->Position())) / walkSeconds;
     StartRoutine(Walking(_tumo, _endWalkTarget->Position(), AnimationTumo::Walk, NameOf(AnimationTumo::Walk), speed));
     co_await Seconds(1.5f);
-    GameOver();
+    over();
 }
 
 std::vector<Cloud*> BlowClouds::GetHelpedClouds() const

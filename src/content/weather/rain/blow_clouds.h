@@ -97,7 +97,8 @@ private:
     void CheckRain();
     void OnFingerDownHandler(const FingerHit& hit);
     void Win();
-    Routine Praised();
+    /// After the praise Tumo walks off, and the game is over on the way.
+    Routine WalkOff(float praise, Action over);
     float TumoX() const { return _tumo->GetNode()->Position().x; }
 
     int _targetBlownCloudsCount = 5;

@@ -197,20 +197,22 @@ void JumpOverPuddles::ToNextStep()
     GameSteps.pop_front();
     if (!GameSteps.empty())
         return InitializeStep();
-    StartRoutine(Win());
+    Win();
 }
 
-Routine JumpOverPuddles::Win()
+void JumpOverPuddles::Win()
 {
     _tumo->GetTracks().EventFired.RemoveAll(this);
     _followLineGame->OnFollowLineStopped.RemoveAll(this);
-    Moves.Hide();
-    EndPlay();
-    PlayWinParticles();
-    co_await Seconds(PlayPraise());
+    End({.LastPart = [this](float praise, Action over) { StartRoutine(Closing(praise, std::move(over))); }});
+}
+
+Routine JumpOverPuddles::Closing(float praise, Action over)
+{
+    co_await Seconds(praise);
     co_await Saying(_tumo, RAIN_KID_37, AnimationTumo::Idle_Talk);
     co_await Saying(RAIN_MOM_38);
-    GameOver();
+    over();
 }
 
 void JumpOverPuddles::GameOver()

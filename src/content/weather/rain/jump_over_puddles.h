@@ -59,7 +59,9 @@ private:
     void State_Event(Playback& playback, const AnimationEvent& event);
     void PlayStepSplashParticle();
     void Counted();
-    Routine Win();
+    void Win();
+    /// Tumo and the mother speak after the praise.
+    Routine Closing(float praise, Action over);
     AudioSource* FreeSource() const { return CommonData->Audio->GetFreeCustomSource(); }
 
     toolkit::TrackingCameraParallax* _backgroundParallax = nullptr;

@@ -226,20 +226,13 @@ void SaveLadybugFromRain::Win()
     AvoidingObject->ResetAutoMovement();
     AvoidingObject->StopDrag();
     IsDragging = false;
-    Moves.Hide();
     BaseInput.IsLock = true;
     AvoidingObject->SetAllowReceivingObstacles(false);
     IsSpawnAllowed = false;
-    EndPlay();
-    PlayWinParticles();
-    StartRoutine(Praised());
-}
-
-Routine SaveLadybugFromRain::Praised()
-{
-    co_await Seconds(PlayPraise());
-    co_await Saying(RAIN_MOM_13);
-    GameOver();
+    // Everything stands still while the mother speaks.
+    End({.LastPart = [this](float praise, Action over) {
+        StartRoutine(SayingThen(praise, RAIN_MOM_13, std::move(over)));
+    }});
 }
 
 templates::Obstacle* SaveLadybugFromRain::GetHelpedObstacle()

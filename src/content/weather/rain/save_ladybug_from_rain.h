@@ -76,7 +76,6 @@ private:
     void CheckRain();
     void OnAvoidObstacleHandler();
     void Win();
-    Routine Praised();
     Ladybug* TheLadybug() const { return static_cast<Ladybug*>(AvoidingObject); }
 
     int _targetAvoidObstacles = 8;

@@ -118,17 +118,17 @@ void CarInSnowLabyrinth::GameOver()
 void CarInSnowLabyrinth::OnFinishReached()
 {
     // Its frames run on, for the engine's pitch follows the car as it goes.
-    EndPlayRunningOn();
-    PlayPraise();
-    PlayWinParticles();
     BaseInput.IsLock = true;
     IsDrag = false;
-    Node* car = Runner->GetNode();
-    const float seconds = glm::distance(Runner->WorldPosition(), Vec2(_runAwayPoint->Position())) / MovingSpeed;
-    Sequence(this)
-        .Append(TweenMove(car, Vec2(_runAwayPoint->Position()), seconds))
-        .Join(TweenVolume(_engineSource, 0, seconds))
-        .AppendCall([this] { GameOver(); });
+    End({.RunsOn = true, .LastPart = [this](float, Action over) {
+             Node* car = Runner->GetNode();
+             const float seconds =
+                 glm::distance(Runner->WorldPosition(), Vec2(_runAwayPoint->Position())) / MovingSpeed;
+             Sequence(this)
+                 .Append(TweenMove(car, Vec2(_runAwayPoint->Position()), seconds))
+                 .Join(TweenVolume(_engineSource, 0, seconds))
+                 .AppendCall(std::move(over));
+         }});
 }
 
 REGISTER_TYPE(CarInSnowLabyrinth);

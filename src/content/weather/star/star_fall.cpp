@@ -108,7 +108,6 @@ void StarFall::OnInitialize()
     _activeStars.reserve(static_cast<size_t>(_defaultStarsCount));
     _currentFallingSpeed = _minFallingSpeed;
     _currentCaughtStars = 0;
-    _areAllStarsCaught = false;
     _starFallTimer = 0;
     Moves.Needed = static_cast<int>(_counterClips.size());
     _starsPool = Make<foundation::PoolFactory>(_starPrefab->GetNode(), _defaultStarsCount, _starsContainer);
@@ -214,10 +213,9 @@ void StarFall::OnFingerDownHandler(const FingerHit& hit)
     PlayActionSound(ActionSound::RightAction, true);
     const int needed = static_cast<int>(_counterClips.size());
     Speak(_counterClips[static_cast<size_t>(_currentCaughtStars)], [this, needed] {
-        if (!_areAllStarsCaught && _currentCaughtStars >= needed) {
-            _areAllStarsCaught = true;
+        // A number cut short by the next one is heard out with it, and the first to find them all caught wins.
+        if (_currentCaughtStars >= needed && !HasEnded())
             Win();
-        }
     });
     ++_currentCaughtStars;
     Moves.Count();

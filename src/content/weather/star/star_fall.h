@@ -78,7 +78,6 @@ private:
     Node* _confettiPlayingPoint = nullptr;
     int _currentCaughtStars = 0;
     float _currentFallingSpeed = 0;
-    bool _areAllStarsCaught = false;
     bool _isTutorialPlaying = false;
     IGameScenario* _tutorialSequence = nullptr;
     Node* _autoDestroyStarBound = nullptr;

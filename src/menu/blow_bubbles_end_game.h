@@ -5,7 +5,7 @@
 #include "foundation/random_list.h"
 #include "toolkit/effects/poolable_particle.h"
 
-namespace templates {
+namespace menu {
 
 using namespace engine;
 
@@ -20,7 +20,7 @@ struct BubbleColor {
 class BlownBubble final : public Component, public foundation::IPoolable, public IPressTarget {
 public:
     Color BubbleColor() const { return _mainImage->GetColor(); }
-    void SetColor(const templates::BubbleColor& colorToSet);
+    void SetColor(const menu::BubbleColor& colorToSet);
 
     void InitializeItem() override {}
     void ResetPoolItem() override;
@@ -97,4 +97,4 @@ private:
            _colors)
 };
 
-} // namespace templates
+} // namespace menu

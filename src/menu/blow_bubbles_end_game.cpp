@@ -1,14 +1,14 @@
-#include "templates/blow_bubbles/blow_bubbles_end_game.h"
+#include "menu/blow_bubbles_end_game.h"
 
 #include "engine/core/random.h"
 #include "engine/tween/tweens.h"
 
-namespace templates {
+namespace menu {
 
 REGISTER_TYPE(BlownBubble);
 REGISTER_TYPE(BlowBubblesEndGame);
 
-void BlownBubble::SetColor(const templates::BubbleColor& colorToSet)
+void BlownBubble::SetColor(const menu::BubbleColor& colorToSet)
 {
     _backImage->SetColor(colorToSet.BackColor);
     _mainImage->SetColor(colorToSet.FrontColor);
@@ -115,4 +115,4 @@ void BlowBubblesEndGame::OnBubbleDestroyedHandler(BlownBubble* destroyedBubble)
     burst->Play(true);
 }
 
-} // namespace templates
+} // namespace menu
