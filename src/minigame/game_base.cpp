@@ -1,5 +1,6 @@
 #include "minigame/game_base.h"
 
+#include "engine/collision/collision.h"
 #include "minigame/finger.h"
 #include "minigame/particle_player.h"
 #include "scenario/audio/cartoon_audio_controller.h"
@@ -65,6 +66,27 @@ float GameBase::PlayPraise() const
 float GameBase::PlayTryAgain() const
 {
     return AudioList && Hub() ? AudioList->PlayIncorrectAudio(Hub()->VoicesSource()) : 0;
+}
+
+Vec2 TouchPointOf(const engine::Collider& target)
+{
+    // A grid fine enough to find a cub's head beside the one in front of it, coarse enough for a hint.
+    constexpr int Cells = 16;
+    const Rect bounds = target.WorldShape().Bounds();
+    const Vec2 cell = bounds.Size() / static_cast<float>(Cells);
+    std::vector<Vec2> reached;
+    for (int column = 0; column < Cells; ++column)
+        for (int row = 0; row < Cells; ++row) {
+            const Vec2 point = bounds.Min + cell * Vec2(column + 0.5f, row + 0.5f);
+            if (target.Contains(point) && engine::Collision::FirstAt2D(point).Target == &target)
+                reached.push_back(point);
+        }
+    if (reached.empty())
+        return bounds.Center();
+    Vec2 middle(0);
+    for (const Vec2& point : reached)
+        middle += point / static_cast<float>(reached.size());
+    return *std::ranges::min_element(reached, {}, [middle](Vec2 point) { return glm::distance(point, middle); });
 }
 
 void GameBase::ShowFingerAtPoint(Vec2 point, bool loop) const

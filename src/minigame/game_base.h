@@ -23,6 +23,11 @@ std::vector<T*> PendingOf(std::vector<T>& things, Pending pending)
     return found;
 }
 
+/// Where a touch reaches `target` before any other collider: of the points of its shape that it takes, the one
+/// nearest to their middle, so that the finger shows the thing on what of it is not covered. Its shape's centre where
+/// no touch reaches it.
+Vec2 TouchPointOf(const engine::Collider& target);
+
 /// What every game stands on, whether it is a step of a story, a controller that a story hosts, or a scene of its
 /// own: the finger and the idle clock, the hints, the voice and the game's sounds, the hint finger and the particles,
 /// waits, and one end for each start.
@@ -69,6 +74,11 @@ protected:
 
     /// Without `loop` it taps once and goes away.
     void ShowFingerAtPoint(Vec2 point, bool loop = false) const;
+    /// At the point where a touch reaches the thing (`TouchPointOf`).
+    void ShowFingerOn(const engine::Collider& target, bool loop = false) const
+    {
+        ShowFingerAtPoint(TouchPointOf(target), loop);
+    }
     void HideFinger() const;
     void PlayShortParticlesAtPoint(Vec2 point) const;
     void PlayHighlightParticlesAtPoint(Vec2 point) const;

@@ -1,5 +1,7 @@
 #include "toolkit/selection_rect.h"
 
+#include "engine/collision/collider.h"
+
 namespace toolkit {
 
 void SelectionRect::PrepareSelectionArea()
@@ -11,7 +13,9 @@ void SelectionRect::PrepareSelectionArea()
 
 bool SelectionRect::IsPointInSelectionArea(Vec2 point) const
 {
-    return _selectionRect.Contains(point) && point.x < _selectionRect.Max.x && point.y < _selectionRect.Max.y;
+    const bool isInRect =
+        _selectionRect.Contains(point) && point.x < _selectionRect.Max.x && point.y < _selectionRect.Max.y;
+    return isInRect || IsOnPicture(*GetNode(), point);
 }
 
 REGISTER_TYPE(SelectionRect);

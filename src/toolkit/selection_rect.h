@@ -14,7 +14,7 @@ public:
 
     /// Lays the area around the node as it stands now, scaled by its local scale.
     void PrepareSelectionArea();
-    /// The right and the top edge are outside.
+    /// The right and the top edge are outside. Wherever its node's picture is drawn is inside too, as it is drawn now.
     bool IsPointInSelectionArea(Vec2 point) const;
     Vec3 Position() const { return WithZ(_selectionRect.Center()); }
     const Rect& Area() const { return _selectionRect; }

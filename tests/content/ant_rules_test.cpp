@@ -39,7 +39,7 @@ TEST_F(GameRules, CountTheAnts)
              {.Does = Idle(8), .Finger = true},
              {.Does = Tap("Count/Ant1"), .Hears = "ANT_MOM_6", .Finger = false},
              {.Does = Tap("Count/Ant2"), .Hears = "ANT_MOM_7"},
-             {.Does = Tap("Count/Ant4"), .Ends = true, .Hears = "ANT_MOM_8"},
+             {.Does = Tap("Count/Ant4"), .Ends = true, .Closing = {"ANT_MOM_8"}},
          });
 }
 
@@ -77,6 +77,7 @@ TEST_F(GameRules, CarryTheSticks)
 {
     Play({"Ant", "t2_c8_a1_p5_Ant_teamwork", "Story", 2},
          {
+             {.Does = Idle(8.5f), .Hears = "ANT_MOM_22"},
              // Beside the sticks, an ant goes back to where it waited.
              {.Does = Drag("Crowd/Ant20", "Crowd/Ant22"), .Sees = {StandsAtX("Crowd/Ant20", 190.98f)}},
              {.Does = Drag("Crowd/Ant20", "Sticks/Branch1"), .Sees = {At("Crowd/Ant20", "Sticks/Stick1/Place1")}},

@@ -93,7 +93,7 @@ TEST_F(GameRules, FeedTheCubs)
              {.Does = Tap("Elements/Nut1"), .Unheard = "BEAR_CUB_small_14"},
              {.Does = Tap("Elements/Acorn"), .Hears = "BEAR_CUB_small_14", .Seconds = 6},
              {.Does = Listen("MOM_15"), .Sees = {NotAt("Cubs/Little", "FitPoint", 1)}},
-             {.Does = Idle(10), .Finger = true},
+             {.Does = Idle(10), .Hears = "MOM_15", .Finger = true},
              {.Does = Tap("Cubs/Middle"), .Hears = "MOM_16", .Finger = false, .Seconds = 8},
              {.Does = Tap("Elements/Berry1"), .Hears = "BEAR_CUB_big_17", .Seconds = 6},
              {.Does = Tap("Elements/Berry2"), .Hears = "BEAR_CUB_big_18", .Seconds = 6},
@@ -101,7 +101,7 @@ TEST_F(GameRules, FeedTheCubs)
              {.Does = Tap("Cubs/Big"), .Hears = "MOM_20", .Seconds = 12},
              {.Does = Tap("Elements/Nut1"), .Hears = "BEAR_CUB_the_biggest_21", .Seconds = 6},
              {.Does = Tap("Elements/Nut2"), .Hears = "BEAR_CUB_the_biggest_21", .Seconds = 6},
-             {.Does = Tap("Elements/Nut3"), .Ends = true, .Hears = "BEAR_CUB_the_biggest_22"},
+             {.Does = Tap("Elements/Nut3"), .Ends = true, .Closing = {"BEAR_CUB_the_biggest_22"}},
          });
 }
 
@@ -118,7 +118,7 @@ TEST_F(GameRules, CatchFishForTheWhiteBear)
              // The fish that the line asks for is the one on the counter, and the one that the bear eats.
              {.Does = FeedTheBear(), .Shows = "1/5", .Sees = {ShownOrange("BearWhite")}},
              {.Does = TapNothing(), .Shows = "1/5", .Seconds = 2},
-             {.Does = Idle(10), .Finger = true},
+             {.Does = Idle(10), .Hears = "MOM_28", .Finger = true},
              {.Does = Tap("Fish"), .Shows = "2/5", .Finger = false},
              {.Does = Tap("Fish"), .Shows = "3/5"},
              {.Does = Tap("Fish"), .Shows = "4/5"},

@@ -71,7 +71,7 @@ TEST_F(GameRules, FillTheHoneycomb)
              {.Does = Tap("Comb/HoneyTargetComb3"), .Hears = "BEE_MOM_17", .Praised = false},
              {.Does = Tap("Comb/HoneyTargetComb5"), .Hears = "BEE_MOM_18", .Praised = false},
              // The last room brings the praise.
-             {.Does = Tap("Comb/HoneyTargetComb6"), .Ends = true, .Hears = "BEE_MOM_19", .Praised = true},
+             {.Does = Tap("Comb/HoneyTargetComb6"), .Ends = true, .Closing = {"BEE_MOM_19"}, .Praised = true},
          });
 }
 

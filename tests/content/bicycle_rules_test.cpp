@@ -93,7 +93,7 @@ TEST_F(GameRules, HelmetsForTheBikers)
              {.Does = DrawThrough("from the dog in a loop, and on to the blue helmet", loop),
               .Unheard = "RightAction",
               .Sees = {LineThrough("Lines/Blue", 1)}},
-             {.Does = Idle(9.5f), .Finger = true},
+             {.Does = Idle(9.5f), .Hears = "MOM_06", .Finger = true},
              // Drawing over the dog's unfinished way cuts it where it is crossed.
              {.Does = DrawThrough("from the dog half way", Row(1, 0, 3), false)},
              {.Does = DrawThrough("from the hare up across the dog's way", {{0, 2}, {1, 2}, {2, 2}, {2, 1}}),
@@ -103,7 +103,7 @@ TEST_F(GameRules, HelmetsForTheBikers)
               .Sees = {LineThrough("Lines/Blue", 6), LineThrough("Lines/Yellow", 3)},
               .Seconds = 0.2f},
              // Joined within the praise for the dog: the game still ends once.
-             {.Does = DrawThrough("from the hare to the yellow helmet", Row(2)), .Ends = true, .Hears = "MOM_07"},
+             {.Does = DrawThrough("from the hare to the yellow helmet", Row(2)), .Ends = true, .Closing = {"MOM_07"}},
          });
 }
 
@@ -157,7 +157,7 @@ TEST_F(GameRules, ClearTheRoad)
              {.Does = Swipe(box, Up), .Hears = "RightAction", .Sees = {OnCell(box, {1, 0})}, .Seconds = 4},
              // In the first level only the shown way off the road counts.
              {.Does = Swipe(logs, Right), .Sees = {OnCell(logs, {4, 1})}},
-             {.Does = Idle(9.5f), .Finger = true},
+             {.Does = Idle(9.5f), .Hears = "MOM_09", .Finger = true},
              {.Does = Swipe(logs, Up), .Hears = "RightAction", .Seconds = 7},
              // The second level takes any free cell, but a rock is in the way of the box.
              {.Does = Swipe(box, Up), .Sees = {OnCell(box, {3, 1})}},
@@ -187,12 +187,15 @@ TEST_F(GameRules, MissingPartsOfTheBicycle)
              {.Does = Tap("Places/Saddle"), .Unheard = "RightAction"},
              {.Does = Tap("Places/Wheel"), .Hears = "MOM_13", .Seconds = 6},
              {.Does = Listen("MOM_14")},
-             {.Does = Idle(9.5f), .Finger = true},
+             {.Does = Idle(9.5f), .Hears = "MOM_11", .Finger = true},
              {.Does = Tap("Places/Saddle"), .Hears = "MOM_15", .Finger = false, .Seconds = 6},
              {.Does = Listen("MOM_16")},
+             // The seventh wrong tap in a row gives the task, when no answer to it has the floor.
+             {.Does = WrongTaps(6), .Unheard = "MOM_11", .Seconds = 0.5f},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_11", .Seconds = 0.5f},
              {.Does = Tap("Places/Handlebar"), .Hears = "MOM_17", .Seconds = 6},
              {.Does = Listen("MOM_18")},
-             {.Does = Tap("Places/Pedals"), .Ends = true, .Hears = "MOM_20"},
+             {.Does = Tap("Places/Pedals"), .Ends = true, .Closing = {"MOM_19", "MOM_20"}},
          });
 }
 

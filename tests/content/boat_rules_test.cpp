@@ -142,7 +142,7 @@ TEST_F(GameRules, CatchTheFish)
                          .Hears = counts[catches],
                          .Seconds = 2,
                          .Praised = false});
-    moves.push_back({.Does = TapAFish(true), .Ends = true, .Hears = "TEN", .Praised = true});
+    moves.push_back({.Does = TapAFish(true), .Ends = true, .Closing = {"TEN"}, .Praised = true});
     Play({.Scene = "Boat", .Checkpoint = "t6_c10_a2_p3_Boat_fishing", .Node = "Fishing", .Task = "BOAT_MOM_9_1"},
          moves);
 }
@@ -159,22 +159,25 @@ Sight SailsMoved(bool moved)
 
 TEST_F(GameRules, GiveTheBoatsTheirSails)
 {
-    Play(
-        {.Scene = "Boat", .Checkpoint = "t6_c10_a2_p5_Boat_sails", .Node = "Sails", .Task = "BOAT_MOM_13"},
-        {
-            {.Does = Listen("BOAT_MOM_14"), .Seconds = 4},
-            // A tap on nothing is only a wrong tap; a wrong sail also shakes them and mixes them up.
-            {.Does = TapNothing(), .Sees = {SailsMoved(false)}, .TriedAgain = true},
-            {.Does = Tap("Sail/Green"), .Unheard = "RightAction", .Sees = {SailsMoved(true)}, .Seconds = 2.5f},
-            {.Does = Tap("Sail/Orange"), .Hears = "BOAT_MOM_16", .Seconds = 11, .Praised = false},
-            {.Does = Idle(7.3f), .Finger = false, .TaskAgain = true},
-            {.Does = Idle(2), .Finger = true},
-            {.Does = Tap("Sail/Green"), .Hears = "BOAT_MOM_17", .Finger = false, .Seconds = 11},
-            {.Does = Tap("Sail/Purple"), .Hears = "BOAT_MOM_18", .Seconds = 11},
-            {.Does = Tap("Sail/Black"), .Hears = "BOAT_MOM_19", .Seconds = 11, .Praised = false},
-            // The story's next line cuts the praise of the end at once.
-            {.Does = Tap("Sail/Pink"), .Ends = true, .Hears = "BOAT_MOM_20", .MayBeCut = "MOTHER_CA_", .Praised = true},
-        });
+    Play({.Scene = "Boat", .Checkpoint = "t6_c10_a2_p5_Boat_sails", .Node = "Sails", .Task = "BOAT_MOM_13"},
+         {
+             {.Does = Listen("BOAT_MOM_14"), .Seconds = 5},
+             // A tap on nothing is only a wrong tap; a wrong sail also shakes them and mixes them up.
+             {.Does = TapNothing(), .Sees = {SailsMoved(false)}, .TriedAgain = true},
+             {.Does = Tap("Sail/Green"), .Unheard = "RightAction", .Sees = {SailsMoved(true)}, .Seconds = 2.5f},
+             {.Does = Tap("Sail/Orange"), .Hears = "BOAT_MOM_16", .Seconds = 11, .Praised = false},
+             {.Does = Idle(7.3f), .Finger = false, .TaskAgain = true},
+             {.Does = Idle(2), .Finger = true},
+             {.Does = Tap("Sail/Green"), .Hears = "BOAT_MOM_17", .Finger = false, .Seconds = 11},
+             {.Does = Tap("Sail/Purple"), .Hears = "BOAT_MOM_18", .Seconds = 11},
+             {.Does = Tap("Sail/Black"), .Hears = "BOAT_MOM_19", .Seconds = 11, .Praised = false},
+             // The story's next line cuts the praise of the end at once.
+             {.Does = Tap("Sail/Pink"),
+              .Ends = true,
+              .Closing = {"BOAT_MOM_20"},
+              .MayBeCut = "MOTHER_CA_",
+              .Praised = true},
+         });
 }
 
 } // namespace boat_rules_test

@@ -119,7 +119,7 @@ TEST_F(GameRules, TripThroughTown)
 
 TEST_F(GameRules, MendTheBuses)
 {
-    Play({"Bus", "bus_repair_gameplay", "Workshop", 9},
+    Play({.Scene = "Bus", .Checkpoint = "bus_repair_gameplay", .Node = "Workshop", .Seconds = 9, .Task = "MOM_16"},
          {
              {.Does = Listen("MOM_16")},
              {.Does = TapNothing(), .Sees = {HeardTryAgain()}},
@@ -127,13 +127,14 @@ TEST_F(GameRules, MendTheBuses)
              {.Does = Tap("Bus1", {1.5f, 0}), .Unheard = "RightAction"},
              {.Does = Tap("Bus1/Part"), .Hears = "MOM_17"},
              {.Does = Listen("MOM_19")},
-             {.Does = Idle(9.5f), .Finger = true},
+             {.Does = Idle(6.5f), .TaskAgain = false},
+             {.Does = Idle(3), .Finger = true, .TaskAgain = true},
              {.Does = Tap("Bus2/Part"), .Hears = "MOM_20", .Finger = false},
              {.Does = Listen("MOM_21")},
              {.Does = Tap("Bus3/Part"), .Hears = "MOM_22"},
              {.Does = Listen("MOM_23")},
              // The praise of the bus's drive-away cuts its line short.
-             {.Does = Tap("Bus4/Part"), .Ends = true, .Hears = "MOM_24", .MayBeCut = "MOM_24"},
+             {.Does = Tap("Bus4/Part"), .Ends = true, .Closing = {"MOM_25"}, .Hears = "MOM_24", .MayBeCut = "MOM_24"},
          });
 }
 

@@ -21,7 +21,7 @@ TEST_F(GameRules, ConeToy)
              {.Does = Tap("Blue"), .Unheard = "WrongAction", .Sees = {HeardTryAgain()}, .Seconds = 5},
              {.Does = Idle(5)},
              {.Does = TapNothing(), .Unheard = "WrongAction", .Finger = false, .Seconds = 5.5f},
-             {.Does = Idle(4), .Finger = true},
+             {.Does = Idle(4), .Hears = "CAT_TUMO_3", .Finger = true},
              {.Does = Tap("Yellow"), .Hears = "RightAction", .Sees = {At("Yellow", "Places/Place2")}},
              {.Does = Tap("Green"), .Sees = {At("Green", "Places/Place3")}},
              {.Does = Tap("Blue"), .Hears = "RightAction", .Sees = {At("Blue", "Places/Place4")}},
@@ -46,7 +46,7 @@ TEST_F(GameRules, Rain)
              // Past the cloud: the cat only gets as far as the middle, and wet.
              {.Does = TapAt(left), .Shows = "2/4", .Hears = "WrongAction"},
              {.Does = TapAt(right), .Shows = "3/4", .Seconds = 6},
-             {.Does = TapAt(middle), .Ends = true},
+             {.Does = TapAt(middle), .Ends = true, .Closing = {"CAT_RIDER_CAT_5"}},
          });
 }
 
@@ -61,7 +61,7 @@ TEST_F(GameRules, Cleaning)
              {.Does = Tap("Toys/Train"), .Sees = {At("Toys/Train", "Places/Place2")}},
              {.Does = Idle(5)},
              {.Does = TapNothing(), .Finger = false, .Seconds = 5.5f},
-             {.Does = Idle(4), .Finger = true},
+             {.Does = Idle(4), .Hears = "CAT_TUMO_6", .Finger = true},
              {.Does = Tap("Toys/Car"), .Sees = {At("Toys/Car", "Places/Place3")}},
              {.Does = Tap("Toys/Drum")},
              {.Does = Tap("Toys/Ball"), .Ends = true, .Sees = {At("Toys/Ball", "Places/Place5")}},
@@ -74,12 +74,18 @@ TEST_F(GameRules, FindTheCat)
          {
              // Tumo says the task again when the child waits.
              {.Does = Idle(7.5f), .Hears = "CAT_TUMO_8"},
+             // The seventh wrong tap in a row gives the task again.
+             {.Does = WrongTaps(6), .Unheard = "CAT_TUMO_8", .Seconds = 0.5f},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "CAT_TUMO_8", .Seconds = 0.5f},
              {.Does = TapNothing()},
-             {.Does = Tap("Box"), .Hears = "MOM_1"},
+             // The cat hides behind the box: a look there has her peek out, and the box stays shut.
+             {.Does = Tap("Box"), .Sees = {Plays("Cat", "Peek"), Plays("Box", "Wobble")}, .Seconds = 0.5f},
+             {.Does = Listen("MOM_1")},
              {.Does = Tap("Box"), .Hears = "MOM_1", .Unheard = "RightAction"},
+             {.Does = Tap("Basket"), .Sees = {Plays("Basket", "Open")}, .Seconds = 0.5f},
+             {.Does = Listen("MOM_2")},
              {.Does = Tap("Tumo")},
-             {.Does = Tap("Basket"), .Hears = "MOM_2"},
-             {.Does = Tap("Blanket"), .Ends = true, .Hears = "MOM_3"},
+             {.Does = Tap("Blanket"), .Ends = true, .Closing = {"MOM_3"}},
          });
 }
 
@@ -94,7 +100,7 @@ TEST_F(GameRules, Rope)
              {.Does = Tap("Rope"), .Shows = "3/5"},
              {.Does = Idle(5)},
              {.Does = TapNothing(), .Finger = false, .Seconds = 5.5f},
-             {.Does = Idle(4), .Finger = true},
+             {.Does = Idle(4), .Hears = "CAT_MOM_36", .Finger = true},
              {.Does = Tap("Rope"), .Shows = "4/5"},
              {.Does = Tap("Rope"), .Ends = true},
          });
@@ -105,11 +111,12 @@ TEST_F(GameRules, Puzzle)
     Play({"Cat", "t1_c1_a1_p9_cat_puzzle", "Puzzle", 5},
          {
              {.Does = TapNothing()},
+             {.Does = Idle(9), .Hears = "MOM_13"},
              {.Does = Tap("Pieces/Paws"), .Sees = {At("Pieces/Paws", "Frame/Paws")}},
              {.Does = Tap("Frame/Ears"), .Sees = {NotAt("Pieces/Ears", "Frame/Ears")}},
              {.Does = Tap("Pieces/Ears")},
              {.Does = Tap("Pieces/Tail")},
-             {.Does = Tap("Pieces/Fur"), .Ends = true, .Sees = {At("Pieces/Fur", "Frame/Fur")}},
+             {.Does = Tap("Pieces/Fur"), .Ends = true, .Closing = {"MOM_17"}, .Sees = {At("Pieces/Fur", "Frame/Fur")}},
          });
 }
 
@@ -119,6 +126,7 @@ TEST_F(GameRules, Butterflies)
          {
              {.Does = TapNothing(), .Shows = "0/3"},
              {.Does = Tap("Butterflies/Butterfly1"), .Shows = "1/3", .Hears = "CAT_01"},
+             {.Does = Idle(9), .Hears = "MOM_35"},
              {.Does = TapNothing(), .Shows = "1/3"},
              {.Does = Tap("Butterflies/Butterfly2"), .Shows = "2/3"},
              {.Does = Tap("Butterflies/Butterfly3"), .Ends = true},

@@ -25,6 +25,10 @@ TEST_F(GameRules, BuildTheSnowyPlace)
               .Finger = false},
              {.Does = Idle(6), .Finger = false},
              {.Does = Idle(1.5f), .Finger = true},
+             {.Does = Idle(8), .Hears = "MOM_28"},
+             // The seventh wrong tap in a row gives the task again.
+             {.Does = WrongTaps(6), .Unheard = "MOM_28", .Seconds = 0.5f},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_28", .Seconds = 0.5f},
              {.Does = Drag("Fir", "Places/Fir"), .Hears = "RightAction", .Sees = {At("Fir", "Places/Fir")}},
              {.Does = Drag("Snowman", "Places/Snowman"), .Hears = "RightAction", .Praised = false},
              {.Does = Drag("Sled", "Places/Sled"), .Ends = true, .Sees = {At("Sled", "Places/Sled")}, .Praised = true},
@@ -50,7 +54,7 @@ TEST_F(GameRules, DecorateTheTree)
              {.Does = Tap("Right/Star"), .Hears = "FOUR"},
              {.Does = Tap("Right/Star"), .Unheard = "FIVE"},
              {.Does = Drag("Right/Gold", "Tree"), .Hears = "FIVE", .Praised = false},
-             {.Does = Tap("Left/Candy"), .Ends = true, .Hears = "SIX", .Praised = true},
+             {.Does = Tap("Left/Candy"), .Ends = true, .Closing = {"SIX"}, .Praised = true},
          });
 }
 
@@ -112,6 +116,8 @@ TEST_F(GameRules, ThrowTheCoinsIntoTheSock)
              {.Does = Pull(wellBack), .Hears = "RightAction"},
              {.Does = Idle(6), .Finger = false},
              {.Does = Idle(1.5f), .Finger = true},
+             {.Does = Idle(5), .TaskAgain = true},
+             {.Does = Listen()},
              // Pulled halfway, it falls short; that coin has had its throw.
              {.Does = Pull(halfway), .Unheard = "RightAction", .Finger = false, .TriedAgain = true},
              {.Does = Tap("Sock"), .Hears = "sock_tap", .Unheard = "RightAction"},
@@ -176,6 +182,7 @@ TEST_F(GameRules, MendTheCard)
              {.Does = TurnAPiece()},
              {.Does = Idle(7), .Finger = false},
              {.Does = Idle(1), .Finger = true},
+             {.Does = Idle(8), .Hears = "MOM_18"},
              {.Does = TurnAllPieces(), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }

@@ -12,17 +12,30 @@ namespace Eyes = playtest::Eyes;
 
 TEST_F(GameRules, SortTheAnimalsByTheirClouds)
 {
-    Play({"Cloud", "t2_c18_a2_p2_Cloud_similar", "Shapes", 1.5f},
+    Play({.Scene = "Cloud",
+          .Checkpoint = "t2_c18_a2_p2_Cloud_similar",
+          .Node = "Shapes",
+          .Seconds = 1.5f,
+          .Task = "CLOUD_MOM_8"},
          {
              {.Does = Listen("CLOUD_MOM_8")},
              // The hare is no duck: it goes back, and the clouds change places.
              {.Does = Drag("Shapes/Hare", "Shapes/Clouds/Duck"), .Unheard = "RightAction", .Sees = {HeardTryAgain()}},
              {.Does = Drag("Shapes/Hare", "Shapes/Clouds/Bunny"), .Hears = "RightAction"},
-             {.Does = Idle(8.5f), .Finger = true},
+             {.Does = Idle(8.5f), .Finger = true, .TaskAgain = false},
+             {.Does = Idle(4.5f), .TaskAgain = true},
              {.Does = Drag("Shapes/Duck", "Shapes/Clouds/Duck"), .Hears = "RightAction"},
              {.Does = Idle(1)},
              {.Does = Drag("Shapes/Sheep", "Shapes/Clouds/Sheep"), .Hears = "RightAction"},
-             {.Does = Drag("Shapes/Elephant", "Shapes/Clouds/Elephant"), .Ends = true, .Praised = true},
+             // The seventh wrong tap in a row gives the task, when no answer to it has the floor.
+             {.Does = WrongTaps(6), .TaskAgain = false},
+             {.Does = WhenQuiet(TapNothing()), .TaskAgain = true},
+             // Put down with its body over its cloud, wherever its feet are.
+             {.Does = PutPicture("Shapes/Elephant", "over its cloud",
+                                 [](GameRules& rules) { return rules.MiddleOfPicture("Shapes/Clouds/Elephant"); }),
+              .Ends = true,
+              .Closing = {"CLOUD_KID_9", "CLOUD_MOM_10"},
+              .Praised = true},
          });
 }
 
@@ -30,7 +43,7 @@ TEST_F(GameRules, SortTheAnimalsByTheirClouds)
 Gesture TapCloudOf(std::string thing)
 {
     return Do("tap the cloud of the " + thing, [thing](GameRules& rules) {
-        const Node* hidden = FindNode(thing);
+        const Node* hidden = FindNode(thing, Inactive::Include);
         ASSERT_NE(hidden, nullptr);
         rules.Hands().Tap(Eyes::ToScreen(hidden->Parent()->Position()));
     });
@@ -45,6 +58,7 @@ TEST_F(GameRules, FindWhatHidesBehindTheClouds)
              {.Does = TapCloudOf("Balloon"), .Unheard = "RightAction", .Sees = {HeardTryAgain()}},
              // The idle clock runs while the clouds are back to their size.
              {.Does = Idle(7), .Finger = true},
+             {.Does = Idle(8), .Hears = "CLOUD_MOM_12"},
              {.Does = TapCloudOf("Plane"), .Hears = "RightAction"},
              {.Does = Listen("CLOUD_MOM_13")},
              {.Does = TapCloudOf("Balloon"), .Hears = "RightAction"},
@@ -53,7 +67,7 @@ TEST_F(GameRules, FindWhatHidesBehindTheClouds)
              {.Does = Listen("CLOUD_MOM_15")},
              {.Does = TapCloudOf("Kite"), .Hears = "RightAction"},
              {.Does = Listen("CLOUD_MOM_16")},
-             {.Does = TapCloudOf("Bird"), .Ends = true},
+             {.Does = TapCloudOf("Bird"), .Ends = true, .Closing = {"CLOUD_MOM_17"}},
          });
 }
 
@@ -101,7 +115,7 @@ TEST_F(GameRules, FlyTheKitePastWhatComes)
                          }),
               .Shows = "5/6"},
              // The sixth wins, and the kite flies off.
-             {.Does = Idle(0.1f), .Ends = true, .Praised = true},
+             {.Does = Idle(0.1f), .Ends = true, .Closing = {"CLOUD_MOM_21"}, .Praised = true},
          });
 }
 

@@ -46,7 +46,7 @@ TEST_F(GameRules, Labyrinth)
               .Sees = {Holds(
                   "the cow further on",
                   [&](GameRules& rules) { return glm::distance(Vec2(rules.NodeOf("Cow")->Position()), start) > 1; })}},
-             {.Does = LeadTheCow(0, 60), .Ends = true},
+             {.Does = LeadTheCow(0, 60), .Ends = true, .Closing = {"COW_13"}},
          });
 }
 
@@ -70,35 +70,36 @@ TEST_F(GameRules, Colouring)
              {.Does = Tap("Yellow")},
              {.Does = Tap("Red"), .Sees = {bellIn("Red")}},
              {.Does = TapNothing()},
-             {.Does = Tap("Red"), .Ends = true, .Hears = "Mother_16", .Sees = {bellIn("Red")}},
+             {.Does = Tap("Red"), .Ends = true, .Closing = {"Mother_16"}, .Sees = {bellIn("Red")}},
          });
 }
 
 TEST_F(GameRules, WhoSaysThat)
 {
-    Play({"Cow", "t1_c2_a1_p6_cow_sound", "Yard"}, {
-                                                       {.Does = Listen("Mother_40")},
-                                                       {.Does = Tap("Dog"), .Hears = "WrongAction"},
-                                                       {.Does = Listen()},
-                                                       {.Does = TapNothing()},
-                                                       {.Does = TapNothing()},
-                                                       {.Does = TapNothing(), .Hears = "Mother_45"},
-                                                       {.Does = Listen()},
-                                                       {.Does = Tap("Cat"), .Hears = "RightAction"},
-                                                       {.Does = Listen("Mother_44")},
-                                                       {.Does = Listen("Mother_40")},
-                                                       {.Does = Tap("Mouse"), .Hears = "RightAction"},
-                                                       {.Does = Listen("Mother_41")},
-                                                       {.Does = Listen("Mother_40")},
-                                                       {.Does = Tap("Cow"), .Hears = "RightAction"},
-                                                       {.Does = Listen("Mother_42")},
-                                                       {.Does = Listen("Mother_40")},
-                                                       {.Does = Tap("Dog"), .Hears = "RightAction"},
-                                                       {.Does = Listen("Mother_43")},
-                                                       // The cat's call comes back, since the dog was taken for her.
-                                                       {.Does = Listen("Mother_40")},
-                                                       {.Does = Tap("Cat"), .Ends = true, .Seconds = 40},
-                                                   });
+    Play({"Cow", "t1_c2_a1_p6_cow_sound", "Yard"},
+         {
+             {.Does = Listen("Mother_40")},
+             {.Does = Tap("Dog"), .Hears = "WrongAction"},
+             {.Does = Listen()},
+             {.Does = TapNothing()},
+             {.Does = TapNothing()},
+             {.Does = TapNothing(), .Hears = "Mother_45"},
+             {.Does = Listen()},
+             {.Does = Tap("Cat"), .Hears = "RightAction"},
+             {.Does = Listen("Mother_44")},
+             {.Does = Listen("Mother_40")},
+             {.Does = Tap("Mouse"), .Hears = "RightAction"},
+             {.Does = Listen("Mother_41")},
+             {.Does = Listen("Mother_40")},
+             {.Does = Tap("Cow"), .Hears = "RightAction"},
+             {.Does = Listen("Mother_42")},
+             {.Does = Listen("Mother_40")},
+             {.Does = Tap("Dog"), .Hears = "RightAction"},
+             {.Does = Listen("Mother_43")},
+             // The cat's call comes back, since the dog was taken for her.
+             {.Does = Listen("Mother_40")},
+             {.Does = Tap("Cat"), .Ends = true, .Closing = {"Mother_44"}, .Seconds = 40},
+         });
 }
 
 TEST_F(GameRules, WhoSaysThatAsksAgainAtTheSecondWrongAnswerOfEachRow)
@@ -120,7 +121,7 @@ TEST_F(GameRules, WhoSaysThatAsksAgainAtTheSecondWrongAnswerOfEachRow)
                                       {"Dog", "Mother_43"},
                                       {"Cat", "Mother_44"}})
         std::ranges::copy(turn(who, answer), std::back_inserter(moves));
-    moves.push_back({.Does = Tap("Cow"), .Ends = true, .Seconds = 40});
+    moves.push_back({.Does = Tap("Cow"), .Ends = true, .Closing = {"Mother_42"}, .Seconds = 40});
     Play({"Cow", "t1_c2_a1_p6_cow_sound", "Yard"}, moves);
 }
 

@@ -23,13 +23,17 @@ TEST_F(GameRules, CountTheCrocodiles)
               .TriedAgain = false},
              {.Does = Idle(8.5f), .Finger = false},
              {.Does = Idle(1), .Finger = true},
+             {.Does = Idle(8), .Hears = "CD_MOM_5_2"},
+             // The seventh wrong tap in a row gives the task again.
+             {.Does = WrongTaps(6), .Unheard = "CD_MOM_5_2", .Seconds = 0.5f},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "CD_MOM_5_2", .Seconds = 0.5f},
              {.Does = Tap("Crocs/Four"), .Hears = "CD_MOM_7", .Finger = false},
              // Quick taps cut the number before, and the count goes on from there.
              {.Does = Tap("Crocs/Two"), .Hears = "CD_MOM_8", .Seconds = 0.2f},
              {.Does = Tap("Crocs/Three"), .Hears = "CD_MOM_9", .Seconds = 0.2f},
              {.Does = Tap("Crocs/Five"), .Hears = "CD_MOM_10"},
              {.Does = Tap("Crocs/Six"), .Hears = "CD_MOM_11", .Praised = false},
-             {.Does = Tap("Crocs/Seven"), .Ends = true, .Hears = "CD_MOM_12", .Praised = true},
+             {.Does = Tap("Crocs/Seven"), .Ends = true, .Closing = {"CD_MOM_12"}, .Praised = true},
          });
 }
 
@@ -81,6 +85,7 @@ TEST_F(GameRules, BrushTheCrocodilesTeeth)
              {.Does = Tap("Paste/Three/Blob"), .Sees = {At("Brush/Bristles", "Paste/Three/Blob", 0.4f)}, .Seconds = 1},
              {.Does = Idle(7.5f), .Finger = false},
              {.Does = Idle(1.5f), .Finger = true},
+             {.Does = Idle(8), .Hears = "CD_MOM_16_1"},
              {.Does = ScrubTeeth({"Three"}), .Hears = "RightAction", .Finger = false, .Praised = false},
              // The last tooth: the brush goes, and the closing mouth cuts the cheer at the tooth short and still ends;
              // the mouth opens again, clean, and the mother praises.
@@ -105,6 +110,18 @@ Gesture LeadTheCrocodile(float seconds)
     });
 }
 
+/// The crocodile's drawing faces left: its snout points along its angle and half a turn. It has come from its start
+/// to the diving point, so that is about the way it faces once in.
+Sight FacesTheWater()
+{
+    return Holds("the crocodile faces the way into the water", [](GameRules& rules) {
+        const Node* crocodile = rules.NodeOf("Crocodile");
+        const Vec2 way = Vec2(rules.NodeOf("Dive")->Position() - rules.NodeOf("Start")->Position());
+        const float snout = crocodile->Angle() + 180;
+        return std::abs(DeltaAngle(snout, glm::degrees(std::atan2(way.y, way.x)))) < 20;
+    });
+}
+
 TEST_F(GameRules, LeadTheCrocodileToTheWater)
 {
     Play({"Crocodile", "t3_c12_a1_p5_crocodile_lead", "Lead", 1, {Listen("CD_MOM_30")}, {}, "CD_MOM_31"},
@@ -113,12 +130,17 @@ TEST_F(GameRules, LeadTheCrocodileToTheWater)
              {.Does = TapNothing(), .Sees = {At("Crocodile", "Start")}, .TriedAgain = true},
              {.Does = Idle(7.5f), .Finger = false},
              {.Does = Idle(1), .Finger = true},
+             {.Does = Idle(8), .Hears = "CD_MOM_31"},
              // Let go halfway, it stops with a try-again, and goes on from there when held again.
              {.Does = LeadTheCrocodile(2),
               .Sees = {NotAt("Crocodile", "Start"), Plays("Crocodile", "Idle")},
               .Praised = false,
               .TriedAgain = true},
-             {.Does = LeadTheCrocodile(20), .Ends = true, .Praised = true},
+             // At the end of the dots it turns to the water and walks out into it, head first.
+             {.Does = LeadTheCrocodile(20),
+              .Ends = true,
+              .Sees = {At("Crocodile", "Dive"), FacesTheWater()},
+              .Praised = true},
          });
 }
 

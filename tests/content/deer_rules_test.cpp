@@ -24,7 +24,7 @@ TEST_F(GameRules, PictureOfTheDeer)
              {.Does = Listen()},
              {.Does = Tap("Pieces/Tail"), .Sees = {At("Pieces/Tail", "Frame/Tail")}},
              {.Does = Listen("MOM_12")},
-             {.Does = Idle(9.5f), .Finger = true},
+             {.Does = Idle(9.5f), .Hears = "MOM_12", .Finger = true},
              {.Does = Tap("Pieces/Sun"), .Sees = {At("Pieces/Sun", "Frame/Sun")}, .Finger = false},
              {.Does = Listen("MOM_13")},
              {.Does = Tap("Pieces/Tulips"), .Sees = {At("Pieces/Tulips", "Frame/Tulips")}},
@@ -95,7 +95,7 @@ TEST_F(GameRules, AntlersGrow)
              // Each antler traced to its tip is praised.
              {.Does = Trace("NearLine"), .Sees = {Grown("Horns/Near", true)}, .Seconds = 4, .Praised = true},
              {.Does = Trace("FarLine", 0.5f), .Sees = {Grown("Horns/Far", false)}},
-             {.Does = Trace("FarLine"), .Ends = true, .Sees = {Grown("Horns/Far", true)}},
+             {.Does = Trace("FarLine"), .Ends = true, .Closing = {"MOM_20"}, .Sees = {Grown("Horns/Far", true)}},
          });
 }
 
@@ -123,7 +123,7 @@ TEST_F(GameRules, SpotsOfTheFawn)
         {.Does = TapSpot(7), .Hears = "two"},
         {.Does = TapSpot(8), .Hears = "three"},
         {.Does = TapSpot(9), .Hears = "four"},
-        {.Does = TapSpot(10), .Ends = true, .Hears = "five"},
+        {.Does = TapSpot(10), .Ends = true, .Closing = {"five"}},
     };
     Play({"Deer", "t2_c7_a1_p6_Deer_spots", "Fawn_2/Spots", 2.5f}, moves);
 }

@@ -11,6 +11,7 @@ TEST_F(GameRules, FindTheDog)
     Play({"Dog", "t1_c1_a2_p2_dog_intro", "FindDog"},
          {
              {.Does = TapNothing(), .Unheard = "RightAction"},
+             {.Does = Idle(14), .Hears = "MOM_02"},
              {.Does = Tap("Bowl"), .Unheard = "RightAction"},
              {.Does = Tap("Friends/Tumo"), .Unheard = "RightAction"},
              {.Does = Tap("Doghouse"), .Ends = true, .Hears = "RightAction"},
@@ -22,6 +23,7 @@ TEST_F(GameRules, SelectTheDogBySize)
     Play({"Dog", "t1_c1_a2_p3_dog_size", "SelectDogBySize"},
          {
              {.Does = Listen("MOM_10")},
+             {.Does = Idle(15), .Hears = "MOM_10"},
              // The small dog is asked for later.
              {.Does = Tap("DogSmall"), .Unheard = "KID_11"},
              {.Does = TapNothing(), .Unheard = "KID_11"},
@@ -34,7 +36,7 @@ TEST_F(GameRules, SelectTheDogBySize)
              {.Does = Listen()},
              {.Does = Tap("DogSmall"), .Hears = "MOM_23"},
              {.Does = Listen()},
-             {.Does = Tap("DogBig"), .Ends = true, .Hears = "KID_11"},
+             {.Does = Tap("DogBig"), .Ends = true, .Closing = {"KID_11"}},
          });
 }
 
@@ -71,6 +73,7 @@ TEST_F(GameRules, FindTheStick)
     Play({"Dog", "t1_c1_a2_p4_dog_stick", "FindStick"},
          {
              {.Does = Listen("MOM_28_1")},
+             {.Does = Idle(15), .Hears = "MOM_28_1"},
              // The first time round the child is led from place to place, and the stick is in the last.
              {.Does = Tap("Hay"), .Sees = {covered("Hay")}},
              {.Does = Tap("Bush"), .Hears = "MOM_28_2", .Sees = {uncovered("Bush")}},
@@ -90,6 +93,7 @@ TEST_F(GameRules, SelectTheReflection)
     Play({"Dog", "t1_c1_a2_p5_dog_lake", "SelectReflection"},
          {
              {.Does = Listen("MOM_33")},
+             {.Does = Idle(15), .Hears = "MOM_33"},
              {.Does = Tap("Friends/Dog"), .Unheard = "RightAction"},
              {.Does = Tap("Friends/Cat", cats), .Unheard = "RightAction"},
              {.Does = Tap("Friends/Dog", dogs), .Hears = "RightAction"},
@@ -97,7 +101,7 @@ TEST_F(GameRules, SelectTheReflection)
              {.Does = Tap("Friends/Tumo", tumos), .Unheard = "RightAction"},
              {.Does = Tap("Friends/Cat", cats), .Hears = "RightAction"},
              {.Does = Listen("MOM_35")},
-             {.Does = Tap("Friends/Tumo", tumos), .Ends = true, .Hears = "RightAction"},
+             {.Does = Tap("Friends/Tumo", tumos), .Ends = true, .Closing = {"MOM_36"}, .Hears = "RightAction"},
          });
 }
 

@@ -24,7 +24,11 @@ TEST_F(GameRules, WaterTheFlowers)
                   [](GameRules& rules) { return rules.NodeOf("Dry2/Flowers/Tulips")->LocalScale().x < 0.01f; })},
               .Finger = true},
              {.Does = Tap("Dry2/Grass"), .Hears = "RightAction", .Sees = {InBloom("Dry2")}, .Finger = false},
-             {.Does = Tap("Dry3/Grass"), .Ends = true, .Hears = "RightAction", .Sees = {InBloom("Dry3")}},
+             {.Does = Tap("Dry3/Grass"),
+              .Ends = true,
+              .Closing = {"MOM_11"},
+              .Hears = "RightAction",
+              .Sees = {InBloom("Dry3")}},
          });
 }
 
@@ -38,6 +42,9 @@ TEST_F(GameRules, FindTheAnimalByItsCall)
              {.Does = Idle(6.5f), .Finger = false},
              {.Does = Idle(1), .Finger = true},
              {.Does = Idle(7), .Hears = "HORSE_12"},
+             // The seventh wrong tap in a row gives the task again.
+             {.Does = WrongTaps(6), .Unheard = "HORSE_12", .Seconds = 0.5f},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "HORSE_12", .Seconds = 0.5f},
              {.Does = Listen("MOM_13_1")},
              // The horse calls first.
              {.Does = Tap("Goat", body), .Unheard = "MOM_18", .Seconds = 2},
@@ -53,7 +60,7 @@ TEST_F(GameRules, FindTheAnimalByItsCall)
              {.Does = Tap("Cat", body), .Hears = "MOM_15"},
              {.Does = Tap("Mouse", {0, 0.6f}), .Hears = "MOM_20"},
              {.Does = Tap("Sheep", body), .Hears = "MOM_22"},
-             {.Does = Tap("Donkey", body), .Ends = true, .Hears = "MOM_23"},
+             {.Does = Tap("Donkey", body), .Ends = true, .Closing = {"MOM_23"}},
          });
 }
 
@@ -69,7 +76,7 @@ TEST_F(GameRules, TheConcert)
              {.Does = Idle(5), .Hears = "MOM_14"},
              {.Does = Tap("Horse", body), .Hears = "HORSE_12"},
              // Singing is all there is to do, for a minute of play.
-             {.Does = Idle(37.5f)},
+             {.Does = Idle(37.5f), .Hears = "MOM_14"},
              {.Does = Tap("Cat", body), .Hears = "CAT_12"},
              {.Does = Idle(10), .Ends = true},
          });

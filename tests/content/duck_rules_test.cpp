@@ -13,7 +13,7 @@ TEST_F(GameRules, Fishing)
              {.Does = Tap("Duck"), .Shows = "0/4", .Unheard = "RightAction"},
              {.Does = Tap("Water"), .Shows = "0/4", .Unheard = "RightAction"},
              {.Does = Tap("Fish"), .Shows = "1/4", .Hears = "DUCK_10", .Seconds = 6},
-             {.Does = Idle(10), .Finger = true},
+             {.Does = Idle(10), .Hears = "MOTHER_09", .Finger = true},
              {.Does = Tap("Fish"), .Shows = "2/4", .Unheard = "DUCK_10", .Finger = false, .Seconds = 6},
              {.Does = TapNothing(), .Shows = "2/4"},
              {.Does = Tap("Fish"), .Shows = "3/4", .Hears = "DUCK_10", .Seconds = 6},
@@ -36,10 +36,10 @@ TEST_F(GameRules, FeedTheDucklings)
              {.Does = Tap("Ducklings/Little"), .Hears = "DUCK_21", .Seconds = 10},
              {.Does = Listen("MOTHER_25")},
              {.Does = Tap("Ducklings/Little"), .Unheard = "DUCK_23"},
-             {.Does = Idle(10), .Finger = true},
+             {.Does = Idle(10), .Hears = "MOTHER_25", .Finger = true},
              {.Does = Tap("Ducklings/Middle"), .Hears = "DUCK_23", .Seconds = 10},
              {.Does = Listen("MOTHER_26")},
-             {.Does = Tap("Ducklings/Big"), .Ends = true, .Hears = "DUCK_22", .Seconds = 10},
+             {.Does = Tap("Ducklings/Big"), .Ends = true, .Closing = {"DUCK_22", "DUCK_27"}, .Seconds = 10},
          });
 }
 

@@ -49,7 +49,7 @@ TEST_F(GameRules, ElephantInTheBushes)
         {.Does = Listen("LP_MOM_4")},
         // The bushes are not the elephant.
         {.Does = TapNothing(), .Unheard = "RightAction"},
-        {.Does = Idle(12.5f), .Sees = {Plays("Dad", "Idle_Nose")}, .Finger = false},
+        {.Does = Idle(12.5f), .Hears = "LP_MOM_4", .Sees = {Plays("Dad", "Idle_Nose")}, .Finger = false},
         {.Does = Idle(6), .Sees = {FingerOn("FindTheElephant/Point")}, .Finger = true},
         // When the finger has gone, ten wrong taps bring it back.
         {.Does = Idle(3), .Finger = false},
@@ -76,8 +76,9 @@ TEST_F(GameRules, ElephantWatersTheFlowerNamed)
         {.Does = Listen("LP_MOM_16")},
         {.Does = Idle(7.5f), .Hears = "LP_MOM_16", .Finger = false},
         {.Does = Idle(9), .Sees = {FingerOn("Yellow")}, .Finger = true},
-        {.Does = Tap("Yellow"), .Hears = "RightAction", .Sees = {Plays("Yellow", "Idle_Good")}, .Seconds = watering},
-        {.Does = Listen("LP_MOM_17")},
+        // The trunk's shower is heard, and is over once the elephant is back.
+        {.Does = Tap("Yellow"), .Hears = "WATER", .Sees = {Plays("Yellow", "Idle_Good")}, .Seconds = watering},
+        {.Does = Listen("LP_MOM_17"), .Silenced = "WATER"},
         // The fourth wrong tap of the game says the task again.
         {.Does = TapNothing(), .Unheard = "LP_MOM_17", .Seconds = 5},
         {.Does = TapNothing(), .Unheard = "LP_MOM_17", .Seconds = 5},
@@ -111,14 +112,14 @@ TEST_F(GameRules, ElephantFootprints)
              {.Does = TapNothing(), .Unheard = "RightAction"},
              {.Does = Tap("Big"), .Hears = "RightAction"},
              {.Does = Listen("LP_MOM_25")},
-             {.Does = Idle(8.5f), .Finger = false},
+             {.Does = Idle(8.5f), .Hears = "LP_MOM_25", .Finger = false},
              {.Does = Idle(7), .Sees = {FingerOn("Middle")}, .Finger = true},
              // The finger rides along when the footprints are shuffled.
              {.Does = Tap("Small"), .Sees = {FingerOn("Middle")}, .Seconds = 1},
              {.Does = Tap("Middle"), .Hears = "RightAction"},
              {.Does = Listen("LP_MOM_27")},
-             {.Does = Idle(16), .Sees = {FingerOn("Small")}, .Finger = true},
-             {.Does = Idle(16), .Sees = {FingerOn("Small")}, .Finger = true},
+             {.Does = Idle(16), .Hears = "LP_MOM_27", .Sees = {FingerOn("Small")}, .Finger = true},
+             {.Does = Idle(16), .Hears = "LP_MOM_27", .Sees = {FingerOn("Small")}, .Finger = true},
              {.Does = Tap("Small"), .Ends = true, .Hears = "RightAction", .Sees = {HeardPraise()}},
          });
 }
@@ -160,6 +161,7 @@ TEST_F(GameRules, ElephantFamilyPicture)
 {
     std::vector<Move> moves{
         {.Does = Listen("LP_MOM_31")},
+        {.Does = Idle(15), .Hears = "LP_MOM_31"},
         {.Does = CarryAway(0), .Unheard = "RightAction", .Sees = {Installed(0, false)}},
     };
     for (size_t piece = 0; piece < 5; ++piece)

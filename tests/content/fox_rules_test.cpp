@@ -14,7 +14,7 @@ TEST_F(GameRules, FoxHidingInTheBush)
              // Tumo and the grass are not the fox; the second miss lights up where she hides.
              {.Does = Tap("Tumo"), .Unheard = "RightAction"},
              {.Does = TapNothing(), .Hears = "WrongAction"},
-             {.Does = Idle(9.5f), .Finger = true},
+             {.Does = Idle(9.5f), .Hears = "MOM_12", .Finger = true},
              {.Does = Tap("Fox"), .Ends = true, .Hears = "RightAction"},
          });
 }
@@ -66,13 +66,13 @@ TEST_F(GameRules, FoxColours)
              {.Does = Idle(2), .Sees = {Plays("Fox", "Idle")}},
              // The second wrong tap that counts.
              {.Does = Tap("Fox_Gray"), .Hears = "WrongAction", .Seconds = 0.5f},
-             {.Does = Idle(9), .Finger = true},
+             {.Does = Idle(9), .Hears = "MOM_15", .Finger = true},
              // Each turn asks for one colour; the story praises the fox and asks for the next.
              {.Does = Tap("Fox"), .Hears = "MOM_16", .Seconds = 16},
              {.Does = Tap("Fox_Gray"), .Unheard = "MOM_19", .Seconds = 0.5f},
              {.Does = Idle(2)},
              {.Does = Tap("Fox_White"), .Hears = "MOM_19", .Seconds = 16},
-             {.Does = Tap("Fox_Gray"), .Ends = true, .Hears = "RightAction"},
+             {.Does = Tap("Fox_Gray"), .Ends = true, .Closing = {"MOM_22"}, .Hears = "RightAction"},
          });
 }
 
@@ -87,12 +87,12 @@ TEST_F(GameRules, FoxPuppies)
              // Another fox's puppy is not hers.
              {.Does = Tap("Foxpuppy_Gray"), .Sees = {Plays("Fox_Gray", "Facepalm")}, .Seconds = 0.5f},
              {.Does = Tap("Foxpuppy_White"), .Unheard = "WrongAction", .Seconds = 0.5f},
-             {.Does = Idle(9.5f), .Finger = true},
+             {.Does = Idle(9.5f), .Hears = "RED_FOX_24", .Finger = true},
              {.Does = Tap("Foxpuppy"), .Hears = "MOM_26", .Seconds = 24},
              {.Does = Tap("Foxpuppy_Gray"), .Unheard = "MOM_29", .Seconds = 0.5f},
              {.Does = Idle(2)},
              {.Does = Tap("Foxpuppy_White"), .Hears = "MOM_29", .Seconds = 24},
-             {.Does = Tap("Foxpuppy_Gray"), .Ends = true, .Hears = "RightAction"},
+             {.Does = Tap("Foxpuppy_Gray"), .Ends = true, .Closing = {"MOM_32"}, .Hears = "RightAction"},
          });
 }
 

@@ -18,10 +18,10 @@ TEST_F(GameRules, FindTheFrogs)
              {.Does = Tap("Frogs/Frog2"), .Unheard = "two"},
              {.Does = Tap("Frogs/Frog5"), .Hears = "two", .Praised = false},
              // The idle time runs on while a frog is being found.
-             {.Does = Idle(8), .Finger = true},
+             {.Does = Idle(8), .Hears = "MOM_8", .Finger = true},
              {.Does = Tap("Frogs/Frog1"), .Hears = "three", .Finger = false, .Praised = false},
              {.Does = Tap("Frogs/Frog4"), .Hears = "four", .Praised = true},
-             {.Does = Tap("Frogs/Frog3"), .Ends = true, .Hears = "five"},
+             {.Does = Tap("Frogs/Frog3"), .Ends = true, .Closing = {"five"}},
          });
 }
 
@@ -107,7 +107,7 @@ TEST_F(GameRules, WarmAndCold)
              {.Does = Tap("Iron"), .Unheard = "MOM_34", .Sees = {Gone("Iron", false)}},
              {.Does = Tap("Snowman"), .Hears = "MOM_34", .Seconds = 6},
              {.Does = Listen("MOM_29")},
-             {.Does = Idle(9.5f), .Finger = true},
+             {.Does = Idle(9.5f), .Hears = "MOM_29", .Finger = true},
              // A wrong thing takes the finger away.
              {.Does = Tap("IceCream"), .Unheard = "MOM_33", .Finger = false, .Seconds = 0.2f},
              {.Does = Tap("Iron"), .Hears = "MOM_33", .Seconds = 5},
@@ -118,7 +118,7 @@ TEST_F(GameRules, WarmAndCold)
              {.Does = Listen("MOM_31")},
              {.Does = Tap("Cat"), .Hears = "MOM_33", .Seconds = 8},
              {.Does = Listen("MOM_32")},
-             {.Does = Tap("Frog_4"), .Ends = true, .Hears = "FROG_4"},
+             {.Does = Tap("Frog_4"), .Ends = true, .Closing = {"MOM_34"}, .Hears = "FROG_4"},
          });
 }
 

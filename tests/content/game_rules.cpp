@@ -99,6 +99,17 @@ Gesture Drag(std::string from, std::string to, float seconds)
             }};
 }
 
+Gesture PutPicture(std::string thing, std::string where, std::function<Vec2(GameRules&)> at, std::optional<Vec2> grip)
+{
+    return {"put the picture of " + thing + " " + where, [=](GameRules& rules) {
+                const Rect box = rules.BoundsOfPicture(thing);
+                const Vec2 from = grip ? box.Min + box.Size() * *grip : rules.AimAt(thing);
+                const Vec2 to = from + at(rules) - rules.MiddleOfPicture(thing);
+                rules.Hands().Drag(Eyes::ToScreen(from), Eyes::ToScreen(to), 0.8f, 0.2f);
+                rules.Hands().WaitFrames(2);
+            }};
+}
+
 Gesture TraceDots(std::string parent, float share)
 {
     return {fmt::format("draw {:.0f}% of the dots of {}", share * 100, parent), [parent, share](GameRules& rules) {
@@ -229,6 +240,25 @@ Gesture Repeat(int times, Gesture gesture, float secondsApart)
     });
 }
 
+Gesture WrongTaps(int times)
+{
+    return Do(fmt::format("{} wrong taps", times), [times](GameRules& rules) {
+        WhenQuiet(Repeat(times - 1, TapNothing())).Make(rules);
+        rules.Wait(0.3f);
+        WhenQuiet(TapNothing()).Make(rules);
+    });
+}
+
+Gesture WhenQuiet(Gesture gesture)
+{
+    return Do(gesture.Name + " once all is quiet", [gesture](GameRules& rules) {
+        constexpr float Longest = 30;
+        EXPECT_TRUE(rules.WaitUntil([&] { return !rules.Ears().IsAnythingStillPlaying(); }, Longest))
+            << "it never fell quiet";
+        gesture.Make(rules);
+    });
+}
+
 Gesture PauseAndResume()
 {
     return {"pause and resume", [](GameRules& rules) {
@@ -314,6 +344,7 @@ Witness::Ears::Ears()
         Clips.push_back({
             .Source = &source,
             .IsVoice = clip.IsVoice(),
+            .IsLooping = source.IsLooping(),
             .StartFrame = Time::FrameCount(),
             .Length = clip.Length() / std::max(source.Pitch(), 0.05f),
             .StartTime = Time::UnscaledNow(),
@@ -362,16 +393,15 @@ bool Witness::HeardOneStartingWith(std::string_view prefix) const
 
 Hearing Witness::HearingOf(std::string_view clip, bool sinceTheMoveBefore) const
 {
-    Hearing hearing = Hearing::Unheard;
+    bool heard = false, playing = false, cut = false;
     for (size_t i = FirstOfMove(sinceTheMoveBefore); i < _ears->Clips.size(); ++i) {
-        if (_ears->Heard[i] == clip)
-            hearing = std::max(hearing, _ears->Clips[i].Ending, [](Hearing a, Hearing b) {
-                // Heard outweighs playing, which outweighs cut, which outweighs unheard.
-                constexpr std::array weight{0, 2, 3, 1};
-                return weight[size_t(a)] < weight[size_t(b)];
-            });
+        if (_ears->Heard[i] == clip) {
+            heard |= _ears->Clips[i].Ending == Hearing::Heard;
+            playing |= _ears->Clips[i].Ending == Hearing::Playing;
+            cut |= _ears->Clips[i].Ending == Hearing::Cut;
+        }
     }
-    return hearing;
+    return heard ? Hearing::Heard : playing ? Hearing::Playing : cut ? Hearing::Cut : Hearing::Unheard;
 }
 
 std::string Witness::Account(std::string_view clip) const
@@ -446,15 +476,6 @@ void Witness::JudgeOwedLines()
     });
 }
 
-void Witness::SettleOwedLines(const std::function<bool(const std::function<bool()>&, float)>& waitUntil)
-{
-    constexpr float LongestLine = 30;
-    waitUntil([this] { return _owed.empty(); }, LongestLine);
-    for (const Owed& owed : _owed)
-        ADD_FAILURE() << owed.What << ": " << _ears->Heard[owed.Clip] << " did not end";
-    _owed.clear();
-}
-
 bool Witness::IsPlaying(std::string_view clip) const
 {
     for (size_t i = 0; i < _ears->Clips.size(); ++i) {
@@ -475,6 +496,19 @@ std::string Witness::LinesCutSince(uint64_t frame) const
     return fmt::format("{}", fmt::join(cut, "; "));
 }
 
+std::string Witness::LinesOfMove() const
+{
+    std::vector<std::string> lines;
+    for (size_t i = _ears->MoveBegan; i < _ears->Clips.size(); ++i) {
+        const Hearing ending = _ears->Clips[i].Ending;
+        if (_ears->Clips[i].IsVoice)
+            lines.push_back(_ears->Heard[i] + (ending == Hearing::Cut       ? " (cut)"
+                                               : ending == Hearing::Playing ? " (playing)"
+                                                                            : ""));
+    }
+    return fmt::format("{}", fmt::join(lines, ", "));
+}
+
 std::string Witness::MissingInOrder(const std::vector<std::string>& lines) const
 {
     auto next = lines.begin();
@@ -492,6 +526,12 @@ void Witness::Update()
 {
     _attention->Update();
     JudgeOwedLines();
+}
+
+bool Witness::IsAnythingStillPlaying() const
+{
+    return std::any_of(_ears->Clips.begin() + static_cast<std::ptrdiff_t>(FirstOfMove(true)), _ears->Clips.end(),
+                       [](const Clip& clip) { return !clip.IsLooping && clip.Ending == Hearing::Playing; });
 }
 
 bool Witness::IsSomeoneSpeaking() const
@@ -669,6 +709,7 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
 
     for (const Move& move : moves) {
         SCOPED_TRACE(move.Does.Name);
+        EXPECT_TRUE(move.Closing.empty() || move.Ends) << "only the move that ends the game hears its closing lines";
         ASSERT_TRUE(IsRunning()) << "the game ended before this move";
         // A line that still plays when the child acts again is the child's to cut.
         if (!move.Does.IsWait)
@@ -716,12 +757,16 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
 
 void GameRules::JudgeTheClosing(const std::vector<std::string>& lines)
 {
-    _witness.SettleOwedLines(
-        [this](const std::function<bool()>& condition, float seconds) { return WaitUntil(condition, seconds); });
     constexpr float LongestLine = 30;
     WaitUntil(
-        [&] { return std::ranges::none_of(lines, [&](const std::string& line) { return _witness.IsPlaying(line); }); },
+        [&] {
+            return !_witness.OwesLines() &&
+                   std::ranges::none_of(lines, [&](const std::string& line) { return _witness.IsPlaying(line); });
+        },
         LongestLine);
+    _witness.ReleaseOwedLines();
+    if (getenv("TUMO_RULES_TRACE"))
+        fmt::print("the end said {}\n", _witness.LinesOfMove());
     const std::string missing = _witness.MissingInOrder(lines);
     EXPECT_TRUE(missing.empty()) << "the end says " << fmt::format("{}", fmt::join(lines, ", ")) << ": " << missing;
 }
@@ -753,6 +798,8 @@ void GameRules::JudgeTheEnd()
         Wait(SecondsBetweenPausesAtTheEnd);
     }
     EXPECT_EQ(CompletionsOfLevel(), 1) << "the game's level " << _level << " completes once, at the end";
+    if (getenv("TUMO_RULES_TRACE"))
+        fmt::print("the level completed after {}\n", _witness.LinesOfMove());
 
     TapAgain();
     Wait(AftermathSeconds);

@@ -30,6 +30,11 @@ Gesture TapPicture(std::string path);
 Gesture TapNothing();
 /// Presses on the first node, carries the finger to the second, and lets go there.
 Gesture Drag(std::string from, std::string to, float seconds = 0.8f);
+/// Takes that node where it can be touched, or at `grip` (a share of the box around where its picture is seen: (0, 0)
+/// its lower left corner), carries it, and lets go where the middle of its picture as seen lies on the point given,
+/// as a child puts a thing down by what it sees of it.
+Gesture PutPicture(std::string thing, std::string where, std::function<engine::Vec2(GameRules&)> at,
+                   std::optional<engine::Vec2> grip = {});
 /// Draws along the dots of a guide line that lie below that node, from the one nearest it, up to that share of them,
 /// and lifts. The finger goes on a little past the last dot it reaches, as a hand does.
 Gesture TraceDots(std::string parent, float share = 1);
@@ -46,8 +51,16 @@ Gesture WaitUntilStill(std::string path);
 /// to the task. After the line, the voice is given a moment's quiet too. The child does nothing meanwhile, so no line
 /// may be cut off then: whatever cuts one, the game cut it.
 Gesture Listen(std::string line = {});
-/// The same gesture that many times, a moment apart, as a child who goes on tapping: the wrong taps that bring a rung.
+/// The same gesture that many times, a moment apart, as a child who goes on tapping.
 Gesture Repeat(int times, Gesture gesture, float secondsApart = 0.3f);
+/// Taps where nothing answers that many times in a row, once what came before has been heard out: quickly, and the
+/// last once the answers to the others have been heard out too. A `WhenQuiet(TapNothing())` after it comes when the
+/// answers that the game spaces out (a try-again, the soft sound) are not due again yet, so that the rung of the
+/// wrong-tap ladder that says the task is heard.
+Gesture WrongTaps(int times);
+/// Waits until what the move before brought has been heard out, lines and sounds (a loop aside), then makes the
+/// gesture: the wrong tap that brings a rung when no answer to it is due any more.
+Gesture WhenQuiet(Gesture gesture);
 /// With the pause button and then the resume button, as a parent would.
 Gesture PauseAndResume();
 /// Anything else; give it a name that says what the child does.
@@ -162,12 +175,14 @@ public:
     void ExpectHeard(const std::string& clip, const std::string& what, std::string_view mayBeCut = {});
     /// The child acts: the lines that still play are no longer owed their end.
     void ReleaseOwedLines();
-    /// Waits for the lines that are owed their end, and judges them.
-    void SettleOwedLines(const std::function<bool(const std::function<bool()>&, float)>& waitUntil);
+    /// A line that a row named still plays, to be judged at its end.
+    bool OwesLines() const { return !_owed.empty(); }
     /// A clip of that name still plays.
     bool IsPlaying(std::string_view clip) const;
     /// The voice lines that were cut off since that frame, as a failure's account, or empty.
     std::string LinesCutSince(uint64_t frame) const;
+    /// The lines of the script since the move began, each with how it ended, for a trace.
+    std::string LinesOfMove() const;
     /// The lines given heard to their end in this order since the move began, as a failure's account, or empty.
     std::string MissingInOrder(const std::vector<std::string>& lines) const;
     /// As the screen shows it now.
@@ -176,6 +191,8 @@ public:
     void Update();
     /// A line of the script is playing.
     bool IsSomeoneSpeaking() const;
+    /// Something that began since the move before began still plays, a looping sound aside.
+    bool IsAnythingStillPlaying() const;
 
     /// Checks what a row says of the praise, the try-again phrases, the task line and the finger, as a test's own
     /// failures.
@@ -186,6 +203,7 @@ private:
     struct Clip {
         const engine::AudioSource* Source = nullptr;
         bool IsVoice = false;
+        bool IsLooping = false;
         uint64_t StartFrame = 0;
         uint64_t EndFrame = 0;
         float Length = 0;

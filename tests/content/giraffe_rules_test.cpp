@@ -49,7 +49,11 @@ TEST_F(GameRules, GiraffeLeavesInTheBasket)
              {.Does = CatchALeaf(), .Shows = "2/5", .Hears = "TWO"},
              {.Does = CatchALeaf(), .Shows = "3/5"},
              {.Does = CatchALeaf(), .Shows = "4/5"},
-             {.Does = CatchALeaf(), .Ends = true, .Shows = "5/5", .Hears = "FIVE", .Sees = {HeardPraise()}},
+             {.Does = CatchALeaf(),
+              .Ends = true,
+              .Closing = {"FIVE", "GF_MOM_13"},
+              .Shows = "5/5",
+              .Sees = {HeardPraise()}},
          });
 }
 
@@ -65,7 +69,7 @@ TEST_F(GameRules, GiraffeByAge)
              {.Does = Idle(7.5f), .Hears = "GF_MOM_21", .Finger = false},
              {.Does = Idle(10.5f), .Finger = true},
              {.Does = Tap("Young/Baby"), .Unheard = "RightAction"},
-             {.Does = Tap("Young/Older"), .Ends = true, .Hears = "GF_MOM_22"},
+             {.Does = Tap("Young/Older"), .Ends = true, .Closing = {"GF_MOM_22", "GF_MOM_24"}},
          });
 }
 
@@ -74,6 +78,7 @@ TEST_F(GameRules, GiraffeFlowersByColour)
     Play({"Giraffe", "gameplay_giraffe_flowers", "Flowers", 2},
          {
              {.Does = Listen("GF_MOM_26")},
+             {.Does = Idle(15), .Hears = "GF_MOM_26"},
              {.Does = Tap("Hibiscus1"), .Unheard = "RightAction"},
              {.Does = Tap("Sunflower1"), .Unheard = "RightAction"},
              {.Does = Tap("Tulip1"), .Hears = "RightAction", .Praised = false},
@@ -84,7 +89,7 @@ TEST_F(GameRules, GiraffeFlowersByColour)
              {.Does = Tap("Tulip3"), .Hears = "RightAction", .Seconds = 4, .Praised = true},
              {.Does = Listen("GF_MOM_27")},
              {.Does = Tap("Sunflower1"), .Hears = "RightAction", .Praised = false},
-             {.Does = Tap("Sunflower2"), .Ends = true, .Hears = "GF_MOM_28", .Praised = true},
+             {.Does = Tap("Sunflower2"), .Ends = true, .Closing = {"GF_MOM_28"}, .Praised = true},
          });
 }
 

@@ -23,7 +23,7 @@ TEST_F(GameRules, FindTheGoat)
              {.Does = Tap("Heap3"), .Hears = "MOUSE_10", .Unheard = "GOAT_11"},
              {.Does = Idle(7), .Hears = "MOTHER_07"},
              // The third fresh heap always hides the goat, who comes out.
-             {.Does = Tap("Heap2"), .Ends = true, .Hears = "GOAT_11", .Sees = {GoatOutOf("Heap2")}},
+             {.Does = Tap("Heap2"), .Ends = true, .Closing = {"GOAT_11"}, .Sees = {GoatOutOf("Heap2")}},
          });
 }
 
@@ -53,7 +53,7 @@ TEST_F(GameRules, FeedTheGoatAndHerKids)
              {.Does = Tap("Basket"), .Shows = "1/3"},
              {.Does = Tap("BlackGoatling", {0, 0.6f}), .Shows = "1/3"},
              {.Does = Tap("Basket"), .Shows = "2/3"},
-             {.Does = Tap("Basket"), .Ends = true},
+             {.Does = Tap("Basket"), .Ends = true, .Closing = {"GOATLING_23", "GOAT_27"}},
          });
 }
 
@@ -72,9 +72,9 @@ TEST_F(GameRules, JumpOnTheCow)
                              rules.TapWorld(rules.AimAt("Cow") + engine::Vec2(0, 1));
                          }),
               .Sees = {At("BlackGoatling", "Pasture/BlackHome")}},
-             {.Does = Idle(5), .Finger = true},
+             {.Does = Idle(5), .Hears = "MOTHER_28", .Finger = true},
              {.Does = Tap("Cow", {0, 1}), .Finger = false},
-             {.Does = Tap("Cow", {0, 1}), .Ends = true},
+             {.Does = Tap("Cow", {0, 1}), .Ends = true, .Closing = {"GOATLING_27"}},
          });
 }
 

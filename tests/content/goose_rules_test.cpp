@@ -13,10 +13,12 @@ Gesture LeadTheFlock(float seconds)
     return Do(fmt::format("lead the flock for {} s", seconds), [=](GameRules& rules) {
         const Node* flock = rules.NodeOf("Flock");
         playtest::Hands& finger = rules.Hands();
-        finger.Press(Eyes::ToScreen(flock->Position()));
+        // On one of the geese, and on along with it.
+        const Vec2 grip = rules.AimAt("Flock") - Vec2(flock->Position());
+        finger.Press(Eyes::ToScreen(Vec2(flock->Position()) + grip));
         finger.WaitFrames(1);
         for (int frames = playtest::Hands::FramesIn(seconds); frames > 0 && rules.IsRunning(); --frames) {
-            finger.MoveTo(Eyes::ToScreen(Vec2(flock->Position()) + Vec2(0.6f, 0)));
+            finger.MoveTo(Eyes::ToScreen(Vec2(flock->Position()) + grip + Vec2(0.6f, 0)));
             finger.WaitFrames(1);
         }
         finger.Lift();
@@ -37,7 +39,10 @@ TEST_F(GameRules, CompareTheGooseAndTheDuck)
              {.Does = Tap("Duck"), .Unheard = "MOTHER_15"},
              {.Does = Tap("Goose"), .Hears = "MOTHER_15", .Seconds = 10},
              {.Does = Listen("MOTHER_16")},
-             {.Does = Idle(10), .Finger = true},
+             {.Does = Idle(10), .Hears = "MOTHER_16", .Finger = true},
+             // The seventh wrong tap in a row gives the task again.
+             {.Does = WrongTaps(6), .Unheard = "MOTHER_16", .Seconds = 0.5f},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOTHER_16", .Seconds = 0.5f},
              {.Does = Tap("Goose"), .Hears = "MOTHER_17", .Finger = false, .Seconds = 10},
              {.Does = Listen("MOTHER_18")},
              {.Does = Tap("Duck"), .Hears = "DUCK_58", .Seconds = 10},
@@ -64,6 +69,7 @@ TEST_F(GameRules, LeadTheGeese)
     Play({"Goose", "t1_c4_a4_p5_goose_lead", "Flight", 1},
          {
              {.Does = Listen("MOTHER_28")},
+             {.Does = Idle(15), .Hears = "MOTHER_28"},
              {.Does =
                   Do("note where the flock is", [&](GameRules& rules) { start = rules.NodeOf("Flock")->Position(); })},
              // A cloud puffs up and a tap on the sky does nothing: neither moves the flock.
@@ -72,7 +78,7 @@ TEST_F(GameRules, LeadTheGeese)
              {.Does = LeadTheFlock(2),
               .Sees = {Holds("the flock further on",
                              [&](GameRules& rules) { return rules.NodeOf("Flock")->Position().x > start.x + 1; })}},
-             {.Does = LeadTheFlock(60), .Ends = true, .Hears = "GOOSE_29"},
+             {.Does = LeadTheFlock(60), .Ends = true, .Closing = {"GOOSE_29"}},
          });
 }
 
@@ -111,7 +117,7 @@ TEST_F(GameRules, GuessTheAnimal)
         {.Does = Tap("Field/Cow"), .Finger = true},
         {.Does = Tap("Field/Dog"), .Hears = "MOTHER_45", .Finger = false, .Seconds = 6},
         {.Does = Listen("MOTHER_33")},
-        {.Does = Idle(9.5f), .Finger = true},
+        {.Does = Idle(9.5f), .Hears = "MOTHER_33", .Finger = true},
         {.Does = Tap("Field/Mouse"), .Hears = "MOTHER_46", .Seconds = 6},
     };
     const std::vector<std::pair<const char*, const char*>> rest{
@@ -124,6 +130,7 @@ TEST_F(GameRules, GuessTheAnimal)
             {.Does = Tap(fmt::format("Field/{}", animal)), .Hears = fmt::format("MOTHER_{}", found), .Seconds = 6});
     }
     moves.back().Ends = true;
+    moves.back().Closing = {"MOTHER_56"};
     Play({"Goose", "t1_c4_a4_p6_goose_guess", "Field/Guess", 2}, moves);
 }
 
@@ -141,7 +148,7 @@ TEST_F(GameRules, DanceInTheField)
              // The finger points, and nobody looks sad.
              {.Does = Idle(5.5f), .Sees = {Dancing(false), Plays("Field/Cow", "Idle")}, .Finger = true},
              // Nobody taps: an animal dances by itself.
-             {.Does = Idle(12), .Sees = {Dancing(true)}},
+             {.Does = Idle(12), .Hears = "DONKEY_58", .Sees = {Dancing(true)}},
              // Forty seconds after the task, and not before, the dance is over.
              {.Does = Idle(1)},
              {.Does = Idle(4), .Ends = true},

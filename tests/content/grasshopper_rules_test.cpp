@@ -47,7 +47,7 @@ TEST_F(GameRules, CountTheGrasshoppers)
               .Sees = {IsShown("Count/Grasshopper4", true)}},
              {.Does = Tap("Count/Grasshopper4"), .Hears = "GS_MOM_12"},
              {.Does = Tap("Count/Grasshopper1"), .Hears = "GS_MOM_13"},
-             {.Does = Tap("Count/Grasshopper3"), .Ends = true, .Hears = "GS_MOM_14"},
+             {.Does = Tap("Count/Grasshopper3"), .Ends = true, .Closing = {"GS_MOM_14"}},
          });
 }
 
@@ -145,7 +145,7 @@ TEST_F(GameRules, CatchTheGrasshopper)
                          .MayBeCut = "MOTHER_CA_",
                          .Seconds = 0.5f,
                          .Praised = i == 5 || i == 9});
-    moves.push_back({.Does = TouchTheHopper(false), .Ends = true, .Hears = "GD_MOM_NUM_10"});
+    moves.push_back({.Does = TouchTheHopper(false), .Ends = true, .Closing = {"GD_MOM_NUM_10"}});
     Play({"Grasshopper", "t2_c8_a2_p5_Grasshopper_intro", "Story", 2}, moves);
 }
 

@@ -17,10 +17,12 @@ TEST_F(GameRules, CollectTheHail)
              {.Does = TapAt({29.4f, -2.6f}), .Shows = "1/5", .Unheard = "TWO"},
              {.Does = Idle(4), .Finger = false},
              {.Does = Idle(1.5), .Finger = true},
+             // Fourteen seconds idle, the task again.
+             {.Does = Idle(7), .Hears = "HAIL_MOM_15"},
              {.Does = Tap("Stones/Two"), .Shows = "2/5", .Hears = "TWO"},
              {.Does = Tap("Stones/Three"), .Shows = "3/5", .Hears = "THREE"},
              {.Does = Tap("Stones/Four"), .Shows = "4/5", .Hears = "FOUR"},
-             {.Does = Tap("Stones/Five"), .Ends = true, .Hears = "FIVE"},
+             {.Does = Tap("Stones/Five"), .Ends = true, .Closing = {"FIVE"}},
          });
 }
 
@@ -36,10 +38,14 @@ TEST_F(GameRules, SortTheHailBySize)
              // Seven seconds after the drop, the finger shows the next one the way.
              {.Does = Idle(4), .Finger = false},
              {.Does = Idle(1.5), .Finger = true},
+             {.Does = Idle(7), .Hears = "HAIL_MOM_22"},
+             // The seventh wrong tap in a row gives the task, when no answer to it has the floor.
+             {.Does = WrongTaps(6), .Unheard = "HAIL_MOM_22", .Seconds = 0.5f},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "HAIL_MOM_22", .Seconds = 0.5f},
              {.Does = Drag("Stones/Big2", "Big/Inside"), .Hears = "TAP_ON_HAIL"},
              {.Does = Listen("HAIL_MOM_25")},
              {.Does = Drag("Stones/Little1", "Little/Inside"), .Hears = "TAP_ON_HAIL"},
-             {.Does = Drag("Stones/Little2", "Little/Inside"), .Ends = true, .Hears = "HAIL_MOM_28"},
+             {.Does = Drag("Stones/Little2", "Little/Inside"), .Ends = true, .Closing = {"HAIL_MOM_28"}},
          });
 }
 
@@ -58,9 +64,10 @@ TEST_F(GameRules, WhatIsLikeAHailstone)
              {.Does = Idle(1.5), .Finger = true},
              // What is found already is wrong now.
              {.Does = Tap("Things/Stone"), .Unheard = "HAIL_MOM_30", .Sees = {HeardTryAgain()}},
+             {.Does = Idle(14.5f), .Hears = "HAIL_MOM_29"},
              {.Does = Tap("Things/Rice"), .Hears = "HAIL_MOM_30"},
              {.Does = Tap("Things/Orange"), .Hears = "HAIL_MOM_31"},
-             {.Does = Tap("Things/Egg"), .Ends = true, .Hears = "HAIL_MOM_32"},
+             {.Does = Tap("Things/Egg"), .Ends = true, .Closing = {"HAIL_MOM_32", "HAIL_MOM_33"}},
          });
 }
 

@@ -1,4 +1,5 @@
 #include "content/game_rules.h"
+#include "content/holidays/halloween/create_location.h"
 #include "engine/render/renderer.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "playtest/player/eyes.h"
@@ -53,6 +54,24 @@ Gesture TapPiece(int slot)
 }
 
 /// The piece stands on its own picture in the landscape, or waits on its slot.
+/// The piece waits in that slot of the panel, and all it draws lies within the slot's box, clear of its neighbours
+/// and inside the tray.
+bool IsWithinItsSlot(GameRules& rules, const Node& piece, int slot)
+{
+    constexpr float slack = 0.02f;
+    const Node* place = piece.Parent();
+    if (place->GetName() != fmt::format("Slot{}", slot))
+        return false;
+    auto& slots = rules.NodeOf("Panel")->Attached<content::halloween::Panel>()->PanelPoints();
+    const Vec2 halfBox = slots.at(static_cast<size_t>(slot)).Size().value_or(Vec2(0)) / 2.0f;
+    const Vec2 middle = place->Position();
+    return std::ranges::all_of(piece.FindAllBelow<Renderer>(), [&](const Renderer* renderer) {
+        const Rect drawn = renderer->Bounds();
+        return glm::all(glm::greaterThanEqual(drawn.Min, middle - halfBox - slack)) &&
+               glm::all(glm::lessThanEqual(drawn.Max, middle + halfBox + slack));
+    });
+}
+
 Sight PieceInPlace(int slot, bool placed)
 {
     return Holds(fmt::format("the piece of slot {} {}", slot, placed ? "in its place" : "on the panel"),
@@ -61,9 +80,7 @@ Sight PieceInPlace(int slot, bool placed)
                      const Node* piece = rules.NodeOf(PlaceOfPiece(rules, slot));
                      const Node* picture = rules.NodeOf("Targets/" + name);
                      const bool there = glm::distance(Vec2(piece->Position()), Vec2(picture->Position())) < 0.1f;
-                     const bool waiting = piece->Parent()->GetName() == fmt::format("Slot{}", slot) &&
-                                          glm::length(Vec2(piece->LocalPosition())) < 0.05f;
-                     return placed ? there : waiting;
+                     return placed ? there : IsWithinItsSlot(rules, *piece, slot);
                  });
 }
 
@@ -82,7 +99,8 @@ TEST_F(GameRules, MakeTheNight)
              // A piece in its place stays there.
              {.Does = CarryPiece(0, 1), .Unheard = "RightAction", .Sees = {PieceInPlace(0, true)}},
              {.Does = Idle(4.5f), .Finger = false},
-             {.Does = Idle(1.5f), .Finger = true},
+             {.Does = Idle(1.5f), .Finger = true, .TaskAgain = false},
+             {.Does = Idle(2.5f), .TaskAgain = true},
              {.Does = CarryPiece(1, 1), .Hears = "RightAction", .Finger = false, .Praised = false},
              {.Does = CarryPiece(2, 2), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
@@ -98,10 +116,14 @@ TEST_F(GameRules, CarveThePumpkin)
              {.Does = TraceRing("Pumpkin/Eyes/Left"), .Hears = "RightAction", .Unheard = "HW_MOM_11"},
              // The finger shows the eye that is still to be cut, not the one just done.
              {.Does = Idle(6.5f), .Finger = false},
-             {.Does = Idle(0.8f), .Sees = {FingerNear("Pumpkin/Eyes/Right", 1.2f)}, .Finger = true},
+             {.Does = Idle(0.8f), .Sees = {FingerNear("Pumpkin/Eyes/Right", 1.2f)}, .Finger = true, .TaskAgain = false},
+             {.Does = Idle(2), .TaskAgain = true},
+             // The seventh wrong tap in a row gives the task, when no answer to it has the floor.
+             {.Does = WrongTaps(6), .Seconds = 0.5f, .TaskAgain = false},
+             {.Does = WhenQuiet(TapNothing()), .Seconds = 0.5f, .TaskAgain = true},
              {.Does = TraceRing("Pumpkin/Eyes/Right"), .Hears = "HW_MOM_11", .Seconds = 6},
              {.Does = TraceRing("Pumpkin/Nose/Nose"), .Hears = "HW_MOM_12", .Seconds = 6},
-             {.Does = TraceRing("Pumpkin/Mouth/Mouth"), .Ends = true, .Hears = "HW_MOM_13", .Praised = false},
+             {.Does = TraceRing("Pumpkin/Mouth/Mouth"), .Ends = true, .Closing = {"HW_MOM_13"}, .Praised = false},
          });
 }
 
@@ -134,7 +156,8 @@ TEST_F(GameRules, DecorateTheCookies)
               .Seconds = 3,
               .Praised = true},
              {.Does = Idle(7.5f), .Finger = false},
-             {.Does = Idle(1), .Finger = true},
+             {.Does = Idle(1), .Finger = true, .TaskAgain = false},
+             {.Does = Idle(1.5f), .TaskAgain = true},
              {.Does = Tap("Bowls/Web"), .Hears = "RightAction", .Finger = false},
              {.Does = Idle(6), .Ends = true, .Praised = true},
          });
@@ -201,6 +224,9 @@ TEST_F(GameRules, TrickOrTreat)
          {
              {.Does = Listen("knock")},
              {.Does = Listen("HW_MOM_33")},
+             // Fourteen seconds idle, the task again.
+             {.Does = Idle(15), .TaskAgain = true},
+             {.Does = Listen()},
              {.Does = TapNothing(), .Unheard = "HW_GUEST_34", .TriedAgain = true},
              {.Does = Tap("DoorCenter/Leaf"), .Hears = "HW_GUEST_34", .Sees = {FriendInAnotherCostume()}, .Seconds = 4},
              {.Does = Listen("HW_MOM_35"), .Sees = {NoSweetGivenYet()}},
@@ -228,7 +254,7 @@ TEST_F(GameRules, TrickOrTreat)
              {.Does = GiveAllTheSweets(), .Hears = "HW_GUEST_38", .Seconds = 6, .Praised = true},
              {.Does = Listen("knock")},
              {.Does = Tap("DoorCenter/Leaf"), .Hears = "HW_GUEST_34", .Sees = {FriendInAnotherCostume()}, .Seconds = 4},
-             {.Does = GiveAllTheSweets(), .Ends = true, .Hears = "HW_GUEST_38", .Praised = true},
+             {.Does = GiveAllTheSweets(), .Ends = true, .Closing = {"HW_GUEST_36_1", "HW_GUEST_38"}, .Praised = true},
          });
 }
 

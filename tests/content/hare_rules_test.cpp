@@ -103,6 +103,7 @@ TEST_F(GameRules, TapTheHareToJump)
     Play({"Hare", "t2_c6_a1_p3_Hare_jump", "Stream", 2},
          {
              {.Does = Listen("MOM_11")},
+             {.Does = Idle(15), .Hears = "MOM_11"},
              // Only the hare answers: the grass and the water do not make it jump.
              {.Does = TapNothing(), .Sees = {HareAt({73.12f, -1.24f}, 0.2f)}},
              {.Does = TapNothing()},
@@ -119,6 +120,7 @@ TEST_F(GameRules, DrawTheHaresJumps)
     Play({"Hare", "t2_c6_a1_p4_Hare_stumb", "Rocks", 2},
          {
              {.Does = Listen("HARE_13")},
+             {.Does = Idle(15), .Hears = "HARE_13"},
              // Half a line is no jump: it starts again from the hare.
              {.Does = Trace("First", 0.5f), .Hears = "WrongAction", .Sees = {HareAt(ledge, 0.2f)}},
              {.Does = Trace("First"),
@@ -139,14 +141,14 @@ TEST_F(GameRules, FeedTheHare)
     Play({"Hare", "gameplay_Hare_eat", "Meal", 3},
          {
              {.Does = Listen("MOM_15")},
-             {.Does = Idle(9.6f), .Finger = true},
+             {.Does = Idle(9.6f), .Hears = "MOM_15", .Finger = true},
              // The hare does not eat stones or nuts, and a tap on the hare itself feeds it nothing.
              {.Does = Tap("Food/Stone"), .Sees = {eaten("Stone", false), HarePlays({"No", "Sit"})}},
              {.Does = Tap("Hare"), .Unheard = "HARE_16"},
              {.Does = Tap("Food/Carrot"), .Hears = "HARE_16", .Sees = {eaten("Carrot", true)}, .Seconds = 8},
              {.Does = Tap("Food/Nut"), .Sees = {eaten("Nut", false)}},
              {.Does = Tap("Food/Clover"), .Hears = "HARE_16", .Sees = {eaten("Clover", true)}, .Seconds = 8},
-             {.Does = Tap("Food/Cabbage"), .Ends = true, .Hears = "HARE_17"},
+             {.Does = Tap("Food/Cabbage"), .Ends = true, .Closing = {"HARE_17"}},
          });
 }
 

@@ -19,7 +19,11 @@ TEST_F(GameRules, TakeTheApplesOffTheHedgehog)
              {.Does = Drag("Back/Red2", "RedBasket"), .Hears = "RightAction"},
              // The finger shows the way after 9 s without a move.
              {.Does = Idle(8), .Finger = true},
-             {.Does = Drag("Back/Green2", "GreenBasket"), .Ends = true, .Hears = "HEDGEHOG_10"},
+             {.Does = Idle(8), .Hears = "MOM_8_1"},
+             // The seventh wrong tap in a row gives the task again.
+             {.Does = WrongTaps(6), .Unheard = "MOM_8_1", .Seconds = 0.5f},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_8_1", .Seconds = 0.5f},
+             {.Does = Drag("Back/Green2", "GreenBasket"), .Ends = true, .Closing = {"HEDGEHOG_10"}},
          });
 }
 
@@ -28,6 +32,7 @@ TEST_F(GameRules, TellSoftFromHard)
     Play({"Hedgehog", "t2_c6_a2_p4_hedgehog_objects", "SoftOrHard", 3},
          {
              {.Does = Listen("MOM_21")},
+             {.Does = Idle(15), .Hears = "MOM_21"},
              // A hard thing is not soft: the things are dealt out again, and the question stays.
              {.Does = Tap("Things/Rock"), .Unheard = "RightAction"},
              {.Does = Tap("Things/Teddy"), .Hears = "RightAction"},
@@ -69,6 +74,7 @@ TEST_F(GameRules, FeedTheLittleHedgehogs)
              {.Does = Drag("Food/Mushroom", "Family/Two/Area"), .Hears = "RightAction"},
              {.Does = Listen("MOM_35")},
              {.Does = Idle(10), .Finger = true},
+             {.Does = Idle(8), .Hears = "MOM_35"},
              {.Does = Drag("Food/Strawberry", "Family/Three/Area"), .Hears = "RightAction"},
              {.Does = Listen("MOM_36")},
              {.Does = Drag("Food/Pear", "Family/Four/Area"), .Ends = true, .Hears = "RightAction"},

@@ -1,6 +1,7 @@
 #include "content/game_rules.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_renderer.h"
+#include "minigame/finger.h"
 
 namespace helicopter_rules_test {
 
@@ -91,7 +92,10 @@ TEST_F(GameRules, MendTheHelicopters)
              {.Does = Fit("Tail", "Red", red + "Rotor"), .Unheard = "RightAction", .Sees = {OnTheBoard("Tail", "Red")}},
              {.Does = Fit("Rotor", "Red", red + "Rotor"), .Hears = "RightAction", .Praised = false},
              // Nine quiet seconds after the last touch.
-             {.Does = Idle(7.3f), .Finger = true},
+             {.Does = Idle(7.3f), .Hears = "MOM_09", .Finger = true},
+             // The seventh wrong tap in a row gives the task again.
+             {.Does = WrongTaps(6), .Unheard = "MOM_09", .Seconds = 0.5f},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_09", .Seconds = 0.5f},
              // Let go while it pulses, a rotor still goes home.
              {.Does = LetGoWhilePulsing("Tail", "Red"), .Unheard = "RightAction", .Sees = {OnTheBoard("Tail", "Red")}},
              // Mended, the helicopter starts its engine and flies away, and the next one comes up.
@@ -99,7 +103,11 @@ TEST_F(GameRules, MendTheHelicopters)
              {.Does = Fit("Tail", "Orange", orange + "Tail"), .Hears = "RightAction"},
              {.Does = Fit("Rotor", "Orange", orange + "Rotor"), .Hears = "MOM_11_1", .Seconds = 12},
              {.Does = Fit("Rotor", "Blue", blue + "Rotor"), .Hears = "RightAction", .Praised = false},
-             {.Does = Fit("Tail", "Blue", blue + "Tail"), .Ends = true, .Hears = "RightAction", .Praised = true},
+             {.Does = Fit("Tail", "Blue", blue + "Tail"),
+              .Ends = true,
+              .Closing = {"MOM_11_2"},
+              .Hears = "RightAction",
+              .Praised = true},
          });
 }
 
@@ -166,7 +174,7 @@ TEST_F(GameRules, PutOutTheFires)
              {.Does = WaitForTheFire(), .Finger = false, .Seconds = 0.05f},
              {.Does = Idle(9.3f), .Finger = true, .TaskAgain = true},
              {.Does = PourOnTheFire(), .Hears = "RightAction", .Finger = false, .Seconds = 12},
-             {.Does = PourOnTheFire(), .Ends = true, .Hears = "MOM_15"},
+             {.Does = PourOnTheFire(), .Ends = true, .Closing = {"MOM_15"}},
          });
 }
 
@@ -191,6 +199,7 @@ TEST_F(GameRules, FillUpTheHelicopters)
              {.Does = Tap("Rescue"), .Unheard = "WrongAction", .TriedAgain = false},
              // Nine quiet seconds after the last touch.
              {.Does = Idle(7.3f), .Finger = true},
+             {.Does = Idle(8), .Hears = "MOM_16"},
              // Filled up, it flies away, and the next lands: never red like the first.
              {.Does = Tap("Fuel/Red"), .Hears = "RightAction", .Sees = {NotRed()}, .Finger = false, .Seconds = 12},
              {.Does = Listen("MOM_17")},
@@ -248,6 +257,24 @@ Gesture ParcelToNowhere()
     });
 }
 
+/// Waits for the hint finger to come, which must come on the middle of a parcel's picture on the belt, one of a colour
+/// that a helicopter waits for, and not beside it or on the next one along.
+Gesture FingerOnAParcel()
+{
+    return Do("the finger comes on a parcel", [](GameRules& rules) {
+        const SkeletonRenderer* hand = rules.NodeOf("Frame/Finger")->Attached<minigame::Finger>()->SkeletonComponent();
+        ASSERT_TRUE(rules.WaitUntil([hand] { return hand->Alpha() > 0; }, 12)) << "no finger";
+        const Vec2 finger = rules.NodeOf("Frame/Finger")->Position();
+        EXPECT_TRUE(std::ranges::any_of(std::array{Pink, Green},
+                                        [&](Color color) {
+                                            const Node* parcel = ParcelOf(rules, color);
+                                            return parcel && glm::distance(finger, Vec2(parcel->Position()) +
+                                                                                       Vec2(0, 0.6f)) < 0.4f;
+                                        }))
+            << "the finger came at (" << finger.x << ", " << finger.y << "), on no parcel";
+    });
+}
+
 TEST_F(GameRules, SortTheParcelsOntoTheHelicopters)
 {
     const std::string pink = "Depot_Helicopters/Pink";
@@ -268,14 +295,17 @@ TEST_F(GameRules, SortTheParcelsOntoTheHelicopters)
              {.Does = Idle(1.5f)},
              // Each parcel that its helicopter catches counts, and the mother names the helicopter's colour.
              {.Does = ParcelTo(Pink, pink), .Shows = "1/6", .Hears = "MOM_23", .Praised = false},
-             {.Does = Idle(9.25f), .Finger = true},
+             {.Does = FingerOnAParcel(), .Hears = "MOM_21", .Finger = true},
+             // The seventh wrong tap in a row gives the task again.
+             {.Does = WrongTaps(6), .Unheard = "MOM_21", .Seconds = 0.5f},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_21", .Seconds = 0.5f},
              {.Does = ParcelTo(Pink, pink), .Shows = "2/6", .Hears = "RightAction", .Finger = false},
              // So does one let go with its picture against the helicopter's feet.
              {.Does = ParcelTo(Pink, pink, 0), .Shows = "3/6", .Hears = "MOM_23"},
              {.Does = ParcelTo(Green, green), .Shows = "4/6", .Hears = "MOM_25", .Unheard = "MOM_23"},
              {.Does = ParcelTo(Pink, pink), .Shows = "5/6", .Hears = "RightAction"},
              // Tumo rides in on the belt, and the mother says goodbye.
-             {.Does = ParcelTo(Green, green), .Ends = true, .Hears = "RightAction"},
+             {.Does = ParcelTo(Green, green), .Ends = true, .Closing = {"MOM_25", "MOM_26"}, .Hears = "RightAction"},
          });
 }
 

@@ -28,7 +28,7 @@ TEST_F(GameRules, Nests)
               .Sees = {brownAtHome(), HeardOneOf("BROWN_HEN_1")},
               .Seconds = 11},
              {.Does = Tap("SpottedHen"), .Sees = {brownAtHome(), spottedAtHome()}, .Seconds = 1},
-             {.Does = Idle(14.5f), .Finger = true},
+             {.Does = Idle(14.5f), .Hears = "BROWN_HEN_12", .Finger = true},
              {.Does = Tap("BrownNest/Spot"),
               .Sees = {At("BrownHen", "BrownNest/Spot/Sit"), spottedAtHome()},
               .Seconds = 8},
@@ -43,7 +43,10 @@ TEST_F(GameRules, Nests)
              {.Does = TapNothing()},
              {.Does = TapNothing(), .Finger = false},
              {.Does = TapNothing(), .Finger = true, .Seconds = 1},
-             {.Does = Tap("WhiteNest/Spot"), .Ends = true, .Sees = {At("SpottedHen", "WhiteNest/Spot/Sit")}},
+             {.Does = Tap("WhiteNest/Spot"),
+              .Ends = true,
+              .Closing = {"MOTHER_17"},
+              .Sees = {At("SpottedHen", "WhiteNest/Spot/Sit")}},
          });
 }
 

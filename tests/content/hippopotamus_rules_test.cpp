@@ -26,9 +26,10 @@ TEST_F(GameRules, FindTheHippos)
               .Seconds = 0.5f},
              {.Does = Idle(7.5f), .Finger = false},
              {.Does = Idle(1.5f), .Finger = true},
+             {.Does = Idle(8), .Hears = "HP_MOM_7"},
              {.Does = TapHidden("Three", -1), .Hears = "RightAction", .Finger = false},
              {.Does = TapHidden("Two", 1), .Hears = "RightAction", .Sees = {Plays("Four/Four", "Swim_Immersion")}},
-             {.Does = TapHidden("Four", 1), .Ends = true, .Hears = "HP_MOM_8"},
+             {.Does = TapHidden("Four", 1), .Ends = true, .Closing = {"HP_MOM_8"}},
          });
 }
 
@@ -46,7 +47,9 @@ TEST_F(GameRules, SpotTheFlower)
               .Seconds = 0.5f},
              {.Does = TapNothing()},
              {.Does = Idle(4.5f), .Finger = false},
-             {.Does = Idle(2.8f), .Finger = true},
+             // On the hippo that has the flower, as the voice asks for it, not where it is missing.
+             {.Does = Idle(2.8f), .Sees = {FingerNear("Left/Flower", 0.5f)}, .Finger = true},
+             {.Does = Idle(8), .Hears = "HP_MOM_15_1"},
              {.Does = Tap("Right/Flower"), .Ends = true, .Hears = "HP_MOM_16"},
          });
 }
@@ -60,13 +63,14 @@ TEST_F(GameRules, SpotTheDifferences)
           {Listen("HP_MOM_15_1"), Tap("Pictures/Tutorial/Left/Flower"), Listen("HP_MOM_16")}},
          {
              {.Does = Listen("HP_MOM_18"), .Shows = "0/3"},
+             {.Does = Idle(15), .Hears = "HP_MOM_18"},
              // The other pair's difference is no difference here.
              {.Does = Tap("Pictures/Tutorial/Right/Flower"), .Shows = "0/3", .Unheard = "RightAction"},
              {.Does = Tap("Left/Spots"), .Shows = "1/3", .Hears = "RightAction"},
              // Found already: its place is no longer a difference.
              {.Does = Tap("Right/Spots"), .Shows = "1/3", .Unheard = "RightAction"},
              {.Does = Tap("Right/Bird"), .Shows = "2/3"},
-             {.Does = Tap("Left/Bow"), .Ends = true, .Hears = "HP_MOM_19"},
+             {.Does = Tap("Left/Bow"), .Ends = true, .Closing = {"HP_MOM_19"}},
          });
 }
 
@@ -123,13 +127,17 @@ TEST_F(GameRules, ShowerTheHippos)
         {.Does = TapHippo(false), .Unheard = "MOTHER_IA_0"},
         {.Does = Listen("HP_MOM_24"), .Sees = {SadHippos(1)}},
         {.Does = Idle(9.5f), .Finger = true},
+        {.Does = Idle(8), .Hears = "HP_MOM_23_1"},
+        // The seventh wrong tap in a row gives the task again.
+        {.Does = WrongTaps(6), .Unheard = "HP_MOM_23_1", .Seconds = 0.5f},
+        {.Does = WhenQuiet(TapNothing()), .Hears = "HP_MOM_23_1", .Seconds = 0.5f},
     };
     for (int shower = 2; shower < 6; ++shower) {
-        moves.push_back({.Does = TapHippo(true), .Hears = "RightAction", .Sees = {SadHippos(0)}, .Seconds = 1.5f});
-        // Once the can is back, another one is sad.
-        moves.push_back({.Does = Idle(4.5f), .Sees = {SadHippos(1)}});
+        moves.push_back({.Does = TapHippo(true), .Hears = "WATER", .Sees = {SadHippos(0)}, .Seconds = 1.5f});
+        // Once the can is back, the shower is over and another one is sad.
+        moves.push_back({.Does = Idle(4.5f), .Silenced = "WATER", .Sees = {SadHippos(1)}});
     }
-    moves.push_back({.Does = TapHippo(true), .Ends = true, .Hears = "HP_MOM_25"});
+    moves.push_back({.Does = TapHippo(true), .Ends = true, .Closing = {"HP_MOM_25"}});
     Play({"Hippopotamus", "t3_c11_a1_p6_Hippopotamus_watering", "Showers", 2}, moves);
 }
 
@@ -189,7 +197,7 @@ TEST_F(GameRules, SailPastTheHippos)
     std::vector<Move> moves = {
         {.Does = Listen("HP_MOM_26"), .Sees = {HipposInTheRiver(1)}},
         // Until the child steers round the first hippo, no other comes to block the way round it.
-        {.Does = Idle(4), .Sees = {HipposInTheRiver(1)}},
+        {.Does = Idle(4), .Hears = "HP_MOM_28", .Sees = {HipposInTheRiver(1)}},
         // The boat's own lane is no way round.
         {.Does = TapLane(0), .Unheard = "RightAction"},
         {.Does = TapLane(-1), .Hears = "RightAction", .Seconds = 4},
@@ -203,7 +211,7 @@ TEST_F(GameRules, SailPastTheHippos)
                                     }
                                 }),
                      .Ends = true,
-                     .Hears = "HP_MOM_29"});
+                     .Closing = {"HP_MOM_29"}});
     Play({"Hippopotamus", "t3_c11_a1_p7_Hippopotamus_barriers", "Ride", 2}, moves);
 }
 

@@ -3,6 +3,7 @@
 namespace lion_rules_test {
 
 using namespace tests;
+using namespace engine;
 
 TEST_F(GameRules, LionsSortedBySize)
 {
@@ -56,6 +57,24 @@ TEST_F(GameRules, LionFamiliesBySize)
          });
 }
 
+/// Taps where the hint finger's tip is, as a child copies it.
+Gesture TapTheFinger()
+{
+    return Do("tap where the finger points",
+              [](GameRules& rules) { rules.TapWorld(Vec2(rules.NodeOf("Frame/Finger")->Position())); });
+}
+
+/// The finger's tip lies on what answers for one cub alone, so that a tap there can only mean that cub.
+Sight FingerOnOneCub()
+{
+    return Holds("the finger on one cub's tap area alone", [](GameRules& rules) {
+        const Vec2 finger = rules.NodeOf("Frame/Finger")->Position();
+        return std::ranges::count_if(std::array{"Cubs/Kid0/Tap", "Cubs/Kid1/Tap"}, [&](const char* cub) {
+                   return rules.NodeOf(cub)->Attached<Collider2D>()->Contains(finger);
+               }) == 1;
+    });
+}
+
 TEST_F(GameRules, LionCubsLearnToJump)
 {
     Play({"Lion", "t3_c13_a1_p4_lion_learnjump", "Jumping", 3},
@@ -73,14 +92,17 @@ TEST_F(GameRules, LionCubsLearnToJump)
               .Seconds = 2.6f,
               .Praised = true},
              {.Does = Listen("MOM_24"), .Finger = false},
-             {.Does = Idle(9.5f), .Finger = true},
+             // With one cub behind the other, the finger points where a touch reaches the cub that it shows.
+             {.Does = Idle(9.5f), .Sees = {FingerOnOneCub()}, .Finger = true},
              {.Does = Tap("Cubs/Kid0/Tap"),
               .Hears = "RightAction",
               .Sees = {At("Cubs/Kid0", "Logs/NearEnd")},
               .Praised = false},
              // A cub that has jumped already is a wrong tap.
              {.Does = Tap("Cubs/Kid0/Tap"), .Unheard = "RightAction"},
-             {.Does = Tap("Cubs/Kid1/Tap"), .Ends = true, .Hears = "RightAction", .Praised = true},
+             // The finger shows the cub that is left on its picture, not on the grass where the other stood.
+             {.Does = Idle(6.5f), .Finger = true},
+             {.Does = TapTheFinger(), .Ends = true, .Hears = "RightAction", .Praised = true, .TriedAgain = false},
          });
 }
 

@@ -2,10 +2,14 @@
 
 #include "engine/collision/collider.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/world_text.h"
 #include "playtest/player/eyes.h"
 #include "templates/running/running_objects.h"
+
+#include <fmt/ranges.h>
 
 namespace new_year_rules_test {
 
@@ -29,16 +33,40 @@ Sight FireworksInTheSky()
     });
 }
 
+/// The countdown in view shows the number that was said last, or is out of view while none has been said yet.
+Sight CountAsSaid()
+{
+    return Holds("the countdown as it is said", [](GameRules& rules) {
+        static const std::vector<std::string> numbers{"ONE",   "TWO",   "THREE", "FOUR", "FIVE",   "SIX",
+                                                      "SEVEN", "EIGHT", "NINE",  "TEN",  "ELEVEN", "TWELVE"};
+        std::optional<int> said;
+        for (const std::string& clip : rules.Heard(true)) {
+            if (const auto number = std::ranges::find(numbers, clip); number != numbers.end())
+                said = static_cast<int>(number - numbers.begin()) + 1;
+        }
+        const auto* count = rules.NodeOf("Number")->Attached<WorldText>();
+        const auto* plate = rules.NodeOf("Plate")->Attached<SpriteRenderer>();
+        if (!said)
+            return count->GetColor().a < 0.01f && plate->Alpha() < 0.01f;
+        // At one the count gives way to the New Year picture.
+        const bool isSeen = *said == 1 || (count->GetColor().a > 0.9f && plate->Alpha() > 0.9f);
+        return isSeen && count->Text() == std::to_string(*said);
+    });
+}
+
 TEST_F(GameRules, Fireworks)
 {
     Play({"NewYear", "new_year_p2_salute", "Fireworks", 1.2f},
          {
+             // While the mother opens, the numbers that go by unsaid are not seen either; then each is seen as it
+             // is said.
+             {.Does = Idle(3), .Sees = {CountAsSaid()}},
              {.Does = Listen("N_Y_MOM_5"), .Finger = false},
              // A firework set off from the snow goes up, and bursts in the sky.
              {.Does = TapAt(OnTheSnow), .Hears = "firework", .Sees = {FireworksInTheSky()}, .Seconds = 0.3f},
              // Fireworks come a second apart at the most; a tap sooner sets off nothing.
-             {.Does = TapAt(Sky + Vec2(4, 1)), .Unheard = "firework", .Seconds = 0.3f},
-             {.Does = Idle(9.3f), .Finger = true},
+             {.Does = TapAt(Sky + Vec2(4, 1)), .Unheard = "firework", .Sees = {CountAsSaid()}, .Seconds = 0.3f},
+             {.Does = Idle(9.3f), .Sees = {CountAsSaid()}, .Finger = true},
              // The countdown goes on whatever the child does, and its end ends the game.
              {.Does = Idle(1), .Ends = true, .Hears = "N_Y_MOM_6", .Praised = false},
          });
@@ -52,13 +80,30 @@ Gesture TapAboveTheBowOf(std::string box)
     });
 }
 
-/// Taps one box, and the next a second later, while the first is still opening.
-Gesture TapOneAndSoonTheNext(std::string first, std::string next)
+/// Taps the first box, and each of the others a second after the one before, while the first is still opening; and
+/// watches the others keep still until the first has gone.
+Gesture TapInTurn(std::vector<std::string> boxes)
 {
-    return Do("tap " + first + ", and " + next + " a second later", [=](GameRules& rules) {
-        rules.TapWorld(rules.AimAt(first));
-        rules.Wait(1);
-        rules.TapWorld(rules.AimAt(next));
+    return Do(fmt::format("tap {} a second apart", fmt::join(boxes, ", ")), [=](GameRules& rules) {
+        std::vector<std::pair<const Node*, Vec3>> waiting;
+        for (size_t i = 1; i < boxes.size(); ++i)
+            waiting.emplace_back(rules.NodeOf(boxes[i]), rules.NodeOf(boxes[i])->LocalScale());
+        const Node* first = rules.NodeOf(boxes[0]);
+        const auto stillUntil = [&](float seconds, const std::function<bool()>& done) {
+            rules.WaitUntil(
+                [&] {
+                    for (const auto& [box, size] : waiting)
+                        EXPECT_EQ(box->LocalScale(), size) << box->GetName() << " moves while " << boxes[0] << " opens";
+                    return done();
+                },
+                seconds);
+        };
+        rules.TapWorld(rules.AimAt(boxes[0]));
+        for (size_t i = 1; i < boxes.size(); ++i) {
+            stillUntil(1, [] { return false; });
+            rules.TapWorld(rules.AimAt(boxes[i]));
+        }
+        stillUntil(6, [&] { return first->LocalScale().x < 0.01f; });
     });
 }
 
@@ -77,9 +122,9 @@ TEST_F(GameRules, Presents)
     // The ninth wrong tap since the last present brings the finger, the tap beside the open box the first of them.
     for (int tap = 2; tap <= 9; ++tap)
         moves.push_back({.Does = TapNothing(), .Shows = "1/4", .Finger = tap == 9, .Seconds = 1.2f});
-    moves.push_back({.Does = Tap("Green"), .Shows = "2/4", .Finger = false});
-    // A tap on the next box while one is opening is not lost: that box opens after it.
-    moves.push_back({.Does = TapOneAndSoonTheNext("Purple", "Blue"), .Ends = true, .Praised = true});
+    // Taps on the other boxes while one is opening are none of them lost: those boxes keep still while it opens, and
+    // then open one after another.
+    moves.push_back({.Does = TapInTurn({"Green", "Purple", "Blue"}), .Ends = true, .Praised = true});
     Play({"NewYear", "new_year_p4_gifts", "Gifts", 4.6f}, moves);
 }
 
@@ -219,21 +264,41 @@ Gesture SwerveAbove()
               [](GameRules& rules) { rules.TapWorld(Vec2(rules.NodeOf("Runner")->Position()) + Vec2(1, 3.5f)); });
 }
 
+/// How many things are still to pass, by a count such as "2/5"; none once the counter has gone.
+int ThingsLeft(const std::string& count)
+{
+    const size_t slash = count.find('/');
+    return slash == std::string::npos ? 0 : std::stoi(count.substr(slash + 1)) - std::stoi(count.substr(0, slash));
+}
+
 /// Gets past every thing but the last one needed, by the counter in view.
 Gesture PassAllButTheLast()
 {
     return Do("pass all but the last", [](GameRules& rules) {
-        const auto countsLeft = [] {
-            const std::string count = GameRules::CounterText();
-            const size_t slash = count.find('/');
-            return std::stoi(count.substr(slash + 1)) - std::stoi(count.substr(0, slash));
-        };
+        const auto countsLeft = [] { return ThingsLeft(GameRules::CounterText()); };
         while (countsLeft() > 1) {
             const int left = countsLeft();
             GetPastTheNext().Make(rules);
             ASSERT_TRUE(rules.WaitUntil([&] { return countsLeft() < left; }, 10)) << "not passed";
         }
         rules.Wait(1.2f);
+    });
+}
+
+/// Gets past the last thing needed, and watches the sled's ride home until the game is over: no thing comes up to
+/// it, which it neither jumps nor goes round any more.
+Gesture GetPastTheLastAndRideHome()
+{
+    return Do("get past the last thing, and ride home", [](GameRules& rules) {
+        GetPastTheNext().Make(rules);
+        ASSERT_TRUE(rules.WaitUntil([] { return ThingsLeft(GameRules::CounterText()) == 0; }, 10)) << "not passed";
+        rules.WaitUntil(
+            [&] {
+                const std::optional<float> ahead = AheadOfTheSled(rules);
+                EXPECT_FALSE(ahead && *ahead < 0.5f) << "a thing rides into the sled, " << *ahead << " ahead";
+                return !rules.IsRunning();
+            },
+            15);
     });
 }
 
@@ -257,7 +322,8 @@ TEST_F(GameRules, Sled)
              {.Does = WaitForTheSledToStop()},
              {.Does = SwerveAbove(), .Hears = "N_Y_KID_23", .Seconds = 1.5f},
              {.Does = PassAllButTheLast()},
-             {.Does = GetPastTheNext(), .Ends = true, .Hears = "N_Y_KID_25"},
+             // Nothing rides into the sled on its way home: what was still coming shrinks away.
+             {.Does = GetPastTheLastAndRideHome(), .Ends = true, .Hears = "N_Y_KID_25"},
          });
 }
 

@@ -45,6 +45,17 @@ TEST_F(GameRules, ColourTheRainbowPaintByPaint)
     Play({"Rainbow", "t2_c18_a1_p2_Rainbow_paint", "Colouring", 1.5f}, moves);
 }
 
+/// A point along the middle of a stripe of the rainbow, at that angle from the right, in degrees: 90 is its top.
+std::function<engine::Vec2(GameRules&)> OnStripe(std::string colour, float degrees)
+{
+    return [=](GameRules& rules) {
+        const engine::Vec2 centre = rules.NodeOf("Arc/" + colour)->Position();
+        const float radius = rules.NodeOf("Arc/" + colour + "/Area")->Position().y - centre.y;
+        const float turn = glm::radians(degrees);
+        return centre + radius * engine::Vec2(std::cos(turn), std::sin(turn));
+    };
+}
+
 TEST_F(GameRules, PaintTheRainbowWithVegetables)
 {
     std::vector<Move> moves{
@@ -57,13 +68,22 @@ TEST_F(GameRules, PaintTheRainbowWithVegetables)
         {.Does = Idle(5), .Finger = false},
         {.Does = Idle(2), .Finger = true},
     };
-    for (size_t colour = 1; colour + 1 < Colours.size(); ++colour) {
+    // A vegetable counts anywhere along its stripe, as the child sees it there, not only at the stripe's top.
+    moves.push_back({.Does = PutPicture("Things/Orange", "on the side of its stripe", OnStripe("Orange", 155)),
+                     .Hears = "RightAction",
+                     .Seconds = 1.5f,
+                     .Praised = false});
+    for (size_t colour = 2; colour + 1 < Colours.size(); ++colour) {
         moves.push_back({.Does = Drag("Things/" + Colours[colour], "Arc/" + Colours[colour] + "/Area"),
                          .Hears = "RightAction",
                          .Seconds = 1.5f,
                          .Praised = false});
     }
-    moves.push_back({.Does = Drag("Things/Purple", "Arc/Purple/Area"), .Ends = true, .Praised = true});
+    // Held by its stem, the eggplant counts with its body on its stripe.
+    moves.push_back({.Does = PutPicture("Things/Purple", "by its stem onto its stripe", OnStripe("Purple", 60),
+                                        engine::Vec2(0.85f, 0.85f)),
+                     .Ends = true,
+                     .Praised = true});
     Play({"Rainbow", "t2_c18_a1_p3_Rainbow_vegetable_painting", "Vegetables", 3}, moves);
 }
 

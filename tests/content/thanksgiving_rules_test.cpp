@@ -1,4 +1,5 @@
 #include "content/game_rules.h"
+#include "engine/collision/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "playtest/player/eyes.h"
 
@@ -195,6 +196,34 @@ Gesture TraceRing(std::string outline, float share = 1)
     });
 }
 
+/// Traces a feather's ring whole, as `TraceRing` does, on a way that never enters the body: no point of it is where
+/// the body answers a touch, nor on the body's picture.
+Gesture TraceFeatherClearOfTheBody(std::string feather)
+{
+    const Gesture trace = TraceRing(feather);
+    return Do(trace.Name + ", clear of the body", [=](GameRules& rules) {
+        std::vector<Vec2> dots;
+        for (const Node* dot : rules.NodeOf(feather)->Children())
+            dots.emplace_back(dot->Position());
+        dots.push_back(dots.front());
+        const auto* body = rules.NodeOf("Turkey/Body")->Attached<Collider2D>();
+        const Rect picture = rules.NodeOf("Turkey/Colours/Body")->Attached<SpriteRenderer>()->Bounds();
+        const Vec2 middle = Vec2(body->GetNode()->Position());
+        // The body is round about its middle; its feet hang below it.
+        const Vec2 half{picture.Width() / 2, picture.Max.y - middle.y};
+        for (size_t dot = 1; dot < dots.size(); ++dot) {
+            for (int step = 0; step < 3; ++step) {
+                const Vec2 at = dots[dot - 1] + (dots[dot] - dots[dot - 1]) * (static_cast<float>(step) / 3);
+                EXPECT_FALSE(body->Contains(at))
+                    << feather << " is traced where the body answers, at " << at.x << ", " << at.y;
+                EXPECT_GE(glm::length((at - middle) / half), 1)
+                    << feather << " is traced on the body, at " << at.x << ", " << at.y;
+            }
+        }
+        trace.Make(rules);
+    });
+}
+
 TEST_F(GameRules, DrawTheTurkey)
 {
     Play({.Scene = "Thanksgiving",
@@ -211,9 +240,10 @@ TEST_F(GameRules, DrawTheTurkey)
              {.Does = TraceRing("Turkey/Body"), .Unheard = "RightAction"},
              // Half an outline shows nothing; a whole one shows its colours.
              {.Does = TraceRing("Turkey/FeatherLeft", 0.5f), .Unheard = "RightAction"},
-             {.Does = TraceRing("Turkey/FeatherLeft"), .Hears = "RightAction", .Praised = false},
-             {.Does = TraceRing("Turkey/FeatherMiddle"), .Hears = "RightAction"},
-             {.Does = TraceRing("Turkey/FeatherRight"), .Hears = "RightAction"},
+             // A feather is traced round where it is seen: its ring keeps off the body.
+             {.Does = TraceFeatherClearOfTheBody("Turkey/FeatherLeft"), .Hears = "RightAction", .Praised = false},
+             {.Does = TraceFeatherClearOfTheBody("Turkey/FeatherMiddle"), .Hears = "RightAction"},
+             {.Does = TraceFeatherClearOfTheBody("Turkey/FeatherRight"), .Hears = "RightAction"},
              {.Does = TraceRing("Turkey/Body"), .Hears = "RightAction", .Praised = false},
              {.Does = TraceRing("Turkey/Head"), .Ends = true, .Praised = true},
          });

@@ -1,5 +1,7 @@
 #include "content/game_rules.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/slider.h"
 
 namespace tram_rules_test {
 
@@ -116,14 +118,26 @@ Gesture DragRubbish(std::string to)
     });
 }
 
+/// The progress bar in view, filled to that share of the rubbish.
+Sight ProgressAt(float share)
+{
+    return Holds(fmt::format("the progress bar at {:.2f}", share), [=](GameRules& rules) {
+        const Node* progress = rules.NodeOf("Progress");
+        return progress && progress->Attached<Canvas>()->IsInPlay() &&
+               progress->Attached<CanvasGroup>()->Alpha() > 0.9f &&
+               std::abs(rules.NodeOf("Progress/Plate/Bar")->Attached<Slider>()->Value() - share) < 0.01f;
+    });
+}
+
 TEST_F(GameRules, RubbishOnTheRails)
 {
     Play({"Tram", "t6_c23_a3_p5_Tram_clean", "Street", 2, {Listen("MOM_23")}, "", "MOM_24"},
          {
-             {.Does = TapNothing(), .Sees = {HeardTryAgain()}},
+             {.Does = TapNothing(), .Sees = {HeardTryAgain(), ProgressAt(0)}},
              // Dropped on the road, a piece goes back to its heap.
-             {.Does = DragRubbish("TramStop"), .Unheard = "RightAction"},
-             {.Does = DragRubbish("Can/Mouth"), .Hears = "RightAction"},
+             {.Does = DragRubbish("TramStop"), .Unheard = "RightAction", .Sees = {ProgressAt(0)}},
+             // Each piece in the bin fills the bar by its share of all the rubbish.
+             {.Does = DragRubbish("Can/Mouth"), .Hears = "RightAction", .Sees = {ProgressAt(1.0f / 9)}},
              {.Does = Idle(4), .Finger = false, .TaskAgain = false},
              {.Does = Idle(1.5f), .TaskAgain = true},
              {.Does = Idle(2), .Finger = true},
@@ -134,28 +148,51 @@ TEST_F(GameRules, RubbishOnTheRails)
              {.Does = DragRubbish("Can/Mouth")},
              {.Does = DragRubbish("Can/Mouth"), .Seconds = 9},
              {.Does = DragRubbish("Can/Mouth")},
-             {.Does = DragRubbish("Can/Mouth"), .Praised = false},
+             {.Does = DragRubbish("Can/Mouth"), .Sees = {ProgressAt(8.0f / 9)}, .Praised = false},
              {.Does = DragRubbish("Can/Mouth"), .Ends = true, .Praised = true},
          });
+}
+
+/// The first animal still waiting in the row, and the tram of its home or of the other one; empty when none waits.
+std::optional<std::pair<std::string, std::string>> WaitingAnimal(GameRules& rules, bool toItsHome)
+{
+    for (const char* home : {"Forest", "Jungle"}) {
+        for (const Node* animal : rules.NodeOf(home)->Children()) {
+            if (!animal->IsActive() || animal->LocalScale().x < 0.1f)
+                continue;
+            const bool forest = std::string_view(home) == "Forest";
+            return std::pair{fmt::format("{}/{}", home, animal->GetName()),
+                             std::string(forest == toItsHome ? "ForestTram" : "JungleTram")};
+        }
+    }
+    ADD_FAILURE() << "no animal waits";
+    return std::nullopt;
 }
 
 /// Drags the first animal still waiting in the row to the tram of its home, or of the other one.
 Gesture DragAnimal(bool toItsHome)
 {
     return Do(toItsHome ? "drag an animal to its tram" : "drag an animal to the other tram", [=](GameRules& rules) {
-        for (const char* home : {"Forest", "Jungle"}) {
-            for (const Node* animal : rules.NodeOf(home)->Children()) {
-                if (!animal->IsActive() || animal->LocalScale().x < 0.1f)
-                    continue;
-                const bool forest = std::string_view(home) == "Forest";
-                const std::string tram = forest == toItsHome ? "ForestTram" : "JungleTram";
-                rules.Hands().Drag(Eyes::ToScreen(rules.AimAt(fmt::format("{}/{}", home, animal->GetName()))),
-                                   Eyes::ToScreen(Vec2(rules.NodeOf(tram)->Position()) + Vec2(0, 1)), 0.8f, 0.2f);
-                rules.Hands().WaitFrames(2);
-                return;
-            }
+        if (const auto animal = WaitingAnimal(rules, toItsHome)) {
+            rules.Hands().Drag(Eyes::ToScreen(rules.AimAt(animal->first)),
+                               Eyes::ToScreen(Vec2(rules.NodeOf(animal->second)->Position()) + Vec2(0, 1)), 0.8f, 0.2f);
+            rules.Hands().WaitFrames(2);
         }
-        ADD_FAILURE() << "no animal waits";
+    });
+}
+
+/// Puts the first animal still waiting down over its tram, the middle of its picture low on the tram's, so that it
+/// covers the tram's lower half, as a child lets go of it there.
+Gesture PutAnimalLow()
+{
+    return Do("put an animal over the lower half of its tram", [](GameRules& rules) {
+        if (const auto animal = WaitingAnimal(rules, true)) {
+            const std::string tram = animal->second;
+            PutPicture(animal->first, "over its tram", [tram](GameRules& rules) {
+                const Rect seen = rules.BoundsOfPicture(tram);
+                return Vec2(seen.Center().x, seen.Min.y + seen.Height() / 6);
+            }).Make(rules);
+        }
     });
 }
 
@@ -168,11 +205,12 @@ TEST_F(GameRules, AnimalsGoHomeByTram)
              {.Does = Idle(4), .Finger = false, .TaskAgain = false},
              {.Does = Idle(1), .TaskAgain = true},
              {.Does = Idle(2), .Finger = true},
-             {.Does = DragAnimal(true), .Hears = "RightAction"},
-             {.Does = DragAnimal(true), .Hears = "RightAction"},
-             {.Does = DragAnimal(true), .Hears = "RightAction"},
-             {.Does = DragAnimal(true), .Hears = "RightAction", .Praised = false},
-             {.Does = DragAnimal(true), .Ends = true, .Praised = true},
+             // Each counts where it covers the lower half of its tram too: the tiger and the squirrel among them.
+             {.Does = PutAnimalLow(), .Hears = "RightAction"},
+             {.Does = PutAnimalLow(), .Hears = "RightAction"},
+             {.Does = PutAnimalLow(), .Hears = "RightAction"},
+             {.Does = PutAnimalLow(), .Hears = "RightAction", .Praised = false},
+             {.Does = PutAnimalLow(), .Ends = true, .Praised = true},
          });
 }
 

@@ -1,4 +1,5 @@
 #include "engine/collision/collision.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 #include "support/engine_test.h"
 
@@ -50,6 +51,61 @@ TEST_F(CollisionTest, TakesItsSizeFromItsPictureOrItsChildren)
     EXPECT_EQ(FindNode("Pair")->Attached<HitBox2D>()->Size(), Vec2(7, 4));
     FindNode("Pair")->SetLocalScale(1);
     EXPECT_EQ(ColliderOf("Pair")->Bounds(), Rect({-1, -2}, {6, 2}));
+}
+
+// A leaf of 2 by 1 units: its left half opaque, the top of its right half a soft edge, the rest bare.
+TEST_F(CollisionTest, WhatTakesItsShapeFromAPictureAnswersWhereThePictureIsDrawn)
+{
+    Image leaf(200, 100);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 200; ++x)
+            leaf.At(x, y).A = x < 100 ? 255 : y >= 50 ? 60 : 0;
+    }
+    LoadScene(R"(
+        Back: {HitBox2D: {}}
+        Front: {HitBox2D: {}}
+        Card: {at: [10, 0], HitBox2D: {followsPicture: false}}
+        Sized: {at: [20, 0], HitBox2D: {size: 0.5, offset: [0.5, -0.25]}}
+        Framed: {at: [40, 0], HitBox2D: {size: 0.5, offset: [0.5, -0.25], followsPicture: true}}
+        Lid: {HitBox2D: {size: 3}}
+        Bare: {at: [30, 0]}
+    )");
+    Texture* texture = Make<Texture>(leaf);
+    Sprite* sprite = Make<Sprite>(*texture);
+    for (const char* name : {"Back", "Front", "Card", "Sized", "Framed", "Bare"})
+        FindNode(name)->AddComponent<SpriteRenderer>()->SetSprite(sprite);
+    // Where the pictures overlap, the one in front takes the touch only where it is drawn.
+    FindNode("Front")->Attached<SpriteRenderer>()->SetFlipX(true);
+    FindNode("Front")->Attached<SpriteRenderer>()->SetSortingOrder(2);
+    FindNode("Back")->Attached<SpriteRenderer>()->SetSortingOrder(1);
+    // One with a size of its own keeps to it, unless it follows its picture.
+    const std::pair<Vec2, std::string> cases[]{
+        {{-0.5f, 0}, "Back"},        {{0.5f, 0}, "Front"},      {{0.5f, 0.3f}, "Front"}, {{10.5f, -0.3f}, "Card"},
+        {{10.5f, 0.3f}, "Card"},     {{20.5f, -0.3f}, "Sized"}, {{19.5f, 0}, "nothing"}, {{39.5f, 0}, "Framed"},
+        {{40.5f, -0.3f}, "nothing"}, {{-1.2f, 0}, "Lid"}};
+    for (const auto& [point, name] : cases)
+        EXPECT_EQ(At2D(point), name) << point.x << ", " << point.y;
+    std::vector<std::string> all;
+    std::ranges::transform(Collision::AllAt2D({0.5f, 0}), std::back_inserter(all), NameOf);
+    EXPECT_THAT(all, ElementsAre("Front", "Lid"));
+
+    // It follows the node's turn at once, and a picture that is painted on.
+    FindNode("Front")->SetActive(false);
+    FindNode("Lid")->SetActive(false);
+    FindNode("Back")->SetAngle(180);
+    EXPECT_EQ(At2D({-0.5f, 0}), "nothing");
+    EXPECT_EQ(At2D({0.5f, 0}), "Back");
+    for (int y = 15; y < 25; ++y) {
+        for (int x = 145; x < 155; ++x)
+            texture->EditPixels().At(x, y).A = 255;
+    }
+    texture->Apply();
+    EXPECT_EQ(At2D({-0.5f, 0.3f}), "Back");
+
+    // The same question for a node without a collider, and for the soft edge and bare corner of its picture.
+    EXPECT_TRUE(IsOnPicture(*FindNode("Bare"), {29.5f, 0}));
+    EXPECT_FALSE(IsOnPicture(*FindNode("Bare"), {30.5f, 0.3f}));
+    EXPECT_FALSE(IsOnPicture(*FindNode("Bare"), {30.8f, -0.1f}));
 }
 
 TEST_F(CollisionTest, TheWorldsAreSeparateAndTheTopmostOrNearestWins)

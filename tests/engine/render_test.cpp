@@ -854,6 +854,48 @@ East:
     ExpectPixelsIn(twentyOneToNine, {{{3, -3}, Red}, {{3.7f, -3}, Black}, {{-3, 3}, Blue}, {{-3.7f, 3}, Black}});
 }
 
+TEST_F(Drawing, CopiesOfASeeThroughStripMeetWithoutASeamWhereverTheyFall)
+{
+    Show(R"(
+Sea:
+  Backdrop: {width: 30, height: 8}
+  children: {Front: {strip: white, color: "#ffffff80", at: [0.013, 0], fill: Down}}
+)");
+    // Wherever the copies meet, as the camera comes by a little at a time, the row is one shade from edge to edge.
+    for (const float x : {0.0f, 0.037f, 0.41f, 0.5f, 0.77f}) {
+        Camera::Main()->GetNode()->SetPosition(Vec2(x, 0));
+        const Image picture = Graphics::Capture(Int2{608, 342}, Ground::Background, Margin::None);
+        for (const int y : {171, 300}) {
+            for (int column = 1; column < picture.Width(); ++column)
+                ASSERT_EQ(picture.At(column, y).R, picture.At(0, y).R) << fmt::format("x {}: column {}", x, column);
+        }
+    }
+}
+
+TEST_F(Drawing, TheSidesOfAWideWindowShowTheSceneryThatTheCameraStandsInGoingOnOverTheOneBesideIt)
+{
+    Show(R"(
+West:
+  Backdrop: {width: 24, height: 8, light: "#f00"}
+  at: [-12, 0]
+  children: {Ground: {strip: white, at: [0, -2], fill: Down}}
+East:
+  Backdrop: {width: 24, height: 8, light: "#00f"}
+  at: [12, 0]
+  children: {Ground: {strip: white, at: [0, -2], fill: Down}}
+)");
+    // From the middle of the west one, 21:9 shows 3.4 units beyond the fixed screen at each side: on the right, where
+    // the east one stands, the west one goes on, and the east one ends at the fixed screen's edge.
+    Camera::Main()->GetNode()->SetPosition(Vec2(-12, 0));
+    const Int2 twentyOneToNine{840, 360};
+    ExpectPixelsIn(twentyOneToNine, {{{-1.5f, -3}, Red}, {{1, -3}, Red}, {{2, -3}, Red}, {{-25.5f, -3}, Red}});
+    // 16:9 shows no margin at the sides, and nothing changes there.
+    ExpectPixelsIn({640, 360}, {{{-1.5f, -3}, Red}, {{-10, -3}, Red}});
+    // From the east one, the east one goes on.
+    Camera::Main()->GetNode()->SetPosition(Vec2(12, 0));
+    ExpectPixelsIn(twentyOneToNine, {{{-1, -3}, Blue}, {{-2, -3}, Blue}, {{1.5f, -3}, Blue}});
+}
+
 } // namespace render_tests
 
 namespace render_tests {

@@ -248,7 +248,7 @@ TEST_F(SkeletonTest, CollidersAreSizedByTheSetupPoseInItsSkin)
 
 TEST_F(SkeletonTest, AColliderThatFollowsThePoseAnswersWhereThePictureIsDrawnNow)
 {
-    Node* set = Build("{rig: examples/puppet, at: [10, 0], HitBox2D: {}}");
+    Node* set = Build("{rig: examples/puppet, at: [10, 0], HitBox2D: {followsPicture: false}}");
     Node* posed = Build("{rig: examples/puppet, at: [20, 0], HitBox2D: {followsPose: true}}");
     const auto offset = [](const Node* node) {
         return node->Attached<Collider>()->Bounds().Center().x - node->Position().x;
@@ -260,6 +260,40 @@ TEST_F(SkeletonTest, AColliderThatFollowsThePoseAnswersWhereThePictureIsDrawnNow
     EXPECT_NEAR(offset(set), 0, 0.01f);
     EXPECT_NEAR(offset(posed), posed->Attached<SkeletonRenderer>()->Bounds().Center().x - 20, 0.01f);
     EXPECT_LT(offset(posed), -0.5f);
+}
+
+// Judged against the picture as it is drawn, in poses that reach out: a raised arm, a curled tail, a leap.
+TEST_F(SkeletonTest, ARigAnswersATouchWhereItsPartsAreDrawnInTheirPose)
+{
+    Node* monkey = Build("{rig: characters/monkey, at: [2, -1], scale: [-1.2, 1.2], HitBox2D: {}}");
+    auto* skeleton = monkey->Attached<SkeletonRenderer>();
+    const auto* collider = monkey->Attached<Collider>();
+    for (const char* animation : {"Idle_Stay", "Jump", "Idle_On_Liana"}) {
+        skeleton->PlayLooped(animation);
+        skeleton->Advance(0.45f);
+        const Rect area = skeleton->Bounds();
+        const Int2 size(96, static_cast<int>(96 * area.Height() / area.Width()));
+        Renderer* drawn[] = {skeleton};
+        const Image picture = Graphics::CaptureApart(drawn, area, size);
+        int seen = 0;
+        int differ = 0;
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                const Vec2 point = area.Min + (Vec2(x, y) + 0.5f) * area.Size() / Vec2(size);
+                const bool isSeen = picture.At(x, y).A >= 128;
+                seen += isSeen;
+                differ += isSeen != collider->Contains(point);
+                EXPECT_EQ(collider->Contains(point), IsOnPicture(*monkey, point));
+            }
+        }
+        // Only along the outline, where a cell is half covered.
+        EXPECT_GT(seen, 500) << animation;
+        EXPECT_LT(differ, seen / 12) << animation << ": " << differ << " of " << seen;
+    }
+    // Its shadow is drawn, but too faint to answer.
+    EXPECT_FALSE(collider->Contains(monkey->Position()));
+    skeleton->SetVisible(false);
+    EXPECT_FALSE(IsOnPicture(*monkey, skeleton->Bounds().Center()));
 }
 
 // Skeletons out of view are left out by these, without placing a vertex.

@@ -11,10 +11,15 @@
 #include "foundation/storage/session_storage.h"
 #include "support/engine_test.h"
 
+#include <fmt/core.h>
+
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -111,6 +116,45 @@ TEST_F(Storage, ADamagedFileIsKeptAsideAndOpensEmpty)
         warnings.clear();
         Files::Remove(PathOf("Save.damaged"));
     }
+}
+
+/// A save that another program wrote, of `count` short keys: 100,000 make a megabyte and a half.
+std::string SaveOfManyKeys(int count)
+{
+    std::string save = "{";
+    for (int key = 0; key < count; ++key)
+        save += fmt::format("{}\"k{}\":{}", key == 0 ? "" : ",", key, key);
+    return save + "}";
+}
+
+// Each key was looked up among all the others, and such a save kept the window from showing for many seconds, and the
+// menu's first save froze the game again.
+TEST_F(Storage, ASaveOfAHundredThousandKeysOpensAndSavesInAMoment)
+{
+    Files::Write(PathOf("Save"), SaveOfManyKeys(100'000));
+    const auto start = std::chrono::steady_clock::now();
+    SavableBase store("Save");
+    EXPECT_EQ(store.GetObject<int>("k99999"), 99999);
+    EXPECT_TRUE(store.SetObject("k5", -5));
+    EXPECT_TRUE(store.SetObject("new", 1));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+
+    const SavableBase reopened("Save");
+    EXPECT_EQ(reopened.GetObject<int>("k5"), -5);
+    EXPECT_EQ(reopened.GetObject<int>("new"), 1);
+    EXPECT_TRUE(Content("Save").starts_with(R"({"k0":0,"k1":1,"k2":2,"k3":3,"k4":4,"k5":-5,"k6":6,)"));
+}
+
+// No save of the game's comes near it, and reading one such would keep the child waiting.
+TEST_F(Storage, ASaveFarLargerThanAnyTheGameWritesIsSetAsideWithItsLine)
+{
+    DevLog::SetEnabled(false);
+    const std::string huge = R"({"a":")" + std::string(9 << 20, 'x') + R"("})";
+    Files::Write(PathOf("Save"), huge);
+    const std::string printed = PrintedWhile([] { EXPECT_FALSE(SavableBase("Save").HasObject("a")); });
+    EXPECT_THAT(printed,
+                testing::MatchesRegex("warning: [^\n]*more than any save[^\n]*" + PathOf("Save.damaged") + "\n"));
+    EXPECT_EQ(Content("Save.damaged").size(), huge.size());
 }
 
 // Outside development mode too, so that a parent or a maintainer can tell afterwards why progress started afresh.
@@ -310,6 +354,47 @@ TEST_F(Storage, APipeWhereASaveIsDraftedIsSetAsideAndTheSaveGoesOn)
     for (const std::string& path : {PathOf("Save"), PathOf("Shelf.xml"), preferences}) {
         EXPECT_TRUE(std::filesystem::is_fifo(path + ".part.damaged")) << path;
         EXPECT_FALSE(Files::Exists(path + ".part")) << path;
+    }
+}
+
+// The draft was emptied and written through, and the user's file became the save.
+TEST_F(Storage, AHardLinkWhereASaveIsDraftedIsSetAsideAndTheUsersFileIsLeftAlone)
+{
+    const std::string letter = Folders::Home() + "/letter.txt";
+    Files::Write(letter, "Dear grandma");
+    Files::MakeFolder(Folders::Data());
+    ASSERT_EQ(link(letter.c_str(), (PathOf("Save") + ".part").c_str()), 0);
+    EXPECT_TRUE(SavableBase("Save").SetObject("a", 1));
+    EXPECT_EQ(Content("Save"), R"({"a":1})");
+    EXPECT_EQ(Files::Read(letter), "Dear grandma");
+    EXPECT_EQ(Content("Save.part.damaged"), "Dear grandma");
+}
+
+// Such a thing kept every save out, and the first launch's questions came back at every start.
+TEST_F(Storage, WhateverStandsWhereTheSavesFolderBelongsIsSetAsideAndTheGameSavesAgain)
+{
+    const std::string data = Folders::Data();
+    const std::pair<const char*, std::function<void()>> odds[] = {
+        {"a pipe", [&] { mkfifo(data.c_str(), 0600); }},
+        {"a file", [&] { Files::Write(data, "notes"); }},
+        {"a socket",
+         [&] {
+             sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+             data.copy(address.sun_path, sizeof address.sun_path - 1);
+             const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+             close(socket);
+         }},
+    };
+    for (const auto& [kind, place] : odds) {
+        SCOPED_TRACE(kind);
+        Files::Remove(data);
+        Files::Remove(data + ".damaged");
+        place();
+        EXPECT_TRUE(SavableBase("Save").SetObject("a", 1));
+        EXPECT_EQ(SavableBase("Save").GetObject<int>("a"), 1);
+        EXPECT_FALSE(std::filesystem::is_directory(data + ".damaged"));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(data + ".damaged")));
     }
 }
 

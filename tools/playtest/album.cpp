@@ -3,8 +3,19 @@
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
+#include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/scene.h"
+#include "engine/skeleton/skeleton_renderer.h"
+#include "engine/ui/ui.h"
+#include "playtest/player/eyes.h"
+#include "toolkit/parallax/parallax_layer.h"
+
+#include <fmt/ranges.h>
+#include <map>
+#include <set>
 
 namespace playtest {
 
@@ -65,7 +76,148 @@ Image Photograph(Int2 size, Margin margin, float* uncovered)
     return picture;
 }
 
+constexpr float LeastVisibleAlpha = 0.02f;
+
+bool IsDrawnInWorld(const Renderer* renderer)
+{
+    if (!renderer->IsInPlay() || renderer->Alpha() <= LeastVisibleAlpha || renderer->GetNode()->FindAbove<Canvas>() ||
+        renderer->GetSortingLayer() == SortingLayer::Curtain || dynamic_cast<const ParticleSystem*>(renderer))
+        return false;
+    const auto* character = dynamic_cast<const SkeletonRenderer*>(renderer);
+    return !character || character->IsVisible();
+}
+
+/// What a thing of the scene is part of: its backdrop, or else the node at the top of the scene above it.
+const Node* PartOfScene(const Renderer* renderer)
+{
+    if (const Backdrop* backdrop = renderer->GetNode()->FindAbove<Backdrop>())
+        return backdrop->GetNode();
+    const Node* top = renderer->GetNode();
+    while (top->Parent())
+        top = top->Parent();
+    return top;
+}
+
+/// Whether it covers a good part of the fixed screen, as the scenery of a ride that passes the camera does.
+bool FillsMuchOf(const Rect& fixed, const Rect& bounds)
+{
+    constexpr float FilledShare = 0.25f;
+    const Vec2 shared = glm::max(glm::min(bounds.Max, fixed.Max) - glm::max(bounds.Min, fixed.Min), Vec2(0));
+    return shared.x * shared.y >= FilledShare * fixed.Width() * fixed.Height();
+}
+
+/// The backdrops of the passage in view: those around the middle of the fixed screen, and those that fill much of it.
+std::vector<const Backdrop*> PresentBackdrops(const Rect& fixed)
+{
+    std::vector<const Backdrop*> present;
+    for (const Backdrop* backdrop : FindComponents<Backdrop>()) {
+        const Rect own = backdrop->OwnBounds();
+        if (own.Contains(fixed.Center()) || FillsMuchOf(fixed, own))
+            present.push_back(backdrop);
+    }
+    return present;
+}
+
+/// Whether a window of that shape shows things of another passage of the scene: another backdrop than the one the
+/// camera stands in, or a thing that lies beyond the fixed screen and outside that backdrop, such as the props of the
+/// passage next door. Gives the share of the picture where they are seen, and names what they are part of.
+float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts)
+{
+    const Camera* camera = Camera::Main();
+    if (!camera || Eyes::IsViewFading() || Eyes::IsViewCovered())
+        return 0;
+    const Rect fixed = camera->ViewBounds();
+    const Rect shown = camera->ShownBounds();
+    const std::vector<const Backdrop*> present = PresentBackdrops(fixed);
+    const auto isInPresentBackdrop = [&](Vec2 point) {
+        return std::ranges::any_of(present, [&](const Backdrop* each) { return each->OwnBounds().Contains(point); });
+    };
+    const auto isInOtherBackdrop = [&](Vec2 point) {
+        return std::ranges::any_of(FindComponents<Backdrop>(), [&](const Backdrop* each) {
+            return std::ranges::count(present, each) == 0 && each->OwnBounds().Contains(point);
+        });
+    };
+    // A veil over the whole view belongs to every passage.
+    const auto isVeil = [&](const Rect& bounds) { return bounds.Contains(shown.Min) && bounds.Contains(shown.Max); };
+    const auto isPresent = [&](const Renderer* renderer) {
+        const Rect bounds = renderer->Bounds();
+        const Vec2 middle = bounds.Center();
+        // So does a floor or a sky that spans the fixed screen.
+        const bool isAcross = bounds.Min.x <= fixed.Min.x && bounds.Max.x >= fixed.Max.x && bounds.Overlaps(fixed);
+        // And the tiles of a ride's scenery, which pass the camera by turns.
+        if (fixed.Contains(middle) || isVeil(bounds) || isAcross || FillsMuchOf(fixed, bounds) ||
+            isInPresentBackdrop(middle) || renderer->GetNode()->FindAbove<toolkit::ParallaxLayer>())
+            return true;
+        // A character may wait beside the view to come in, unless it stands in another passage.
+        return dynamic_cast<const SkeletonRenderer*>(renderer) && !isInOtherBackdrop(middle);
+    };
+    std::vector<Renderer*> inView = FindComponents<Renderer>();
+    std::erase_if(inView, [&](const Renderer* renderer) {
+        const Rect bounds = renderer->Bounds();
+        return !IsDrawnInWorld(renderer) || bounds.Width() <= 0 || bounds.Height() <= 0 || !bounds.Overlaps(shown);
+    });
+    // Of a thing that is partly in view, such as the town that a trip looks down on, every part is the passage's own.
+    std::set<const Node*> presentParts;
+    for (const Renderer* renderer : inView) {
+        if (!renderer->GetNode()->FindAbove<Backdrop>() && isPresent(renderer))
+            presentParts.insert(PartOfScene(renderer));
+    }
+    std::map<const Node*, std::vector<Renderer*>> foreign;
+    std::vector<Renderer*> own;
+    for (Renderer* renderer : inView) {
+        const Backdrop* backdrop = renderer->GetNode()->FindAbove<Backdrop>();
+        const bool isForeign =
+            backdrop ? std::ranges::count(present, backdrop) == 0 : !presentParts.contains(PartOfScene(renderer));
+        if (isForeign)
+            foreign[PartOfScene(renderer)].push_back(renderer);
+        else
+            own.push_back(renderer);
+    }
+    if (foreign.empty())
+        return 0;
+    constexpr std::uint8_t HalfCovered = 128;
+    std::vector<bool> seen(static_cast<size_t>(size.x * size.y));
+    for (const auto& [part, renderers] : foreign) {
+        const DrawOrder back = std::ranges::min(renderers, {}, &Renderer::GetDrawOrder)->GetDrawOrder();
+        std::vector<Renderer*> over;
+        std::ranges::copy_if(own, std::back_inserter(over), [&](const Renderer* each) {
+            return each->GetDrawOrder() > back && (each->GetNode()->FindAbove<Backdrop>() || !isVeil(each->Bounds()));
+        });
+        const Image drawn = Graphics::CaptureApart(renderers, shown, size);
+        const Image hidden = over.empty() ? Image(size.x, size.y) : Graphics::CaptureApart(over, shown, size);
+        bool isSeen = false;
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                if (drawn.At(x, y).A >= HalfCovered && hidden.At(x, y).A < HalfCovered)
+                    isSeen = seen[static_cast<size_t>(y * size.x + x)] = true;
+            }
+        }
+        if (isSeen)
+            parts.push_back(part->GetName());
+    }
+    return static_cast<float>(std::ranges::count(seen, true)) / static_cast<float>(std::max<size_t>(seen.size(), 1));
+}
+
+/// For as long as it lives, the window has that shape.
+class ShapeOfWindow {
+public:
+    explicit ShapeOfWindow(Int2 size) { Screen::SetWindowSize(Vec2(size)); }
+    ShapeOfWindow(const ShapeOfWindow&) = delete;
+    ShapeOfWindow& operator=(const ShapeOfWindow&) = delete;
+    ~ShapeOfWindow() { Screen::SetWindowSize(_before); }
+
+private:
+    std::optional<Vec2> _before = Screen::WindowSize();
+};
+
 } // namespace
+
+float ShareOfOtherPassages(float aspect, std::vector<std::string>& parts)
+{
+    const Int2 size = PictureSize(aspect, JudgingScale);
+    const ShapeOfWindow shape(size);
+    return ShareOfOtherPassages(size, parts);
+}
 
 Int2 PictureSize(float aspect, float scale)
 {
@@ -110,6 +262,13 @@ void Album::TakePicture(std::string_view caption)
             _flaw =
                 fmt::format("at {}, {:.1f}% of the view is bare, beyond the edge of its scenery, in the picture \"{}\"",
                             shape.Name, 100 * uncovered, caption);
+        }
+        std::vector<std::string> parts;
+        if (const float foreign = ShareOfOtherPassages(shape.Aspect, parts);
+            foreign > MostUncovered && _otherPassages.empty()) {
+            _otherPassages = fmt::format("at {}, {:.1f}% of the view shows things of another passage ({}), in the "
+                                         "picture \"{}\"",
+                                         shape.Name, 100 * foreign, fmt::join(parts, ", "), caption);
         }
         if (!isKept)
             continue;

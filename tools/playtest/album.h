@@ -28,6 +28,11 @@ engine::Image Screenshot(float aspect, float scale = 0.5f, float* uncovered = nu
 /// Of the fixed screen alone, without the margin of any window.
 engine::Image Screenshot();
 
+/// The share of what a window of this shape shows where things of another passage of the scene are seen: another
+/// backdrop than the one the camera stands in, or things beyond the fixed screen and outside that backdrop. `parts`
+/// gets the names of what they belong to.
+float ShareOfOtherPassages(float aspect, std::vector<std::string>& parts);
+
 /// The numbered pictures of one play, in each of the `PictureShapes`, and contact sheets of them. Each is also judged:
 /// a view that shows the edge of its scenery is a flaw.
 class Album {
@@ -41,6 +46,8 @@ public:
     void TakePicture(std::string_view caption);
     /// Of the first picture that showed an edge; empty while none has.
     const std::string& Flaw() const { return _flaw; }
+    /// Of the first picture that showed things of another passage; empty while none has.
+    const std::string& OtherPassages() const { return _otherPassages; }
     /// Gives the paths of the contact sheets.
     std::vector<std::string> Finish();
 
@@ -50,6 +57,7 @@ private:
     std::ofstream _captions;
     int _pictures = 0;
     std::string _flaw;
+    std::string _otherPassages;
     bool _isTaken = true;
 };
 

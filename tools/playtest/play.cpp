@@ -82,6 +82,7 @@ public:
         }
         if (_result.Failure.empty())
             _result.Failure = _tooDark;
+        _result.OtherPassages = _album.OtherPassages();
         std::ranges::copy(_album.Finish(), std::back_inserter(_result.Pictures));
         _result.GameSeconds = Time::UnscaledNow();
         _result.Log = _log.Text();
@@ -120,6 +121,7 @@ private:
             // It draws pictures apart, as judging views does.
             if (const std::string flaw = _request.JudgesViews ? _reach.Update() : ""; !flaw.empty())
                 throw std::runtime_error(flaw);
+            JudgeGameReach();
             ListenForSilence();
             photographer.Update();
             CheckPictures();
@@ -133,6 +135,8 @@ private:
         } catch (const StoryEnded&) {
             // The one way out of a play that went well.
         }
+        if (const std::string flaw = _request.JudgesViews ? _gameReach.Finish() : ""; !flaw.empty())
+            throw std::runtime_error(flaw);
         FinishViewsAfterMarker();
         if (!Eyes::IsViewFading())
             _album.TakePicture("the end");
@@ -155,9 +159,7 @@ private:
                 _game = game;
                 _hostedLevel = hosted;
                 if (game) {
-                    const std::string type = TypeName(typeid(*game));
-                    _result.LongestSilences.push_back(
-                        {fmt::format("{} ({})", _log.Level(), type.substr(type.rfind(':') + 1)), 0});
+                    _result.LongestSilences.push_back({fmt::format("{} ({})", _log.Level(), ShortTypeName(*game)), 0});
                 } else if (hosted) {
                     _result.LongestSilences.push_back({fmt::format("{} (hosted game)", *hosted), 0});
                 }
@@ -170,6 +172,66 @@ private:
             _quietSince = Time::Now();
         float& longest = _result.LongestSilences.back().Seconds;
         longest = std::max(longest, Time::Now() - *_quietSince);
+    }
+
+    /// Every thing that the game that runs now answers a touch on, not only what the finger shows.
+    void JudgeGameReach()
+    {
+        if (!_request.JudgesViews)
+            return;
+        minigame::MiniGameBase* game = _game.Get() && _game->IsEnabled() ? _game.Get() : nullptr;
+        if (game != _answeringGame.Get() || Time::FrameCount() % FramesBetweenNaming == 0) {
+            _answeringGame = game;
+            _gameNodes.clear();
+            if (game) {
+                _gameNodes.push_back(game->GetNode());
+                AddNamedNodes(AsField(*game), _gameNodes);
+            }
+        }
+        std::vector<Thing> answering;
+        for (const Thing& thing : game ? Eyes::Touchables() : std::vector<Thing>()) {
+            const bool isGames = std::ranges::any_of(
+                _gameNodes, [&](const Ref<Node>& node) { return node.Get() && thing.IsPartOf(node.Get()); });
+            if (isGames && dynamic_cast<const Collider*>(thing.Source()))
+                answering.push_back(thing);
+        }
+        const std::string name = game ? fmt::format("{} ({})", _log.Level(), ShortTypeName(*game)) : "";
+        if (const std::string flaw = _gameReach.Update(name, answering); !flaw.empty())
+            throw std::runtime_error(flaw);
+    }
+
+    static std::string ShortTypeName(const Entity& entity)
+    {
+        const std::string type = TypeName(typeid(entity));
+        return type.substr(type.rfind(':') + 1);
+    }
+
+    /// The nodes that a field names, however deeply nested: the things of a game, wherever they lie in the scene.
+    static void AddNamedNodes(const Field& field, std::vector<Ref<Node>>& nodes)
+    {
+        using Kind = FieldType::Kind;
+        switch (field.Type.Shape) {
+        case Kind::Value: return;
+        case Kind::Reference:
+            if (Entity* entity = field.Type.GetEntity(field.Address)) {
+                if (auto* node = dynamic_cast<Node*>(entity))
+                    nodes.emplace_back(node);
+                else if (auto* component = dynamic_cast<Component*>(entity))
+                    nodes.emplace_back(component->GetNode());
+            }
+            return;
+        case Kind::Record:
+        case Kind::Polymorphic:
+            for (const Field& member : FieldsOf(field))
+                AddNamedNodes(member, nodes);
+            return;
+        case Kind::List:
+        case Kind::Optional:
+        case Kind::Map:
+            for (size_t index = 0; index < field.Type.Size(field.Address); ++index)
+                AddNamedNodes({field.Name, field.Type.At(field.Address, index), field.Type.Element()}, nodes);
+            return;
+        }
     }
 
     bool IsHostingGame() const
@@ -369,6 +431,11 @@ private:
     std::optional<float> _endTime;
     Attention _watch;
     Reach _reach{_watch};
+    GameReach _gameReach;
+    /// The game that `_gameNodes` belong to: its own node and those that it names.
+    Ref<minigame::MiniGameBase> _answeringGame;
+    std::vector<Ref<Node>> _gameNodes;
+    static constexpr uint64_t FramesBetweenNaming = 60;
     Ref<minigame::MiniGameBase> _game;
     /// The level of the game that the story hosts, while one runs.
     std::optional<std::string> _hostedLevel;

@@ -18,6 +18,13 @@ constexpr float LeastVisibleAlpha = 0.02f;
 /// Closer than this, two places look the same.
 constexpr float PlaceTolerance = 0.05f;
 constexpr float SizeTolerance = 0.01f;
+/// A share of a character's size that no child would notice.
+constexpr float RelativeSizeTolerance = 0.03f;
+
+bool IsSameSize(float one, float other)
+{
+    return std::abs(one - other) <= RelativeSizeTolerance * std::max(std::abs(one), std::abs(other));
+}
 
 std::string PathOf(const Node* node)
 {
@@ -58,6 +65,7 @@ ViewRecord::Character Describe(SkeletonRenderer& character)
     described.Place = character.GetNode()->Position();
     const float facing = character.SkeletonScale().x * character.GetNode()->WorldScale().x;
     described.Facing = facing < 0 ? -1 : 1;
+    described.Size = std::abs(character.SkeletonScale().y * character.GetNode()->WorldScale().y);
     described.Skins = fmt::format("{}", fmt::join(character.Skins(), "+"));
     std::vector<std::string> animations;
     for (int track = 0; track < character.TrackCount(); ++track) {
@@ -70,15 +78,16 @@ ViewRecord::Character Describe(SkeletonRenderer& character)
 
 std::string Words(const ViewRecord::Character& character)
 {
-    return fmt::format("at ({:.2f}, {:.2f}) facing {}, wearing '{}', playing '{}'", character.Place.x,
-                       character.Place.y, character.Facing < 0 ? "right" : "left", character.Skins,
+    return fmt::format("at ({:.2f}, {:.2f}) scaled {:.2f} facing {}, wearing '{}', playing '{}'", character.Place.x,
+                       character.Place.y, character.Size, character.Facing < 0 ? "right" : "left", character.Skins,
                        character.Animations);
 }
 
 bool LooksTheSame(const ViewRecord::Character& one, const ViewRecord::Character& other)
 {
     const bool isPlaced = one.IsMoving || other.IsMoving ||
-                          (glm::distance(one.Place, other.Place) <= PlaceTolerance && one.Facing == other.Facing);
+                          (glm::distance(one.Place, other.Place) <= PlaceTolerance && one.Facing == other.Facing &&
+                           IsSameSize(one.Size, other.Size));
     return isPlaced && one.Skins == other.Skins && one.Animations == other.Animations;
 }
 
@@ -117,7 +126,8 @@ void ViewRecord::NoteMotionSince(const ViewRecord& earlier)
     IsCameraMoving = HasMoved(CameraPlace, earlier.CameraPlace) || CameraSize != earlier.CameraSize;
     for (auto& [path, character] : Characters) {
         const auto before = earlier.Characters.find(path);
-        character.IsMoving = before != earlier.Characters.end() && HasMoved(character.Place, before->second.Place);
+        character.IsMoving = before != earlier.Characters.end() &&
+                             (HasMoved(character.Place, before->second.Place) || character.Size != before->second.Size);
     }
     for (auto& [path, thing] : Shown) {
         const auto before = earlier.Shown.find(path);

@@ -9,12 +9,14 @@
 namespace playtest {
 
 /// What a child sees of the world at one moment, as far as it can be put in words: the camera, each character in view
-/// with its place, facing, skins and animations, and which other things are shown.
+/// with its place, size, facing, skins and animations, and which other things are shown.
 struct ViewRecord {
     struct Character {
         engine::Vec2 Place{};
         /// -1 facing right, 1 facing left.
         int Facing = 1;
+        /// How large it is drawn: its height in the world over its rig's own.
+        float Size = 1;
         std::string Skins;
         std::string Animations;
         /// Moving on its own, as a butterfly does, so that its place and facing depend on the moment.

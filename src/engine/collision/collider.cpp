@@ -7,15 +7,16 @@
 namespace engine {
 namespace {
 
-/// Widens `bounds` by what `node` draws, or, when it draws nothing, by what its children do. Working downwards with
-/// local poses needs no inverse, so it holds under a scale of 0.
-void IncludePictures(const Node& node, const Matrix& toCollider, bool isTop, bool isPosed, std::optional<Rect>& bounds)
+/// Calls `visit` with each renderer that `node` draws by, and around what it draws in the collider's space: the node's
+/// own, or when it draws nothing, its children's. Working downwards with local poses needs no inverse, so it holds
+/// under a scale of 0.
+template <class Visit>
+void VisitPictures(const Node& node, const Matrix& toCollider, bool isTop, bool isPosed, const Visit& visit)
 {
     if (const Renderer* renderer = node.Attached<Renderer>()) {
         const Rect drawn = isPosed ? renderer->PosedBounds() : renderer->LocalBounds();
         if (drawn.Width() > 0 && drawn.Height() > 0) {
-            const Rect placed = drawn.Transformed(toCollider);
-            bounds = bounds ? bounds->Including(placed) : placed;
+            visit(*renderer, drawn.Transformed(toCollider));
             if (isTop)
                 return;
         }
@@ -25,11 +26,48 @@ void IncludePictures(const Node& node, const Matrix& toCollider, bool isTop, boo
             glm::scale(glm::translate(toCollider, child->LocalPosition()) * glm::mat4_cast(child->LocalRotation()),
                        child->LocalScale());
         if (child->IsSwitchedOn())
-            IncludePictures(*child, pose, false, isPosed, bounds);
+            VisitPictures(*child, pose, false, isPosed, visit);
     }
 }
 
+/// Whether any of them is a picture, and the front of those drawn there.
+struct PicturesAt {
+    bool HasPicture = false;
+    std::optional<DrawOrder> Front;
+};
+
+/// The pictures of `node`, or where it shows none, those of its children; a child with a collider of its own answers
+/// for itself.
+void FindPicturesAt(const Node& node, Vec2 worldPoint, bool isTop, PicturesAt& found)
+{
+    if (!isTop && node.Attached<Collider>())
+        return;
+    if (const Renderer* renderer = node.Attached<Renderer>(); renderer && renderer->IsPicture()) {
+        found.HasPicture = true;
+        if (renderer->IsOpaqueAt(worldPoint))
+            found.Front = std::max(found.Front.value_or(DrawOrder{}), renderer->GetDrawOrder());
+        if (isTop)
+            return;
+    }
+    for (const Node* child : node.Children()) {
+        if (child->IsSwitchedOn())
+            FindPicturesAt(*child, worldPoint, false, found);
+    }
+}
+
+PicturesAt FindPicturesAt(const Node& node, Vec2 worldPoint)
+{
+    PicturesAt found;
+    FindPicturesAt(node, worldPoint, true, found);
+    return found;
+}
+
 } // namespace
+
+std::optional<DrawOrder> PictureOrderAt(const Node& node, Vec2 worldPoint)
+{
+    return FindPicturesAt(node, worldPoint).Front;
+}
 
 void Collider::OnEnable()
 {
@@ -41,12 +79,28 @@ void Collider::OnDisable()
     State<CollisionState>().Remove(this);
 }
 
+bool Collider::FollowsPicture() const
+{
+    if (_followsPicture)
+        return *_followsPicture;
+    switch (_form) {
+    case Form::Box: return !_size;
+    case Form::Circle: return !_radius && !_size;
+    case Form::Polygon: return _points.empty() && !_size;
+    }
+    return false;
+}
+
 Rect Collider::PictureBounds() const
 {
-    if (_followsPose)
+    const bool isPosed = _followsPose || FollowsPicture();
+    if (isPosed)
         _pictureBounds.reset();
-    if (!_pictureBounds)
-        IncludePictures(*GetNode(), Matrix(1), true, _followsPose, _pictureBounds);
+    if (!_pictureBounds) {
+        VisitPictures(*GetNode(), Matrix(1), true, isPosed, [this](const Renderer&, const Rect& placed) {
+            _pictureBounds = _pictureBounds ? _pictureBounds->Including(placed) : placed;
+        });
+    }
     return _pictureBounds.value_or(Rect::Around({0, 0}, {1, 1}));
 }
 
@@ -96,9 +150,28 @@ Rect Collider::Bounds() const
     return shape.Corners.empty() ? Rect::Around(GetNode()->Position(), Vec2(0)) : shape.Bounds();
 }
 
+std::optional<DrawOrder> Collider::OrderAt(Vec2 worldPoint) const
+{
+    if (!IsInPlay())
+        return std::nullopt;
+    // One that keeps a size of its own for overlaps may still answer wherever its pictures are drawn.
+    const bool isInShape = WorldShape().Contains(worldPoint);
+    if (FollowsPicture() && (isInShape || _followsPicture.value_or(false))) {
+        const PicturesAt pictures = FindPicturesAt(*GetNode(), worldPoint);
+        if (pictures.Front)
+            return pictures.Front;
+        if (pictures.HasPicture)
+            return std::nullopt;
+    }
+    if (!isInShape)
+        return std::nullopt;
+    const Renderer* renderer = GetNode()->FindBelow<Renderer>();
+    return renderer ? renderer->GetDrawOrder() : DrawOrder{};
+}
+
 bool Collider::Contains(Vec2 worldPoint) const
 {
-    return IsInPlay() && WorldShape().Contains(worldPoint);
+    return OrderAt(worldPoint).has_value();
 }
 
 bool Collider::Overlaps(const Collider& other) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/collision/flat_shape.h"
+#include "engine/render/sorting.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -8,10 +9,27 @@ namespace engine {
 /// Colliders of one world never meet the casts or the colliders of the other.
 enum class CollisionWorld { Flat, Spatial };
 
+/// The front of the pictures of `node` that are drawn at that point of the world at least half opaque, in their pose
+/// and place now: its own picture, or where it draws none, its children's. Empty where none is. Soft edges and shadows,
+/// which are pictures of their own, are less than half opaque.
+std::optional<DrawOrder> PictureOrderAt(const Node& node, Vec2 worldPoint);
+/// Whether a child who touches that point of the world touches what `node` draws.
+inline bool IsOnPicture(const Node& node, Vec2 worldPoint)
+{
+    return PictureOrderAt(node, worldPoint).has_value();
+}
+
 /// A shape on a node that can be touched and overlapped. It follows the node's pose, and being enabled, at once.
 /// What a scene leaves out of its size and place is taken from the node's picture or rig, or else its children's: as
-/// they are set up, or with `followsPose` as they are drawn now, so that a character that bends still answers where
-/// it is seen.
+/// they are set up, or with `followsPose` as they are drawn now.
+///
+/// One whose shape is taken from its pictures so (a box without a size, a circle without a radius, a polygon without
+/// points) `followsPicture`: a point answers only where those pictures are drawn at least half opaque, in their pose
+/// and place now (`IsOnPicture`), within the box around them as they are drawn now, so that a raised tail, a petal or
+/// the tip of a frond answers, and the bare grass beside it does not. Its pictures are those of its node, or where that
+/// draws none, those of its children that have no collider of their own. `followsPicture: false` keeps the whole box;
+/// with `followsPicture: true` one with a shape of its own keeps it for overlaps and sweeps, and answers a point
+/// wherever its pictures are drawn.
 class Collider : public Component {
 public:
     /// With the other collider, in the physics step in which the two begin to overlap; one of them needs a `Body`.
@@ -31,6 +49,13 @@ public:
     /// Of the shape's centre, in the node's units.
     Vec2 Offset() const;
     void SetOffset(Vec2 offset) { _offset = offset; }
+
+    /// Whether a point answers only on its pictures as they are drawn; overlaps and sweeps keep to the shape.
+    bool FollowsPicture() const;
+    void SetFollowsPicture(bool follows) { _followsPicture = follows; }
+    /// Where it answers that point of the world: the order of the picture drawn in front there, or where it answers by
+    /// its shape, of the first renderer on or below its node. Touches go to the one drawn in front.
+    std::optional<DrawOrder> OrderAt(Vec2 worldPoint) const;
 
     /// Casts and point queries pass through an ignored collider; it still overlaps.
     bool IsIgnored() const { return _ignored; }
@@ -63,11 +88,12 @@ private:
     std::optional<Vec2> _offset;
     bool _ignored = false;
     bool _followsPose = false;
+    std::optional<bool> _followsPicture;
     /// Measured once, so that the shape does not flicker with an animation, unless it follows the pose.
     mutable std::optional<Rect> _pictureBounds;
     mutable FlatShape _worldShape;
 
-    FIELDS(Component, _offset, _ignored, _followsPose)
+    FIELDS(Component, _offset, _ignored, _followsPose, _followsPicture)
 };
 
 class Collider2D : public Collider {

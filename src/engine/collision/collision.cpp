@@ -6,18 +6,11 @@
 namespace engine {
 namespace {
 
-/// A collider that shows nothing lies beneath all that do.
-DrawOrder DrawOrderOf(const Collider& collider)
-{
-    const Renderer* renderer = collider.GetNode()->FindBelow<Renderer>();
-    return renderer ? renderer->GetDrawOrder() : DrawOrder{};
-}
-
 bool IsHitBefore(const Hit& one, const Hit& other)
 {
     if (one.Distance != other.Distance)
         return one.Distance < other.Distance;
-    return DrawOrderOf(*one.Target) > DrawOrderOf(*other.Target);
+    return one.Order > other.Order;
 }
 
 /// A ray in one of the two worlds.
@@ -33,15 +26,22 @@ struct Probe {
         const std::optional<float> distance = DistanceTo(*collider);
         if (!distance || *distance > Length)
             return {};
-        return {collider, Path.PointAt(*distance), *distance};
+        const Vec3 point = Path.PointAt(*distance);
+        const std::optional<DrawOrder> order = collider->OrderAt(Vec2(point));
+        if (!order && !IsSweep())
+            return {};
+        return {collider, point, *distance, order.value_or(DrawOrder{})};
     }
+
+    /// A sweep across the plane meets the shape; a point, or a ray across the plane, meets what is drawn where it
+    /// crosses it.
+    bool IsSweep() const { return Path.Direction.z == 0 && (Path.Direction.x != 0 || Path.Direction.y != 0); }
 
     std::optional<float> DistanceTo(const Collider& collider) const
     {
         if (Path.Direction.z == 0)
-            return collider.WorldShape().DistanceAlong(Path.Origin, Path.Direction);
-        const float distance = (collider.GetNode()->Position().z - Path.Origin.z) / Path.Direction.z;
-        return collider.Contains(Path.PointAt(distance)) ? std::optional(distance) : std::nullopt;
+            return IsSweep() ? collider.WorldShape().DistanceAlong(Path.Origin, Path.Direction) : 0.0f;
+        return (collider.GetNode()->Position().z - Path.Origin.z) / Path.Direction.z;
     }
 
     Hit First() const

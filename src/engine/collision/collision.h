@@ -12,6 +12,8 @@ struct Hit {
     Collider* Target = nullptr;
     Vec3 Point{};
     float Distance = 0;
+    /// Of the picture met there: of two hits as near, the one drawn over the other comes first.
+    DrawOrder Order{};
 
     explicit operator bool() const { return Target != nullptr; }
     Node* GetNode() const { return Target ? Target->GetNode() : nullptr; }
@@ -24,7 +26,8 @@ struct Hit {
     }
 };
 
-/// Questions to the enabled colliders. Where several answer equally well, the one drawn topmost wins.
+/// Questions to the enabled colliders. Where several answer equally well, the one whose picture is drawn topmost there
+/// wins.
 class Collision {
 public:
     static constexpr float Unlimited = std::numeric_limits<float>::infinity();

@@ -12,49 +12,91 @@
 
 namespace engine {
 
-/// Carries values to and from the library that reads and writes the text.
+/// Carries values to and from the library that reads and writes the text. Members are handed over one by one, without
+/// the library's own look-ups, which take as long as the object is long.
 struct JsonConversion {
     using Tree = nlohmann::ordered_json;
+    using Members = KeyedList<JsonMember>;
 
-    /// Copying and freeing a value recurse, so a hostile document must not be
-    /// able to use up the stack.
-    static constexpr int MaxDepth = 128;
+    /// Builds the value as the text is read.
+    class Reader : public nlohmann::json_sax<Tree> {
+    public:
+        /// Copying and freeing a value recurse, so a hostile document must not be able to use up the stack.
+        static constexpr int MaxDepth = 128;
 
-    static bool RefuseDeepNesting(int depth, Tree::parse_event_t, Tree&)
-    {
-        if (depth > MaxDepth)
-            throw JsonError("The JSON text is nested too deeply");
-        return true;
-    }
+        Json Root;
 
-    static Json FromTree(const Tree& tree)
-    {
-        Json json;
-        if (tree.is_object()) {
-            auto& members = json._value.emplace<std::vector<JsonMember>>();
-            for (const auto& [key, value] : tree.items())
-                members.push_back({key, FromTree(value)});
-        } else if (tree.is_array()) {
-            auto& items = json._value.emplace<std::vector<Json>>();
-            for (const Tree& item : tree)
-                items.push_back(FromTree(item));
-        } else if (tree.is_string()) {
-            json = tree.get<std::string>();
-        } else if (tree.is_boolean()) {
-            json = tree.get<bool>();
-        } else if (tree.is_number()) {
-            const bool tooLarge = tree.is_number_unsigned() && !std::in_range<std::int64_t>(tree.get<std::uint64_t>());
-            json = tree.is_number_float() || tooLarge ? Json(tree.get<double>()) : Json(tree.get<std::int64_t>());
+        bool null() override { return Take({}); }
+        bool boolean(bool value) override { return Take(value); }
+        bool number_integer(std::int64_t value) override { return Take(value); }
+        bool number_unsigned(std::uint64_t value) override
+        {
+            return Take(std::in_range<std::int64_t>(value) ? Json(value) : Json(static_cast<double>(value)));
         }
-        return json;
-    }
+        bool number_float(double value, const std::string&) override { return Take(value); }
+        bool string(std::string& value) override { return Take(std::move(value)); }
+        bool binary(binary_t&) override { return false; }
+        bool start_object(std::size_t) override { return Open(Json::Object()); }
+        bool key(std::string& key) override
+        {
+            _key = std::move(key);
+            return true;
+        }
+        bool end_object() override { return Close(); }
+        bool start_array(std::size_t) override { return Open(Json::Array()); }
+        bool end_array() override { return Close(); }
+        bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override
+        {
+            throw JsonError(error.what());
+        }
+
+    private:
+        bool Take(Json value)
+        {
+            Add(std::move(value));
+            return true;
+        }
+
+        /// Where a value that has come goes, and gives it.
+        Json& Add(Json value)
+        {
+            if (_open.empty())
+                return Root = std::move(value);
+            Json& container = *_open.back();
+            if (auto* items = std::get_if<std::vector<Json>>(&container._value))
+                return items->emplace_back(std::move(value));
+            return std::get<Members>(container._value).Put({std::move(_key), std::move(value)}).Value;
+        }
+
+        bool Open(Json container)
+        {
+            if (_open.size() >= MaxDepth)
+                throw JsonError("The JSON text is nested too deeply");
+            _open.push_back(&Add(std::move(container)));
+            return true;
+        }
+
+        bool Close()
+        {
+            _open.pop_back();
+            return true;
+        }
+
+        /// The arrays and objects being read, innermost last. Values are only ever added to the innermost, so the
+        /// others stay where they are.
+        std::vector<Json*> _open;
+        std::string _key;
+    };
 
     static Tree ToTree(const Json& json)
     {
         if (json.IsObject()) {
             Tree tree = Tree::object();
+            auto& members = static_cast<Tree::object_t::Container&>(tree.get_ref<Tree::object_t&>());
+            members.reserve(json.Members().size());
+            // The keys are known to differ.
             for (const auto& [key, value] : json.Members())
-                tree[key] = ToTree(value);
+                members.emplace_back(key, ToTree(value));
             return tree;
         }
         if (json.IsArray()) {
@@ -102,7 +144,7 @@ Json Json::Array(std::vector<Json> items)
 Json Json::Object(std::initializer_list<JsonMember> members)
 {
     Json json;
-    json._value.emplace<std::vector<JsonMember>>();
+    json._value.emplace<KeyedList<JsonMember>>();
     for (const auto& [key, value] : members)
         json.Set(key, value);
     return json;
@@ -110,14 +152,15 @@ Json Json::Object(std::initializer_list<JsonMember> members)
 
 Json Json::Parse(std::string_view text)
 {
-    constexpr bool Throw = true;
+    constexpr bool Strict = true;
     constexpr bool IgnoreComments = true;
+    JsonConversion::Reader reader;
     try {
-        return JsonConversion::FromTree(
-            JsonConversion::Tree::parse(text, JsonConversion::RefuseDeepNesting, Throw, IgnoreComments));
+        JsonConversion::Tree::sax_parse(text, &reader, nlohmann::json::input_format_t::json, Strict, IgnoreComments);
     } catch (const nlohmann::json::exception& error) {
         throw JsonError(error.what());
     }
+    return std::move(reader.Root);
 }
 
 std::optional<Json> Json::TryParse(std::string_view text)
@@ -186,15 +229,14 @@ std::vector<Json>& Json::Items()
 
 const std::vector<JsonMember>& Json::Members() const
 {
-    return Expect<std::vector<JsonMember>>("an object");
+    return Expect<KeyedList<JsonMember>>("an object").Items();
 }
 
 const Json* Json::Find(std::string_view key) const
 {
-    if (!IsObject())
-        return nullptr;
-    const auto found = std::ranges::find(Members(), key, &JsonMember::Key);
-    return found == Members().end() ? nullptr : &found->Value;
+    const auto* members = std::get_if<KeyedList<JsonMember>>(&_value);
+    const JsonMember* member = members ? members->Find(key) : nullptr;
+    return member ? &member->Value : nullptr;
 }
 
 Json* Json::Find(std::string_view key)
@@ -224,17 +266,15 @@ Json& Json::Set(std::string_view key, Json value)
 {
     if (IsNull())
         *this = Object();
-    if (Json* member = Find(key))
-        *member = std::move(value);
-    else
-        const_cast<std::vector<JsonMember>&>(Members()).push_back({std::string(key), std::move(value)});
+    Expect<KeyedList<JsonMember>>("an object");
+    std::get<KeyedList<JsonMember>>(_value).Put({std::string(key), std::move(value)});
     return *this;
 }
 
 bool Json::Remove(std::string_view key)
 {
-    auto* members = std::get_if<std::vector<JsonMember>>(&_value);
-    return members && std::erase_if(*members, [key](const JsonMember& member) { return member.Key == key; }) > 0;
+    auto* members = std::get_if<KeyedList<JsonMember>>(&_value);
+    return members && members->Remove(key);
 }
 
 Json& Json::Append(Json item)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/keyed_list.h"
+
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
@@ -28,7 +30,8 @@ struct JsonStyle {
 };
 
 /// One JSON value. Objects keep their members in the order of insertion, and a
-/// real number stays one: 1.0 is not 1.
+/// real number stays one: 1.0 is not 1. Reading, writing and looking up keys take
+/// a time in proportion to the text, however many members an object has.
 class Json {
 public:
     Json();
@@ -66,7 +69,7 @@ public:
     bool IsNumber() const { return IsInteger() || Holds<double>(); }
     bool IsText() const { return Holds<std::string>(); }
     bool IsArray() const { return Holds<std::vector<Json>>(); }
-    bool IsObject() const { return Holds<std::vector<JsonMember>>(); }
+    bool IsObject() const { return Holds<KeyedList<JsonMember>>(); }
 
     // Each of these throws JsonError for another kind of value. A whole real
     // number counts as an integer.
@@ -108,7 +111,7 @@ private:
     template <class T>
     const T& Expect(const char* kind) const;
 
-    std::variant<std::monostate, bool, std::int64_t, double, std::string, std::vector<Json>, std::vector<JsonMember>>
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, std::vector<Json>, KeyedList<JsonMember>>
         _value;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/platform/crash_log.h"
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
@@ -30,13 +31,13 @@ char crashLogPath[PATH_MAX];
 char crashLogUser[64];
 char signalStack[1 << 16];
 
-/// The log only ever goes into a regular file of its own: a link at its name is not followed, and a pipe there cannot
-/// make the game wait for a reader. -1 for anything else. Safe in a signal handler.
+/// The log only ever goes into a file of its own: a link at its name is not followed, a pipe there cannot make the
+/// game wait for a reader, and a hard link to a file of the user's is not written to. -1 for anything else. Safe in a
+/// signal handler.
 int OpenCrashLog(const char* path)
 {
     const int file = open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
-    struct stat status {};
-    if (file >= 0 && (fstat(file, &status) != 0 || !S_ISREG(status.st_mode))) {
+    if (file >= 0 && !Files::IsOwnFile(file)) {
         close(file);
         return -1;
     }
@@ -51,15 +52,20 @@ void WriteToCrashLog(int file, std::initializer_list<std::string_view> pieces)
     }
 }
 
-/// Whatever stands at the log's name that is no regular file is set aside first, as the saves do.
+/// Whatever stands at the log's name, or at the old log's, that is no file of the game's own is set aside first, as the
+/// saves do.
 void MakeRoomForCrashLog(const std::string& path)
 {
     std::error_code error;
     std::filesystem::create_directories(Folders::Home(), error);
-    Files::SetAsideUnlessRegular(path);
+    Files::SetAsideUnlessOwnFile(path);
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size > MaxCrashLogSize)
-        std::filesystem::rename(path, path + ".old", error);
+    if (error || size <= MaxCrashLogSize)
+        return;
+    const std::string old = path + ".old";
+    Files::SetAsideUnlessOwnFile(old);
+    if (rename(path.c_str(), old.c_str()) != 0)
+        Log::Notice("Cannot make room for {}: {}", path, std::strerror(errno));
 }
 
 /// Where something odd has come to the log's name since the launch, the report goes to the standard error alone.

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/folders.h"
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <set>
@@ -33,6 +35,16 @@ namespace {
     FailOnFile(action, path, {errno, std::generic_category()});
 }
 
+/// Far beyond anything that the game saves, a download that a store keeps included (those are held to half a
+/// megabyte): a larger file is no save of the game's, and reading it would keep the child waiting.
+constexpr off_t MaxSaveBytes = off_t{8} << 20;
+
+/// A file that is too large for what it is meant to be.
+class FileTooLarge : public FileError {
+public:
+    using FileError::FileError;
+};
+
 class OpenFile {
 public:
     OpenFile(const std::string& path, int flags) : _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
@@ -51,6 +63,12 @@ private:
     int _descriptor;
 };
 
+/// A regular file that no other name shares: writing to a hard link would change a file of someone else's.
+bool IsOwn(const struct stat& status)
+{
+    return S_ISREG(status.st_mode) && status.st_nlink == 1;
+}
+
 /// A name is taken by anything, a link to nothing too.
 bool IsTaken(const std::string& path)
 {
@@ -66,32 +84,36 @@ std::string AsideName(const std::string& path)
     return aside;
 }
 
-/// A draft is only ever a regular file: a pipe or a device at its name would make the write wait, or go elsewhere.
-/// Whatever else stands there is moved aside, and the save goes on.
+/// A draft is only ever a file of the game's own: a pipe or a device at its name would make the write wait, or go
+/// elsewhere, and a hard link would empty a file of the user's. Whatever else stands there is moved aside, and the save
+/// goes on.
 void ClearDraftName(const std::string& draft)
 {
     struct stat status {};
-    if (lstat(draft.c_str(), &status) != 0 || S_ISREG(status.st_mode))
+    if (lstat(draft.c_str(), &status) != 0 || IsOwn(status))
         return;
     const std::string aside = AsideName(draft);
     if (rename(draft.c_str(), aside.c_str()) != 0)
         FailOnFile("move aside what stands at", draft);
-    Log::Notice("{} was no regular file; it is kept as {}, and the save goes on", draft, aside);
+    Log::Notice("{} was no file of the game's own; it is kept as {}, and the save goes on", draft, aside);
 }
 
 bool WriteAndFlush(const std::string& path, std::string_view bytes)
 {
-    // Without waiting, should anything but a regular file have come to the name meanwhile.
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK);
+    // Without waiting, should anything but a file of the game's own have come to the name meanwhile; and emptied only
+    // once it is known to be one.
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
     if (!file.IsOpen())
         return false;
     struct stat status {};
     if (fstat(file.Descriptor(), &status) != 0)
         return false;
-    if (!S_ISREG(status.st_mode)) {
+    if (!IsOwn(status)) {
         errno = EINVAL;
         return false;
     }
+    if (ftruncate(file.Descriptor(), 0) != 0)
+        return false;
     while (!bytes.empty()) {
         const ssize_t written = write(file.Descriptor(), bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR)
@@ -122,9 +144,13 @@ std::optional<FileIdentity> IdentityOf(const std::string& path)
 }
 
 /// The saves as this run last read or wrote them. Saves are written on the game's threads too.
+/// A store reads its file before it writes, so this outlives the stores, and a failure that a store meets again as
+/// the game quits is not reported twice.
 struct SeenSaves {
     std::mutex Lock;
     std::map<std::string, std::optional<FileIdentity>> Files;
+    /// The failures that the log has told of.
+    std::set<std::string> Reported;
 };
 
 SeenSaves& Seen()
@@ -156,22 +182,24 @@ void NoteAsSeen(const std::string& path)
 }
 
 /// Another program's lock on the folder is waited for only so long; then the save fails, and is tried again by the
-/// next one. A folder found locked that long is not waited for again until a save there succeeds.
+/// next one. A folder found locked that long is not waited for again until a save there succeeds. Given a patience of
+/// its own, the lock waits that long, whatever was found before.
 class FolderLock {
 public:
-    explicit FolderLock(const std::string& folderPath)
+    explicit FolderLock(const std::string& folderPath, std::optional<std::chrono::milliseconds> patience = {})
         : _turn(TurnOf(folderPath)), _folder(folderPath, O_RDONLY | O_DIRECTORY)
     {
         constexpr auto Pause = std::chrono::milliseconds(5);
-        constexpr int Tries = 50;
-        const bool isKnownLocked = KnownLocked(folderPath, std::nullopt);
+        const auto tries = patience.value_or(std::chrono::milliseconds(250)) / Pause;
+        const bool isKnownLocked = !patience && KnownLocked(folderPath, std::nullopt);
         for (int attempt = 0;; ++attempt) {
             _isHeld = flock(_folder.Descriptor(), LOCK_EX | LOCK_NB) == 0 || errno == EBADF;
-            if (_isHeld || errno != EWOULDBLOCK || isKnownLocked || attempt == Tries)
+            if (_isHeld || errno != EWOULDBLOCK || isKnownLocked || attempt == tries)
                 break;
             std::this_thread::sleep_for(Pause);
         }
-        KnownLocked(folderPath, !_isHeld);
+        if (!patience)
+            KnownLocked(folderPath, !_isHeld);
     }
 
     bool IsHeld() const { return _isHeld; }
@@ -232,14 +260,20 @@ void WriteLocked(const std::string& path, std::string_view bytes, const std::fun
     fsync(folder.Descriptor());
 }
 
-} // namespace
-
-bool Files::Exists(const std::string& path)
+/// Anything but a folder where the data folder belongs, a pipe or a file, would keep every save there out for good: it
+/// is set aside, as a damaged save is. The home folder is the user's to place, and is left as it is.
+void ClearFolderOf(const std::string& path)
 {
-    return access(path.c_str(), F_OK) == 0;
+    const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
+    if (folder != std::filesystem::absolute(Folders::Data()))
+        return;
+    struct stat status {};
+    if (lstat(folder.c_str(), &status) == 0 && (stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)))
+        Files::SetAside(folder, "it is no folder");
 }
 
-std::optional<std::string> Files::Read(const std::string& path)
+/// Throws FileTooLarge for a file of more than `largest` bytes, without reading it.
+std::optional<std::string> ReadUpTo(const std::string& path, off_t largest)
 {
     // Opening a pipe or a device for reading could wait for ever, or read for ever.
     const OpenFile file(path, O_RDONLY | O_NONBLOCK);
@@ -253,7 +287,10 @@ std::optional<std::string> Files::Read(const std::string& path)
         FailOnFile("read", path);
     if (!S_ISREG(status.st_mode))
         throw FileError(fmt::format("Cannot read {}: it is no regular file", path));
+    if (status.st_size > largest)
+        throw FileTooLarge(fmt::format("it is {} bytes long, more than any save", status.st_size));
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     char block[1 << 16];
     while (const ssize_t count = read(file.Descriptor(), block, sizeof block)) {
         if (count > 0)
@@ -264,6 +301,18 @@ std::optional<std::string> Files::Read(const std::string& path)
     return bytes;
 }
 
+} // namespace
+
+bool Files::Exists(const std::string& path)
+{
+    return access(path.c_str(), F_OK) == 0;
+}
+
+std::optional<std::string> Files::Read(const std::string& path)
+{
+    return ReadUpTo(path, std::numeric_limits<off_t>::max());
+}
+
 void Files::Write(const std::string& path, std::string_view bytes)
 {
     WriteLocked(path, bytes, {});
@@ -271,6 +320,7 @@ void Files::Write(const std::string& path, std::string_view bytes)
 
 void Files::WriteSave(const std::string& path, std::string_view bytes)
 {
+    ClearFolderOf(path);
     WriteLocked(path, bytes, [&path] {
         if (!IsAsLastSeen(path))
             throw FileError(fmt::format("Cannot write {}: another program changed it while the game was open", path));
@@ -280,7 +330,13 @@ void Files::WriteSave(const std::string& path, std::string_view bytes)
 
 std::optional<std::string> Files::ReadSave(const std::string& path)
 {
-    std::optional<std::string> bytes = Read(path);
+    ClearFolderOf(path);
+    std::optional<std::string> bytes;
+    try {
+        bytes = ReadUpTo(path, MaxSaveBytes);
+    } catch (const FileTooLarge& error) {
+        SetAside(path, error.what());
+    }
     NoteAsSeen(path);
     return bytes;
 }
@@ -309,10 +365,12 @@ void Files::ReportUnreadableSave(const FileError& error)
 
 void Files::ReportSaveFailure(const FileError& error)
 {
-    struct Reported {
-        std::set<std::string> Messages;
-    };
-    if (State<Reported>().Messages.insert(error.what()).second)
+    bool isNew = false;
+    {
+        const std::scoped_lock lock(Seen().Lock);
+        isNew = Seen().Reported.insert(error.what()).second;
+    }
+    if (isNew)
         Log::Error("{}. What was to be saved there is kept until the game quits.", error.what());
 }
 
@@ -325,11 +383,30 @@ void Files::SetAside(const std::string& path, std::string_view reason)
         Log::Error("{} is damaged ({}) and cannot be set aside", path, reason);
 }
 
-void Files::SetAsideUnlessRegular(const std::string& path)
+bool Files::IsOwnFile(int descriptor)
 {
     struct stat status {};
-    if (lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-        SetAside(path, "it is no regular file");
+    return fstat(descriptor, &status) == 0 && IsOwn(status);
+}
+
+bool Files::HoldsAnythingElse(const std::string& path)
+{
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && !IsOwn(status);
+}
+
+void Files::SetAsideUnlessOwnFile(const std::string& path)
+{
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0 && !IsOwn(status))
+        SetAside(path, S_ISREG(status.st_mode) ? "it has another name too" : "it is no regular file");
+}
+
+void Files::WithFolderLocked(const std::string& folder, std::chrono::milliseconds patience,
+                             const std::function<void(bool isHeld)>& work)
+{
+    const FolderLock lock(folder, patience);
+    work(lock.IsHeld());
 }
 
 void Files::Rename(const std::string& from, const std::string& to)

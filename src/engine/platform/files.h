@@ -2,6 +2,8 @@
 
 #include "engine/formats/json.h"
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -34,7 +36,9 @@ void Write(const std::string& path, std::string_view bytes);
 /// changed the file since, so that no newer progress is written over. A save that is gone may be written again.
 void WriteSave(const std::string& path, std::string_view bytes);
 
-/// `Read` for a save, noting the file as this run saw it, for `WriteSave`.
+/// `Read` for a save, noting the file as this run saw it, for `WriteSave`. A file far larger than the game ever saves
+/// is set aside unread, as a damaged one is, and counts as none; so is anything but a folder where the data folder
+/// belongs, here and in `WriteSave`.
 std::optional<std::string> ReadSave(const std::string& path);
 
 /// The JSON object that a save file holds, read by `ReadSave`; empty when there is no file.
@@ -53,9 +57,22 @@ void ReportSaveFailure(const FileError& error);
 /// Never throws.
 void SetAside(const std::string& path, std::string_view reason);
 
-/// Sets aside whatever stands at the name that is no regular file, such as a pipe, a link or a folder, as `SetAside`
-/// does; a link is moved, never followed. Never throws.
-void SetAsideUnlessRegular(const std::string& path);
+/// Whether the open file is one that the game may write to as its own: a regular file that no other name shares, and so
+/// no pipe, device or hard link to a file of the user's. Safe in a signal handler.
+bool IsOwnFile(int descriptor);
+
+/// Whether something stands at the name that is no file of the game's own.
+bool HoldsAnythingElse(const std::string& path);
+
+/// Sets aside whatever stands at the name that is no file of the game's own (see `IsOwnFile`), such as a pipe, a link,
+/// a folder or a hard link, as `SetAside` does; a link is moved, never followed. Never throws.
+void SetAsideUnlessOwnFile(const std::string& path);
+
+/// Runs `work` while the game holds its lock on the folder, the one that every save there takes, so that no other copy
+/// of the game changes names in it meanwhile. Another program may keep it locked: it is waited for as long as
+/// `patience`, and `work` is told whether it is held.
+void WithFolderLocked(const std::string& folder, std::chrono::milliseconds patience,
+                      const std::function<void(bool isHeld)>& work);
 
 /// Replaces whatever file is at `to`, in one step.
 void Rename(const std::string& from, const std::string& to);

@@ -31,16 +31,19 @@ public:
         return _values;
     }
 
-    /// Writes the changes now, after the write that is under way.
+    /// Writes the changes now, after the write that is under way, and what a write before failed to keep, as on a disk
+    /// that was full then.
     void Save()
     {
         FinishWriting();
-        if (!TakeChanges())
+        if (!TakeChanges() && !_isUnsaved)
             return;
         try {
             Files::WriteSave(_path, Text());
+            _isUnsaved = false;
         } catch (const FileError& error) {
             Files::ReportSaveFailure(error);
+            _isUnsaved = true;
         }
     }
 
@@ -75,15 +78,17 @@ private:
             return;
         try {
             std::exchange(_writing, {}).get();
+            _isUnsaved = false;
         } catch (const FileError& error) {
             Files::ReportSaveFailure(error);
+            _isUnsaved = true;
         } catch (const std::future_error&) {
             // The game ended before the write began, so it is still to be done.
             _isChanged = true;
         }
     }
 
-    /// After a failure the next change tries again; trying in every frame would flood the log.
+    /// After a failure the next change tries again, and so does the quit; trying in every frame would flood the log.
     bool TakeChanges() { return std::exchange(_isChanged, false) && !_isUnreadable; }
 
     std::string Text() const { return _values.Write({.Indent = 2}); }
@@ -94,6 +99,8 @@ private:
     bool _isUnreadable = !_read;
     Json _values = std::move(_read).value_or(Json::Object());
     bool _isChanged = false;
+    /// The last write failed: the file lacks what is in memory.
+    bool _isUnsaved = false;
     std::future<void> _writing;
 };
 

@@ -8,9 +8,11 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <utility>
 
@@ -25,6 +27,20 @@ SingleCopy::~SingleCopy()
         close(_descriptor);
 }
 
+namespace {
+
+/// Whether the open file is the one that now stands at the name, and no other program has moved it away or put another
+/// in its place.
+bool IsAtName(int descriptor, const std::string& path)
+{
+    struct stat opened {};
+    struct stat named {};
+    return fstat(descriptor, &opened) == 0 && lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+} // namespace
+
 std::optional<SingleCopy> SingleCopy::Claim()
 {
     const std::string folder = Folders::Home();
@@ -34,25 +50,51 @@ std::optional<SingleCopy> SingleCopy::Claim()
         // Opening the file below fails the same way.
     }
     // The lock belongs to the open file, and goes with the process however it ends: a killed copy leaves none.
-    // A link, a pipe or a folder at its name is no lock of a copy's, and would leave none to take: it is set aside.
     const std::string path = folder + "/running.lock";
-    Files::SetAsideUnlessRegular(path);
-    constexpr int Flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
-    int descriptor = open(path.c_str(), O_RDWR | O_CREAT | Flags, 0644);
-    const int whyNot = errno;
-    if (descriptor < 0)
-        descriptor = open(path.c_str(), O_RDONLY | Flags);
-    if (descriptor < 0) {
-        // Where no file can be made, no progress can be saved either, and so none can be lost to a second copy.
-        Log::Notice("Cannot make {}: {}; this copy plays without keeping others off its home folder", path,
-                    std::strerror(whyNot));
-        return SingleCopy(-1);
-    }
-    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(descriptor);
-        return std::nullopt;
-    }
-    return SingleCopy(descriptor);
+    // The file locked, or -1 for none; none at all while another copy plays.
+    std::optional<int> claimed = -1;
+    // Copies that start together take turns, so that none sets aside a lock that another has just taken: a link, a
+    // pipe, a folder or a hard link at the name is no lock of a copy's, and would leave none to take. A copy holds its
+    // turn for a moment, unless the system keeps it waiting; where something is to be set aside, it is waited for long.
+    const auto patience = Files::HoldsAnythingElse(path) ? std::chrono::seconds(10) : std::chrono::milliseconds(250);
+    Files::WithFolderLocked(folder, patience, [&](bool isHeld) {
+        if (isHeld)
+            Files::SetAsideUnlessOwnFile(path);
+        constexpr int Flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+        int descriptor = open(path.c_str(), O_RDWR | O_CREAT | Flags, 0644);
+        const int whyNot = errno;
+        if (descriptor < 0)
+            descriptor = open(path.c_str(), O_RDONLY | Flags);
+        if (descriptor >= 0 && !Files::IsOwnFile(descriptor)) {
+            // Only while another program keeps the folder locked can it stay there.
+            close(descriptor);
+            Log::Notice("{} is no file of the game's own, and another program keeps its folder locked; this copy plays "
+                        "without keeping others off its home folder",
+                        path);
+            return;
+        }
+        if (descriptor < 0) {
+            // Where no file can be made, no progress can be saved either, and so none can be lost to a second copy.
+            Log::Notice("Cannot make {}: {}; this copy plays without keeping others off its home folder", path,
+                        std::strerror(whyNot));
+            return;
+        }
+        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            close(descriptor);
+            claimed.reset();
+            return;
+        }
+        // Should another program have moved the file between its opening and its locking, a copy after this one would
+        // lock another file.
+        if (!IsAtName(descriptor, path)) {
+            close(descriptor);
+            Log::Notice(
+                "{} was moved as the game locked it; this copy plays without keeping others off its home folder", path);
+            return;
+        }
+        claimed = descriptor;
+    });
+    return claimed ? std::optional(SingleCopy(*claimed)) : std::nullopt;
 }
 
 std::string SingleCopy::AlreadyOpenMessage()

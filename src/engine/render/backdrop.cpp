@@ -48,6 +48,11 @@ Rect Backdrop::Bounds() const
     const float spare = camera ? (camera->ShownBounds().Width() - camera->ViewBounds().Width()) / 2 : 0;
     if (spare <= 0)
         return own;
+    // The sides belong to the backdrop that the camera stands in: it goes on there over the ones beside it, which end
+    // at the edge of the fixed screen, so that a wide window shows no scenery of the passage next door.
+    const Rect fixed = camera->ViewBounds();
+    const auto holdsCamera = [&](const Rect& bounds) { return bounds.Contains(fixed.Center()); };
+    const bool isHoldingCamera = holdsCamera(own);
     float left = spare;
     float right = spare;
     for (const Backdrop* other : State<EnabledBackdrops>().All) {
@@ -55,6 +60,12 @@ Rect Backdrop::Bounds() const
         const Rect theirs = other->OwnBounds();
         const float shared = std::min(theirs.Max.y, own.Max.y) - std::max(theirs.Min.y, own.Min.y);
         if (other == this || shared <= std::min(theirs.Height(), own.Height()) / 2)
+            continue;
+        if (!isHoldingCamera && holdsCamera(theirs)) {
+            const float from = std::max(own.Min.x, fixed.Min.x);
+            return {{from, own.Min.y}, {std::max(from, std::min(own.Max.x, fixed.Max.x)), own.Max.y}};
+        }
+        if (isHoldingCamera && !holdsCamera(theirs))
             continue;
         if (theirs.Max.x >= own.Max.x && theirs.Min.x < own.Max.x + right)
             right = std::max(theirs.Min.x - own.Max.x, 0.0f);
@@ -80,9 +91,12 @@ void StripRenderer::Draw(DrawList& list)
 
     const Rect area = _picture->BoundsAtSize(_picture->Size());
     const Rect first = area.Transformed(place);
-    // Copies that abut overlap by a hair: edges that only meet leave a thin seam of the sky behind wherever they fall
-    // between two pixels, a line down the sea as it drifts.
-    const float step = _every.value_or(first.Width() - std::min(SeamOverlap, first.Width() / 2));
+    // Copies that touch share their edges, to the bit: edges that only nearly meet leave a thin seam of the sky behind
+    // wherever they fall between two pixels, a line down the sea as it drifts, and copies that overlap draw a line of
+    // their own where a picture is see-through. A turned or mirrored copy overlaps its neighbour by a hair instead.
+    const bool isUpright = place[0].y == 0 && place[1].x == 0 && place[0].x > 0 && place[1].y > 0;
+    const float overlap = _every || isUpright ? 0 : std::min(SeamOverlap, first.Width() / 2);
+    const float step = _every.value_or(first.Width() - overlap);
     if (step <= 0)
         return;
     const auto leftmost = static_cast<int>(std::ceil((std::max(view.Min.x, bounds.Min.x) - first.Max.x) / step));
@@ -92,9 +106,17 @@ void StripRenderer::Draw(DrawList& list)
     const float origin = place[3].x;
     for (int copy = leftmost; copy <= rightmost; ++copy) {
         place[3].x = origin + step * static_cast<float>(copy);
+        Rect placed = area.Transformed(place);
+        if (isUpright && !_every) {
+            placed.Min.x = first.Min.x + step * static_cast<float>(copy);
+            placed.Max.x = first.Min.x + step * static_cast<float>(copy + 1);
+        }
         if (_fill != StripFill::None)
-            DrawFill(list, bounds, place, tint);
-        DrawCopy(list, bounds, area, place, tint);
+            DrawFill(list, bounds, placed, tint);
+        if (isUpright)
+            DrawUprightCopy(list, bounds, placed, tint);
+        else
+            DrawCopy(list, bounds, area, place, tint);
     }
 }
 
@@ -119,9 +141,16 @@ void StripRenderer::DrawCopy(DrawList& list, const Rect& bounds, const Rect& are
         list.AddQuad(&_picture->GetTexture(), part, PartOf(_picture->Uv(), area, part), place, tint);
 }
 
-void StripRenderer::DrawFill(DrawList& list, const Rect& bounds, const Matrix& place, Color tint) const
+/// In the world's own coordinates, so that two copies side by side meet on the very same edge.
+void StripRenderer::DrawUprightCopy(DrawList& list, const Rect& bounds, const Rect& placed, Color tint) const
 {
-    const Rect placed = _picture->BoundsAtSize(_picture->Size()).Transformed(place);
+    const Rect part{glm::max(placed.Min, bounds.Min), glm::min(placed.Max, bounds.Max)};
+    if (part.Width() > 0 && part.Height() > 0)
+        list.AddQuad(&_picture->GetTexture(), part, PartOf(_picture->Uv(), placed, part), Matrix(1), tint);
+}
+
+void StripRenderer::DrawFill(DrawList& list, const Rect& bounds, const Rect& placed, Color tint) const
+{
     Rect area = placed;
     Rect edge = _picture->Uv();
     if (_fill == StripFill::Up) {

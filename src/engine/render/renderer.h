@@ -84,6 +84,11 @@ public:
     /// Around all of `Bounds`, and perhaps far more, where that is much cheaper to know: nothing is drawn of what
     /// lies wholly outside the view by it. Empty when there is nothing cheaper.
     virtual std::optional<Rect> OuterBounds() const { return std::nullopt; }
+    /// A picture (a sprite or a character), rather than a line, a text, a fill or sparks: what a child can touch.
+    virtual bool IsPicture() const { return false; }
+    /// Whether a picture is drawn there, in the world, at least half opaque, as it is posed now; false for all else.
+    /// Soft edges and the shadows, which are pictures of their own, are less.
+    virtual bool IsOpaqueAt(Vec2 worldPoint) const { return false; }
 
 protected:
     Renderer();

@@ -40,6 +40,50 @@ Rect Sprite::Texels() const
     return {glm::round(_uv.Min * whole), glm::round(_uv.Max * whole)};
 }
 
+void Sprite::MakeMask() const
+{
+    const TextureSource& source = _texture->_source;
+    Image decoded;
+    if (source.Pixels.IsEmpty() && source.ReadFile) {
+        decoded = Image::Decode(source.ReadFile(true)).value_or(Image());
+        if (decoded.IsEmpty())
+            decoded = Image::Decode(source.ReadFile(false)).value_or(Image());
+    }
+    _maskRevision = source.Revision;
+    if (decoded.IsEmpty() && source.Pixels.IsEmpty() && source.ReadFile) {
+        _maskSize = Int2(1);
+        _mask.assign(1, true);
+        return;
+    }
+    const Image& pixels = decoded.IsEmpty() ? _texture->Pixels() : decoded;
+    const Vec2 whole(pixels.Width(), pixels.Height());
+    const Rect area{_uv.Min * whole, _uv.Max * whole};
+    const float step = std::max(std::max(area.Width(), area.Height()) / MaskCells, 1.0f);
+    _maskSize = glm::max(Int2(glm::ceil(area.Size() / step)), Int2(1));
+    _mask.assign(static_cast<size_t>(_maskSize.x * _maskSize.y), false);
+    constexpr std::uint8_t HalfOpaque = 128;
+    const Int2 from = glm::clamp(Int2(glm::floor(area.Min)), Int2(0), Int2(whole));
+    const Int2 to = glm::clamp(Int2(glm::ceil(area.Max)), Int2(0), Int2(whole));
+    for (int y = from.y; y < to.y; ++y) {
+        for (int x = from.x; x < to.x; ++x) {
+            if (pixels.At(x, y).A < HalfOpaque)
+                continue;
+            const Int2 cell = glm::clamp(Int2((Vec2(x, y) + 0.5f - area.Min) / step), Int2(0), _maskSize - 1);
+            _mask[static_cast<size_t>(cell.y * _maskSize.x + cell.x)] = true;
+        }
+    }
+}
+
+bool Sprite::IsOpaqueAt(Vec2 point) const
+{
+    if (point.x < 0 || point.y < 0 || point.x > 1 || point.y > 1)
+        return false;
+    if (_mask.empty() || _maskRevision != _texture->_source.Revision)
+        MakeMask();
+    const Int2 cell = glm::clamp(Int2(point * Vec2(_maskSize)), Int2(0), _maskSize - 1);
+    return _mask[static_cast<size_t>(cell.y * _maskSize.x + cell.x)];
+}
+
 void Sprite::Release()
 {
     if (_texture->_source.ReadFile)

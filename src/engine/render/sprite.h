@@ -44,6 +44,11 @@ public:
     /// A convex outline around what is not transparent, counter-clockwise and measured like the pivot.
     /// Empty unless the sprite was baked.
     std::span<const Vec2> Hull() const { return _hull; }
+    /// Whether the picture is at least half opaque there, from (0, 0) at its lower left corner to (1, 1), in a grid of
+    /// at most `MaskCells` cells along its longer side: a cell counts where any of its pixels does. Worked out when
+    /// first asked, a baked one from its picture at half the size; false outside.
+    bool IsOpaqueAt(Vec2 point) const;
+    static constexpr int MaskCells = 128;
 
     void Release() override;
 
@@ -54,6 +59,12 @@ private:
     Rect _uv;
     float _texelsPerUnit;
     std::vector<Vec2> _hull;
+    mutable std::vector<bool> _mask;
+    mutable Int2 _maskSize{0};
+    /// Of the texture's pixels that it was made from: a picture that is painted on is measured again.
+    mutable std::uint64_t _maskRevision = 0;
+
+    void MakeMask() const;
 };
 
 } // namespace engine

@@ -17,6 +17,20 @@ Rect SpriteRenderer::LocalBounds() const
     return Rect::Around(area.Center() * Mirror(), glm::abs(area.Size()));
 }
 
+bool SpriteRenderer::IsOpaqueAt(Vec2 worldPoint) const
+{
+    constexpr float LeastArea = 1e-10f;
+    if (!_sprite || !IsDrawn() || !GetNode()->IsActive() || Alpha() <= 0 ||
+        std::abs(glm::determinant(glm::mat2(GetNode()->WorldMatrix()))) < LeastArea)
+        return false;
+    const Vec2 local = GetNode()->ToLocal(worldPoint);
+    const Rect area = _sprite->BoundsAtSize(Size());
+    const Vec2 point = (local * Mirror() - area.Min) / area.Size();
+    if (_mode != DrawMode::Simple)
+        return point.x >= 0 && point.y >= 0 && point.x <= 1 && point.y <= 1;
+    return _sprite->IsOpaqueAt(point);
+}
+
 void SpriteRenderer::Draw(DrawList& list)
 {
     Matrix transform = GetNode()->WorldMatrix();

@@ -27,6 +27,9 @@ public:
     void SetSize(std::optional<Vec2> size) { _size = size; }
 
     Rect LocalBounds() const override;
+    bool IsPicture() const override { return _sprite != nullptr; }
+    /// Sliced and tiled, it answers on the whole of its area.
+    bool IsOpaqueAt(Vec2 worldPoint) const override;
 
 protected:
     void Draw(DrawList& list) override;
@@ -57,6 +60,9 @@ public:
     void SetFrontOrder(int order) { _frontOrder = order; }
     /// Moves both ends of the range; an open end stays open.
     void ShiftRange(int orders);
+
+    bool IsPicture() const override { return false; }
+    bool IsOpaqueAt(Vec2) const override { return false; }
 
 protected:
     std::optional<MaskRule> GetMaskRule() const override;

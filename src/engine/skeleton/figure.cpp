@@ -201,6 +201,41 @@ Rect Figure::Bounds(const Entity* drawer)
     return bounds.value_or(Rect());
 }
 
+bool Figure::IsOpaqueAt(Vec2 point, const Entity* drawer)
+{
+    constexpr float HalfOpaque = 0.5f;
+    constexpr float LeastArea = 1e-12f;
+    BuildPatches();
+    for (const Patch& patch : _patches) {
+        const Look& look = LookOf(patch);
+        if (look.Drawer != drawer || look.Tint.a < HalfOpaque || !patch.Area.Contains(point))
+            continue;
+        const std::span<const Vertex> vertices = VerticesOf(patch);
+        const Sprite& picture = PictureOf(patch.Piece);
+        const Rect uv = picture.Uv();
+        for (size_t index = 0; index + 2 < patch.Indices.size(); index += 3) {
+            const Vertex& a = vertices[patch.Indices[index]];
+            const Vertex& b = vertices[patch.Indices[index + 1]];
+            const Vertex& c = vertices[patch.Indices[index + 2]];
+            // Where the point lies between the corners, to find where it lies in the picture.
+            const Vec2 ab = b.Position - a.Position;
+            const Vec2 ac = c.Position - a.Position;
+            const Vec2 ap = point - a.Position;
+            const float area = ab.x * ac.y - ab.y * ac.x;
+            if (std::abs(area) < LeastArea)
+                continue;
+            const float u = (ap.x * ac.y - ap.y * ac.x) / area;
+            const float v = (ab.x * ap.y - ab.y * ap.x) / area;
+            if (u < 0 || v < 0 || u + v > 1)
+                continue;
+            const Vec2 texture = a.Uv + u * (b.Uv - a.Uv) + v * (c.Uv - a.Uv);
+            if (picture.IsOpaqueAt((texture - uv.Min) / uv.Size()))
+                return true;
+        }
+    }
+    return false;
+}
+
 std::optional<Rect> Figure::OuterBounds() const
 {
     const auto showsSprite = [](const SlotSettings& slot) { return slot.Picture != nullptr; };

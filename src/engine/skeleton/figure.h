@@ -40,6 +40,8 @@ public:
     const BoneFrame& Frame(int part) const { return _posing.Frame(part); }
     int Shown(int part) const { return static_cast<int>(_posing(part, Channel::Show)); }
     Rect Bounds(const Entity* drawer);
+    /// Whether what that drawer draws of it is at least half opaque at that point of the rig's space, in this pose.
+    bool IsOpaqueAt(Vec2 point, const Entity* drawer);
     /// Around all that it can draw, from its bones alone, which is much cheaper. Empty where a slot shows a sprite.
     std::optional<Rect> OuterBounds() const;
     void Prefetch(DrawList& list, const Matrix& transform);

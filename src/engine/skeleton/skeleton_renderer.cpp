@@ -49,6 +49,30 @@ std::optional<Rect> SkeletonRenderer::OuterBounds() const
     return outer ? std::optional(outer->Transformed(Placement() * OwnScale())) : std::nullopt;
 }
 
+namespace {
+
+/// Where a point of the world lies in a figure drawn by that transform; empty under a scale of 0.
+std::optional<Vec2> ToFigure(const Matrix& transform, Vec2 worldPoint, float depth)
+{
+    constexpr float LeastArea = 1e-10f;
+    if (std::abs(glm::determinant(glm::mat2(transform))) < LeastArea)
+        return std::nullopt;
+    return Vec2(glm::inverse(transform) * Vec4(worldPoint, depth, 1));
+}
+
+} // namespace
+
+bool SkeletonRenderer::IsOpaqueAt(Vec2 worldPoint) const
+{
+    if (!IsDrawn() || !GetNode()->IsActive() || Alpha() <= 0)
+        return false;
+    // Without posing one that lies far off.
+    if (const std::optional<Rect> outer = OuterBounds(); outer && !outer->Contains(worldPoint))
+        return false;
+    const std::optional<Vec2> point = ToFigure(Placement() * OwnScale(), worldPoint, GetNode()->Position().z);
+    return point && Lazily().PosedFigure().IsOpaqueAt(*point, nullptr);
+}
+
 void SkeletonRenderer::Draw(DrawList& list)
 {
     PosedFigure().Draw(list, nullptr, Placement() * OwnScale(), GetColor());
@@ -94,6 +118,14 @@ Matrix SkeletonPiece::ToWorld() const
 Rect SkeletonPiece::Bounds() const
 {
     return Whole().PosedFigure().Bounds(this).Transformed(ToWorld());
+}
+
+bool SkeletonPiece::IsOpaqueAt(Vec2 worldPoint) const
+{
+    if (!GetNode()->IsActive() || !IsDrawn() || Alpha() <= 0)
+        return false;
+    const std::optional<Vec2> point = ToFigure(ToWorld(), worldPoint, GetNode()->Position().z);
+    return point && Whole().PosedFigure().IsOpaqueAt(*point, this);
 }
 
 void SkeletonPiece::Draw(DrawList& list)

@@ -20,6 +20,9 @@ public:
     /// Around the pose that it has now.
     Rect Bounds() const override;
     std::optional<Rect> OuterBounds() const override;
+    bool IsPicture() const override { return _rig != nullptr; }
+    /// Of the parts that it draws itself; those that a piece draws are the piece's.
+    bool IsOpaqueAt(Vec2 worldPoint) const override;
     void CheckFields() const override { CheckStart(); }
 
 protected:
@@ -47,6 +50,8 @@ public:
     explicit SkeletonPiece(std::vector<std::string> parts = {});
 
     Rect Bounds() const override;
+    bool IsPicture() const override { return true; }
+    bool IsOpaqueAt(Vec2 worldPoint) const override;
     void CheckFields() const override;
 
 protected:

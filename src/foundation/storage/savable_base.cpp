@@ -13,7 +13,7 @@ SavableBase::SavableBase(std::string_view fileName) : _savePath(Files::PathInsid
     _isUnreadable = !read;
     const Json saved = std::move(read).value_or(Json::Object());
     for (const JsonMember& member : saved.Members())
-        _entries->push_back({.Key = member.Key, .Value = member.Value});
+        _entries->Put({.Key = member.Key, .Value = member.Value});
 }
 
 bool SavableBase::HasFile() const
@@ -23,7 +23,7 @@ bool SavableBase::HasFile() const
 
 bool SavableBase::RemoveObject(std::string_view key)
 {
-    return std::erase_if(*_entries, [key](const Entry& entry) { return entry.Key == key; }) > 0;
+    return _entries->Remove(key);
 }
 
 bool SavableBase::SaveProgress()
@@ -31,7 +31,7 @@ bool SavableBase::SaveProgress()
     if (_isUnreadable)
         return false;
     Json object = Json::Object();
-    for (const Entry& entry : *_entries)
+    for (const Entry& entry : _entries->Items())
         object.Set(entry.Key, entry.Current());
 
     try {
@@ -53,14 +53,13 @@ SavableBase SavableBase::CopyStorageWithNewFileName(std::string_view fileName) c
 
 void SavableBase::DeleteFile()
 {
-    _entries->clear();
+    _entries->Clear();
     Files::Remove(_savePath);
 }
 
 SavableBase::Entry* SavableBase::Find(std::string_view key) const
 {
-    const auto found = std::ranges::find(*_entries, key, &Entry::Key);
-    return found != _entries->end() ? &*found : nullptr;
+    return _entries->Find(key);
 }
 
 Json SavableBase::ValueOf(std::string_view key) const
@@ -71,10 +70,7 @@ Json SavableBase::ValueOf(std::string_view key) const
 
 bool SavableBase::Put(const Entry& entry)
 {
-    if (Entry* known = Find(entry.Key))
-        *known = entry;
-    else
-        _entries->push_back(entry);
+    _entries->Put(entry);
     OnObjectSet.Raise(entry.Key, entry.Current());
     return SaveProgress();
 }

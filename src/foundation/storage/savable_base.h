@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/core/keyed_list.h"
 #include "foundation/storage/json_form.h"
 
 #include <any>
@@ -105,7 +106,7 @@ private:
 
     std::string _savePath;
     bool _isUnreadable = false;
-    std::shared_ptr<std::vector<Entry>> _entries = std::make_shared<std::vector<Entry>>();
+    std::shared_ptr<KeyedList<Entry>> _entries = std::make_shared<KeyedList<Entry>>();
 };
 
 } // namespace foundation

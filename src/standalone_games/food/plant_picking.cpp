@@ -37,7 +37,8 @@ void PlantPicking::Restore(Node* ground, const std::vector<Node*>& pieces, const
 }
 
 void PlantPicking::Pick(const Component* host, const std::vector<Node*>& pieces, const std::vector<Node*>& leaves,
-                        Node* flightParent, Node* basketPoint, float scaleMultiplier, Action onCompleted)
+                        Node* flightParent, Node* basketPoint, float scaleMultiplier, Action onCompleted,
+                        bool inFromTheSide)
 {
     for (Node* leaf : leaves)
         TweenScale(leaf, 0, HideLeavesSeconds);
@@ -51,9 +52,12 @@ void PlantPicking::Pick(const Component* host, const std::vector<Node*>& pieces,
             .Join(TweenScale(piece, piece->LocalScale() * scaleMultiplier, LiftSeconds))
             .Append(TweenScale(piece, 0, FlySeconds).SetEase(Ease::InBack))
             .Join(TweenValue(piece, 0, 1, FlySeconds,
-                             [piece, start, basketPoint](float t) {
-                                 const Vec3 basket = basketPoint->Position();
-                                 piece->SetPosition(start + std::clamp(t, 0.f, 1.f) * (basket - start));
+                             [piece, start, basketPoint, inFromTheSide](float t) {
+                                 const Vec3 way = basketPoint->Position() - start;
+                                 t = std::clamp(t, 0.f, 1.f);
+                                 const float across = inFromTheSide ? t * t : t;
+                                 const float down = inFromTheSide ? 1 - (1 - t) * (1 - t) : t;
+                                 piece->SetPosition(start + Vec3(way.x * across, way.y * down, way.z * t));
                              }))
             .OnComplete([piece, wasShown] { piece->SetActive(wasShown); });
     }

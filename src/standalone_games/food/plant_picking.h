@@ -20,8 +20,11 @@ public:
     /// Puts the pieces back on the plant under `ground`, and the leaves to their size.
     void Restore(Node* ground, const std::vector<Node*>& pieces, const std::vector<Node*>& leaves) const;
     /// The pieces leave the plant for `flightParent` on their way; `onCompleted` runs on `host`'s clock at the end.
+    /// They fly straight to the basket, or, `inFromTheSide`, drop to its height first and come into it from the side:
+    /// past the face of whoever holds it up, not across it.
     static void Pick(const Component* host, const std::vector<Node*>& pieces, const std::vector<Node*>& leaves,
-                     Node* flightParent, Node* basketPoint, float scaleMultiplier, Action onCompleted);
+                     Node* flightParent, Node* basketPoint, float scaleMultiplier, Action onCompleted,
+                     bool inFromTheSide = false);
 
 private:
     std::vector<Vec3> _positions;

@@ -55,7 +55,12 @@ private:
         bool NeedsBrush = false;
     };
 
-    void OnCreate() override { SetInteractive(false); }
+    /// What is painted away, or still faint, is to be painted all the same: its collider keeps its shape.
+    void OnCreate() override
+    {
+        Attached<Collider2D>()->SetFollowsPicture(false);
+        SetInteractive(false);
+    }
 
     SpriteRenderer* Picture() const { return Attached<SpriteRenderer>(); }
     void DrawSegment(Int2 from, Int2 to);

@@ -27,6 +27,13 @@ void SortingTaskBase::Initialize()
         _sortingArea->PrepareSelectionArea();
 }
 
+std::optional<toolkit::Silhouette> SortingTaskBase::PlaceSilhouette() const
+{
+    if (!_sortingArea)
+        return std::nullopt;
+    return toolkit::Silhouette::OfPlace(*_sortingArea->GetNode(), _sortingArea->Area());
+}
+
 SortingTaskBase* SortingStepBase::FirstOpenTask()
 {
     return foundation::FirstOrNull(Tasks(), std::not_fn(&SortingTaskBase::IsCompleted));
@@ -119,10 +126,30 @@ void SortingRules::OnFingerUp(const FingerHit& hit)
     StopDrag();
     SortingStepBase* step = GetSortingStep(object);
     SortingTaskBase* task = step ? step->TaskWith(object) : nullptr;
-    if (!task || task->IsCompleted() || !task->IsPointInSortingArea(object->GetNode()->Position()))
+    if (!task || task->IsCompleted() || !IsPutOn(*object, *task))
         return OnDroppedWrong(object);
     ResetHelpers();
     OnDroppedRight(object, step, task, hit.Point());
+}
+
+bool SortingRules::IsPutOn(const SortableObject& object, const SortingTaskBase& task)
+{
+    // Each place once, whichever tasks share it.
+    std::vector<const toolkit::SelectionRect*> areas;
+    std::vector<toolkit::Silhouette> places;
+    for (SortingStepBase* step : OnlyCurrentStepIsOpen ? std::vector{CurrentStep()} : AllSteps()) {
+        if (!step || step->IsCompleted())
+            continue;
+        for (const SortingTaskBase* each : step->AllTasks()) {
+            const toolkit::SelectionRect* area = each->SortingArea();
+            if (!area || std::ranges::count(areas, area) > 0)
+                continue;
+            areas.push_back(area);
+            places.push_back(*each->PlaceSilhouette());
+        }
+    }
+    const int put = toolkit::PlaceOf(toolkit::Silhouette::OfCarried(*object.DraggableComponent()->GetNode()), places);
+    return put >= 0 && areas[static_cast<size_t>(put)] == task.SortingArea();
 }
 
 void SortingRules::AcceptObject(SortableObject* object, SortingStepBase* step, Vec2 touchPosition)

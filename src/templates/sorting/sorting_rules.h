@@ -2,6 +2,7 @@
 
 #include "minigame/hinted_game.h"
 #include "toolkit/draggable/draggable_item.h"
+#include "toolkit/draggable/drop_place.h"
 #include "toolkit/selection_rect.h"
 
 namespace templates {
@@ -31,6 +32,8 @@ public:
     bool IsCompleted() const { return std::ranges::all_of(Objects(), &SortableObject::IsSorted); }
     bool HasObject(const SortableObject* object) const { return std::ranges::count(Objects(), object) > 0; }
     bool IsPointInSortingArea(Vec2 point) const { return _sortingArea && _sortingArea->IsPointInSelectionArea(point); }
+    /// What the child sees of the place where its objects go; none without a sorting area.
+    std::optional<toolkit::Silhouette> PlaceSilhouette() const;
     virtual std::vector<SortableObject*> Objects() const = 0;
 
 protected:
@@ -45,6 +48,7 @@ public:
     virtual void Initialize() { InitializeTasks(); }
 
     void InitializeTasks() { std::ranges::for_each(Tasks(), &SortingTaskBase::Initialize); }
+    std::vector<SortingTaskBase*> AllTasks() { return Tasks(); }
     bool IsCompleted() { return !FirstOpenTask(); }
     // Each may be null.
     SortingTaskBase* FirstOpenTask();
@@ -79,6 +83,9 @@ protected:
     virtual void OnDrag(const FingerHit& hit);
     virtual void OnFingerUp(const FingerHit& hit);
 
+    /// Whether the object was let go on the task's place, as the child sees it: of the places of the open steps' tasks,
+    /// that is the one that its picture covers or lies on (`toolkit::PlaceOf`).
+    bool IsPutOn(const SortableObject& object, const SortingTaskBase& task);
     void StartDrag(SortableObject* object, Vec2 startPoint);
     void StopDrag();
     // What the two decisions do unless they are overridden.

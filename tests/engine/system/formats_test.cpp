@@ -4,6 +4,7 @@
 #include "engine/formats/pattern.h"
 #include "engine/formats/xml.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace formats_test {
@@ -22,6 +23,29 @@ TEST(Json, KeepsOrderAndTheKindOfNumbers)
     EXPECT_EQ(json.Write({.Ascii = true}), R"({"z":0.1,"a":[1,true,null,"\u00e9"],"new":{}})");
     EXPECT_TRUE(json["missing"]["deeper"].IsNull());
     EXPECT_EQ(json.FindIgnoringCase("NEW"), json.Find("new"));
+}
+
+// An object of many members finds them by an index, which must follow every change.
+TEST(Json, AKeyGivenTwiceKeepsItsFirstPlaceAndLastValueInObjectsSmallAndLarge)
+{
+    for (const int members : {4, 40}) {
+        SCOPED_TRACE(members);
+        std::string text = R"({"twice":1)";
+        for (int member = 0; member < members; ++member)
+            text += fmt::format(R"(,"m{}":{})", member, member);
+        Json json = Json::Parse(text + R"(,"twice":2})");
+        EXPECT_EQ(json.Members().front(), (JsonMember{"twice", 2}));
+        EXPECT_EQ(json.Members().size(), members + 1u);
+
+        EXPECT_TRUE(json.Remove("m1"));
+        EXPECT_FALSE(json.Remove("m1"));
+        json.Set("m1", "back").Set("m2", "changed");
+        EXPECT_EQ(json.Members().back(), (JsonMember{"m1", "back"}));
+        EXPECT_EQ(json["m2"], Json("changed"));
+        EXPECT_EQ(json["m0"], Json(0));
+        EXPECT_EQ(json[fmt::format("m{}", members - 1)], Json(members - 1));
+        EXPECT_EQ(Json::Parse(json.Write()), json);
+    }
 }
 
 TEST(Json, RefusesBadTextAndWrongKinds)

@@ -76,7 +76,8 @@ TEST_F(Platform, DamagedPreferencesAreKeptAsideAndOpenEmpty)
     EXPECT_EQ(Files::Read(path + ".damaged-4"), damages[3]);
 }
 
-TEST_F(Platform, AFullDiskIsLoggedAndLeavesTheOldPreferencesWhole)
+// What the full disk kept out was lost, though nothing changed it again before the quit.
+TEST_F(Platform, AFullDiskIsLoggedLeavesTheOldPreferencesWholeAndTheQuitWritesThemOnceThereIsRoom)
 {
     Preferences::SetString("name", "old");
     Preferences::Save();
@@ -92,8 +93,10 @@ TEST_F(Platform, AFullDiskIsLoggedAndLeavesTheOldPreferencesWhole)
 
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences")));
     EXPECT_THAT(Files::List(Home()), ElementsAre("preferences.json"));
+    EXPECT_THAT(Files::Read(Home() + "/preferences.json").value(), HasSubstr("old"));
+
     Relaunch();
-    EXPECT_EQ(Preferences::GetString("name"), "old");
+    EXPECT_EQ(Preferences::GetString("name"), "new");
 }
 
 // Another program that keeps the folder locked keeps the write waiting, but not the frame; what changed meanwhile
@@ -210,6 +213,12 @@ std::vector<OddFile> OddFiles(const std::string& usersFile)
 {
     const auto isLink = [](const std::string& path) { return std::filesystem::is_symlink(path); };
     return {
+        {"a hard link to a file of the user's",
+         [usersFile](const std::string& path) { std::filesystem::create_hard_link(usersFile, path); },
+         [usersFile](const std::string& path) {
+             std::error_code error;
+             return std::filesystem::equivalent(usersFile, path, error);
+         }},
         {"a pipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); },
          [](const std::string& path) { return std::filesystem::is_fifo(std::filesystem::symlink_status(path)); }},
         {"a link to a file of the user's",
@@ -271,6 +280,99 @@ TEST_F(Platform, ACrashOrASurvivedErrorNeitherWaitsOnNorWritesThroughWhatStandsA
         }))) << "the crash waits";
         EXPECT_TRUE(odd.IsThere(log));
         EXPECT_EQ(Files::Read(letter), "Dear grandma");
+    }
+}
+
+// Once the log has outgrown its room it becomes the old log; what stood at that name was replaced, and a folder there
+// let the log grow without end.
+TEST_F(Platform, WhateverStandsWhereTheOldCrashLogGoesIsSetAsideWithItsLine)
+{
+    const std::string log = CrashLog::Path();
+    const std::string old = log + ".old";
+    const std::string letter = Home() + "/letter.txt";
+    Files::Write(letter, "Dear grandma");
+    std::vector<OddFile> odds = OddFiles(letter);
+    odds.push_back({"a folder", [](const std::string& path) { std::filesystem::create_directory(path); },
+                    [](const std::string& path) { return std::filesystem::is_directory(path); }});
+    for (const OddFile& odd : odds) {
+        SCOPED_TRACE(odd.Kind);
+        RemoveWithWhatWasSetAside(log);
+        const std::string full((1 << 20) + 1, 'x');
+        Files::Write(log, full);
+        odd.Place(old);
+        const std::string printed = PrintedWhile([] { CrashLog::Record("the bath ran over"); });
+        EXPECT_THAT(printed, HasSubstr(old + ".damaged"));
+        EXPECT_TRUE(odd.IsThere(old + ".damaged"));
+        EXPECT_EQ(Files::Read(old), full);
+        EXPECT_THAT(Files::Read(log).value(),
+                    testing::AllOf(HasSubstr("the bath ran over"), testing::SizeIs(testing::Lt(200))));
+        EXPECT_EQ(Files::Read(letter), "Dear grandma");
+    }
+}
+
+// Copies that start together on a home with something odd at the lock's name each set it aside, and one moved the lock
+// that another had just taken: both played on one home.
+TEST_F(Platform, CopiesStartedTogetherLetOnlyOnePlayWhateverStoodAtTheLock)
+{
+    constexpr int Copies = 4;
+    const std::string lock = Home() + "/running.lock";
+
+    // One copy is held up in its turn, between looking at the name and setting aside what stands there; another starts.
+    {
+        mkfifo(lock.c_str(), 0600);
+        const int home = open(Home().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_EQ(flock(home, LOCK_EX), 0);
+        const pid_t other = fork();
+        if (other == 0) {
+            // Or its copy of the folder would keep the turn that the first holds.
+            close(home);
+            _exit(SingleCopy::Claim() ? 1 : 0);
+        }
+        usleep(300'000);
+        Files::Rename(lock, lock + ".damaged");
+        const std::optional<SingleCopy> first = SingleCopy::Claim();
+        close(home);
+        int ending = 0;
+        waitpid(other, &ending, 0);
+        EXPECT_TRUE(first);
+        EXPECT_EQ(WEXITSTATUS(ending), 0) << "the second copy plays too";
+    }
+
+    for (int round = 0; round < 30; ++round) {
+        RemoveWithWhatWasSetAside(lock);
+        mkfifo(lock.c_str(), 0600);
+        int start[2];
+        int claims[2];
+        int end[2];
+        ASSERT_EQ(pipe(start) | pipe(claims) | pipe(end), 0);
+        std::vector<pid_t> copies;
+        for (int copy = 0; copy < Copies; ++copy) {
+            const pid_t child = fork();
+            if (child == 0) {
+                char go = 0;
+                close(start[1]);
+                read(start[0], &go, 1);
+                const std::optional<SingleCopy> claimed = SingleCopy::Claim();
+                // 'w' for the one that plays, 'k' for one kept out; capitals where an error was logged.
+                const char told = static_cast<char>((claimed ? 'w' : 'k') - (TakeErrors().empty() ? 0 : 32));
+                write(claims[1], &told, 1);
+                close(end[1]);
+                read(end[0], &go, 1);
+                _exit(0);
+            }
+            copies.push_back(child);
+        }
+        close(start[1]);
+        std::string told(Copies, ' ');
+        for (char& claim : told)
+            read(claims[0], &claim, 1);
+        close(end[1]);
+        for (const pid_t copy : copies)
+            waitpid(copy, nullptr, 0);
+        for (const int descriptor : {start[0], claims[0], claims[1], end[0]})
+            close(descriptor);
+        std::ranges::sort(told);
+        ASSERT_EQ(told, "kkkw") << "in round " << round;
     }
 }
 

@@ -33,7 +33,8 @@ bool IsShownInWorld(const Renderer* renderer)
 bool IsShownPicture(const Renderer* renderer)
 {
     const auto* character = dynamic_cast<const SkeletonRenderer*>(renderer);
-    return (character || dynamic_cast<const SpriteRenderer*>(renderer)) && IsShownInWorld(renderer) &&
+    const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer);
+    return (character || (sprite && sprite->GetSprite())) && IsShownInWorld(renderer) &&
            (!character || character->IsVisible());
 }
 
@@ -191,12 +192,12 @@ std::vector<Thing> Eyes::Touchables()
     return things;
 }
 
-std::vector<Thing> Eyes::Pictures()
+std::vector<Thing> Eyes::Pictures(bool wide)
 {
     std::vector<Thing> things;
     for (Renderer* renderer : RenderersInView<Renderer>()) {
         const bool isPicture = dynamic_cast<SpriteRenderer*>(renderer) || dynamic_cast<SkeletonRenderer*>(renderer);
-        if (isPicture && renderer->Bounds().Width() < View().Width() * WidestPicture)
+        if (isPicture && (wide || renderer->Bounds().Width() < View().Width() * WidestPicture))
             things.emplace_back(renderer);
     }
     return things;

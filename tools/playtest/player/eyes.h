@@ -61,8 +61,9 @@ Vec2 ToWorld(Vec2 screenPoint);
 
 /// The enabled colliders and the tap areas in view.
 std::vector<Thing> Touchables();
-/// The sprites and characters in view, without the backdrop. One often marks a place to drop things.
-std::vector<Thing> Pictures();
+/// The sprites and characters in view, without the backdrop. One often marks a place to drop things. With `wide`, also
+/// those that are nearly as wide as the view (a rainbow's stripes), which are backdrop unless something is put on them.
+std::vector<Thing> Pictures(bool wide = false);
 /// A row of fewer dots is no line to the eye, unless something points at it.
 constexpr size_t FewestDots = 4;
 /// Lines in view, drawn or dotted; a dotted one of at least that many dots.

@@ -1,5 +1,6 @@
 #include "playtest/player/reach.h"
 
+#include <fmt/ranges.h>
 #include <map>
 
 namespace playtest {
@@ -47,10 +48,19 @@ std::optional<Answer> AnswerOf(const Thing& thing)
                 ++others[touched->GetNode()];
         }
     }
-    Answer answer{100 * answering / seen, 100 * outside / seen, nullptr};
+    Answer answer{100 * answering / seen, 100 * outside / seen, {}};
     if (!others.empty())
-        answer.Over = std::ranges::max_element(others, {}, [](const auto& each) { return each.second; })->first;
+        answer.Over = std::ranges::max_element(others, {}, [](const auto& each) { return each.second; })->first->Path();
     return answer;
+}
+
+/// How much of its picture answers, and what takes the rest.
+std::string DescribeAnswer(const Answer& answer)
+{
+    const std::string over = answer.Over.empty() ? "" : fmt::format(", and {} takes touches on the rest", answer.Over);
+    return fmt::format("only {}% of its picture answers a touch on it, as it is drawn now: {}% lies outside its "
+                       "collider{}",
+                       answer.Answering, answer.Outside, over);
 }
 
 /// Its picture is seen there, or a finger's breadth from there: at the foot of a thing that stands on its point.
@@ -124,12 +134,50 @@ std::string Reach::Judge(const Pointing& pointing)
     const std::optional<Answer>& answer = pointing.Best;
     if (!pointing.WasOnCollider || !answer || answer->Answering >= LeastAnsweringShare)
         return {};
-    const std::string over =
-        answer->Over ? fmt::format(", and {} takes touches on the rest", answer->Over->Path()) : "";
-    return fmt::format("the hint finger showed {}, but only {}% of its picture answers a touch on it, as it is drawn "
-                       "now: {}% lies outside its collider{}; a child touches the picture, so what answers must "
-                       "follow it in its pose and place, and nothing may cover it",
-                       thing, answer->Answering, answer->Outside, over);
+    return fmt::format("the hint finger showed {}, but {}; a child touches the picture, so what answers must follow it "
+                       "in its pose and place, and nothing may cover it",
+                       thing, DescribeAnswer(*answer));
+}
+
+std::string GameReach::Update(const std::string& game, std::span<const Thing> answering)
+{
+    std::string flaw;
+    if (game != _game) {
+        flaw = Finish();
+        _game = game;
+    }
+    for (const Thing& thing : answering) {
+        if (std::ranges::find(_watched, thing, &Watched::Seen) == _watched.end())
+            _watched.push_back({thing, thing.Holder()->Path(), std::nullopt});
+    }
+    // One thing a look, in turn, between the looks at what the finger shows.
+    if (_watched.empty() || Time::FrameCount() % FramesBetweenLooks != FramesBetweenLooks / 2 || Eyes::IsViewFading())
+        return flaw;
+    for (size_t tried = 0; tried < _watched.size(); ++tried) {
+        Watched& watched = _watched[_next++ % _watched.size()];
+        if (!watched.Seen.IsThere() || std::ranges::find(answering, watched.Seen) == answering.end())
+            continue;
+        if (const std::optional<Answer> answer = AnswerOf(watched.Seen);
+            answer && (!watched.Best || answer->Answering > watched.Best->Answering))
+            watched.Best = answer;
+        break;
+    }
+    return flaw;
+}
+
+std::string GameReach::Finish()
+{
+    std::vector<std::string> flaws;
+    for (const Watched& watched : std::exchange(_watched, {})) {
+        if (watched.Best && watched.Best->Answering < LeastAnsweringShare)
+            flaws.push_back(fmt::format("{}: {}", watched.Path, DescribeAnswer(*watched.Best)));
+    }
+    _next = 0;
+    if (flaws.empty())
+        return {};
+    return fmt::format("in {}, what the game answers a touch on must answer on its picture as it is drawn, in its pose "
+                       "and place, and nothing may cover it: {}",
+                       _game, fmt::join(flaws, "; "));
 }
 
 } // namespace playtest

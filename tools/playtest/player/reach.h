@@ -9,8 +9,8 @@ struct Answer {
     /// Of the picture seen, in hundredths: how much answers, and how much lies outside what answers.
     size_t Answering = 0;
     size_t Outside = 0;
-    /// What takes most of the touches on the rest.
-    const Node* Over = nullptr;
+    /// What takes most of the touches on the rest, if anything does.
+    std::string Over;
 };
 
 /// Watches that what the hint finger shows answers a touch where it is drawn: that a touch where the finger points
@@ -40,6 +40,29 @@ private:
 
     const Attention& _attention;
     std::optional<Pointing> _pointing;
+};
+
+/// Watches the same of every thing that the game that runs now answers a touch on, whether the finger shows it or not:
+/// that most of its picture, where it is seen, answers a touch on it, at the best of the looks taken while the game
+/// ran. It is judged when the game ends, or another begins.
+class GameReach {
+public:
+    /// Call it after every frame, with the game that runs now (empty for none) and what it answers a touch on, in view
+    /// or not. Empty while all is well; otherwise what is wrong, thing by thing.
+    std::string Update(const std::string& game, std::span<const Thing> answering);
+    /// At the end of the play: the last game's.
+    std::string Finish();
+
+private:
+    struct Watched {
+        Thing Seen;
+        std::string Path;
+        std::optional<Answer> Best;
+    };
+
+    std::string _game;
+    std::vector<Watched> _watched;
+    size_t _next = 0;
 };
 
 } // namespace playtest

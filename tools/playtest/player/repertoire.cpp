@@ -1,5 +1,9 @@
 #include "playtest/player/repertoire.h"
 
+#include "minigame/finger.h"
+
+#include <numeric>
+
 namespace playtest {
 namespace {
 
@@ -16,6 +20,82 @@ constexpr float PullLength = 2.5f;
 bool IsSamePlace(Vec2 a, Vec2 b)
 {
     return glm::distance(a, b) < 0.5f;
+}
+
+/// Whether a route goes nearly straight from its first point to its last.
+bool IsStraight(const Route& route)
+{
+    constexpr float Detour = 1.1f;
+    float length = 0;
+    for (size_t index = 1; index < route.size(); ++index)
+        length += glm::distance(route[index - 1], route[index]);
+    const float across = glm::distance(route.front(), route.back());
+    return across > 0.5f && length <= across * Detour;
+}
+
+/// In cells of this share of the view's width, where pictures are drawn.
+constexpr float DrawnCellsAcrossView = 120;
+
+/// The middles of the cells of the view where any of the pictures is drawn at least half opaque, as they are posed now.
+/// Asked of the pictures themselves, which draws nothing.
+std::vector<Vec2> DrawnPoints(std::span<const Renderer* const> renderers)
+{
+    const Rect view = Eyes::View();
+    std::vector<const Renderer*> pictures;
+    std::optional<Rect> whole;
+    for (const Renderer* renderer : renderers) {
+        if (!renderer->IsPicture() || !view.Overlaps(renderer->Bounds()))
+            continue;
+        pictures.push_back(renderer);
+        whole = whole ? whole->Including(renderer->Bounds()) : renderer->Bounds();
+    }
+    std::vector<Vec2> points;
+    if (!whole)
+        return points;
+    const float cell = view.Width() / DrawnCellsAcrossView;
+    const Rect seen{glm::max(whole->Min, view.Min), glm::min(whole->Max, view.Max)};
+    for (float y = seen.Min.y + cell / 2; y < seen.Max.y; y += cell)
+        for (float x = seen.Min.x + cell / 2; x < seen.Max.x; x += cell)
+            if (std::ranges::any_of(pictures, [&](const Renderer* picture) { return picture->IsOpaqueAt({x, y}); }))
+                points.emplace_back(x, y);
+    return points;
+}
+
+/// The picture drawn at the point, other than the carried thing's: of those there, the smallest, as the most
+/// particular place.
+std::optional<Thing> PlaceAt(Vec2 point, const Thing& carried)
+{
+    std::optional<Thing> place;
+    float smallest = std::numeric_limits<float>::infinity();
+    for (const Thing& picture : Eyes::Pictures(true)) {
+        const auto* renderer = dynamic_cast<const Renderer*>(picture.Source());
+        // The hint finger marks no place.
+        if (!renderer || picture.IsPartOf(carried.Holder()) || picture.Holder()->FindAbove<minigame::Finger>() ||
+            !renderer->IsOpaqueAt(point))
+            continue;
+        if (const float area = renderer->Bounds().Width() * renderer->Bounds().Height(); area < smallest) {
+            smallest = area;
+            place = picture;
+        }
+    }
+    return place;
+}
+
+/// The share of the place's picture that the carried picture covers, where the place is of the thing's size or near
+/// it (an outline of it, a cloud of its shape, a seat): 0 for a place much smaller (a hint's arrow) or much larger (the
+/// whole of a bus, on which a door has one place of its own), where covering says little of being put there.
+float Coverage(const std::vector<Vec2>& carried, const Renderer& place)
+{
+    constexpr float NearItsSize = 0.5f;
+    const Renderer* const picture = &place;
+    const std::vector<Vec2> placed = DrawnPoints(std::span(&picture, 1));
+    const auto size = static_cast<float>(carried.size());
+    const auto placeSize = static_cast<float>(placed.size());
+    if (carried.empty() || placed.empty() || placeSize < NearItsSize * size || size < NearItsSize * placeSize)
+        return 0;
+    const auto common =
+        static_cast<size_t>(std::ranges::count_if(carried, [&](Vec2 point) { return place.IsOpaqueAt(point); }));
+    return static_cast<float>(common) / placeSize;
 }
 
 } // namespace
@@ -50,7 +130,7 @@ void Repertoire::ImitateStroke(const Hint& hint, int tries)
         constexpr float KeptTo = 2;
         if (glm::distance(hint.Path.back(), hint.Nearest->Middle()) > KeptTo &&
             glm::distance(hint.Path.back(), hint.Path.front()) > KeptTo)
-            return Carry(*hint.Nearest, hint.Path.back());
+            return Carry(*hint.Nearest, hint.Path.back(), true);
         return Tap(hint.Nearest->Middle());
     }
     FollowPath(hint, tries);
@@ -65,10 +145,14 @@ void Repertoire::ImitateStroke(const Hint& hint, int tries)
 
 void Repertoire::FollowPath(const Hint& hint, int tries)
 {
+    // A finger that goes straight from a thing to somewhere shows where it is to be put: the child puts it there by
+    // what it sees of it.
+    if (hint.HasThing() && tries % 6 == 0 && IsStraight(hint.Path) && hint.Nearest->Contains(hint.Path.front()))
+        return Carry(*hint.Nearest, hint.Path.back(), true);
     switch (tries % 6) {
     case 1: return Trace(hint.Path, CarefulSpeed);
     case 2: return hint.HasThing() ? Scrub(*hint.Nearest) : Trace(hint.Path, CarryingSpeed);
-    case 3: return hint.HasThing() ? Carry(*hint.Nearest, hint.Path.back()) : Trace(hint.Path, CarefulSpeed);
+    case 3: return hint.HasThing() ? Carry(*hint.Nearest, hint.Path.back(), true) : Trace(hint.Path, CarefulSpeed);
     case 4: return TraceInPieces(hint.Path);
     default: return Trace(hint.Path, TracingSpeed);
     }
@@ -95,7 +179,7 @@ void Repertoire::ImitatePointing(const Hint& hint, int tries)
     }
     // Shown again, a thing whose outline waits elsewhere is taken there.
     if (const std::optional<Thing> outline = answers && tries % 2 == 1 ? OutlineOf(*hint.Nearest) : std::nullopt)
-        return Carry(*hint.Nearest, outline->Pivot());
+        return Carry(*hint.Nearest, outline->Pivot(), true);
     // Shown again at a spot where nothing answers: something near it may be what is to be brought there.
     if (tries % 4 == 3 && !answers) {
         if (const std::optional<Thing> thing = ThingNear(point, tries / 4))
@@ -169,7 +253,7 @@ void Repertoire::Tap(Vec2 point)
         _hands.Tap(onScreen);
 }
 
-void Repertoire::Trace(const Route& route, float speed)
+void Repertoire::Trace(const Route& route, float speed, const std::function<void()>& beforeLift)
 {
     if (!Press(route.front()))
         return;
@@ -194,6 +278,8 @@ void Repertoire::Trace(const Route& route, float speed)
 
     if (Eyes::ShownPreview() == Preview::Faint)
         Aim(route.front(), route.back() - route.front());
+    if (beforeLift && _hands.IsDown())
+        beforeLift();
     LetGo();
 }
 
@@ -265,14 +351,32 @@ void Repertoire::CarryAlong(const Thing& thing, const Route& line, std::optional
     Trace(route, TracingSpeed);
 }
 
-void Repertoire::Carry(const Thing& thing, Vec2 to)
+void Repertoire::Carry(const Thing& thing, Vec2 to, bool asShown)
 {
+    constexpr float MostOfIt = 0.5f;
     const Vec2 start = thing.Pivot();
     const Vec2 grip = thing.Contains(start) ? start : thing.Middle();
-    Trace({grip, to + grip - start}, CarryingSpeed);
+    // Where the finger shows the way, by its picture; trying things out, by where it stands.
+    const std::vector<Vec2> drawn = asShown ? DrawnPoints(thing.OwnPictures()) : std::vector<Vec2>{};
+    const Vec2 middle =
+        drawn.empty() ? start : std::accumulate(drawn.begin(), drawn.end(), Vec2(0)) / static_cast<float>(drawn.size());
+    const std::optional<Thing> place = asShown ? PlaceAt(to, thing) : std::nullopt;
+    float covered = 0;
+    Trace({grip, to + grip - middle}, CarryingSpeed, [&] {
+        // Only what came along was put down.
+        const auto* picture = place ? dynamic_cast<const Renderer*>(place->Source()) : nullptr;
+        if (picture && thing.IsThere() && !IsSamePlace(thing.Pivot(), start))
+            covered = Coverage(DrawnPoints(thing.OwnPictures()), *picture);
+    });
     // A thing that has gone back to where it was taken from was let go in the wrong place: it is taken elsewhere.
     _hands.Wait(RestSeconds);
     if (thing.IsThere() && IsSamePlace(thing.Pivot(), start) && !IsSamePlace(to, start)) {
+        if (place && covered >= MostOfIt)
+            throw std::runtime_error(fmt::format("{} was let go where the finger showed, covering {:.0f}% of {} as it "
+                                                 "is drawn, and went back: a drop is "
+                                                 "judged by what the child sees",
+                                                 thing.Holder()->Path(), covered * 100,
+                                                 place->Holder() ? place->Holder()->Path() : "its place"));
         const Vec2 elsewhere = AnyDestination(&thing);
         Trace({grip, elsewhere + grip - start}, CarryingSpeed);
     }

@@ -24,8 +24,9 @@ public:
 
 private:
     void Tap(Vec2 point);
-    /// At an even speed, resting at the corners for whatever follows more slowly.
-    void Trace(const Route& route, float speed);
+    /// At an even speed, resting at the corners for whatever follows more slowly. `beforeLift` runs with the finger
+    /// still down at the end.
+    void Trace(const Route& route, float speed, const std::function<void()>& beforeLift = {});
     /// To and fro with many lifts, which fills the gaps that earlier tries have left.
     void TraceInPieces(const Route& route);
     /// A thing that can be touched within reach of the point, if one is: the nearest, or on a later turn the next.
@@ -35,8 +36,10 @@ private:
     /// Takes hold of the thing and carries it to the dot of the line nearest the point (or the thing), then along the
     /// line the way it runs, or by chance the other way; a line whose ends meet is gone round to where it was joined.
     void CarryAlong(const Thing& thing, const Route& line, std::optional<Vec2> joinAt = std::nullopt);
-    /// So that the thing's pivot lands on the point.
-    void Carry(const Thing& thing, Vec2 to);
+    /// So that the middle of its picture, as it is seen, lands on the point: a child puts a thing down by what it sees
+    /// of it. `asShown` where the finger showed it taken there: then a thing whose picture covers most of the picture
+    /// drawn there, a place of about its size, and still goes back fails the play.
+    void Carry(const Thing& thing, Vec2 to, bool asShown = false);
     void Scrub(const Thing& thing);
     /// Holds on and wanders over the whole view.
     void Sweep(Vec2 from);

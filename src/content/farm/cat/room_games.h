@@ -111,16 +111,18 @@ private:
     FIELDS(RoomGame, Required(_toys), Required(_box), Required(_boxParticles), _targetToyPoints)
 };
 
-/// The child looks into every glittering hiding place, and hears what is there.
+/// The child looks into every glittering hiding place, and hears what is there. Where somebody hides behind a place,
+/// a look there makes it peek out, and the place only wobbles: it is not opened, for nobody is inside.
 class FindCatGame : public RoomGame {
     struct Item {
         SkeletonRenderer* ItemRenderer = nullptr;
         Collider2D* Collider = nullptr;
         ParticleSystem* HighlightEffect = nullptr;
         AudioNames AudioClipName{};
+        SkeletonRenderer* Hider = nullptr;
         bool IsTapped = false;
 
-        RECORD_FIELDS(Required(ItemRenderer), Required(Collider), Required(HighlightEffect), AudioClipName)
+        RECORD_FIELDS(Required(ItemRenderer), Required(Collider), Required(HighlightEffect), AudioClipName, Hider)
     };
 
     void OnInitializeHelpers() override
@@ -151,7 +153,12 @@ class FindCatGame : public RoomGame {
         BeginAnswer();
         place->IsTapped = true;
         place->HighlightEffect->Stop();
-        PlayAnimationOnce(place->ItemRenderer, "Open", "Idle");
+        if (place->Hider) {
+            PlayAnimationOnce(place->Hider, "Peek", "Idle");
+            PlayAnimationOnce(place->ItemRenderer, "Wobble", "Idle");
+        } else {
+            PlayAnimationOnce(place->ItemRenderer, "Open", "Idle");
+        }
         Say(Data.Tumo, place->AudioClipName, AnimationTumo::Idle_Listen, AnimationTumo::Idle, [this] {
             if (NextPlace())
                 return AllowInput(true);

@@ -19,6 +19,7 @@ class GoatGameScenario : public GameScenario<GoatGameContext> {
     {
         Defaults.LevelPrefix = "t1_c3_a1_";
         _initialCameraSize = Context.MainCamera->Size();
+        _goatScale = Context.Goat->GetNode()->LocalScale().x;
         Defaults.WalkSpeed = Defaults.NormalWalkSpeed = 3;
         Defaults.FadeInDelay = 1;
         ComeToTheFarm();
@@ -99,7 +100,7 @@ class GoatGameScenario : public GameScenario<GoatGameContext> {
                          Place(goat, {50.2f, -3.5f});
                          Place(Context.Tumo, {46.8f, -2.55f});
                          Context.Tumo->SetSkeletonScaleX(-1);
-                         goat->GetNode()->SetLocalScale(goat->GetNode()->LocalScale() * 1.2f);
+                         goat->GetNode()->SetLocalScale(_goatScale * 1.2f);
                          Context.MainCamera->SetSize(Context.MainCamera->Size() * 0.8f);
                      }),
             Level("p4_goat_family",
@@ -221,7 +222,7 @@ class GoatGameScenario : public GameScenario<GoatGameContext> {
     /// Where the apples are eaten, which is also where the run to the cow begins.
     void PlaceTheFamily()
     {
-        Place(Context.Goat, {77, -3});
+        Place(Context.Goat, {77, -3}, _goatScale);
         Place(Context.BlackGoatling, {81, -1.5f});
         Place(Context.WhiteGoatling, {87, -1});
         PlaceCamera(AtTheApples);
@@ -230,6 +231,8 @@ class GoatGameScenario : public GameScenario<GoatGameContext> {
     static constexpr Vec2 AtTheApples{82, 0};
 
     float _initialCameraSize = 0;
+    /// The goat is drawn larger in the barn's close view alone.
+    float _goatScale = 1;
     float _defaultGoatlingScale = 0.9f;
 };
 

@@ -26,6 +26,8 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
     static constexpr Vec2 AtTheGround{-4.82f, -0.46f};
     /// By how much the cat shrinks as it walks to the back.
     static constexpr float CatDistance = 0.05f;
+    /// Her size in the garden; at the picnic she sits farther off, and so smaller.
+    float _catScale = 1;
     /// By how much the camera's size shrinks for the game of tag.
     static constexpr float CloseUpZoom = 3;
 
@@ -44,6 +46,7 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
     void Initialize() override
     {
         Defaults.LevelPrefix = "t1_c1_a3_";
+        _catScale = Context.Cat->GetNode()->LocalScale().x;
         Defaults.WalkSpeed = 3;
         Defaults.FingerScale = 0.6f;
         HearASqueak();
@@ -331,7 +334,7 @@ class MouseGameScenario : public GameScenario<MouseGameContext> {
                 Context.FoodGame->EmptyTheDishes();
                 PlaceCamera(PicnicView);
                 Place(Context.Dog, DogAtPicnic);
-                Place(Context.Cat, CatAtPicnic, Context.Cat->GetNode()->LocalScale().x - CatDistance);
+                Place(Context.Cat, CatAtPicnic, _catScale - CatDistance);
                 Place(Context.Tumo, TumoAtPicnic);
                 Place(Context.Mouse, MouseAtPicnic);
             }),

@@ -157,6 +157,7 @@ class SheepGameScenario : public GameScenario<SheepGameContext> {
         return Custom([this](Action next) {
             Context.TumoHand->SetSortingOrder(HandsBehindTheSweater);
             Node* sweater = Context.Sweater;
+            sweater->SetActive(true);
             Sequence(sweater)
                 .Append(TweenMove(sweater, At(Points().SweaterTargetPoint), 0.7f).SetDelay(0.5f))
                 .Join(TweenScale(sweater, 1.5f, 0.2f).SetDelay(0.5f))

@@ -49,7 +49,30 @@ void LocationObject::SetToPanelPoint(PanelPoint& pointToSet, int panelLayer, int
     node->SetLocalPosition(Vec3(0));
     node->SetLocalRotation(Quat(1, 0, 0, 0));
     node->SetLocalScale(Vec3(_panelSize, 1));
+    FitInto(pointToSet);
     pointToSet.IsEmployed = true;
+}
+
+void LocationObject::FitInto(const PanelPoint& point)
+{
+    if (!point.Size())
+        return;
+    // What it draws, in the slot's space: a tree stands up from its foot, a ghost floats about its middle, a bat
+    // spreads its wings; each is made small enough for the box and is drawn in its middle.
+    Node* node = GetNode();
+    const Matrix toSlot = glm::inverse(point.Transform()->WorldMatrix());
+    std::optional<Rect> drawn;
+    for (const Renderer* renderer : node->FindAllBelow<Renderer>()) {
+        const Rect bounds = renderer->Bounds().Transformed(toSlot);
+        drawn = drawn ? drawn->Including(bounds) : bounds;
+    }
+    if (!drawn || drawn->Width() <= 0 || drawn->Height() <= 0)
+        return;
+    const Vec2 box = *point.Size();
+    const float factor = std::min({1.0f, box.x / drawn->Width(), box.y / drawn->Height()});
+    node->SetLocalScale(Vec3(_panelSize * factor, 1));
+    // The pivot is at the slot, so the picture shrinks towards it.
+    node->SetLocalPosition(Vec3(-drawn->Center() * factor, 0));
 }
 
 void LocationObject::SetToTargetPlace(Action onComplete)
@@ -222,13 +245,16 @@ void CreateLocation::SetPanelSettings()
     _rightCameraBound = at.x + camera->ViewSize().x / 2;
     _panelShownPosition = {_rightCameraBound - _panelBoundOffset.x, at.y + _panelBoundOffset.y, 0};
     _panelHiddenPosition = {_rightCameraBound + _panelBoundOffset.x, at.y + _panelBoundOffset.y, 0};
+    // Beside the fixed screen a wider window would still show it: it is put away while hidden.
     _panel->Move(_panelHiddenPosition, false);
+    _panel->GetNode()->SetActive(false);
 }
 
 Routine CreateLocation::Introduce()
 {
     co_await Seconds(IntroDelay);
     co_await Saying(Line(AudioNames::HW_MOM_1));
+    _panel->GetNode()->SetActive(true);
     _panel->Move(_panelShownPosition, true, PanelSlideSeconds);
     co_await Saying(Line(AudioNames::HW_MOM_2));
     CurrentTaskSound = ClipOf(Line(AudioNames::HW_MOM_2));
@@ -305,7 +331,8 @@ void CreateLocation::EnableLightReceiving(const LocationObject& locationObject) 
 
 void CreateLocation::Finish()
 {
-    _panel->Move(_panelHiddenPosition, true, PanelSlideSeconds);
+    _panel->Move(_panelHiddenPosition, true, PanelSlideSeconds,
+                 [panel = _panel->GetNode()] { panel->SetActive(false); });
     StopListening();
     End({.LastPart = [this](float praise, Action over) {
         StartRoutine(WaitingThen(praise + PraiseExtraSeconds, std::move(over)));

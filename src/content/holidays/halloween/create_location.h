@@ -14,11 +14,15 @@ ENUM(LocationObjectType, ThinPineTree, ThickPineTree, DriedTree, Bush, Ghost, Ba
 /// A place on a panel where a thing waits to be dragged.
 struct PanelPoint {
     Node* Transform() const { return _transform; }
+    /// The box around the slot, in the slot's own space, that a thing waiting there is drawn within, if the panel
+    /// gives one.
+    const std::optional<Vec2>& Size() const { return _size; }
 
     bool IsEmployed = false;
     Node* _transform = nullptr;
+    std::optional<Vec2> _size;
 
-    RECORD_FIELDS(Required(_transform))
+    RECORD_FIELDS(Required(_transform), _size)
 };
 
 /// A tray that slides in from an edge of the view with things to drag from it.
@@ -45,6 +49,7 @@ public:
 
     /// Shows its faint picture where it belongs.
     void SetTargetInLocation(int layerInLocation, int orderInLocation, Vec3 position, Vec3 scale, Quat rotation);
+    /// In the slot, drawn within its box where the panel gives one.
     void SetToPanelPoint(PanelPoint& pointToSet, int panelLayer, int panelOrder);
     /// Flies into its place; `onComplete` runs once it is there and alive.
     void SetToTargetPlace(Action onComplete);
@@ -64,6 +69,7 @@ private:
 
     void OnCreate() override { _defaultParent = GetNode()->Parent(); }
     void CheckFields() const override;
+    void FitInto(const PanelPoint& point);
     /// Comes alive, as it is in its place.
     void Wake() const;
     void Arrive() const;

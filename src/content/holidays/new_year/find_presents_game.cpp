@@ -23,7 +23,7 @@ void FindPresentsGame::OnInitialize()
 
 void FindPresentsGame::OnStartScenario()
 {
-    _nextBox = nullptr;
+    _nextBoxes.clear();
     _boxes = _allBoxes;
     Moves.Done = 0;
     BaseInput.IsLock = false;
@@ -36,12 +36,11 @@ void FindPresentsGame::OnFingerDown(const FingerHit& hit)
     const Node* tapped = hit.Hit2D.GetNode();
     const auto box = tapped ? std::ranges::find(_boxes, tapped, &PresentData::Box) : _boxes.end();
     if (IsInputLocked) {
-        // Another box is opening. A tap on a closed box is not lost: the box nods, and opens after it.
-        if (box != _boxes.end() && !_nextBox) {
-            _nextBox = box->Box;
-            KillTweens(box->Box);
-            box->Box->SetLocalScale(_boxSizes.at(box->Box));
-            PunchScale(box->Box, box->Box->LocalScale() * 0.15f, NodSeconds, {.Vibrato = 4, .Elasticity = 1});
+        // Another box is opening, and has the stage to itself. A tap on a closed box is not lost: a sparkle answers
+        // it, and the box opens in its turn.
+        if (box != _boxes.end() && std::ranges::find(_nextBoxes, box->Box) == _nextBoxes.end()) {
+            _nextBoxes.push_back(box->Box);
+            PlayShortParticlesAtPoint(hit.Point());
         }
         return;
     }
@@ -90,7 +89,10 @@ Routine FindPresentsGame::RightDecision(PresentData present)
         co_return;
     }
     AllowInput(true);
-    const auto next = std::ranges::find(_boxes, std::exchange(_nextBox, nullptr), &PresentData::Box);
+    if (_nextBoxes.empty())
+        co_return;
+    const auto next = std::ranges::find(_boxes, _nextBoxes.front(), &PresentData::Box);
+    _nextBoxes.erase(_nextBoxes.begin());
     if (next != _boxes.end()) {
         TimeHelpInvoker.Reset();
         Open(next, Vec2(next->Box->Position()));

@@ -19,8 +19,8 @@ struct PresentData {
 };
 
 /// Gift boxes stand under the tree. A tap on a box lifts its lid, its present jumps to the middle and shines, and the
-/// two go; the counter shows how many were found. When every box is open the game is won. One box opens at a time: a
-/// tap on the next while one opens nods that box at once, and it opens as soon as the other has gone.
+/// two go; the counter shows how many were found. When every box is open the game is won. One box opens at a time:
+/// the boxes tapped while one opens keep still, and open in the order they were tapped once it has gone.
 class FindPresentsGame : public MiniGame<FindPresentsGameData, HintedGame> {
 public:
     void CheckFields() const override;
@@ -33,7 +33,6 @@ private:
     static constexpr float ShineSeconds = 1;
     static constexpr float GoneSeconds = 1;
     static constexpr float EndSeconds = 2;
-    static constexpr float NodSeconds = 0.35f;
 
     void OnInitialize() override;
     void OnInitializeHelpers() override { RegisterHints(IdleHints, WrongHints); }
@@ -57,8 +56,8 @@ private:
     std::vector<PresentData> _allBoxes;
     /// Each box's own size, to which a pulse returns.
     std::map<const Node*, Vec3> _boxSizes;
-    /// The box tapped while another opened, which opens next.
-    const Node* _nextBox = nullptr;
+    /// The boxes tapped while another opened, which open next, the first tapped first.
+    std::vector<const Node*> _nextBoxes;
 
     FIELDS(MiniGame, Required(_boxes), Required(_completePresentPoint), Required(_boxParticles), Required(_highlighter))
 };

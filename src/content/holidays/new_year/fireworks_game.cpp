@@ -47,6 +47,9 @@ void FireworksGame::OnStartScenario()
     _countdown = static_cast<float>(_startCountdownValue);
     _countdownInt = _startCountdownValue;
     UpdateCountdownView();
+    // The numbers that go by while the opening lines are said are not seen either: the count comes into view with
+    // the first number said, and each number after it is seen as it is heard.
+    ShowCountdown(_countdownSounds.empty(), 0);
     _fingerDown = BaseInput.OnFingerDown.Add(this, &FireworksGame::OnFingerDown);
     BaseInput.IsLock = false;
     TimeHelpInvoker.Reset();
@@ -84,9 +87,27 @@ void FireworksGame::OnFrame()
         Win();
 }
 
+void FireworksGame::ShowCountdown(bool shown, float seconds)
+{
+    _isCountdownShown = shown;
+    const float alpha = shown ? 1.0f : 0.0f;
+    if (seconds <= 0) {
+        _countdownView->SetColor(_countdownView->GetColor().WithAlpha(alpha));
+        for (SpriteRenderer* fader : _newYearViewFaders)
+            fader->SetAlpha(alpha);
+        return;
+    }
+    TweenFade(_countdownView, alpha, seconds);
+    for (SpriteRenderer* fader : _newYearViewFaders)
+        TweenFade(fader, alpha, seconds);
+}
+
 void FireworksGame::OnCountdownUpdated(int countdown)
 {
     _countdownInt = countdown;
+    const bool isSaid = countdown > 0 && _canPlayCountdownVoice && std::ssize(_countdownSounds) >= countdown;
+    if (isSaid && !_isCountdownShown && countdown > 1)
+        ShowCountdown(true, CountdownAppearSeconds);
     if (countdown == 1) {
         TweenFade(_newYearView, 1, _countdownTimeScale);
         for (SpriteRenderer* fader : _newYearViewFaders)
@@ -94,7 +115,7 @@ void FireworksGame::OnCountdownUpdated(int countdown)
         _countdownView->SetColor(_countdownView->GetColor().WithAlpha(1));
         TweenFade(_countdownView, 0, _countdownTimeScale);
     }
-    if (countdown > 0 && _canPlayCountdownVoice && std::ssize(_countdownSounds) >= countdown)
+    if (isSaid)
         PlayCustomSound(_countdownSounds[static_cast<size_t>(countdown - 1)]);
 }
 

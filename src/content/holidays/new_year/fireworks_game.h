@@ -31,6 +31,8 @@ private:
     static constexpr float TutorialFingerSeconds = 2;
     static constexpr float FinalBangs[] = {1.5f, 3};
     static constexpr float EndSeconds = 5;
+    /// How long the countdown takes to come into view with the first number said.
+    static constexpr float CountdownAppearSeconds = 0.3f;
     /// Whole offsets from the camera at which the finger shows, the upper ends left out.
     static constexpr int FingerMinX = -7, FingerMaxX = 6, FingerMinY = -4, FingerMaxY = 3;
 
@@ -42,6 +44,8 @@ private:
     void Win();
 
     void UpdateCountdownView();
+    /// The number and what it stands on, which the child sees only while the numbers are said.
+    void ShowCountdown(bool shown, float seconds);
     Vec2 GetRandomFingerPosition() const;
     void OnFingerDown(const FingerHit& hit);
     void ShowFireworks(Vec2 position);
@@ -72,6 +76,7 @@ private:
     float _countdown = 0;
     int _countdownInt = 0;
     bool _canPlayCountdownVoice = false;
+    bool _isCountdownShown = false;
     std::optional<float> _lastFireworksParticleTime;
     foundation::PoolFactory* _fireworksParticlesPool = nullptr;
     Subscription _fingerDown = Subscription::None;

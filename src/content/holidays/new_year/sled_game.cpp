@@ -429,6 +429,16 @@ void SledGame::Win()
     if (HasEnded())
         return;
     HideFinger();
+    // Nothing more is jumped or gone round: what is still ahead of the sled shrinks away where it stands, and the
+    // sled rides home past its place.
+    for (Obstacle* ahead : std::exchange(_obstaclesInFrontOfRunner, {})) {
+        Node* node = ahead->GetNode();
+        const Vec3 size = node->LocalScale();
+        TweenScale(node, Vec3(0), ClearAheadSeconds).SetEase(Ease::OutQuad).OnComplete([this, ahead, node, size] {
+            _obstaclesMover->RemoveObject(ahead);
+            node->SetLocalScale(size);
+        });
+    }
     End({.Closing = AudioNames::N_Y_KID_25,
          .Speaker = _tumo,
          .Talk = AnimationTumo::Sit_Talk,

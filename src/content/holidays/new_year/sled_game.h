@@ -70,6 +70,8 @@ private:
     static constexpr float OpeningWait = 1;
     static constexpr float SpeedUpSeconds = 1.5f;
     static constexpr float SlowDownSeconds = 1.5f;
+    /// How long what is still ahead at the win takes to shrink away, before the sled could reach it.
+    static constexpr float ClearAheadSeconds = 0.2f;
     static constexpr int CommentEvery = 2;
 
     void OnInitialize() override;

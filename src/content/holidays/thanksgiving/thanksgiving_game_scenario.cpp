@@ -103,7 +103,12 @@ class ThanksgivingDayGameScenario : public GameScenario<ThanksgivingDayGameConte
         return Together({Voice(events), Do([this] { Context.ParticleEffects->Play(); })});
     }
 
-    void TumoAt(Vec3 point) const { Context.Tumo->GetNode()->SetPosition(point); }
+    /// At the table, at his own size, whatever size the pumpkin field showed him at.
+    void TumoAt(Vec3 point) const
+    {
+        Context.Tumo->GetNode()->SetPosition(point);
+        Context.Tumo->GetNode()->SetLocalScale(1);
+    }
 
     /// The table is bare until the pumpkins are in: then the pie, the potatoes and the turkey are cooked.
     void ServeTheDishes() const

@@ -61,7 +61,8 @@ void LeadCrocodileToWater::OnGoalReached()
 Routine LeadCrocodileToWater::Dive(Action over)
 {
     Node* crocodile = Led()->GetNode();
-    TweenRotate(crocodile, AngleForHeading(ToTheWaterDegrees), TurnSeconds);
+    const Vec2 way = Vec2(_divingPoint->Position() - crocodile->Position());
+    TweenRotate(crocodile, AngleForHeading(glm::degrees(std::atan2(way.y, way.x))), TurnSeconds);
     After(FoamAfterSeconds, [this] { _waterFoamParticle->Play(); });
     PlayMoveAnimation();
     Vec3 to = _divingPoint->Position();

@@ -16,8 +16,7 @@ class LeadCrocodileToWater : public LeadAlongDotsGame<LeadCrocodileToWaterGameDa
     using Base = LeadAlongDotsGame<LeadCrocodileToWaterGameData>;
 
 private:
-    /// The way the crocodile faces as it turns to the water at the end, as an angle from the right.
-    static constexpr float ToTheWaterDegrees = 251;
+    /// At the end of the path the crocodile turns to face its diving point, out in the water, over this time.
     static constexpr float TurnSeconds = 1;
     static constexpr float FoamAfterSeconds = 0.8f;
     static constexpr float DiveSeconds = 3;

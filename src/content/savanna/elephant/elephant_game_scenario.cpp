@@ -219,10 +219,12 @@ class ElephantGameScenario : public GameScenario<ElephantGameContext> {
             .OnComplete([front] { front->IsBlocked = true; });
     }
 
+    /// The bushes part behind Tumo, out of the way that he and the elephant walk: any bush ahead of them would stand
+    /// between the two, in front of the elephant and behind Tumo.
     std::vector<Aside> PlantsAside() const
     {
-        return {{Context.Bush1, {34.6f, -4.1f}, -8},
-                {Context.Bush2, {31.4f, -4.6f}, -6},
+        return {{Context.Bush1, {10.8f, -4.0f}, 8},
+                {Context.Bush2, {7.9f, -4.6f}, 9},
                 {Context.Bush3, {13.6f, -4.5f}, 7},
                 {Context.Palm, {35.5f, -5.8f}, -5}};
     }

@@ -30,6 +30,8 @@ class GiraffeGameScenario : public GameScenario<GiraffeGameContext> {
     using Young = AnimationGirrafeKid;
 
     static constexpr float TumoScale = 0.85f;
+    /// Where the camera closes in on the mother and her young ones, low enough for the little one's feet.
+    static constexpr Vec2 FamilyCloseUp{134.2f, -3.9f};
 
     void Initialize() override
     {
@@ -139,9 +141,11 @@ class GiraffeGameScenario : public GameScenario<GiraffeGameContext> {
                           WalkTo(Context.GiraffeKid, {137.39f, -6.89f}, Young::Walk, NameOf(Young::Mom_Love),
                                  giraffePace),
                       }),
+                      // The close-up comes down with the camera, so that the little one's legs stay in view.
                       Together({
                           Voice(GF_MOM_19),
                           ZoomCamera(0.8f * _cameraSize, {.Time = SecondsOf({GF_MOM_19})}),
+                          MoveCamera(FamilyCloseUp, {.Time = SecondsOf({GF_MOM_19}), .Ease = Ease::InOutSine}),
                       }),
                   }),
             FadeOut(),

@@ -169,7 +169,10 @@ void FindHipposDifferences::Finger()
 {
     if (Steps.empty())
         return;
-    const std::vector<HippoDifferenceObject*>& objects = Steps.front()->ObjectGroup;
+    // On the picture that has the thing, as the voice asks for it ("Tap the flower!"), not on the one that lacks it.
+    std::vector<HippoDifferenceObject*> objects = Steps.front()->ObjectGroup;
+    if (std::ranges::any_of(objects, &HippoDifferenceObject::ShowsThing))
+        std::erase_if(objects, [](const HippoDifferenceObject* object) { return !object->ShowsThing(); });
     const HippoDifferenceObject* object = objects[Random::Range(0, static_cast<int>(objects.size()))];
     ShowFingerAtPoint(object->GetNode()->Position());
 }

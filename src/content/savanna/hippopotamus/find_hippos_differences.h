@@ -14,6 +14,8 @@ struct FindHipposDifferencesGameData {};
 class HippoDifferenceObject : public templates::RingedDifferenceObject {
 public:
     void Pulse();
+    /// Whether the thing that differs is drawn on this side, rather than missing from it.
+    bool ShowsThing() const { return !_objectBones.empty(); }
     /// The ring fades away, and the object with it.
     void Hide() const;
 

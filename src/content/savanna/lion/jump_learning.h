@@ -201,7 +201,9 @@ protected:
         if (auto* collider = dad->Attached<Collider2D>())
             collider->SetEnabled(true);
         _lionDad->SetSortingOrder(DadOrder);
+        // Whatever size a game before left him at, he watches the cubs at his own.
         dad->SetPosition(_lionDadPoint->Position());
+        dad->SetLocalScale(_lionDadPoint->LocalScale());
         _lionDad->SetSkeletonScaleX(1);
         _lionDad->PlayLooped(AnimationLion::Idle);
     }
@@ -324,7 +326,7 @@ protected:
     void FingerHelp() override
     {
         if (const JumpingLion* lion = HelpedLion())
-            ShowFingerAtPoint(lion->Target()->Position());
+            ShowFingerOn(*lion->SelectionTarget);
     }
 
     Node* _lionDadPoint = nullptr;

@@ -122,7 +122,7 @@ class OctopusGameScenario : public GameScenario<OctopusGameContext> {
             FadeInAt({181.2f, -5.19f},
                      [this] {
                          Place(Context.Octopus, {180.9f, -7.2f}, 0.96f);
-                         Place(Context.Tumo, {172.85f, -4.19f});
+                         Place(Context.Tumo, {172.85f, -4.19f}, 0.53f);
                      }),
             Voice(OCTOPUS_MOM_21),
             Talk(Context.Tumo, OCTOPUS_KID_22, Tumo::Swim_Forward_Talk, {.Idle = Tumo::Swim_Forward}),

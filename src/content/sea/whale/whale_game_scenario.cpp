@@ -49,6 +49,12 @@ class WhaleGameScenario : public GameScenario<WhaleGameContext> {
         return Talk(Context.Tumo, line, talk, {.Idle = NameOf(Idle)});
     }
 
+    /// The whale breathes out its fountain; the step does not wait for the spray to fall.
+    minigame::Step Blow()
+    {
+        return Do([this] { Context.FountainParticle->Play(); });
+    }
+
     minigame::Step EyesOnTheWhale()
     {
         return LookAt(Context.Tumo, Context.Whale->GetNode(),
@@ -110,6 +116,8 @@ class WhaleGameScenario : public GameScenario<WhaleGameContext> {
             EyesOnTheWhale(),
             WalkTo(Context.Whale, {4.4f, -3.9f}, AnimationWhale::Swim, NameOf(AnimationWhale::Swim),
                    {.Speed = 3, .NormalSpeed = 3}),
+            // It says hello with its fountain, as whales at the surface do.
+            Blow(),
             Say(KID_1, Idle_Surprise_Talk),
             Voice(MOM_2),
             Say(KID_3, Idle_Talk),
@@ -231,7 +239,7 @@ class WhaleGameScenario : public GameScenario<WhaleGameContext> {
                      }),
             Level("p5_whale_intro_3",
                   {
-                      Do([this] { Context.FountainParticle->Play(); }),
+                      Blow(),
                       Say(KID_26, Idle_Talk),
                       Voice(MOM_27),
                       Say(KID_28, Idle_Talk),

@@ -19,7 +19,6 @@ constexpr float IntroDelay = 1.5f;
 constexpr float FallBelowTheView = 2;
 /// How far beyond the left edge the belt's part that brings Tumo starts.
 constexpr float TumoBeyondTheEdge = 2;
-constexpr Vec2 FingerLead{2, 0};
 
 } // namespace
 
@@ -248,19 +247,23 @@ void SortHelicopterPackages::FingerHelp()
         return std::abs(package->GetNode()->Position().x - middle);
     });
     const auto goal = std::ranges::find(_helicopters, nearest->CompareColor, &Helicopter::GetColorEnum);
-    // Ahead of the parcel, where the belt brings it by the time a child's hand gets there; to the middle of the
-    // helicopter, where it is caught, rather than its feet below its picture.
-    const Vec2 start = Vec2(nearest->GetNode()->Position()) + FingerLead;
+    // On the parcel, which the finger rides with while it fades in, so that it never lands on the next one along the
+    // belt; then to the middle of the helicopter, where it is caught, rather than its feet below its picture.
+    Node* parcel = nearest->GetNode();
+    const Vec2 grip = minigame::TouchPointOf(*parcel->Attached<Collider2D>()) - Vec2(parcel->Position());
+    const auto onParcel = [parcel, grip] { return Vec2(parcel->Position()) + grip; };
     const Vec2 end = goal->ValidSortingArea.Center();
-    const Vec2 way = end - start;
-    const float seconds = glm::dot(way, way) / _fingerSpeed;
+    const float speed = _fingerSpeed;
     finger->TapAnimation();
-    finger->InitInPoint(start).OnComplete([finger, end, seconds] {
-        TweenMove(finger, end, seconds).SetEase(Ease::Linear).OnComplete([finger] {
-            finger->UnTapAnimation();
-            finger->Hide();
+    finger->InitInPoint(onParcel())
+        .OnUpdate([finger, onParcel] { finger->GetNode()->SetPosition(onParcel()); })
+        .OnComplete([finger, onParcel, end, speed] {
+            const Vec2 way = end - onParcel();
+            TweenMove(finger, end, glm::dot(way, way) / speed).SetEase(Ease::Linear).OnComplete([finger] {
+                finger->UnTapAnimation();
+                finger->Hide();
+            });
         });
-    });
 }
 
 void SortHelicopterPackages::PlaySoundHelper()

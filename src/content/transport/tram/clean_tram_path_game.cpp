@@ -255,11 +255,9 @@ Routine CleanTramPathGame::Tutorial()
     co_await TweenMove(Data.Tram, _tramGamePoint->Position(), TutorialRideSeconds).SetEase(Ease::InOutSine);
     Data.Tram->PlayLooped("Idle");
     co_await Saying(Data.Tumo, AudioNames::KID_17, AnimationTumo::Sit_Stop_Talk_Show, "Sit_Stop");
-    if (_progressBar) {
-        _progressBar->UpdateView(0, false);
-        _progressBar->Enable(true);
-        _progressBar->Appear();
-    }
+    _progressBar.UpdateView(0, false);
+    _progressBar.Enable(true);
+    _progressBar.Appear();
     BaseInput.IsLock = false;
     LineTutorial([this] { FingerHelp(); });
     co_await Saying(AudioNames::MOM_22);
@@ -352,10 +350,8 @@ void CleanTramPathGame::OnFingerUpHandler(const FingerHit&)
 
 void CleanTramPathGame::UpdateProgressBar(bool useTween)
 {
-    if (_progressBar)
-        _progressBar->UpdateView(
-            std::min(1.0f, static_cast<float>(_currentClearedTrash) / static_cast<float>(_targetClearedTrash)),
-            useTween);
+    _progressBar.UpdateView(
+        std::min(1.0f, static_cast<float>(_currentClearedTrash) / static_cast<float>(_targetClearedTrash)), useTween);
 }
 
 void CleanTramPathGame::MisTap()
@@ -483,8 +479,7 @@ void CleanTramPathGame::Win()
 {
     BaseInput.IsLock = true;
     _trashCan.Hide(true);
-    if (_progressBar)
-        _progressBar->Hide();
+    _progressBar.Hide();
     End({.RunsOn = true, .LastPart = [this](float praise, Action over) {
              After(praise, [this, over] {
                  AudioSource* ride = CommonData->Audio->GetFreeCustomSource();

@@ -151,7 +151,7 @@ private:
     void OnDragHandler(const FingerHit& hit);
     void OnFingerUpHandler(const FingerHit& hit);
 
-    std::optional<MiniGameProgressSlider> _progressBar;
+    MiniGameProgressSlider _progressBar;
     int _targetClearedTrash = 9;
     float _timeDeltaBetweenTrash = 2;
     toolkit::SelectionRect* _jarSortingArea = nullptr;

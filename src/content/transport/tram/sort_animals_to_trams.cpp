@@ -279,7 +279,12 @@ void SortAnimalsToTrams::OnFingerUpHandler(const FingerHit&)
     SortedAnimal* animal = std::exchange(_draggedObject, nullptr);
     AnimalsTram* tram = TramOf(animal->AnimalHabitat());
     tram->EnableHighLight(false);
-    if (tram->IsInSortingArea(animal->GetNode()->Position()))
+    // By what the child sees: the animal's picture on the picture of its tram, not where its feet are.
+    std::vector<toolkit::Silhouette> places;
+    for (const AnimalsTram& each : _sortingTrams)
+        places.push_back(each.Place());
+    const int put = toolkit::PlaceOf(toolkit::Silhouette::OfCarried(*animal->GetNode()), places);
+    if (put >= 0 && &_sortingTrams[static_cast<size_t>(put)] == tram)
         RightDecision(animal);
     else
         WrongDecision(animal);

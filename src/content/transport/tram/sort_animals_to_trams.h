@@ -3,6 +3,7 @@
 #include "content/transport/tram/audio_names.h"
 #include "minigame/mini_game.h"
 #include "toolkit/draggable/draggable_skeletons.h"
+#include "toolkit/draggable/drop_place.h"
 #include "toolkit/selection_rect.h"
 #include "toolkit/simple_line_helper.h"
 
@@ -48,6 +49,11 @@ public:
         AnimalsHabitat Habitat() const { return _animalsHabitat; }
         void Initialize() const { _sortingArea->PrepareSelectionArea(); }
         bool IsInSortingArea(Vec2 point) const { return _sortingArea->IsPointInSelectionArea(point); }
+        /// What the child sees of it: the tram as it is drawn now.
+        toolkit::Silhouette Place() const
+        {
+            return toolkit::Silhouette::OfPlace(*_sortingArea->GetNode(), _sortingArea->Area());
+        }
         void ShowDecorations() const;
         IGameScenario* MoveAway(float duration) const;
         void ShakeScale(float duration, float value);

@@ -42,7 +42,7 @@ class TramGameScenario : public GameScenario<TramGameContext> {
     static constexpr Vec2 SecondWireCamera{36.11f, 1.8f};
     static constexpr Vec2 ThirdWireCamera{36.11f, 3};
     static constexpr Vec2 WheelsCamera{66, 0};
-    static constexpr Vec2 TrackCamera{96, -0.2f};
+    static constexpr Vec2 TrackCamera{98, -0.2f};
     static constexpr float TrackZoom = 0.5f;
     static constexpr Vec2 StreetCamera{99.21f, -28.63f};
     static constexpr Vec2 SortingCamera{0, -26};
@@ -167,7 +167,9 @@ class TramGameScenario : public GameScenario<TramGameContext> {
     void AfterTheWires() const
     {
         Place(Context.Tram.at(0), FirstTramGone, FirstTramScale);
+        // The second tram has gone on, out of the wires' view and of every other.
         Place(Context.Tram.at(1), _secondTramGone);
+        Context.Tram.at(1)->GetNode()->SetActive(false);
         Context.Tumo->GetNode()->SetParent(Context.AnimatedObjectsContainer);
     }
 

@@ -1,0 +1,148 @@
+#include "toolkit/draggable/drop_place.h"
+
+#include "engine/collision/collider.h"
+
+#include <numeric>
+
+namespace toolkit {
+namespace {
+
+/// Cells across the carried thing's box: fine enough for a stem beside a body, few enough for a drop.
+constexpr int CarriedCells = 24;
+/// Cells across a place's box, for its own area only.
+constexpr int PlaceCells = 32;
+constexpr float MostOfIt = 0.5f;
+constexpr float AThird = 1.0f / 3;
+
+/// Calls `each` at the middle of every cell of a grid of `cells` across the box, and gives a cell's area.
+template <class Each>
+float Sample(const Rect& box, int cells, Each each)
+{
+    const Vec2 cell = box.Size() / static_cast<float>(cells);
+    for (int column = 0; column < cells; ++column)
+        for (int row = 0; row < cells; ++row)
+            each(box.Min + cell * Vec2(column + 0.5f, row + 0.5f));
+    return cell.x * cell.y;
+}
+
+/// What lies on each place, as shares of the carried thing, and the area of the carried thing.
+struct Overlaps {
+    std::vector<float> Shares;
+    float CarriedArea = 0;
+};
+
+Overlaps Measure(const Silhouette& carried, std::span<const Silhouette> places)
+{
+    Overlaps found{std::vector<float>(places.size(), 0.0f)};
+    if (carried.IsEmpty())
+        return found;
+    int inside = 0;
+    std::vector<int> on(places.size(), 0);
+    const float cellArea = Sample(carried.Bounds(), CarriedCells, [&](Vec2 point) {
+        if (!carried.Contains(point))
+            return;
+        ++inside;
+        for (size_t place = 0; place < places.size(); ++place)
+            if (places[place].Bounds().Contains(point) && places[place].Contains(point))
+                ++on[place];
+    });
+    found.CarriedArea = static_cast<float>(inside) * cellArea;
+    for (size_t place = 0; place < places.size(); ++place)
+        found.Shares[place] = inside ? static_cast<float>(on[place]) / static_cast<float>(inside) : 0;
+    return found;
+}
+
+/// The share of the smaller of the two that lies on the other, from the share of the carried thing on the place.
+float CoverageOf(float share, float carriedArea, const Silhouette& place)
+{
+    if (share <= 0)
+        return 0;
+    const float placeArea = place.Area();
+    const float common = share * carriedArea;
+    return std::min(1.0f, common / std::max(std::min(carriedArea, placeArea), 1e-6f));
+}
+
+} // namespace
+
+Silhouette::Silhouette(const Node& node, bool below)
+{
+    std::optional<Rect> bounds;
+    for (const Renderer* picture : below ? node.FindAllBelow<Renderer>() : node.AllAttached<Renderer>()) {
+        if (!picture->IsPicture() || !picture->IsEnabled() || picture->Alpha() <= 0 ||
+            picture->GetMaskInteraction() == MaskInteraction::IsMask)
+            continue;
+        const Rect box = picture->Bounds();
+        if (box.Width() <= 0 || box.Height() <= 0)
+            continue;
+        _pictures.push_back(picture);
+        bounds = bounds ? bounds->Including(box) : box;
+    }
+    _bounds = bounds.value_or(Rect{});
+}
+
+Silhouette Silhouette::OfPlace(const Node& node, Rect area)
+{
+    if (Silhouette own(node, false); !own.IsEmpty())
+        return own;
+    if (const Node* whole = node.Parent()) {
+        if (Silhouette picture(*whole, false); !picture.IsEmpty())
+            return picture;
+    }
+    return Silhouette(area);
+}
+
+Silhouette Silhouette::OfCarried(const Node& node)
+{
+    if (Silhouette own(node); !own.IsEmpty())
+        return own;
+    const auto* collider = node.Attached<Collider>();
+    return Silhouette(collider ? collider->Bounds() : Rect::Around(node.Position(), Vec2(0.01f)));
+}
+
+bool Silhouette::Contains(Vec2 point) const
+{
+    if (_isArea)
+        return _bounds.Contains(point);
+    return std::ranges::any_of(_pictures, [point](const Renderer* picture) {
+        return picture->Bounds().Contains(point) && picture->IsOpaqueAt(point);
+    });
+}
+
+float Silhouette::Area() const
+{
+    if (_isArea || IsEmpty())
+        return _bounds.Width() * _bounds.Height();
+    int inside = 0;
+    const float cellArea = Sample(_bounds, PlaceCells, [&](Vec2 point) { inside += Contains(point) ? 1 : 0; });
+    return static_cast<float>(inside) * cellArea;
+}
+
+float Coverage(const Silhouette& carried, const Silhouette& place)
+{
+    const Overlaps overlaps = Measure(carried, std::span(&place, 1));
+    return CoverageOf(overlaps.Shares.front(), overlaps.CarriedArea, place);
+}
+
+int PlaceOf(const Silhouette& carried, std::span<const Silhouette> places)
+{
+    const Overlaps overlaps = Measure(carried, places);
+    int covered = -1;
+    float bestCoverage = 0;
+    for (size_t place = 0; place < places.size(); ++place) {
+        const float coverage = CoverageOf(overlaps.Shares[place], overlaps.CarriedArea, places[place]);
+        if (coverage > bestCoverage) {
+            covered = static_cast<int>(place);
+            bestCoverage = coverage;
+        }
+    }
+    if (bestCoverage >= MostOfIt)
+        return covered;
+    // Across several thin places: most of it lies on places, and the most of that on this one.
+    if (places.empty())
+        return -1;
+    const auto most = std::ranges::max_element(overlaps.Shares);
+    const float onPlaces = std::accumulate(overlaps.Shares.begin(), overlaps.Shares.end(), 0.0f);
+    return onPlaces >= MostOfIt && *most >= AThird ? static_cast<int>(most - overlaps.Shares.begin()) : -1;
+}
+
+} // namespace toolkit

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+
+#include <span>
+
+namespace toolkit {
+
+using namespace engine;
+
+/// What a child sees of a thing, to judge where it is put: the pictures drawn on a node and below it, where they are at
+/// least half opaque in the poses that they have now (`Renderer::IsOpaqueAt`), or a plain area of the world where a
+/// place has no picture of its own.
+class Silhouette {
+public:
+    /// With `below`, the pictures of the node's children too.
+    explicit Silhouette(const Node& node, bool below = true);
+    explicit Silhouette(Rect area) : _bounds(area), _isArea(true) {}
+    /// A place that is an area of the world on a node: what is drawn on that node itself, or else the picture that the
+    /// area is a part of (its parent's own, as the top of a stripe of a rainbow), or else the area itself. What its
+    /// children draw (a sign over a side of the screen) is not the place.
+    static Silhouette OfPlace(const Node& node, Rect area);
+    /// A thing that is carried: what is drawn on its node and below it, or else, where nothing is, the box of its
+    /// collider.
+    static Silhouette OfCarried(const Node& node);
+
+    /// Empty where nothing of it is drawn.
+    const Rect& Bounds() const { return _bounds; }
+    bool IsEmpty() const { return _bounds.Width() <= 0 || _bounds.Height() <= 0; }
+    bool Contains(Vec2 point) const;
+    /// In square units, sampled.
+    float Area() const;
+
+private:
+    std::vector<const Renderer*> _pictures;
+    Rect _bounds;
+    bool _isArea = false;
+};
+
+/// Of the smaller of the two, the share that lies on the other: 1 where a carried thing covers the whole of a small
+/// place, or lies wholly on a big one, 0 where they do not meet.
+float Coverage(const Silhouette& carried, const Silhouette& place);
+
+/// Which of `places` a thing let go there is put on, as a child would say: the one that it covers most of, or lies on
+/// most of it, when that is at least half; or else, where it lies across several that are thinner than it is (a
+/// vegetable over the stripes of a rainbow), the one that most of it lies on, with a third of it there at least. -1
+/// where it is put on none.
+int PlaceOf(const Silhouette& carried, std::span<const Silhouette> places);
+
+} // namespace toolkit
