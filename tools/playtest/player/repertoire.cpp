@@ -1,5 +1,7 @@
 #include "playtest/player/repertoire.h"
 
+#include "minigame/finger.h"
+
 #include <numeric>
 
 namespace playtest {
@@ -67,7 +69,9 @@ std::optional<Thing> PlaceAt(Vec2 point, const Thing& carried)
     float smallest = std::numeric_limits<float>::infinity();
     for (const Thing& picture : Eyes::Pictures(true)) {
         const auto* renderer = dynamic_cast<const Renderer*>(picture.Source());
-        if (!renderer || picture.IsPartOf(carried.Holder()) || !renderer->IsOpaqueAt(point))
+        // The hint finger marks no place.
+        if (!renderer || picture.IsPartOf(carried.Holder()) || picture.Holder()->FindAbove<minigame::Finger>() ||
+            !renderer->IsOpaqueAt(point))
             continue;
         if (const float area = renderer->Bounds().Width() * renderer->Bounds().Height(); area < smallest) {
             smallest = area;
@@ -77,16 +81,21 @@ std::optional<Thing> PlaceAt(Vec2 point, const Thing& carried)
     return place;
 }
 
-/// Of the smaller of the two, the share that lies on the other.
+/// The share of the place's picture that the carried picture covers, where the place is of the thing's size or near
+/// it (an outline of it, a cloud of its shape, a seat): 0 for a place much smaller (a hint's arrow) or much larger (the
+/// whole of a bus, on which a door has one place of its own), where covering says little of being put there.
 float Coverage(const std::vector<Vec2>& carried, const Renderer& place)
 {
+    constexpr float NearItsSize = 0.5f;
     const Renderer* const picture = &place;
     const std::vector<Vec2> placed = DrawnPoints(std::span(&picture, 1));
-    if (carried.empty() || placed.empty())
+    const auto size = static_cast<float>(carried.size());
+    const auto placeSize = static_cast<float>(placed.size());
+    if (carried.empty() || placed.empty() || placeSize < NearItsSize * size || size < NearItsSize * placeSize)
         return 0;
     const auto common =
         static_cast<size_t>(std::ranges::count_if(carried, [&](Vec2 point) { return place.IsOpaqueAt(point); }));
-    return static_cast<float>(common) / static_cast<float>(std::min(carried.size(), placed.size()));
+    return static_cast<float>(common) / placeSize;
 }
 
 } // namespace
@@ -354,17 +363,20 @@ void Repertoire::Carry(const Thing& thing, Vec2 to, bool asShown)
     const std::optional<Thing> place = asShown ? PlaceAt(to, thing) : std::nullopt;
     float covered = 0;
     Trace({grip, to + grip - middle}, CarryingSpeed, [&] {
-        if (const auto* picture = place ? dynamic_cast<const Renderer*>(place->Source()) : nullptr)
+        // Only what came along was put down.
+        const auto* picture = place ? dynamic_cast<const Renderer*>(place->Source()) : nullptr;
+        if (picture && thing.IsThere() && !IsSamePlace(thing.Pivot(), start))
             covered = Coverage(DrawnPoints(thing.OwnPictures()), *picture);
     });
     // A thing that has gone back to where it was taken from was let go in the wrong place: it is taken elsewhere.
     _hands.Wait(RestSeconds);
     if (thing.IsThere() && IsSamePlace(thing.Pivot(), start) && !IsSamePlace(to, start)) {
         if (place && covered >= MostOfIt)
-            throw std::runtime_error(fmt::format(
-                "{} was let go where the finger showed, covering {:.0f}% of {} as it is drawn (of the smaller of the "
-                "two pictures), and went back: a drop is judged by what the child sees",
-                thing.Holder()->Path(), covered * 100, place->Holder() ? place->Holder()->Path() : "its place"));
+            throw std::runtime_error(fmt::format("{} was let go where the finger showed, covering {:.0f}% of {} as it "
+                                                 "is drawn, and went back: a drop is "
+                                                 "judged by what the child sees",
+                                                 thing.Holder()->Path(), covered * 100,
+                                                 place->Holder() ? place->Holder()->Path() : "its place"));
         const Vec2 elsewhere = AnyDestination(&thing);
         Trace({grip, elsewhere + grip - start}, CarryingSpeed);
     }

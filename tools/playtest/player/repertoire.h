@@ -38,7 +38,7 @@ private:
     void CarryAlong(const Thing& thing, const Route& line, std::optional<Vec2> joinAt = std::nullopt);
     /// So that the middle of its picture, as it is seen, lands on the point: a child puts a thing down by what it sees
     /// of it. `asShown` where the finger showed it taken there: then a thing whose picture covers most of the picture
-    /// seen there (or lies mostly on it) and still goes back fails the play.
+    /// drawn there, a place of about its size, and still goes back fails the play.
     void Carry(const Thing& thing, Vec2 to, bool asShown = false);
     void Scrub(const Thing& thing);
     /// Holds on and wanders over the whole view.
