@@ -83,7 +83,7 @@ TEST_F(GameRules, PaintTheJellyfish)
          {
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Scrub("Paint/Bell"), .Unheard = "RightAction"},
-             {.Does = Scrub("Paint/Arms"), .Ends = true, .Hears = "MOM_12", .Sees = {Plays("Pale", "Swim")}},
+             {.Does = Scrub("Paint/Arms"), .Ends = true, .Closing = {"MOM_12"}, .Sees = {Plays("Pale", "Swim")}},
          });
 }
 

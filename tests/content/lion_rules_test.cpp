@@ -29,7 +29,7 @@ TEST_F(GameRules, LionsSortedBySize)
             {.Does = Listen("MOM_14"), .Finger = false},
             {.Does = Idle(9.5f), .Finger = true},
             {.Does = Drag("Cubs/Kid1", "SmallRock/Rock"), .Hears = "ONE", .Praised = false},
-            {.Does = Drag("Cubs/Kid0", "SmallRock/Rock"), .Ends = true, .Hears = "TWO", .Praised = true},
+            {.Does = Drag("Cubs/Kid0", "SmallRock/Rock"), .Ends = true, .Closing = {"TWO"}, .Praised = true},
         });
 }
 
@@ -53,7 +53,7 @@ TEST_F(GameRules, LionFamiliesBySize)
              {.Does = TapAt({93.1f, -3.2f}), .Unheard = "MOM_18"},
              {.Does = TapAt({90.6f, -3.2f}), .Hears = "MOM_18"},
              {.Does = Listen("MOM_19")},
-             {.Does = TapAt({97.6f, -3.2f}), .Ends = true, .Hears = "MOM_20", .Praised = true},
+             {.Does = TapAt({97.6f, -3.2f}), .Ends = true, .Closing = {"MOM_20"}, .Praised = true},
          });
 }
 

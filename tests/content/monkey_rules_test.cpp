@@ -83,7 +83,7 @@ TEST_F(GameRules, MonkeyFindInTheJungle)
              {.Does = TapAHidingMonkey(), .Shows = "3/6", .Hears = "THREE"},
              {.Does = TapAHidingMonkey(), .Shows = "4/6"},
              {.Does = TapAHidingMonkey(), .Shows = "5/6", .Praised = false},
-             {.Does = TapAHidingMonkey(), .Ends = true, .Hears = "MOM_10", .Praised = true},
+             {.Does = TapAHidingMonkey(), .Ends = true, .Closing = {"SIX", "MOM_10"}, .Praised = true},
          });
 }
 

@@ -34,7 +34,7 @@ TEST_F(GameRules, LightTheStarsInTheSky)
              putStar({31.5f, 2}, "FOUR", "4/6"),
              putStar({33.5f, 3}, "FIVE", "5/6"),
              // When the last one is counted, they all light up and the game is over.
-             {.Does = TapAt({24.5f, 4.6f}), .Ends = true, .Hears = "SIX", .Praised = true},
+             {.Does = TapAt({24.5f, 4.6f}), .Ends = true, .Closing = {"SIX"}, .Praised = true},
          });
 }
 
@@ -77,7 +77,7 @@ TEST_F(GameRules, LightTheLampsOfTheStreet)
              {.Does = Idle(5.5f), .Finger = true},
              {.Does = TapLamp(false), .Shows = "2/4", .Hears = "TWO", .Finger = false},
              {.Does = TapLamp(false), .Shows = "3/4", .Hears = "THREE", .Praised = false},
-             {.Does = TapLamp(false), .Ends = true, .Hears = "FOUR", .Praised = true},
+             {.Does = TapLamp(false), .Ends = true, .Closing = {"FOUR"}, .Praised = true},
          });
 }
 
@@ -211,7 +211,7 @@ TEST_P(HomesRules, BringEveryAnimalHome)
              {.Does = BringHome(), .Hears = "RightAction", .Seconds = 7, .Praised = true},
              {.Does = BringHome(), .Hears = "RightAction", .Praised = false},
              {.Does = BringHome(), .Hears = "RightAction", .Praised = false},
-             {.Does = BringHome(), .Ends = true, .Hears = "NIGHT_MOM_20", .Praised = true},
+             {.Does = BringHome(), .Ends = true, .Closing = {"NIGHT_MOM_20"}, .Praised = true},
          });
 }
 

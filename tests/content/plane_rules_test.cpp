@@ -46,7 +46,7 @@ TEST_F(GameRules, StairsOfThePlane)
               .Sees = {At("Base", "Places/Base")},
               .Praised = true},
              {.Does = Drag("Steps", "Places/Steps"), .Sees = {At("Steps", "Places/Steps")}},
-             {.Does = Drag("Rail", "Places/Rail"), .Ends = true, .Hears = "RightAction"},
+             {.Does = Drag("Rail", "Places/Rail"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 
@@ -150,7 +150,7 @@ TEST_F(GameRules, DifferencesOfThePlanes)
              {.Does = Idle(1), .Finger = true},
              {.Does = Tap("Second/Stripe"), .Hears = "T_3_3", .Finger = false},
              {.Does = Tap("First/Window"), .Hears = "T_3_4", .Praised = false},
-             {.Does = Tap("Second/Wing"), .Ends = true, .Hears = "T_3_5", .Praised = true},
+             {.Does = Tap("Second/Wing"), .Ends = true, .Closing = {"T_3_5"}, .Praised = true},
          });
 }
 

@@ -39,7 +39,7 @@ TEST_F(GameRules, SaveTheLadybugFromTheRain)
               .Sees = {Holds("some avoided", [](GameRules& rules) { return rules.CounterText() != "0/6"; })}},
              // Nine seconds after the last touch, the finger shows her the way out.
              {.Does = Idle(7.5f), .Finger = true},
-             {.Does = KeepHerMoving(40), .Ends = true, .Hears = "RAIN_MOM_13"},
+             {.Does = KeepHerMoving(40), .Ends = true, .Closing = {"RAIN_MOM_13"}, .Praised = true},
          });
 }
 
@@ -76,23 +76,24 @@ TEST_F(GameRules, BlowTheRainCloudsAway)
              {.Does = TapCloud(true), .Shows = "2/5"},
              {.Does = TapCloud(true), .Shows = "3/5"},
              {.Does = TapCloud(true), .Shows = "4/5"},
-             {.Does = TapCloud(true), .Ends = true},
+             {.Does = TapCloud(true), .Ends = true, .Praised = true},
          });
 }
 
 TEST_F(GameRules, JumpOverThePuddles)
 {
-    Play({"Rain", "t2_c17_a2_p6_Rain_jump", "Puddles", 3},
-         {
-             {.Does = Listen("RAIN_MOM_35"), .Shows = "0/3"},
-             // Let go just after the start: he does not jump at all.
-             {.Does = TraceDots("Path/Jump1", 0.1f), .Shows = "0/3", .Unheard = "START_JUMP"},
-             {.Does = TraceDots("Path/Jump1"), .Shows = "1/3", .Hears = "END_JUMP", .Unheard = "JUMP_IN_PUDDLE"},
-             // Let go halfway: he jumps short, into the puddle, and that counts too.
-             {.Does = TraceDots("Path/Jump2", 0.5f), .Shows = "2/3", .Hears = "JUMP_IN_PUDDLE"},
-             {.Does = Idle(11), .Finger = true},
-             {.Does = TraceDots("Path/Jump3"), .Ends = true, .Praised = true},
-         });
+    Play(
+        {"Rain", "t2_c17_a2_p6_Rain_jump", "Puddles", 3},
+        {
+            {.Does = Listen("RAIN_MOM_35"), .Shows = "0/3"},
+            // Let go just after the start: he does not jump at all.
+            {.Does = TraceDots("Path/Jump1", 0.1f), .Shows = "0/3", .Unheard = "START_JUMP"},
+            {.Does = TraceDots("Path/Jump1"), .Shows = "1/3", .Hears = "END_JUMP", .Unheard = "JUMP_IN_PUDDLE"},
+            // Let go halfway: he jumps short, into the puddle, and that counts too.
+            {.Does = TraceDots("Path/Jump2", 0.5f), .Shows = "2/3", .Hears = "JUMP_IN_PUDDLE"},
+            {.Does = Idle(11), .Finger = true},
+            {.Does = TraceDots("Path/Jump3"), .Ends = true, .Closing = {"RAIN_KID_37", "RAIN_MOM_38"}, .Praised = true},
+        });
 }
 
 } // namespace rain_rules_test

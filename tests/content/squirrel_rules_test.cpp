@@ -29,7 +29,7 @@ TEST_F(GameRules, PickTheNuts)
              {.Does = Tap("Others/Leaf"), .Unheard = "RightAction"},
              {.Does = Tap("Nuts/Nut3"), .Hears = "RightAction"},
              {.Does = Tap("Nuts/Nut4"), .Hears = "RightAction"},
-             {.Does = Tap("Nuts/Nut5"), .Ends = true, .Hears = "RightAction"},
+             {.Does = Tap("Nuts/Nut5"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 
@@ -46,7 +46,7 @@ TEST_F(GameRules, FindTheHiddenNuts)
              {.Does = Tap("Stone"), .Unheard = "RightAction", .Seconds = 2},
              {.Does = Tap("Branch"), .Hears = "RightAction", .Sees = {At("HiddenNuts/Nut2", "Row/Place2")}},
              {.Does = Listen("SQUIRREL_13")},
-             {.Does = Tap("Hole"), .Ends = true, .Hears = "RightAction"},
+             {.Does = Tap("Hole"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 
@@ -95,7 +95,7 @@ TEST_F(GameRules, FeedTheLittleSquirrels)
              {.Does = Tap("Nuts/Nut7"), .Shows = "1/4"},
              {.Does = Tap("Nuts/Nut8"), .Shows = "2/4"},
              {.Does = Tap("Nuts/Nut9"), .Shows = "3/4"},
-             {.Does = Tap("Nuts/Nut10"), .Ends = true, .Hears = "four"},
+             {.Does = Tap("Nuts/Nut10"), .Ends = true, .Closing = {"four"}},
          });
 }
 

@@ -48,7 +48,7 @@ TEST_F(GameRules, CatchTheFallingStars)
              {.Does = TapAFallingStar(), .Shows = "2/5", .Hears = "TWO"},
              {.Does = TapAFallingStar(), .Shows = "3/5", .Praised = false},
              {.Does = TapAFallingStar(), .Shows = "4/5", .Praised = false},
-             {.Does = TapAFallingStar(), .Ends = true, .Hears = "FIVE", .Praised = true},
+             {.Does = TapAFallingStar(), .Ends = true, .Closing = {"FIVE"}, .Praised = true},
          });
 }
 
@@ -127,7 +127,7 @@ TEST_F(GameRules, FindTheBigStarsAndThenTheSmallOnes)
              {.Does = Tap("Sky/A"), .Unheard = "RightAction"},
              {.Does = Tap("Sky/B"), .Hears = "RightAction"},
              {.Does = Tap("Sky/D"), .Hears = "RightAction"},
-             {.Does = Tap("Sky/F"), .Ends = true, .Hears = "STAR_MOM_25", .Praised = true},
+             {.Does = Tap("Sky/F"), .Ends = true, .Closing = {"STAR_MOM_25"}, .Praised = true},
          });
 }
 

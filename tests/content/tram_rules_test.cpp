@@ -29,7 +29,11 @@ TEST_F(GameRules, WiresOfTheTrams)
              {.Does = Idle(4.5f), .Finger = true, .TaskAgain = false},
              {.Does = Idle(2.5f), .TaskAgain = true},
              {.Does = TraceDots("Guide1"), .Hears = "RightAction", .Seconds = 9},
-             {.Does = TraceDots("Guide2"), .Ends = true, .Hears = "RightAction", .Sees = {WireShown("Missing2")}},
+             {.Does = TraceDots("Guide2"),
+              .Ends = true,
+              .Closing = {"KID_11"},
+              .Hears = "RightAction",
+              .Sees = {WireShown("Missing2")}},
          });
 }
 

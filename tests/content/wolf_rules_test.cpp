@@ -54,7 +54,7 @@ TEST_F(GameRules, WolfLeapsTheLogs)
              {.Does = Idle(5), .Hears = "MOM_10", .Sees = {PastTheLog("Log_2", false)}},
              {.Does = TapNothing(), .Sees = {PastTheLog("Log_2")}, .Seconds = 1.5f},
              {.Does = Idle(7), .Sees = {Plays("Wolf", "Sad"), PastTheLog("Log_3", false)}},
-             {.Does = TapNothing(), .Ends = true},
+             {.Does = TapNothing(), .Ends = true, .Praised = true},
          });
 }
 
