@@ -30,6 +30,7 @@ TEST_F(GameRules, FindTheMorningTools)
              {.Does = Tap("Part2/Cereals"), .Hears = "RightAction"},
              {.Does = Tap("Part2/Clothes"), .Hears = "RightAction", .Praised = false},
              // The last one: the tap runs, and then the game is over.
+             {.Does = Idle(15), .Hears = "M_ING_MOM_6"},
              {.Does = Tap("Part2/Basin/Tap"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -61,6 +62,7 @@ TEST_F(GameRules, FindTheStarsInTheMorningSky)
              {.Does = Tap("Hill/Stars/Two"), .Hears = "RightAction", .Finger = false},
              {.Does = Tap("Hill/Stars/Three"), .Hears = "RightAction"},
              {.Does = Tap("Hill/Stars/Four"), .Hears = "RightAction", .Praised = false},
+             {.Does = Idle(15), .Hears = "M_ING_MOM_9_1"},
              {.Does = Tap("Hill/Stars/Five"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -98,6 +100,7 @@ TEST_F(GameRules, SortTheButterfliesByColour)
             onItsThing("Yellow", "Lamp"),
             onItsThing("Blue", "Box"),
             // The last colour named, the mother says they all found theirs.
+            {.Does = Idle(15), .Hears = "M_ING_MOM_13"},
             {.Does = Drag(butterflies + "Violet", things + "Cup"), .Ends = true, .Closing = {"PURPLE", "M_ING_MOM_21"}},
         });
 }

@@ -61,6 +61,7 @@ TEST_F(GameRules, Food)
                                                           {.Does = Listen("CAT_18")},
                                                           {.Does = Tap("Cookies"), .Hears = "RightAction"},
                                                           {.Does = Listen("KID_18")},
+                                                          {.Does = Idle(15), .Hears = "MOUSE_17"},
                                                           {.Does = Tap("Corn"), .Ends = true, .Closing = {"MOUSE_18"}},
                                                       });
 }

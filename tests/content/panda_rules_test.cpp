@@ -32,6 +32,7 @@ TEST_F(GameRules, CountThePandas)
              {.Does = TapPanda("Three"), .Hears = "TWO", .Finger = false},
              {.Does = TapPanda("Two"), .Hears = "THREE"},
              {.Does = TapPanda("Four"), .Hears = "FOUR", .Praised = false},
+             {.Does = Idle(15), .Hears = "MOM_9"},
              {.Does = TapPanda("Five"), .Ends = true, .Closing = {"FIVE", "MOM_10"}, .Praised = true},
          });
 }
@@ -80,6 +81,7 @@ TEST_F(GameRules, ThrowThePandasToThePillow)
              {.Does = Idle(8.2f), .Finger = false},
              {.Does = Idle(1), .Finger = true},
              // The last one always lands on the pillow.
+             {.Does = Idle(15), .Hears = "MOM_25"},
              {.Does = Pull(halfway), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -143,6 +145,7 @@ TEST_F(GameRules, FeedThePanda)
              {.Does = Tap("Food/Cheese"), .Unheard = "THREE"},
              {.Does = Idle(5.5f), .Finger = false},
              {.Does = Idle(1.5f), .Finger = true},
+             {.Does = Idle(15), .Hears = "MOM_13_1"},
              {.Does = Tap("Food/Bamboo3"), .Ends = true, .Closing = {"THREE", "MOM_14"}, .Praised = true},
          });
 }
@@ -164,6 +167,7 @@ TEST_F(GameRules, DrawTheClaws)
             {.Does = Tap("Outlines/Two"), .Hears = "RightAction"},
             {.Does = Tap("Outlines/Four"), .Hears = "RightAction"},
             {.Does = Tap("Outlines/Five"), .Hears = "RightAction", .Praised = false},
+            {.Does = Idle(15), .Hears = "MOM_22"},
             {.Does = Tap("Outlines/Six"), .Ends = true, .Closing = {"MOM_23"}, .Hears = "RightAction", .Praised = true},
         });
 }

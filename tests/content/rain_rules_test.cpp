@@ -39,6 +39,7 @@ TEST_F(GameRules, SaveTheLadybugFromTheRain)
               .Sees = {Holds("some avoided", [](GameRules& rules) { return rules.CounterText() != "0/6"; })}},
              // Nine seconds after the last touch, the finger shows her the way out.
              {.Does = Idle(7.5f), .Finger = true},
+             {.Does = Idle(15), .Hears = "RAIN_MOM_11"},
              {.Does = KeepHerMoving(40), .Ends = true, .Closing = {"RAIN_MOM_13"}, .Praised = true},
          });
 }
@@ -76,6 +77,7 @@ TEST_F(GameRules, BlowTheRainCloudsAway)
              {.Does = TapCloud(true), .Shows = "2/5"},
              {.Does = TapCloud(true), .Shows = "3/5"},
              {.Does = TapCloud(true), .Shows = "4/5"},
+             {.Does = Idle(15), .Hears = "RAIN_MOM_20"},
              {.Does = TapCloud(true), .Ends = true, .Praised = true},
          });
 }
@@ -92,6 +94,7 @@ TEST_F(GameRules, JumpOverThePuddles)
             // Let go halfway: he jumps short, into the puddle, and that counts too.
             {.Does = TraceDots("Path/Jump2", 0.5f), .Shows = "2/3", .Hears = "JUMP_IN_PUDDLE"},
             {.Does = Idle(11), .Finger = true},
+            {.Does = Idle(15), .Hears = "RAIN_MOM_35"},
             {.Does = TraceDots("Path/Jump3"), .Ends = true, .Closing = {"RAIN_KID_37", "RAIN_MOM_38"}, .Praised = true},
         });
 }

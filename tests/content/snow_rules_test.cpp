@@ -22,6 +22,7 @@ TEST_F(GameRules, CleanTheCar)
              {.Does = Scrub("Snow/Boot"), .Unheard = "RightAction"},
              {.Does = Scrub("Snow/Windows"), .Unheard = "RightAction"},
              // Once most of all the snow is gone, what is left of it melts away together.
+             {.Does = Idle(15), .Hears = "SNOW_MOM_14_2"},
              {.Does = Scrub("Snow/Drift"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -79,6 +80,7 @@ TEST_F(GameRules, PicturesOnTheWindow)
              {.Does = Listen("SNOW_MOM_23")},
              {.Does = Tap("Pictures/Scarf")},
              {.Does = Listen("SNOW_MOM_24")},
+             {.Does = Idle(15), .Hears = "SNOW_MOM_24"},
              {.Does = Tap("Pictures/Penguin"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -117,6 +119,7 @@ TEST_F(GameRules, DriveHome)
               .Seconds = 0.2f},
              {.Does = Idle(9), .Finger = true},
              {.Does = Drive({"A", "B", "C", "F", "G"}), .Sees = {At("Points/Car", "Points/G")}},
+             {.Does = Idle(15), .Hears = "SNOW_MOM_26"},
              {.Does = Drive({"Finish"}), .Ends = true, .Praised = true},
          });
 }

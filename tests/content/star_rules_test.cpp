@@ -48,6 +48,7 @@ TEST_F(GameRules, CatchTheFallingStars)
              {.Does = TapAFallingStar(), .Shows = "2/5", .Hears = "TWO"},
              {.Does = TapAFallingStar(), .Shows = "3/5", .Praised = false},
              {.Does = TapAFallingStar(), .Shows = "4/5", .Praised = false},
+             {.Does = Idle(15), .Hears = "STAR_MOM_12"},
              {.Does = TapAFallingStar(), .Ends = true, .Closing = {"FIVE"}, .Praised = true},
          });
 }
@@ -127,6 +128,7 @@ TEST_F(GameRules, FindTheBigStarsAndThenTheSmallOnes)
              {.Does = Tap("Sky/A"), .Unheard = "RightAction"},
              {.Does = Tap("Sky/B"), .Hears = "RightAction"},
              {.Does = Tap("Sky/D"), .Hears = "RightAction"},
+             {.Does = Idle(15), .Hears = "STAR_MOM_24"},
              {.Does = Tap("Sky/F"), .Ends = true, .Closing = {"STAR_MOM_25"}, .Praised = true},
          });
 }

@@ -174,6 +174,7 @@ TEST_F(GameRules, FindTheMiceWithBerries)
               .Hears = "RightAction",
               .Seconds = 1.5f,
               .Praised = false},
+             {.Does = Idle(15), .Hears = "TD_MOM_19"},
              {.Does = FindBerriesUntilDone(), .Ends = true, .Praised = true},
          });
 }
@@ -245,6 +246,7 @@ TEST_F(GameRules, DrawTheTurkey)
              {.Does = TraceFeatherClearOfTheBody("Turkey/FeatherMiddle"), .Hears = "RightAction"},
              {.Does = TraceFeatherClearOfTheBody("Turkey/FeatherRight"), .Hears = "RightAction"},
              {.Does = TraceRing("Turkey/Body"), .Hears = "RightAction", .Praised = false},
+             {.Does = Idle(15), .Hears = "TD_MOM_24"},
              {.Does = TraceRing("Turkey/Head"), .Ends = true, .Praised = true},
          });
 }

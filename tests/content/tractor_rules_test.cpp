@@ -104,6 +104,7 @@ TEST_F(GameRules, DifferencesOfTheTractors)
              {.Does = Idle(2), .Finger = true},
              {.Does = Tap("LeftTractor/Side"), .Shows = "3/5", .Hears = "T_3_3", .Finger = false},
              {.Does = Tap("Tractor/Fender"), .Shows = "4/5", .Hears = "T_3_4", .Praised = false},
+             {.Does = Idle(15), .Hears = "MOM_11"},
              {.Does = Tap("LeftTractor/Scoop"), .Ends = true, .Closing = {"T_3_5"}, .Shows = "5/5", .Praised = true},
          });
 }
@@ -173,6 +174,7 @@ TEST_F(GameRules, TapTheFullScoops)
              {.Does = Idle(7.2f), .Finger = false, .TaskAgain = true},
              {.Does = Idle(2), .Finger = true},
              {.Does = TapTheFullScoop(), .Hears = "RightAction", .Finger = false, .Seconds = 4, .Praised = false},
+             {.Does = Idle(15), .Hears = "MOM_13"},
              {.Does = TapTheFullScoop(), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -252,6 +254,7 @@ TEST_F(GameRules, ALaterPictureStartsQuietlyAndItsHintsRun)
              {.Does = CarryPiece(0), .Hears = "RightAction", .Finger = false},
              {.Does = CarryPiece(1), .Hears = "RightAction"},
              {.Does = CarryPiece(2), .Hears = "RightAction"},
+             {.Does = Idle(15), .Hears = "MOM_16"},
              {.Does = CarryPiece(3), .Ends = true, .Closing = {"MOM_25"}, .Praised = true},
          });
 }

@@ -68,6 +68,7 @@ TEST_F(GameRules, DrawTheSmoke)
              {.Does = Idle(2), .Finger = true},
              {.Does = Idle(7.9f), .Finger = false, .TaskAgain = true},
              {.Does = Idle(2), .Finger = true},
+             {.Does = Idle(15), .Hears = "MOM_09"},
              {.Does = TraceDots("Line"), .Ends = true, .Hears = "LineDraw", .Praised = true},
          });
 }

@@ -64,6 +64,7 @@ TEST_F(GameRules, WheelsOfTheTram)
              {.Does = Drag("Loose/A", "Places/A"), .Hears = "RightAction", .Finger = false},
              {.Does = Drag("Loose/B", "Places/B"), .Hears = "RightAction", .Praised = false},
              // The praise after the last wheel is heard before the story goes on.
+             {.Does = Idle(15), .Hears = "MOM_26"},
              {.Does = Drag("Loose/D", "Places/D"), .Ends = true, .Praised = true},
          });
 }
@@ -103,6 +104,7 @@ TEST_F(GameRules, TrackOfTheTram)
              {.Does = TurnIntoPlace("Pieces/P7"), .Hears = "RightAction"},
              {.Does = TurnIntoPlace("Pieces/P8"), .Hears = "RightAction"},
              {.Does = TurnIntoPlace("Pieces/P9"), .Hears = "RightAction", .Praised = false},
+             {.Does = Idle(15), .Hears = "MOM_12_2"},
              {.Does = TurnIntoPlace("Pieces/P10"), .Ends = true, .Praised = true},
          });
 }
@@ -153,6 +155,7 @@ TEST_F(GameRules, RubbishOnTheRails)
              {.Does = DragRubbish("Can/Mouth"), .Seconds = 9},
              {.Does = DragRubbish("Can/Mouth")},
              {.Does = DragRubbish("Can/Mouth"), .Sees = {ProgressAt(8.0f / 9)}, .Praised = false},
+             {.Does = Idle(15), .Hears = "MOM_24"},
              {.Does = DragRubbish("Can/Mouth"), .Ends = true, .Praised = true},
          });
 }
@@ -214,6 +217,7 @@ TEST_F(GameRules, AnimalsGoHomeByTram)
              {.Does = PutAnimalLow(), .Hears = "RightAction"},
              {.Does = PutAnimalLow(), .Hears = "RightAction"},
              {.Does = PutAnimalLow(), .Hears = "RightAction", .Praised = false},
+             {.Does = Idle(15), .Hears = "MOM_30"},
              {.Does = PutAnimalLow(), .Ends = true, .Praised = true},
          });
 }

@@ -44,6 +44,7 @@ TEST_F(GameRules, WhichIsBigAndWhichIsLittle)
              {.Does = Tap("Turtle"), .Hears = "RightAction", .Praised = false},
              {.Does = Listen("MOM_17")},
              {.Does = Idle(14.5f), .Hears = "MOM_17"},
+             {.Does = Idle(15), .Hears = "MOM_17"},
              {.Does = Tap("SeaHorse"), .Ends = true, .Closing = {"MOM_18"}, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -71,6 +72,7 @@ TEST_F(GameRules, CountTheSnails)
              {.Does = Tap("Tail/Stock/E"), .Hears = "THREE"},
              {.Does = Tap("Tail/Flukes/B"), .Hears = "FOUR", .Praised = false},
              {.Does = Idle(14.5f), .TaskAgain = true},
+             {.Does = Idle(15), .Hears = "MOM_25"},
              {.Does = Tap("Tail/Flukes/D"), .Ends = true, .Closing = {"FIVE"}, .Praised = true},
          });
 }

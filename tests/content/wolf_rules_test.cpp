@@ -40,6 +40,7 @@ TEST_F(GameRules, WolfHidingInTheBushes)
              {.Does = TapNothing(), .Unheard = "RightAction"},
              {.Does = TapNothing(), .Hears = "WrongAction"},
              {.Does = Idle(9.5f), .Finger = true},
+             {.Does = Idle(15), .Hears = "MOM_03"},
              {.Does = Tap("Wolf"), .Ends = true, .Hears = "RightAction"},
          });
 }
