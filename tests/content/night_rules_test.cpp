@@ -78,6 +78,8 @@ TEST_F(GameRules, LightTheLampsOfTheStreet)
              {.Does = Idle(5.5f), .Finger = true},
              {.Does = TapLamp(false), .Shows = "2/4", .Hears = "TWO", .Finger = false},
              {.Does = TapLamp(false), .Shows = "3/4", .Hears = "THREE", .Praised = false},
+             {.Does = WrongTaps(6), .Unheard = "NIGHT_MOM_14_1"},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "NIGHT_MOM_14_1"},
              {.Does = Idle(15), .Hears = "NIGHT_MOM_14_1"},
              {.Does = TapLamp(false), .Ends = true, .Closing = {"FOUR"}, .Praised = true},
          });

@@ -167,6 +167,8 @@ TEST_F(GameRules, DrawTheClaws)
             {.Does = Tap("Outlines/Two"), .Hears = "RightAction"},
             {.Does = Tap("Outlines/Four"), .Hears = "RightAction"},
             {.Does = Tap("Outlines/Five"), .Hears = "RightAction", .Praised = false},
+            {.Does = WrongTaps(6), .Unheard = "MOM_22"},
+            {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_22"},
             {.Does = Idle(15), .Hears = "MOM_22"},
             {.Does = Tap("Outlines/Six"), .Ends = true, .Closing = {"MOM_23"}, .Hears = "RightAction", .Praised = true},
         });

@@ -77,6 +77,8 @@ TEST_F(GameRules, BlowTheRainCloudsAway)
              {.Does = TapCloud(true), .Shows = "2/5"},
              {.Does = TapCloud(true), .Shows = "3/5"},
              {.Does = TapCloud(true), .Shows = "4/5"},
+             {.Does = WrongTaps(6), .Unheard = "RAIN_MOM_20"},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "RAIN_MOM_20"},
              {.Does = Idle(15), .Hears = "RAIN_MOM_20"},
              {.Does = TapCloud(true), .Ends = true, .Praised = true},
          });

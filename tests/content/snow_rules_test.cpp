@@ -80,6 +80,8 @@ TEST_F(GameRules, PicturesOnTheWindow)
              {.Does = Listen("SNOW_MOM_23")},
              {.Does = Tap("Pictures/Scarf")},
              {.Does = Listen("SNOW_MOM_24")},
+             {.Does = WrongTaps(6), .Unheard = "SNOW_MOM_24"},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "SNOW_MOM_24"},
              {.Does = Idle(15), .Hears = "SNOW_MOM_24"},
              {.Does = Tap("Pictures/Penguin"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
@@ -119,6 +121,8 @@ TEST_F(GameRules, DriveHome)
               .Seconds = 0.2f},
              {.Does = Idle(9), .Finger = true},
              {.Does = Drive({"A", "B", "C", "F", "G"}), .Sees = {At("Points/Car", "Points/G")}},
+             {.Does = WrongTaps(6), .Unheard = "SNOW_MOM_26"},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "SNOW_MOM_26"},
              {.Does = Idle(15), .Hears = "SNOW_MOM_26"},
              {.Does = Drive({"Finish"}), .Ends = true, .Praised = true},
          });

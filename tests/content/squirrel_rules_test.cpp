@@ -97,6 +97,8 @@ TEST_F(GameRules, FeedTheLittleSquirrels)
              {.Does = Tap("Nuts/Nut7"), .Shows = "1/4"},
              {.Does = Tap("Nuts/Nut8"), .Shows = "2/4"},
              {.Does = Tap("Nuts/Nut9"), .Shows = "3/4"},
+             {.Does = WrongTaps(6), .Unheard = "SQUIRREL_PUP_2_19"},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "SQUIRREL_PUP_2_19"},
              {.Does = Idle(15), .Hears = "SQUIRREL_PUP_2_19"},
              {.Does = Tap("Nuts/Nut10"), .Ends = true, .Closing = {"four"}},
          });

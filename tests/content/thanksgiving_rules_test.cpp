@@ -246,6 +246,8 @@ TEST_F(GameRules, DrawTheTurkey)
              {.Does = TraceFeatherClearOfTheBody("Turkey/FeatherMiddle"), .Hears = "RightAction"},
              {.Does = TraceFeatherClearOfTheBody("Turkey/FeatherRight"), .Hears = "RightAction"},
              {.Does = TraceRing("Turkey/Body"), .Hears = "RightAction", .Praised = false},
+             {.Does = WrongTaps(6), .Unheard = "TD_MOM_24"},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "TD_MOM_24"},
              {.Does = Idle(15), .Hears = "TD_MOM_24"},
              {.Does = TraceRing("Turkey/Head"), .Ends = true, .Praised = true},
          });

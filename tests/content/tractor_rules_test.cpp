@@ -174,6 +174,8 @@ TEST_F(GameRules, TapTheFullScoops)
              {.Does = Idle(7.2f), .Finger = false, .TaskAgain = true},
              {.Does = Idle(2), .Finger = true},
              {.Does = TapTheFullScoop(), .Hears = "RightAction", .Finger = false, .Seconds = 4, .Praised = false},
+             {.Does = WrongTaps(6), .Unheard = "MOM_13"},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_13"},
              {.Does = Idle(15), .Hears = "MOM_13"},
              {.Does = TapTheFullScoop(), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
@@ -254,6 +256,8 @@ TEST_F(GameRules, ALaterPictureStartsQuietlyAndItsHintsRun)
              {.Does = CarryPiece(0), .Hears = "RightAction", .Finger = false},
              {.Does = CarryPiece(1), .Hears = "RightAction"},
              {.Does = CarryPiece(2), .Hears = "RightAction"},
+             {.Does = WrongTaps(6), .Unheard = "MOM_16"},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_16"},
              {.Does = Idle(15), .Hears = "MOM_16"},
              {.Does = CarryPiece(3), .Ends = true, .Closing = {"MOM_25"}, .Praised = true},
          });

@@ -155,6 +155,8 @@ TEST_F(GameRules, RubbishOnTheRails)
              {.Does = DragRubbish("Can/Mouth"), .Seconds = 9},
              {.Does = DragRubbish("Can/Mouth")},
              {.Does = DragRubbish("Can/Mouth"), .Sees = {ProgressAt(8.0f / 9)}, .Praised = false},
+             {.Does = WrongTaps(6), .Unheard = "MOM_24"},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_24"},
              {.Does = Idle(15), .Hears = "MOM_24"},
              {.Does = DragRubbish("Can/Mouth"), .Ends = true, .Praised = true},
          });
@@ -217,6 +219,8 @@ TEST_F(GameRules, AnimalsGoHomeByTram)
              {.Does = PutAnimalLow(), .Hears = "RightAction"},
              {.Does = PutAnimalLow(), .Hears = "RightAction"},
              {.Does = PutAnimalLow(), .Hears = "RightAction", .Praised = false},
+             {.Does = WrongTaps(6), .Unheard = "MOM_30"},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_30"},
              {.Does = Idle(15), .Hears = "MOM_30"},
              {.Does = PutAnimalLow(), .Ends = true, .Praised = true},
          });

@@ -72,6 +72,8 @@ TEST_F(GameRules, CountTheSnails)
              {.Does = Tap("Tail/Stock/E"), .Hears = "THREE"},
              {.Does = Tap("Tail/Flukes/B"), .Hears = "FOUR", .Praised = false},
              {.Does = Idle(14.5f), .TaskAgain = true},
+             {.Does = WrongTaps(6), .Unheard = "MOM_25"},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_25"},
              {.Does = Idle(15), .Hears = "MOM_25"},
              {.Does = Tap("Tail/Flukes/D"), .Ends = true, .Closing = {"FIVE"}, .Praised = true},
          });
