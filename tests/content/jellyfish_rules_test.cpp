@@ -70,7 +70,11 @@ TEST_F(GameRules, DrawRoundTheJellyfish)
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Idle(10), .TaskAgain = true},
              {.Does = Idle(15), .Hears = "MOM_8_1"},
-             {.Does = DrawRound("Outline/Ring"), .Ends = true, .Hears = "RightAction", .Praised = false},
+             {.Does = DrawRound("Outline/Ring"),
+              .Ends = true,
+              .Hears = "RightAction",
+              .Silenced = "LineDraw",
+              .Praised = false},
          });
 }
 

@@ -50,10 +50,14 @@ TEST_F(GameRules, Snout)
              {.Does = Trace(0, 90), .Hears = "LineDraw", .Sees = {PiecesDrawn(3)}},
              // Across from where the line ends, and back over it: neither draws.
              {.Does = Trace(240, 300), .Sees = {PiecesDrawn(3)}},
-             {.Does = Trace(60, 0), .Sees = {PiecesDrawn(3)}},
+             {.Does = Trace(60, 0), .Silenced = "LineDraw", .Sees = {PiecesDrawn(3)}},
              {.Does = Idle(5.5f), .Finger = true},
              {.Does = Trace(60, 300), .Sees = {PiecesDrawn(10)}},
-             {.Does = Trace(270, 340), .Ends = true, .Closing = {"PIG_08"}, .Sees = {PiecesDrawn(12)}},
+             {.Does = Trace(270, 340),
+              .Ends = true,
+              .Closing = {"PIG_08"},
+              .Silenced = "LineDraw",
+              .Sees = {PiecesDrawn(12)}},
          });
 }
 

@@ -97,7 +97,10 @@ TEST_F(GameRules, JoinTheStarsOfTheFish)
              {.Does = Tap("Fish/Stars/C"), .Unheard = "LineDraw", .TriedAgain = false},
              {.Does = Listen("STAR_MOM_15")},
              {.Does = TraceStars({"B", "C"}), .Unheard = "LineDraw", .TriedAgain = true},
-             {.Does = TraceStars({"A", "B", "C"}), .Hears = "LineDraw", .Unheard = "RightAction"},
+             {.Does = TraceStars({"A", "B", "C"}),
+              .Hears = "LineDraw",
+              .Unheard = "RightAction",
+              .Silenced = "LineDraw"},
              // The line goes on only from where it ends.
              {.Does = TraceStars({"A", "H"}), .Unheard = "LineDraw"},
              // The finger shows the way on from the end of the line.

@@ -240,7 +240,7 @@ TEST_F(GameRules, DrawTheTurkey)
              // The body waits for its turn until the feathers are drawn.
              {.Does = TraceRing("Turkey/Body"), .Unheard = "RightAction"},
              // Half an outline shows nothing; a whole one shows its colours.
-             {.Does = TraceRing("Turkey/FeatherLeft", 0.5f), .Unheard = "RightAction"},
+             {.Does = TraceRing("Turkey/FeatherLeft", 0.5f), .Unheard = "RightAction", .Silenced = "LineDraw"},
              // A feather is traced round where it is seen: its ring keeps off the body.
              {.Does = TraceFeatherClearOfTheBody("Turkey/FeatherLeft"), .Hears = "RightAction", .Praised = false},
              {.Does = TraceFeatherClearOfTheBody("Turkey/FeatherMiddle"), .Hears = "RightAction"},
@@ -249,7 +249,7 @@ TEST_F(GameRules, DrawTheTurkey)
              {.Does = WrongTaps(6), .Unheard = "TD_MOM_24"},
              {.Does = WhenQuiet(TapNothing()), .Hears = "TD_MOM_24"},
              {.Does = Idle(15), .Hears = "TD_MOM_24"},
-             {.Does = TraceRing("Turkey/Head"), .Ends = true, .Praised = true},
+             {.Does = TraceRing("Turkey/Head"), .Ends = true, .Silenced = "LineDraw", .Praised = true},
          });
 }
 

@@ -69,7 +69,7 @@ TEST_F(GameRules, DrawTheSmoke)
              {.Does = Idle(7.9f), .Finger = false, .TaskAgain = true},
              {.Does = Idle(2), .Finger = true},
              {.Does = Idle(15), .Hears = "MOM_09"},
-             {.Does = TraceDots("Line"), .Ends = true, .Hears = "LineDraw", .Praised = true},
+             {.Does = TraceDots("Line"), .Ends = true, .Hears = "LineDraw", .Silenced = "LineDraw", .Praised = true},
          });
 }
 

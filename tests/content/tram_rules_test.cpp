@@ -21,9 +21,9 @@ TEST_F(GameRules, WiresOfTheTrams)
          {
              // A touch away from the line, on a tram or the sky, counts as a miss and is not answered.
              {.Does = Tap("Trams/Ridden"), .Unheard = "RightAction", .TriedAgain = false},
-             {.Does = TraceDots("Guide0", 0.5f), .Unheard = "RightAction"},
+             {.Does = TraceDots("Guide0", 0.5f), .Unheard = "RightAction", .Silenced = "LineDraw"},
              // The whole line mends the wire, and the tram drives off; the next wire is asked for.
-             {.Does = TraceDots("Guide0"), .Hears = "RightAction", .Seconds = 9},
+             {.Does = TraceDots("Guide0"), .Hears = "RightAction", .Silenced = "LineDraw", .Seconds = 9},
              {.Does = Idle(3.5f), .Finger = false},
              {.Does = Idle(1.5f), .Sees = {WireShown("Missing1")}},
              {.Does = Idle(4.5f), .Finger = true, .TaskAgain = false},

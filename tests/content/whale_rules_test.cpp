@@ -98,7 +98,7 @@ TEST_F(GameRules, DrawTheFountainAndSplash)
              {.Does = TapNothing(), .TaskAgain = true},
              {.Does = TapNothing(), .Finger = true},
              // A line given up halfway starts again.
-             {.Does = TraceDots("Lines/Column", 0.5f), .Unheard = "RightAction"},
+             {.Does = TraceDots("Lines/Column", 0.5f), .Unheard = "RightAction", .Silenced = "LineDraw"},
              {.Does = TraceDots("Lines/Column"),
               .Hears = "RightAction",
               .Sees = {Holds("the column shows",
@@ -107,7 +107,7 @@ TEST_F(GameRules, DrawTheFountainAndSplash)
               .Praised = false},
              {.Does = Idle(11.5f), .TaskAgain = true},
              {.Does = TraceDots("Lines/Left"), .Hears = "RightAction", .Seconds = 2, .Praised = false},
-             {.Does = TraceDots("Lines/Right"), .Hears = "RightAction", .Praised = true},
+             {.Does = TraceDots("Lines/Right"), .Hears = "RightAction", .Silenced = "LineDraw", .Praised = true},
              // Before the mother has said what to do next, the water does not splash.
              {.Does = Tap("Water")},
              {.Does = Listen("MOM_32")},

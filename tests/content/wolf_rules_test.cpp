@@ -88,11 +88,11 @@ TEST_F(GameRules, WolfCubJumpsOverTheWolf)
              {.Does = Listen("MOM_18")},
              {.Does = Idle(2)},
              // Half the way is not the jump; nor are taps beside it, which the hints count.
-             {.Does = TraceDots("Over", 0.5f), .Sees = {At("Wolfing_2", "Over", 1)}},
+             {.Does = TraceDots("Over", 0.5f), .Silenced = "LineDraw", .Sees = {At("Wolfing_2", "Over", 1)}},
              {.Does = TapAt({50, -22}), .Hears = "WrongAction"},
              {.Does = TraceDots("Over"), .Hears = "MOM_20", .Seconds = 22},
              {.Does = TraceDots("Round", 0.6f), .Sees = {At("Wolfing_2", "Round", 1)}},
-             {.Does = TraceDots("Round"), .Ends = true},
+             {.Does = TraceDots("Round"), .Ends = true, .Silenced = "LineDraw"},
          });
 }
 
