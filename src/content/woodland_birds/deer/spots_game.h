@@ -26,8 +26,9 @@ private:
     static constexpr float FawnWagAfterSeconds = 4;
     static constexpr float MostBlinkAlpha = 0.3f;
     static constexpr float FoundFadeSeconds = 1;
-    static constexpr float WalkAwayDistance = 20;
-    static constexpr float WalkAwaySpeed = 5;
+    /// Far enough that the fawn, large in this view, ends beyond what a wide window shows; in as long as before.
+    static constexpr float WalkAwayDistance = 26;
+    static constexpr float WalkAwaySpeed = 6.5f;
 
     void OnInitialize() override;
     void OnStartScenario() override;
