@@ -81,6 +81,27 @@ TEST_F(GameRules, CountTheJellyfish)
          });
 }
 
+/// Watches the dolphin, frame by frame, as it swims its round: it never swims on its back, and the diver, once he has
+/// had half a second to take hold, rides where the dolphin is.
+Gesture WatchTheRide(float seconds)
+{
+    return Do("watch the ride", [seconds](GameRules& rules) {
+        int onItsBack = 0;
+        int riding = 0;
+        int astray = 0;
+        for (int frames = playtest::Hands::FramesIn(seconds); frames > 0; --frames) {
+            rules.Hands().WaitFrames(1);
+            const engine::Node* dolphin = rules.NodeOf("Swimmer");
+            const engine::Node* diver = rules.NodeOf("Holder");
+            onItsBack += std::cos(glm::radians(dolphin->Angle())) < -0.05f;
+            if (diver->Parent() == dolphin && ++riding > 30)
+                astray += glm::distance(diver->Position(), dolphin->Position()) > 0.3f;
+        }
+        EXPECT_EQ(onItsBack, 0) << "frames with the dolphin on its back";
+        EXPECT_EQ(astray, 0) << "frames with the diver off the dolphin";
+    });
+}
+
 TEST_F(GameRules, RideTheDolphin)
 {
     Play(
@@ -103,7 +124,9 @@ TEST_F(GameRules, RideTheDolphin)
              .Seconds = 2.5f,
              .Praised = false},
             {.Does = Listen("MOM_28"), .Sees = {At("Holder", "Waiting")}},
-            {.Does = Tap("Swimmer"), .Hears = "RightAction", .Seconds = 6, .Praised = false},
+            {.Does = WatchTheRide(9)},
+            {.Does = Tap("Swimmer"), .Hears = "RightAction", .Seconds = 1, .Praised = false},
+            {.Does = WatchTheRide(5)},
             {.Does = Listen("MOM_28")},
             {.Does = Idle(14), .TaskAgain = true},
             {.Does = Tap("Swimmer"), .Ends = true, .Hears = "RightAction", .Praised = true},

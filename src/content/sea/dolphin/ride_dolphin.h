@@ -51,6 +51,7 @@ private:
         _diverContainer->SetPosition(_diverStartPoint->Position());
         _diverContainer->SetRotation(Quat(1, 0, 0, 0));
         _diverContainer->SetLocalScale(1);
+        SetDiverTouchable(true);
         Restart(_diversBubblesParticle);
 
         Node* dolphin = _dolphinAnimator->GetNode();
@@ -142,8 +143,10 @@ private:
         SetOrbitDiameter(0, 1, [this, then = std::move(then)] {
             LoopAnimation(_diverAnimator, Diver::Swim_Dolphin);
             _diverContainer->SetParent(_dolphinContainer, Keep::WorldPose);
-            // He faces the way the dolphin does, whichever way that is.
+            // He faces the way the dolphin does, whichever way that is, and while he rides he is part of what is
+            // seen of it: a touch on him is one on the dolphin.
             _diverContainer->SetLocalScale(1);
+            SetDiverTouchable(false);
             StartRoutine(AlignDiverToDolphin());
             _timer += _turnTime;
             SetOrbitDiameter(1, 1, then);
@@ -167,23 +170,37 @@ private:
     }
 
     /// The diver lets go and swims back to his place.
+    /// He faces the way he swims back, and at his place turns to the dolphin again.
     void ReleaseDolphin(Action then)
     {
         LoopAnimation(_diverAnimator, Diver::Swim);
         _diverContainer->SetParent(_defaultDiverContainerParent, Keep::WorldPose);
-        _diverContainer->SetLocalScale(1);
+        SetDiverTouchable(true);
+        const bool backToTheLeft = _diverStartPoint->Position().x < _diverContainer->Position().x;
+        _diverContainer->SetLocalScale(Vec3(backToTheLeft ? -1 : 1, 1, 1));
         const float seconds =
             glm::distance(_diverContainer->Position(), _diverStartPoint->Position()) / _diverFreeSpeed;
         TweenRotate(_diverContainer, Vec3(0), seconds).SetEase(Ease::Linear);
         TweenMove(_diverContainer, _diverStartPoint->Position(), seconds)
             .SetEase(Ease::Linear)
-            .OnComplete(std::move(then));
+            .OnComplete([this, then = std::move(then)] {
+                _diverContainer->SetLocalScale(1);
+                then();
+            });
     }
 
-    /// Settles the diver on the dolphin until he no longer leans.
+    void SetDiverTouchable(bool touchable) const
+    {
+        if (auto* collider = _diverContainer->Attached<Collider2D>())
+            collider->SetEnabled(touchable);
+    }
+
+    /// Settles the diver on the dolphin until he no longer leans and sits where he rides.
     Routine AlignDiverToDolphin()
     {
-        while (std::abs(_diverContainer->LocalRotation().z) > std::numeric_limits<float>::denorm_min()) {
+        // Until he is on the dolphin's back as well as level with it: he may take hold level already, and far off.
+        while (std::abs(_diverContainer->LocalRotation().z) > std::numeric_limits<float>::denorm_min() ||
+               _diverContainer->LocalPosition() != Vec3(0)) {
             const float step = _diverAlignSpeed * Time::Delta();
             const Vec3 at = _diverContainer->LocalPosition();
             const float left = glm::length(at);
