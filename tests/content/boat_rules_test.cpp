@@ -161,7 +161,7 @@ TEST_F(GameRules, GiveTheBoatsTheirSails)
 {
     Play({.Scene = "Boat", .Checkpoint = "t6_c10_a2_p5_Boat_sails", .Node = "Sails", .Task = "BOAT_MOM_13"},
          {
-             {.Does = Listen("BOAT_MOM_14"), .Seconds = 4},
+             {.Does = Listen("BOAT_MOM_14"), .Seconds = 5},
              // A tap on nothing is only a wrong tap; a wrong sail also shakes them and mixes them up.
              {.Does = TapNothing(), .Sees = {SailsMoved(false)}, .TriedAgain = true},
              {.Does = Tap("Sail/Green"), .Unheard = "RightAction", .Sees = {SailsMoved(true)}, .Seconds = 2.5f},

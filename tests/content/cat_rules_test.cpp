@@ -111,6 +111,7 @@ TEST_F(GameRules, Puzzle)
     Play({"Cat", "t1_c1_a1_p9_cat_puzzle", "Puzzle", 5},
          {
              {.Does = TapNothing()},
+             {.Does = Idle(9), .Hears = "MOM_13"},
              {.Does = Tap("Pieces/Paws"), .Sees = {At("Pieces/Paws", "Frame/Paws")}},
              {.Does = Tap("Frame/Ears"), .Sees = {NotAt("Pieces/Ears", "Frame/Ears")}},
              {.Does = Tap("Pieces/Ears")},
@@ -125,6 +126,7 @@ TEST_F(GameRules, Butterflies)
          {
              {.Does = TapNothing(), .Shows = "0/3"},
              {.Does = Tap("Butterflies/Butterfly1"), .Shows = "1/3", .Hears = "CAT_01"},
+             {.Does = Idle(9), .Hears = "MOM_35"},
              {.Does = TapNothing(), .Shows = "1/3"},
              {.Does = Tap("Butterflies/Butterfly2"), .Shows = "2/3"},
              {.Does = Tap("Butterflies/Butterfly3"), .Ends = true},

@@ -43,7 +43,7 @@ TEST_F(GameRules, SortTheAnimalsByTheirClouds)
 Gesture TapCloudOf(std::string thing)
 {
     return Do("tap the cloud of the " + thing, [thing](GameRules& rules) {
-        const Node* hidden = FindNode(thing);
+        const Node* hidden = FindNode(thing, Inactive::Include);
         ASSERT_NE(hidden, nullptr);
         rules.Hands().Tap(Eyes::ToScreen(hidden->Parent()->Position()));
     });

@@ -11,6 +11,7 @@ TEST_F(GameRules, FindTheDog)
     Play({"Dog", "t1_c1_a2_p2_dog_intro", "FindDog"},
          {
              {.Does = TapNothing(), .Unheard = "RightAction"},
+             {.Does = Idle(14), .Hears = "MOM_02"},
              {.Does = Tap("Bowl"), .Unheard = "RightAction"},
              {.Does = Tap("Friends/Tumo"), .Unheard = "RightAction"},
              {.Does = Tap("Doghouse"), .Ends = true, .Hears = "RightAction"},

@@ -393,16 +393,15 @@ bool Witness::HeardOneStartingWith(std::string_view prefix) const
 
 Hearing Witness::HearingOf(std::string_view clip, bool sinceTheMoveBefore) const
 {
-    Hearing hearing = Hearing::Unheard;
+    bool heard = false, playing = false, cut = false;
     for (size_t i = FirstOfMove(sinceTheMoveBefore); i < _ears->Clips.size(); ++i) {
-        if (_ears->Heard[i] == clip)
-            hearing = std::max(hearing, _ears->Clips[i].Ending, [](Hearing a, Hearing b) {
-                // Heard outweighs playing, which outweighs cut, which outweighs unheard.
-                constexpr std::array weight{0, 2, 3, 1};
-                return weight[size_t(a)] < weight[size_t(b)];
-            });
+        if (_ears->Heard[i] == clip) {
+            heard |= _ears->Clips[i].Ending == Hearing::Heard;
+            playing |= _ears->Clips[i].Ending == Hearing::Playing;
+            cut |= _ears->Clips[i].Ending == Hearing::Cut;
+        }
     }
-    return hearing;
+    return heard ? Hearing::Heard : playing ? Hearing::Playing : cut ? Hearing::Cut : Hearing::Unheard;
 }
 
 std::string Witness::Account(std::string_view clip) const
@@ -475,15 +474,6 @@ void Witness::JudgeOwedLines()
             ADD_FAILURE() << owed.What << ": " << AccountOf(owed.Clip);
         return ending != Hearing::Playing;
     });
-}
-
-void Witness::SettleOwedLines(const std::function<bool(const std::function<bool()>&, float)>& waitUntil)
-{
-    constexpr float LongestLine = 30;
-    waitUntil([this] { return _owed.empty(); }, LongestLine);
-    for (const Owed& owed : _owed)
-        ADD_FAILURE() << owed.What << ": " << _ears->Heard[owed.Clip] << " did not end";
-    _owed.clear();
 }
 
 bool Witness::IsPlaying(std::string_view clip) const
@@ -767,12 +757,14 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
 
 void GameRules::JudgeTheClosing(const std::vector<std::string>& lines)
 {
-    _witness.SettleOwedLines(
-        [this](const std::function<bool()>& condition, float seconds) { return WaitUntil(condition, seconds); });
     constexpr float LongestLine = 30;
     WaitUntil(
-        [&] { return std::ranges::none_of(lines, [&](const std::string& line) { return _witness.IsPlaying(line); }); },
+        [&] {
+            return !_witness.OwesLines() &&
+                   std::ranges::none_of(lines, [&](const std::string& line) { return _witness.IsPlaying(line); });
+        },
         LongestLine);
+    _witness.ReleaseOwedLines();
     if (getenv("TUMO_RULES_TRACE"))
         fmt::print("the end said {}\n", _witness.LinesOfMove());
     const std::string missing = _witness.MissingInOrder(lines);

@@ -51,12 +51,12 @@ Gesture WaitUntilStill(std::string path);
 /// to the task. After the line, the voice is given a moment's quiet too. The child does nothing meanwhile, so no line
 /// may be cut off then: whatever cuts one, the game cut it.
 Gesture Listen(std::string line = {});
-/// The same gesture that many times, a moment apart, as a child who goes on tapping: the wrong taps that bring a rung.
+/// The same gesture that many times, a moment apart, as a child who goes on tapping.
 Gesture Repeat(int times, Gesture gesture, float secondsApart = 0.3f);
 /// Taps where nothing answers that many times in a row, once what came before has been heard out: quickly, and the
-/// last once the answers to the others have been heard out too. Followed by `WhenQuiet(TapNothing())`, the next wrong tap then comes when the answers that the game
-/// spaces out (a try-again, the soft sound) are not due again yet, so that a rung of the wrong-tap ladder that says
-/// the task is heard.
+/// last once the answers to the others have been heard out too. A `WhenQuiet(TapNothing())` after it comes when the
+/// answers that the game spaces out (a try-again, the soft sound) are not due again yet, so that the rung of the
+/// wrong-tap ladder that says the task is heard.
 Gesture WrongTaps(int times);
 /// Waits until what the move before brought has been heard out, lines and sounds (a loop aside), then makes the
 /// gesture: the wrong tap that brings a rung when no answer to it is due any more.
@@ -175,8 +175,8 @@ public:
     void ExpectHeard(const std::string& clip, const std::string& what, std::string_view mayBeCut = {});
     /// The child acts: the lines that still play are no longer owed their end.
     void ReleaseOwedLines();
-    /// Waits for the lines that are owed their end, and judges them.
-    void SettleOwedLines(const std::function<bool(const std::function<bool()>&, float)>& waitUntil);
+    /// A line that a row named still plays, to be judged at its end.
+    bool OwesLines() const { return !_owed.empty(); }
     /// A clip of that name still plays.
     bool IsPlaying(std::string_view clip) const;
     /// The voice lines that were cut off since that frame, as a failure's account, or empty.

@@ -83,7 +83,8 @@ TEST_F(GameRules, MonkeyFindInTheJungle)
              {.Does = TapAHidingMonkey(), .Shows = "3/6", .Hears = "THREE"},
              {.Does = TapAHidingMonkey(), .Shows = "4/6"},
              {.Does = TapAHidingMonkey(), .Shows = "5/6", .Praised = false},
-             {.Does = TapAHidingMonkey(), .Ends = true, .Hears = "MOM_10", .Praised = true},
+             {.Does = Idle(15), .Hears = "MOM_6"},
+             {.Does = TapAHidingMonkey(), .Ends = true, .Closing = {"SIX", "MOM_10"}, .Praised = true},
          });
 }
 
@@ -114,6 +115,7 @@ TEST_F(GameRules, MonkeyCouples)
              {.Does = Tap("LilyOne", {0, 1.2f})},
              {.Does = Tap("LilyTwo", {0, 1.2f}), .Hears = "RightAction"},
              {.Does = Tap("BananaTwo", {0, 1.2f})},
+             {.Does = Idle(15), .Hears = "MOM_13"},
              {.Does = Tap("BananaOne", {0, 1.2f}), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -121,16 +123,40 @@ TEST_F(GameRules, MonkeyCouples)
 constexpr Vec2 LianaPivot{112.2f, 4.6f};
 constexpr float LianaLength = 6.8f;
 
-/// Takes hold of the monkey on the liana, pulls it round the liana's top to a turn, and lets go.
-Gesture PullTheLiana(float degrees)
+/// Where the monkey that hangs on the liana is drawn farthest from where it hangs: its feet.
+Vec2 FeetOfTheHangingMonkey(GameRules& rules)
 {
-    return Do(fmt::format("pull the liana to {} degrees", degrees), [degrees](GameRules& rules) {
-        const Vec2 hold = rules.NodeOf("Liana/Hold")->Position();
-        const float turn = glm::radians(degrees);
-        const Vec2 to = LianaPivot + LianaLength * Vec2(std::sin(turn), -std::cos(turn));
-        rules.Hands().Drag(playtest::Eyes::ToScreen(hold), playtest::Eyes::ToScreen(to), 0.8f, 0.2f);
-        rules.Hands().WaitFrames(2);
-    });
+    const Node* hold = rules.NodeOf("Liana/Hold");
+    Vec2 feet = hold->Position();
+    for (const Node* monkey : hold->Children()) {
+        const auto* skeleton = monkey->Attached<SkeletonRenderer>();
+        if (!skeleton)
+            continue;
+        const Rect drawn = skeleton->Bounds();
+        for (float y = drawn.Min.y; y < drawn.Max.y; y += 0.1f) {
+            for (float x = drawn.Min.x; x < drawn.Max.x; x += 0.1f) {
+                if (IsOnPicture(*monkey, {x, y}) &&
+                    glm::distance(Vec2(x, y), Vec2(hold->Position())) > glm::distance(feet, Vec2(hold->Position())))
+                    feet = {x, y};
+            }
+        }
+    }
+    return feet;
+}
+
+/// Takes hold of the monkey on the liana, where it hangs or by its feet, pulls it round the liana's top to a turn,
+/// and lets go.
+Gesture PullTheLiana(float degrees, bool byTheFeet = false)
+{
+    return Do(fmt::format("pull the liana to {} degrees{}", degrees, byTheFeet ? " by the monkey's feet" : ""),
+              [degrees, byTheFeet](GameRules& rules) {
+                  const Vec2 hold =
+                      byTheFeet ? FeetOfTheHangingMonkey(rules) : Vec2(rules.NodeOf("Liana/Hold")->Position());
+                  const float turn = glm::radians(degrees);
+                  const Vec2 to = LianaPivot + LianaLength * Vec2(std::sin(turn), -std::cos(turn));
+                  rules.Hands().Drag(playtest::Eyes::ToScreen(hold), playtest::Eyes::ToScreen(to), 0.8f, 0.2f);
+                  rules.Hands().WaitFrames(2);
+              });
 }
 
 bool SomeoneHangsOnTheLiana(GameRules& rules)
@@ -186,8 +212,9 @@ TEST_F(GameRules, MonkeySwingsToTheBananas)
               .Seconds = 3,
               .Praised = true},
              {.Does = WaitForTheNextMonkey()},
-             // A feeble pull still throws, short of the bananas: a try-again, and the monkey goes off sadly.
-             {.Does = PullTheLiana(8),
+             // A feeble pull still throws, short of the bananas: a try-again, and the monkey goes off sadly. A child
+             // takes hold of the monkey anywhere it is drawn.
+             {.Does = PullTheLiana(8, true),
               .Unheard = "RightAction",
               .Sees = {Plays("Monkeys/Two", "Sit_Sad")},
               .Seconds = 3,
@@ -195,6 +222,7 @@ TEST_F(GameRules, MonkeySwingsToTheBananas)
               .TriedAgain = true},
              {.Does = WaitForTheNextMonkey()},
              // The last monkey gets there whatever the pull.
+             {.Does = Idle(15), .Hears = "MOM_15"},
              {.Does = PullTheLiana(8), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }

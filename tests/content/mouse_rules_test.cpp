@@ -61,7 +61,8 @@ TEST_F(GameRules, Food)
                                                           {.Does = Listen("CAT_18")},
                                                           {.Does = Tap("Cookies"), .Hears = "RightAction"},
                                                           {.Does = Listen("KID_18")},
-                                                          {.Does = Tap("Corn"), .Ends = true, .Hears = "MOUSE_18"},
+                                                          {.Does = Idle(15), .Hears = "MOUSE_17"},
+                                                          {.Does = Tap("Corn"), .Ends = true, .Closing = {"MOUSE_18"}},
                                                       });
 }
 
@@ -89,7 +90,7 @@ TEST_F(GameRules, KidsAndParents)
              {.Does = Listen()},
              {.Does = Tap("Kitten"), .Hears = "RightAction"},
              {.Does = Listen("MOUSE_26")},
-             {.Does = Tap("Mousekin"), .Ends = true, .Hears = "RightAction"},
+             {.Does = Tap("Mousekin"), .Ends = true, .Closing = {"MOUSE_27"}, .Hears = "RightAction"},
          });
 }
 

@@ -69,6 +69,7 @@ TEST_F(GameRules, PictureOfTheOwls)
              {.Does = Listen("MOM_21_6")},
              {.Does = Tap("Pieces/Feet"), .Sees = {At("Pieces/Feet", "Frame/Feet")}},
              {.Does = Listen("MOM_21_7")},
+             {.Does = Idle(15), .Hears = "MOM_21_7"},
              {.Does = Tap("Pieces/Leaves"), .Ends = true, .Sees = {At("Pieces/Leaves", "Frame/Leaves")}},
          });
 }

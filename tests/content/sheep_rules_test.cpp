@@ -70,7 +70,7 @@ TEST_F(GameRules, KnitTheSweater)
              {.Does = Idle(2.5f), .Sees = {RowKnitTo(0)}},
              {.Does = Knit(1, 0), .Shows = "1/3", .Sees = {RowKnitTo(0)}},
              {.Does = Knit(0, 1), .Shows = "2/3", .Seconds = 3},
-             {.Does = Knit(0, 1), .Ends = true},
+             {.Does = Knit(0, 1), .Ends = true, .Praised = true},
          });
 }
 

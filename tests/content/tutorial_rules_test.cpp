@@ -79,7 +79,7 @@ TEST_F(GameRules, TraceTheDotsToThePets)
              {.Does = TapAt(InTheSky), .Sees = {HeardTryAgain(true)}, .Finger = false},
              {.Does = TapAt(InTheSky), .Finger = true, .Seconds = 0.5f}, // the fifth miss shows the way
              {.Does = Idle(4)},
-             {.Does = Trace(1), .Ends = true},
+             {.Does = Trace(1), .Ends = true, .Silenced = "LineDraw"},
          });
 }
 

@@ -302,6 +302,39 @@ TEST_F(MiniGameTest, ALineAfterThePraiseIsSaidWhenItIsOverAndTheGameRunsOnShutUn
     EXPECT_FALSE(Game->IsEnabled());
 }
 
+TEST_F(MiniGameTest, AnEndingsLastPartIsTheGamesOwnAndItsLateEndEndsNoLaterRun)
+{
+    AudioClip* line = Phrase("MOTHER_IA_01");
+    EXPECT_THROW(Game->End({.Seconds = 1, .LastPart = [](float, Action) {}}), std::invalid_argument);
+    // The part begins with the line and is told its length; the game runs on, shut, and is over when the part says.
+    float said = 0;
+    Action over;
+    Game->End({.Closing = line, .RunsOn = true, .LastPart = [&](float seconds, Action end) {
+                   said = seconds;
+                   over = std::move(end);
+               }});
+    EXPECT_FLOAT_EQ(said, line->Length());
+    EXPECT_TRUE(Game->IsEnabled());
+    RunFor(line->Length() + 1);
+    EXPECT_EQ(Completions, 0);
+    over();
+    EXPECT_EQ(Completions, 1);
+    EXPECT_FALSE(Game->IsEnabled());
+
+    // An ending's end that comes after the story has started the game again leaves the new run going.
+    Start();
+    Game->End({.LastPart = [&](float, Action end) { over = std::move(end); }});
+    Game->TerminateScenario();
+    Start();
+    over();
+    EXPECT_TRUE(Game->IsEnabled());
+    Game->End({.Praise = false, .Quiet = 1});
+    RunFor(0.9f);
+    EXPECT_EQ(Completions, 1);
+    RunFor(0.2f);
+    EXPECT_EQ(Completions, 2);
+}
+
 TEST_F(MiniGameTest, NoEndingBeginsOnceTheStoryHasStoppedTheGame)
 {
     Game->TerminateScenario();

@@ -23,9 +23,10 @@ public:
     {
         Runtime::On(Phase::Audio, [this] {
             // Told once the frame's sources have moved on, so that a handler may start or stop any of them.
-            std::vector<std::pair<Ref<AudioSource>, AudioClip*>> ended;
-            std::erase_if(_sources, [&](const Ref<AudioSource>& source) { return !source || !source->Advance(ended); });
-            for (const auto& [source, clip] : ended) {
+            _ended.clear();
+            std::erase_if(_sources,
+                          [this](const Ref<AudioSource>& source) { return !source || !source->Advance(_ended); });
+            for (const auto& [source, clip] : _ended) {
                 if (source)
                     Audio::OnClipEnded().Raise(*clip, *source.Get(), true);
             }
@@ -40,6 +41,8 @@ public:
 
 private:
     std::vector<Ref<AudioSource>> _sources;
+    /// The clips that played out in this frame, kept between frames for its room.
+    std::vector<std::pair<Ref<AudioSource>, AudioClip*>> _ended;
 };
 
 void AudioSource::SetClip(AudioClip* clip)
@@ -69,12 +72,21 @@ void AudioSource::PlayAlongside(AudioClip* clip, float volumeScale)
 
 void AudioSource::Stop()
 {
-    const std::vector<Playback> stopped = std::exchange(_playbacks, {});
     _isPaused = false;
     _startTime = 0;
+    if (_playbacks.empty())
+        return;
+    // Told once the source is quiet, so that a handler may play on it again.
+    std::vector<Playback> stopped;
+    stopped.swap(_playbacks);
     for (const Playback& playback : stopped) {
         Audio::Output().Stop(playback.Voice);
         Audio::OnClipEnded().Raise(*playback.Clip, *this, false);
+    }
+    // The room stays for the next playbacks, unless a handler has begun one.
+    if (_playbacks.empty()) {
+        stopped.clear();
+        _playbacks.swap(stopped);
     }
 }
 

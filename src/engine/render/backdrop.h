@@ -6,8 +6,9 @@
 namespace engine {
 
 /// A rectangle of scenery around its node. The `StripRenderer`s below it fill its width, and are cut off at its edges.
-/// A window wider than 16:9 shows more at the sides than any other shape: there the scenery goes on beyond its edges,
-/// as far as that window shows more, up to where another backdrop beside it begins.
+/// A window wider than 16:9 shows more at the sides than any other shape: there the backdrop that the camera stands in
+/// goes on beyond its edges, as far as that window shows more, over any beside it, which end at the fixed screen's
+/// edge. With the camera in none, each goes on up to where another backdrop beside it begins.
 class Backdrop : public Component {
 public:
     Backdrop() { SkipFrameHooks(); }

@@ -1,5 +1,6 @@
 #include "toolkit/slingshot/slingshot.h"
 
+#include "engine/collision/collider.h"
 #include "engine/core/data.h"
 #include "engine/scene/node.h"
 
@@ -183,8 +184,9 @@ void SlingshotHolder::Shot(Action onComplete)
     RotateTo(-_shotingRotation * pull, ShotSeconds(), Ease::InCubic, std::move(onComplete));
 }
 
-void SlingshotPull::Load(Vec2 launch, Vec2 lineStart, Vec2 lineEnd)
+void SlingshotPull::Load(Vec2 launch, Vec2 lineStart, Vec2 lineEnd, Node* thing)
 {
+    _thing = thing;
     _lineStart = lineStart;
     _lineEnd = lineEnd;
     _flight.SetZone(lineStart, lineEnd, launch);
@@ -204,7 +206,8 @@ bool SlingshotPull::Press(Vec2 point)
 {
     if (!_isLoaded || _isPulling)
         return false;
-    if (glm::distance(point, Vec2(_holder->HoldPoint()->Position())) >= _settings.TouchThreshold)
+    const bool isOnThing = _thing.Get() && IsOnPicture(*_thing.Get(), point);
+    if (!isOnThing && glm::distance(point, Vec2(_holder->HoldPoint()->Position())) >= _settings.TouchThreshold)
         return false;
     _isPulling = true;
     _holder->StartDrag();

@@ -226,14 +226,15 @@ public:
 
     SlingshotPull(SlingshotHolder* holder, Settings settings) : _holder(holder), _settings(settings) {}
 
-    /// A thing hangs on the holder, ready to be thrown, from this launch point towards the landing line.
-    void Load(Vec2 launch, Vec2 lineStart, Vec2 lineEnd);
+    /// A thing hangs on the holder, ready to be thrown, from this launch point towards the landing line. A press on
+    /// its picture as it is drawn takes hold too: its head, a raised hand, a foot.
+    void Load(Vec2 launch, Vec2 lineStart, Vec2 lineEnd, Node* thing = nullptr);
     /// It has been thrown, or taken away: nothing can be pulled until the next `Load`.
     void Unload();
     bool IsLoaded() const { return _isLoaded; }
     bool IsPulling() const { return _isPulling; }
 
-    /// Takes hold, if the press is near a thing that hangs ready.
+    /// Takes hold, if the press is on a thing that hangs ready, or near the hold point.
     bool Press(Vec2 point);
     /// Turns the holder after the finger. False when the pull went the wrong way and was called off.
     bool Drag(Vec2 point);
@@ -260,6 +261,7 @@ private:
     Vec2 _lineStart{0};
     Vec2 _lineEnd{0};
     bool _isLoaded = false;
+    Ref<Node> _thing;
     bool _isPulling = false;
     bool _isValid = false;
     /// Of the last good pull.

@@ -29,11 +29,13 @@ bool IsShownInWorld(const Renderer* renderer)
     return renderer->IsInPlay() && renderer->Alpha() > LeastVisibleAlpha && !renderer->GetNode()->FindAbove<Canvas>();
 }
 
-/// A sprite or a character that is drawn, rather than a line, a text, sparks or a mask.
+/// A sprite or a character that is drawn, rather than a line, a text or sparks.
 bool IsShownPicture(const Renderer* renderer)
 {
     const auto* character = dynamic_cast<const SkeletonRenderer*>(renderer);
-    return renderer->IsPicture() && IsShownInWorld(renderer) && (!character || character->IsVisible());
+    const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer);
+    return (character || (sprite && sprite->GetSprite())) && IsShownInWorld(renderer) &&
+           (!character || character->IsVisible());
 }
 
 template <class T>

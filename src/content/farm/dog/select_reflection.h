@@ -200,8 +200,10 @@ class SelectReflection : public TapStepsGame<NoGameData, SelectReflectionTask*> 
         co_await Saying(AudioNames::MOM_36);
 
         AllowInput(false);
-        End({.Praise = false,
-             .LastPart = [this](float, Action over) { StartRoutine(WaitingThen(ConfettiSeconds, std::move(over))); }});
+        // The friends dance on under the confetti.
+        End({.Praise = false, .RunsOn = true, .LastPart = [this](float, Action over) {
+                 StartRoutine(WaitingThen(ConfettiSeconds, std::move(over)));
+             }});
     }
 
     void WaterSplash(Vec2 point)

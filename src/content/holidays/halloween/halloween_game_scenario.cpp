@@ -35,6 +35,8 @@ class HalloweenGameScenario : public GameScenario<HalloweenGameContext> {
     static constexpr float WebSeconds = 2;
     static constexpr float TumoScaleAtHome = 0.64f;
     static constexpr Vec2 TumoAtHome{60.16f, -3.09f};
+    /// Where Tumo stays with his lamp once the night is made, while the pumpkin and the cookies are seen to.
+    static constexpr Vec2 TumoInTheNight{2.39f, -2.65f};
     static constexpr Vec2 KitchenCamera{30, 0};
 
     void Initialize() override
@@ -97,7 +99,7 @@ class HalloweenGameScenario : public GameScenario<HalloweenGameContext> {
                           Voice(HW_MOM_4),
                       }),
                       Talk(tumo, HW_KID_5, Idle_Lamp_Talk, {.Idle = NameOf(Idle_Lamp), .HoldPrevious = true}),
-                      WalkTo(tumo, {2.39f, -2.65f}, Walk_Lamp, NameOf(Idle_Lamp_Look), TumoPace),
+                      WalkTo(tumo, TumoInTheNight, Walk_Lamp, NameOf(Idle_Lamp_Look), TumoPace),
                       WalkTo(TheBat(0), {12.2f, 2.21f}, Bat::Fly, NameOf(Bat::Sit_Sleep), BatFlight),
                       WalkTo(TheBat(1), {14.71f, 5}, Bat::Fly, NameOf(Bat::Sit_Sleep), BatFlight),
                       Voice(HW_MOM_6),
@@ -118,6 +120,9 @@ class HalloweenGameScenario : public GameScenario<HalloweenGameContext> {
             Checkpoint("Halloween_p3_cutpumpkins"),
             FadeInAt(KitchenCamera,
                      [this] {
+                         // Out in the night, as he is when the story gets here: not waiting by the kitchen.
+                         Node* tumo = Context.Tumo->GetNode();
+                         tumo->SetPosition(Vec3(TumoInTheNight, tumo->Position().z));
                          Context.CutPumpkinsGamePlay->SetActive(true);
                          Context.SweetsGamePlay->SetActive(false);
                      }),
@@ -155,6 +160,8 @@ class HalloweenGameScenario : public GameScenario<HalloweenGameContext> {
             FadeInAt(
                 KitchenCamera,
                 [this] {
+                    // At home, where he has looked out, and not by the kitchen.
+                    PlaceTumoAtHome();
                     Context.CutPumpkinsGamePlay->SetActive(false);
                     Context.SweetsGamePlay->SetActive(true);
                 },

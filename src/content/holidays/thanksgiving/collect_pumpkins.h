@@ -62,8 +62,13 @@ public:
     /// Grown anew on a place of the field, in front of those behind it.
     void Setup(Node* parent, int sortingOrder)
     {
-        if (std::exchange(_isPicked, false))
+        if (std::exchange(_isPicked, false)) {
             _picking.Restore(_groundRenderer->GetNode(), _foodSprites, _objectsToHide);
+            for (size_t i = 0; i < _foodSprites.size(); ++i) {
+                if (auto* picture = _foodSprites[i]->Attached<Renderer>())
+                    picture->SetSortingOrder(_foodOrders.at(i));
+            }
+        }
         GetNode()->SetParent(parent, Keep::LocalPose);
         GetNode()->SetLocalPosition(Vec3(0));
         GetNode()->SetLocalScale(1);
@@ -75,9 +80,16 @@ public:
     {
         KillTweens(GetNode());
         ResetTooltip();
-        // Tumo holds the basket in front of him: what is picked comes into it past his face.
+        // Tumo holds the basket in front of him: what is picked comes into it past his face, behind him, and drops
+        // in behind the basket's front.
         standalone_games::food::PlantPicking::Pick(this, _foodSprites, _objectsToHide, nullptr, basketPoint,
                                                    _scaleMultiplier, std::move(onCompleted), true);
+        if (_flightOrder) {
+            for (Node* piece : _foodSprites) {
+                if (auto* picture = piece->Attached<Renderer>())
+                    picture->SetSortingOrder(*_flightOrder);
+            }
+        }
         _isPicked = true;
     }
 
@@ -118,19 +130,29 @@ public:
     }
 
 private:
-    void OnCreate() override { _picking.Record(_foodSprites, _objectsToHide); }
+    void OnCreate() override
+    {
+        _picking.Record(_foodSprites, _objectsToHide);
+        for (const Node* piece : _foodSprites) {
+            const auto* picture = piece->Attached<Renderer>();
+            _foodOrders.push_back(picture ? picture->SortingOrder() : 0);
+        }
+    }
 
     SortingGroup* _groundRenderer = nullptr;
     std::vector<Node*> _foodSprites;
     std::vector<Node*> _objectsToHide;
     float _scaleMultiplier = 1.5f;
+    /// The order its pieces are drawn at on their way to the basket, if not their own.
+    std::optional<int> _flightOrder;
     standalone_games::food::PlantPicking _picking;
+    std::vector<int> _foodOrders;
     bool _isScaleLocked = false;
     PumpkinTooltip* _tooltip = nullptr;
     Node* _defaultParent = nullptr;
     bool _isPicked = false;
 
-    FIELDS(Component, Required(_groundRenderer), _foodSprites, _objectsToHide, _scaleMultiplier)
+    FIELDS(Component, Required(_groundRenderer), _foodSprites, _objectsToHide, _scaleMultiplier, _flightOrder)
 };
 
 /// A kind of vegetable that fills the field, pooled by its template.

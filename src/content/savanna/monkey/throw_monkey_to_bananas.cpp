@@ -75,7 +75,7 @@ void ThrowMonkeyToBananas::InitializeStep()
             monkey->SetParent(_liana->HoldPoint(), false);
             _liana->OnLoaded();
             _pull->Load(monkey->GetNode()->Position(), _startBananasPosition->Position(),
-                        _endBananasPosition->Position());
+                        _endBananasPosition->Position(), monkey->GetNode());
             TimeHelpInvoker.Reset();
             BaseInput.IsLock = false;
         });

@@ -38,6 +38,8 @@ void CloudHidingObject::SetHiddenObject(HiddenThing* thing)
         return;
     _hidingMask->SetAlpha(1);
     thing->SetParent(_transform);
+    // Put away until it is found: the puff in front is round, and a wing or a tail would peek out beside it.
+    thing->Transform->SetActive(false);
     thing->SetSortingOrder(_hiddenObjectOrder);
     // It faces the way it will fly out.
     const float target = _targetPoint->Position().x;
@@ -69,6 +71,7 @@ void CloudHidingObject::Release(Action onComplete)
 {
     HiddenThing* thing = std::exchange(_hiddenObject, nullptr);
     thing->Transform->SetParent(nullptr);
+    thing->Transform->SetActive(true);
     const Vec3 target = _targetPoint->Position();
     const float seconds = thing->Speed > 0 ? glm::distance(target, thing->Transform->Position()) / thing->Speed : 0;
     TweenFade(_hidingMask, 0, 0.7f).OnComplete([thing, target, seconds, onComplete] {
