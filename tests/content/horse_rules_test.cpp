@@ -104,7 +104,7 @@ TEST_F(GameRules, Horseshoe)
              {.Does = TapPiece(Piece::LookAlike), .Sees = {InShoe(2)}},
              {.Does = TapPiece(Piece::LookAlike), .Sees = {InShoe(3)}},
              {.Does = TapPiece(Piece::InTheShoe), .Unheard = "RightAction", .Sees = {InShoe(3)}},
-             {.Does = TapPiece(Piece::Asked), .Ends = true, .Sees = {InShoe(4)}},
+             {.Does = TapPiece(Piece::Asked), .Ends = true, .Sees = {InShoe(4)}, .Praised = true},
          });
 }
 

@@ -33,6 +33,7 @@ TEST_F(GameRules, FindThingsOnTheSeabed)
              {.Does = Listen("SL_MOM_9")},
              {.Does = Listen("SL_MOM_7")},
              {.Does = Tap("Stones/A"), .Unheard = "RightAction"},
+             {.Does = Idle(15), .Hears = "SL_MOM_7"},
              {.Does = Tap("Weeds/B"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -68,7 +69,12 @@ TEST_F(GameRules, DrawRoundTheJellyfish)
              {.Does = Idle(2)},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Idle(10), .TaskAgain = true},
-             {.Does = DrawRound("Outline/Ring"), .Ends = true, .Hears = "RightAction", .Praised = false},
+             {.Does = Idle(15), .Hears = "MOM_8_1"},
+             {.Does = DrawRound("Outline/Ring"),
+              .Ends = true,
+              .Hears = "RightAction",
+              .Silenced = "LineDraw",
+              .Praised = false},
          });
 }
 
@@ -83,7 +89,8 @@ TEST_F(GameRules, PaintTheJellyfish)
          {
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Scrub("Paint/Bell"), .Unheard = "RightAction"},
-             {.Does = Scrub("Paint/Arms"), .Ends = true, .Hears = "MOM_12", .Sees = {Plays("Pale", "Swim")}},
+             {.Does = Idle(15), .Hears = "MOM_9"},
+             {.Does = Scrub("Paint/Arms"), .Ends = true, .Closing = {"MOM_12"}, .Sees = {Plays("Pale", "Swim")}},
          });
 }
 
@@ -102,6 +109,7 @@ TEST_F(GameRules, FindEachColour)
              {.Does = Listen("MOM_19")},
              // One found already is wrong now.
              {.Does = Tap("Pink"), .Unheard = "RightAction"},
+             {.Does = Idle(15), .Hears = "MOM_19"},
              {.Does = Tap("Purple"), .Ends = true, .Hears = "RightAction", .Praised = false},
          });
 }

@@ -29,7 +29,8 @@ TEST_F(GameRules, LionsSortedBySize)
             {.Does = Listen("MOM_14"), .Finger = false},
             {.Does = Idle(9.5f), .Finger = true},
             {.Does = Drag("Cubs/Kid1", "SmallRock/Rock"), .Hears = "ONE", .Praised = false},
-            {.Does = Drag("Cubs/Kid0", "SmallRock/Rock"), .Ends = true, .Hears = "TWO", .Praised = true},
+            {.Does = Idle(15), .Hears = "MOM_14"},
+            {.Does = Drag("Cubs/Kid0", "SmallRock/Rock"), .Ends = true, .Closing = {"TWO"}, .Praised = true},
         });
 }
 
@@ -53,7 +54,8 @@ TEST_F(GameRules, LionFamiliesBySize)
              {.Does = TapAt({93.1f, -3.2f}), .Unheard = "MOM_18"},
              {.Does = TapAt({90.6f, -3.2f}), .Hears = "MOM_18"},
              {.Does = Listen("MOM_19")},
-             {.Does = TapAt({97.6f, -3.2f}), .Ends = true, .Hears = "MOM_20", .Praised = true},
+             {.Does = Idle(15), .Hears = "MOM_19"},
+             {.Does = TapAt({97.6f, -3.2f}), .Ends = true, .Closing = {"MOM_20"}, .Praised = true},
          });
 }
 
@@ -102,6 +104,7 @@ TEST_F(GameRules, LionCubsLearnToJump)
              {.Does = Tap("Cubs/Kid0/Tap"), .Unheard = "RightAction"},
              // The finger shows the cub that is left on its picture, not on the grass where the other stood.
              {.Does = Idle(6.5f), .Finger = true},
+             {.Does = Idle(15), .Hears = "MOM_25"},
              {.Does = TapTheFinger(), .Ends = true, .Hears = "RightAction", .Praised = true, .TriedAgain = false},
          });
 }

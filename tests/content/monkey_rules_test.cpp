@@ -83,7 +83,8 @@ TEST_F(GameRules, MonkeyFindInTheJungle)
              {.Does = TapAHidingMonkey(), .Shows = "3/6", .Hears = "THREE"},
              {.Does = TapAHidingMonkey(), .Shows = "4/6"},
              {.Does = TapAHidingMonkey(), .Shows = "5/6", .Praised = false},
-             {.Does = TapAHidingMonkey(), .Ends = true, .Hears = "MOM_10", .Praised = true},
+             {.Does = Idle(15), .Hears = "MOM_6"},
+             {.Does = TapAHidingMonkey(), .Ends = true, .Closing = {"SIX", "MOM_10"}, .Praised = true},
          });
 }
 
@@ -114,6 +115,7 @@ TEST_F(GameRules, MonkeyCouples)
              {.Does = Tap("LilyOne", {0, 1.2f})},
              {.Does = Tap("LilyTwo", {0, 1.2f}), .Hears = "RightAction"},
              {.Does = Tap("BananaTwo", {0, 1.2f})},
+             {.Does = Idle(15), .Hears = "MOM_13"},
              {.Does = Tap("BananaOne", {0, 1.2f}), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -220,6 +222,7 @@ TEST_F(GameRules, MonkeySwingsToTheBananas)
               .TriedAgain = true},
              {.Does = WaitForTheNextMonkey()},
              // The last monkey gets there whatever the pull.
+             {.Does = Idle(15), .Hears = "MOM_15"},
              {.Does = PullTheLiana(8), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }

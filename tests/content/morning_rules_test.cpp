@@ -30,6 +30,7 @@ TEST_F(GameRules, FindTheMorningTools)
              {.Does = Tap("Part2/Cereals"), .Hears = "RightAction"},
              {.Does = Tap("Part2/Clothes"), .Hears = "RightAction", .Praised = false},
              // The last one: the tap runs, and then the game is over.
+             {.Does = Idle(15), .Hears = "M_ING_MOM_6"},
              {.Does = Tap("Part2/Basin/Tap"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -61,6 +62,7 @@ TEST_F(GameRules, FindTheStarsInTheMorningSky)
              {.Does = Tap("Hill/Stars/Two"), .Hears = "RightAction", .Finger = false},
              {.Does = Tap("Hill/Stars/Three"), .Hears = "RightAction"},
              {.Does = Tap("Hill/Stars/Four"), .Hears = "RightAction", .Praised = false},
+             {.Does = Idle(15), .Hears = "M_ING_MOM_9_1"},
              {.Does = Tap("Hill/Stars/Five"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -75,30 +77,32 @@ TEST_F(GameRules, SortTheButterfliesByColour)
                     .Sees = {At(butterflies + butterfly, things + thing)},
                     .Seconds = 5};
     };
-    Play({.Scene = "Morning",
-          .Checkpoint = "t5_c20_a1_p4_Morning_thesamecolor",
-          .Node = "ButterflyGame",
-          .Seconds = 3,
-          .Task = "M_ING_MOM_13"},
-         {
-             {.Does = Listen("M_ING_MOM_13")},
-             // On a thing of another colour it does not stay: it flies back.
-             {.Does = Drag(butterflies + "Red", things + "Box"),
-              .Unheard = "RightAction",
-              .Sees = {NotAt(butterflies + "Red", things + "Box")},
-              .TriedAgain = true},
-             // A thing tapped shows off, and that is a wrong move too; it does not start the idle time again.
-             {.Does = Tap(things + "Lamp"), .Unheard = "RightAction", .Seconds = 0.5f},
-             {.Does = Idle(8), .Finger = true},
-             onItsThing("Red", "Balloon"),
-             onItsThing("Orange", "Bear"),
-             onItsThing("Pink", "Flower"),
-             onItsThing("Green", "Bottle"),
-             onItsThing("Yellow", "Lamp"),
-             onItsThing("Blue", "Box"),
-             // The last colour named, the mother says they all found theirs.
-             {.Does = Drag(butterflies + "Violet", things + "Cup"), .Ends = true, .Hears = "M_ING_MOM_21"},
-         });
+    Play(
+        {.Scene = "Morning",
+         .Checkpoint = "t5_c20_a1_p4_Morning_thesamecolor",
+         .Node = "ButterflyGame",
+         .Seconds = 3,
+         .Task = "M_ING_MOM_13"},
+        {
+            {.Does = Listen("M_ING_MOM_13")},
+            // On a thing of another colour it does not stay: it flies back.
+            {.Does = Drag(butterflies + "Red", things + "Box"),
+             .Unheard = "RightAction",
+             .Sees = {NotAt(butterflies + "Red", things + "Box")},
+             .TriedAgain = true},
+            // A thing tapped shows off, and that is a wrong move too; it does not start the idle time again.
+            {.Does = Tap(things + "Lamp"), .Unheard = "RightAction", .Seconds = 0.5f},
+            {.Does = Idle(8), .Finger = true},
+            onItsThing("Red", "Balloon"),
+            onItsThing("Orange", "Bear"),
+            onItsThing("Pink", "Flower"),
+            onItsThing("Green", "Bottle"),
+            onItsThing("Yellow", "Lamp"),
+            onItsThing("Blue", "Box"),
+            // The last colour named, the mother says they all found theirs.
+            {.Does = Idle(15), .Hears = "M_ING_MOM_13"},
+            {.Does = Drag(butterflies + "Violet", things + "Cup"), .Ends = true, .Closing = {"PURPLE", "M_ING_MOM_21"}},
+        });
 }
 
 } // namespace morning_rules_test

@@ -203,6 +203,7 @@ TEST_F(GameRules, FindTheMotorcyclePairs)
              {.Does = Tap("Yellow2")},
              {.Does = Tap("Yellow1"), .Hears = "RightAction", .Finger = false},
              {.Does = Tap("Red2")},
+             {.Does = Idle(15), .Hears = "MOM_20"},
              {.Does = Tap("Red1"), .Ends = true, .Hears = "RightAction"},
          });
 }

@@ -68,7 +68,7 @@ TEST_F(GameRules, Fireworks)
              {.Does = TapAt(Sky + Vec2(4, 1)), .Unheard = "firework", .Sees = {CountAsSaid()}, .Seconds = 0.3f},
              {.Does = Idle(9.3f), .Sees = {CountAsSaid()}, .Finger = true},
              // The countdown goes on whatever the child does, and its end ends the game.
-             {.Does = Idle(1), .Ends = true, .Hears = "N_Y_MOM_6", .Praised = false},
+             {.Does = Idle(1), .Ends = true, .Closing = {"N_Y_MOM_6"}, .Praised = false},
          });
 }
 
@@ -323,7 +323,7 @@ TEST_F(GameRules, Sled)
              {.Does = SwerveAbove(), .Hears = "N_Y_KID_23", .Seconds = 1.5f},
              {.Does = PassAllButTheLast()},
              // Nothing rides into the sled on its way home: what was still coming shrinks away.
-             {.Does = GetPastTheLastAndRideHome(), .Ends = true, .Hears = "N_Y_KID_25"},
+             {.Does = GetPastTheLastAndRideHome(), .Ends = true, .Closing = {"N_Y_KID_25"}},
          });
 }
 

@@ -34,7 +34,8 @@ TEST_F(GameRules, LightTheStarsInTheSky)
              putStar({31.5f, 2}, "FOUR", "4/6"),
              putStar({33.5f, 3}, "FIVE", "5/6"),
              // When the last one is counted, they all light up and the game is over.
-             {.Does = TapAt({24.5f, 4.6f}), .Ends = true, .Hears = "SIX", .Praised = true},
+             {.Does = Idle(15), .Hears = "NIGHT_MOM_8"},
+             {.Does = TapAt({24.5f, 4.6f}), .Ends = true, .Closing = {"SIX"}, .Praised = true},
          });
 }
 
@@ -77,7 +78,10 @@ TEST_F(GameRules, LightTheLampsOfTheStreet)
              {.Does = Idle(5.5f), .Finger = true},
              {.Does = TapLamp(false), .Shows = "2/4", .Hears = "TWO", .Finger = false},
              {.Does = TapLamp(false), .Shows = "3/4", .Hears = "THREE", .Praised = false},
-             {.Does = TapLamp(false), .Ends = true, .Hears = "FOUR", .Praised = true},
+             {.Does = WrongTaps(6), .Unheard = "NIGHT_MOM_14_1"},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "NIGHT_MOM_14_1"},
+             {.Does = Idle(15), .Hears = "NIGHT_MOM_14_1"},
+             {.Does = TapLamp(false), .Ends = true, .Closing = {"FOUR"}, .Praised = true},
          });
 }
 
@@ -109,6 +113,7 @@ TEST_F(GameRules, SortTheDayAndNightAnimals)
               .Sees = {At(animals + "Owl", places + "OwlBranch")},
               .Finger = false},
              {.Does = Drag(animals + "Bat", "Sleeping/TreeArea"), .Hears = "RightAction", .Praised = false},
+             {.Does = Idle(15), .Hears = "NIGHT_MOM_17"},
              {.Does = Drag(animals + "Dog", "Sleeping/HayArea"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -211,7 +216,8 @@ TEST_P(HomesRules, BringEveryAnimalHome)
              {.Does = BringHome(), .Hears = "RightAction", .Seconds = 7, .Praised = true},
              {.Does = BringHome(), .Hears = "RightAction", .Praised = false},
              {.Does = BringHome(), .Hears = "RightAction", .Praised = false},
-             {.Does = BringHome(), .Ends = true, .Hears = "NIGHT_MOM_20", .Praised = true},
+             {.Does = Idle(15), .Hears = "NIGHT_MOM_19"},
+             {.Does = BringHome(), .Ends = true, .Closing = {"NIGHT_MOM_20"}, .Praised = true},
          });
 }
 

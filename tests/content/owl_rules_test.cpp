@@ -49,6 +49,7 @@ TEST_F(GameRules, OwlPeepsOut)
              {.Does = TapNothing(), .Shows = "2/5"},
              {.Does = TapWhenOut({"Owl"}), .Shows = "3/5", .Seconds = 4},
              {.Does = TapWhenOut({"Owl"}), .Shows = "4/5", .Seconds = 4},
+             {.Does = Idle(25), .Hears = "MOM_15"},
              {.Does = TapWhenOut({"Owl"}), .Ends = true, .Shows = "5/5"},
          });
 }
@@ -69,6 +70,7 @@ TEST_F(GameRules, PictureOfTheOwls)
              {.Does = Listen("MOM_21_6")},
              {.Does = Tap("Pieces/Feet"), .Sees = {At("Pieces/Feet", "Frame/Feet")}},
              {.Does = Listen("MOM_21_7")},
+             {.Does = Idle(15), .Hears = "MOM_21_7"},
              {.Does = Tap("Pieces/Leaves"), .Ends = true, .Sees = {At("Pieces/Leaves", "Frame/Leaves")}},
          });
 }

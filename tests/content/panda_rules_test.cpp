@@ -32,7 +32,8 @@ TEST_F(GameRules, CountThePandas)
              {.Does = TapPanda("Three"), .Hears = "TWO", .Finger = false},
              {.Does = TapPanda("Two"), .Hears = "THREE"},
              {.Does = TapPanda("Four"), .Hears = "FOUR", .Praised = false},
-             {.Does = TapPanda("Five"), .Ends = true, .Hears = "MOM_10", .Praised = true},
+             {.Does = Idle(15), .Hears = "MOM_9"},
+             {.Does = TapPanda("Five"), .Ends = true, .Closing = {"FIVE", "MOM_10"}, .Praised = true},
          });
 }
 
@@ -80,7 +81,8 @@ TEST_F(GameRules, ThrowThePandasToThePillow)
              {.Does = Idle(8.2f), .Finger = false},
              {.Does = Idle(1), .Finger = true},
              // The last one always lands on the pillow.
-             {.Does = Pull(halfway), .Ends = true, .Hears = "RightAction"},
+             {.Does = Idle(15), .Hears = "MOM_25"},
+             {.Does = Pull(halfway), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 
@@ -92,7 +94,7 @@ std::vector<Move> ThreeGoodThrows()
         {.Does = Listen("MOM_25")},
         {.Does = Pull(wellBack), .Hears = "RightAction", .Sees = {At("Sleepy2", Seat)}},
         {.Does = Pull(wellBack), .Hears = "RightAction", .Sees = {At("Sleepy3", Seat)}},
-        {.Does = Pull(wellBack), .Ends = true, .Hears = "RightAction"},
+        {.Does = Pull(wellBack), .Ends = true, .Hears = "RightAction", .Praised = true},
     };
 }
 
@@ -143,28 +145,33 @@ TEST_F(GameRules, FeedThePanda)
              {.Does = Tap("Food/Cheese"), .Unheard = "THREE"},
              {.Does = Idle(5.5f), .Finger = false},
              {.Does = Idle(1.5f), .Finger = true},
-             {.Does = Tap("Food/Bamboo3"), .Ends = true, .Hears = "MOM_14", .Praised = true},
+             {.Does = Idle(15), .Hears = "MOM_13_1"},
+             {.Does = Tap("Food/Bamboo3"), .Ends = true, .Closing = {"THREE", "MOM_14"}, .Praised = true},
          });
 }
 
 TEST_F(GameRules, DrawTheClaws)
 {
-    Play({"Panda", "t3_c12_a3_p6_panda_countfinger", "Claws", 1, {Listen("MOM_22")}, {}, "MOM_22"},
-         {
-             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = Tap("Outlines/Three"), .Hears = "RightAction"},
-             // A claw drawn already is drawn no more.
-             {.Does = Tap("Outlines/Three"), .Unheard = "RightAction"},
-             {.Does = Tap("Paw"), .Unheard = "RightAction", .Sees = {Plays("Paw", "Tap_7")}, .Seconds = 0.3f},
-             {.Does = Idle(4.2f), .Sees = {Plays("Paw", "Waiting")}},
-             {.Does = Idle(4), .Finger = false},
-             {.Does = Idle(1), .Finger = true},
-             {.Does = Tap("Outlines/One"), .Hears = "RightAction", .Finger = false},
-             {.Does = Tap("Outlines/Two"), .Hears = "RightAction"},
-             {.Does = Tap("Outlines/Four"), .Hears = "RightAction"},
-             {.Does = Tap("Outlines/Five"), .Hears = "RightAction", .Praised = false},
-             {.Does = Tap("Outlines/Six"), .Ends = true, .Hears = "RightAction", .Praised = true},
-         });
+    Play(
+        {"Panda", "t3_c12_a3_p6_panda_countfinger", "Claws", 1, {Listen("MOM_22")}, {}, "MOM_22"},
+        {
+            {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+            {.Does = Tap("Outlines/Three"), .Hears = "RightAction"},
+            // A claw drawn already is drawn no more.
+            {.Does = Tap("Outlines/Three"), .Unheard = "RightAction"},
+            {.Does = Tap("Paw"), .Unheard = "RightAction", .Sees = {Plays("Paw", "Tap_7")}, .Seconds = 0.3f},
+            {.Does = Idle(4.2f), .Sees = {Plays("Paw", "Waiting")}},
+            {.Does = Idle(4), .Finger = false},
+            {.Does = Idle(1), .Finger = true},
+            {.Does = Tap("Outlines/One"), .Hears = "RightAction", .Finger = false},
+            {.Does = Tap("Outlines/Two"), .Hears = "RightAction"},
+            {.Does = Tap("Outlines/Four"), .Hears = "RightAction"},
+            {.Does = Tap("Outlines/Five"), .Hears = "RightAction", .Praised = false},
+            {.Does = WrongTaps(6), .Unheard = "MOM_22"},
+            {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_22"},
+            {.Does = Idle(15), .Hears = "MOM_22"},
+            {.Does = Tap("Outlines/Six"), .Ends = true, .Closing = {"MOM_23"}, .Hears = "RightAction", .Praised = true},
+        });
 }
 
 } // namespace panda_rules_test

@@ -50,10 +50,14 @@ TEST_F(GameRules, Snout)
              {.Does = Trace(0, 90), .Hears = "LineDraw", .Sees = {PiecesDrawn(3)}},
              // Across from where the line ends, and back over it: neither draws.
              {.Does = Trace(240, 300), .Sees = {PiecesDrawn(3)}},
-             {.Does = Trace(60, 0), .Sees = {PiecesDrawn(3)}},
+             {.Does = Trace(60, 0), .Silenced = "LineDraw", .Sees = {PiecesDrawn(3)}},
              {.Does = Idle(5.5f), .Finger = true},
              {.Does = Trace(60, 300), .Sees = {PiecesDrawn(10)}},
-             {.Does = Trace(270, 340), .Ends = true, .Hears = "PIG_08", .Sees = {PiecesDrawn(12)}},
+             {.Does = Trace(270, 340),
+              .Ends = true,
+              .Closing = {"PIG_08"},
+              .Silenced = "LineDraw",
+              .Sees = {PiecesDrawn(12)}},
          });
 }
 
@@ -78,7 +82,7 @@ TEST_F(GameRules, Tails)
              {.Does = Listen("COW_09")},
              {.Does = Tap("CowTail"), .Hears = "RightAction"},
              {.Does = Listen("HORSE_09")},
-             {.Does = Tap("HorseTail"), .Ends = true, .Hears = "RightAction"},
+             {.Does = Tap("HorseTail"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 
@@ -101,7 +105,7 @@ TEST_F(GameRules, Mothers)
              {.Does = Tap("Spotted"), .Hears = "RightAction"},
              {.Does = Listen("Mother_18")},
              {.Does = Listen("Mother_15")},
-             {.Does = Tap("Brown"), .Ends = true, .Hears = "RightAction"},
+             {.Does = Tap("Brown"), .Ends = true, .Closing = {"Mother_19"}, .Hears = "RightAction"},
          });
 }
 

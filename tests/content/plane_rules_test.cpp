@@ -46,7 +46,8 @@ TEST_F(GameRules, StairsOfThePlane)
               .Sees = {At("Base", "Places/Base")},
               .Praised = true},
              {.Does = Drag("Steps", "Places/Steps"), .Sees = {At("Steps", "Places/Steps")}},
-             {.Does = Drag("Rail", "Places/Rail"), .Ends = true, .Hears = "RightAction"},
+             {.Does = Idle(15), .Hears = "MOM_09"},
+             {.Does = Drag("Rail", "Places/Rail"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 
@@ -122,6 +123,7 @@ TEST_F(GameRules, FlyThePlane)
              {.Does = FlyUntil("5/10"), .Hears = "RightAction", .Praised = false},
              // So is the sixth.
              {.Does = FlyUntil("6/10"), .Praised = true},
+             {.Does = Idle(15), .Hears = "MOM_12"},
              {.Does = FlyTheLastAndWatchTheFlyOff(), .Ends = true, .Praised = true},
          });
 }
@@ -150,7 +152,8 @@ TEST_F(GameRules, DifferencesOfThePlanes)
              {.Does = Idle(1), .Finger = true},
              {.Does = Tap("Second/Stripe"), .Hears = "T_3_3", .Finger = false},
              {.Does = Tap("First/Window"), .Hears = "T_3_4", .Praised = false},
-             {.Does = Tap("Second/Wing"), .Ends = true, .Hears = "T_3_5", .Praised = true},
+             {.Does = Idle(15), .Hears = "MOM_15"},
+             {.Does = Tap("Second/Wing"), .Ends = true, .Closing = {"T_3_5"}, .Praised = true},
          });
 }
 

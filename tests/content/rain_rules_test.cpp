@@ -39,7 +39,8 @@ TEST_F(GameRules, SaveTheLadybugFromTheRain)
               .Sees = {Holds("some avoided", [](GameRules& rules) { return rules.CounterText() != "0/6"; })}},
              // Nine seconds after the last touch, the finger shows her the way out.
              {.Does = Idle(7.5f), .Finger = true},
-             {.Does = KeepHerMoving(40), .Ends = true, .Hears = "RAIN_MOM_13"},
+             {.Does = Idle(15), .Hears = "RAIN_MOM_11"},
+             {.Does = KeepHerMoving(40), .Ends = true, .Closing = {"RAIN_MOM_13"}, .Praised = true},
          });
 }
 
@@ -76,7 +77,10 @@ TEST_F(GameRules, BlowTheRainCloudsAway)
              {.Does = TapCloud(true), .Shows = "2/5"},
              {.Does = TapCloud(true), .Shows = "3/5"},
              {.Does = TapCloud(true), .Shows = "4/5"},
-             {.Does = TapCloud(true), .Ends = true},
+             {.Does = WrongTaps(6), .Unheard = "RAIN_MOM_20"},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "RAIN_MOM_20"},
+             {.Does = Idle(15), .Hears = "RAIN_MOM_20"},
+             {.Does = TapCloud(true), .Ends = true, .Praised = true},
          });
 }
 
@@ -86,12 +90,17 @@ TEST_F(GameRules, JumpOverThePuddles)
          {
              {.Does = Listen("RAIN_MOM_35"), .Shows = "0/3"},
              // Let go just after the start: he does not jump at all.
-             {.Does = TraceDots("Path/Jump1", 0.1f), .Shows = "0/3", .Unheard = "START_JUMP"},
+             {.Does = TraceDots("Path/Jump1", 0.1f), .Shows = "0/3", .Unheard = "START_JUMP", .Silenced = "LineDraw"},
              {.Does = TraceDots("Path/Jump1"), .Shows = "1/3", .Hears = "END_JUMP", .Unheard = "JUMP_IN_PUDDLE"},
              // Let go halfway: he jumps short, into the puddle, and that counts too.
              {.Does = TraceDots("Path/Jump2", 0.5f), .Shows = "2/3", .Hears = "JUMP_IN_PUDDLE"},
              {.Does = Idle(11), .Finger = true},
-             {.Does = TraceDots("Path/Jump3"), .Ends = true, .Praised = true},
+             {.Does = Idle(15), .Hears = "RAIN_MOM_35"},
+             {.Does = TraceDots("Path/Jump3"),
+              .Ends = true,
+              .Closing = {"RAIN_KID_37", "RAIN_MOM_38"},
+              .Silenced = "LineDraw",
+              .Praised = true},
          });
 }
 

@@ -41,7 +41,7 @@ TEST_F(GameRules, ColourTheRainbowPaintByPaint)
         moves.push_back({.Does = Tap("Paints/" + Colours[colour]), .Hears = "RightAction", .Praised = false});
         moves.push_back({.Does = Listen()});
     }
-    moves.push_back({.Does = Tap("Paints/Purple"), .Ends = true, .Praised = true});
+    moves.push_back({.Does = Tap("Paints/Purple"), .Ends = true, .Closing = {"RBow_MOM_23"}, .Praised = true});
     Play({"Rainbow", "t2_c18_a1_p2_Rainbow_paint", "Colouring", 1.5f}, moves);
 }
 
@@ -103,7 +103,7 @@ TEST_F(GameRules, PutThePencilsInTheirBox)
         moves.push_back({.Does = Drag("Box/" + Colours[colour], "Tray"), .Hears = "RightAction", .Praised = false});
         moves.push_back({.Does = Listen("RBow_MOM_" + std::to_string(35 + 2 * colour))});
     }
-    moves.push_back({.Does = Drag("Box/Purple", "Tray"), .Ends = true, .Hears = "RBow_MOM_46", .Praised = true});
+    moves.push_back({.Does = Drag("Box/Purple", "Tray"), .Ends = true, .Closing = {"RBow_MOM_46"}, .Praised = true});
     Play({"Rainbow", "t2_c18_a1_p4_Rainbow_pencils", "Pencils", 2}, moves);
 }
 

@@ -62,6 +62,7 @@ TEST_F(GameRules, LeadTheChickens)
               .Sees = {Holds(
                   "the hen further on",
                   [&](GameRules& rules) { return glm::distance(Vec2(rules.NodeOf("Hen")->Position()), start) > 1; })}},
+             {.Does = Idle(15), .Hears = "MOTHER_05"},
              {.Does = LeadTheHen(60), .Ends = true, .Sees = {At("Hen", "Path/Point4", 1)}},
          });
 }

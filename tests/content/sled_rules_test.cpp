@@ -76,7 +76,7 @@ TEST_F(GameRules, SledEndsWhenTheLastThingSlipsByInOneLongFrame)
                              ASSERT_TRUE(passed) << "the last thing was not passed";
                          }),
               .Ends = true,
-              .Hears = "N_Y_KID_25"},
+              .Closing = {"N_Y_KID_25"}},
          });
 }
 

@@ -22,7 +22,8 @@ TEST_F(GameRules, CleanTheCar)
              {.Does = Scrub("Snow/Boot"), .Unheard = "RightAction"},
              {.Does = Scrub("Snow/Windows"), .Unheard = "RightAction"},
              // Once most of all the snow is gone, what is left of it melts away together.
-             {.Does = Scrub("Snow/Drift"), .Ends = true, .Hears = "RightAction"},
+             {.Does = Idle(15), .Hears = "SNOW_MOM_14_2"},
+             {.Does = Scrub("Snow/Drift"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 
@@ -79,7 +80,10 @@ TEST_F(GameRules, PicturesOnTheWindow)
              {.Does = Listen("SNOW_MOM_23")},
              {.Does = Tap("Pictures/Scarf")},
              {.Does = Listen("SNOW_MOM_24")},
-             {.Does = Tap("Pictures/Penguin"), .Ends = true, .Hears = "RightAction"},
+             {.Does = WrongTaps(6), .Unheard = "SNOW_MOM_24"},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "SNOW_MOM_24"},
+             {.Does = Idle(15), .Hears = "SNOW_MOM_24"},
+             {.Does = Tap("Pictures/Penguin"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 
@@ -117,7 +121,10 @@ TEST_F(GameRules, DriveHome)
               .Seconds = 0.2f},
              {.Does = Idle(9), .Finger = true},
              {.Does = Drive({"A", "B", "C", "F", "G"}), .Sees = {At("Points/Car", "Points/G")}},
-             {.Does = Drive({"Finish"}), .Ends = true},
+             {.Does = WrongTaps(6), .Unheard = "SNOW_MOM_26"},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "SNOW_MOM_26"},
+             {.Does = Idle(15), .Hears = "SNOW_MOM_26"},
+             {.Does = Drive({"Finish"}), .Ends = true, .Praised = true},
          });
 }
 

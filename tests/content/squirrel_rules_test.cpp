@@ -29,7 +29,8 @@ TEST_F(GameRules, PickTheNuts)
              {.Does = Tap("Others/Leaf"), .Unheard = "RightAction"},
              {.Does = Tap("Nuts/Nut3"), .Hears = "RightAction"},
              {.Does = Tap("Nuts/Nut4"), .Hears = "RightAction"},
-             {.Does = Tap("Nuts/Nut5"), .Ends = true, .Hears = "RightAction"},
+             {.Does = Idle(15), .Hears = "SQUIRREL_07"},
+             {.Does = Tap("Nuts/Nut5"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 
@@ -46,7 +47,8 @@ TEST_F(GameRules, FindTheHiddenNuts)
              {.Does = Tap("Stone"), .Unheard = "RightAction", .Seconds = 2},
              {.Does = Tap("Branch"), .Hears = "RightAction", .Sees = {At("HiddenNuts/Nut2", "Row/Place2")}},
              {.Does = Listen("SQUIRREL_13")},
-             {.Does = Tap("Hole"), .Ends = true, .Hears = "RightAction"},
+             {.Does = Idle(15), .Hears = "SQUIRREL_13"},
+             {.Does = Tap("Hole"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 
@@ -71,6 +73,7 @@ TEST_F(GameRules, JumpHome)
              {.Does = Pull(towardsTheRight * 0.2f), .Unheard = "RightAction"},
              {.Does = Pull(towardsTheRight), .Hears = "RightAction", .Sees = {NotAt("Squirrel", "Branch1/Start", 0)}},
              {.Does = Pull(towardsTheLeft), .Hears = "RightAction"},
+             {.Does = Idle(15), .Hears = "SL_MOM_22"},
              {.Does = Pull(towardsTheRight), .Ends = true, .Hears = "RightAction"},
          });
 }
@@ -95,7 +98,10 @@ TEST_F(GameRules, FeedTheLittleSquirrels)
              {.Does = Tap("Nuts/Nut7"), .Shows = "1/4"},
              {.Does = Tap("Nuts/Nut8"), .Shows = "2/4"},
              {.Does = Tap("Nuts/Nut9"), .Shows = "3/4"},
-             {.Does = Tap("Nuts/Nut10"), .Ends = true, .Hears = "four"},
+             {.Does = WrongTaps(6), .Unheard = "SQUIRREL_PUP_2_19"},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "SQUIRREL_PUP_2_19"},
+             {.Does = Idle(15), .Hears = "SQUIRREL_PUP_2_19"},
+             {.Does = Tap("Nuts/Nut10"), .Ends = true, .Closing = {"four"}},
          });
 }
 

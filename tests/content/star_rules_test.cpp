@@ -48,7 +48,8 @@ TEST_F(GameRules, CatchTheFallingStars)
              {.Does = TapAFallingStar(), .Shows = "2/5", .Hears = "TWO"},
              {.Does = TapAFallingStar(), .Shows = "3/5", .Praised = false},
              {.Does = TapAFallingStar(), .Shows = "4/5", .Praised = false},
-             {.Does = TapAFallingStar(), .Ends = true, .Hears = "FIVE", .Praised = true},
+             {.Does = Idle(15), .Hears = "STAR_MOM_12"},
+             {.Does = TapAFallingStar(), .Ends = true, .Closing = {"FIVE"}, .Praised = true},
          });
 }
 
@@ -96,7 +97,10 @@ TEST_F(GameRules, JoinTheStarsOfTheFish)
              {.Does = Tap("Fish/Stars/C"), .Unheard = "LineDraw", .TriedAgain = false},
              {.Does = Listen("STAR_MOM_15")},
              {.Does = TraceStars({"B", "C"}), .Unheard = "LineDraw", .TriedAgain = true},
-             {.Does = TraceStars({"A", "B", "C"}), .Hears = "LineDraw", .Unheard = "RightAction"},
+             {.Does = TraceStars({"A", "B", "C"}),
+              .Hears = "LineDraw",
+              .Unheard = "RightAction",
+              .Silenced = "LineDraw"},
              // The line goes on only from where it ends.
              {.Does = TraceStars({"A", "H"}), .Unheard = "LineDraw"},
              // The finger shows the way on from the end of the line.
@@ -127,7 +131,8 @@ TEST_F(GameRules, FindTheBigStarsAndThenTheSmallOnes)
              {.Does = Tap("Sky/A"), .Unheard = "RightAction"},
              {.Does = Tap("Sky/B"), .Hears = "RightAction"},
              {.Does = Tap("Sky/D"), .Hears = "RightAction"},
-             {.Does = Tap("Sky/F"), .Ends = true, .Hears = "STAR_MOM_25", .Praised = true},
+             {.Does = Idle(15), .Hears = "STAR_MOM_24"},
+             {.Does = Tap("Sky/F"), .Ends = true, .Closing = {"STAR_MOM_25"}, .Praised = true},
          });
 }
 

@@ -174,6 +174,7 @@ TEST_F(GameRules, FindTheMiceWithBerries)
               .Hears = "RightAction",
               .Seconds = 1.5f,
               .Praised = false},
+             {.Does = Idle(15), .Hears = "TD_MOM_19"},
              {.Does = FindBerriesUntilDone(), .Ends = true, .Praised = true},
          });
 }
@@ -239,13 +240,16 @@ TEST_F(GameRules, DrawTheTurkey)
              // The body waits for its turn until the feathers are drawn.
              {.Does = TraceRing("Turkey/Body"), .Unheard = "RightAction"},
              // Half an outline shows nothing; a whole one shows its colours.
-             {.Does = TraceRing("Turkey/FeatherLeft", 0.5f), .Unheard = "RightAction"},
+             {.Does = TraceRing("Turkey/FeatherLeft", 0.5f), .Unheard = "RightAction", .Silenced = "LineDraw"},
              // A feather is traced round where it is seen: its ring keeps off the body.
              {.Does = TraceFeatherClearOfTheBody("Turkey/FeatherLeft"), .Hears = "RightAction", .Praised = false},
              {.Does = TraceFeatherClearOfTheBody("Turkey/FeatherMiddle"), .Hears = "RightAction"},
              {.Does = TraceFeatherClearOfTheBody("Turkey/FeatherRight"), .Hears = "RightAction"},
              {.Does = TraceRing("Turkey/Body"), .Hears = "RightAction", .Praised = false},
-             {.Does = TraceRing("Turkey/Head"), .Ends = true, .Praised = true},
+             {.Does = WrongTaps(6), .Unheard = "TD_MOM_24"},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "TD_MOM_24"},
+             {.Does = Idle(15), .Hears = "TD_MOM_24"},
+             {.Does = TraceRing("Turkey/Head"), .Ends = true, .Silenced = "LineDraw", .Praised = true},
          });
 }
 

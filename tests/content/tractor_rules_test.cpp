@@ -76,7 +76,11 @@ TEST_F(GameRules, MendTheTractor)
               .TriedAgain = false},
              {.Does = Listen("MOM_07")},
              {.Does = Listen("MOM_08")},
-             {.Does = Carry(little, "Tractor/FrontWheel"), .Ends = true, .Hears = "RightAction", .Praised = true},
+             {.Does = Carry(little, "Tractor/FrontWheel"),
+              .Ends = true,
+              .Closing = {"MOM_09"},
+              .Hears = "RightAction",
+              .Praised = true},
          });
 }
 
@@ -100,7 +104,8 @@ TEST_F(GameRules, DifferencesOfTheTractors)
              {.Does = Idle(2), .Finger = true},
              {.Does = Tap("LeftTractor/Side"), .Shows = "3/5", .Hears = "T_3_3", .Finger = false},
              {.Does = Tap("Tractor/Fender"), .Shows = "4/5", .Hears = "T_3_4", .Praised = false},
-             {.Does = Tap("LeftTractor/Scoop"), .Ends = true, .Shows = "5/5", .Hears = "T_3_5", .Praised = true},
+             {.Does = Idle(15), .Hears = "MOM_11"},
+             {.Does = Tap("LeftTractor/Scoop"), .Ends = true, .Closing = {"T_3_5"}, .Shows = "5/5", .Praised = true},
          });
 }
 
@@ -169,6 +174,9 @@ TEST_F(GameRules, TapTheFullScoops)
              {.Does = Idle(7.2f), .Finger = false, .TaskAgain = true},
              {.Does = Idle(2), .Finger = true},
              {.Does = TapTheFullScoop(), .Hears = "RightAction", .Finger = false, .Seconds = 4, .Praised = false},
+             {.Does = WrongTaps(6), .Unheard = "MOM_13"},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_13"},
+             {.Does = Idle(15), .Hears = "MOM_13"},
              {.Does = TapTheFullScoop(), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -211,7 +219,7 @@ std::vector<Move> APicture(std::string name, std::vector<Move> opening)
     moves.push_back({.Does = CarryPieceBelow(0), .Unheard = "RightAction", .Sees = {Installed(0, false)}});
     for (size_t piece = 0; piece < 3; ++piece)
         moves.push_back({.Does = CarryPiece(piece), .Hears = "RightAction", .Sees = {Installed(piece)}});
-    moves.push_back({.Does = CarryPiece(3), .Ends = true, .Hears = std::move(name), .Praised = true});
+    moves.push_back({.Does = CarryPiece(3), .Ends = true, .Closing = {std::move(name)}, .Praised = true});
     return moves;
 }
 
@@ -248,7 +256,10 @@ TEST_F(GameRules, ALaterPictureStartsQuietlyAndItsHintsRun)
              {.Does = CarryPiece(0), .Hears = "RightAction", .Finger = false},
              {.Does = CarryPiece(1), .Hears = "RightAction"},
              {.Does = CarryPiece(2), .Hears = "RightAction"},
-             {.Does = CarryPiece(3), .Ends = true, .Hears = "MOM_25", .Praised = true},
+             {.Does = WrongTaps(6), .Unheard = "MOM_16"},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_16"},
+             {.Does = Idle(15), .Hears = "MOM_16"},
+             {.Does = CarryPiece(3), .Ends = true, .Closing = {"MOM_25"}, .Praised = true},
          });
 }
 

@@ -68,7 +68,8 @@ TEST_F(GameRules, DrawTheSmoke)
              {.Does = Idle(2), .Finger = true},
              {.Does = Idle(7.9f), .Finger = false, .TaskAgain = true},
              {.Does = Idle(2), .Finger = true},
-             {.Does = TraceDots("Line"), .Ends = true, .Hears = "LineDraw"},
+             {.Does = Idle(15), .Hears = "MOM_09"},
+             {.Does = TraceDots("Line"), .Ends = true, .Hears = "LineDraw", .Silenced = "LineDraw", .Praised = true},
          });
 }
 
@@ -104,7 +105,7 @@ TEST_F(GameRules, CoupleTheCarriages)
              {.Does = TapsBeside(7), .Finger = false},
              {.Does = TapNothing(), .Finger = true, .Seconds = 1},
              {.Does = Drag("PandaCarriage", "Slots/Slot3"), .Hears = "Connect", .Seconds = 4},
-             {.Does = Drag("MonkeyCarriage", "Slots/Slot4"), .Ends = true, .Hears = "Connect"},
+             {.Does = Drag("MonkeyCarriage", "Slots/Slot4"), .Ends = true, .Hears = "Connect", .Praised = true},
          });
 }
 

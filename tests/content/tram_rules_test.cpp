@@ -21,15 +21,19 @@ TEST_F(GameRules, WiresOfTheTrams)
          {
              // A touch away from the line, on a tram or the sky, counts as a miss and is not answered.
              {.Does = Tap("Trams/Ridden"), .Unheard = "RightAction", .TriedAgain = false},
-             {.Does = TraceDots("Guide0", 0.5f), .Unheard = "RightAction"},
+             {.Does = TraceDots("Guide0", 0.5f), .Unheard = "RightAction", .Silenced = "LineDraw"},
              // The whole line mends the wire, and the tram drives off; the next wire is asked for.
-             {.Does = TraceDots("Guide0"), .Hears = "RightAction", .Seconds = 9},
+             {.Does = TraceDots("Guide0"), .Hears = "RightAction", .Silenced = "LineDraw", .Seconds = 9},
              {.Does = Idle(3.5f), .Finger = false},
              {.Does = Idle(1.5f), .Sees = {WireShown("Missing1")}},
              {.Does = Idle(4.5f), .Finger = true, .TaskAgain = false},
              {.Does = Idle(2.5f), .TaskAgain = true},
              {.Does = TraceDots("Guide1"), .Hears = "RightAction", .Seconds = 9},
-             {.Does = TraceDots("Guide2"), .Ends = true, .Hears = "RightAction", .Sees = {WireShown("Missing2")}},
+             {.Does = TraceDots("Guide2"),
+              .Ends = true,
+              .Closing = {"KID_11"},
+              .Hears = "RightAction",
+              .Sees = {WireShown("Missing2")}},
          });
 }
 
@@ -60,6 +64,7 @@ TEST_F(GameRules, WheelsOfTheTram)
              {.Does = Drag("Loose/A", "Places/A"), .Hears = "RightAction", .Finger = false},
              {.Does = Drag("Loose/B", "Places/B"), .Hears = "RightAction", .Praised = false},
              // The praise after the last wheel is heard before the story goes on.
+             {.Does = Idle(15), .Hears = "MOM_26"},
              {.Does = Drag("Loose/D", "Places/D"), .Ends = true, .Praised = true},
          });
 }
@@ -99,6 +104,7 @@ TEST_F(GameRules, TrackOfTheTram)
              {.Does = TurnIntoPlace("Pieces/P7"), .Hears = "RightAction"},
              {.Does = TurnIntoPlace("Pieces/P8"), .Hears = "RightAction"},
              {.Does = TurnIntoPlace("Pieces/P9"), .Hears = "RightAction", .Praised = false},
+             {.Does = Idle(15), .Hears = "MOM_12_2"},
              {.Does = TurnIntoPlace("Pieces/P10"), .Ends = true, .Praised = true},
          });
 }
@@ -149,6 +155,9 @@ TEST_F(GameRules, RubbishOnTheRails)
              {.Does = DragRubbish("Can/Mouth"), .Seconds = 9},
              {.Does = DragRubbish("Can/Mouth")},
              {.Does = DragRubbish("Can/Mouth"), .Sees = {ProgressAt(8.0f / 9)}, .Praised = false},
+             {.Does = WrongTaps(6), .Unheard = "MOM_24"},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_24"},
+             {.Does = Idle(15), .Hears = "MOM_24"},
              {.Does = DragRubbish("Can/Mouth"), .Ends = true, .Praised = true},
          });
 }
@@ -210,6 +219,9 @@ TEST_F(GameRules, AnimalsGoHomeByTram)
              {.Does = PutAnimalLow(), .Hears = "RightAction"},
              {.Does = PutAnimalLow(), .Hears = "RightAction"},
              {.Does = PutAnimalLow(), .Hears = "RightAction", .Praised = false},
+             {.Does = WrongTaps(6), .Unheard = "MOM_30"},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_30"},
+             {.Does = Idle(15), .Hears = "MOM_30"},
              {.Does = PutAnimalLow(), .Ends = true, .Praised = true},
          });
 }

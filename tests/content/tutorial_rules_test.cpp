@@ -65,6 +65,7 @@ TEST_F(GameRules, TapWhatTumoNames)
              {.Does = Tap("Dog"), .Unheard = "OB_KID_1"},      // nor is it held against the child
              {.Does = Tap("Ball"), .Hears = "WrongAction", .Unheard = "OB_KID_1"},
              {.Does = Tap("Ball"), .Hears = "OB_KID_1"}, // the second miss: Tumo asks again
+             {.Does = Idle(15), .Hears = "OB_KID_1"},
              {.Does = Tap("Cat"), .Ends = true, .Hears = "RightAction"},
          });
 }
@@ -79,7 +80,7 @@ TEST_F(GameRules, TraceTheDotsToThePets)
              {.Does = TapAt(InTheSky), .Sees = {HeardTryAgain(true)}, .Finger = false},
              {.Does = TapAt(InTheSky), .Finger = true, .Seconds = 0.5f}, // the fifth miss shows the way
              {.Does = Idle(4)},
-             {.Does = Trace(1), .Ends = true},
+             {.Does = Trace(1), .Ends = true, .Silenced = "LineDraw"},
          });
 }
 

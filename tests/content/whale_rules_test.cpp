@@ -44,7 +44,8 @@ TEST_F(GameRules, WhichIsBigAndWhichIsLittle)
              {.Does = Tap("Turtle"), .Hears = "RightAction", .Praised = false},
              {.Does = Listen("MOM_17")},
              {.Does = Idle(14.5f), .Hears = "MOM_17"},
-             {.Does = Tap("SeaHorse"), .Ends = true, .Hears = "RightAction", .Praised = true},
+             {.Does = Idle(15), .Hears = "MOM_17"},
+             {.Does = Tap("SeaHorse"), .Ends = true, .Closing = {"MOM_18"}, .Hears = "RightAction", .Praised = true},
          });
 }
 
@@ -71,7 +72,10 @@ TEST_F(GameRules, CountTheSnails)
              {.Does = Tap("Tail/Stock/E"), .Hears = "THREE"},
              {.Does = Tap("Tail/Flukes/B"), .Hears = "FOUR", .Praised = false},
              {.Does = Idle(14.5f), .TaskAgain = true},
-             {.Does = Tap("Tail/Flukes/D"), .Ends = true, .Hears = "FIVE", .Praised = true},
+             {.Does = WrongTaps(6), .Unheard = "MOM_25"},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_25"},
+             {.Does = Idle(15), .Hears = "MOM_25"},
+             {.Does = Tap("Tail/Flukes/D"), .Ends = true, .Closing = {"FIVE"}, .Praised = true},
          });
 }
 
@@ -94,7 +98,7 @@ TEST_F(GameRules, DrawTheFountainAndSplash)
              {.Does = TapNothing(), .TaskAgain = true},
              {.Does = TapNothing(), .Finger = true},
              // A line given up halfway starts again.
-             {.Does = TraceDots("Lines/Column", 0.5f), .Unheard = "RightAction"},
+             {.Does = TraceDots("Lines/Column", 0.5f), .Unheard = "RightAction", .Silenced = "LineDraw"},
              {.Does = TraceDots("Lines/Column"),
               .Hears = "RightAction",
               .Sees = {Holds("the column shows",
@@ -103,7 +107,7 @@ TEST_F(GameRules, DrawTheFountainAndSplash)
               .Praised = false},
              {.Does = Idle(11.5f), .TaskAgain = true},
              {.Does = TraceDots("Lines/Left"), .Hears = "RightAction", .Seconds = 2, .Praised = false},
-             {.Does = TraceDots("Lines/Right"), .Hears = "RightAction", .Praised = true},
+             {.Does = TraceDots("Lines/Right"), .Hears = "RightAction", .Silenced = "LineDraw", .Praised = true},
              // Before the mother has said what to do next, the water does not splash.
              {.Does = Tap("Water")},
              {.Does = Listen("MOM_32")},

@@ -40,6 +40,7 @@ TEST_F(GameRules, WolfHidingInTheBushes)
              {.Does = TapNothing(), .Unheard = "RightAction"},
              {.Does = TapNothing(), .Hears = "WrongAction"},
              {.Does = Idle(9.5f), .Finger = true},
+             {.Does = Idle(15), .Hears = "MOM_03"},
              {.Does = Tap("Wolf"), .Ends = true, .Hears = "RightAction"},
          });
 }
@@ -54,7 +55,7 @@ TEST_F(GameRules, WolfLeapsTheLogs)
              {.Does = Idle(5), .Hears = "MOM_10", .Sees = {PastTheLog("Log_2", false)}},
              {.Does = TapNothing(), .Sees = {PastTheLog("Log_2")}, .Seconds = 1.5f},
              {.Does = Idle(7), .Sees = {Plays("Wolf", "Sad"), PastTheLog("Log_3", false)}},
-             {.Does = TapNothing(), .Ends = true},
+             {.Does = TapNothing(), .Ends = true, .Praised = true},
          });
 }
 
@@ -76,6 +77,7 @@ TEST_F(GameRules, WolfCubsCatchTheirBones)
              {.Does = Pull(1.4f), .Sees = {Plays("Wolfing_3", "Sad")}, .Seconds = 0.5f},
              {.Does = Pull(2.2f), .Hears = "wolfling_32", .Seconds = 5},
              {.Does = Pull(2.2f), .Hears = "wolfling_33", .Seconds = 5},
+             {.Does = Idle(15), .Hears = "wolfling_33"},
              {.Does = Pull(2.2f), .Ends = true},
          });
 }
@@ -87,11 +89,11 @@ TEST_F(GameRules, WolfCubJumpsOverTheWolf)
              {.Does = Listen("MOM_18")},
              {.Does = Idle(2)},
              // Half the way is not the jump; nor are taps beside it, which the hints count.
-             {.Does = TraceDots("Over", 0.5f), .Sees = {At("Wolfing_2", "Over", 1)}},
+             {.Does = TraceDots("Over", 0.5f), .Silenced = "LineDraw", .Sees = {At("Wolfing_2", "Over", 1)}},
              {.Does = TapAt({50, -22}), .Hears = "WrongAction"},
              {.Does = TraceDots("Over"), .Hears = "MOM_20", .Seconds = 22},
              {.Does = TraceDots("Round", 0.6f), .Sees = {At("Wolfing_2", "Round", 1)}},
-             {.Does = TraceDots("Round"), .Ends = true},
+             {.Does = TraceDots("Round"), .Ends = true, .Silenced = "LineDraw"},
          });
 }
 

@@ -127,6 +127,19 @@ TEST_F(CollisionTest, TheWorldsAreSeparateAndTheTopmostOrNearestWins)
     EXPECT_EQ(At3D({3.5f, 0}), "nothing");
 }
 
+TEST_F(CollisionTest, AShapeThatAnswersForPicturesBelowItIsAsHighAsTheFirstOfThem)
+{
+    // A ring round a difference, with an unseen mask before it: the mask says nothing of where the ring is drawn.
+    LoadScene(R"(
+        Hippo: {ColorRenderer: {order: 10}, HitBox2D: {size: 2}}
+        Difference: {HitBox2D: {size: 1}, children: {Glint: {SpriteMask: }, Ring: {SpriteRenderer: {order: 12}}}}
+    )");
+    Image dot(2, 2);
+    FindNode("Ring")->Attached<SpriteRenderer>()->SetSprite(Make<Sprite>(*Make<Texture>(dot)));
+    EXPECT_EQ(At2D({0, 0}), "Difference");
+    EXPECT_EQ(At2D({0.8f, 0}), "Hippo");
+}
+
 TEST_F(CollisionTest, ADirectedRayStopsAtTheFirstShapeWithinItsLength)
 {
     LoadScene(R"(

@@ -158,8 +158,16 @@ TEST_F(RunningTest, TheFirstHintPointsAwayFromTheRunnersOwnLane)
 
     // The finger shows the arrow, which answers a tap, and the arrow points up, to the free lane.
     const SpriteRenderer* arrow = FindNode("Arrow")->Attached<SpriteRenderer>();
-    EXPECT_TRUE(arrow->Bounds().Contains(Vec2(FindComponent<Finger>()->GetNode()->Position())));
+    const Vec2 shown(FindComponent<Finger>()->GetNode()->Position());
+    EXPECT_TRUE(arrow->Bounds().Contains(shown));
     EXPECT_FALSE(arrow->FlipY());
+
+    // The arrow lies over the runner, and takes the tap before the runner does.
+    ASSERT_TRUE(FindNode("Runner")->Attached<Collider>()->Contains(shown));
+    Tap(shown);
+    RunFor(0.6f);
+    EXPECT_EQ(FindNode("Runner")->Position().y, 0);
+    EXPECT_FALSE(ride->IsDragging);
 }
 
 TEST_F(RunningTest, ADragStepsThroughTheLanesAndEndsWhenLiftedDuringAChange)

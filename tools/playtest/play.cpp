@@ -189,14 +189,18 @@ private:
             }
         }
         std::vector<Thing> answering;
+        std::vector<Thing> named;
         for (const Thing& thing : game ? Eyes::Touchables() : std::vector<Thing>()) {
-            const bool isGames = std::ranges::any_of(
-                _gameNodes, [&](const Ref<Node>& node) { return node.Get() && thing.IsPartOf(node.Get()); });
-            if (isGames && dynamic_cast<const Collider*>(thing.Source()))
-                answering.push_back(thing);
+            const auto isWithin = [&](const Ref<Node>& node) { return node.Get() && thing.IsPartOf(node.Get()); };
+            if (!dynamic_cast<const Collider*>(thing.Source()) || !std::ranges::any_of(_gameNodes, isWithin))
+                continue;
+            answering.push_back(thing);
+            // The game's own node comes first; the rest it names.
+            if (std::ranges::any_of(_gameNodes | std::views::drop(1), isWithin))
+                named.push_back(thing);
         }
         const std::string name = game ? fmt::format("{} ({})", _log.Level(), ShortTypeName(*game)) : "";
-        if (const std::string flaw = _gameReach.Update(name, answering); !flaw.empty())
+        if (const std::string flaw = _gameReach.Update(name, answering, named); !flaw.empty())
             throw std::runtime_error(flaw);
     }
 

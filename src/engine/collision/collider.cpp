@@ -30,6 +30,19 @@ void VisitPictures(const Node& node, const Matrix& toCollider, bool isTop, bool 
     }
 }
 
+/// The first picture on or below `node`, where it draws one: an unseen mask gives no order to what answers by its
+/// shape.
+const Renderer* FirstPictureBelow(const Node& node)
+{
+    if (const Renderer* renderer = node.Attached<Renderer>(); renderer && renderer->IsPicture())
+        return renderer;
+    for (const Node* child : node.Children()) {
+        if (const Renderer* renderer = child->IsSwitchedOn() ? FirstPictureBelow(*child) : nullptr)
+            return renderer;
+    }
+    return nullptr;
+}
+
 /// Whether any of them is a picture, and the front of those drawn there.
 struct PicturesAt {
     bool HasPicture = false;
@@ -165,7 +178,8 @@ std::optional<DrawOrder> Collider::OrderAt(Vec2 worldPoint) const
     }
     if (!isInShape)
         return std::nullopt;
-    const Renderer* renderer = GetNode()->FindBelow<Renderer>();
+    const Renderer* picture = FirstPictureBelow(*GetNode());
+    const Renderer* renderer = picture ? picture : GetNode()->FindBelow<Renderer>();
     return renderer ? renderer->GetDrawOrder() : DrawOrder{};
 }
 

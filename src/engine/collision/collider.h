@@ -10,8 +10,8 @@ namespace engine {
 enum class CollisionWorld { Flat, Spatial };
 
 /// The front of the pictures of `node` that are drawn at that point of the world at least half opaque, in their pose
-/// and place now: its own picture, or where it draws none, its children's. Empty where none is. Soft edges and shadows,
-/// which are pictures of their own, are less than half opaque.
+/// and place now: its own picture, or where it draws none, those of its children that have no collider of their own.
+/// Empty where none is. Soft edges and shadows, which are pictures of their own, are less than half opaque.
 std::optional<DrawOrder> PictureOrderAt(const Node& node, Vec2 worldPoint);
 /// Whether a child who touches that point of the world touches what `node` draws.
 inline bool IsOnPicture(const Node& node, Vec2 worldPoint)
@@ -54,7 +54,8 @@ public:
     bool FollowsPicture() const;
     void SetFollowsPicture(bool follows) { _followsPicture = follows; }
     /// Where it answers that point of the world: the order of the picture drawn in front there, or where it answers by
-    /// its shape, of the first renderer on or below its node. Touches go to the one drawn in front.
+    /// its shape, of the first picture on or below its node (else of the first renderer). Touches go to the one drawn
+    /// in front.
     std::optional<DrawOrder> OrderAt(Vec2 worldPoint) const;
 
     /// Casts and point queries pass through an ignored collider; it still overlaps.

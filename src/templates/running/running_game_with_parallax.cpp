@@ -182,10 +182,11 @@ void ParallaxRunningRules::MoveObstacleToTrack(RunningGameObstacle* obstacle, in
 
 void ParallaxRunningRules::OnFingerDown(const FingerHit& hit)
 {
-    if (!hit.Hit2D) {
-        // The arrow beside the runner is drawn to be touched: it asks for the lane it points to, wherever it lies.
-        const int wanted = _arrow->Covers(hit.Point()) ? TargetTrackIndex : GetTrack(hit.Point());
-        if (!TryChangeTrack(wanted))
+    // The arrow beside the runner is drawn to be touched, over the runner's tail: it asks for the lane it points to,
+    // wherever it lies.
+    const bool isOnArrow = _arrow->Covers(hit.Point());
+    if (!hit.Hit2D || isOnArrow) {
+        if (!TryChangeTrack(isOnArrow ? TargetTrackIndex : GetTrack(hit.Point())))
             MisTap();
     } else if (auto* obstacle = hit.Hit2D.Attached<RunningGameObstacle>()) {
         obstacle->Tap();

@@ -197,8 +197,15 @@ void SortingRules::FingerHelp()
     const SortingTaskBase* task = GetHelpedSortingTask();
     if (!task)
         return;
-    if (const SortableObject* object = foundation::FirstOrNull(task->Objects(), std::not_fn(&SortableObject::IsSorted)))
-        CommonData->Finger->ShowStroke({object->GetNode()->Position(), task->GetTargetPosition()}, seconds);
+    const SortableObject* object = foundation::FirstOrNull(task->Objects(), std::not_fn(&SortableObject::IsSorted));
+    if (!object)
+        return;
+    // From the thing to where it is put so that its picture lies on the place, as the drop is judged: a character
+    // taken by its feet goes that much lower than its picture's middle.
+    const Vec2 from = object->GetNode()->Position();
+    const toolkit::Silhouette seen = toolkit::Silhouette::OfCarried(*object->DraggableComponent()->GetNode());
+    const Vec2 lift = seen.IsEmpty() ? Vec2(0) : seen.Bounds().Center() - from;
+    CommonData->Finger->ShowStroke({from, Vec2(task->GetTargetPosition()) - lift}, seconds);
 }
 
 REGISTER_TYPE(SortableObject);

@@ -16,8 +16,10 @@ constexpr size_t FewestSeenCells = 12;
 /// beside it may not.
 constexpr size_t LeastAnsweringShare = 70;
 
-/// Where enough of the thing is in view to judge.
-std::optional<Answer> AnswerOf(const Thing& thing)
+/// Where enough of the thing is in view to judge. Where a touch on it reaches one of `parts` that shows no picture of
+/// its own, that answers for it: a part of its picture that answers apart, as a difference to find on a hippo, or an
+/// area that takes the touches on it, as a nest's spot over its eggs.
+std::optional<Answer> AnswerOf(const Thing& thing, std::span<const Thing> parts = {})
 {
     const std::vector<Renderer*> pictures = thing.OwnPictures();
     if (pictures.empty())
@@ -31,6 +33,15 @@ std::optional<Answer> AnswerOf(const Thing& thing)
     size_t answering = 0;
     size_t outside = 0;
     std::map<const Node*, size_t> others;
+    std::map<const Collider*, bool> isPart;
+    const auto answersFor = [&](const Collider* touched) {
+        const auto [known, isNew] = isPart.try_emplace(touched, false);
+        if (isNew) {
+            const auto part = std::ranges::find_if(parts, [&](const Thing& each) { return each.Source() == touched; });
+            known->second = part != parts.end() && part->OwnPictures().empty();
+        }
+        return known->second;
+    };
     for (int y = 0; y < sight.Size.y; ++y) {
         for (int x = 0; x < sight.Size.x; ++x) {
             const size_t index = sight.IndexOf(x, y);
@@ -38,7 +49,7 @@ std::optional<Answer> AnswerOf(const Thing& thing)
                 continue;
             const Vec2 point = sight.PointAt(x, y);
             const Collider* touched = Eyes::TouchedAt(point, world);
-            if (touched == thing.Source()) {
+            if (touched == thing.Source() || (touched && answersFor(touched))) {
                 ++answering;
                 continue;
             }
@@ -139,7 +150,7 @@ std::string Reach::Judge(const Pointing& pointing)
                        thing, DescribeAnswer(*answer));
 }
 
-std::string GameReach::Update(const std::string& game, std::span<const Thing> answering)
+std::string GameReach::Update(const std::string& game, std::span<const Thing> answering, std::span<const Thing> named)
 {
     std::string flaw;
     if (game != _game) {
@@ -150,6 +161,7 @@ std::string GameReach::Update(const std::string& game, std::span<const Thing> an
         if (std::ranges::find(_watched, thing, &Watched::Seen) == _watched.end())
             _watched.push_back({thing, thing.Holder()->Path(), std::nullopt});
     }
+    _named.assign(named.begin(), named.end());
     // One thing a look, in turn, between the looks at what the finger shows.
     if (_watched.empty() || Time::FrameCount() % FramesBetweenLooks != FramesBetweenLooks / 2 || Eyes::IsViewFading())
         return flaw;
@@ -157,7 +169,7 @@ std::string GameReach::Update(const std::string& game, std::span<const Thing> an
         Watched& watched = _watched[_next++ % _watched.size()];
         if (!watched.Seen.IsThere() || std::ranges::find(answering, watched.Seen) == answering.end())
             continue;
-        if (const std::optional<Answer> answer = AnswerOf(watched.Seen);
+        if (const std::optional<Answer> answer = AnswerOf(watched.Seen, _named);
             answer && (!watched.Best || answer->Answering > watched.Best->Answering))
             watched.Best = answer;
         break;

@@ -47,9 +47,11 @@ private:
 /// ran. It is judged when the game ends, or another begins.
 class GameReach {
 public:
-    /// Call it after every frame, with the game that runs now (empty for none) and what it answers a touch on, in view
-    /// or not. Empty while all is well; otherwise what is wrong, thing by thing.
-    std::string Update(const std::string& game, std::span<const Thing> answering);
+    /// Call it after every frame, with the game that runs now (empty for none), what it answers a touch on, in view or
+    /// not, and which of those lie on the nodes that it names. Where a touch on a thing reaches one of those that shows
+    /// no picture of its own (a difference to find on it, a nest's spot over its eggs), the game answers it there.
+    /// Empty while all is well; otherwise what is wrong, thing by thing.
+    std::string Update(const std::string& game, std::span<const Thing> answering, std::span<const Thing> named);
     /// At the end of the play: the last game's.
     std::string Finish();
 
@@ -62,6 +64,7 @@ private:
 
     std::string _game;
     std::vector<Watched> _watched;
+    std::vector<Thing> _named;
     size_t _next = 0;
 };
 

@@ -2,8 +2,6 @@
 
 #include "minigame/finger.h"
 
-#include <numeric>
-
 namespace playtest {
 namespace {
 
@@ -20,17 +18,6 @@ constexpr float PullLength = 2.5f;
 bool IsSamePlace(Vec2 a, Vec2 b)
 {
     return glm::distance(a, b) < 0.5f;
-}
-
-/// Whether a route goes nearly straight from its first point to its last.
-bool IsStraight(const Route& route)
-{
-    constexpr float Detour = 1.1f;
-    float length = 0;
-    for (size_t index = 1; index < route.size(); ++index)
-        length += glm::distance(route[index - 1], route[index]);
-    const float across = glm::distance(route.front(), route.back());
-    return across > 0.5f && length <= across * Detour;
 }
 
 /// In cells of this share of the view's width, where pictures are drawn.
@@ -62,7 +49,7 @@ std::vector<Vec2> DrawnPoints(std::span<const Renderer* const> renderers)
 }
 
 /// The picture drawn at the point, other than the carried thing's: of those there, the smallest, as the most
-/// particular place.
+/// particular place. A character is no place: asking a rig where it is drawn poses it, which a player must not do.
 std::optional<Thing> PlaceAt(Vec2 point, const Thing& carried)
 {
     std::optional<Thing> place;
@@ -70,8 +57,8 @@ std::optional<Thing> PlaceAt(Vec2 point, const Thing& carried)
     for (const Thing& picture : Eyes::Pictures(true)) {
         const auto* renderer = dynamic_cast<const Renderer*>(picture.Source());
         // The hint finger marks no place.
-        if (!renderer || picture.IsPartOf(carried.Holder()) || picture.Holder()->FindAbove<minigame::Finger>() ||
-            !renderer->IsOpaqueAt(point))
+        if (!renderer || picture.IsCharacter() || picture.IsPartOf(carried.Holder()) ||
+            picture.Holder()->FindAbove<minigame::Finger>() || !renderer->IsOpaqueAt(point))
             continue;
         if (const float area = renderer->Bounds().Width() * renderer->Bounds().Height(); area < smallest) {
             smallest = area;
@@ -81,21 +68,24 @@ std::optional<Thing> PlaceAt(Vec2 point, const Thing& carried)
     return place;
 }
 
-/// The share of the place's picture that the carried picture covers, where the place is of the thing's size or near
-/// it (an outline of it, a cloud of its shape, a seat): 0 for a place much smaller (a hint's arrow) or much larger (the
-/// whole of a bus, on which a door has one place of its own), where covering says little of being put there.
-float Coverage(const std::vector<Vec2>& carried, const Renderer& place)
+/// Whether two pictures, as points where they are drawn, are of about one size: a place for the thing (an outline of
+/// it, a cloud of its shape, a seat), rather than a hint's arrow or the whole of a bus on which a door has a slot.
+bool AreOfASize(const std::vector<Vec2>& one, const std::vector<Vec2>& other)
 {
-    constexpr float NearItsSize = 0.5f;
-    const Renderer* const picture = &place;
-    const std::vector<Vec2> placed = DrawnPoints(std::span(&picture, 1));
-    const auto size = static_cast<float>(carried.size());
-    const auto placeSize = static_cast<float>(placed.size());
-    if (carried.empty() || placed.empty() || placeSize < NearItsSize * size || size < NearItsSize * placeSize)
+    constexpr float Half = 0.5f;
+    const auto a = static_cast<float>(one.size());
+    const auto b = static_cast<float>(other.size());
+    return a > 0 && b > 0 && a >= Half * b && b >= Half * a;
+}
+
+/// The share of the place's picture that the carried picture covers.
+float Coverage(const std::vector<Vec2>& carried, const Renderer& place, const std::vector<Vec2>& placed)
+{
+    if (placed.empty())
         return 0;
     const auto common =
         static_cast<size_t>(std::ranges::count_if(carried, [&](Vec2 point) { return place.IsOpaqueAt(point); }));
-    return static_cast<float>(common) / placeSize;
+    return static_cast<float>(common) / static_cast<float>(placed.size());
 }
 
 } // namespace
@@ -145,10 +135,6 @@ void Repertoire::ImitateStroke(const Hint& hint, int tries)
 
 void Repertoire::FollowPath(const Hint& hint, int tries)
 {
-    // A finger that goes straight from a thing to somewhere shows where it is to be put: the child puts it there by
-    // what it sees of it.
-    if (hint.HasThing() && tries % 6 == 0 && IsStraight(hint.Path) && hint.Nearest->Contains(hint.Path.front()))
-        return Carry(*hint.Nearest, hint.Path.back(), true);
     switch (tries % 6) {
     case 1: return Trace(hint.Path, CarefulSpeed);
     case 2: return hint.HasThing() ? Scrub(*hint.Nearest) : Trace(hint.Path, CarryingSpeed);
@@ -356,27 +342,27 @@ void Repertoire::Carry(const Thing& thing, Vec2 to, bool asShown)
     constexpr float MostOfIt = 0.5f;
     const Vec2 start = thing.Pivot();
     const Vec2 grip = thing.Contains(start) ? start : thing.Middle();
-    // Where the finger shows the way, by its picture; trying things out, by where it stands.
-    const std::vector<Vec2> drawn = asShown ? DrawnPoints(thing.OwnPictures()) : std::vector<Vec2>{};
-    const Vec2 middle =
-        drawn.empty() ? start : std::accumulate(drawn.begin(), drawn.end(), Vec2(0)) / static_cast<float>(drawn.size());
-    const std::optional<Thing> place = asShown ? PlaceAt(to, thing) : std::nullopt;
+    // What the finger showed it put on, if that is a place of about its size.
+    const std::optional<Thing> seen = asShown ? PlaceAt(to, thing) : std::nullopt;
+    const auto* picture = seen ? dynamic_cast<const Renderer*>(seen->Source()) : nullptr;
+    const std::vector<Vec2> drawn = picture ? DrawnPoints(thing.OwnPictures()) : std::vector<Vec2>{};
+    const Renderer* const placeRenderer = picture;
+    const std::vector<Vec2> placed = picture ? DrawnPoints(std::span(&placeRenderer, 1)) : std::vector<Vec2>{};
+    const bool isPlace = AreOfASize(drawn, placed);
     float covered = 0;
-    Trace({grip, to + grip - middle}, CarryingSpeed, [&] {
+    Trace({grip, to + grip - start}, CarryingSpeed, [&] {
         // Only what came along was put down.
-        const auto* picture = place ? dynamic_cast<const Renderer*>(place->Source()) : nullptr;
-        if (picture && thing.IsThere() && !IsSamePlace(thing.Pivot(), start))
-            covered = Coverage(DrawnPoints(thing.OwnPictures()), *picture);
+        if (isPlace && thing.IsThere() && !IsSamePlace(thing.Pivot(), start))
+            covered = Coverage(DrawnPoints(thing.OwnPictures()), *picture, placed);
     });
     // A thing that has gone back to where it was taken from was let go in the wrong place: it is taken elsewhere.
     _hands.Wait(RestSeconds);
     if (thing.IsThere() && IsSamePlace(thing.Pivot(), start) && !IsSamePlace(to, start)) {
-        if (place && covered >= MostOfIt)
-            throw std::runtime_error(fmt::format("{} was let go where the finger showed, covering {:.0f}% of {} as it "
-                                                 "is drawn, and went back: a drop is "
-                                                 "judged by what the child sees",
-                                                 thing.Holder()->Path(), covered * 100,
-                                                 place->Holder() ? place->Holder()->Path() : "its place"));
+        if (isPlace && covered >= MostOfIt)
+            throw std::runtime_error(fmt::format(
+                "{} was let go where the finger showed, covering {:.0f}% of {} as it is drawn, and went back: a drop "
+                "is judged by what the child sees",
+                thing.Holder()->Path(), covered * 100, seen->Holder() ? seen->Holder()->Path() : "its place"));
         const Vec2 elsewhere = AnyDestination(&thing);
         Trace({grip, elsewhere + grip - start}, CarryingSpeed);
     }

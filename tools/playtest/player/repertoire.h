@@ -36,9 +36,9 @@ private:
     /// Takes hold of the thing and carries it to the dot of the line nearest the point (or the thing), then along the
     /// line the way it runs, or by chance the other way; a line whose ends meet is gone round to where it was joined.
     void CarryAlong(const Thing& thing, const Route& line, std::optional<Vec2> joinAt = std::nullopt);
-    /// So that the middle of its picture, as it is seen, lands on the point: a child puts a thing down by what it sees
-    /// of it. `asShown` where the finger showed it taken there: then a thing whose picture covers most of the picture
-    /// drawn there, a place of about its size, and still goes back fails the play.
+    /// So that the thing's pivot lands on the point, as it moves with the finger. `asShown` where the finger showed it
+    /// taken there: then a thing whose picture covers most of the picture drawn there, a place of about its size, and
+    /// still goes back fails the play, for a drop is judged by what the child sees.
     void Carry(const Thing& thing, Vec2 to, bool asShown = false);
     void Scrub(const Thing& thing);
     /// Holds on and wanders over the whole view.

@@ -69,12 +69,12 @@ class ClearHoleGame : public MouseGame {
         PlayShortParticlesAtPoint(node->Position());
         TweenMove(node, _grassTargetPoints.front(), PullSeconds);
 
-        EndPlay();
-        const Action close = [this] {
-            TweenFade(_grassRenderer, 0, GrassFadeSeconds);
-            GameOver();
-        };
-        Delay(this, PlayPraise(), close).Unscaled();
+        End({.Confetti = false, .LastPart = [this](float praise, Action over) {
+                 Delay(this, praise, [this, over] {
+                     TweenFade(_grassRenderer, 0, GrassFadeSeconds);
+                     over();
+                 }).Unscaled();
+             }});
     }
 
     /// The mouse asks again.
