@@ -36,6 +36,29 @@ Gesture DrawThrough(std::string name, std::vector<Int2> cells, bool lift = true)
     });
 }
 
+/// Presses low on the biker's body, below its own cell, and reaches that cell in two quick moves.
+Gesture QuickDragFromLowOn(std::string biker, Int2 own, Int2 cell)
+{
+    return Do(fmt::format("a quick drag from low on {} to {},{}, and let go", biker, cell.x, cell.y),
+              [=](GameRules& rules) {
+                  const Node* body = rules.NodeOf(biker);
+                  const Vec2 low = Vec2(body->Position()) + Vec2(0, 0.2f);
+                  const toolkit::Grid* grid = rules.NodeOf("Grid")->Attached<toolkit::Grid>();
+                  ASSERT_TRUE(IsOnPicture(*body, low));
+                  ASSERT_NE(grid->GetNodeFromWorldPoint(low), grid->GetCellByIndex(own));
+                  playtest::Hands& finger = rules.Hands();
+                  finger.Press(Eyes::ToScreen(low));
+                  finger.WaitFrames(2);
+                  const Vec2 to = CellAt(rules, cell);
+                  for (int step = 1; step <= 2; ++step) {
+                      finger.MoveTo(Eyes::ToScreen(low + (to - low) * (static_cast<float>(step) / 2)));
+                      finger.WaitFrames();
+                  }
+                  finger.Lift();
+                  finger.WaitFrames(2);
+              });
+}
+
 std::vector<Int2> Row(int row, int from = 0, int to = 5)
 {
     std::vector<Int2> cells;
@@ -67,68 +90,47 @@ TEST_F(GameRules, HelmetsForTheBikers)
     std::vector<Int2> loop{{0, 1}, {1, 1}, {2, 1}, {2, 2}, {1, 2}, {1, 1}};
     const std::vector<Int2> onwards = Row(1, 2);
     loop.insert(loop.end(), onwards.begin(), onwards.end());
-    Play(
-        {"Bicycle", "t6_c21_a2_p2_Bicycle_join", "Helmets", 3},
-        {
-            {.Does = Listen("MOM_06")},
-            // While the cat's way is shown, a step off it ends the drag, and so does lifting the finger.
-            {.Does = DrawThrough("from the cat down into the middle row", {{0, 0}, {1, 0}, {1, 1}}),
-             .Sees = {Wrong(), LineThrough("Lines/Red", 2)}},
-            // A quick drag draws as a slow one does, though it starts low on the cat, below its cell.
-            {.Does = Do(
-                 "a quick drag from low on the cat half way, and let go",
-                 [](GameRules& rules) {
-                     const Node* cat = rules.NodeOf("Cat");
-                     const Vec2 low = Vec2(cat->Position()) + Vec2(0, 0.2f);
-                     ASSERT_TRUE(IsOnPicture(*cat, low));
-                     ASSERT_NE(
-                         rules.NodeOf("Grid")->Attached<toolkit::Grid>()->GetNodeFromWorldPoint(low)->GridCoordinates(),
-                         Int2(0, 0));
-                     playtest::Hands& finger = rules.Hands();
-                     finger.Press(Eyes::ToScreen(low));
-                     finger.WaitFrames(2);
-                     const Vec2 to = CellAt(rules, {3, 0});
-                     for (int step = 1; step <= 2; ++step) {
-                         finger.MoveTo(Eyes::ToScreen(low + (to - low) * (static_cast<float>(step) / 2)));
-                         finger.WaitFrames();
-                     }
-                     finger.Lift();
-                     finger.WaitFrames(2);
-                 }),
-             .Sees = {Wrong(), LineThrough("Lines/Red", 4)}},
-            {.Does = DrawThrough("half way from the cat, and let go", Row(0, 0, 3)),
-             .Sees = {Wrong(), LineThrough("Lines/Red", 4)}},
-            {.Does = DrawThrough("from the cat to the red helmet", Row(0)),
-             .Hears = "RightAction",
-             .Sees = {LineThrough("Lines/Red", 6)},
-             .Finger = false},
-            // A joined pair is done with.
-            {.Does = Do("tap the cat's cell",
-                        [](GameRules& rules) {
-                            rules.TapWorld(CellAt(rules, {0, 0}));
-                        }),
-             .Sees = {Wrong(), LineThrough("Lines/Red", 6)}},
-            // A way that is longer than the route is wiped at the helmet.
-            {.Does = DrawThrough("from the dog round the lower row to the blue helmet",
-                                 {{0, 1}, {1, 1}, {1, 2}, {2, 2}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}),
-             .Unheard = "RightAction",
-             .Sees = {LineThrough("Lines/Blue", 1)}},
-            // Crossing its own path wipes it, and the rest of that drag draws nothing, even to the helmet.
-            {.Does = DrawThrough("from the dog in a loop, and on to the blue helmet", loop),
-             .Unheard = "RightAction",
-             .Sees = {LineThrough("Lines/Blue", 1)}},
-            {.Does = Idle(9.5f), .Hears = "MOM_06", .Finger = true},
-            // Drawing over the dog's unfinished way cuts it where it is crossed.
-            {.Does = DrawThrough("from the dog half way", Row(1, 0, 3), false)},
-            {.Does = DrawThrough("from the hare up across the dog's way", {{0, 2}, {1, 2}, {2, 2}, {2, 1}}),
-             .Sees = {LineThrough("Lines/Blue", 2), LineThrough("Lines/Yellow", 4)}},
-            {.Does = DrawThrough("from the dog to the blue helmet", Row(1)),
-             .Hears = "RightAction",
-             .Sees = {LineThrough("Lines/Blue", 6), LineThrough("Lines/Yellow", 3)},
-             .Seconds = 0.2f},
-            // Joined within the praise for the dog: the game still ends once.
-            {.Does = DrawThrough("from the hare to the yellow helmet", Row(2)), .Ends = true, .Closing = {"MOM_07"}},
-        });
+    Play({"Bicycle", "t6_c21_a2_p2_Bicycle_join", "Helmets", 3},
+         {
+             {.Does = Listen("MOM_06")},
+             // While the cat's way is shown, a step off it ends the drag, and so does lifting the finger.
+             {.Does = DrawThrough("from the cat down into the middle row", {{0, 0}, {1, 0}, {1, 1}}),
+              .Sees = {Wrong(), LineThrough("Lines/Red", 2)}},
+             // A quick drag draws as a slow one does, though it starts low on the cat, below its cell.
+             {.Does = QuickDragFromLowOn("Cat", {0, 0}, {3, 0}), .Sees = {Wrong(), LineThrough("Lines/Red", 4)}},
+             {.Does = DrawThrough("half way from the cat, and let go", Row(0, 0, 3)),
+              .Sees = {Wrong(), LineThrough("Lines/Red", 4)}},
+             {.Does = DrawThrough("from the cat to the red helmet", Row(0)),
+              .Hears = "RightAction",
+              .Sees = {LineThrough("Lines/Red", 6)},
+              .Finger = false},
+             // A joined pair is done with.
+             {.Does = Do("tap the cat's cell",
+                         [](GameRules& rules) {
+                             rules.TapWorld(CellAt(rules, {0, 0}));
+                         }),
+              .Sees = {Wrong(), LineThrough("Lines/Red", 6)}},
+             // A way that is longer than the route is wiped at the helmet.
+             {.Does = DrawThrough("from the dog round the lower row to the blue helmet",
+                                  {{0, 1}, {1, 1}, {1, 2}, {2, 2}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}),
+              .Unheard = "RightAction",
+              .Sees = {LineThrough("Lines/Blue", 1)}},
+             // Crossing its own path wipes it, and the rest of that drag draws nothing, even to the helmet.
+             {.Does = DrawThrough("from the dog in a loop, and on to the blue helmet", loop),
+              .Unheard = "RightAction",
+              .Sees = {LineThrough("Lines/Blue", 1)}},
+             {.Does = Idle(9.5f), .Hears = "MOM_06", .Finger = true},
+             // Drawing over the dog's unfinished way cuts it where it is crossed.
+             {.Does = DrawThrough("from the dog half way", Row(1, 0, 3), false)},
+             {.Does = DrawThrough("from the hare up across the dog's way", {{0, 2}, {1, 2}, {2, 2}, {2, 1}}),
+              .Sees = {LineThrough("Lines/Blue", 2), LineThrough("Lines/Yellow", 4)}},
+             {.Does = DrawThrough("from the dog to the blue helmet", Row(1)),
+              .Hears = "RightAction",
+              .Sees = {LineThrough("Lines/Blue", 6), LineThrough("Lines/Yellow", 3)},
+              .Seconds = 0.2f},
+             // Joined within the praise for the dog: the game still ends once.
+             {.Does = DrawThrough("from the hare to the yellow helmet", Row(2)), .Ends = true, .Closing = {"MOM_07"}},
+         });
 }
 
 /// The thing stands on that cell of the road.
