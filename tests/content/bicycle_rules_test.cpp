@@ -1,4 +1,5 @@
 #include "content/game_rules.h"
+#include "engine/collision/collider.h"
 #include "engine/render/line_renderer.h"
 #include "toolkit/grid/grid.h"
 
@@ -33,6 +34,29 @@ Gesture DrawThrough(std::string name, std::vector<Int2> cells, bool lift = true)
             finger.Lift();
         finger.WaitFrames(2);
     });
+}
+
+/// Presses low on the biker's body, below its own cell, and reaches that cell in two quick moves.
+Gesture QuickDragFromLowOn(std::string biker, Int2 own, Int2 cell)
+{
+    return Do(fmt::format("a quick drag from low on {} to {},{}, and let go", biker, cell.x, cell.y),
+              [=](GameRules& rules) {
+                  const Node* body = rules.NodeOf(biker);
+                  const Vec2 low = Vec2(body->Position()) + Vec2(0, 0.2f);
+                  const toolkit::Grid* grid = rules.NodeOf("Grid")->Attached<toolkit::Grid>();
+                  ASSERT_TRUE(IsOnPicture(*body, low));
+                  ASSERT_NE(grid->GetNodeFromWorldPoint(low), grid->GetCellByIndex(own));
+                  playtest::Hands& finger = rules.Hands();
+                  finger.Press(Eyes::ToScreen(low));
+                  finger.WaitFrames(2);
+                  const Vec2 to = CellAt(rules, cell);
+                  for (int step = 1; step <= 2; ++step) {
+                      finger.MoveTo(Eyes::ToScreen(low + (to - low) * (static_cast<float>(step) / 2)));
+                      finger.WaitFrames();
+                  }
+                  finger.Lift();
+                  finger.WaitFrames(2);
+              });
 }
 
 std::vector<Int2> Row(int row, int from = 0, int to = 5)
@@ -72,6 +96,8 @@ TEST_F(GameRules, HelmetsForTheBikers)
              // While the cat's way is shown, a step off it ends the drag, and so does lifting the finger.
              {.Does = DrawThrough("from the cat down into the middle row", {{0, 0}, {1, 0}, {1, 1}}),
               .Sees = {Wrong(), LineThrough("Lines/Red", 2)}},
+             // A quick drag draws as a slow one does, though it starts low on the cat, below its cell.
+             {.Does = QuickDragFromLowOn("Cat", {0, 0}, {3, 0}), .Sees = {Wrong(), LineThrough("Lines/Red", 4)}},
              {.Does = DrawThrough("half way from the cat, and let go", Row(0, 0, 3)),
               .Sees = {Wrong(), LineThrough("Lines/Red", 4)}},
              {.Does = DrawThrough("from the cat to the red helmet", Row(0)),

@@ -30,6 +30,7 @@ TEST_F(GameRules, FindTheMouse)
             {.Does = Tap("Grass"), .Hears = "WrongAction", .TriedAgain = false},
             {.Does = Tap("Gloves"), .Hears = "RightAction", .Sees = {lifted("Gloves")}},
             {.Does = Tap("Grass"), .Hears = "RightAction"},
+            {.Does = Idle(15), .Hears = "CAT_11"},
             {.Does = Tap("Firewood"), .Ends = true, .Hears = "RightAction"},
         });
 }
@@ -44,6 +45,7 @@ TEST_F(GameRules, CatchTheMouse)
              {.Does = Tap("Cast/Mouse"), .Shows = "2/5"},
              {.Does = Tap("Cast/Mouse"), .Shows = "3/5"},
              {.Does = Tap("Cast/Mouse"), .Shows = "4/5"},
+             {.Does = Idle(15), .Hears = "CAT_13"},
              {.Does = Tap("Cast/Mouse"), .Ends = true, .Hears = "MOUSE_01"},
          });
 }
@@ -73,6 +75,7 @@ TEST_F(GameRules, ClearTheHole)
              // The second wrong touch brings a try-again, and the right one the praise.
              {.Does = TapNothing(), .Unheard = "RightAction", .Praised = false, .TriedAgain = false},
              {.Does = TapNothing(), .Unheard = "RightAction", .Praised = false, .TriedAgain = true},
+             {.Does = Idle(15), .Hears = "MOUSE_22"},
              {.Does = Tap("Grass"), .Ends = true, .Hears = "RightAction", .Praised = true, .TriedAgain = false},
          });
 }

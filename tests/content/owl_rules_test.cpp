@@ -49,6 +49,7 @@ TEST_F(GameRules, OwlPeepsOut)
              {.Does = TapNothing(), .Shows = "2/5"},
              {.Does = TapWhenOut({"Owl"}), .Shows = "3/5", .Seconds = 4},
              {.Does = TapWhenOut({"Owl"}), .Shows = "4/5", .Seconds = 4},
+             {.Does = Idle(25), .Hears = "MOM_15"},
              {.Does = TapWhenOut({"Owl"}), .Ends = true, .Shows = "5/5"},
          });
 }

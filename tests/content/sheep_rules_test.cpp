@@ -32,6 +32,7 @@ TEST_F(GameRules, MatchTheSheep)
              {.Does = Tap(WrongCloud(3)), .Shows = "3/6", .Unheard = "RightAction"},
              {.Does = Tap(RightCloud(3)), .Shows = "4/6", .Hears = "RightAction"},
              {.Does = Tap(RightCloud(4)), .Shows = "5/6"},
+             {.Does = Idle(15), .Hears = "MOTHER_04"},
              {.Does = Tap(RightCloud(5)), .Ends = true},
          });
 }
@@ -70,6 +71,7 @@ TEST_F(GameRules, KnitTheSweater)
              {.Does = Idle(2.5f), .Sees = {RowKnitTo(0)}},
              {.Does = Knit(1, 0), .Shows = "1/3", .Sees = {RowKnitTo(0)}},
              {.Does = Knit(0, 1), .Shows = "2/3", .Seconds = 3},
+             {.Does = Idle(15), .Hears = "MOTHER_10"},
              {.Does = Knit(0, 1), .Ends = true, .Praised = true},
          });
 }

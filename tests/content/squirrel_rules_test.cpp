@@ -29,6 +29,7 @@ TEST_F(GameRules, PickTheNuts)
              {.Does = Tap("Others/Leaf"), .Unheard = "RightAction"},
              {.Does = Tap("Nuts/Nut3"), .Hears = "RightAction"},
              {.Does = Tap("Nuts/Nut4"), .Hears = "RightAction"},
+             {.Does = Idle(15), .Hears = "SQUIRREL_07"},
              {.Does = Tap("Nuts/Nut5"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }

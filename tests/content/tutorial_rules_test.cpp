@@ -65,6 +65,7 @@ TEST_F(GameRules, TapWhatTumoNames)
              {.Does = Tap("Dog"), .Unheard = "OB_KID_1"},      // nor is it held against the child
              {.Does = Tap("Ball"), .Hears = "WrongAction", .Unheard = "OB_KID_1"},
              {.Does = Tap("Ball"), .Hears = "OB_KID_1"}, // the second miss: Tumo asks again
+             {.Does = Idle(15), .Hears = "OB_KID_1"},
              {.Does = Tap("Cat"), .Ends = true, .Hears = "RightAction"},
          });
 }

@@ -77,6 +77,7 @@ TEST_F(GameRules, WolfCubsCatchTheirBones)
              {.Does = Pull(1.4f), .Sees = {Plays("Wolfing_3", "Sad")}, .Seconds = 0.5f},
              {.Does = Pull(2.2f), .Hears = "wolfling_32", .Seconds = 5},
              {.Does = Pull(2.2f), .Hears = "wolfling_33", .Seconds = 5},
+             {.Does = Idle(15), .Hears = "wolfling_33"},
              {.Does = Pull(2.2f), .Ends = true},
          });
 }

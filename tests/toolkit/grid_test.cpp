@@ -55,8 +55,11 @@ TEST_F(GridTest, CellsFillTheBackgroundWithinItsBorder)
     const float size = 14 / 5.08f;
     EXPECT_NEAR(FindNode("Background")->LocalScale().y, size * 3.08f, 1e-3f);
     EXPECT_TRUE(Approximately(Field->GetCellByIndex(0, 0)->WorldPosition(), {3 - 2 * size, 1 + size, 0}));
-    for (const Cell* cell : FindComponents<Cell>())
-        EXPECT_EQ(Field->GetNodeFromWorldPoint(cell->WorldPosition()), cell);
+    // A point near any edge of a cell's square is still that cell, in the middle of the field as at its edge.
+    for (const Cell* cell : FindComponents<Cell>()) {
+        for (const Vec2& towards : {Vec2(0, 0), Vec2(0.45f, 0.45f), Vec2(-0.45f, -0.45f), Vec2(0.45f, -0.45f)})
+            EXPECT_EQ(Field->GetNodeFromWorldPoint(Vec2(cell->WorldPosition()) + towards * size), cell);
+    }
     EXPECT_EQ(Field->GetNodeFromWorldPoint({99, -99}), Field->GetCellByIndex(4, 2));
     EXPECT_EQ(Field->GetCellByIndex(5, 0), nullptr);
 }

@@ -58,7 +58,10 @@ protected:
     }
     void FingerHelp() override { PointAtOneOf(StillToTap()); }
 
-    std::vector<Thing*> StillToTap() { return PendingOf(Things(), [](const Thing& thing) { return !thing.IsSelected(); }); }
+    std::vector<Thing*> StillToTap()
+    {
+        return PendingOf(Things(), [](const Thing& thing) { return !thing.IsSelected(); });
+    }
 
     /// How much a hint swells a thing, and for how long.
     float PulseShare = 0.3f;

@@ -143,9 +143,10 @@ Cell* Grid::GetNodeFromWorldPoint(Vec2 point) const
 {
     if (_grid.empty())
         return nullptr;
-    const Vec2 share = glm::clamp((point - Vec2(GetNode()->Position())) / _gridWorldSize + 0.5f, 0.0f, 1.0f);
-    const Vec2 last = _gridCellsSize - 1;
-    return GetCellByIndex(RoundToInt(share.x * last.x), RoundToInt((1 - share.y) * last.y));
+    // The cell whose square holds the point: every square is a cell wide, those at the edge as well.
+    const Vec2 fromTopLeft = (point - Vec2(GetNode()->Position())) * Vec2(1, -1) + _gridWorldSize / 2.0f;
+    const Int2 index = glm::clamp(Int2(glm::floor(fromTopLeft / _cellSize)), Int2(0), _gridCellsSize - 1);
+    return GetCellByIndex(index);
 }
 
 Cell* Grid::GetCellByIndex(Int2 index) const

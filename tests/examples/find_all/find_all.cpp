@@ -1,5 +1,5 @@
-#include "examples/example_story.h"
 #include "engine/tween/tweens.h"
+#include "examples/example_story.h"
 #include "templates/find_all/find_all_game.h"
 
 namespace examples::find_all {

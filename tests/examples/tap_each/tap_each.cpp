@@ -1,5 +1,5 @@
-#include "examples/example_story.h"
 #include "engine/tween/tweens.h"
+#include "examples/example_story.h"
 #include "templates/tap_each/tap_each_game.h"
 
 namespace examples::tap_each {

@@ -1,6 +1,7 @@
 #include "content/transport/bicycle/connect_biker_with_helmet.h"
 
 #include "content/transport/bicycle/route_search.h"
+#include "engine/collision/collider.h"
 
 namespace content::bicycle {
 
@@ -248,8 +249,17 @@ void ConnectBikerWithHelmet::OnDown(const FingerHit& hit)
     if (IsInputLocked)
         return;
     TimeHelpInvoker.Reset();
-    Cell* cell = _grid->IsPointOnGrid(hit.Point()) ? _grid->GetNodeFromWorldPoint(hit.Point()) : nullptr;
-    Connection* pair = cell ? OwnerOf(cell) : nullptr;
+    const Vec2 point = hit.Point();
+    Connection* pair = BikerAt(point);
+    // A biker stands taller than its cell: a press anywhere on it begins its line at its cell.
+    Cell* cell = pair ? pair->ConnectedCells.front() : nullptr;
+    if (pair && pair->Task.front() != cell->GridCoordinates())
+        cell = pair->ConnectedCells.back();
+    _isOnBiker = pair != nullptr;
+    if (!pair) {
+        cell = _grid->IsPointOnGrid(point) ? _grid->GetNodeFromWorldPoint(point) : nullptr;
+        pair = cell ? OwnerOf(cell) : nullptr;
+    }
     if (!pair || pair->IsConnectionMade)
         return MisTap();
 
@@ -262,15 +272,69 @@ void ConnectBikerWithHelmet::OnDown(const FingerHit& hit)
     }
     _currentTask = pair;
     _currentCell = cell;
+    _lastPoint = _isOnBiker ? Vec2(cell->WorldPosition()) : point;
 }
 
 void ConnectBikerWithHelmet::OnMove(const FingerHit& hit)
 {
     if (IsInputLocked || !_currentTask || !_currentCell)
         return;
-    Cell* cell = _grid->GetNodeFromWorldPoint(hit.Point());
+    const Vec2 point = hit.Point();
+    if (_isOnBiker) {
+        if (engine::IsOnPicture(*_currentTask->ConnectStartObject, point))
+            return;
+        _isOnBiker = false;
+    }
+    WalkTo(point);
+}
+
+Connection* ConnectBikerWithHelmet::BikerAt(Vec2 point)
+{
+    Connection* front = nullptr;
+    std::optional<engine::DrawOrder> frontOrder;
+    for (Connection& pair : _connectTasks) {
+        if (pair.IsConnectionMade)
+            continue;
+        const std::optional<engine::DrawOrder> order = engine::PictureOrderAt(*pair.ConnectStartObject, point);
+        if (order && (!frontOrder || *order > *frontOrder)) {
+            front = &pair;
+            frontOrder = order;
+        }
+    }
+    return front;
+}
+
+void ConnectBikerWithHelmet::WalkTo(Vec2 point)
+{
+    // Fine enough to meet every cell that the way crosses, but for the corner of one.
+    constexpr float Stride = 0.05f;
+    const Vec2 from = _lastPoint;
+    _lastPoint = point;
+    const int strides = std::max(1, static_cast<int>(std::ceil(glm::distance(from, point) / Stride)));
+    for (int stride = 1; stride <= strides && _currentTask && _currentCell; ++stride) {
+        const Vec2 at = from + (point - from) * (static_cast<float>(stride) / static_cast<float>(strides));
+        Cell* cell = _grid->GetNodeFromWorldPoint(at);
+        if (!cell || cell == _currentCell)
+            continue;
+        const Int2 move = cell->GridCoordinates() - _currentCell->GridCoordinates();
+        // Past a corner: through whichever of the two cells beside it the way is nearer to.
+        if (glm::abs(move.x) == 1 && glm::abs(move.y) == 1) {
+            Cell* across = _grid->GetCellByIndex(_currentCell->GridCoordinates() + Int2(move.x, 0));
+            Cell* upOrDown = _grid->GetCellByIndex(_currentCell->GridCoordinates() + Int2(0, move.y));
+            const bool isAcrossNearer =
+                glm::distance(Vec2(across->WorldPosition()), at) <= glm::distance(Vec2(upOrDown->WorldPosition()), at);
+            StepTo(isAcrossNearer ? across : upOrDown);
+            if (!_currentTask || !_currentCell)
+                break;
+        }
+        StepTo(cell);
+    }
+}
+
+void ConnectBikerWithHelmet::StepTo(Cell* cell)
+{
     // Only a step across or up and down to the next cell counts.
-    if (!cell || toolkit::Grid::GetManhattanDistance(cell, _currentCell) != 1)
+    if (toolkit::Grid::GetManhattanDistance(cell, _currentCell) != 1)
         return;
     if (_isTutorialShown && std::ranges::find(_helperCells, cell) == _helperCells.end()) {
         StopDrag();

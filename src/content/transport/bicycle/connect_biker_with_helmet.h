@@ -80,6 +80,11 @@ private:
     void OnDown(const FingerHit& hit);
     void OnMove(const FingerHit& hit);
     void OnUp(const FingerHit& hit);
+    /// The open pair whose biker is drawn in front at that point, if any.
+    Connection* BikerAt(Vec2 point);
+    /// Walks the finger's way from the last point to this one, cell by cell, so that a quick move draws as a slow one.
+    void WalkTo(Vec2 point);
+    void StepTo(Cell* cell);
     void TryToJoin(Cell* cell);
     void Join();
     void CheckAllConnected();
@@ -90,6 +95,10 @@ private:
 
     Connection* _currentTask = nullptr;
     Cell* _currentCell = nullptr;
+    /// Where the finger's way was last walked to.
+    Vec2 _lastPoint{0, 0};
+    /// A drag that begins on a biker's picture leaves the biker's cell once the finger is off the picture.
+    bool _isOnBiker = false;
     bool _isTutorialShown = false;
     SwipeLoop _loopFingerTutorial;
     std::vector<Cell*> _helperCells;
