@@ -34,7 +34,7 @@ bool IsShownPicture(const Renderer* renderer)
 {
     const auto* character = dynamic_cast<const SkeletonRenderer*>(renderer);
     const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer);
-    return (character || (sprite && sprite->GetSprite())) && IsShownInWorld(renderer) &&
+    return (character || (sprite && sprite->IsPicture())) && IsShownInWorld(renderer) &&
            (!character || character->IsVisible());
 }
 
