@@ -34,7 +34,7 @@ bool IsShownPicture(const Renderer* renderer)
 {
     const auto* character = dynamic_cast<const SkeletonRenderer*>(renderer);
     const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer);
-    return (character || (sprite && sprite->GetSprite())) && IsShownInWorld(renderer) &&
+    return (character || (sprite && sprite->IsPicture())) && IsShownInWorld(renderer) &&
            (!character || character->IsVisible());
 }
 
@@ -231,15 +231,21 @@ Preview Eyes::ShownPreview()
     return preview;
 }
 
+bool Eyes::IsUnderButton(Vec2 point)
+{
+    Camera* camera = Camera::Main();
+    const Node* button = camera ? Ui::HitAt(camera->WorldToScreen(point)) : nullptr;
+    return button && button->FindAbove<Button>();
+}
+
 Collider* Eyes::TouchedAt(Vec2 point, CollisionWorld world)
 {
     Camera* camera = Camera::Main();
     if (!camera)
         return nullptr;
-    const Vec2 screenPoint = camera->WorldToScreen(point);
-    if (const Node* button = Ui::HitAt(screenPoint); button && button->FindAbove<Button>())
+    if (IsUnderButton(point))
         return nullptr;
-    const Ray ray = camera->RayThrough(screenPoint);
+    const Ray ray = camera->RayThrough(camera->WorldToScreen(point));
     return (world == CollisionWorld::Flat ? Collision::Cast2D(ray.Origin, ray.Direction) : Collision::Cast3D(ray))
         .Target;
 }

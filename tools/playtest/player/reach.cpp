@@ -25,7 +25,14 @@ std::optional<Answer> AnswerOf(const Thing& thing, std::span<const Thing> parts 
     if (pictures.empty())
         return std::nullopt;
     const float viewWidth = Eyes::View().Width();
-    const Eyes::Sight sight = Eyes::SeePictures(pictures, viewWidth / CellsAcrossView);
+    Eyes::Sight sight = Eyes::SeePictures(pictures, viewWidth / CellsAcrossView);
+    // A button of the screen drawn over it hides it there: a cloud that drifts under the pause corner.
+    for (int y = 0; y < sight.Size.y; ++y) {
+        for (int x = 0; x < sight.Size.x; ++x) {
+            if (const size_t index = sight.IndexOf(x, y); sight.Seen[index] && Eyes::IsUnderButton(sight.PointAt(x, y)))
+                sight.Seen[index] = false;
+        }
+    }
     const size_t seen = static_cast<size_t>(std::ranges::count(sight.Seen, true));
     if (seen < FewestSeenCells)
         return std::nullopt;
