@@ -126,6 +126,10 @@ float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts)
     const Camera* camera = Camera::Main();
     if (!camera || Eyes::IsViewFading() || Eyes::IsViewCovered())
         return 0;
+    // A scene without backdrops is one passage: what comes in from beside the view, as a game's obstacles do, is its
+    // own.
+    if (FindComponents<Backdrop>().empty())
+        return 0;
     const Rect fixed = camera->ViewBounds();
     const Rect shown = camera->ShownBounds();
     const std::vector<const Backdrop*> present = PresentBackdrops(fixed);

@@ -25,6 +25,8 @@ class CatGameScenario : public GameScenario<CatGameContext> {
     using enum AnimationTumo;
 
     static constexpr Vec2 AtTheFloor{-5.1f, -1.31f};
+    static constexpr Vec2 TumoInNursery{3.03f, -4};
+    static constexpr Vec2 TowerView{25.62f, 0};
     static constexpr Vec2 PlayroomView{72.87f, 0};
     static constexpr Vec2 TumoInPlayroom{77.52f, -4.11f};
     static constexpr Vec2 TumoInLivingRoom{52.22f, -3.72f};
@@ -54,7 +56,7 @@ class CatGameScenario : public GameScenario<CatGameContext> {
             Level("p2_cat_intro_1",
                   {
                       LookAt(Context.Tumo, AtTheFloor),
-                      WalkTo(Context.Tumo, {3.03f, -4}, Walk_Look),
+                      WalkTo(Context.Tumo, TumoInNursery, Walk_Look),
                       Talk(Context.Tumo, CAT_TUMO_1, Idle_Show_Talk),
                       Together({
                           InTurn({Wait(1.5f), Voice(CAT_TUMO_2)}),
@@ -69,7 +71,9 @@ class CatGameScenario : public GameScenario<CatGameContext> {
 
     void StackTheRings()
     {
-        Add(View({28.62f, 0}, {Task(CAT_TUMO_3), GameLevel("p3_cat_cone_toy", Play(Context.CollectConeToyGame))}));
+        // Tumo stays in the nursery, beside what a wide window shows of the tower.
+        Add(View(TowerView, [this] { Place(Context.Tumo, TumoInNursery); },
+                 {Task(CAT_TUMO_3), GameLevel("p3_cat_cone_toy", Play(Context.CollectConeToyGame))}));
     }
 
     void TidyTheRoom()

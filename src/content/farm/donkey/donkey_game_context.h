@@ -13,8 +13,8 @@ using DonkeyUpdateAudioItem = scenario::AudioItem;
 
 struct DonkeyGameContext : BaseContext {
     CONTEXT(BaseContext, (SkeletonRenderer*, Tumo), (SkeletonRenderer*, Donkey), (SkeletonRenderer*, Goat),
-            (toolkit::TrackingCameraParallax*, TrackPart), (Node*, CloudsParticles),
-            (Node*, WateringCloudParticlesPoint), (Node*, ConcertCloudParticlesPoint),
+            (SkeletonRenderer*, Horse), (SkeletonRenderer*, Cow), (toolkit::TrackingCameraParallax*, TrackPart),
+            (Node*, CloudsParticles), (Node*, WateringCloudParticlesPoint), (Node*, ConcertCloudParticlesPoint),
             (donkey::WaterFlowers*, WaterFlowers), (donkey::SelectAnimalBySound*, SelectAnimalBySound),
             (donkey::AnimalsConcert*, AnimalsConcert), (DonkeyGameAudio, GameAudio))
 };

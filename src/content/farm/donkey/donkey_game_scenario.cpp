@@ -1,5 +1,7 @@
+#include "content/cast/cow.h"
 #include "content/cast/donkey.h"
 #include "content/cast/goat.h"
+#include "content/cast/horse.h"
 #include "content/farm/donkey/donkey_game_context.h"
 #include "minigame/story/game_scenario.h"
 
@@ -14,6 +16,10 @@ class DonkeyGameScenario : public GameScenario<DonkeyGameContext> {
 
     static constexpr Vec2 TumoBesideTheDonkey{-2.32f, -3.17f};
     static constexpr Vec2 AtTheAnimals{45.85f, -1.91f};
+    static constexpr Vec2 HorseOnTheFarm{40.5f, -4};
+    static constexpr float HorseScaleOnTheFarm = 0.6f;
+    static constexpr Vec2 CowOnTheFarm{51.2f, -4.1f};
+    static constexpr float CowScaleOnTheFarm = 0.75f;
 
     void Initialize() override
     {
@@ -62,6 +68,14 @@ class DonkeyGameScenario : public GameScenario<DonkeyGameContext> {
                 MoveCamera(AtTheAnimals, {.Time = 3, .Ease = Ease::InOutSine}),
                 WalkTo(Context.Goat, {46, -3.57f}, AnimationGoat::Walk, AnimationGoat::Idle,
                        {.Speed = 6, .NormalSpeed = 3}),
+                // The horse and the cow leave the meadow that they ate on for their places on the farm, where a wide
+                // window would otherwise show them at its side.
+                WalkTo(Context.Horse, HorseOnTheFarm, AnimationHorse::Walk, AnimationHorse::Idle,
+                       {.Speed = 6, .NormalSpeed = 3}),
+                Scale(Context.Horse, HorseScaleOnTheFarm, {.Time = 2}),
+                WalkTo(Context.Cow, CowOnTheFarm, AnimationCow::Walk, AnimationCow::Idle,
+                       {.Speed = 7, .NormalSpeed = 3}),
+                Scale(Context.Cow, CowScaleOnTheFarm, {.Time = 2.5f}),
             }),
         });
     }
@@ -72,7 +86,8 @@ class DonkeyGameScenario : public GameScenario<DonkeyGameContext> {
             Checkpoint(),
             FaceLeft(Context.Goat),
             Animate(Context.Donkey, AnimationDonkey::Idle),
-            FadeInAt(AtTheAnimals, {}, {.WaitForEnd = false}),
+            // The animals that ate on the meadow come to the farm: a wide window would show them beside it.
+            FadeInAt(AtTheAnimals, [this] { Context.SelectAnimalBySound->PlaceAnimals(); }, {.WaitForEnd = false}),
             GameLevel("p4_donkey_guesssound", Play(Context.SelectAnimalBySound, {}, MOM_13)),
             FadeOut(),
         });

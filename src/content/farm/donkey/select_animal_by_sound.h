@@ -47,6 +47,13 @@ public:
         }
     }
 
+    /// Every animal of the game at its place, as it is found when the game begins.
+    void PlaceAnimals() const
+    {
+        for (const AnimalSelectionStep& step : _selectionSteps)
+            step.Initialize();
+    }
+
 private:
     static constexpr float FirstTurnDelay = 1;
     static constexpr float SameStopDelay = 0.8f;
@@ -68,8 +75,7 @@ private:
     void OnStartScenario() override
     {
         AllowInput(false);
-        for (const AnimalSelectionStep& step : _selectionSteps)
-            step.Initialize();
+        PlaceAnimals();
         Delay(this, FirstTurnDelay, [this] { InitializeStep(); });
     }
 

@@ -93,10 +93,15 @@ class DayGameScenario : public GameScenario<DayGameContext> {
     void FlowersOpen()
     {
         Add({
-            FadeInAt(Flowers),
+            // Tumo has walked off the meadow, where a wide window of the flowers would still show him.
+            FadeInAt(Flowers, [this] { Context.Tumo->GetNode()->SetActive(false); }),
             Voice(DAY_MOM_16),
             Voice(DAY_MOM_17),
-            CheckpointOnTheWayOut("4", [this] { PlaceCamera(Flowers); }),
+            CheckpointOnTheWayOut("4",
+                                  [this] {
+                                      PlaceCamera(Flowers);
+                                      Context.Tumo->GetNode()->SetActive(false);
+                                  }),
             FadeOut(),
         });
     }
