@@ -63,6 +63,22 @@ protected:
         LoadScene("Camera: {at: [0, 0, -10], Camera: {background: '#000'}}\n" + objects);
     }
 
+    /// A red backdrop and a blue one of that width, with a ground, side by side about the middle of the world.
+    static void ShowTwoBackdropsSideBySide(float width)
+    {
+        Show(fmt::format(R"(
+West:
+  Backdrop: {{width: {0}, height: 8, light: "#f00"}}
+  at: [{1}, 0]
+  children: {{Ground: {{strip: white, at: [0, -2], fill: Down}}}}
+East:
+  Backdrop: {{width: {0}, height: 8, light: "#00f"}}
+  at: [{2}, 0]
+  children: {{Ground: {{strip: white, at: [0, -2], fill: Down}}}}
+)",
+                         width, -width / 2, width / 2));
+    }
+
     template <class T = SpriteRenderer>
     static T* The(std::string_view name)
     {
@@ -832,16 +848,7 @@ East:
 
 TEST_F(Drawing, AWindowWiderThanSixteenToNineShowsTheSceneryGoingOnAtTheSidesButNotOverABackdropBesideIt)
 {
-    Show(R"(
-West:
-  Backdrop: {width: 8, height: 8, light: "#f00"}
-  at: [-4, 0]
-  children: {Ground: {strip: white, at: [0, -2], fill: Down}}
-East:
-  Backdrop: {width: 8, height: 8, light: "#00f"}
-  at: [4, 0]
-  children: {Ground: {strip: white, at: [0, -2], fill: Down}}
-)");
+    ShowTwoBackdropsSideBySide(8);
     // 16:9 shows 21.65 units across, as the fixed screen does; 21:9 the same height and 28.4 units across.
     const Int2 sixteenToNine{640, 360};
     const Int2 twentyOneToNine{840, 360};
@@ -874,16 +881,7 @@ Sea:
 
 TEST_F(Drawing, TheSidesOfAWideWindowShowTheSceneryThatTheCameraStandsInGoingOnOverTheOneBesideIt)
 {
-    Show(R"(
-West:
-  Backdrop: {width: 24, height: 8, light: "#f00"}
-  at: [-12, 0]
-  children: {Ground: {strip: white, at: [0, -2], fill: Down}}
-East:
-  Backdrop: {width: 24, height: 8, light: "#00f"}
-  at: [12, 0]
-  children: {Ground: {strip: white, at: [0, -2], fill: Down}}
-)");
+    ShowTwoBackdropsSideBySide(24);
     // From the middle of the west one, 21:9 shows 3.4 units beyond the fixed screen at each side: on the right, where
     // the east one stands, the west one goes on, and the east one ends at the fixed screen's edge.
     Camera::Main()->GetNode()->SetPosition(Vec2(-12, 0));
