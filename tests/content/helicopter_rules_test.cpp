@@ -219,6 +219,8 @@ TEST_F(GameRules, PutOutTheFires)
              // The idle hints start again with each fire.
              {.Does = WaitForTheFire(), .Finger = false, .Seconds = 0.05f},
              {.Does = Idle(9.3f), .Finger = true, .TaskAgain = true},
+             // Where the finger comes, a touch takes hold of the helicopter as it is drawn.
+             {.Does = FingerOnTheHelicopter(), .Finger = true, .Seconds = 0.05f},
              {.Does = PourOnTheFire(), .Hears = "RightAction", .Finger = false, .Seconds = 12},
              {.Does = PourOnTheFire(), .Ends = true, .Closing = {"MOM_15"}},
          });
