@@ -193,6 +193,19 @@ Gesture PourWhereItIs()
     return Do("pour water where the helicopter is", [](GameRules& rules) { rules.TapWorld(rules.AimAt("Rescue")); });
 }
 
+/// Holds the helicopter and carries it sideways by that much in steady steps, as a child's finger goes, without
+/// looking where it goes; it must have come along all the way, under the finger.
+Gesture CarryTheHelicopterBy(float across)
+{
+    return Do(fmt::format("carry the helicopter {} across", across), [=](GameRules& rules) {
+        const Node* helicopter = rules.NodeOf("Rescue");
+        const float before = helicopter->Position().x;
+        const Vec2 at = rules.AimAt("Rescue");
+        Carry(rules, at, at + Vec2(across, 0), 40);
+        EXPECT_NEAR(helicopter->Position().x - before, across, 0.15f) << "it stayed behind the finger";
+    });
+}
+
 /// Waits for the hint finger, which must come where a touch takes hold of the helicopter.
 Gesture FingerOnTheHelicopter()
 {
@@ -215,6 +228,8 @@ TEST_F(GameRules, PutOutTheFires)
              {.Does = TapNothing(), .Unheard = "RightAction", .Seconds = 1},
              // Water beside the fire does not put it out, however long it pours.
              {.Does = PourWhereItIs(), .Unheard = "RightAction", .Seconds = 5},
+             // Carried, it goes where the finger takes it: here over the fire and beyond, too fast to put it out.
+             {.Does = CarryTheHelicopterBy(6), .Unheard = "RightAction", .Seconds = 1},
              {.Does = PourOnTheFire(), .Hears = "RightAction", .Seconds = 4, .Praised = false},
              // The idle hints start again with each fire.
              {.Does = WaitForTheFire(), .Finger = false, .Seconds = 0.05f},
