@@ -85,6 +85,14 @@ Gesture TapCloudOf(std::string thing)
 
 TEST_F(GameRules, FindWhatHidesBehindTheClouds)
 {
+    // The balloon that is found flies out to one side, and bobs there; it does not drift back across the sky.
+    const auto balloon = [] { return FindNode("Balloon/Picture", Inactive::Include); };
+    const auto flownOut = Holds("the balloon where it flew out to", [&](GameRules& rules) {
+        const float x = balloon()->Position().x;
+        return std::ranges::any_of(std::array{"Hiding/Away/Left", "Hiding/Away/Right"}, [&](const char* side) {
+            return std::abs(rules.NodeOf(side)->Position().x - x) < 0.5f;
+        });
+    });
     Play({"Cloud", "t2_c18_a2_p3_Cloud_hide", "Hiding", 2},
          {
              {.Does = Listen("CLOUD_MOM_12")},
@@ -100,7 +108,7 @@ TEST_F(GameRules, FindWhatHidesBehindTheClouds)
              {.Does = TapCloudOf("Rainbow"), .Hears = "RightAction"},
              {.Does = Listen("CLOUD_MOM_15")},
              {.Does = TapCloudOf("Kite"), .Hears = "RightAction"},
-             {.Does = Listen("CLOUD_MOM_16")},
+             {.Does = Listen("CLOUD_MOM_16"), .Sees = {flownOut}},
              {.Does = TapCloudOf("Bird"), .Ends = true, .Closing = {"CLOUD_MOM_17"}},
          });
 }
