@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "minigame/finger.h"
+#include "minigame/mini_game.h"
 #include "playtest/play.h"
 #include "playtest/player/eyes.h"
 #include "playtest/processes.h"
@@ -120,6 +121,33 @@ class PointedStory final : public AbstractGameScenario {
     void Initialize() override { Scenario = {Attached<PointedStep>()}; }
 };
 
+/// Ends at a press on its ball, or on what lies on the ball.
+class BallGame final : public minigame::MiniGame<> {
+    void OnStartScenario() override { BaseInput.IsLock = false; }
+
+    void OnFrame() override
+    {
+        const minigame::FingerHit* press = TakePress();
+        if (const Node* pressed = press ? press->Hit2D.GetNode() : nullptr; pressed && pressed->IsWithin(_ball))
+            GameOver();
+    }
+
+    Node* _ball = nullptr;
+
+    FIELDS(MiniGame, Required(_ball))
+};
+
+class BallStory final : public AbstractGameScenario {
+    void OnFirstFrame() override { AbstractGameScenario::Initialize(nullptr); }
+    void Initialize() override
+    {
+        Scenario = {SendLevelStartedEventAsScenario("ball"),
+                    Attached<BallGame>()->Initialize({}, minigame::IMiniGameData{})};
+    }
+};
+
+REGISTER_TYPE(BallGame);
+REGISTER_TYPE(BallStory);
 REGISTER_TYPE(FlawedStep);
 REGISTER_TYPE(PointedStep);
 REGISTER_TYPE(PointedStory);
@@ -207,6 +235,52 @@ TEST(Referee, FailsWhereTheFingerShowsAThingThatDoesNotAnswerWhereItIsDrawn)
     EXPECT_THAT(PlayPointedAt("HitBox2D: {}", ", Lid: {ColorRenderer: {size: 4, color: \"#ffffff00\"}, order: 9, "
                                               "HitBox2D: {}}"),
                 HasSubstr("the hint finger showed Ball at (0.0, 0.0), but a touch there reaches Lid"));
+}
+
+/// A game that answers on a ball of a picture three units wide, by that collider, with what else lies in front of it.
+std::string PlayBallGame(std::string_view ball, std::string_view front = "")
+{
+    const Sandbox sandbox;
+    Log::SetPrinting(false);
+    PlayRequest request{.Scene = "ExampleBall", .StallSeconds = 60};
+    const std::string objects =
+        fmt::format("{{Story: {{Camera: , play_test::BallStory: , play_test::BallGame: {{ball: /Ball}}}},"
+                    " Ground: {{ColorRenderer: {{size: [60, 40]}}, layer: Background}},"
+                    " Ball: {{sprite: noto:tomato, scale: 3, order: 5, {}}}{}}}",
+                    ball, front);
+    request.LoadScene = [&] {
+        Scenes::LoadNow(Data::ParseYaml("{scene: ExampleBall, objects: " + objects + "}", "test.yaml"));
+    };
+    return Play(request).Failure;
+}
+
+TEST(Referee, FailsAGameWhoseThingsDoNotAnswerWhereTheyAreDrawn)
+{
+    const std::string judged = "in ball (BallGame), what the game answers a touch on must answer on its picture";
+    const struct {
+        std::string_view Ball;
+        std::string_view Front;
+        std::string Failure;
+    } cases[] = {
+        {"HitBox2D: {}", "", ""},
+        {"HitBox2D: {size: [0.3, 0.3]}", "", "Ball: only "},
+        // A box that shows nothing of its own is judged on the picture that it lies on.
+        {"children: {Tap: {HitBox2D: {size: [1.2, 1.2]}}}", "", ""},
+        {"children: {Tap: {HitBox2D: {size: [0.3, 0.3]}}}", "", "Ball/Tap: only "},
+        // A box over most of the ball, but the part of it that a cup drawn in front hides is the cup's, though a touch
+        // there reaches the ball: what is left of the ball in sight answers too little.
+        {"HitBox2D: {size: [0.85, 1.4], offset: [0.125, 0]}", "", ""},
+        {"HitBox2D: {size: [0.85, 1.4], offset: [0.125, 0]}",
+         ", Cup: {sprite: noto:tomato, at: [0.75, 0], scale: 3, order: 9}", "Ball: only "},
+    };
+    for (const auto& [ball, front, failure] : cases) {
+        const std::string played = PlayBallGame(ball, front);
+        if (failure.empty()) {
+            EXPECT_EQ(played, "") << ball;
+        } else {
+            EXPECT_THAT(played, AllOf(HasSubstr(judged), HasSubstr(failure))) << ball;
+        }
+    }
 }
 
 TEST(Referee, PhotographsAStall)

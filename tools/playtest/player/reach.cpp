@@ -16,12 +16,34 @@ constexpr size_t FewestSeenCells = 12;
 /// beside it may not.
 constexpr size_t LeastAnsweringShare = 70;
 
-/// Where enough of the thing is in view to judge. Where a touch on it reaches one of `parts` that shows no picture of
-/// its own, that answers for it: a part of its picture that answers apart, as a difference to find on a hippo, or an
-/// area that takes the touches on it, as a nest's spot over its eggs.
-std::optional<Answer> AnswerOf(const Thing& thing, std::span<const Thing> parts = {})
+/// What a thing that the game answers on is judged on. A collider, on its own pictures; one that draws nothing, on
+/// the picture of what it lies on (a cub's tap area), unless that answers a touch of its own, as a hippo does for a
+/// difference found on it; a picture that a pull takes hold of, on itself.
+std::vector<Renderer*> JudgedPictures(const Thing& thing)
 {
-    const std::vector<Renderer*> pictures = thing.OwnPictures();
+    if (!thing.IsThere())
+        return {};
+    Node* node = thing.Source()->GetNode();
+    if (!dynamic_cast<const Collider*>(thing.Source()))
+        return Eyes::PicturesOf(*node);
+    if (std::vector<Renderer*> own = thing.OwnPictures(); !own.empty() || node->Attached<Renderer>())
+        return own;
+    for (Node* under = node->Parent(); under; under = under->Parent()) {
+        if (const Collider* collider = under->Attached<Collider>(); collider && collider->IsEnabled())
+            return {};
+        if (under->Attached<Renderer>())
+            return Eyes::PicturesOf(*under);
+    }
+    return {};
+}
+
+/// Where enough of those pictures are in view to judge. A collider answers where a touch reaches it; where a touch
+/// on it reaches one of `parts` that shows no picture of its own, that answers for it: a part of its picture that
+/// answers apart, as a difference to find on a hippo, or an area that takes the touches on it, as a nest's spot over
+/// its eggs. A picture that a pull takes hold of answers where a press finds it drawn.
+std::optional<Answer> AnswerOf(const Thing& thing, std::span<Renderer* const> pictures,
+                               std::span<const Thing> parts = {})
+{
     if (pictures.empty())
         return std::nullopt;
     const float viewWidth = Eyes::View().Width();
@@ -36,7 +58,7 @@ std::optional<Answer> AnswerOf(const Thing& thing, std::span<const Thing> parts 
     const size_t seen = static_cast<size_t>(std::ranges::count(sight.Seen, true));
     if (seen < FewestSeenCells)
         return std::nullopt;
-    const auto world = static_cast<const Collider*>(thing.Source())->World();
+    const auto* collider = dynamic_cast<const Collider*>(thing.Source());
     size_t answering = 0;
     size_t outside = 0;
     std::map<const Node*, size_t> others;
@@ -55,8 +77,12 @@ std::optional<Answer> AnswerOf(const Thing& thing, std::span<const Thing> parts 
             if (!sight.Seen[index])
                 continue;
             const Vec2 point = sight.PointAt(x, y);
-            const Collider* touched = Eyes::TouchedAt(point, world);
-            if (touched == thing.Source() || (touched && answersFor(touched))) {
+            if (!collider) {
+                ++(IsOnPicture(*thing.Holder(), point) ? answering : outside);
+                continue;
+            }
+            const Collider* touched = Eyes::TouchedAt(point, collider->World());
+            if (touched == collider || (touched && answersFor(touched))) {
                 ++answering;
                 continue;
             }
@@ -66,19 +92,24 @@ std::optional<Answer> AnswerOf(const Thing& thing, std::span<const Thing> parts 
                 ++others[touched->GetNode()];
         }
     }
-    Answer answer{100 * answering / seen, 100 * outside / seen, {}};
+    Answer answer{100 * answering / seen, 100 * outside / seen, {}, !collider};
     if (!others.empty())
         answer.Over = std::ranges::max_element(others, {}, [](const auto& each) { return each.second; })->first->Path();
     return answer;
+}
+
+std::optional<Answer> AnswerOf(const Thing& thing)
+{
+    return AnswerOf(thing, thing.OwnPictures());
 }
 
 /// How much of its picture answers, and what takes the rest.
 std::string DescribeAnswer(const Answer& answer)
 {
     const std::string over = answer.Over.empty() ? "" : fmt::format(", and {} takes touches on the rest", answer.Over);
-    return fmt::format("only {}% of its picture answers a touch on it, as it is drawn now: {}% lies outside its "
-                       "collider{}",
-                       answer.Answering, answer.Outside, over);
+    return fmt::format("only {}% of its picture answers a touch on it, as it is drawn now: {}% lies outside {}{}",
+                       answer.Answering, answer.Outside,
+                       answer.IsPulled ? "what a press takes hold of" : "its collider", over);
 }
 
 /// Its picture is seen there, or a finger's breadth from there: at the foot of a thing that stands on its point.
@@ -176,7 +207,7 @@ std::string GameReach::Update(const std::string& game, std::span<const Thing> an
         Watched& watched = _watched[_next++ % _watched.size()];
         if (!watched.Seen.IsThere() || std::ranges::find(answering, watched.Seen) == answering.end())
             continue;
-        if (const std::optional<Answer> answer = AnswerOf(watched.Seen, _named);
+        if (const std::optional<Answer> answer = AnswerOf(watched.Seen, JudgedPictures(watched.Seen), _named);
             answer && (!watched.Best || answer->Answering > watched.Best->Answering))
             watched.Best = answer;
         break;
