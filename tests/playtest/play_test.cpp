@@ -14,6 +14,7 @@
 #include "support/engine_test.h"
 
 #include <csignal>
+#include <fmt/ranges.h>
 
 namespace play_test {
 
@@ -133,8 +134,10 @@ class BallGame final : public minigame::MiniGame<> {
     }
 
     Node* _ball = nullptr;
+    /// What else it answers a touch on, with nothing to do about it.
+    std::vector<Node*> _others;
 
-    FIELDS(MiniGame, Required(_ball))
+    FIELDS(MiniGame, Required(_ball), _others)
 };
 
 class BallStory final : public AbstractGameScenario {
@@ -237,49 +240,63 @@ TEST(Referee, FailsWhereTheFingerShowsAThingThatDoesNotAnswerWhereItIsDrawn)
                 HasSubstr("the hint finger showed Ball at (0.0, 0.0), but a touch there reaches Lid"));
 }
 
-/// A game that answers on a ball of a picture three units wide, by that collider, with what else lies in front of it.
-std::string PlayBallGame(std::string_view ball, std::string_view front = "")
+/// A game that answers on a ball of a picture three units wide, by that collider, and on the others that it names, with
+/// what else lies in front of the ball or beside it.
+std::string PlayBallGame(std::string_view ball, std::string_view beside, std::string_view others)
 {
     const Sandbox sandbox;
     Log::SetPrinting(false);
     PlayRequest request{.Scene = "ExampleBall", .StallSeconds = 60};
     const std::string objects =
-        fmt::format("{{Story: {{Camera: , play_test::BallStory: , play_test::BallGame: {{ball: /Ball}}}},"
+        fmt::format("{{Story: {{Camera: , play_test::BallStory: , play_test::BallGame: {{ball: /Ball, others: {}}}}},"
                     " Ground: {{ColorRenderer: {{size: [60, 40]}}, layer: Background}},"
                     " Ball: {{sprite: noto:tomato, scale: 3, order: 5, {}}}{}}}",
-                    ball, front);
+                    others, ball, beside);
     request.LoadScene = [&] {
         Scenes::LoadNow(Data::ParseYaml("{scene: ExampleBall, objects: " + objects + "}", "test.yaml"));
     };
     return Play(request).Failure;
 }
 
+/// A cub beside the ball, with areas to tap on it that show nothing of their own, of those sizes.
+std::string CubWithTapAreas(std::initializer_list<std::string_view> sizes)
+{
+    std::vector<std::string> areas;
+    for (const std::string_view size : sizes)
+        areas.push_back(fmt::format("Tap{}: {{HitBox2D: {{size: [{}], offset: [0, 1.3]}}}}", areas.size(), size));
+    return fmt::format(", Cub: {{rig: characters/lion, skin: Cub, animation: Idle, at: [6, -2], scale: 0.75, children: "
+                       "{{{}}}}}",
+                       fmt::join(areas, ", "));
+}
+
 TEST(Referee, FailsAGameWhoseThingsDoNotAnswerWhereTheyAreDrawn)
 {
     const std::string judged = "in ball (BallGame), what the game answers a touch on must answer on its picture";
     const struct {
-        std::string_view Ball;
-        std::string_view Front;
+        std::string Ball;
+        std::string Beside;
+        std::string Others;
         std::string Failure;
     } cases[] = {
-        {"HitBox2D: {}", "", ""},
-        {"HitBox2D: {size: [0.3, 0.3]}", "", "Ball: only "},
-        // A box that shows nothing of its own is judged on the picture that it lies on.
-        {"children: {Tap: {HitBox2D: {size: [1.2, 1.2]}}}", "", ""},
-        {"children: {Tap: {HitBox2D: {size: [0.3, 0.3]}}}", "", "Ball/Tap: only "},
+        {"HitBox2D: {}", "", "[]", ""},
+        {"HitBox2D: {size: [0.3, 0.3]}", "", "[]", "Ball: only "},
         // A box over most of the ball, but the part of it that a cup drawn in front hides is the cup's, though a touch
         // there reaches the ball: what is left of the ball in sight answers too little.
-        {"HitBox2D: {size: [0.85, 1.4], offset: [0.125, 0]}", "", ""},
+        {"HitBox2D: {size: [0.85, 1.4], offset: [0.125, 0]}", "", "[]", ""},
         {"HitBox2D: {size: [0.85, 1.4], offset: [0.125, 0]}",
-         ", Cup: {sprite: noto:tomato, at: [0.75, 0], scale: 3, order: 9}", "Ball: only "},
+         ", Cup: {sprite: noto:tomato, at: [0.75, 0], scale: 3, order: 9}", "[]", "Ball: only "},
+        // An area that shows nothing of its own is judged on the character that it lies on, unless it is one of
+        // several parts of it.
+        {"HitBox2D: {}", CubWithTapAreas({"2.8, 2.6"}), "[/Cub/Tap0]", ""},
+        {"HitBox2D: {}", CubWithTapAreas({"1, 1"}), "[/Cub/Tap0]", "Cub/Tap0: only "},
+        {"HitBox2D: {}", CubWithTapAreas({"1, 1", "0.5, 0.5"}), "[/Cub/Tap0, /Cub/Tap1]", ""},
     };
-    for (const auto& [ball, front, failure] : cases) {
-        const std::string played = PlayBallGame(ball, front);
-        if (failure.empty()) {
-            EXPECT_EQ(played, "") << ball;
-        } else {
-            EXPECT_THAT(played, AllOf(HasSubstr(judged), HasSubstr(failure))) << ball;
-        }
+    for (const auto& [ball, beside, others, failure] : cases) {
+        const std::string played = PlayBallGame(ball, beside, others);
+        if (failure.empty())
+            EXPECT_EQ(played, "") << ball << beside;
+        else
+            EXPECT_THAT(played, AllOf(HasSubstr(judged), HasSubstr(failure))) << ball << beside;
     }
 }
 

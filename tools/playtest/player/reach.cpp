@@ -1,5 +1,7 @@
 #include "playtest/player/reach.h"
 
+#include "engine/skeleton/skeleton_renderer.h"
+
 #include <fmt/ranges.h>
 #include <map>
 
@@ -16,25 +18,49 @@ constexpr size_t FewestSeenCells = 12;
 /// beside it may not.
 constexpr size_t LeastAnsweringShare = 70;
 
-/// What a thing that the game answers on is judged on. A collider, on its own pictures; one that draws nothing, on
-/// the picture of what it lies on (a cub's tap area), unless that answers a touch of its own, as a hippo does for a
-/// difference found on it; a picture that a pull takes hold of, on itself.
-std::vector<Renderer*> JudgedPictures(const Thing& thing)
+/// A collider's node that draws nothing, on it or below it.
+bool DrawsNothing(const Node& node)
+{
+    return !node.Attached<Renderer>() && !node.FindBelow<Renderer>(Inactive::Include);
+}
+
+/// What a thing that the game answers on is judged on. A collider, on its own pictures. One that draws nothing (a
+/// cub's tap area), on the character that it lies on, where that is seen at the area's middle: unless that character,
+/// or a node between, answers a touch of its own, as a hippo does for a difference found on it, or the game has
+/// answered on other such areas on it, each a part of it, as the differences on a tractor. A picture that a pull takes
+/// hold of, on itself.
+std::vector<Renderer*> JudgedPictures(const Thing& thing, std::span<const Thing> watched)
 {
     if (!thing.IsThere())
         return {};
     Node* node = thing.Source()->GetNode();
-    if (!dynamic_cast<const Collider*>(thing.Source()))
+    const auto* collider = dynamic_cast<const Collider*>(thing.Source());
+    if (!collider)
         return Eyes::PicturesOf(*node);
-    if (std::vector<Renderer*> own = thing.OwnPictures(); !own.empty() || node->Attached<Renderer>())
-        return own;
-    for (Node* under = node->Parent(); under; under = under->Parent()) {
-        if (const Collider* collider = under->Attached<Collider>(); collider && collider->IsEnabled())
+    if (!DrawsNothing(*node))
+        return thing.OwnPictures();
+    Node* under = node->Parent();
+    for (; under; under = under->Parent()) {
+        if (const Collider* between = under->Attached<Collider>(); between && between->IsEnabled())
             return {};
         if (under->Attached<Renderer>())
-            return Eyes::PicturesOf(*under);
+            break;
     }
-    return {};
+    if (!under || !under->Attached<SkeletonRenderer>())
+        return {};
+    const auto isAnotherPart = [&](const Thing& other) {
+        const Node* holder = other.Holder();
+        return other != thing && holder && holder->IsWithin(under) && DrawsNothing(*holder);
+    };
+    if (std::ranges::any_of(watched, isAnotherPart))
+        return {};
+    std::vector<Renderer*> pictures = Eyes::PicturesOf(*under);
+    const Eyes::Sight sight = Eyes::SeePictures(pictures, Eyes::View().Width() / CellsAcrossView);
+    const Int2 middle(
+        glm::floor((collider->WorldShape().Bounds().Center() - sight.Area.Min) / std::max(sight.Cell, 1e-6f)));
+    const bool isSeenThere = middle.x >= 0 && middle.y >= 0 && middle.x < sight.Size.x && middle.y < sight.Size.y &&
+                             sight.Seen[sight.IndexOf(middle.x, middle.y)];
+    return isSeenThere ? pictures : std::vector<Renderer*>();
 }
 
 /// Where enough of those pictures are in view to judge. A collider answers where a touch reaches it; where a touch
@@ -77,16 +103,14 @@ std::optional<Answer> AnswerOf(const Thing& thing, std::span<Renderer* const> pi
             if (!sight.Seen[index])
                 continue;
             const Vec2 point = sight.PointAt(x, y);
-            if (!collider) {
-                ++(IsOnPicture(*thing.Holder(), point) ? answering : outside);
-                continue;
-            }
-            const Collider* touched = Eyes::TouchedAt(point, collider->World());
-            if (touched == collider || (touched && answersFor(touched))) {
+            const Collider* touched = collider ? Eyes::TouchedAt(point, collider->World()) : nullptr;
+            const bool answers = collider ? touched == collider || (touched && answersFor(touched))
+                                          : IsOnPicture(*thing.Holder(), point);
+            if (answers) {
                 ++answering;
                 continue;
             }
-            if (!thing.Contains(point))
+            if (!collider || !thing.Contains(point))
                 ++outside;
             else if (touched)
                 ++others[touched->GetNode()];
@@ -207,7 +231,9 @@ std::string GameReach::Update(const std::string& game, std::span<const Thing> an
         Watched& watched = _watched[_next++ % _watched.size()];
         if (!watched.Seen.IsThere() || std::ranges::find(answering, watched.Seen) == answering.end())
             continue;
-        if (const std::optional<Answer> answer = AnswerOf(watched.Seen, JudgedPictures(watched.Seen), _named);
+        std::vector<Thing> seen;
+        std::ranges::transform(_watched, std::back_inserter(seen), &Watched::Seen);
+        if (const std::optional<Answer> answer = AnswerOf(watched.Seen, JudgedPictures(watched.Seen, seen), _named);
             answer && (!watched.Best || answer->Answering > watched.Best->Answering))
             watched.Best = answer;
         break;
