@@ -229,24 +229,29 @@ TEST(Referee, FailsOnAViewThatShowsTheEdgeOfItsSceneryInAWindowOfAnotherShape)
     EXPECT_EQ(PlayFlawed(Flaw::None, {}, "[28.6, 16.4]").Failure, "");
 }
 
+/// Plays, in a sandbox of its own, a scene of those objects.
+PlayResult PlayScene(std::string_view scene, const std::string& objects)
+{
+    const Sandbox sandbox;
+    Log::SetPrinting(false);
+    PlayRequest request{.Scene = std::string(scene), .StallSeconds = 60};
+    request.LoadScene = [&] {
+        Scenes::LoadNow(Data::ParseYaml(fmt::format("{{scene: {}, objects: {}}}", scene, objects), "test.yaml"));
+    };
+    return Play(request);
+}
+
 /// A lantern two units wide, with what it does, standing in the right margin of a window of 21:9 where the passage
 /// beside the one in view begins.
 PlayResult PlayWithLanternBeside(std::string_view lantern)
 {
-    const Sandbox sandbox;
-    Log::SetPrinting(false);
-    PlayRequest request{.Scene = "ExampleLantern", .StallSeconds = 60};
     // The fixed screen shows 10.8 units at each side of the camera, a window of 21:9 14.2.
-    const std::string objects =
-        fmt::format("{{Story: {{Camera: , play_test::WaitingStory: }}, Ground: {{ColorRenderer: "
-                    "{{size: [60, 40]}}, layer: Background}}, Here: {{Backdrop: {{width: 24}}}},"
-                    " There: {{Backdrop: {{width: 24}}, at: [24, 0]}}, Lantern: {{ColorRenderer: "
-                    "{{size: [2, 2]}}, color: \"#f80\", order: 5, {}}}}}",
-                    lantern);
-    request.LoadScene = [&] {
-        Scenes::LoadNow(Data::ParseYaml("{scene: ExampleLantern, objects: " + objects + "}", "test.yaml"));
-    };
-    return Play(request);
+    return PlayScene("ExampleLantern",
+                     fmt::format("{{Story: {{Camera: , play_test::WaitingStory: }}, Ground: {{ColorRenderer: "
+                                 "{{size: [60, 40]}}, layer: Background}}, Here: {{Backdrop: {{width: 24}}}},"
+                                 " There: {{Backdrop: {{width: 24}}, at: [24, 0]}}, Lantern: {{ColorRenderer: "
+                                 "{{size: [2, 2]}}, color: \"#f80\", order: 5, {}}}}}",
+                                 lantern));
 }
 
 TEST(Referee, FindsAThingThatWaitsInAMarginWhereAnotherPassageBeginsButNotOneOnItsWayIn)
@@ -272,18 +277,13 @@ TEST(Referee, FindsAThingThatWaitsInAMarginWhereAnotherPassageBeginsButNotOneOnI
 /// A ball of a picture three units wide, which the finger shows, with that collider and what else lies over it.
 std::string PlayPointedAt(std::string_view ball, std::string_view over = "")
 {
-    const Sandbox sandbox;
-    Log::SetPrinting(false);
-    PlayRequest request{.Scene = "ExamplePointed", .StallSeconds = 60};
-    const std::string objects = fmt::format("{{Story: {{Camera: , play_test::PointedStory: , play_test::PointedStep: "
-                                            "}}, Finger: {{prefab: prefabs/finger}},"
-                                            " Ground: {{ColorRenderer: {{size: [60, 40]}}, layer: Background}},"
-                                            " Ball: {{sprite: noto:tomato, scale: 3, order: 5, {}}}{}}}",
-                                            ball, over);
-    request.LoadScene = [&] {
-        Scenes::LoadNow(Data::ParseYaml("{scene: ExamplePointed, objects: " + objects + "}", "test.yaml"));
-    };
-    return Play(request).Failure;
+    return PlayScene("ExamplePointed",
+                     fmt::format("{{Story: {{Camera: , play_test::PointedStory: , play_test::PointedStep: "
+                                 "}}, Finger: {{prefab: prefabs/finger}},"
+                                 " Ground: {{ColorRenderer: {{size: [60, 40]}}, layer: Background}},"
+                                 " Ball: {{sprite: noto:tomato, scale: 3, order: 5, {}}}{}}}",
+                                 ball, over))
+        .Failure;
 }
 
 TEST(Referee, FailsWhereTheFingerShowsAThingThatDoesNotAnswerWhereItIsDrawn)
@@ -301,18 +301,14 @@ TEST(Referee, FailsWhereTheFingerShowsAThingThatDoesNotAnswerWhereItIsDrawn)
 /// what else lies in front of the ball or beside it.
 std::string PlayBallGame(std::string_view ball, std::string_view beside, std::string_view others)
 {
-    const Sandbox sandbox;
-    Log::SetPrinting(false);
-    PlayRequest request{.Scene = "ExampleBall", .StallSeconds = 60};
-    const std::string objects =
-        fmt::format("{{Story: {{Camera: , play_test::BallStory: , play_test::BallGame: {{ball: /Ball, others: {}}}}},"
-                    " Ground: {{ColorRenderer: {{size: [60, 40]}}, layer: Background}},"
-                    " Ball: {{sprite: noto:tomato, scale: 3, order: 5, {}}}{}}}",
-                    others, ball, beside);
-    request.LoadScene = [&] {
-        Scenes::LoadNow(Data::ParseYaml("{scene: ExampleBall, objects: " + objects + "}", "test.yaml"));
-    };
-    return Play(request).Failure;
+    return PlayScene(
+               "ExampleBall",
+               fmt::format(
+                   "{{Story: {{Camera: , play_test::BallStory: , play_test::BallGame: {{ball: /Ball, others: {}}}}},"
+                   " Ground: {{ColorRenderer: {{size: [60, 40]}}, layer: Background}},"
+                   " Ball: {{sprite: noto:tomato, scale: 3, order: 5, {}}}{}}}",
+                   others, ball, beside))
+        .Failure;
 }
 
 /// A cub beside the ball, with areas to tap on it that show nothing of their own, of those sizes.
