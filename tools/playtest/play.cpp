@@ -200,11 +200,12 @@ private:
             if (std::ranges::any_of(_gameNodes | std::views::drop(1), isWithin))
                 named.push_back(thing);
         }
-        // What hangs ready on a slingshot is taken hold of by a press on its picture; its collider is off meanwhile.
+        // What hangs ready on a slingshot is taken hold of where its pull says; its collider is off meanwhile.
         for (const Ref<Node>& node : game ? _gameNodes : std::vector<Ref<Node>>()) {
             const auto* holder = node.Get() ? node->Attached<toolkit::SlingshotHolder>() : nullptr;
-            for (Node* hanging :
-                 holder && holder->HoldPoint() ? holder->HoldPoint()->Children() : std::vector<Node*>()) {
+            const toolkit::SlingshotPull* pull = holder ? holder->Pull() : nullptr;
+            const bool isReady = pull && pull->IsLoaded() && !pull->IsPulling() && holder->HoldPoint();
+            for (Node* hanging : isReady ? holder->HoldPoint()->Children() : std::vector<Node*>()) {
                 if (Renderer* picture = hanging->IsActive() ? hanging->Attached<Renderer>() : nullptr;
                     picture && std::ranges::find(answering, Thing(picture)) == answering.end())
                     answering.emplace_back(picture);

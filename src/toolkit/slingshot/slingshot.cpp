@@ -202,14 +202,32 @@ void SlingshotPull::Unload()
     _isValid = false;
 }
 
+SlingshotPull::SlingshotPull(SlingshotHolder* holder, Settings settings)
+    : _holder(holder), _heldOn(holder), _settings(settings)
+{
+    _holder->_pull = this;
+}
+
+SlingshotPull::~SlingshotPull()
+{
+    if (SlingshotHolder* holder = _heldOn.Get(); holder && holder->_pull == this)
+        holder->_pull = nullptr;
+}
+
+bool SlingshotPull::TakesHoldAt(Vec2 point) const
+{
+    if (!_isLoaded)
+        return false;
+    if (_thing.Get() && IsOnPicture(*_thing.Get(), point))
+        return true;
+    return glm::distance(point, Vec2(_holder->HoldPoint()->Position())) < _settings.TouchThreshold;
+}
+
 bool SlingshotPull::Press(Vec2 point)
 {
-    if (!_isLoaded || _isPulling)
+    if (_isPulling || !TakesHoldAt(point))
         return false;
-    const bool isOnThing = _thing.Get() && IsOnPicture(*_thing.Get(), point);
     const Vec2 hold = _holder->HoldPoint()->Position();
-    if (!isOnThing && glm::distance(point, hold) >= _settings.TouchThreshold)
-        return false;
     _isPulling = true;
     _holder->StartDrag();
     _grip = hold - point;

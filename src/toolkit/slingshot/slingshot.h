@@ -157,6 +157,8 @@ private:
                   _rotationMultiplier, _currentXRotationOffset, _currentYRotationOffset)
 };
 
+class SlingshotPull;
+
 /// What a slingshot's thing hangs from: a liana, a branch, a ribbon. It turns about its node, at most `MaxRotation`
 /// to either side; angles are signed degrees, positive to the pull's side.
 class SlingshotHolder : public Component {
@@ -177,8 +179,12 @@ public:
     /// takes `ShotSeconds`, a release without a pull included.
     void Shot(Action onComplete = {});
     float ShotSeconds() const { return (_shotingRotation + _maxRotation) / _shotingSpeed; }
+    /// The child's pull on it, while a game has one: where a press takes hold of what hangs on it.
+    const SlingshotPull* Pull() const { return _pull; }
 
 private:
+    friend class SlingshotPull;
+
     Tween RotateTo(float degrees, float seconds, Ease ease, Action onComplete);
 
     float _maxRotation = 70;
@@ -191,6 +197,7 @@ private:
     /// How far past rest a full pull swings.
     float _shotingRotation = 0;
     Tween _rotationTween;
+    const SlingshotPull* _pull = nullptr;
 
     FIELDS(Component, _maxRotation, Required(_holdPoint), _onMonkeyJumpedRotation, _freeMovingSpeed, _shotingSpeed,
            _shotingRotation)
@@ -224,7 +231,10 @@ public:
         Bad,
     };
 
-    SlingshotPull(SlingshotHolder* holder, Settings settings) : _holder(holder), _settings(settings) {}
+    SlingshotPull(SlingshotHolder* holder, Settings settings);
+    ~SlingshotPull();
+    SlingshotPull(const SlingshotPull&) = delete;
+    SlingshotPull& operator=(const SlingshotPull&) = delete;
 
     /// A thing hangs on the holder, ready to be thrown, from this launch point towards the landing line. A press on
     /// its picture as it is drawn takes hold too: its head, a raised hand, a foot.
@@ -234,7 +244,10 @@ public:
     bool IsLoaded() const { return _isLoaded; }
     bool IsPulling() const { return _isPulling; }
 
-    /// Takes hold, if the press is on a thing that hangs ready, or near the hold point.
+    /// Whether a press there would take hold of what hangs ready: on its picture, or near the hold point. False while
+    /// nothing hangs ready.
+    bool TakesHoldAt(Vec2 point) const;
+    /// Takes hold, if a pull is not going on already and `TakesHoldAt` the point.
     bool Press(Vec2 point);
     /// Turns the holder after the finger, so that the hold point moves as the finger has moved since it took hold.
     /// False when the pull went the wrong way and was called off.
@@ -257,6 +270,8 @@ private:
     void Cancel();
 
     SlingshotHolder* _holder;
+    /// The same, to let go of it only while it lives.
+    Ref<SlingshotHolder> _heldOn;
     Settings _settings;
     SlingshotFlight _flight;
     Vec2 _lineStart{0};

@@ -1,6 +1,7 @@
 #include "playtest/player/reach.h"
 
 #include "engine/skeleton/skeleton_renderer.h"
+#include "toolkit/slingshot/slingshot.h"
 
 #include <fmt/ranges.h>
 #include <map>
@@ -63,10 +64,20 @@ std::vector<Renderer*> JudgedPictures(const Thing& thing, std::span<const Thing>
     return isSeenThere ? pictures : std::vector<Renderer*>();
 }
 
+/// The pull of the slingshot that the thing hangs on, if one holds on it.
+const toolkit::SlingshotPull* PullOn(const Node& hanging)
+{
+    for (const Node* node = hanging.Parent(); node; node = node->Parent()) {
+        if (const auto* holder = node->Attached<toolkit::SlingshotHolder>())
+            return holder->Pull();
+    }
+    return nullptr;
+}
+
 /// Where enough of those pictures are in view to judge. A collider answers where a touch reaches it; where a touch
 /// on it reaches one of `parts` that shows no picture of its own, that answers for it: a part of its picture that
 /// answers apart, as a difference to find on a hippo, or an area that takes the touches on it, as a nest's spot over
-/// its eggs. A picture that a pull takes hold of answers where a press finds it drawn.
+/// its eggs. A picture that a pull takes hold of answers where a press would take hold.
 std::optional<Answer> AnswerOf(const Thing& thing, std::span<Renderer* const> pictures,
                                std::span<const Thing> parts = {})
 {
@@ -85,6 +96,9 @@ std::optional<Answer> AnswerOf(const Thing& thing, std::span<Renderer* const> pi
     if (seen < FewestSeenCells)
         return std::nullopt;
     const auto* collider = dynamic_cast<const Collider*>(thing.Source());
+    const toolkit::SlingshotPull* pull = collider ? nullptr : PullOn(*thing.Holder());
+    if (!collider && !pull)
+        return std::nullopt;
     size_t answering = 0;
     size_t outside = 0;
     std::map<const Node*, size_t> others;
@@ -104,8 +118,8 @@ std::optional<Answer> AnswerOf(const Thing& thing, std::span<Renderer* const> pi
                 continue;
             const Vec2 point = sight.PointAt(x, y);
             const Collider* touched = collider ? Eyes::TouchedAt(point, collider->World()) : nullptr;
-            const bool answers = collider ? touched == collider || (touched && answersFor(touched))
-                                          : IsOnPicture(*thing.Holder(), point);
+            const bool answers =
+                collider ? touched == collider || (touched && answersFor(touched)) : pull->TakesHoldAt(point);
             if (answers) {
                 ++answering;
                 continue;
@@ -214,6 +228,9 @@ std::string Reach::Judge(const Pointing& pointing)
 
 std::string GameReach::Update(const std::string& game, std::span<const Thing> answering, std::span<const Thing> named)
 {
+    // A game that pauses, or waits between its rounds, runs no more meanwhile: it is judged over all its looks.
+    if (game.empty())
+        return {};
     std::string flaw;
     if (game != _game) {
         flaw = Finish();

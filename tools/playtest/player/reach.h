@@ -46,14 +46,14 @@ private:
 
 /// Watches the same of every thing that the game that runs now answers a touch on, whether the finger shows it or not:
 /// that most of its picture, where it is seen, answers a touch on it, at the best of the looks taken while the game
-/// ran. It is judged when the game ends, or another begins.
+/// ran, its pauses and the waits between its rounds included. It is judged when another game begins, or the play ends.
 class GameReach {
 public:
     /// Call it after every frame, with the game that runs now (empty for none), what it answers a touch on, in view or
-    /// not (its colliders, and the pictures that it takes hold of by a press on them, as a slingshot does the thing
-    /// that hangs ready on it), and which of those lie on the nodes that it names. Where a touch on a thing reaches one
-    /// of those that shows no picture of its own (a difference to find on it, a nest's spot over its eggs), the game
-    /// answers it there. Empty while all is well; otherwise what is wrong, thing by thing.
+    /// not (its colliders, and the pictures that a slingshot's pull takes hold of, the thing that hangs ready on it),
+    /// and which of those lie on the nodes that it names. Where a touch on a thing reaches one of those that shows no
+    /// picture of its own (a difference to find on it, a nest's spot over its eggs), the game answers it there. Empty
+    /// while all is well; otherwise what is wrong, thing by thing.
     std::string Update(const std::string& game, std::span<const Thing> answering, std::span<const Thing> named);
     /// At the end of the play: the last game's.
     std::string Finish();
