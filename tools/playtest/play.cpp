@@ -214,6 +214,13 @@ private:
         const std::string name = game ? fmt::format("{} ({})", _log.Level(), ShortTypeName(*game)) : "";
         if (const std::string flaw = _gameReach.Update(name, answering, named); !flaw.empty())
             throw std::runtime_error(flaw);
+        // A game that pauses is judged over its pauses; one that has ended or gone, at once.
+        if (game)
+            _lastAnsweringGame = game;
+        else if (!_lastAnsweringGame.Get() || _lastAnsweringGame->IsOver()) {
+            if (const std::string flaw = _gameReach.Finish(); !flaw.empty())
+                throw std::runtime_error(flaw);
+        }
     }
 
     static std::string ShortTypeName(const Entity& entity)
@@ -450,6 +457,8 @@ private:
     GameReach _gameReach;
     /// The game that `_gameNodes` belong to: its own node and those that it names.
     Ref<minigame::MiniGameBase> _answeringGame;
+    /// The last that ran, while it pauses.
+    Ref<minigame::MiniGameBase> _lastAnsweringGame;
     std::vector<Ref<Node>> _gameNodes;
     static constexpr uint64_t FramesBetweenNaming = 60;
     Ref<minigame::MiniGameBase> _game;

@@ -18,6 +18,11 @@ constexpr size_t FewestSeenCells = 12;
 /// In hundredths of the picture seen. A soft edge, a tail or a shadow may lie outside what answers; a head that hangs
 /// beside it may not.
 constexpr size_t LeastAnsweringShare = 70;
+/// The same at its usual look while it stands still, the middle one of those looks, where it stood still at enough of
+/// them: a child aims at it most then, and a rim that is soft in one pose is sharp in the next. A head or a raised tail
+/// beside what answers takes more than a soft rim does.
+constexpr size_t LeastSteadyShare = 77;
+constexpr size_t FewestSteadyLooks = 5;
 
 /// A collider's node that draws nothing, on it or below it.
 bool DrawsNothing(const Node& node)
@@ -228,7 +233,7 @@ std::string Reach::Judge(const Pointing& pointing)
 
 std::string GameReach::Update(const std::string& game, std::span<const Thing> answering, std::span<const Thing> named)
 {
-    // A game that pauses, or waits between its rounds, runs no more meanwhile: it is judged over all its looks.
+    // While a game pauses, nothing is looked at, and its looks so far still count.
     if (game.empty())
         return {};
     std::string flaw;
@@ -250,9 +255,16 @@ std::string GameReach::Update(const std::string& game, std::span<const Thing> an
             continue;
         std::vector<Thing> seen;
         std::ranges::transform(_watched, std::back_inserter(seen), &Watched::Seen);
-        if (const std::optional<Answer> answer = AnswerOf(watched.Seen, JudgedPictures(watched.Seen, seen), _named);
-            answer && (!watched.Best || answer->Answering > watched.Best->Answering))
+        const std::optional<Answer> answer = AnswerOf(watched.Seen, JudgedPictures(watched.Seen, seen), _named);
+        if (!answer)
+            break;
+        if (!watched.Best || answer->Answering > watched.Best->Answering)
             watched.Best = answer;
+        constexpr float StillWithin = 0.01f;
+        const Vec2 at = watched.Seen.Holder()->Position();
+        if (watched.LastSeenAt && glm::distance(*watched.LastSeenAt, at) < StillWithin && Input::Touches().empty())
+            watched.Steady.push_back(*answer);
+        watched.LastSeenAt = at;
         break;
     }
     return flaw;
@@ -261,9 +273,17 @@ std::string GameReach::Update(const std::string& game, std::span<const Thing> an
 std::string GameReach::Finish()
 {
     std::vector<std::string> flaws;
-    for (const Watched& watched : std::exchange(_watched, {})) {
-        if (watched.Best && watched.Best->Answering < LeastAnsweringShare)
+    for (Watched& watched : std::exchange(_watched, {})) {
+        if (watched.Best && watched.Best->Answering < LeastAnsweringShare) {
             flaws.push_back(fmt::format("{}: {}", watched.Path, DescribeAnswer(*watched.Best)));
+            continue;
+        }
+        if (watched.Steady.size() < FewestSteadyLooks)
+            continue;
+        const auto usual = watched.Steady.begin() + static_cast<ptrdiff_t>(watched.Steady.size() / 2);
+        std::ranges::nth_element(watched.Steady, usual, {}, &Answer::Answering);
+        if (usual->Answering < LeastSteadyShare)
+            flaws.push_back(fmt::format("{}, as it stands still: {}", watched.Path, DescribeAnswer(*usual)));
     }
     _next = 0;
     if (flaws.empty())

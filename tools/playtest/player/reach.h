@@ -45,8 +45,9 @@ private:
 };
 
 /// Watches the same of every thing that the game that runs now answers a touch on, whether the finger shows it or not:
-/// that most of its picture, where it is seen, answers a touch on it, at the best of the looks taken while the game
-/// ran, its pauses and the waits between its rounds included. It is judged when another game begins, or the play ends.
+/// that most of its picture, where it is seen, answers a touch on it: at the best of the looks taken while the game
+/// ran, its pauses included, and, where it stood still, at its usual look then, which is where a child aims at it. It
+/// is judged when another game begins, or `Finish` is called as it ends.
 class GameReach {
 public:
     /// Call it after every frame, with the game that runs now (empty for none), what it answers a touch on, in view or
@@ -55,7 +56,7 @@ public:
     /// picture of its own (a difference to find on it, a nest's spot over its eggs), the game answers it there. Empty
     /// while all is well; otherwise what is wrong, thing by thing.
     std::string Update(const std::string& game, std::span<const Thing> answering, std::span<const Thing> named);
-    /// At the end of the play: the last game's.
+    /// As the game ends, and at the end of the play: the game's verdict, and the watch begins anew.
     std::string Finish();
 
 private:
@@ -63,6 +64,9 @@ private:
         Thing Seen;
         std::string Path;
         std::optional<Answer> Best;
+        /// The looks at it where it stood still, no finger on the screen, where it stood at the look before.
+        std::vector<Answer> Steady;
+        std::optional<Vec2> LastSeenAt;
     };
 
     std::string _game;
