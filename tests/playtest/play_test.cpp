@@ -120,6 +120,22 @@ class PointedStory final : public AbstractGameScenario {
     void Initialize() override { Scenario = {Attached<PointedStep>()}; }
 };
 
+/// Goes its way, so far a second.
+class Walking final : public Component {
+    void OnFrame() override { GetNode()->Translate(_way * Time::Delta()); }
+
+    Vec2 _way;
+
+    FIELDS(Component, _way)
+};
+
+class WaitingStory final : public AbstractGameScenario {
+    void OnFirstFrame() override { AbstractGameScenario::Initialize(nullptr); }
+    void Initialize() override { Scenario = {Make<WaitScenario>(WaitScenarioData{3})}; }
+};
+
+REGISTER_TYPE(Walking);
+REGISTER_TYPE(WaitingStory);
 REGISTER_TYPE(FlawedStep);
 REGISTER_TYPE(PointedStep);
 REGISTER_TYPE(PointedStory);
@@ -179,6 +195,46 @@ TEST(Referee, FailsOnAViewThatShowsTheEdgeOfItsSceneryInAWindowOfAnotherShape)
     EXPECT_THAT(PlayFlawed(Flaw::None, {}, "[24, 16.4]").Failure, HasSubstr("at 21x9, "));
     EXPECT_THAT(PlayFlawed(Flaw::None, {}, "[28.6, 14]").Failure, HasSubstr("at 4x3, "));
     EXPECT_EQ(PlayFlawed(Flaw::None, {}, "[28.6, 16.4]").Failure, "");
+}
+
+/// A lantern two units wide, with what it does, standing in the right margin of a window of 21:9 where the passage
+/// beside the one in view begins.
+PlayResult PlayWithLanternBeside(std::string_view lantern)
+{
+    const Sandbox sandbox;
+    Log::SetPrinting(false);
+    PlayRequest request{.Scene = "ExampleLantern", .StallSeconds = 60};
+    // The fixed screen shows 10.8 units at each side of the camera, a window of 21:9 14.2.
+    const std::string objects =
+        fmt::format("{{Story: {{Camera: , play_test::WaitingStory: }}, Ground: {{ColorRenderer: "
+                    "{{size: [60, 40]}}, layer: Background}}, Here: {{Backdrop: {{width: 24}}}},"
+                    " There: {{Backdrop: {{width: 24}}, at: [24, 0]}}, Lantern: {{ColorRenderer: "
+                    "{{size: [2, 2]}}, color: \"#f80\", order: 5, {}}}}}",
+                    lantern);
+    request.LoadScene = [&] {
+        Scenes::LoadNow(Data::ParseYaml("{scene: ExampleLantern, objects: " + objects + "}", "test.yaml"));
+    };
+    return Play(request);
+}
+
+TEST(Referee, FindsAThingThatWaitsInAMarginWhereAnotherPassageBeginsButNotOneOnItsWayIn)
+{
+    const std::pair<std::string_view, bool> cases[] = {
+        {"at: [13, 0]", true},
+        // A walk of a unit a second comes more than half a unit nearer between planning a picture and taking it.
+        {"at: [14.5, 0], play_test::Walking: {way: [-1, 0]}", false},
+        {"at: [12.5, 0], play_test::Walking: {way: [1, 0]}", false},
+        // One that rises and falls beside the view, as a boat on the waves, waits there.
+        {"at: [13, -1], play_test::Walking: {way: [0, 1]}", true},
+    };
+    for (const auto& [lantern, isFound] : cases) {
+        const PlayResult result = PlayWithLanternBeside(lantern);
+        EXPECT_EQ(result.Failure, "") << lantern;
+        if (isFound)
+            EXPECT_THAT(result.OtherPassages, AllOf(HasSubstr("at 21x9, "), HasSubstr("(Lantern)"))) << lantern;
+        else
+            EXPECT_EQ(result.OtherPassages, "") << lantern;
+    }
 }
 
 /// A ball of a picture three units wide, which the finger shows, with that collider and what else lies over it.

@@ -61,10 +61,6 @@ class HalloweenGameScenario : public GameScenario<HalloweenGameContext> {
         Context.Light->SetActive(false);
     }
 
-    /// The story does not come back to the night that the child made, whose lake a wide window shows beside the
-    /// kitchen.
-    void LeaveTheNight() const { Context.CreateLocation->GetNode()->SetActive(false); }
-
     static void PlaceBat(SkeletonRenderer* bat, Vec2 at)
     {
         Place(bat, at, 1);
@@ -127,7 +123,6 @@ class HalloweenGameScenario : public GameScenario<HalloweenGameContext> {
                          // Out in the night, as he is when the story gets here: not waiting by the kitchen.
                          Node* tumo = Context.Tumo->GetNode();
                          tumo->SetPosition(Vec3(TumoInTheNight, tumo->Position().z));
-                         LeaveTheNight();
                          Context.CutPumpkinsGamePlay->SetActive(true);
                          Context.SweetsGamePlay->SetActive(false);
                      }),
@@ -167,7 +162,6 @@ class HalloweenGameScenario : public GameScenario<HalloweenGameContext> {
                 [this] {
                     // At home, where he has looked out, and not by the kitchen.
                     PlaceTumoAtHome();
-                    LeaveTheNight();
                     Context.CutPumpkinsGamePlay->SetActive(false);
                     Context.SweetsGamePlay->SetActive(true);
                 },

@@ -127,8 +127,8 @@ void TrickOrTreating::TricksPanel::Initialize(Vec3 anchor)
 {
     _hiddenPosition = {anchor.x - _screenBoundsOffset.x, anchor.y + _screenBoundsOffset.y, 0};
     _shownPosition = {anchor.x + _screenBoundsOffset.x, anchor.y + _screenBoundsOffset.y, 0};
-    _panel->Move(_hiddenPosition, false);
     // Beside the fixed screen a wider window would still show it: it is put away while hidden.
+    _panel->Move(_hiddenPosition, false);
     _panel->GetNode()->SetActive(false);
     std::vector<PanelPoint>& points = _panel->PanelPoints();
     for (size_t i = 0; i < _tricks.size(); ++i) {
