@@ -108,6 +108,15 @@ Sight OnTheBoard(std::string kind, std::string color)
     });
 }
 
+/// Put into its slot, a spare rotor is gone from the board: a touch where it hung takes nothing.
+Sight GoneFromTheBoard(std::string kind, std::string color)
+{
+    return Holds(color + " " + kind + " gone from the board", [=](GameRules& rules) {
+        const Node* detail = DetailOf(rules, kind, color);
+        return detail && !TouchReaches(rules, detail->Position(), detail->Path());
+    });
+}
+
 TEST_F(GameRules, MendTheHelicopters)
 {
     const std::string red = "Workshop/Red/";
@@ -124,7 +133,10 @@ TEST_F(GameRules, MendTheHelicopters)
               .TriedAgain = false},
              // Nor does a little rotor on top.
              {.Does = Fit("Tail", "Red", red + "Rotor"), .Unheard = "RightAction", .Sees = {OnTheBoard("Tail", "Red")}},
-             {.Does = Fit("Rotor", "Red", red + "Rotor"), .Hears = "RightAction", .Praised = false},
+             {.Does = Fit("Rotor", "Red", red + "Rotor"),
+              .Hears = "RightAction",
+              .Sees = {GoneFromTheBoard("Rotor", "Red")},
+              .Praised = false},
              // Nine quiet seconds after the last touch.
              {.Does = Idle(7.3f), .Hears = "MOM_09", .Finger = true},
              // The seventh wrong tap in a row gives the task again.
