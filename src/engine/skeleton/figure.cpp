@@ -44,6 +44,16 @@ const Rect& Figure::SetupBounds()
     return *_setupBounds;
 }
 
+Rect Figure::SetupBounds(const Entity* drawer)
+{
+    Figure still(_rig);
+    still._worn = _worn;
+    still.Drawers = Drawers;
+    Tracks none;
+    still.Pose(none, false);
+    return still.Bounds(drawer);
+}
+
 void Figure::Pose(Tracks& tracks, bool isBlinking)
 {
     std::vector<float>& pose = _posing.Pose;
