@@ -228,6 +228,19 @@ Gesture FingerOnTheHelicopter()
     });
 }
 
+/// Tumo sits in the side window, in front of the inside of the cabin: a touch on either takes hold of the helicopter.
+Sight TumoInTheWindowIsTheHelicopters()
+{
+    return Holds("a touch on Tumo in the window takes the helicopter", [](GameRules& rules) {
+        const Rect inside = rules.NodeOf("Rescue/Inside")->Attached<SkeletonPiece>()->Bounds();
+        const Node* pilot = rules.NodeOf("Rescue/Pilot/Tumo");
+        if (!pilot)
+            return false;
+        const Rect tumo = pilot->Attached<SkeletonRenderer>()->Bounds();
+        return TouchReaches(rules, inside.Center(), "Rescue") && TouchReaches(rules, tumo.Center(), "Rescue");
+    });
+}
+
 TEST_F(GameRules, PutOutTheFires)
 {
     Play({.Scene = "Helicopter",
@@ -236,7 +249,7 @@ TEST_F(GameRules, PutOutTheFires)
           .Seconds = 4,
           .Task = "MOM_14"},
          {
-             {.Does = Listen("MOM_13"), .Seconds = 5},
+             {.Does = Listen("MOM_13"), .Sees = {TumoInTheWindowIsTheHelicopters()}, .Seconds = 5},
              {.Does = TapNothing(), .Unheard = "RightAction", .Seconds = 1},
              // Water beside the fire does not put it out, however long it pours.
              {.Does = PourWhereItIs(), .Unheard = "RightAction", .Seconds = 5},
