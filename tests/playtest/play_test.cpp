@@ -254,7 +254,7 @@ PlayResult PlayWithLanternBeside(std::string_view lantern)
                                  lantern));
 }
 
-TEST(Referee, FindsAThingThatWaitsInAMarginWhereAnotherPassageBeginsButNotOneOnItsWayIn)
+TEST(Referee, FailsOnAThingThatWaitsInAMarginWhereAnotherPassageBeginsButNotOnOneOnItsWayIn)
 {
     const std::pair<std::string_view, bool> cases[] = {
         {"at: [13, 0]", true},
@@ -265,12 +265,12 @@ TEST(Referee, FindsAThingThatWaitsInAMarginWhereAnotherPassageBeginsButNotOneOnI
         {"at: [13, -1], play_test::Walking: {way: [0, 1]}", true},
     };
     for (const auto& [lantern, isFound] : cases) {
-        const PlayResult result = PlayWithLanternBeside(lantern);
-        EXPECT_EQ(result.Failure, "") << lantern;
+        const std::string failure = PlayWithLanternBeside(lantern).Failure;
         if (isFound)
-            EXPECT_THAT(result.OtherPassages, AllOf(HasSubstr("at 21x9, "), HasSubstr("(Lantern)"))) << lantern;
+            EXPECT_THAT(failure, AllOf(HasSubstr("at 21x9, "), HasSubstr("shows things of another passage (Lantern)")))
+                << lantern;
         else
-            EXPECT_EQ(result.OtherPassages, "") << lantern;
+            EXPECT_EQ(failure, "") << lantern;
     }
 }
 

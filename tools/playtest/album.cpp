@@ -299,10 +299,11 @@ void Album::TakePicture(std::string_view caption)
         }
         std::vector<std::string> parts;
         if (const float foreign = ShareOfOtherPassages(shape.Aspect, parts, _lastSeen);
-            foreign > MostUncovered && _otherPassages.empty()) {
-            _otherPassages = fmt::format("at {}, {:.1f}% of the view shows things of another passage ({}), in the "
-                                         "picture \"{}\"",
-                                         shape.Name, 100 * foreign, fmt::join(parts, ", "), caption);
+            foreign > MostUncovered && _flaw.empty()) {
+            _flaw = fmt::format("at {}, {:.1f}% of the view shows things of another passage ({}), in the picture "
+                                "\"{}\": beside the view a passage shows its own scenery going on, and what waits "
+                                "for a later one stays out of sight",
+                                shape.Name, 100 * foreign, fmt::join(parts, ", "), caption);
         }
         if (!isKept)
             continue;
