@@ -108,6 +108,15 @@ Sight OnTheBoard(std::string kind, std::string color)
     });
 }
 
+/// Put into its slot, a spare rotor is gone from the board: a touch where it hung takes nothing.
+Sight GoneFromTheBoard(std::string kind, std::string color)
+{
+    return Holds(color + " " + kind + " gone from the board", [=](GameRules& rules) {
+        const Node* detail = DetailOf(rules, kind, color);
+        return detail && !TouchReaches(rules, detail->Position(), detail->Path());
+    });
+}
+
 TEST_F(GameRules, MendTheHelicopters)
 {
     const std::string red = "Workshop/Red/";
@@ -124,7 +133,10 @@ TEST_F(GameRules, MendTheHelicopters)
               .TriedAgain = false},
              // Nor does a little rotor on top.
              {.Does = Fit("Tail", "Red", red + "Rotor"), .Unheard = "RightAction", .Sees = {OnTheBoard("Tail", "Red")}},
-             {.Does = Fit("Rotor", "Red", red + "Rotor"), .Hears = "RightAction", .Praised = false},
+             {.Does = Fit("Rotor", "Red", red + "Rotor"),
+              .Hears = "RightAction",
+              .Sees = {GoneFromTheBoard("Rotor", "Red")},
+              .Praised = false},
              // Nine quiet seconds after the last touch.
              {.Does = Idle(7.3f), .Hears = "MOM_09", .Finger = true},
              // The seventh wrong tap in a row gives the task again.
@@ -216,6 +228,19 @@ Gesture FingerOnTheHelicopter()
     });
 }
 
+/// Tumo sits in the side window, in front of the inside of the cabin: a touch on either takes hold of the helicopter.
+Sight TumoInTheWindowIsTheHelicopters()
+{
+    return Holds("a touch on Tumo in the window takes the helicopter", [](GameRules& rules) {
+        const Rect inside = rules.NodeOf("Rescue/Inside")->Attached<SkeletonPiece>()->Bounds();
+        const Node* pilot = rules.NodeOf("Rescue/Pilot/Tumo");
+        if (!pilot)
+            return false;
+        const Rect tumo = pilot->Attached<SkeletonRenderer>()->Bounds();
+        return TouchReaches(rules, inside.Center(), "Rescue") && TouchReaches(rules, tumo.Center(), "Rescue");
+    });
+}
+
 TEST_F(GameRules, PutOutTheFires)
 {
     Play({.Scene = "Helicopter",
@@ -224,7 +249,7 @@ TEST_F(GameRules, PutOutTheFires)
           .Seconds = 4,
           .Task = "MOM_14"},
          {
-             {.Does = Listen("MOM_13"), .Seconds = 5},
+             {.Does = Listen("MOM_13"), .Sees = {TumoInTheWindowIsTheHelicopters()}, .Seconds = 5},
              {.Does = TapNothing(), .Unheard = "RightAction", .Seconds = 1},
              // Water beside the fire does not put it out, however long it pours.
              {.Does = PourWhereItIs(), .Unheard = "RightAction", .Seconds = 5},

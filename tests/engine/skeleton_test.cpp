@@ -262,6 +262,34 @@ TEST_F(SkeletonTest, AColliderThatFollowsThePoseAnswersWhereThePictureIsDrawnNow
     EXPECT_LT(offset(posed), -0.5f);
 }
 
+// A part drawn apart, from a node of its own and at its own place in the order, is still the rig's to be touched.
+TEST_F(SkeletonTest, APartDrawnApartAnswersForItsRigInItsOwnOrder)
+{
+    Node* puppet = Build("{rig: examples/puppet, at: [10, 0], order: 1, HitBox2D: {}}");
+    auto* skeleton = puppet->Attached<SkeletonRenderer>();
+    const auto* collider = puppet->Attached<Collider>();
+    auto* piece = Node::Create("Arm", puppet)->AddComponent<SkeletonPiece>(std::vector<std::string>{"arm"});
+    piece->SetSortingOrder(2);
+    // The body steps aside, so that the arm stands alone.
+    skeleton->PlayLooped("Left");
+    Runtime::Step();
+    const Vec2 arm(10, 1.5f), between(9.75f, 1.5f), body(9, 1);
+
+    EXPECT_GT(piece->PosedBounds().Height(), 1);
+    EXPECT_EQ(collider->OrderAt(arm), piece->GetDrawOrder());
+    EXPECT_EQ(collider->OrderAt(body), skeleton->GetDrawOrder());
+    EXPECT_FALSE(collider->Contains(between));
+
+    // Put away, it leaves the arm to the rig, which draws it in its own order.
+    piece->SetEnabled(false);
+    EXPECT_EQ(piece->PosedBounds().Width(), 0);
+    EXPECT_EQ(collider->OrderAt(arm), skeleton->GetDrawOrder());
+    piece->SetEnabled(true);
+    skeleton->SetVisible(false);
+    EXPECT_FALSE(collider->Contains(arm));
+    EXPECT_FALSE(collider->Contains(body));
+}
+
 // Judged against the picture as it is drawn, in poses that reach out: a raised arm, a curled tail, a leap.
 TEST_F(SkeletonTest, ARigAnswersATouchWhereItsPartsAreDrawnInTheirPose)
 {

@@ -8,17 +8,19 @@ namespace engine {
 namespace {
 
 /// Calls `visit` with each renderer that `node` draws by, and around what it draws in the collider's space: the node's
-/// own, or when it draws nothing, its children's. Working downwards with local poses needs no inverse, so it holds
-/// under a scale of 0.
+/// own, with the parts of it that are drawn apart below it, or when it draws nothing, its children's. Working downwards
+/// with local poses needs no inverse, so it holds under a scale of 0.
 template <class Visit>
-void VisitPictures(const Node& node, const Matrix& toCollider, bool isTop, bool isPosed, const Visit& visit)
+void VisitPictures(const Node& node, const Matrix& toCollider, const Renderer* whole, bool isTop, bool isPosed,
+                   const Visit& visit)
 {
-    if (const Renderer* renderer = node.Attached<Renderer>()) {
+    if (const Renderer* renderer = node.Attached<Renderer>();
+        renderer && (!whole || renderer->DrawsPartOf() == whole)) {
         const Rect drawn = isPosed ? renderer->PosedBounds() : renderer->LocalBounds();
         if (drawn.Width() > 0 && drawn.Height() > 0) {
             visit(*renderer, drawn.Transformed(toCollider));
             if (isTop)
-                return;
+                whole = renderer;
         }
     }
     for (const Node* child : node.Children()) {
@@ -26,7 +28,7 @@ void VisitPictures(const Node& node, const Matrix& toCollider, bool isTop, bool 
             glm::scale(glm::translate(toCollider, child->LocalPosition()) * glm::mat4_cast(child->LocalRotation()),
                        child->LocalScale());
         if (child->IsSwitchedOn())
-            VisitPictures(*child, pose, false, isPosed, visit);
+            VisitPictures(*child, pose, whole, false, isPosed, visit);
     }
 }
 
@@ -49,29 +51,30 @@ struct PicturesAt {
     std::optional<DrawOrder> Front;
 };
 
-/// The pictures of `node`, or where it shows none, those of its children; a child with a collider of its own answers
-/// for itself.
-void FindPicturesAt(const Node& node, Vec2 worldPoint, bool isTop, PicturesAt& found)
+/// The pictures of `node` with the parts of them drawn apart below it, or where it shows none, those of its children; a
+/// child with a collider of its own answers for itself.
+void FindPicturesAt(const Node& node, Vec2 worldPoint, const Renderer* whole, bool isTop, PicturesAt& found)
 {
     if (!isTop && node.Attached<Collider>())
         return;
-    if (const Renderer* renderer = node.Attached<Renderer>(); renderer && renderer->IsPicture()) {
+    if (const Renderer* renderer = node.Attached<Renderer>();
+        renderer && renderer->IsPicture() && (!whole || renderer->DrawsPartOf() == whole)) {
         found.HasPicture = true;
         if (renderer->IsOpaqueAt(worldPoint))
             found.Front = std::max(found.Front.value_or(DrawOrder{}), renderer->GetDrawOrder());
         if (isTop)
-            return;
+            whole = renderer;
     }
     for (const Node* child : node.Children()) {
         if (child->IsSwitchedOn())
-            FindPicturesAt(*child, worldPoint, false, found);
+            FindPicturesAt(*child, worldPoint, whole, false, found);
     }
 }
 
 PicturesAt FindPicturesAt(const Node& node, Vec2 worldPoint)
 {
     PicturesAt found;
-    FindPicturesAt(node, worldPoint, true, found);
+    FindPicturesAt(node, worldPoint, nullptr, true, found);
     return found;
 }
 
@@ -110,7 +113,7 @@ Rect Collider::PictureBounds() const
     if (isPosed)
         _pictureBounds.reset();
     if (!_pictureBounds) {
-        VisitPictures(*GetNode(), Matrix(1), true, isPosed, [this](const Renderer&, const Rect& placed) {
+        VisitPictures(*GetNode(), Matrix(1), nullptr, true, isPosed, [this](const Renderer&, const Rect& placed) {
             _pictureBounds = _pictureBounds ? _pictureBounds->Including(placed) : placed;
         });
     }

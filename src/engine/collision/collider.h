@@ -10,8 +10,9 @@ namespace engine {
 enum class CollisionWorld { Flat, Spatial };
 
 /// The front of the pictures of `node` that are drawn at that point of the world at least half opaque, in their pose
-/// and place now: its own picture, or where it draws none, those of its children that have no collider of their own.
-/// Empty where none is. Soft edges and shadows, which are pictures of their own, are less than half opaque.
+/// and place now: its own picture with the parts of it that are drawn apart below it (a rig's `SkeletonPiece`), or
+/// where it draws none, those of its children that have no collider of their own. Empty where none is. Soft edges and
+/// shadows, which are pictures of their own, are less than half opaque.
 std::optional<DrawOrder> PictureOrderAt(const Node& node, Vec2 worldPoint);
 /// Whether a child who touches that point of the world touches what `node` draws.
 inline bool IsOnPicture(const Node& node, Vec2 worldPoint)
@@ -26,10 +27,10 @@ inline bool IsOnPicture(const Node& node, Vec2 worldPoint)
 /// One whose shape is taken from its pictures so (a box without a size, a circle without a radius, a polygon without
 /// points) `followsPicture`: a point answers only where those pictures are drawn at least half opaque, in their pose
 /// and place now (`IsOnPicture`), within the box around them as they are drawn now, so that a raised tail, a petal or
-/// the tip of a frond answers, and the bare grass beside it does not. Its pictures are those of its node, or where that
-/// draws none, those of its children that have no collider of their own. `followsPicture: false` keeps the whole box;
-/// with `followsPicture: true` one with a shape of its own keeps it for overlaps and sweeps, and answers a point
-/// wherever its pictures are drawn.
+/// the tip of a frond answers, and the bare grass beside it does not. Its pictures are those of its node with their
+/// parts drawn apart, or where that draws none, those of its children that have no collider of their own.
+/// `followsPicture: false` keeps the whole box; with `followsPicture: true` one with a shape of its own keeps it for
+/// overlaps and sweeps, and answers a point wherever its pictures are drawn.
 class Collider : public Component {
 public:
     /// With the other collider, in the physics step in which the two begin to overlap; one of them needs a `Body`.

@@ -84,6 +84,9 @@ public:
     /// Around all of `Bounds`, and perhaps far more, where that is much cheaper to know: nothing is drawn of what
     /// lies wholly outside the view by it. Empty when there is nothing cheaper.
     virtual std::optional<Rect> OuterBounds() const { return std::nullopt; }
+    /// The picture of which it draws a part from its own node, in its own place in the order: that part is touched
+    /// as the whole's, from whichever node the child touches it.
+    virtual const Renderer* DrawsPartOf() const { return nullptr; }
     /// A picture (a sprite or a character), rather than a line, a text, a fill or sparks: what a child can touch.
     virtual bool IsPicture() const { return false; }
     /// Whether a picture is drawn there, in the world, at least half opaque, as it is posed now; false for all else.

@@ -34,14 +34,20 @@ void Figure::Wear(std::span<const int> skins)
 
 const Rect& Figure::SetupBounds()
 {
-    if (!_setupBounds) {
-        Figure still(_rig);
-        still._worn = _worn;
-        Tracks none;
-        still.Pose(none, false);
-        _setupBounds = still.Bounds(nullptr);
-    }
+    if (!_setupBounds)
+        _setupBounds = SetupBounds(nullptr);
     return *_setupBounds;
+}
+
+Rect Figure::SetupBounds(const Entity* drawer)
+{
+    Figure still(_rig);
+    still._worn = _worn;
+    if (drawer)
+        still.Drawers = Drawers;
+    Tracks none;
+    still.Pose(none, false);
+    return still.Bounds(drawer);
 }
 
 void Figure::Pose(Tracks& tracks, bool isBlinking)

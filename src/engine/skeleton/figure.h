@@ -34,6 +34,8 @@ public:
     void Wear(std::span<const int> skins);
     /// Around the setup pose, in what it wears.
     const Rect& SetupBounds();
+    /// Around what that drawer would draw of the setup pose, or all of it for none; not kept.
+    Rect SetupBounds(const Entity* drawer);
     void Pose(Tracks& tracks, bool isBlinking);
 
     // These need a pose. A null drawer is the skeleton itself.

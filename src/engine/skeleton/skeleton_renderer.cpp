@@ -115,6 +115,25 @@ Matrix SkeletonPiece::ToWorld() const
     return GetNode()->WorldMatrix() * Whole().OwnScale();
 }
 
+Rect SkeletonPiece::LocalBounds() const
+{
+    if (!IsDrawn())
+        return {};
+    return Whole().GetFigure().SetupBounds(this).Transformed(Whole().OwnScale());
+}
+
+Rect SkeletonPiece::PosedBounds() const
+{
+    if (!IsDrawn())
+        return {};
+    return Whole().PosedFigure().Bounds(this).Transformed(Whole().OwnScale());
+}
+
+const Renderer* SkeletonPiece::DrawsPartOf() const
+{
+    return IsDrawn() ? _skeleton : nullptr;
+}
+
 Rect SkeletonPiece::Bounds() const
 {
     return Whole().PosedFigure().Bounds(this).Transformed(ToWorld());

@@ -49,7 +49,11 @@ class SkeletonPiece : public Renderer {
 public:
     explicit SkeletonPiece(std::vector<std::string> parts = {});
 
+    /// Around its parts in the setup pose, in the node's space; empty while it draws none.
+    Rect LocalBounds() const override;
+    Rect PosedBounds() const override;
     Rect Bounds() const override;
+    const Renderer* DrawsPartOf() const override;
     bool IsPicture() const override { return true; }
     bool IsOpaqueAt(Vec2 worldPoint) const override;
     void CheckFields() const override;

@@ -387,7 +387,9 @@ void RepairHelicopter::CheckInstalledDetail()
     PlayShortParticlesAtPoint(_repairingSlot->Transform()->Position());
     PlayActionSound(ActionSound::RightAction, true);
     _currentHelicopter->RepairSlot(_draggedDetail->GetDetailType());
+    // Gone from the board until the board shows again for the next helicopter: nothing is left there to take.
     _draggedDetail->Hide(false, 0);
+    _draggedDetail->SetInteractive(false);
     _draggedDetail->ResetDetail();
     _draggedDetail = nullptr;
     _repairingSlot = nullptr;
