@@ -5,6 +5,8 @@
 #include "minigame/particle_player.h"
 #include "scenario/audio/cartoon_audio_controller.h"
 
+#include <array>
+
 namespace minigame {
 namespace {
 
@@ -74,11 +76,14 @@ Vec2 TouchPointOf(const engine::Collider& target)
     constexpr int Cells = 16;
     const Rect bounds = target.WorldShape().Bounds();
     const Vec2 cell = bounds.Size() / static_cast<float>(Cells);
+    const auto pointAt = [&](int column, int row) { return bounds.Min + cell * Vec2(column + 0.5f, row + 0.5f); };
+    std::array<std::array<bool, Cells>, Cells> isReached{};
     std::vector<Vec2> reached;
     for (int column = 0; column < Cells; ++column)
         for (int row = 0; row < Cells; ++row) {
-            const Vec2 point = bounds.Min + cell * Vec2(column + 0.5f, row + 0.5f);
-            if (target.Contains(point) && engine::Collision::FirstAt2D(point).Target == &target)
+            const Vec2 point = pointAt(column, row);
+            isReached[column][row] = target.Contains(point) && engine::Collision::FirstAt2D(point).Target == &target;
+            if (isReached[column][row])
                 reached.push_back(point);
         }
     if (reached.empty())
@@ -86,7 +91,23 @@ Vec2 TouchPointOf(const engine::Collider& target)
     Vec2 middle(0);
     for (const Vec2& point : reached)
         middle += point / static_cast<float>(reached.size());
-    return *std::ranges::min_element(reached, {}, [middle](Vec2 point) { return glm::distance(point, middle); });
+    // Away from the rim where there is room: a thing that sways, or a picture with a hole in it, as a window, may
+    // have left a point on its edge by the time the child touches there.
+    std::vector<Vec2> inner;
+    const auto isReachedAt = [&](int column, int row) {
+        return column >= 0 && row >= 0 && column < Cells && row < Cells && isReached[column][row];
+    };
+    for (int column = 0; column < Cells; ++column)
+        for (int row = 0; row < Cells; ++row) {
+            bool isInner = isReached[column][row];
+            for (int dx = -1; dx <= 1 && isInner; ++dx)
+                for (int dy = -1; dy <= 1 && isInner; ++dy)
+                    isInner = isReachedAt(column + dx, row + dy);
+            if (isInner)
+                inner.push_back(pointAt(column, row));
+        }
+    const std::vector<Vec2>& candidates = inner.empty() ? reached : inner;
+    return *std::ranges::min_element(candidates, {}, [middle](Vec2 point) { return glm::distance(point, middle); });
 }
 
 void GameBase::ShowFingerAtPoint(Vec2 point, bool loop) const

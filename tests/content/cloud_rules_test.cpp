@@ -1,6 +1,7 @@
 #include "content/game_rules.h"
 
 #include "engine/scene/scene.h"
+#include "minigame/finger.h"
 #include "playtest/player/eyes.h"
 #include "templates/avoid_obstacles/obstacle.h"
 
@@ -10,8 +11,40 @@ using namespace tests;
 using namespace engine;
 namespace Eyes = playtest::Eyes;
 
+/// Waits for the hint finger's stroke, watches it to its end, and makes it as shown: presses where the finger began,
+/// goes where it went, and lets go there.
+Gesture CopyTheFinger()
+{
+    return Do("copy the finger's stroke", [](GameRules& rules) {
+        const auto* finger = FindComponents<minigame::Finger>().front();
+        const auto isShown = [finger] { return finger->SkeletonComponent()->Alpha() > 0.5f; };
+        ASSERT_TRUE(rules.WaitUntil(isShown, 15)) << "no finger came";
+        const Vec2 from = finger->GetNode()->Position();
+        Vec2 to = from;
+        rules.WaitUntil(
+            [&] {
+                to = finger->GetNode()->Position();
+                return !isShown();
+            },
+            5);
+        playtest::Hands& hands = rules.Hands();
+        hands.Press(Eyes::ToScreen(from));
+        hands.WaitFrames(2);
+        for (int frame = 1, frames = playtest::Hands::FramesIn(1); frame <= frames; ++frame) {
+            hands.MoveTo(Eyes::ToScreen(glm::mix(from, to, static_cast<float>(frame) / static_cast<float>(frames))));
+            hands.WaitFrames(1);
+        }
+        hands.Lift();
+    });
+}
+
 TEST_F(GameRules, SortTheAnimalsByTheirClouds)
 {
+    // A matched cloud sways where its animal went in, and does not wander off across the sky.
+    Vec2 matchedAt;
+    const auto staysAtItsPlace = Holds("the bunny cloud where its hare went in", [&](GameRules& rules) {
+        return glm::distance(Vec2(rules.NodeOf("Shapes/Clouds/Bunny/Puff")->Position()), matchedAt) < 0.4f;
+    });
     Play({.Scene = "Cloud",
           .Checkpoint = "t2_c18_a2_p2_Cloud_similar",
           .Node = "Shapes",
@@ -22,20 +55,21 @@ TEST_F(GameRules, SortTheAnimalsByTheirClouds)
              // The hare is no duck: it goes back, and the clouds change places.
              {.Does = Drag("Shapes/Hare", "Shapes/Clouds/Duck"), .Unheard = "RightAction", .Sees = {HeardTryAgain()}},
              {.Does = Drag("Shapes/Hare", "Shapes/Clouds/Bunny"), .Hears = "RightAction"},
-             {.Does = Idle(8.5f), .Finger = true, .TaskAgain = false},
-             {.Does = Idle(4.5f), .TaskAgain = true},
+             {.Does = Do("note where the bunny cloud is",
+                         [&](GameRules& rules) { matchedAt = rules.NodeOf("Shapes/Clouds/Bunny/Puff")->Position(); })},
+             {.Does = Idle(7), .Sees = {staysAtItsPlace}, .Finger = true, .TaskAgain = false},
+             {.Does = Idle(4.5f), .Sees = {staysAtItsPlace}, .TaskAgain = true},
              {.Does = Drag("Shapes/Duck", "Shapes/Clouds/Duck"), .Hears = "RightAction"},
              {.Does = Idle(1)},
-             {.Does = Drag("Shapes/Sheep", "Shapes/Clouds/Sheep"), .Hears = "RightAction"},
+             // Put down with its body over its cloud, wherever its feet are.
+             {.Does = PutPicture("Shapes/Elephant", "over its cloud",
+                                 [](GameRules& rules) { return rules.MiddleOfPicture("Shapes/Clouds/Elephant/Puff"); }),
+              .Hears = "RightAction"},
              // The seventh wrong tap in a row gives the task, when no answer to it has the floor.
              {.Does = WrongTaps(6), .TaskAgain = false},
              {.Does = WhenQuiet(TapNothing()), .TaskAgain = true},
-             // Put down with its body over its cloud, wherever its feet are.
-             {.Does = PutPicture("Shapes/Elephant", "over its cloud",
-                                 [](GameRules& rules) { return rules.MiddleOfPicture("Shapes/Clouds/Elephant"); }),
-              .Ends = true,
-              .Closing = {"CLOUD_KID_9", "CLOUD_MOM_10"},
-              .Praised = true},
+             // The finger takes the sheep where it is drawn, not between its feet, and puts it on its cloud.
+             {.Does = CopyTheFinger(), .Ends = true, .Closing = {"CLOUD_KID_9", "CLOUD_MOM_10"}, .Praised = true},
          });
 }
 
@@ -51,6 +85,14 @@ Gesture TapCloudOf(std::string thing)
 
 TEST_F(GameRules, FindWhatHidesBehindTheClouds)
 {
+    // The balloon that is found flies out to one side, and bobs there; it does not drift back across the sky.
+    const auto balloon = [] { return FindNode("Balloon/Picture", Inactive::Include); };
+    const auto flownOut = Holds("the balloon where it flew out to", [&](GameRules& rules) {
+        const float x = balloon()->Position().x;
+        return std::ranges::any_of(std::array{"Hiding/Away/Left", "Hiding/Away/Right"}, [&](const char* side) {
+            return std::abs(rules.NodeOf(side)->Position().x - x) < 0.5f;
+        });
+    });
     Play({"Cloud", "t2_c18_a2_p3_Cloud_hide", "Hiding", 2},
          {
              {.Does = Listen("CLOUD_MOM_12")},
@@ -66,7 +108,7 @@ TEST_F(GameRules, FindWhatHidesBehindTheClouds)
              {.Does = TapCloudOf("Rainbow"), .Hears = "RightAction"},
              {.Does = Listen("CLOUD_MOM_15")},
              {.Does = TapCloudOf("Kite"), .Hears = "RightAction"},
-             {.Does = Listen("CLOUD_MOM_16")},
+             {.Does = Listen("CLOUD_MOM_16"), .Sees = {flownOut}},
              {.Does = TapCloudOf("Bird"), .Ends = true, .Closing = {"CLOUD_MOM_17"}},
          });
 }

@@ -104,33 +104,37 @@ Gesture WatchTheRide(float seconds)
 
 TEST_F(GameRules, RideTheDolphin)
 {
-    Play(
-        {.Scene = "Dolphin",
-         .Checkpoint = "t4_c14_a2_p5_dolphin_riding",
-         .Node = "Ride",
-         .Seconds = 2,
-         .Task = "MOM_26"},
-        {
-            {.Does = Listen("MOM_26")},
-            // A tap on the water, or on the diver, who waves, is a wrong one.
-            {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
-            {.Does = Tap("Holder"), .Unheard = "RightAction", .Sees = {Plays("Holder/Diver", "Hand")}, .Seconds = 0.5f},
-            {.Does = Idle(9), .Finger = true},
-            // The dolphin fetches the diver, gives him a ride and lets him go; the mother cheers them on.
-            {.Does = Tap("Swimmer"),
-             .Hears = "RightAction",
-             .Sees = {At("Holder", "Swimmer")},
-             .Finger = false,
-             .Seconds = 2.5f,
-             .Praised = false},
-            {.Does = Listen("MOM_28"), .Sees = {At("Holder", "Waiting")}},
-            {.Does = WatchTheRide(9)},
-            {.Does = Tap("Swimmer"), .Hears = "RightAction", .Seconds = 1, .Praised = false},
-            {.Does = WatchTheRide(5)},
-            {.Does = Listen("MOM_28")},
-            {.Does = Idle(14), .TaskAgain = true},
-            {.Does = Tap("Swimmer"), .Ends = true, .Hears = "RightAction", .Praised = true},
-        });
+    Play({.Scene = "Dolphin",
+          .Checkpoint = "t4_c14_a2_p5_dolphin_riding",
+          .Node = "Ride",
+          .Seconds = 2,
+          .Task = "MOM_26"},
+         {
+             {.Does = Listen("MOM_26")},
+             // A tap on the water, or on the diver, who waves, is a wrong one. He answers wherever he is seen: his
+             // fins, his tank and his raised hand as much as his middle.
+             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Holder"),
+              .Unheard = "RightAction",
+              .Sees = {Plays("Holder/Diver", "Hand"), AnswersOnItsPicture("Holder", "Holder/Diver")},
+              .Seconds = 0.5f},
+             {.Does = Idle(9), .Finger = true},
+             // The dolphin fetches the diver, gives him a ride and lets him go; the mother cheers them on.
+             {.Does = Tap("Swimmer"),
+              .Hears = "RightAction",
+              .Sees = {At("Holder", "Swimmer")},
+              .Finger = false,
+              .Seconds = 2.5f,
+              .Praised = false},
+             {.Does = Listen("MOM_28"),
+              .Sees = {At("Holder", "Waiting"), AnswersOnItsPicture("Holder", "Holder/Diver")}},
+             {.Does = WatchTheRide(9)},
+             {.Does = Tap("Swimmer"), .Hears = "RightAction", .Seconds = 1, .Praised = false},
+             {.Does = WatchTheRide(5)},
+             {.Does = Listen("MOM_28")},
+             {.Does = Idle(14), .TaskAgain = true},
+             {.Does = Tap("Swimmer"), .Ends = true, .Hears = "RightAction", .Praised = true},
+         });
 }
 
 } // namespace dolphin_rules_test

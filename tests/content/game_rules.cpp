@@ -656,6 +656,29 @@ Rect GameRules::BoundsOfPicture(std::string_view path) const
     return bounds;
 }
 
+Sight AnswersOnItsPicture(std::string thing, std::string picture, float share)
+{
+    return Holds(fmt::format("{} answers on the picture of {}", thing, picture), [=](GameRules& rules) {
+        const Node* node = rules.NodeOf(thing);
+        const Collider* collider = node ? node->Attached<Collider>() : nullptr;
+        if (!collider) {
+            ADD_FAILURE() << "there is no collider on " << thing;
+            return false;
+        }
+        size_t seen = 0;
+        size_t answering = 0;
+        for (const Vec2& cell : SeenCellsOf(rules, picture)) {
+            if (Eyes::IsUnderButton(cell))
+                continue;
+            ++seen;
+            answering += Eyes::TouchedAt(cell, collider->World()) == collider;
+        }
+        if (seen > 0 && float(answering) < share * float(seen))
+            fmt::print("{}: {} of {} cells of {} answer\n", thing, answering, seen, picture);
+        return seen > 0 && float(answering) >= share * float(seen);
+    });
+}
+
 void GameRules::TapWorld(Vec2 point)
 {
     _lastTap = point;

@@ -83,6 +83,9 @@ Sight Plays(std::string who, std::string animation);
 Sight Holds(std::string name, std::function<bool(GameRules&)> holds);
 /// A try-again phrase, whichever of them the mother chose.
 Sight HeardTryAgain();
+/// Of where that picture is seen, at least that share takes a touch to the collider of `thing`: a child touches what
+/// it sees, and the rest is soft edges.
+Sight AnswersOnItsPicture(std::string thing, std::string picture, float share = 0.85f);
 
 /// One row of a game's rules: what the child does, and what the child sees and hears after it. Only what is given is
 /// checked.

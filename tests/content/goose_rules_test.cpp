@@ -126,6 +126,9 @@ TEST_F(GameRules, GuessTheAnimal)
     };
     for (const auto& [animal, found] : rest) {
         moves.push_back({.Does = Listen()});
+        // The grass at her side, which her picture leaves bare, is not the hen.
+        if (std::string_view(animal) == "Hen")
+            moves.push_back({.Does = TapAt(Vec2(52.4f, -9.75f)), .Unheard = "MOTHER_55"});
         moves.push_back(
             {.Does = Tap(fmt::format("Field/{}", animal)), .Hears = fmt::format("MOTHER_{}", found), .Seconds = 6});
     }

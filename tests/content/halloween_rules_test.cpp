@@ -218,11 +218,19 @@ Sight NoSweetGivenYet()
     return Holds("a count of 0 sweets given", [](GameRules&) { return GameRules::CounterText().starts_with("0/"); });
 }
 
+/// Both trays of sweets are put away: beside the fixed screen a wide window would show them waiting.
+Sight TraysPutAway()
+{
+    return Holds("both trays of sweets put away", [](GameRules& rules) {
+        return !rules.NodeOf("Left")->IsActive() && !rules.NodeOf("Right")->IsActive();
+    });
+}
+
 TEST_F(GameRules, TrickOrTreat)
 {
     Play({"Halloween", "Halloween_p7_Trick-or-Treating", "Door", 2, {}, {}, "HW_MOM_33"},
          {
-             {.Does = Listen("knock")},
+             {.Does = Listen("knock"), .Sees = {TraysPutAway()}},
              {.Does = Listen("HW_MOM_33")},
              // Fourteen seconds idle, the task again.
              {.Does = Idle(15), .TaskAgain = true},

@@ -65,6 +65,40 @@ Gesture LetGoWhilePulsing(std::string kind, std::string color)
     });
 }
 
+/// Waits for the hint finger to come, once one that shows may have gone, and gives where its tip first stands.
+Vec2 WhereTheFingerComes(GameRules& rules, bool afterOneShown = false)
+{
+    const SkeletonRenderer* hand = rules.NodeOf("Frame/Finger")->Attached<minigame::Finger>()->SkeletonComponent();
+    if (afterOneShown) {
+        EXPECT_TRUE(rules.WaitUntil([hand] { return hand->Alpha() == 0; }, 5)) << "the finger stays";
+    }
+    EXPECT_TRUE(rules.WaitUntil([hand] { return hand->Alpha() > 0; }, 12)) << "no finger";
+    return rules.NodeOf("Frame/Finger")->Position();
+}
+
+/// Whether a touch at that point takes the thing on that node first, as the screen shows it now.
+bool TouchReaches(GameRules& rules, Vec2 point, const std::string& path)
+{
+    return playtest::Thing(rules.NodeOf(path)->Attached<Collider2D>()).IsReachedAt(point);
+}
+
+/// Takes a spare rotor off the board and lets go of it in the air: a wrong tap, which here brings the finger. Where
+/// the finger comes, a touch must reach that rotor once it is back on the board.
+Gesture LetGoInTheAir(std::string kind, std::string color)
+{
+    return Do(fmt::format("the {} {} let go in the air, and the finger", color, kind), [=](GameRules& rules) {
+        const Node* detail = DetailOf(rules, kind, color);
+        ASSERT_TRUE(detail);
+        const Vec2 from = detail->Position();
+        Carry(rules, from, from + Vec2(-2.5f, 1.5f), 6);
+        const Vec2 finger = WhereTheFingerComes(rules);
+        ASSERT_TRUE(rules.WaitUntil([&] { return glm::length(Vec2(detail->LocalPosition())) < 0.05f; }, 3));
+        rules.Hands().WaitFrames(2);
+        EXPECT_TRUE(TouchReaches(rules, finger, detail->Path()))
+            << "the finger came at (" << finger.x << ", " << finger.y << "), away from the rotor on the board";
+    });
+}
+
 /// On the board, where it hangs.
 Sight OnTheBoard(std::string kind, std::string color)
 {
@@ -98,6 +132,8 @@ TEST_F(GameRules, MendTheHelicopters)
              {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_09", .Seconds = 0.5f},
              // Let go while it pulses, a rotor still goes home.
              {.Does = LetGoWhilePulsing("Tail", "Red"), .Unheard = "RightAction", .Sees = {OnTheBoard("Tail", "Red")}},
+             // The ninth wrong tap in a row, a rotor let go of, brings the finger onto the rotor to take.
+             {.Does = LetGoInTheAir("Tail", "Red"), .Sees = {OnTheBoard("Tail", "Red")}},
              // Mended, the helicopter starts its engine and flies away, and the next one comes up.
              {.Does = Fit("Tail", "Red", red + "Tail"), .Hears = "MOM_11", .Finger = false, .Seconds = 12},
              {.Does = Fit("Tail", "Orange", orange + "Tail"), .Hears = "RightAction"},
@@ -157,6 +193,29 @@ Gesture PourWhereItIs()
     return Do("pour water where the helicopter is", [](GameRules& rules) { rules.TapWorld(rules.AimAt("Rescue")); });
 }
 
+/// Holds the helicopter and carries it sideways by that much in steady steps, as a child's finger goes, without
+/// looking where it goes; it must have come along all the way, under the finger.
+Gesture CarryTheHelicopterBy(float across)
+{
+    return Do(fmt::format("carry the helicopter {} across", across), [=](GameRules& rules) {
+        const Node* helicopter = rules.NodeOf("Rescue");
+        const float before = helicopter->Position().x;
+        const Vec2 at = rules.AimAt("Rescue");
+        Carry(rules, at, at + Vec2(across, 0), 40);
+        EXPECT_NEAR(helicopter->Position().x - before, across, 0.15f) << "it stayed behind the finger";
+    });
+}
+
+/// Waits for the hint finger, which must come where a touch takes hold of the helicopter.
+Gesture FingerOnTheHelicopter()
+{
+    return Do("the finger comes on the helicopter", [](GameRules& rules) {
+        const Vec2 finger = WhereTheFingerComes(rules, true);
+        EXPECT_TRUE(TouchReaches(rules, finger, "Rescue"))
+            << "the finger came at (" << finger.x << ", " << finger.y << "), off the helicopter";
+    });
+}
+
 TEST_F(GameRules, PutOutTheFires)
 {
     Play({.Scene = "Helicopter",
@@ -169,10 +228,14 @@ TEST_F(GameRules, PutOutTheFires)
              {.Does = TapNothing(), .Unheard = "RightAction", .Seconds = 1},
              // Water beside the fire does not put it out, however long it pours.
              {.Does = PourWhereItIs(), .Unheard = "RightAction", .Seconds = 5},
+             // Carried, it goes where the finger takes it: here over the fire and beyond, too fast to put it out.
+             {.Does = CarryTheHelicopterBy(6), .Unheard = "RightAction", .Seconds = 1},
              {.Does = PourOnTheFire(), .Hears = "RightAction", .Seconds = 4, .Praised = false},
              // The idle hints start again with each fire.
              {.Does = WaitForTheFire(), .Finger = false, .Seconds = 0.05f},
              {.Does = Idle(9.3f), .Finger = true, .TaskAgain = true},
+             // Where the finger comes, a touch takes hold of the helicopter as it is drawn.
+             {.Does = FingerOnTheHelicopter(), .Finger = true, .Seconds = 0.05f},
              {.Does = PourOnTheFire(), .Hears = "RightAction", .Finger = false, .Seconds = 12},
              {.Does = PourOnTheFire(), .Ends = true, .Closing = {"MOM_15"}},
          });

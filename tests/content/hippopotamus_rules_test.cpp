@@ -182,6 +182,16 @@ Gesture TapTheOtherLane()
     });
 }
 
+/// Taps the water just above the boat's bow, or just below it, where its own lane still reaches.
+Gesture TapBesideTheBoat(int direction)
+{
+    return Do(direction < 0 ? "tap the water just below the boat" : "tap the water just above the boat",
+              [direction](GameRules& rules) {
+                  const Rect boat = Boat(rules)->Attached<Collider2D>()->Bounds();
+                  rules.TapWorld({boat.Max.x - 0.4f, direction < 0 ? boat.Min.y - 0.3f : boat.Max.y + 0.3f});
+              });
+}
+
 /// Hippos in the river now, the one that waits off the view's right edge too.
 Sight HipposInTheRiver(int count)
 {
@@ -239,6 +249,13 @@ TEST_F(GameRules, SailPastTheHippos)
         // The boat's own lane is no way round.
         {.Does = TapLane(0), .Unheard = "RightAction"},
         {.Does = TapLane(-1), .Hears = "RightAction", .Seconds = 4},
+        // The water right above or below the boat asks for the lane on that side, though its own lane reaches there.
+        {.Does = WaitUntilStopped()},
+        {.Does = TapBesideTheBoat(-1), .Unheard = "RightAction"},
+        {.Does = TapBesideTheBoat(1), .Hears = "RightAction", .Seconds = 4},
+        {.Does = WaitUntilStopped()},
+        {.Does = TapBesideTheBoat(1), .Unheard = "RightAction"},
+        {.Does = TapBesideTheBoat(-1), .Hears = "RightAction", .Seconds = 4},
     };
     moves.push_back({.Does = Do("sail on, changing lanes when stopped",
                                 [](GameRules& rules) {

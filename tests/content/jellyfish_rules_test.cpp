@@ -1,5 +1,6 @@
 #include "content/game_rules.h"
 
+#include "engine/collision/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "playtest/player/eyes.h"
 
@@ -94,6 +95,28 @@ TEST_F(GameRules, PaintTheJellyfish)
          });
 }
 
+/// Between two of a jellyfish's arms, low down, where neither is drawn: a finger there is on its arms all the same.
+Gesture TapAmongTheArms(std::string colour)
+{
+    return Do("tap among the arms of " + colour, [colour](GameRules& rules) {
+        const Node& holder = *rules.NodeOf(colour);
+        const Rect drawn = rules.BoundsOfPicture(colour + "/" + colour + "Jellyfish");
+        const float y = drawn.Min.y + drawn.Height() * 0.2f;
+        std::optional<float> arm, gap;
+        for (float x = drawn.Min.x; x < drawn.Max.x; x += 0.01f) {
+            if (!IsOnPicture(holder, {x, y})) {
+                gap = gap.value_or(x);
+            } else if (arm && gap) {
+                return rules.TapWorld({(*gap + x) / 2, y});
+            } else {
+                arm = x;
+                gap.reset();
+            }
+        }
+        FAIL() << "no water between the arms of " << colour;
+    });
+}
+
 TEST_F(GameRules, FindEachColour)
 {
     Play({"Jellyfish", ID("p5_jellyfish_guessthecolor"), "Colours", 2.5f},
@@ -101,7 +124,8 @@ TEST_F(GameRules, FindEachColour)
              {.Does = Listen("MOM_17")},
              // Another colour is wrong, and that jellyfish shakes.
              {.Does = Tap("Blue"), .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = Tap("Pink"), .Hears = "RightAction", .Praised = false},
+             // Its arms are as much of it as its bell, with the water between them.
+             {.Does = TapAmongTheArms("Pink"), .Hears = "RightAction", .Praised = false},
              {.Does = Listen("MOM_18")},
              {.Does = Idle(9.5f), .Finger = true},
              // Praise comes after every second one found.

@@ -1,4 +1,5 @@
 #include "content/game_rules.h"
+#include "engine/render/graphics.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "playtest/player/eyes.h"
 
@@ -123,38 +124,54 @@ TEST_F(GameRules, MonkeyCouples)
 constexpr Vec2 LianaPivot{112.2f, 4.6f};
 constexpr float LianaLength = 6.8f;
 
-/// Where the monkey that hangs on the liana is drawn farthest from where it hangs: its feet.
+/// The toes of the left foot of the monkey that hangs on the liana, as the monkey is drawn: the leftmost of what is
+/// seen in the lowest quarter of its picture, moved into the foot. They lie left of the line that the liana hangs
+/// along, so that a pull to the right begins on the other side of it.
 Vec2 FeetOfTheHangingMonkey(GameRules& rules)
 {
     const Node* hold = rules.NodeOf("Liana/Hold");
-    Vec2 feet = hold->Position();
     for (const Node* monkey : hold->Children()) {
-        const auto* skeleton = monkey->Attached<SkeletonRenderer>();
+        auto* skeleton = monkey->Attached<SkeletonRenderer>();
         if (!skeleton)
             continue;
-        const Rect drawn = skeleton->Bounds();
-        for (float y = drawn.Min.y; y < drawn.Max.y; y += 0.1f) {
-            for (float x = drawn.Min.x; x < drawn.Max.x; x += 0.1f) {
-                if (IsOnPicture(*monkey, {x, y}) &&
-                    glm::distance(Vec2(x, y), Vec2(hold->Position())) > glm::distance(feet, Vec2(hold->Position())))
-                    feet = {x, y};
+        const Rect area = skeleton->Bounds();
+        const Int2 size(96, static_cast<int>(96 * area.Height() / area.Width()));
+        Renderer* drawn[] = {skeleton};
+        const Image picture = Graphics::CaptureApart(drawn, area, size);
+        const auto isSeen = [&](int x, int y) { return picture.At(x, y).A >= 128; };
+        std::optional<Int2> toes;
+        for (int y = 0; y < size.y / 4; ++y) {
+            for (int x = 0; x < size.x && (!toes || x < toes->x); ++x) {
+                if (isSeen(x, y))
+                    toes = Int2(x, y);
             }
         }
+        if (!toes)
+            break;
+        // Halfway along the foot, off its outline.
+        int end = toes->x;
+        while (end + 1 < size.x && isSeen(end + 1, toes->y))
+            ++end;
+        const Vec2 feet = area.Min + (Vec2((toes->x + end) / 2, toes->y) + 0.5f) * area.Size() / Vec2(size);
+        EXPECT_LT(feet.x, hold->Position().x) << "the left foot hangs left of the liana";
+        return feet;
     }
-    return feet;
+    ADD_FAILURE() << "nobody hangs on the liana";
+    return hold->Position();
 }
 
-/// Takes hold of the monkey on the liana, where it hangs or by its feet, pulls it round the liana's top to a turn,
-/// and lets go.
+/// Takes hold of the monkey on the liana, where it hangs or by its feet, moves the finger as far as the hold point
+/// goes when the liana turns round its top to a turn, and lets go.
 Gesture PullTheLiana(float degrees, bool byTheFeet = false)
 {
     return Do(fmt::format("pull the liana to {} degrees{}", degrees, byTheFeet ? " by the monkey's feet" : ""),
               [degrees, byTheFeet](GameRules& rules) {
-                  const Vec2 hold =
-                      byTheFeet ? FeetOfTheHangingMonkey(rules) : Vec2(rules.NodeOf("Liana/Hold")->Position());
+                  const Vec2 hold = rules.NodeOf("Liana/Hold")->Position();
+                  const Vec2 from = byTheFeet ? FeetOfTheHangingMonkey(rules) : hold;
                   const float turn = glm::radians(degrees);
                   const Vec2 to = LianaPivot + LianaLength * Vec2(std::sin(turn), -std::cos(turn));
-                  rules.Hands().Drag(playtest::Eyes::ToScreen(hold), playtest::Eyes::ToScreen(to), 0.8f, 0.2f);
+                  rules.Hands().Drag(playtest::Eyes::ToScreen(from), playtest::Eyes::ToScreen(from + to - hold), 0.8f,
+                                     0.2f);
                   rules.Hands().WaitFrames(2);
               });
 }
@@ -213,7 +230,7 @@ TEST_F(GameRules, MonkeySwingsToTheBananas)
               .Praised = true},
              {.Does = WaitForTheNextMonkey()},
              // A feeble pull still throws, short of the bananas: a try-again, and the monkey goes off sadly. A child
-             // takes hold of the monkey anywhere it is drawn.
+             // takes hold of the monkey anywhere it is drawn: by a foot left of the liana, and pulls to the right.
              {.Does = PullTheLiana(8, true),
               .Unheard = "RightAction",
               .Sees = {Plays("Monkeys/Two", "Sit_Sad")},

@@ -1,3 +1,4 @@
+#include "engine/collision/collision.h"
 #include "minigame/game_base.h"
 #include "minigame/story/base_context.h"
 #include "support/engine_test.h"
@@ -95,6 +96,20 @@ TEST_F(GameBaseTest, AHostedGameEndsOnceForEachStartAndSoundsThroughItsHost)
     context.Validate();
     game->Bind(Node::Create("Host")->AddComponent<Component>(), context.GetMiniGameData(), nullptr);
     EXPECT_GT(game->Wrong(), 0);
+}
+
+TEST_F(GameBaseTest, TheFingerShowsAThingOffTheRimOfWhatCoversItsMiddle)
+{
+    LoadScene(R"(
+        Card: {ColorRenderer: {size: 4}, order: 1, HitBox2D: {followsPicture: false}}
+        Cover: {ColorRenderer: {size: 2}, order: 2, HitBox2D: {followsPicture: false}}
+    )");
+    const engine::Collider* card = FindNode("Card")->Attached<engine::Collider2D>();
+    const Vec2 point = TouchPointOf(*card);
+    EXPECT_EQ(engine::Collision::FirstAt2D(point).Target, card);
+    // What covers it sways a little towards the finger, as a picture with a hole in it does in its animation.
+    FindNode("Cover")->SetPosition(glm::normalize(point) * 0.2f);
+    EXPECT_EQ(engine::Collision::FirstAt2D(point).Target, card) << point.x << ", " << point.y;
 }
 
 } // namespace game_base_test

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "minigame/finger.h"
+#include "minigame/mini_game.h"
 #include "playtest/play.h"
 #include "playtest/player/eyes.h"
 #include "playtest/processes.h"
@@ -13,6 +14,7 @@
 #include "support/engine_test.h"
 
 #include <csignal>
+#include <fmt/ranges.h>
 
 namespace play_test {
 
@@ -120,6 +122,52 @@ class PointedStory final : public AbstractGameScenario {
     void Initialize() override { Scenario = {Attached<PointedStep>()}; }
 };
 
+/// Ends at a press on its ball, or on what lies on the ball.
+class BallGame final : public minigame::MiniGame<> {
+    void OnStartScenario() override { BaseInput.IsLock = false; }
+
+    void OnFrame() override
+    {
+        const minigame::FingerHit* press = TakePress();
+        if (const Node* pressed = press ? press->Hit2D.GetNode() : nullptr; pressed && pressed->IsWithin(_ball))
+            GameOver();
+    }
+
+    Node* _ball = nullptr;
+    /// What else it answers a touch on, with nothing to do about it.
+    std::vector<Node*> _others;
+
+    FIELDS(MiniGame, Required(_ball), _others)
+};
+
+class BallStory final : public AbstractGameScenario {
+    void OnFirstFrame() override { AbstractGameScenario::Initialize(nullptr); }
+    void Initialize() override
+    {
+        Scenario = {SendLevelStartedEventAsScenario("ball"),
+                    Attached<BallGame>()->Initialize({}, minigame::IMiniGameData{})};
+    }
+};
+
+REGISTER_TYPE(BallGame);
+REGISTER_TYPE(BallStory);
+
+/// Goes its way, so far a second.
+class Walking final : public Component {
+    void OnFrame() override { GetNode()->Translate(_way * Time::Delta()); }
+
+    Vec2 _way;
+
+    FIELDS(Component, _way)
+};
+
+class WaitingStory final : public AbstractGameScenario {
+    void OnFirstFrame() override { AbstractGameScenario::Initialize(nullptr); }
+    void Initialize() override { Scenario = {Make<WaitScenario>(WaitScenarioData{3})}; }
+};
+
+REGISTER_TYPE(Walking);
+REGISTER_TYPE(WaitingStory);
 REGISTER_TYPE(FlawedStep);
 REGISTER_TYPE(PointedStep);
 REGISTER_TYPE(PointedStory);
@@ -181,21 +229,61 @@ TEST(Referee, FailsOnAViewThatShowsTheEdgeOfItsSceneryInAWindowOfAnotherShape)
     EXPECT_EQ(PlayFlawed(Flaw::None, {}, "[28.6, 16.4]").Failure, "");
 }
 
-/// A ball of a picture three units wide, which the finger shows, with that collider and what else lies over it.
-std::string PlayPointedAt(std::string_view ball, std::string_view over = "")
+/// Plays, in a sandbox of its own, a scene of those objects.
+PlayResult PlayScene(std::string_view scene, const std::string& objects)
 {
     const Sandbox sandbox;
     Log::SetPrinting(false);
-    PlayRequest request{.Scene = "ExamplePointed", .StallSeconds = 60};
-    const std::string objects = fmt::format("{{Story: {{Camera: , play_test::PointedStory: , play_test::PointedStep: "
-                                            "}}, Finger: {{prefab: prefabs/finger}},"
-                                            " Ground: {{ColorRenderer: {{size: [60, 40]}}, layer: Background}},"
-                                            " Ball: {{sprite: noto:tomato, scale: 3, order: 5, {}}}{}}}",
-                                            ball, over);
+    PlayRequest request{.Scene = std::string(scene), .StallSeconds = 60};
     request.LoadScene = [&] {
-        Scenes::LoadNow(Data::ParseYaml("{scene: ExamplePointed, objects: " + objects + "}", "test.yaml"));
+        Scenes::LoadNow(Data::ParseYaml(fmt::format("{{scene: {}, objects: {}}}", scene, objects), "test.yaml"));
     };
-    return Play(request).Failure;
+    return Play(request);
+}
+
+/// A lantern two units wide, with what it does, standing in the right margin of a window of 21:9 where the passage
+/// beside the one in view begins.
+PlayResult PlayWithLanternBeside(std::string_view lantern)
+{
+    // The fixed screen shows 10.8 units at each side of the camera, a window of 21:9 14.2.
+    return PlayScene("ExampleLantern",
+                     fmt::format("{{Story: {{Camera: , play_test::WaitingStory: }}, Ground: {{ColorRenderer: "
+                                 "{{size: [60, 40]}}, layer: Background}}, Here: {{Backdrop: {{width: 24}}}},"
+                                 " There: {{Backdrop: {{width: 24}}, at: [24, 0]}}, Lantern: {{ColorRenderer: "
+                                 "{{size: [2, 2]}}, color: \"#f80\", order: 5, {}}}}}",
+                                 lantern));
+}
+
+TEST(Referee, FindsAThingThatWaitsInAMarginWhereAnotherPassageBeginsButNotOneOnItsWayIn)
+{
+    const std::pair<std::string_view, bool> cases[] = {
+        {"at: [13, 0]", true},
+        // A walk of a unit a second comes more than half a unit nearer between planning a picture and taking it.
+        {"at: [14.5, 0], play_test::Walking: {way: [-1, 0]}", false},
+        {"at: [12.5, 0], play_test::Walking: {way: [1, 0]}", false},
+        // One that rises and falls beside the view, as a boat on the waves, waits there.
+        {"at: [13, -1], play_test::Walking: {way: [0, 1]}", true},
+    };
+    for (const auto& [lantern, isFound] : cases) {
+        const PlayResult result = PlayWithLanternBeside(lantern);
+        EXPECT_EQ(result.Failure, "") << lantern;
+        if (isFound)
+            EXPECT_THAT(result.OtherPassages, AllOf(HasSubstr("at 21x9, "), HasSubstr("(Lantern)"))) << lantern;
+        else
+            EXPECT_EQ(result.OtherPassages, "") << lantern;
+    }
+}
+
+/// A ball of a picture three units wide, which the finger shows, with that collider and what else lies over it.
+std::string PlayPointedAt(std::string_view ball, std::string_view over = "")
+{
+    return PlayScene("ExamplePointed",
+                     fmt::format("{{Story: {{Camera: , play_test::PointedStory: , play_test::PointedStep: "
+                                 "}}, Finger: {{prefab: prefabs/finger}},"
+                                 " Ground: {{ColorRenderer: {{size: [60, 40]}}, layer: Background}},"
+                                 " Ball: {{sprite: noto:tomato, scale: 3, order: 5, {}}}{}}}",
+                                 ball, over))
+        .Failure;
 }
 
 TEST(Referee, FailsWhereTheFingerShowsAThingThatDoesNotAnswerWhereItIsDrawn)
@@ -207,6 +295,62 @@ TEST(Referee, FailsWhereTheFingerShowsAThingThatDoesNotAnswerWhereItIsDrawn)
     EXPECT_THAT(PlayPointedAt("HitBox2D: {}", ", Lid: {ColorRenderer: {size: 4, color: \"#ffffff00\"}, order: 9, "
                                               "HitBox2D: {}}"),
                 HasSubstr("the hint finger showed Ball at (0.0, 0.0), but a touch there reaches Lid"));
+}
+
+/// A game that answers on a ball of a picture three units wide, by that collider, and on the others that it names, with
+/// what else lies in front of the ball or beside it.
+std::string PlayBallGame(std::string_view ball, std::string_view beside, std::string_view others)
+{
+    return PlayScene(
+               "ExampleBall",
+               fmt::format(
+                   "{{Story: {{Camera: , play_test::BallStory: , play_test::BallGame: {{ball: /Ball, others: {}}}}},"
+                   " Ground: {{ColorRenderer: {{size: [60, 40]}}, layer: Background}},"
+                   " Ball: {{sprite: noto:tomato, scale: 3, order: 5, {}}}{}}}",
+                   others, ball, beside))
+        .Failure;
+}
+
+/// A cub beside the ball, with areas to tap on it that show nothing of their own, of those sizes.
+std::string CubWithTapAreas(std::initializer_list<std::string_view> sizes)
+{
+    std::vector<std::string> areas;
+    for (const std::string_view size : sizes)
+        areas.push_back(fmt::format("Tap{}: {{HitBox2D: {{size: [{}], offset: [0, 1.3]}}}}", areas.size(), size));
+    return fmt::format(", Cub: {{rig: characters/lion, skin: Cub, animation: Idle, at: [6, -2], scale: 0.75, children: "
+                       "{{{}}}}}",
+                       fmt::join(areas, ", "));
+}
+
+TEST(Referee, FailsAGameWhoseThingsDoNotAnswerWhereTheyAreDrawn)
+{
+    const std::string judged = "in ball (BallGame), what the game answers a touch on must answer on its picture";
+    const struct {
+        std::string Ball;
+        std::string Beside;
+        std::string Others;
+        std::string Failure;
+    } cases[] = {
+        {"HitBox2D: {}", "", "[]", ""},
+        {"HitBox2D: {size: [0.3, 0.3]}", "", "[]", "Ball: only "},
+        // A box over most of the ball, but the part of it that a cup drawn in front hides is the cup's, though a touch
+        // there reaches the ball: what is left of the ball in sight answers too little.
+        {"HitBox2D: {size: [0.85, 1.4], offset: [0.125, 0]}", "", "[]", ""},
+        {"HitBox2D: {size: [0.85, 1.4], offset: [0.125, 0]}",
+         ", Cup: {sprite: noto:tomato, at: [0.75, 0], scale: 3, order: 9}", "[]", "Ball: only "},
+        // An area that shows nothing of its own is judged on the character that it lies on, unless it is one of
+        // several parts of it.
+        {"HitBox2D: {}", CubWithTapAreas({"2.8, 2.6"}), "[/Cub/Tap0]", ""},
+        {"HitBox2D: {}", CubWithTapAreas({"1, 1"}), "[/Cub/Tap0]", "Cub/Tap0: only "},
+        {"HitBox2D: {}", CubWithTapAreas({"1, 1", "0.5, 0.5"}), "[/Cub/Tap0, /Cub/Tap1]", ""},
+    };
+    for (const auto& [ball, beside, others, failure] : cases) {
+        const std::string played = PlayBallGame(ball, beside, others);
+        if (failure.empty())
+            EXPECT_EQ(played, "") << ball << beside;
+        else
+            EXPECT_THAT(played, AllOf(HasSubstr(judged), HasSubstr(failure))) << ball << beside;
+    }
 }
 
 TEST(Referee, PhotographsAStall)

@@ -1,3 +1,4 @@
+#include "engine/collision/collider.h"
 #include "engine/core/data.h"
 #include "support/engine_test.h"
 #include "toolkit/slingshot/slingshot.h"
@@ -171,6 +172,33 @@ TEST_F(SlingshotTest, APullTheWrongWayIsCalledOffAndAWeakOneIsBad)
     EXPECT_EQ(pull.Preview(0.5f, 2).size(), 4u);
     EXPECT_EQ(pull.Lift(), SlingshotPull::Release::Bad);
     EXPECT_FALSE(pull.IsLoaded());
+}
+
+// Wherever the child takes hold of the thing, the hold point goes where the finger goes: a hold on a foot left of the
+// holder's line turns it right as the finger moves right, while the finger is still left of that line.
+TEST_F(SlingshotTest, AThingTakenHoldOfAwayFromWhereItHangsMovesAsTheFingerMoves)
+{
+    MountBundles();
+    SlingshotHolder* liana = Holder();
+    SlingshotPull pull(liana, Settings());
+    const Vec2 hold = liana->HoldPoint()->Position();
+    Node* thing = Build("{sprite: prefabs/art/grid/cell, scale: 3}");
+    thing->SetPosition(Vec3(hold, 0));
+    pull.Load(hold, {-8, 1}, {-4, 1}, thing);
+    const Vec2 foot = hold + Vec2(-1.2f, -0.8f);
+    ASSERT_TRUE(IsOnPicture(*thing, foot));
+
+    ASSERT_TRUE(pull.Press(foot));
+    EXPECT_FALSE(pull.Drag(foot - Vec2(0.3f, 0))) << "to the wrong side";
+
+    RunFor(20);
+    ASSERT_TRUE(pull.Press(foot));
+    ASSERT_TRUE(pull.Drag(foot + Vec2(0.1f, 0)));
+    EXPECT_GT(liana->Rotation(), 0);
+    // As far as a pull from where it hangs to (2.5, 1.5).
+    ASSERT_TRUE(pull.Drag(foot + Vec2(2.5f, 1.5f) - hold));
+    EXPECT_NEAR(liana->Rotation(), 35.54f, 0.01f);
+    EXPECT_EQ(pull.Lift(), SlingshotPull::Release::Good);
 }
 
 /// A game's fields with a pull among them, as a game with a bending launcher has them.

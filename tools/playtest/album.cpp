@@ -118,10 +118,31 @@ std::vector<const Backdrop*> PresentBackdrops(const Rect& fixed)
     return present;
 }
 
+Places::key_type KeyOf(const Node* node)
+{
+    return {node->Id().Slot, node->Id().Generation};
+}
+
+float DistanceOutside(const Rect& rect, Vec2 point)
+{
+    return glm::distance(point, glm::clamp(point, rect.Min, rect.Max));
+}
+
+/// Whether a thing in no backdrop has come nearer to the fixed screen, or gone further from it, since `before`: it is
+/// on its way in or out of the view, as a child expects to see. A sway or a bob in place is not a way.
+bool IsOnItsWay(const Renderer* renderer, const Rect& fixed, const Places& before)
+{
+    constexpr float LeastWay = 0.5f;
+    const Node* node = renderer->GetNode();
+    const auto was = before.find(KeyOf(node));
+    return was != before.end() && !node->FindAbove<Backdrop>() &&
+           std::abs(DistanceOutside(fixed, Vec2(node->Position())) - DistanceOutside(fixed, was->second)) > LeastWay;
+}
+
 /// Whether a window of that shape shows things of another passage of the scene: another backdrop than the one the
 /// camera stands in, or a thing that lies beyond the fixed screen and outside that backdrop, such as the props of the
 /// passage next door. Gives the share of the picture where they are seen, and names what they are part of.
-float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts)
+float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts, const Places& before)
 {
     const Camera* camera = Camera::Main();
     if (!camera || Eyes::IsViewFading() || Eyes::IsViewCovered())
@@ -171,7 +192,8 @@ float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts)
     for (Renderer* renderer : inView) {
         const Backdrop* backdrop = renderer->GetNode()->FindAbove<Backdrop>();
         const bool isForeign =
-            backdrop ? std::ranges::count(present, backdrop) == 0 : !presentParts.contains(PartOfScene(renderer));
+            backdrop ? std::ranges::count(present, backdrop) == 0
+                     : !presentParts.contains(PartOfScene(renderer)) && !IsOnItsWay(renderer, fixed, before);
         if (isForeign)
             foreign[PartOfScene(renderer)].push_back(renderer);
         else
@@ -216,11 +238,19 @@ private:
 
 } // namespace
 
-float ShareOfOtherPassages(float aspect, std::vector<std::string>& parts)
+Places PlacesOfThings()
+{
+    Places places;
+    for (const Renderer* renderer : FindComponents<Renderer>())
+        places.emplace(KeyOf(renderer->GetNode()), Vec2(renderer->GetNode()->Position()));
+    return places;
+}
+
+float ShareOfOtherPassages(float aspect, std::vector<std::string>& parts, const Places& before)
 {
     const Int2 size = PictureSize(aspect, JudgingScale);
     const ShapeOfWindow shape(size);
-    return ShareOfOtherPassages(size, parts);
+    return ShareOfOtherPassages(size, parts, before);
 }
 
 Int2 PictureSize(float aspect, float scale)
@@ -268,7 +298,7 @@ void Album::TakePicture(std::string_view caption)
                             shape.Name, 100 * uncovered, caption);
         }
         std::vector<std::string> parts;
-        if (const float foreign = ShareOfOtherPassages(shape.Aspect, parts);
+        if (const float foreign = ShareOfOtherPassages(shape.Aspect, parts, _lastSeen);
             foreign > MostUncovered && _otherPassages.empty()) {
             _otherPassages = fmt::format("at {}, {:.1f}% of the view shows things of another passage ({}), in the "
                                          "picture \"{}\"",
@@ -285,6 +315,13 @@ void Album::TakePicture(std::string_view caption)
         _sheets[index].Add(picture.Resized(cell.x, cell.y),
                            fmt::format("{} {}", _pictures, caption).substr(0, LongestCaption));
     }
+    Glance();
+}
+
+void Album::Glance()
+{
+    if (_isTaken)
+        _lastSeen = PlacesOfThings();
 }
 
 std::vector<std::string> Album::Finish()

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <fstream>
+#include <map>
 
 namespace playtest {
 
@@ -28,10 +29,16 @@ engine::Image Screenshot(float aspect, float scale = 0.5f, float* uncovered = nu
 /// Of the fixed screen alone, without the margin of any window.
 engine::Image Screenshot();
 
+/// Where each thing of the scene stands, by the id of its node.
+using Places = std::map<std::pair<std::uint32_t, std::uint32_t>, engine::Vec2>;
+Places PlacesOfThings();
+
 /// The share of what a window of this shape shows where things of another passage of the scene are seen: another
-/// backdrop than the one the camera stands in, or things beyond the fixed screen and outside that backdrop. `parts`
-/// gets the names of what they belong to.
-float ShareOfOtherPassages(float aspect, std::vector<std::string>& parts);
+/// backdrop than the one the camera stands in, or things beyond the fixed screen and outside that backdrop. A thing
+/// that has come nearer to the fixed screen or gone further from it since it stood at its place `before` is on its
+/// way in or out, and is not counted; one that has stayed is waiting there. `parts` gets the names of what they
+/// belong to.
+float ShareOfOtherPassages(float aspect, std::vector<std::string>& parts, const Places& before = {});
 
 /// The numbered pictures of one play, in each of the `PictureShapes`, and contact sheets of them. Each is also judged:
 /// a view that shows the edge of its scenery is a flaw.
@@ -44,6 +51,9 @@ public:
     Album(const std::string& folder, const std::string& name, bool isTaken = true);
 
     void TakePicture(std::string_view caption);
+    /// Notes where things stand, so that the next picture tells what has moved since: a picture is planned a moment
+    /// before it is taken.
+    void Glance();
     /// Of the first picture that showed an edge; empty while none has.
     const std::string& Flaw() const { return _flaw; }
     /// Of the first picture that showed things of another passage; empty while none has.
@@ -58,6 +68,7 @@ private:
     int _pictures = 0;
     std::string _flaw;
     std::string _otherPassages;
+    Places _lastSeen;
     bool _isTaken = true;
 };
 

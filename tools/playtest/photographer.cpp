@@ -114,6 +114,7 @@ void Photographer::Plan(std::string caption, float delay)
 {
     _plannedCaption = std::move(caption);
     _plannedTime = Time::Now() + delay;
+    _album.Glance();
 }
 
 } // namespace playtest

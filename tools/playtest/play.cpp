@@ -16,6 +16,7 @@
 #include "playtest/tour.h"
 #include "scenario/abstract_game_scenario.h"
 #include "templates/insect_host/hosted_game.h"
+#include "toolkit/slingshot/slingshot.h"
 
 namespace playtest {
 namespace {
@@ -198,6 +199,16 @@ private:
             // The game's own node comes first; the rest it names.
             if (std::ranges::any_of(_gameNodes | std::views::drop(1), isWithin))
                 named.push_back(thing);
+        }
+        // What hangs ready on a slingshot is taken hold of by a press on its picture; its collider is off meanwhile.
+        for (const Ref<Node>& node : game ? _gameNodes : std::vector<Ref<Node>>()) {
+            const auto* holder = node.Get() ? node->Attached<toolkit::SlingshotHolder>() : nullptr;
+            for (Node* hanging :
+                 holder && holder->HoldPoint() ? holder->HoldPoint()->Children() : std::vector<Node*>()) {
+                if (Renderer* picture = hanging->IsActive() ? hanging->Attached<Renderer>() : nullptr;
+                    picture && std::ranges::find(answering, Thing(picture)) == answering.end())
+                    answering.emplace_back(picture);
+            }
         }
         const std::string name = game ? fmt::format("{} ({})", _log.Level(), ShortTypeName(*game)) : "";
         if (const std::string flaw = _gameReach.Update(name, answering, named); !flaw.empty())

@@ -186,7 +186,7 @@ void ParallaxRunningRules::OnFingerDown(const FingerHit& hit)
     // wherever it lies.
     const bool isOnArrow = _arrow->Covers(hit.Point());
     if (!hit.Hit2D || isOnArrow) {
-        if (!TryChangeTrack(isOnArrow ? TargetTrackIndex : GetTrack(hit.Point())))
+        if (!TryChangeTrack(isOnArrow ? TargetTrackIndex : TappedTrack(hit.Point())))
             MisTap();
     } else if (auto* obstacle = hit.Hit2D.Attached<RunningGameObstacle>()) {
         obstacle->Tap();
@@ -219,6 +219,26 @@ bool ParallaxRunningRules::TryChangeTrack(int wanted)
         return false;
     ChangeTrack(next);
     return true;
+}
+
+int ParallaxRunningRules::TappedTrack(Vec2 point) const
+{
+    const int track = GetTrack(point);
+    if (track != lanes::None && track != CurrentTrackIndex)
+        return track;
+    // A child who touches just above or below the runner asks for the lane on that side, up to its line, though the
+    // runner's own lane reaches there, or no lane does.
+    const Rect runner = Runner->Bounds();
+    const float line = CurrentTrack->Position().y;
+    for (const int side : {CurrentTrackIndex - 1, CurrentTrackIndex + 1}) {
+        if (side < 0 || side >= std::ssize(_trackOrigins))
+            continue;
+        const float other = _trackOrigins[side].Position().y;
+        const bool isAbove = other > line;
+        if (isAbove ? point.y > runner.Max.y && point.y < other : point.y < runner.Min.y && point.y > other)
+            return side;
+    }
+    return track;
 }
 
 int ParallaxRunningRules::GetTrack(Vec2 point) const

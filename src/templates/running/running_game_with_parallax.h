@@ -80,6 +80,8 @@ private:
     /// False when no lane is asked for, or one that may not be entered.
     bool TryChangeTrack(int wanted);
     int GetTrack(Vec2 point) const;
+    /// The lane that a tap there asks for: the one it lies in, or just above or below the runner, the one on that side.
+    int TappedTrack(Vec2 point) const;
     int ClampTrack(int track) const { return std::clamp(track, 0, static_cast<int>(_trackOrigins.size()) - 1); }
     void ChooseTargetTrack();
     float TargetTrackY();

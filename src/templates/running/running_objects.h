@@ -29,6 +29,8 @@ public:
 
     bool IsInteractive() const { return Collider->IsEnabled(); }
     void SetInteractive(bool interactive) { Collider->SetEnabled(interactive); }
+    /// Where it takes a touch, in the world.
+    Rect Bounds() const { return Collider->Bounds(); }
     void SetScale(float scaleCoefficient) { GetNode()->SetLocalScale(NormalScale * scaleCoefficient); }
 
     void AddNeededComponents() override { GetNode()->EnsureComponent<Body>(); }

@@ -200,12 +200,13 @@ void SortingRules::FingerHelp()
     const SortableObject* object = foundation::FirstOrNull(task->Objects(), std::not_fn(&SortableObject::IsSorted));
     if (!object)
         return;
-    // From the thing to where it is put so that its picture lies on the place, as the drop is judged: a character
-    // taken by its feet goes that much lower than its picture's middle.
-    const Vec2 from = object->GetNode()->Position();
-    const toolkit::Silhouette seen = toolkit::Silhouette::OfCarried(*object->DraggableComponent()->GetNode());
-    const Vec2 lift = seen.IsEmpty() ? Vec2(0) : seen.Bounds().Center() - from;
-    CommonData->Finger->ShowStroke({from, Vec2(task->GetTargetPosition()) - lift}, seconds);
+    // The finger takes the thing by the middle of its picture, where a touch holds it (a character's feet stand apart
+    // around its pivot), and puts that middle on the place, as the drop is judged by the pictures.
+    const Node& carried = *object->DraggableComponent()->GetNode();
+    const toolkit::Silhouette seen = toolkit::Silhouette::OfCarried(carried);
+    const Vec2 middle = seen.IsEmpty() ? Vec2(carried.Position()) : seen.Bounds().Center();
+    const Vec2 from = IsOnPicture(carried, middle) ? middle : Vec2(carried.Position());
+    CommonData->Finger->ShowStroke({from, Vec2(task->GetTargetPosition()) + from - middle}, seconds);
 }
 
 REGISTER_TYPE(SortableObject);

@@ -207,10 +207,12 @@ bool SlingshotPull::Press(Vec2 point)
     if (!_isLoaded || _isPulling)
         return false;
     const bool isOnThing = _thing.Get() && IsOnPicture(*_thing.Get(), point);
-    if (!isOnThing && glm::distance(point, Vec2(_holder->HoldPoint()->Position())) >= _settings.TouchThreshold)
+    const Vec2 hold = _holder->HoldPoint()->Position();
+    if (!isOnThing && glm::distance(point, hold) >= _settings.TouchThreshold)
         return false;
     _isPulling = true;
     _holder->StartDrag();
+    _grip = hold - point;
     return true;
 }
 
@@ -218,9 +220,12 @@ bool SlingshotPull::Drag(Vec2 point)
 {
     if (!_isPulling)
         return true;
+    // The hold point goes where the finger goes, whatever part of the thing it took hold of: a foot on the near side
+    // of the holder's line turns it the way the finger moves, not back across that line.
+    const Vec2 held = point + _grip;
     const Vec2 pivot = _holder->GetNode()->Position();
     constexpr float hangingDown = 90;
-    _holder->SetRotation(glm::degrees(std::atan2(point.y - pivot.y, point.x - pivot.x)) + hangingDown);
+    _holder->SetRotation(glm::degrees(std::atan2(held.y - pivot.y, held.x - pivot.x)) + hangingDown);
 
     const Vec2 hold = _holder->HoldPoint()->Position();
     _flight.SetZone(_lineStart, _lineEnd, hold);

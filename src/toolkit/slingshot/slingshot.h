@@ -236,7 +236,8 @@ public:
 
     /// Takes hold, if the press is on a thing that hangs ready, or near the hold point.
     bool Press(Vec2 point);
-    /// Turns the holder after the finger. False when the pull went the wrong way and was called off.
+    /// Turns the holder after the finger, so that the hold point moves as the finger has moved since it took hold.
+    /// False when the pull went the wrong way and was called off.
     bool Drag(Vec2 point);
     /// Ends the pull. A good or bad release leaves the slingshot unloaded, to throw.
     Release Lift();
@@ -263,6 +264,8 @@ private:
     bool _isLoaded = false;
     Ref<Node> _thing;
     bool _isPulling = false;
+    /// From the finger to the hold point, as it took hold.
+    Vec2 _grip{0};
     bool _isValid = false;
     /// Of the last good pull.
     float _jumpTime = 0;

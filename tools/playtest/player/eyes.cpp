@@ -112,29 +112,9 @@ bool Thing::Contains(Vec2 point) const
 
 std::vector<Renderer*> Thing::OwnPictures() const
 {
-    std::vector<Renderer*> pictures;
     if (!IsThere() || !dynamic_cast<const Collider*>(_component.Get()))
-        return pictures;
-    const auto isPicture = IsShownPicture;
-    const std::function<void(Node*)> gather = [&](Node* node) {
-        for (Node* child : node->Children()) {
-            if (!child->IsActive() || child->Attached<Collider>())
-                continue;
-            if (Renderer* renderer = child->Attached<Renderer>(); renderer && isPicture(renderer))
-                pictures.push_back(renderer);
-            gather(child);
-        }
-    };
-    Node* node = _component->GetNode();
-    if (Renderer* renderer = node->Attached<Renderer>(); renderer && isPicture(renderer))
-        pictures.push_back(renderer);
-    else if (!node->Attached<Renderer>())
-        gather(node);
-    // What is wider than any picture is backdrop.
-    std::erase_if(pictures, [view = Eyes::View()](const Renderer* picture) {
-        return picture->Bounds().Width() >= view.Width() * WidestPicture;
-    });
-    return pictures;
+        return {};
+    return Eyes::PicturesOf(*_component->GetNode());
 }
 
 bool Thing::IsReachedAt(Vec2 point) const
@@ -159,6 +139,28 @@ Vec2 Thing::Middle() const
         }
     }
     return seen.Center();
+}
+
+std::vector<Renderer*> Eyes::PicturesOf(Node& node)
+{
+    std::vector<Renderer*> pictures;
+    const std::function<void(Node*)> gather = [&](Node* parent) {
+        for (Node* child : parent->Children()) {
+            if (!child->IsActive() || child->Attached<Collider>())
+                continue;
+            if (Renderer* renderer = child->Attached<Renderer>(); renderer && IsShownPicture(renderer))
+                pictures.push_back(renderer);
+            gather(child);
+        }
+    };
+    if (Renderer* renderer = node.Attached<Renderer>(); renderer && IsShownPicture(renderer))
+        pictures.push_back(renderer);
+    else if (!node.Attached<Renderer>())
+        gather(&node);
+    std::erase_if(pictures, [view = View()](const Renderer* picture) {
+        return picture->Bounds().Width() >= view.Width() * WidestPicture;
+    });
+    return pictures;
 }
 
 Rect Eyes::View()

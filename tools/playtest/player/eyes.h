@@ -59,6 +59,10 @@ Rect View();
 Vec2 ToScreen(Vec2 worldPoint);
 Vec2 ToWorld(Vec2 screenPoint);
 
+/// What a node shows of itself, as it is drawn now: its own picture, or where it draws nothing, those below it that
+/// answer no touch of their own. None that is wider than any picture: that is backdrop.
+std::vector<Renderer*> PicturesOf(Node& node);
+
 /// The enabled colliders and the tap areas in view.
 std::vector<Thing> Touchables();
 /// The sprites and characters in view, without the backdrop. One often marks a place to drop things. With `wide`, also

@@ -1,5 +1,7 @@
 #include "playtest/player/reach.h"
 
+#include "engine/skeleton/skeleton_renderer.h"
+
 #include <fmt/ranges.h>
 #include <map>
 
@@ -16,12 +18,58 @@ constexpr size_t FewestSeenCells = 12;
 /// beside it may not.
 constexpr size_t LeastAnsweringShare = 70;
 
-/// Where enough of the thing is in view to judge. Where a touch on it reaches one of `parts` that shows no picture of
-/// its own, that answers for it: a part of its picture that answers apart, as a difference to find on a hippo, or an
-/// area that takes the touches on it, as a nest's spot over its eggs.
-std::optional<Answer> AnswerOf(const Thing& thing, std::span<const Thing> parts = {})
+/// A collider's node that draws nothing, on it or below it.
+bool DrawsNothing(const Node& node)
 {
-    const std::vector<Renderer*> pictures = thing.OwnPictures();
+    return !node.Attached<Renderer>() && !node.FindBelow<Renderer>(Inactive::Include);
+}
+
+/// What a thing that the game answers on is judged on. A collider, on its own pictures. One that draws nothing (a
+/// cub's tap area), on the character that it lies on, where that is seen at the area's middle: unless that character,
+/// or a node between, answers a touch of its own, as a hippo does for a difference found on it, or the game has
+/// answered on other such areas on it, each a part of it, as the differences on a tractor. A picture that a pull takes
+/// hold of, on itself.
+std::vector<Renderer*> JudgedPictures(const Thing& thing, std::span<const Thing> watched)
+{
+    if (!thing.IsThere())
+        return {};
+    Node* node = thing.Source()->GetNode();
+    const auto* collider = dynamic_cast<const Collider*>(thing.Source());
+    if (!collider)
+        return Eyes::PicturesOf(*node);
+    if (!DrawsNothing(*node))
+        return thing.OwnPictures();
+    Node* under = node->Parent();
+    for (; under; under = under->Parent()) {
+        if (const Collider* between = under->Attached<Collider>(); between && between->IsEnabled())
+            return {};
+        if (under->Attached<Renderer>())
+            break;
+    }
+    if (!under || !under->Attached<SkeletonRenderer>())
+        return {};
+    const auto isAnotherPart = [&](const Thing& other) {
+        const Node* holder = other.Holder();
+        return other != thing && holder && holder->IsWithin(under) && DrawsNothing(*holder);
+    };
+    if (std::ranges::any_of(watched, isAnotherPart))
+        return {};
+    std::vector<Renderer*> pictures = Eyes::PicturesOf(*under);
+    const Eyes::Sight sight = Eyes::SeePictures(pictures, Eyes::View().Width() / CellsAcrossView);
+    const Int2 middle(
+        glm::floor((collider->WorldShape().Bounds().Center() - sight.Area.Min) / std::max(sight.Cell, 1e-6f)));
+    const bool isSeenThere = middle.x >= 0 && middle.y >= 0 && middle.x < sight.Size.x && middle.y < sight.Size.y &&
+                             sight.Seen[sight.IndexOf(middle.x, middle.y)];
+    return isSeenThere ? pictures : std::vector<Renderer*>();
+}
+
+/// Where enough of those pictures are in view to judge. A collider answers where a touch reaches it; where a touch
+/// on it reaches one of `parts` that shows no picture of its own, that answers for it: a part of its picture that
+/// answers apart, as a difference to find on a hippo, or an area that takes the touches on it, as a nest's spot over
+/// its eggs. A picture that a pull takes hold of answers where a press finds it drawn.
+std::optional<Answer> AnswerOf(const Thing& thing, std::span<Renderer* const> pictures,
+                               std::span<const Thing> parts = {})
+{
     if (pictures.empty())
         return std::nullopt;
     const float viewWidth = Eyes::View().Width();
@@ -36,7 +84,7 @@ std::optional<Answer> AnswerOf(const Thing& thing, std::span<const Thing> parts 
     const size_t seen = static_cast<size_t>(std::ranges::count(sight.Seen, true));
     if (seen < FewestSeenCells)
         return std::nullopt;
-    const auto world = static_cast<const Collider*>(thing.Source())->World();
+    const auto* collider = dynamic_cast<const Collider*>(thing.Source());
     size_t answering = 0;
     size_t outside = 0;
     std::map<const Node*, size_t> others;
@@ -55,30 +103,37 @@ std::optional<Answer> AnswerOf(const Thing& thing, std::span<const Thing> parts 
             if (!sight.Seen[index])
                 continue;
             const Vec2 point = sight.PointAt(x, y);
-            const Collider* touched = Eyes::TouchedAt(point, world);
-            if (touched == thing.Source() || (touched && answersFor(touched))) {
+            const Collider* touched = collider ? Eyes::TouchedAt(point, collider->World()) : nullptr;
+            const bool answers = collider ? touched == collider || (touched && answersFor(touched))
+                                          : IsOnPicture(*thing.Holder(), point);
+            if (answers) {
                 ++answering;
                 continue;
             }
-            if (!thing.Contains(point))
+            if (!collider || !thing.Contains(point))
                 ++outside;
             else if (touched)
                 ++others[touched->GetNode()];
         }
     }
-    Answer answer{100 * answering / seen, 100 * outside / seen, {}};
+    Answer answer{100 * answering / seen, 100 * outside / seen, {}, !collider};
     if (!others.empty())
         answer.Over = std::ranges::max_element(others, {}, [](const auto& each) { return each.second; })->first->Path();
     return answer;
+}
+
+std::optional<Answer> AnswerOf(const Thing& thing)
+{
+    return AnswerOf(thing, thing.OwnPictures());
 }
 
 /// How much of its picture answers, and what takes the rest.
 std::string DescribeAnswer(const Answer& answer)
 {
     const std::string over = answer.Over.empty() ? "" : fmt::format(", and {} takes touches on the rest", answer.Over);
-    return fmt::format("only {}% of its picture answers a touch on it, as it is drawn now: {}% lies outside its "
-                       "collider{}",
-                       answer.Answering, answer.Outside, over);
+    return fmt::format("only {}% of its picture answers a touch on it, as it is drawn now: {}% lies outside {}{}",
+                       answer.Answering, answer.Outside,
+                       answer.IsPulled ? "what a press takes hold of" : "its collider", over);
 }
 
 /// Its picture is seen there, or a finger's breadth from there: at the foot of a thing that stands on its point.
@@ -176,7 +231,9 @@ std::string GameReach::Update(const std::string& game, std::span<const Thing> an
         Watched& watched = _watched[_next++ % _watched.size()];
         if (!watched.Seen.IsThere() || std::ranges::find(answering, watched.Seen) == answering.end())
             continue;
-        if (const std::optional<Answer> answer = AnswerOf(watched.Seen, _named);
+        std::vector<Thing> seen;
+        std::ranges::transform(_watched, std::back_inserter(seen), &Watched::Seen);
+        if (const std::optional<Answer> answer = AnswerOf(watched.Seen, JudgedPictures(watched.Seen, seen), _named);
             answer && (!watched.Best || answer->Answering > watched.Best->Answering))
             watched.Best = answer;
         break;

@@ -11,6 +11,8 @@ struct Answer {
     size_t Outside = 0;
     /// What takes most of the touches on the rest, if anything does.
     std::string Over;
+    /// Taken hold of by a press on its picture, not reached through a collider.
+    bool IsPulled = false;
 };
 
 /// Watches that what the hint finger shows answers a touch where it is drawn: that a touch where the finger points
@@ -48,9 +50,10 @@ private:
 class GameReach {
 public:
     /// Call it after every frame, with the game that runs now (empty for none), what it answers a touch on, in view or
-    /// not, and which of those lie on the nodes that it names. Where a touch on a thing reaches one of those that shows
-    /// no picture of its own (a difference to find on it, a nest's spot over its eggs), the game answers it there.
-    /// Empty while all is well; otherwise what is wrong, thing by thing.
+    /// not (its colliders, and the pictures that it takes hold of by a press on them, as a slingshot does the thing
+    /// that hangs ready on it), and which of those lie on the nodes that it names. Where a touch on a thing reaches one
+    /// of those that shows no picture of its own (a difference to find on it, a nest's spot over its eggs), the game
+    /// answers it there. Empty while all is well; otherwise what is wrong, thing by thing.
     std::string Update(const std::string& game, std::span<const Thing> answering, std::span<const Thing> named);
     /// At the end of the play: the last game's.
     std::string Finish();

@@ -127,7 +127,9 @@ void TrickOrTreating::TricksPanel::Initialize(Vec3 anchor)
 {
     _hiddenPosition = {anchor.x - _screenBoundsOffset.x, anchor.y + _screenBoundsOffset.y, 0};
     _shownPosition = {anchor.x + _screenBoundsOffset.x, anchor.y + _screenBoundsOffset.y, 0};
+    // Beside the fixed screen a wider window would still show it: it is put away while hidden.
     _panel->Move(_hiddenPosition, false);
+    _panel->GetNode()->SetActive(false);
     std::vector<PanelPoint>& points = _panel->PanelPoints();
     for (size_t i = 0; i < _tricks.size(); ++i) {
         Node* treat = _tricks[i]->GetNode();
@@ -143,6 +145,7 @@ void TrickOrTreating::TricksPanel::Initialize(Vec3 anchor)
 
 void TrickOrTreating::TricksPanel::Show(float duration, Action onComplete)
 {
+    _panel->GetNode()->SetActive(true);
     _panel->Move(_shownPosition, true, duration, [this, onComplete = std::move(onComplete)] {
         for (toolkit::DraggableSpriteObject* treat : _tricks)
             treat->SaveDefaultData();
@@ -153,7 +156,11 @@ void TrickOrTreating::TricksPanel::Show(float duration, Action onComplete)
 
 void TrickOrTreating::TricksPanel::Hide(float duration, Action onComplete)
 {
-    _panel->Move(_hiddenPosition, true, duration, std::move(onComplete));
+    _panel->Move(_hiddenPosition, true, duration, [panel = _panel->GetNode(), onComplete = std::move(onComplete)] {
+        panel->SetActive(false);
+        if (onComplete)
+            onComplete();
+    });
 }
 
 void TrickOrTreating::TricksPanel::SetTricksInteractive(bool interactive) const

@@ -453,13 +453,15 @@ Routine ExtinguishFire::Land(Action over)
 
 void ExtinguishFire::FingerHelp()
 {
-    const Vec2 helicopter = _helicopter->GetNode()->Position();
-    if (!_isFireReady || _fire->IsPointAboveFire(helicopter.x))
-        return ShowFingerAtPoint(helicopter + Vec2(0, 1));
+    // On the helicopter as it is drawn, tilted as it flies, where a touch takes hold of it.
+    const Vec2 grip = _helicopter->TouchPoint();
+    const float helicopter = _helicopter->GetNode()->Position().x;
+    if (!_isFireReady || _fire->IsPointAboveFire(helicopter))
+        return ShowFingerAtPoint(grip);
     // Touching is not enough where the fire is not below: the finger shows the way over to it.
     const float over =
         std::clamp(_fire->GetNode()->Position().x, _leftHelicopterBound + 0.1f, _rightHelicopterBound - 0.1f);
-    HintFinger()->ShowDrag(helicopter + Vec2(0, 1), Vec2(over - helicopter.x, 0));
+    HintFinger()->ShowDrag(grip, Vec2(over - helicopter, 0));
 }
 
 } // namespace content::helicopter

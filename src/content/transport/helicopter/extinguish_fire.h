@@ -51,6 +51,8 @@ public:
 
     Node* PilotPoint() const { return _pilotPoint; }
     SkeletonRenderer* Animator() const { return _animator; }
+    /// Where a touch takes it, on the helicopter as it is drawn now.
+    Vec2 TouchPoint() const { return TouchPointOf(*_collider); }
 
     void SetTouchable(bool touchable) const;
     void MoveTo(Vec3 target);

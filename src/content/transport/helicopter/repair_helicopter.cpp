@@ -422,9 +422,10 @@ void RepairHelicopter::OnUp(const FingerHit&)
 {
     if (IsInputLocked || !_draggedDetail)
         return;
-    MisTap();
+    // Let go first, so that a finger this wrong tap brings shows the detail where it goes back to.
     HelicopterDetail* detail = std::exchange(_draggedDetail, nullptr);
     _repairingSlot = nullptr;
+    MisTap();
     // A detail let go while its pulse runs cannot shake, but it still goes home.
     if (!detail->ShakeScale(0.5f, 0.7f, [detail] { detail->MoveToStartPosition(); }))
         detail->MoveToStartPosition();
@@ -504,7 +505,8 @@ void RepairHelicopter::FingerHelp()
     const auto [slot, detail] = HelpTarget();
     if (!slot || !detail)
         return;
-    const Vec2 from = detail->GetNode()->Position();
+    // A detail in the child's hand is where it is; any other stands on the board, or is on its way back there.
+    const Vec2 from = detail == _draggedDetail ? Vec2(detail->GetNode()->Position()) : detail->RestPosition();
     HintFinger()->ShowDrag(from, Vec2(slot->Transform()->Position()) - from);
 }
 

@@ -76,6 +76,8 @@ public:
     DetailType GetDetailType() const { return _detailType; }
     HelicopterColor DetailColor() const { return _detailColor; }
     bool IsInteractive() const;
+    /// Where it hangs on the board: where it stands, or where it goes back to once it is let go.
+    Vec2 RestPosition() const { return GetNode()->Parent()->Position(); }
 
     /// Drawn over the others, by 10 more each time until it is reset.
     void Select();

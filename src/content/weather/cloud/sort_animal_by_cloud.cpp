@@ -15,9 +15,9 @@ namespace {
 /// So small that it is not seen, and never zero.
 constexpr float Unseen = 0.001f;
 
-void Place(SpriteRenderer* renderer, const toolkit::RendererObjectPoint& point)
+void Place(Node* node, SpriteRenderer* renderer, const toolkit::RendererObjectPoint& point)
 {
-    renderer->GetNode()->SetPosition(point.Position());
+    node->SetPosition(point.Position());
     renderer->SetSortingLayer(point.SortingLayer());
     renderer->SetSortingOrder(point.SortingOrder());
 }
@@ -46,7 +46,7 @@ void AnimalCloudSortingTask::Initialize()
 
 Tween AnimalCloudSortingTask::Show(float duration)
 {
-    Place(_cloudRenderer, CloudPoint);
+    Place(_cloudTransform, _cloudRenderer, CloudPoint);
     Sequence show(_cloudTransform);
     show.Append(TweenScale(_cloudTransform, 1, duration).SetEase(Ease::OutBack).OnComplete([this] {
         SortingArea()->PrepareSelectionArea();
