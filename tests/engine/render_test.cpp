@@ -894,6 +894,28 @@ TEST_F(Drawing, TheSidesOfAWideWindowShowTheSceneryThatTheCameraStandsInGoingOnO
     ExpectPixelsIn(twentyOneToNine, {{{-1, -3}, Blue}, {{-2, -3}, Blue}, {{1.5f, -3}, Blue}});
 }
 
+TEST_F(Drawing, AFarLandThatTravelsWithTheCameraOverTwoBackdropsLetsTheOneItStandsInGoOn)
+{
+    // Two fields of a ride, side by side, under a sky that the camera carries along.
+    Show(R"(
+West:
+  Backdrop: {width: 24, height: 8, light: "#f00"}
+  at: [-12, 0]
+  children: {Ground: {strip: white, at: [0, -2], fill: Down}}
+East:
+  Backdrop: {width: 24, height: 8, light: "#00f"}
+  at: [12, 0]
+  children: {Ground: {strip: white, at: [0, -2], fill: Down}}
+Far:
+  Backdrop: {width: 30, height: 8, light: "#0f0"}
+  at: [-10, 0]
+  children: {Sky: {strip: white, at: [0, 2]}}
+)");
+    Camera::Main()->GetNode()->SetPosition(Vec2(-10, 0));
+    // The fixed screen ends at 0.8: beyond it the west field's ground goes on, under the sky, which goes on too.
+    ExpectPixelsIn({840, 360}, {{{2, -3}, Red}, {{3.8f, -3}, Red}, {{3.8f, 2}, Green}});
+}
+
 } // namespace render_tests
 
 namespace render_tests {

@@ -254,7 +254,7 @@ PlayResult PlayWithLanternBeside(std::string_view lantern)
                                  lantern));
 }
 
-TEST(Referee, FindsAThingThatWaitsInAMarginWhereAnotherPassageBeginsButNotOneOnItsWayIn)
+TEST(Referee, FailsOnAThingThatWaitsInAMarginWhereAnotherPassageBeginsButNotOnOneOnItsWayIn)
 {
     const std::pair<std::string_view, bool> cases[] = {
         {"at: [13, 0]", true},
@@ -263,15 +263,37 @@ TEST(Referee, FindsAThingThatWaitsInAMarginWhereAnotherPassageBeginsButNotOneOnI
         {"at: [12.5, 0], play_test::Walking: {way: [1, 0]}", false},
         // One that rises and falls beside the view, as a boat on the waves, waits there.
         {"at: [13, -1], play_test::Walking: {way: [0, 1]}", true},
+        // One that shows only inside a mask draws nothing where no mask lies.
+        {"at: [13, 0], mask: VisibleInsideMask", false},
     };
     for (const auto& [lantern, isFound] : cases) {
-        const PlayResult result = PlayWithLanternBeside(lantern);
-        EXPECT_EQ(result.Failure, "") << lantern;
+        const std::string failure = PlayWithLanternBeside(lantern).Failure;
         if (isFound)
-            EXPECT_THAT(result.OtherPassages, AllOf(HasSubstr("at 21x9, "), HasSubstr("(Lantern)"))) << lantern;
+            EXPECT_THAT(failure, AllOf(HasSubstr("at 21x9, "), HasSubstr("shows things of another passage (Lantern)")))
+                << lantern;
         else
-            EXPECT_EQ(result.OtherPassages, "") << lantern;
+            EXPECT_EQ(failure, "") << lantern;
     }
+}
+
+/// A view that reaches a few units over the seam between two backdrops, the one beside repeating that strip.
+std::string PlayAcrossASeamInto(std::string_view strip)
+{
+    // The camera stands 8 units from the seam, where the fixed screen shows 10.8 units at each side.
+    return PlayScene("ExampleSeam",
+                     fmt::format("{{Story: {{at: [4, 0], Camera: , play_test::WaitingStory: }}, Ground: "
+                                 "{{ColorRenderer: {{size: [60, 40]}}, layer: Background}}, Here: {{Backdrop: "
+                                 "{{width: 24}}, children: {{Grass: {{strip: scenery/land/grass, order: 1}}}}}}, "
+                                 "There: {{Backdrop: {{width: 24}}, at: [24, 0], children: {{Strip: {{strip: {}, "
+                                 "order: 1}}}}}}}}",
+                                 strip))
+        .Failure;
+}
+
+TEST(Referee, FindsNoOtherPassageWhereTheSameSceneryGoesOnAcrossASeam)
+{
+    EXPECT_EQ(PlayAcrossASeamInto("scenery/land/grass"), "");
+    EXPECT_THAT(PlayAcrossASeamInto("scenery/farm/picket_fence"), HasSubstr("shows things of another passage (There)"));
 }
 
 /// A ball of a picture three units wide, which the finger shows, with that collider and what else lies over it.

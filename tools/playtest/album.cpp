@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/ui.h"
@@ -106,13 +107,44 @@ bool FillsMuchOf(const Rect& fixed, const Rect& bounds)
     return shared.x * shared.y >= FilledShare * fixed.Width() * fixed.Height();
 }
 
-/// The backdrops of the passage in view: those around the middle of the fixed screen, and those that fill much of it.
+/// The pictures that its strips repeat, in order.
+std::vector<const Sprite*> StripsOf(const Backdrop& backdrop)
+{
+    std::vector<const Sprite*> pictures;
+    for (const StripRenderer* strip : backdrop.GetNode()->FindAllBelow<StripRenderer>())
+        pictures.push_back(strip->Picture());
+    return pictures;
+}
+
+/// Whether the scenery of one goes on in the other: they meet side by side and repeat the same strips, as the tiles
+/// of an endless field do.
+bool GoesOnIn(const Backdrop& one, const Backdrop& other)
+{
+    constexpr float Seam = 0.05f;
+    const Rect a = one.OwnBounds();
+    const Rect b = other.OwnBounds();
+    const bool meet = std::abs(a.Max.x - b.Min.x) <= Seam || std::abs(b.Max.x - a.Min.x) <= Seam;
+    const bool level = std::abs(a.Min.y - b.Min.y) <= Seam && std::abs(a.Max.y - b.Max.y) <= Seam;
+    return meet && level && !StripsOf(one).empty() && StripsOf(one) == StripsOf(other);
+}
+
+/// The backdrops of the passage in view: those around the middle of the fixed screen, those that fill much of it, and
+/// those beside them where the same scenery goes on.
 std::vector<const Backdrop*> PresentBackdrops(const Rect& fixed)
 {
+    const std::vector<Backdrop*> all = FindComponents<Backdrop>();
     std::vector<const Backdrop*> present;
-    for (const Backdrop* backdrop : FindComponents<Backdrop>()) {
+    for (const Backdrop* backdrop : all) {
         const Rect own = backdrop->OwnBounds();
         if (own.Contains(fixed.Center()) || FillsMuchOf(fixed, own))
+            present.push_back(backdrop);
+    }
+    const size_t around = present.size();
+    for (const Backdrop* backdrop : all) {
+        const auto isPresent = [&](const Backdrop* each) { return each == backdrop; };
+        const auto goesOn = [&](const Backdrop* each) { return GoesOnIn(*each, *backdrop); };
+        if (std::ranges::none_of(present, isPresent) &&
+            std::ranges::any_of(present.begin(), present.begin() + static_cast<std::ptrdiff_t>(around), goesOn))
             present.push_back(backdrop);
     }
     return present;
@@ -180,6 +212,17 @@ float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts, const Pla
     std::erase_if(inView, [&](const Renderer* renderer) {
         const Rect bounds = renderer->Bounds();
         return !IsDrawnInWorld(renderer) || bounds.Width() <= 0 || bounds.Height() <= 0 || !bounds.Overlaps(shown);
+    });
+    // A mask draws nothing of its own, and what shows only inside a mask draws nothing where no mask lies.
+    const std::vector<SpriteMask*> masks = FindComponents<SpriteMask>();
+    std::erase_if(inView, [&](const Renderer* renderer) {
+        if (dynamic_cast<const SpriteMask*>(renderer))
+            return true;
+        return renderer->GetMaskInteraction() == MaskInteraction::VisibleInsideMask &&
+               std::ranges::none_of(masks, [&](const SpriteMask* mask) {
+                   return mask->GetNode()->IsActive() && mask->IsEnabled() &&
+                          mask->Bounds().Overlaps(renderer->Bounds());
+               });
     });
     // Of a thing that is partly in view, such as the town that a trip looks down on, every part is the passage's own.
     std::set<const Node*> presentParts;
@@ -299,10 +342,11 @@ void Album::TakePicture(std::string_view caption)
         }
         std::vector<std::string> parts;
         if (const float foreign = ShareOfOtherPassages(shape.Aspect, parts, _lastSeen);
-            foreign > MostUncovered && _otherPassages.empty()) {
-            _otherPassages = fmt::format("at {}, {:.1f}% of the view shows things of another passage ({}), in the "
-                                         "picture \"{}\"",
-                                         shape.Name, 100 * foreign, fmt::join(parts, ", "), caption);
+            foreign > MostUncovered && _flaw.empty()) {
+            _flaw = fmt::format("at {}, {:.1f}% of the view shows things of another passage ({}), in the picture "
+                                "\"{}\": beside the view a passage shows its own scenery going on, and what waits "
+                                "for a later one stays out of sight",
+                                shape.Name, 100 * foreign, fmt::join(parts, ", "), caption);
         }
         if (!isKept)
             continue;

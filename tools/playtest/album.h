@@ -41,7 +41,7 @@ Places PlacesOfThings();
 float ShareOfOtherPassages(float aspect, std::vector<std::string>& parts, const Places& before = {});
 
 /// The numbered pictures of one play, in each of the `PictureShapes`, and contact sheets of them. Each is also judged:
-/// a view that shows the edge of its scenery is a flaw.
+/// a view that shows the edge of its scenery, or things of another passage, is a flaw.
 class Album {
 public:
     /// The files are "<folder>/<name>-001-16x9.png" and "<folder>/<name>-sheet-16x9-01.png", and the same for each
@@ -54,10 +54,8 @@ public:
     /// Notes where things stand, so that the next picture tells what has moved since: a picture is planned a moment
     /// before it is taken.
     void Glance();
-    /// Of the first picture that showed an edge; empty while none has.
+    /// Of the first picture that showed an edge, or things of another passage; empty while none has.
     const std::string& Flaw() const { return _flaw; }
-    /// Of the first picture that showed things of another passage; empty while none has.
-    const std::string& OtherPassages() const { return _otherPassages; }
     /// Gives the paths of the contact sheets.
     std::vector<std::string> Finish();
 
@@ -67,7 +65,6 @@ private:
     std::ofstream _captions;
     int _pictures = 0;
     std::string _flaw;
-    std::string _otherPassages;
     Places _lastSeen;
     bool _isTaken = true;
 };

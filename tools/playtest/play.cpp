@@ -83,7 +83,6 @@ public:
         }
         if (_result.Failure.empty())
             _result.Failure = _tooDark;
-        _result.OtherPassages = _album.OtherPassages();
         std::ranges::copy(_album.Finish(), std::back_inserter(_result.Pictures));
         _result.GameSeconds = Time::UnscaledNow();
         _result.Log = _log.Text();

@@ -53,8 +53,6 @@ struct PlayResult {
     };
     /// For each game, in the order played.
     std::vector<Silence> LongestSilences;
-    /// Where a picture first showed things of another passage of the scene in view; empty where none did.
-    std::string OtherPassages;
     /// The longest time for which a cut left the view dark.
     float LongestCoverSeconds = 0;
 

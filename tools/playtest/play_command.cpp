@@ -115,8 +115,6 @@ bool PlayAndReport(const PlayRequest& play, const std::string& logFile)
     }
     if (result.Failure.empty() && checksResumes && !result.ViewsAfterCheckpoints.empty())
         report += fmt::format(", resumes alike at {} checkpoints", result.ViewsAfterCheckpoints.size());
-    if (!result.OtherPassages.empty())
-        report += "\n     " + result.OtherPassages;
     for (const std::string& picture : result.Pictures)
         report += "\n     " + picture;
     fmt::print("{}\n", report);

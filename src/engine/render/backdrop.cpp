@@ -6,6 +6,9 @@
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace engine {
 
 REGISTER_TYPE(Backdrop);
@@ -51,21 +54,44 @@ Rect Backdrop::Bounds() const
     // The sides belong to the backdrop that the camera stands in: it goes on there over the ones beside it, which end
     // at the edge of the fixed screen, so that a wide window shows no scenery of the passage next door.
     const Rect fixed = camera->ViewBounds();
+    const Rect shown = camera->ShownBounds();
     const auto holdsCamera = [&](const Rect& bounds) { return bounds.Contains(fixed.Center()); };
     const bool isHoldingCamera = holdsCamera(own);
+    // One stands beside it when they share most of the shorter one's height; stacked ones may overlap a little. Of
+    // those, one that covers much of its width is a layer over or under it, such as a far land that travels with the
+    // camera: it does not stop the one the camera stands in from going on.
+    struct Other {
+        Rect Bounds;
+        bool IsLayer = false;
+    };
+    std::vector<Other> beside;
+    for (const Backdrop* other : State<EnabledBackdrops>().All) {
+        const Rect theirs = other->OwnBounds();
+        const float height = std::min(theirs.Max.y, own.Max.y) - std::max(theirs.Min.y, own.Min.y);
+        const float width = std::min(theirs.Max.x, own.Max.x) - std::max(theirs.Min.x, own.Min.x);
+        if (other != this && height > std::min(theirs.Height(), own.Height()) / 2)
+            beside.push_back({theirs, width > std::min(theirs.Width(), own.Width()) / 2});
+    }
     float left = spare;
     float right = spare;
-    for (const Backdrop* other : State<EnabledBackdrops>().All) {
-        // One stands beside it when they share most of the shorter one's height; stacked ones may overlap a little.
-        const Rect theirs = other->OwnBounds();
-        const float shared = std::min(theirs.Max.y, own.Max.y) - std::max(theirs.Min.y, own.Min.y);
-        if (other == this || shared <= std::min(theirs.Height(), own.Height()) / 2)
-            continue;
+    if (isHoldingCamera) {
+        // Where the fixed screen reaches over the one beside it, the side of the window beyond is still this one's.
+        const auto reachesOver = [&](float from, float to) {
+            return from < to && std::ranges::any_of(beside, [&](const Other& theirs) {
+                       return !theirs.IsLayer && theirs.Bounds.Min.x < to && theirs.Bounds.Max.x > from;
+                   });
+        };
+        if (reachesOver(own.Max.x, fixed.Max.x))
+            right = std::max(spare, shown.Max.x - own.Max.x);
+        if (reachesOver(fixed.Min.x, own.Min.x))
+            left = std::max(spare, own.Min.x - shown.Min.x);
+    }
+    for (const auto& [theirs, isLayer] : beside) {
         if (!isHoldingCamera && holdsCamera(theirs)) {
             const float from = std::max(own.Min.x, fixed.Min.x);
             return {{from, own.Min.y}, {std::max(from, std::min(own.Max.x, fixed.Max.x)), own.Max.y}};
         }
-        if (isHoldingCamera && !holdsCamera(theirs))
+        if (isLayer || (isHoldingCamera && !holdsCamera(theirs)))
             continue;
         if (theirs.Max.x >= own.Max.x && theirs.Min.x < own.Max.x + right)
             right = std::max(theirs.Min.x - own.Max.x, 0.0f);

@@ -38,6 +38,7 @@ ENUM(StripFill, None, Up, Down);
 class StripRenderer : public Renderer {
 public:
     Rect Bounds() const override { return _backdrop ? _backdrop->Bounds() : Rect{}; }
+    const Sprite* Picture() const { return _picture; }
 
 protected:
     void OnCreate() override;

@@ -45,7 +45,8 @@ public:
 private:
     static constexpr float Reach = 1;
     static constexpr float Speed = 1.8f;
-    static constexpr float Turnaround = 12.5f;
+    /// Beyond the widest window, so that it never vanishes or appears in view.
+    static constexpr float Turnaround = 16;
 
     void OnFrame() override
     {
