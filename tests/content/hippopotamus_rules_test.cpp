@@ -1,4 +1,5 @@
 #include "content/game_rules.h"
+#include "engine/collision/collider.h"
 #include "engine/skeleton/skeleton_renderer.h"
 
 namespace hippopotamus_rules_test {
@@ -202,12 +203,49 @@ Sight HipposInTheRiver(int count)
     });
 }
 
+/// The hippo that swims in the river now.
+const Node* SwimmingHippo(GameRules& rules)
+{
+    for (const char* name : {"Obstacles/Hippo1", "Obstacles/Hippo2", "Obstacles/Hippo3"}) {
+        if (const Node* hippo = rules.NodeOf(name); hippo->IsActive())
+            return hippo;
+    }
+    ADD_FAILURE() << "no hippo in the river";
+    return nullptr;
+}
+
+/// Taps the hippo above the water where its picture reaches beyond the box that the boat meets: its snout or ears.
+Gesture TapHippoBesideItsBox()
+{
+    return Do("tap the hippo's snout", [](GameRules& rules) {
+        const Node* hippo = SwimmingHippo(rules);
+        const auto* box = hippo->Attached<Collider>();
+        const Vec2 at = hippo->Position();
+        for (float y = at.y + 0.3f; y < at.y + 2.5f; y += 0.1f) {
+            for (float x = at.x - 3; x < at.x + 3; x += 0.1f) {
+                if (IsOnPicture(*hippo, {x, y}) && !box->WorldShape().Contains({x, y}))
+                    return rules.TapWorld({x, y});
+            }
+        }
+        ADD_FAILURE() << "the hippo is drawn only within its box";
+    });
+}
+
 TEST_F(GameRules, SailPastTheHippos)
 {
     std::vector<Move> moves = {
         {.Does = Listen("HP_MOM_26"), .Sees = {HipposInTheRiver(1)}},
         // Until the child steers round the first hippo, no other comes to block the way round it.
         {.Does = Idle(4), .Hears = "HP_MOM_28", .Sees = {HipposInTheRiver(1)}},
+        // The hippo answers wherever it is drawn: it blows bubbles, and the boat keeps its lane.
+        {.Does = TapHippoBesideItsBox(),
+         .Unheard = "RightAction",
+         .Sees = {Holds("the hippo blows bubbles",
+                        [](GameRules& rules) {
+                            return SwimmingHippo(rules)->FindBelow<SkeletonRenderer>()->CurrentAnimation() ==
+                                   "Swim_Bubble";
+                        })},
+         .Seconds = 0.3f},
         // The boat's own lane is no way round.
         {.Does = TapLane(0), .Unheard = "RightAction"},
         {.Does = TapLane(-1), .Hears = "RightAction", .Seconds = 4},

@@ -1,5 +1,6 @@
 #include "content/game_rules.h"
 #include "content/sky/night/night_animals.h"
+#include "engine/collision/collision.h"
 #include "engine/core/random.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -32,7 +33,17 @@ TEST_F(GameRules, LightTheStarsInTheSky)
              {.Does = TapAt({26.5f, 2.2f}), .Shows = "2/6", .Hears = "TWO", .Finger = false},
              putStar({29, 3.8f}, "THREE", "3/6"),
              putStar({31.5f, 2}, "FOUR", "4/6"),
-             putStar({33.5f, 3}, "FIVE", "5/6"),
+             // Put just above the hills, a star lies over them, and all of it is a star to the touch.
+             putStar({33.5f, 1.1f}, "FIVE", "5/6"),
+             {.Does = TapAt({33.5f, 0.85f}),
+              .Shows = "5/6",
+              .Unheard = "SIX",
+              .Sees = {Holds("a touch on its lower part reaches the star",
+                             [](GameRules& rules) {
+                                 return engine::Collision::FirstAt2D({33.5f, 0.85f}).GetNode() ==
+                                        rules.NodeOf("StarsGame/Stars/S5");
+                             })},
+              .TriedAgain = false},
              // When the last one is counted, they all light up and the game is over.
              {.Does = Idle(15), .Hears = "NIGHT_MOM_8"},
              {.Does = TapAt({24.5f, 4.6f}), .Ends = true, .Closing = {"SIX"}, .Praised = true},

@@ -1,5 +1,6 @@
 #include "content/game_rules.h"
 #include "engine/collision/collider.h"
+#include "engine/collision/collision.h"
 #include "engine/render/sprite_renderer.h"
 #include "playtest/player/eyes.h"
 
@@ -225,6 +226,32 @@ Gesture TraceFeatherClearOfTheBody(std::string feather)
     });
 }
 
+/// A touch anywhere on a dot of the feathers reaches the feather that the dot belongs to, the last dots at their foot
+/// too.
+Sight EveryDotOfTheFeathersAnswersWhole()
+{
+    return Holds("every dot of the feathers answers for its feather all over", [](GameRules& rules) {
+        bool isWhole = true;
+        for (const char* feather : {"Turkey/FeatherLeft", "Turkey/FeatherMiddle", "Turkey/FeatherRight"}) {
+            const Node* outline = rules.NodeOf(feather);
+            for (const Node* dot : outline->Children()) {
+                const Rect drawn = dot->Attached<SpriteRenderer>()->Bounds();
+                bool isDotWhole = true;
+                for (float y = drawn.Min.y; y <= drawn.Max.y && isDotWhole; y += drawn.Height() / 12) {
+                    for (float x = drawn.Min.x; x <= drawn.Max.x && isDotWhole; x += drawn.Width() / 12) {
+                        if (IsOnPicture(*dot, {x, y}) && Collision::FirstAt2D({x, y}).GetNode() != outline) {
+                            ADD_FAILURE() << dot->Path() << " does not answer at " << x << ", " << y;
+                            isDotWhole = false;
+                        }
+                    }
+                }
+                isWhole = isWhole && isDotWhole;
+            }
+        }
+        return isWhole;
+    });
+}
+
 TEST_F(GameRules, DrawTheTurkey)
 {
     Play({.Scene = "Thanksgiving",
@@ -233,7 +260,7 @@ TEST_F(GameRules, DrawTheTurkey)
           .Seconds = 1.5f,
           .Task = "TD_MOM_24"},
          {
-             {.Does = Listen("TD_MOM_24")},
+             {.Does = Listen("TD_MOM_24"), .Sees = {EveryDotOfTheFeathersAnswersWhole()}},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Idle(6.7f), .Finger = true, .TaskAgain = false},
              {.Does = Idle(2), .TaskAgain = true},

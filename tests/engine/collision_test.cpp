@@ -127,6 +127,32 @@ TEST_F(CollisionTest, TheWorldsAreSeparateAndTheTopmostOrNearestWins)
     EXPECT_EQ(At3D({3.5f, 0}), "nothing");
 }
 
+TEST_F(CollisionTest, TouchesFollowTheOrderOfDrawingInTheBackgroundAndOverAreasThatDrawNothing)
+{
+    // Two stars in the sky, over the lower edge of two areas of scenery: one that says where it lies, one that does
+    // not.
+    LoadScene(R"(
+        Early: {HitBox2D: {}}
+        Late: {at: [0.5, 0], HitBox2D: {}}
+        Hills: {at: [1.5, -1.5], SortingGroup: {layer: Background, order: -65}, HitBox2D: {size: 2}}
+        Grass: {at: [-1.5, -1.5], HitBox2D: {size: 2}}
+    )");
+    Sprite* star = Make<Sprite>(*Make<Texture>(Image(200, 200, {.A = 255})));
+    for (const auto& [name, order] : {std::pair{"Early", -60}, std::pair{"Late", -55}}) {
+        auto* picture = FindNode(name)->AddComponent<SpriteRenderer>();
+        picture->SetSprite(star);
+        picture->SetSortingLayer(SortingLayer::Background);
+        picture->SetSortingOrder(order);
+    }
+    const std::pair<Vec2, std::string> cases[]{{{0.2f, 0}, "Late"},
+                                               {{-0.8f, 0}, "Early"},
+                                               {{1, -0.8f}, "Late"},
+                                               {{1.5f, -1.5f}, "Hills"},
+                                               {{-0.8f, -0.8f}, "Grass"}};
+    for (const auto& [point, name] : cases)
+        EXPECT_EQ(At2D(point), name) << point.x << ", " << point.y;
+}
+
 TEST_F(CollisionTest, AShapeThatAnswersForPicturesBelowItIsAsHighAsTheFirstOfThem)
 {
     // A ring round a difference, with an unseen mask before it: the mask says nothing of where the ring is drawn.

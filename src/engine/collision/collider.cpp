@@ -60,8 +60,9 @@ void FindPicturesAt(const Node& node, Vec2 worldPoint, const Renderer* whole, bo
     if (const Renderer* renderer = node.Attached<Renderer>();
         renderer && renderer->IsPicture() && (!whole || renderer->DrawsPartOf() == whole)) {
         found.HasPicture = true;
+        // Behind the background's order 0 as well as in front of it.
         if (renderer->IsOpaqueAt(worldPoint))
-            found.Front = std::max(found.Front.value_or(DrawOrder{}), renderer->GetDrawOrder());
+            found.Front = found.Front ? std::max(*found.Front, renderer->GetDrawOrder()) : renderer->GetDrawOrder();
         if (isTop)
             whole = renderer;
     }
@@ -183,7 +184,10 @@ std::optional<DrawOrder> Collider::OrderAt(Vec2 worldPoint) const
         return std::nullopt;
     const Renderer* picture = FirstPictureBelow(*GetNode());
     const Renderer* renderer = picture ? picture : GetNode()->FindBelow<Renderer>();
-    return renderer ? renderer->GetDrawOrder() : DrawOrder{};
+    if (renderer)
+        return renderer->GetDrawOrder();
+    const SortingGroup* group = GetNode()->Attached<SortingGroup>();
+    return group ? group->GetDrawOrder() : DrawOrder{};
 }
 
 bool Collider::Contains(Vec2 worldPoint) const

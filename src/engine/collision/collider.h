@@ -55,8 +55,9 @@ public:
     bool FollowsPicture() const;
     void SetFollowsPicture(bool follows) { _followsPicture = follows; }
     /// Where it answers that point of the world: the order of the picture drawn in front there, or where it answers by
-    /// its shape, of the first picture on or below its node (else of the first renderer). Touches go to the one drawn
-    /// in front.
+    /// its shape, of the first picture on or below its node (else of the first renderer). One that draws nothing, an
+    /// area laid over scenery, lies where a sorting group on its node puts it, and otherwise at order 0 of the
+    /// background layer. Touches go to the one drawn in front.
     std::optional<DrawOrder> OrderAt(Vec2 worldPoint) const;
 
     /// Casts and point queries pass through an ignored collider; it still overlaps.

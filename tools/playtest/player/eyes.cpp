@@ -255,10 +255,11 @@ Collider* Eyes::TouchedAt(Vec2 point, CollisionWorld world)
 Eyes::Sight Eyes::SeePictures(std::span<Renderer* const> pictures, float cell)
 {
     std::optional<Rect> whole;
-    DrawOrder front;
+    // The front of these pictures: on the background below its order 0 too, as the night sky's stars are.
+    std::optional<DrawOrder> front;
     for (const Renderer* picture : pictures) {
         whole = whole ? whole->Including(picture->Bounds()) : picture->Bounds();
-        front = std::max(front, picture->GetDrawOrder());
+        front = front ? std::max(*front, picture->GetDrawOrder()) : picture->GetDrawOrder();
     }
     const Rect view = View();
     const Rect seen = whole ? Rect{glm::max(whole->Min, view.Min), glm::min(whole->Max, view.Max)} : Rect{};
@@ -269,8 +270,9 @@ Eyes::Sight Eyes::SeePictures(std::span<Renderer* const> pictures, float cell)
 
     std::vector<Renderer*> over = RenderersInView<Renderer>();
     std::erase_if(over, [&](const Renderer* other) {
-        return !IsShownPicture(other) || other->GetDrawOrder() <= front || !other->Bounds().Overlaps(sight.Area) ||
-               other->GetNode()->Attached<minigame::Finger>() || std::ranges::count(pictures, other) > 0;
+        return !IsShownPicture(other) || (front && other->GetDrawOrder() <= *front) ||
+               !other->Bounds().Overlaps(sight.Area) || other->GetNode()->Attached<minigame::Finger>() ||
+               std::ranges::count(pictures, other) > 0;
     });
     std::ranges::sort(over, {}, &Renderer::GetDrawOrder);
     const Image drawn = Graphics::CaptureApart(pictures, sight.Area, size);
