@@ -152,14 +152,15 @@ TEST_F(GameRules, FeedThePanda)
 
 TEST_F(GameRules, DrawTheClaws)
 {
+    // On the paw's picture: the middle of its palm, and its second finger beside that claw's outline.
+    constexpr engine::Vec2 Palm{0, -26.5f}, Finger{-2, -23.5f};
     Play(
         {"Panda", "t3_c12_a3_p6_panda_countfinger", "Claws", 1, {Listen("MOM_22")}, {}, "MOM_22"},
         {
             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
             {.Does = Tap("Outlines/Three"), .Hears = "RightAction"},
-            // A claw drawn already is drawn no more.
-            {.Does = Tap("Outlines/Three"), .Unheard = "RightAction"},
-            {.Does = Tap("Paw"), .Unheard = "RightAction", .Sees = {Plays("Paw", "Tap_7")}, .Seconds = 0.3f},
+            // A claw drawn already is drawn no more: it is a part of the paw now, and the paw waves.
+            {.Does = Tap("Outlines/Three"), .Unheard = "RightAction", .Sees = {Plays("Paw", "Tap_7")}, .Seconds = 0.3f},
             {.Does = Idle(4.2f), .Sees = {Plays("Paw", "Waiting")}},
             {.Does = Idle(4), .Finger = false},
             {.Does = Idle(1), .Finger = true},
@@ -170,6 +171,11 @@ TEST_F(GameRules, DrawTheClaws)
             {.Does = WrongTaps(6), .Unheard = "MOM_22"},
             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_22"},
             {.Does = Idle(15), .Hears = "MOM_22"},
+            // The paw waves wherever it is drawn, on its palm and on a finger far from the palm, once it has rested
+            // from its last wave.
+            {.Does = TapAt(Palm), .Unheard = "RightAction", .Sees = {Plays("Paw", "Tap_7")}, .Seconds = 0.3f},
+            {.Does = Idle(2)},
+            {.Does = TapAt(Finger), .Unheard = "RightAction", .Sees = {Plays("Paw", "Tap_7")}, .Seconds = 0.3f},
             {.Does = Tap("Outlines/Six"), .Ends = true, .Closing = {"MOM_23"}, .Hears = "RightAction", .Praised = true},
         });
 }
