@@ -263,7 +263,9 @@ void MiniGameBase::End(const Ending& ending)
     else
         EndPlay();
     Moves.Hide();
-    if (ending.Confetti)
+    if (ending.Confetti && ending.ConfettiAt && Particles())
+        Particles()->PlayWinParticles(ending.ConfettiAt);
+    else if (ending.Confetti)
         PlayWinParticles();
     // A callback of this run's ending that comes after the story has started the game again ends nothing.
     const Action over = [this, run = _runs] {
@@ -299,6 +301,18 @@ void MiniGameBase::End(const Ending& ending)
         GameOver();
     else if (!endsWithCheer && !endsWithLine)
         _celebration = Delay(this, ending.Seconds.value_or(seconds + ending.Quiet), over);
+}
+
+float MiniGameBase::BeginEnd(Ending ending)
+{
+    if (ending.LastPart || ending.Seconds || IsGiven(ending.AfterPraise))
+        throw std::invalid_argument("the game's own steps after the praise are its ending's last part");
+    float said = 0;
+    // The game's own steps go on, its frames too, and its `GameOver` ends it.
+    ending.RunsOn = true;
+    ending.LastPart = [&said](float seconds, const Action&) { said = seconds; };
+    End(ending);
+    return said;
 }
 
 IGameScenario* MiniGameBase::Say(SkeletonRenderer* who, const Line& line, AnimationId talk, Name idle, Action onEnd)

@@ -35,6 +35,8 @@ struct CountedGoal {
 /// the cheer is over if there is one, else when the line or the praise is.
 struct Ending {
     bool Confetti = true;
+    /// Where the confetti bursts: by default before the camera.
+    Node* ConfettiAt = nullptr;
     bool Praise = true;
     /// Said in place of the praise, by `Speaker` when there is one.
     Line Closing;
@@ -131,6 +133,12 @@ protected:
     /// none once the run is over.
     void End(const Ending& ending);
     bool HasEnded() const { return _hasEnded; }
+    /// Begins `ending` for a game whose own steps go on after its praise or line, as its last part, and end in the
+    /// game's `GameOver`; until then its frames run on, shut. Gives the length of the praise or the line.
+    float BeginEnd(Ending ending);
+    /// The praise of a right move; on the move that reaches the goal, the praise of the game's `ending`, which
+    /// `BeginEnd` begins.
+    float PraiseOrEnd(bool reachesGoal, const Ending& ending) { return reachesGoal ? BeginEnd(ending) : PlayPraise(); }
     virtual void AllowInput(bool allow) { IsInputLocked = !allow; }
 
     /// False when another voice has the floor and `forcePlay` is off, and when there is no task line (then `onComplete`
@@ -341,8 +349,8 @@ public:
 protected:
     void GameOver() override
     {
-        MiniGame<TData>::GameOver();
         Dispose();
+        MiniGame<TData>::GameOver();
     }
 
     TStep _current{};
