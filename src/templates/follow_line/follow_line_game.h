@@ -82,7 +82,6 @@ private:
     void ResetInput();
 
     bool _hasHints = false;
-    bool _isTurnOpen = false;
 
     FIELDS(MiniGameBase, Radius, FingerMoveDeltaPartTime)
 };
