@@ -263,10 +263,9 @@ void MiniGameBase::End(const Ending& ending)
     else
         EndPlay();
     Moves.Hide();
-    if (ending.Confetti && ending.ConfettiAt && Particles())
-        Particles()->PlayWinParticles(ending.ConfettiAt);
-    else if (ending.Confetti)
-        PlayWinParticles();
+    _confettiAt = ending.ConfettiAt;
+    if (ending.Confetti)
+        EndingConfetti();
     // A callback of this run's ending that comes after the story has started the game again ends nothing.
     const Action over = [this, run = _runs] {
         if (run == _runs)
@@ -301,6 +300,16 @@ void MiniGameBase::End(const Ending& ending)
         GameOver();
     else if (!endsWithCheer && !endsWithLine)
         _celebration = Delay(this, ending.Seconds.value_or(seconds + ending.Quiet), over);
+}
+
+void MiniGameBase::EndingConfetti() const
+{
+    if (!_isEnding || IsOver())
+        return;
+    if (_confettiAt && Particles())
+        Particles()->PlayWinParticles(_confettiAt);
+    else
+        PlayWinParticles();
 }
 
 float MiniGameBase::BeginEnd(Ending ending)

@@ -35,7 +35,8 @@ struct CountedGoal {
 /// the cheer is over if there is one, else when the line or the praise is.
 struct Ending {
     bool Confetti = true;
-    /// Where the confetti bursts: by default before the camera.
+    /// Where the confetti bursts: by default before the camera. A last part may burst it later, or again, with
+    /// `EndingConfetti` (the rider that arrives, the couples that have run off).
     Node* ConfettiAt = nullptr;
     bool Praise = true;
     /// Said in place of the praise, by `Speaker` when there is one.
@@ -139,6 +140,8 @@ protected:
     /// The praise of a right move; on the move that reaches the goal, the praise of the game's `ending`, which
     /// `BeginEnd` begins.
     float PraiseOrEnd(bool reachesGoal, const Ending& ending) { return reachesGoal ? BeginEnd(ending) : PlayPraise(); }
+    /// The confetti of the ending that has begun, where it gives it, for its last part; nothing at another time.
+    void EndingConfetti() const;
     virtual void AllowInput(bool allow) { IsInputLocked = !allow; }
 
     /// False when another voice has the floor and `forcePlay` is off, and when there is no task line (then `onComplete`
@@ -193,6 +196,8 @@ private:
 
     PlaySoundScenario* _taskSoundPlaying = nullptr;
     Tween _celebration;
+    /// Where the ending that has begun bursts its confetti.
+    Node* _confettiAt = nullptr;
     bool _hasEnded = false;
     /// Ended, with its frames running on.
     bool _runsOn = false;
