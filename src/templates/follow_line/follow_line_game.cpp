@@ -77,7 +77,7 @@ void FollowLineGame::InitializeStep()
 void FollowLineGame::ToNextPoint()
 {
     if (WayPoints.empty())
-        return GameOver();
+        return OnLineTraced();
     CurrentPoint = WayPoints.front();
     WayPoints.pop_front();
     ProgressChanged.Raise(Progress());
