@@ -152,6 +152,40 @@ class BallStory final : public AbstractGameScenario {
 REGISTER_TYPE(BallGame);
 REGISTER_TYPE(BallStory);
 
+/// Ends at a press on its ball, to which the finger points as its scene's idle hints say; unless its idle clock starts
+/// again in every frame, so that no hint ever comes.
+class HintedBallGame final : public minigame::MiniGame<> {
+    void OnStartScenario() override { BaseInput.IsLock = false; }
+
+    void OnFrame() override
+    {
+        if (_startsIdleClockAgain)
+            TimeHelpInvoker.Reset();
+        const minigame::FingerHit* press = TakePress();
+        if (const Node* pressed = press ? press->Hit2D.GetNode() : nullptr; pressed && pressed->IsWithin(_ball))
+            GameOver();
+    }
+
+    void FingerHelp() override { FindNode("Finger")->Attached<minigame::Finger>()->TapOnceAt(_ball->Position(), 2); }
+
+    Node* _ball = nullptr;
+    bool _startsIdleClockAgain = false;
+
+    FIELDS(MiniGame, Required(_ball), _startsIdleClockAgain)
+};
+
+class HintedBallStory final : public AbstractGameScenario {
+    void OnFirstFrame() override { AbstractGameScenario::Initialize(nullptr); }
+    void Initialize() override
+    {
+        Scenario = {SendLevelStartedEventAsScenario("ball"),
+                    Attached<HintedBallGame>()->Initialize({}, minigame::IMiniGameData{})};
+    }
+};
+
+REGISTER_TYPE(HintedBallGame);
+REGISTER_TYPE(HintedBallStory);
+
 /// Goes its way, so far a second.
 class Walking final : public Component {
     void OnFrame() override { GetNode()->Translate(_way * Time::Delta()); }
@@ -482,6 +516,34 @@ TEST(Players, TheStillOneTouchesNothingUntilHelpedAndTimesEachGamesSilence)
     EXPECT_THAT(result.LongestSilences.front().Game, HasSubstr("PairsGame"));
     EXPECT_GT(result.LongestSilences.front().Seconds, 1);
     EXPECT_LT(result.LongestSilences.front().Seconds, 20);
+}
+
+/// The still player in a game whose scene gives it those hints, and whose idle clock may start again in every frame.
+PlayResult PlayStillInHintedGame(std::string_view hints, bool startsIdleClockAgain)
+{
+    const Sandbox sandbox;
+    Log::SetPrinting(false);
+    PlayRequest request{.Scene = "ExampleHinted", .Player = Temper::still, .StallSeconds = 200};
+    request.LoadScene = [&] {
+        Scenes::LoadNow(Data::ParseYaml(
+            fmt::format("{{scene: ExampleHinted, objects: {{Story: {{Camera: , play_test::HintedBallStory: , "
+                        "play_test::HintedBallGame: {{ball: /Ball, hints: {}, startsIdleClockAgain: {}}}}}, Finger: "
+                        "{{prefab: prefabs/finger}}, Ground: {{ColorRenderer: {{size: [60, 40]}}, layer: Background}}, "
+                        "Ball: {{sprite: noto:tomato, scale: 3, order: 5, HitBox2D: {{}}}}}}}}",
+                        hints, startsIdleClockAgain),
+            "test.yaml"));
+    };
+    return Play(request);
+}
+
+TEST(Players, TheStillOneFailsAGameThatLeavesItWaitingLongerThanItsIdleHintsSay)
+{
+    EXPECT_EQ(PlayStillInHintedGame("{idle: {finger: 3, restart: 4}}", false).Failure, "");
+    EXPECT_THAT(PlayStillInHintedGame("{idle: {finger: 3, restart: 4}}", true).Failure,
+                AllOf(HasSubstr("(level ball): 8 s passed without a word or a finger while the player kept still"),
+                      HasSubstr("give one within 4 s")));
+    // Without an idle rung that says or shows something, the game leaves the child to try: the player does, at last.
+    EXPECT_EQ(PlayStillInHintedGame("{idle: {pulse: 3}}", true).Failure, "");
 }
 
 TEST(Players, TheStillOneTimesAGameThatTheStoryHostsToo)
