@@ -273,6 +273,15 @@ void MiniGameBase::End(const Ending& ending)
         if (run == _runs)
             GameOver();
     };
+    if (ending.PraiseAfter > 0) {
+        _celebration = Delay(this, ending.PraiseAfter, [this, ending, over] { Celebrate(ending, over); });
+        return;
+    }
+    Celebrate(ending, over);
+}
+
+void MiniGameBase::Celebrate(const Ending& ending, const Action& over)
+{
     const bool hasClosing = IsGiven(ending.Closing);
     if (IsGiven(ending.AfterPraise)) {
         _celebration = Delay(this, PlayPraise(), [this, line = ending.AfterPraise, over] { Say(line, over); });

@@ -35,6 +35,8 @@ struct CountedGoal {
 /// the cheer is over if there is one, else when the line or the praise is.
 struct Ending {
     bool Confetti = true;
+    /// Seconds of confetti before the praise or the line, and what follows them, begin (the planes found).
+    float PraiseAfter = 0;
     /// Where the confetti bursts: by default before the camera. A last part may burst it later, or again, with
     /// `EndingConfetti` (the rider that arrives, the couples that have run off).
     Node* ConfettiAt = nullptr;
@@ -193,6 +195,8 @@ protected:
 private:
     template <class TKey>
     void RegisterLadder(HelpInvoker<TKey>& invoker, const HintLadder<TKey>& ladder);
+    /// The praise or the line of an ending, its cheer and its last part, which end it through `over`.
+    void Celebrate(const Ending& ending, const Action& over);
 
     PlaySoundScenario* _taskSoundPlaying = nullptr;
     Tween _celebration;
