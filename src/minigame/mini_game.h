@@ -358,8 +358,9 @@ public:
 protected:
     void GameOver() override
     {
-        Dispose();
+        // Disposed of once the story has gone on, which the base's end lets it do.
         MiniGame<TData>::GameOver();
+        Dispose();
     }
 
     TStep _current{};
