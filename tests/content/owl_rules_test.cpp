@@ -81,6 +81,9 @@ TEST_F(GameRules, ConcertAtNight)
 {
     Play({"Owl", "gameplay_Owl_animalconcert", "Concert", 0.2f},
          {
+             // A child who only waits is shown the way, and the concert does not end before the child has played.
+             {.Does = Idle(5.5f), .Finger = true},
+             {.Does = Idle(40)},
              {.Does = Tap("Owl"), .Hears = "OWL_OWL_22"},
              // A singer takes no new tap until its song is over.
              {.Does = Tap("Owl"), .Unheard = "OWL_OWL_22"},
