@@ -103,7 +103,7 @@ TEST_F(GameRules, Hatching)
              // Misses 1, 5 and 9 bring a try-again phrase.
              {.Does = TapNothing(), .TriedAgain = true},
              // Where the first egg lies open, a tap goes through it.
-             {.Does = TapAt({35.5f, -2.2f}), .Unheard = "RightAction", .TriedAgain = false},
+             {.Does = TapAt({38.5f, -2.3f}), .Unheard = "RightAction", .TriedAgain = false},
              {.Does = TapNothing(), .TriedAgain = false},
              {.Does = TapNothing(), .Finger = false, .TriedAgain = false},
              {.Does = TapNothing(), .Finger = true, .TriedAgain = true},
