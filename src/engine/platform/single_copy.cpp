@@ -68,17 +68,19 @@ std::optional<SingleCopy> SingleCopy::Claim()
         if (isHeld)
             Files::SetAsideUnlessOwnFile(path);
         constexpr int Flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+        // Why no file could be made there, where none can.
+        int whyNot = 0;
         const auto openLock = [&] {
             const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | Flags, 0644);
+            whyNot = errno;
             return descriptor >= 0 ? descriptor : open(path.c_str(), O_RDONLY | Flags);
         };
         int descriptor = openLock();
         // A lock that the game may not open, as one of mode 000, is no lock of a copy's either.
-        if (descriptor < 0 && errno == EACCES && isHeld && Files::HoldsAnything(path)) {
+        if (descriptor < 0 && whyNot == EACCES && isHeld && Files::HoldsAnything(path)) {
             Files::SetAside(path, "the game may not open it");
             descriptor = openLock();
         }
-        const int whyNot = errno;
         if (descriptor >= 0 && !Files::IsOwnFile(descriptor)) {
             // Only while another program keeps the folder locked can it stay there.
             close(descriptor);
