@@ -159,22 +159,34 @@ Sight SailsMoved(bool moved)
 
 TEST_F(GameRules, GiveTheBoatsTheirSails)
 {
-    Play({.Scene = "Boat", .Checkpoint = "t6_c10_a2_p5_Boat_sails", .Node = "Sails", .Task = "BOAT_MOM_13"},
+    Play({.Scene = "Boat",
+          .Checkpoint = "t6_c10_a2_p5_Boat_sails",
+          .Node = "Sails",
+          .Task = "BOAT_MOM_13",
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("BOAT_MOM_14"), .Seconds = 5},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              // A tap on nothing is only a wrong tap; a wrong sail also shakes them and mixes them up.
              {.Does = TapNothing(), .Sees = {SailsMoved(false)}, .TriedAgain = true},
-             {.Does = Tap("Sail/Green"), .Unheard = "RightAction", .Sees = {SailsMoved(true)}, .Seconds = 2.5f},
-             {.Does = Tap("Sail/Orange"), .Hears = "BOAT_MOM_16", .Seconds = 11, .Praised = false},
-             {.Does = Idle(7.3f), .Finger = false, .TaskAgain = true},
-             {.Does = Idle(2), .Finger = true},
-             {.Does = Tap("Sail/Green"), .Hears = "BOAT_MOM_17", .Finger = false, .Seconds = 11},
-             {.Does = Tap("Sail/Purple"), .Hears = "BOAT_MOM_18", .Seconds = 11},
-             {.Does = Tap("Sail/Black"), .Hears = "BOAT_MOM_19", .Seconds = 11, .Praised = false},
+             {.Does = Tap("Sail/Green"),
+              .Hears = "WrongAction",
+              .Unheard = "RightAction",
+              .Sees = {SailsMoved(true)},
+              .Seconds = 2.5f},
+             {.Does = Tap("Sail/Orange"), .Hears = {"BOAT_MOM_16", "RightAction"}, .Seconds = 11, .Praised = false},
+             {.Does = Idle(7.3f), .Finger = false, .Rungs = {IdleRung(5), IdleRung(7)}, .TaskAgain = true},
+             {.Does = Idle(2), .Finger = "Sail/Green", .Rungs = {IdleRung(9)}},
+             {.Does = Tap("Sail/Green"), .Hears = {"BOAT_MOM_17", "RightAction"}, .Finger = false, .Seconds = 11},
+             {.Does = Tap("Sail/Purple"), .Hears = {"BOAT_MOM_18", "RightAction"}, .Seconds = 11},
+             {.Does = Tap("Sail/Black"), .Hears = {"BOAT_MOM_19", "RightAction"}, .Seconds = 11, .Praised = false},
              // The story's next line cuts the praise of the end at once.
              {.Does = Tap("Sail/Pink"),
               .Ends = true,
               .Closing = {"BOAT_MOM_20"},
+              .Hears = {"RightAction", "BOAT_MOM_15"},
               .MayBeCut = "MOTHER_CA_",
               .Praised = true},
          });

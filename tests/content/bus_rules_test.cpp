@@ -14,16 +14,25 @@ Gesture TraceDoor(std::string door, float share = 1)
 
 TEST_F(GameRules, DoorsOfTheBus)
 {
-    Play({"Bus", "", "Doors", 3, {Listen("MOM_03")}},
+    Play({.Scene = "Bus",
+          .Checkpoint = "",
+          .Node = "Doors",
+          .Seconds = 3,
+          .Before = {Listen("MOM_03")},
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = TapNothing(), .Sees = {HeardTryAgain()}},
-             {.Does = TraceDoor("Front", 0.5f), .Unheard = "RightAction"},
-             {.Does = TraceDoor("Front"), .Hears = "RightAction", .Seconds = 0.1f},
+             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = Idle(10.5f), .Rungs = {IdleRung(10)}},
+             {.Does = Idle(1), .Rungs = {IdleRung(11)}},
+             {.Does = TapNothing(), .Sees = {HeardTryAgain()}, .TriedAgain = true},
+             {.Does = TraceDoor("Front", 0.5f), .Hears = "LineDraw", .Unheard = "RightAction"},
+             {.Does = TraceDoor("Front"), .Hears = {"RightAction", "LineDraw"}, .Seconds = 0.1f, .Praised = true},
              // The idle time runs from the end of the praise.
              {.Does = Listen()},
              // The finger shows the door that is still to be drawn, not the one just done.
-             {.Does = Idle(8.3f), .Sees = {FingerNear("Back", 3.5f)}, .Finger = true},
-             {.Does = TraceDoor("Back"), .Ends = true, .Hears = "RightAction"},
+             {.Does = Idle(8.3f), .Sees = {FingerNear("Back", 3.5f)}, .Finger = "Back", .Rungs = {IdleRung(8)}},
+             {.Does = TraceDoor("Back"), .Ends = true, .Hears = {"RightAction", "LineDraw"}, .Praised = true},
          });
 }
 
@@ -119,22 +128,40 @@ TEST_F(GameRules, TripThroughTown)
 
 TEST_F(GameRules, MendTheBuses)
 {
-    Play({.Scene = "Bus", .Checkpoint = "bus_repair_gameplay", .Node = "Workshop", .Seconds = 9, .Task = "MOM_16"},
+    Play({.Scene = "Bus",
+          .Checkpoint = "bus_repair_gameplay",
+          .Node = "Workshop",
+          .Seconds = 9,
+          .Task = "MOM_16",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_16")},
-             {.Does = TapNothing(), .Sees = {HeardTryAgain()}},
+             {.Does = Listen("MOM_16"), .Hears = "MOM_15"},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = Idle(10.5f), .Rungs = {IdleRung(10)}},
+             {.Does = TapNothing(),
+              .Sees = {HeardTryAgain()},
+              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)},
+              .TriedAgain = true,
+              .TaskAgain = true},
              // Only the broken part answers.
-             {.Does = Tap("Bus1", {1.5f, 0}), .Unheard = "RightAction"},
-             {.Does = Tap("Bus1/Part"), .Hears = "MOM_17"},
+             {.Does = Tap("Bus1", {1.5f, 0}), .Unheard = "RightAction", .TriedAgain = true, .TaskAgain = true},
+             {.Does = Tap("Bus1/Part"), .Hears = {"MOM_17", "RightAction", "MOM_18", "MOM_19"}},
              {.Does = Listen("MOM_19")},
              {.Does = Idle(6.5f), .TaskAgain = false},
-             {.Does = Idle(3), .Finger = true, .TaskAgain = true},
-             {.Does = Tap("Bus2/Part"), .Hears = "MOM_20", .Finger = false},
+             {.Does = Idle(3), .Finger = "Frame/Finger", .TaskAgain = true},
+             {.Does = Tap("Bus2/Part"), .Hears = {"MOM_20", "RightAction", "MOM_21"}, .Finger = false, .Praised = true},
              {.Does = Listen("MOM_21")},
-             {.Does = Tap("Bus3/Part"), .Hears = "MOM_22"},
+             {.Does = Tap("Bus3/Part"), .Hears = {"MOM_22", "RightAction", "MOM_23"}},
              {.Does = Listen("MOM_23")},
              // The praise of the bus's drive-away cuts its line short.
-             {.Does = Tap("Bus4/Part"), .Ends = true, .Closing = {"MOM_25"}, .Hears = "MOM_24", .MayBeCut = "MOM_24"},
+             {.Does = Tap("Bus4/Part"),
+              .Ends = true,
+              .Closing = {"MOM_25"},
+              .Hears = {"MOM_24", "RightAction"},
+              .MayBeCut = "MOM_24",
+              .Praised = true},
          });
 }
 

@@ -6,130 +6,203 @@ using namespace tests;
 
 TEST_F(GameRules, ConeToy)
 {
-    Play({"Cat", "t1_c1_a1_p3_cat_cone_toy", "Tower", 3},
-         {
-             {.Does = Idle(1.5f), .Finger = true},
-             // The tutorial gives no idle hints, and answers only the red ring.
-             {.Does = Idle(8), .Unheard = "CAT_TUMO_3"},
-             {.Does = Tap("Blue"), .Unheard = "WrongAction", .Sees = {NotAt("Blue", "Places/Place1")}},
-             {.Does = TapNothing(), .Unheard = "WrongAction"},
-             {.Does = Tap("Red"), .Hears = "RightAction", .Sees = {At("Red", "Places/Place1")}},
-             {.Does = Tap("Blue"), .Hears = "WrongAction", .Sees = {NotAt("Blue", "Places/Place2")}, .Seconds = 5},
-             // The fourth wrong ring brings the mother's try-again in place of the sound.
-             {.Does = Tap("Green"), .Hears = "WrongAction", .Seconds = 5},
-             {.Does = Tap("Top"), .Hears = "WrongAction", .Seconds = 5},
-             {.Does = Tap("Blue"), .Unheard = "WrongAction", .Sees = {HeardTryAgain()}, .Seconds = 5},
-             {.Does = Idle(5)},
-             {.Does = TapNothing(), .Unheard = "WrongAction", .Finger = false, .Seconds = 5.5f},
-             {.Does = Idle(4), .Hears = "CAT_TUMO_3", .Finger = true},
-             {.Does = Tap("Yellow"), .Hears = "RightAction", .Sees = {At("Yellow", "Places/Place2")}},
-             {.Does = Tap("Green"), .Sees = {At("Green", "Places/Place3")}},
-             {.Does = Tap("Blue"), .Hears = "RightAction", .Sees = {At("Blue", "Places/Place4")}},
-             {.Does = Tap("Top"), .Ends = true, .Sees = {At("Top", "Places/Place5")}},
-         });
+    Play(
+        {.Scene = "Cat",
+         .Checkpoint = "t1_c1_a1_p3_cat_cone_toy",
+         .Node = "Tower",
+         .Seconds = 3,
+         .AnyRow = "PlayerTap"},
+        {
+            {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+            {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+            {.Does = Idle(1.5f), .Finger = "Frame/Finger"},
+            // The tutorial gives no idle hints, and answers only the red ring.
+            {.Does = Idle(8), .Unheard = "CAT_TUMO_3"},
+            {.Does = Tap("Blue"), .Unheard = "WrongAction", .Sees = {NotAt("Blue", "Places/Place1")}},
+            {.Does = TapNothing(), .Unheard = "WrongAction"},
+            {.Does = Tap("Red"), .Hears = "RightAction", .Sees = {At("Red", "Places/Place1")}},
+            {.Does = Tap("Blue"),
+             .Hears = "WrongAction",
+             .Sees = {NotAt("Blue", "Places/Place2")},
+             .Rungs = {AnswersRung(1)},
+             .Seconds = 5},
+            // The fourth wrong ring brings the mother's try-again in place of the sound.
+            {.Does = Tap("Green"), .Hears = "WrongAction", .Seconds = 5},
+            {.Does = Tap("Top"), .Hears = "WrongAction", .Seconds = 5},
+            {.Does = Tap("Blue"),
+             .Unheard = "WrongAction",
+             .Sees = {HeardTryAgain()},
+             .Rungs = {AnswersRung(4)},
+             .Seconds = 5,
+             .TriedAgain = true},
+            {.Does = Idle(5), .Rungs = {IdleRung(5)}},
+            {.Does = TapNothing(), .Unheard = "WrongAction", .Finger = false, .Rungs = {WrongRung(5)}, .Seconds = 5.5f},
+            {.Does = Idle(4), .Hears = "CAT_TUMO_3", .Finger = "Yellow/Front", .Rungs = {IdleRung(7), IdleRung(9)}},
+            {.Does = Tap("Yellow"), .Hears = "RightAction", .Sees = {At("Yellow", "Places/Place2")}},
+            {.Does = Tap("Green"), .Hears = "RightAction", .Sees = {At("Green", "Places/Place3")}},
+            {.Does = Tap("Blue"), .Hears = "RightAction", .Sees = {At("Blue", "Places/Place4")}},
+            {.Does = Tap("Top"),
+             .Ends = true,
+             .Hears = "RightAction",
+             .Sees = {At("Top", "Places/Place5")},
+             .Praised = true},
+        });
 }
 
 TEST_F(GameRules, Rain)
 {
     const engine::Vec2 left{52.8f, -25}, middle{60, -25}, right{67.2f, -25};
-    Play({"Cat", "cat_clouds_game", "Rain", 4},
+    Play({.Scene = "Cat", .Checkpoint = "cat_clouds_game", .Node = "Rain", .Seconds = 4, .AnyRow = "PlayerTap"},
          {
-             {.Does = TapAt(left), .Shows = "1/4", .Seconds = 12},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = Idle(9.5f), .Rungs = {IdleRung(9)}},
+             {.Does = TapAt(left),
+              .Shows = "1/4",
+              .Hears = {"RightAction", "CAT_RIDER_MOM_4"},
+              .Rungs = {IdleRung(7)},
+              .Seconds = 12,
+              .TriedAgain = true},
              // The cloud has caught up with the cat, who stays where she is.
              {.Does = TapAt(left), .Shows = "1/4"},
              {.Does = TapAt(right),
               .Shows = "2/4",
+              .Hears = "RightAction",
               .Sees = {Holds(
                   "the cat on the right",
                   [&](GameRules& rules) { return std::abs(rules.NodeOf("Pet/Cat")->Position().x - right.x) < 0.1f; })}},
              {.Does = Idle(3)},
              // Past the cloud: the cat only gets as far as the middle, and wet.
-             {.Does = TapAt(left), .Shows = "2/4", .Hears = "WrongAction"},
-             {.Does = TapAt(right), .Shows = "3/4", .Seconds = 6},
-             {.Does = TapAt(middle), .Ends = true, .Closing = {"CAT_RIDER_CAT_5"}},
+             {.Does = TapAt(left), .Shows = "2/4", .Hears = "WrongAction", .TriedAgain = true},
+             {.Does = TapAt(right), .Shows = "3/4", .Hears = "RightAction", .Seconds = 6},
+             {.Does = TapAt(middle), .Ends = true, .Closing = {"CAT_RIDER_CAT_5"}, .Hears = "RightAction"},
          });
 }
 
 TEST_F(GameRules, Cleaning)
 {
-    Play({"Cat", "t1_c1_a1_p4_cat_clean_room", "Playroom"},
+    Play({.Scene = "Cat", .Checkpoint = "t1_c1_a1_p4_cat_clean_room", .Node = "Playroom", .AnyRow = "PlayerTap"},
          {
-             {.Does = TapNothing()},
-             {.Does = Tap("Tumo")},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = TapNothing(), .TriedAgain = true},
+             {.Does = Tap("Tumo"), .Hears = "WrongAction"},
              {.Does = Tap("Toys/Teddy"), .Hears = "RightAction", .Sees = {At("Toys/Teddy", "Places/Place1")}},
-             {.Does = Tap("Toys/Teddy"), .Unheard = "RightAction"},
-             {.Does = Tap("Toys/Train"), .Sees = {At("Toys/Train", "Places/Place2")}},
-             {.Does = Idle(5)},
-             {.Does = TapNothing(), .Finger = false, .Seconds = 5.5f},
-             {.Does = Idle(4), .Hears = "CAT_TUMO_6", .Finger = true},
-             {.Does = Tap("Toys/Car"), .Sees = {At("Toys/Car", "Places/Place3")}},
-             {.Does = Tap("Toys/Drum")},
-             {.Does = Tap("Toys/Ball"), .Ends = true, .Sees = {At("Toys/Ball", "Places/Place5")}},
+             {.Does = Tap("Toys/Teddy"), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Toys/Train"), .Hears = "RightAction", .Sees = {At("Toys/Train", "Places/Place2")}},
+             {.Does = Idle(5), .Rungs = {IdleRung(4), IdleRung(5)}},
+             {.Does = TapNothing(), .Finger = false, .Seconds = 5.5f, .TriedAgain = true},
+             {.Does = Idle(4), .Hears = "CAT_TUMO_6", .Finger = "Toys/Drum", .Rungs = {IdleRung(7), IdleRung(9)}},
+             {.Does = Tap("Toys/Car"), .Hears = "RightAction", .Sees = {At("Toys/Car", "Places/Place3")}},
+             {.Does = Tap("Toys/Drum"), .Hears = "RightAction"},
+             {.Does = Tap("Toys/Ball"),
+              .Ends = true,
+              .Hears = "RightAction",
+              .Sees = {At("Toys/Ball", "Places/Place5")},
+              .Praised = true},
          });
 }
 
 TEST_F(GameRules, FindTheCat)
 {
-    Play({"Cat", "t1_c1_a1_p5_cat_find_cat", "LivingRoom", 7},
+    Play({.Scene = "Cat",
+          .Checkpoint = "t1_c1_a1_p5_cat_find_cat",
+          .Node = "LivingRoom",
+          .Seconds = 7,
+          .AnyRow = "PlayerTap"},
          {
+             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
              // Tumo says the task again when the child waits.
-             {.Does = Idle(7.5f), .Hears = "CAT_TUMO_8"},
+             {.Does = Idle(7.5f), .Hears = "CAT_TUMO_8", .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7)}},
              // The seventh wrong tap in a row gives the task again.
-             {.Does = WrongTaps(6), .Unheard = "CAT_TUMO_8", .Seconds = 0.5f},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "CAT_TUMO_8", .Seconds = 0.5f},
-             {.Does = TapNothing()},
+             {.Does = WrongTaps(6),
+              .Hears = "WrongAction",
+              .Unheard = "CAT_TUMO_8",
+              .Rungs = {IdleRung(9), WrongRung(5)},
+              .Seconds = 0.5f,
+              .TriedAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "CAT_TUMO_8", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
+             {.Does = TapNothing(), .Hears = "CAT_TUMO_8"},
              // The cat hides behind the box: a look there has her peek out, and the box stays shut.
-             {.Does = Tap("Box"), .Sees = {Plays("Cat", "Peek"), Plays("Box", "Wobble")}, .Seconds = 0.5f},
+             {.Does = Tap("Box"),
+              .Hears = {"RightAction", "MOM_1"},
+              .Sees = {Plays("Cat", "Peek"), Plays("Box", "Wobble")},
+              .Seconds = 0.5f},
              {.Does = Listen("MOM_1")},
              {.Does = Tap("Box"), .Hears = "MOM_1", .Unheard = "RightAction"},
-             {.Does = Tap("Basket"), .Sees = {Plays("Basket", "Open")}, .Seconds = 0.5f},
+             {.Does = Tap("Basket"),
+              .Hears = {"RightAction", "MOM_2"},
+              .Sees = {Plays("Basket", "Open")},
+              .Seconds = 0.5f},
              {.Does = Listen("MOM_2")},
-             {.Does = Tap("Tumo")},
-             {.Does = Tap("Blanket"), .Ends = true, .Closing = {"MOM_3"}},
+             {.Does = Tap("Tumo"), .Hears = "CAT_TUMO_8", .TriedAgain = true},
+             {.Does = Tap("Blanket"), .Ends = true, .Closing = {"MOM_3"}, .Hears = "RightAction"},
          });
 }
 
 TEST_F(GameRules, Rope)
 {
-    Play({"Cat", "t1_c1_a1_p7_cat_rope", "RopeRoom", 3},
-         {
-             {.Does = TapNothing(), .Shows = "0/5"},
-             {.Does = Tap("Rope"), .Shows = "1/5", .Hears = "RightAction"},
-             {.Does = Tap("Bed"), .Shows = "1/5"},
-             {.Does = Tap("Rope"), .Shows = "2/5"},
-             {.Does = Tap("Rope"), .Shows = "3/5"},
-             {.Does = Idle(5)},
-             {.Does = TapNothing(), .Finger = false, .Seconds = 5.5f},
-             {.Does = Idle(4), .Hears = "CAT_MOM_36", .Finger = true},
-             {.Does = Tap("Rope"), .Shows = "4/5"},
-             {.Does = Tap("Rope"), .Ends = true},
-         });
+    Play(
+        {.Scene = "Cat", .Checkpoint = "t1_c1_a1_p7_cat_rope", .Node = "RopeRoom", .Seconds = 3, .AnyRow = "PlayerTap"},
+        {
+            {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+            {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+            {.Does = TapNothing(), .Shows = "0/5", .TriedAgain = true},
+            {.Does = Tap("Rope"), .Shows = "1/5", .Hears = "RightAction"},
+            {.Does = Tap("Bed"), .Shows = "1/5", .TriedAgain = true},
+            {.Does = Tap("Rope"), .Shows = "2/5", .Hears = "RightAction"},
+            {.Does = Tap("Rope"), .Shows = "3/5", .Hears = "RightAction"},
+            {.Does = Idle(5)},
+            {.Does = TapNothing(), .Finger = false, .Seconds = 5.5f, .TriedAgain = true},
+            {.Does = Idle(4), .Hears = "CAT_MOM_36", .Finger = "Rope", .Rungs = {IdleRung(7), IdleRung(9)}},
+            {.Does = Tap("Rope"), .Shows = "4/5", .Hears = "RightAction"},
+            {.Does = Tap("Rope"), .Ends = true, .Hears = "RightAction", .Praised = true},
+        });
 }
 
 TEST_F(GameRules, Puzzle)
 {
-    Play({"Cat", "t1_c1_a1_p9_cat_puzzle", "Puzzle", 5},
-         {
-             {.Does = TapNothing()},
-             {.Does = Idle(9), .Hears = "MOM_13"},
-             {.Does = Tap("Pieces/Paws"), .Sees = {At("Pieces/Paws", "Frame/Paws")}},
-             {.Does = Tap("Frame/Ears"), .Sees = {NotAt("Pieces/Ears", "Frame/Ears")}},
-             {.Does = Tap("Pieces/Ears")},
-             {.Does = Tap("Pieces/Tail")},
-             {.Does = Tap("Pieces/Fur"), .Ends = true, .Closing = {"MOM_17"}, .Sees = {At("Pieces/Fur", "Frame/Fur")}},
-         });
+    Play(
+        {.Scene = "Cat", .Checkpoint = "t1_c1_a1_p9_cat_puzzle", .Node = "Puzzle", .Seconds = 5, .AnyRow = "PlayerTap"},
+        {
+            {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+            {.Does = WrongTaps(3), .Rungs = {WrongRung(8)}},
+            {.Does = TapNothing(), .Rungs = {IdleRung(5)}, .TriedAgain = true},
+            {.Does = Idle(9), .Hears = "MOM_13", .Rungs = {IdleRung(7), IdleRung(9)}},
+            {.Does = Tap("Pieces/Paws"),
+             .Hears = {"RightAction", "MOM_16"},
+             .Sees = {At("Pieces/Paws", "Frame/Paws")},
+             .Praised = true},
+            {.Does = Tap("Frame/Ears"), .Sees = {NotAt("Pieces/Ears", "Frame/Ears")}, .TriedAgain = true},
+            {.Does = Tap("Pieces/Ears"), .Hears = {"RightAction", "MOM_14"}},
+            {.Does = Tap("Pieces/Tail"), .Hears = {"RightAction", "MOM_15"}, .Praised = true},
+            {.Does = Tap("Pieces/Fur"),
+             .Ends = true,
+             .Closing = {"MOM_17"},
+             .Hears = "RightAction",
+             .Sees = {At("Pieces/Fur", "Frame/Fur")}},
+        });
 }
 
 TEST_F(GameRules, Butterflies)
 {
-    Play({"Cat", "t1_c1_a1_p10_cat_butterfiles", "Garden", 4},
+    Play({.Scene = "Cat",
+          .Checkpoint = "t1_c1_a1_p10_cat_butterfiles",
+          .Node = "Garden",
+          .Seconds = 4,
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = TapNothing(), .Shows = "0/3"},
-             {.Does = Tap("Butterflies/Butterfly1"), .Shows = "1/3", .Hears = "CAT_01"},
-             {.Does = Idle(9), .Hears = "MOM_35"},
-             {.Does = TapNothing(), .Shows = "1/3"},
-             {.Does = Tap("Butterflies/Butterfly2"), .Shows = "2/3"},
-             {.Does = Tap("Butterflies/Butterfly3"), .Ends = true},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(10)}},
+             {.Does = TapNothing(), .Shows = "0/3", .TriedAgain = true},
+             {.Does = Tap("Butterflies/Butterfly1"), .Shows = "1/3", .Hears = {"CAT_01", "RightAction"}},
+             {.Does = Idle(9), .Hears = "MOM_35", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
+             {.Does = TapNothing(), .Shows = "1/3", .TriedAgain = true},
+             {.Does = Tap("Butterflies/Butterfly2"), .Shows = "2/3", .Hears = {"RightAction", "CAT_01"}},
+             {.Does = Tap("Butterflies/Butterfly3"), .Ends = true, .Hears = {"RightAction", "CAT_01"}, .Praised = true},
          });
 }
 

@@ -9,64 +9,101 @@ using namespace tests;
 
 TEST_F(GameRules, BuildTheSnowyPlace)
 {
-    Play({"Christmas", "christmas_location", "Location", 2, {}, {}, "MOM_28"},
+    Play({.Scene = "Christmas",
+          .Checkpoint = "christmas_location",
+          .Node = "Location",
+          .Seconds = 2,
+          .Task = "MOM_28",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_28")},
+             {.Does = Listen("MOM_28"), .Hears = "MOM_27"},
+             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
              // Dropped on another part's shadow, the cottage goes back to the panel: a wrong move.
              {.Does = Drag("Cottage", "Places/Snowman"),
               .Unheard = "RightAction",
               .Sees = {NotAt("Cottage", "Places/Cottage")},
               .TriedAgain = true},
              // Picked up and let go where it was, it only shakes.
-             {.Does = Tap("Fir"), .Unheard = "RightAction", .Sees = {NotAt("Fir", "Places/Fir")}},
+             {.Does = Tap("Fir"),
+              .Hears = "WrongAction",
+              .Unheard = "RightAction",
+              .Sees = {NotAt("Fir", "Places/Fir")}},
              {.Does = Drag("Cottage", "Places/Cottage"),
               .Hears = "RightAction",
               .Sees = {At("Cottage", "Places/Cottage")},
               .Finger = false},
-             {.Does = Idle(6), .Finger = false},
-             {.Does = Idle(1.5f), .Finger = true},
-             {.Does = Idle(8), .Hears = "MOM_28"},
+             {.Does = Idle(6), .Finger = false, .Rungs = {IdleRung(5)}},
+             {.Does = Idle(1.5f), .Finger = "Panel/Spot2/Fir", .Rungs = {IdleRung(9)}},
+             {.Does = Idle(8), .Hears = "MOM_28", .Rungs = {IdleRung(14)}},
              // The seventh wrong tap in a row gives the task again.
-             {.Does = WrongTaps(6), .Unheard = "MOM_28", .Seconds = 0.5f},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_28", .Seconds = 0.5f},
+             {.Does = WrongTaps(6),
+              .Hears = "WrongAction",
+              .Unheard = "MOM_28",
+              .Rungs = {WrongRung(5)},
+              .Seconds = 0.5f,
+              .TriedAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_28", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
              {.Does = Drag("Fir", "Places/Fir"), .Hears = "RightAction", .Sees = {At("Fir", "Places/Fir")}},
              {.Does = Drag("Snowman", "Places/Snowman"), .Hears = "RightAction", .Praised = false},
-             {.Does = Drag("Sled", "Places/Sled"), .Ends = true, .Sees = {At("Sled", "Places/Sled")}, .Praised = true},
+             {.Does = Drag("Sled", "Places/Sled"),
+              .Ends = true,
+              .Hears = "RightAction",
+              .Sees = {At("Sled", "Places/Sled")},
+              .Praised = true},
          });
 }
 
 TEST_F(GameRules, DecorateTheTree)
 {
-    Play({"Christmas", "christmas_p2_tree", "TreeGame", 2, {}, {}, "MOM_06"},
+    Play({.Scene = "Christmas",
+          .Checkpoint = "christmas_p2_tree",
+          .Node = "TreeGame",
+          .Seconds = 2,
+          .Task = "MOM_06",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_06")},
-             {.Does = Idle(1.2f), .Finger = true},
+             {.Does = Listen("MOM_06"), .Hears = "MOM_05"},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = Idle(1.2f), .Finger = "Left/Red"},
              // While the spotlight shows the red ball, the other toys do not count.
              {.Does = Tap("Right/Blue"), .Unheard = "ONE", .TriedAgain = true},
              // The child who waits before the first toy hears the hints, and the game waits too.
-             {.Does = Idle(12), .TaskAgain = true},
-             {.Does = Tap("Left/Red"), .Hears = "ONE"},
+             {.Does = Idle(12), .Rungs = {IdleRung(5), IdleRung(8), IdleRung(12)}, .TaskAgain = true},
+             {.Does = Tap("Left/Red"), .Hears = {"ONE", "RightAction"}},
              // A toy dropped beside the tree goes back to its panel.
-             {.Does = Drag("Right/Blue", "Right/Board"), .Unheard = "TWO"},
-             {.Does = Drag("Right/Blue", "Tree"), .Hears = "TWO"},
-             {.Does = Drag("Left/Bell", "Tree"), .Hears = "THREE"},
+             {.Does = Drag("Right/Blue", "Right/Board"), .Unheard = "TWO", .TriedAgain = true},
+             {.Does = Drag("Right/Blue", "Tree"), .Hears = {"TWO", "RightAction"}},
+             {.Does = Drag("Left/Bell", "Tree"), .Hears = {"THREE", "RightAction"}},
              // The star fits only the top of the tree: once it is there, there is no room for another.
-             {.Does = Tap("Right/Star"), .Hears = "FOUR"},
-             {.Does = Tap("Right/Star"), .Unheard = "FIVE"},
-             {.Does = Drag("Right/Gold", "Tree"), .Hears = "FIVE", .Praised = false},
-             {.Does = Tap("Left/Candy"), .Ends = true, .Closing = {"SIX"}, .Praised = true},
+             {.Does = Tap("Right/Star"), .Hears = {"FOUR", "RightAction"}},
+             {.Does = Tap("Right/Star"), .Unheard = "FIVE", .TriedAgain = true},
+             {.Does = Drag("Right/Gold", "Tree"), .Hears = {"FIVE", "RightAction"}, .Praised = false},
+             {.Does = Tap("Left/Candy"), .Ends = true, .Closing = {"SIX"}, .Hears = "RightAction", .Praised = true},
          });
 }
 
 TEST_F(GameRules, TheTreeIsDoneWhenTheChildStopsDecorating)
 {
-    Play({"Christmas", "christmas_p2_tree", "TreeGame", 2, {}, {}, "MOM_06"},
+    Play({.Scene = "Christmas",
+          .Checkpoint = "christmas_p2_tree",
+          .Node = "TreeGame",
+          .Seconds = 2,
+          .Task = "MOM_06",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_06")},
-             {.Does = Idle(1.2f), .Finger = true},
-             {.Does = Tap("Left/Red"), .Hears = "ONE", .Praised = false},
+             {.Does = Listen("MOM_06"), .Hears = "MOM_05"},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = Idle(5.5f), .Rungs = {IdleRung(5)}},
+             {.Does = Idle(3), .Rungs = {IdleRung(8)}},
+             {.Does = Idle(4), .Rungs = {IdleRung(12)}},
+             {.Does = Idle(1.2f), .Finger = "Left/Red"},
+             {.Does = Tap("Left/Red"), .Hears = {"ONE", "RightAction"}, .Praised = false},
              {.Does = Idle(2), .Praised = false},
-             {.Does = Idle(2), .Ends = true, .Praised = true},
+             {.Does = Idle(2), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 
@@ -107,25 +144,33 @@ Gesture PullAgainAtOnce(Vec2 by)
 TEST_F(GameRules, ThrowTheCoinsIntoTheSock)
 {
     const Vec2 wellBack{3, -0.4f}, aLittle{0.3f, 0}, halfway{1, -0.2f};
-    Play({"Christmas", "christmas_p4_socks", "Socks", 2.5f, {}, {}, "MOM_10"},
+    Play({.Scene = "Christmas",
+          .Checkpoint = "christmas_p4_socks",
+          .Node = "Socks",
+          .Seconds = 2.5f,
+          .Task = "MOM_10",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_10")},
+             {.Does = Listen("MOM_10"), .Hears = "MOM_09", .Rungs = {IdleRung(5)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              // Pulled too little, the hand springs back and the coin stays.
              {.Does = Pull(aLittle), .Unheard = "RightAction", .TriedAgain = true},
              // Pulled well back, the coin drops into the sock.
-             {.Does = Pull(wellBack), .Hears = "RightAction"},
+             {.Does = Pull(wellBack), .Hears = {"RightAction", "coin_in"}},
              {.Does = Idle(6), .Finger = false},
-             {.Does = Idle(1.5f), .Finger = true},
-             {.Does = Idle(5), .TaskAgain = true},
+             {.Does = Idle(1.5f), .Finger = "Hand/Palm/Coin/Coin2", .Rungs = {IdleRung(9)}},
+             {.Does = Idle(5), .Rungs = {IdleRung(12)}, .TaskAgain = true},
              {.Does = Listen()},
              // Pulled halfway, it falls short; that coin has had its throw.
              {.Does = Pull(halfway), .Unheard = "RightAction", .Finger = false, .TriedAgain = true},
-             {.Does = Tap("Sock"), .Hears = "sock_tap", .Unheard = "RightAction"},
+             {.Does = Tap("Sock"), .Hears = "sock_tap", .Unheard = "RightAction", .TriedAgain = true},
              // A coin that still falls cannot be taken: it lands in the hand and waits for its own throw.
-             {.Does = PullAgainAtOnce(wellBack), .Hears = "RightAction", .TriedAgain = false},
-             {.Does = Pull(wellBack), .Hears = "RightAction", .Praised = false},
+             {.Does = PullAgainAtOnce(wellBack), .Hears = {"RightAction", "coin_in"}, .TriedAgain = false},
+             {.Does = Pull(wellBack), .Hears = {"RightAction", "coin_in"}, .Praised = false},
              // The last coin always goes in.
-             {.Does = Pull(halfway), .Ends = true, .Hears = "RightAction", .Praised = true},
+             {.Does = Pull(halfway), .Ends = true, .Hears = {"RightAction", "coin_in"}, .Praised = true},
          });
 }
 
@@ -173,16 +218,24 @@ Gesture TurnAllPieces()
 
 TEST_F(GameRules, MendTheCard)
 {
-    Play({"Christmas", "christmas_p6_puzzle", "Card", 1.5f, {}, {}, "MOM_18"},
+    Play({.Scene = "Christmas",
+          .Checkpoint = "christmas_p6_puzzle",
+          .Node = "Card",
+          .Seconds = 1.5f,
+          .Task = "MOM_18",
+          .AnyRow = "PlayerTap"},
          {
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              // While the mother explains, a tap beside the card is not counted.
              {.Does = TapNothing(), .Seconds = 0.5f, .TriedAgain = false},
-             {.Does = Listen("MOM_18")},
+             {.Does = Listen("MOM_18"), .Hears = "MOM_17", .Rungs = {IdleRung(5)}},
              {.Does = TapNothing(), .TriedAgain = true},
              {.Does = TurnAPiece()},
              {.Does = Idle(7), .Finger = false},
-             {.Does = Idle(1), .Finger = true},
-             {.Does = Idle(8), .Hears = "MOM_18"},
+             {.Does = Idle(1), .Finger = "Pieces/Piece", .Rungs = {IdleRung(9)}},
+             {.Does = Idle(8), .Hears = "MOM_18", .Rungs = {IdleRung(14), IdleRung(15)}},
              {.Does = TurnAllPieces(), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -225,19 +278,30 @@ Gesture TapTheLitChimney()
 
 TEST_F(GameRules, DropThePresentsDownTheChimneys)
 {
-    Play({"Christmas", "christmas_p8_gift", "Gifts", 3, {}, {}, "MOM_23"},
+    Play({.Scene = "Christmas",
+          .Checkpoint = "christmas_p8_gift",
+          .Node = "Gifts",
+          .Seconds = 3,
+          .Task = "MOM_23",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_23")},
+             {.Does = Listen("MOM_23"), .Hears = "MOM_22"},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = Idle(5.5f), .Rungs = {IdleRung(5)}},
+             {.Does = Idle(4), .Rungs = {IdleRung(9)}},
+             {.Does = Idle(3), .Rungs = {IdleRung(12)}},
              {.Does = WaitForTheGap()},
              // With no chimney under him, Santa's present lands on a roof: it is not counted.
              {.Does = Tap("Sleigh/Santa"), .Shows = "0/5", .Unheard = "RightAction", .TriedAgain = true},
              {.Does = TapSantaWhenLit(), .Shows = "0/5", .Seconds = 0.2f},
              // While he throws, Santa hears no taps: one present, and no try-again.
              {.Does = Tap("Sleigh/Santa"), .Shows = "1/5", .Hears = "RightAction", .TriedAgain = false},
-             {.Does = TapTheLitChimney(), .Shows = "2/5", .Hears = "DROP_GIFT"},
-             {.Does = TapSantaWhenLit(), .Shows = "3/5", .Unheard = "DROP_GIFT"},
-             {.Does = TapSantaWhenLit(), .Shows = "4/5", .Hears = "DROP_GIFT", .Praised = false},
-             {.Does = TapSantaWhenLit(), .Ends = true, .Unheard = "DROP_GIFT", .Praised = true},
+             {.Does = TapTheLitChimney(), .Shows = "2/5", .Hears = {"DROP_GIFT", "RightAction"}},
+             {.Does = TapSantaWhenLit(), .Shows = "3/5", .Hears = "RightAction", .Unheard = "DROP_GIFT"},
+             {.Does = TapSantaWhenLit(), .Shows = "4/5", .Hears = {"DROP_GIFT", "RightAction"}, .Praised = false},
+             {.Does = TapSantaWhenLit(), .Ends = true, .Hears = "RightAction", .Unheard = "DROP_GIFT", .Praised = true},
          });
 }
 

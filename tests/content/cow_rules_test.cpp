@@ -31,22 +31,30 @@ TEST_F(GameRules, Labyrinth)
     const auto stays = Holds("the cow where she was", [&](GameRules& rules) {
         return glm::distance(Vec2(rules.NodeOf("Cow")->Position()), start) < 0.2f;
     });
-    Play({"Cow", "t1_c2_a1_p3_cow_labyrinth", "Labyrinth", 1},
+    Play({.Scene = "Cow",
+          .Checkpoint = "t1_c2_a1_p3_cow_labyrinth",
+          .Node = "Labyrinth",
+          .Seconds = 1,
+          .AnyRow = "PlayerTap"},
          {
              {.Does =
                   Do("note where the cow stands", [&](GameRules& rules) { start = rules.NodeOf("Cow")->Position(); })},
-             {.Does = LeadTheCow(180, 1), .Sees = {stays}},
-             {.Does = LeadTheCow(90, 1), .Sees = {stays}},
-             {.Does = LeadTheCow(-90, 1), .Sees = {stays}},
+             {.Does = LeadTheCow(180, 1), .Hears = {"RightAction", "Walk"}, .Sees = {stays}},
+             {.Does = LeadTheCow(90, 1), .Hears = {"RightAction", "Walk"}, .Sees = {stays}},
+             {.Does = LeadTheCow(-90, 1), .Hears = {"RightAction", "Walk"}, .Sees = {stays}},
              {.Does = Tap("Barn"), .Unheard = "RightAction", .Sees = {stays}},
              {.Does = TapNothing(), .Unheard = "Mother_12"},
              {.Does = TapNothing(), .Unheard = "Mother_12"},
-             {.Does = TapNothing(), .Hears = "Mother_12", .Finger = true},
+             {.Does = TapNothing(), .Hears = "Mother_12", .Finger = "Cow"},
              {.Does = LeadTheCow(0, 3),
+              .Hears = {"RightAction", "Walk"},
               .Sees = {Holds(
                   "the cow further on",
                   [&](GameRules& rules) { return glm::distance(Vec2(rules.NodeOf("Cow")->Position()), start) > 1; })}},
-             {.Does = LeadTheCow(0, 60), .Ends = true, .Closing = {"COW_13"}},
+             {.Does = LeadTheCow(0, 60),
+              .Ends = true,
+              .Closing = {"COW_13"},
+              .Hears = {"RightAction", "Walk", "EndAnimalPart"}},
          });
 }
 
@@ -58,47 +66,58 @@ TEST_F(GameRules, Colouring)
             return bell.GetColor("_Color2") == rules.NodeOf(paint)->Attached<Renderer>()->GetColor();
         });
     };
-    Play({"Cow", "t1_c2_a1_p5_cow_bell", "Painting"},
+    Play({.Scene = "Cow", .Checkpoint = "t1_c2_a1_p5_cow_bell", .Node = "Painting", .AnyRow = "PlayerTap"},
          {
-             {.Does = Tap("Bell"), .Unheard = "RightAction"},
-             {.Does = Tap("Red"), .Hears = "Mother_16", .Sees = {bellIn("Red")}},
-             {.Does = Tap("Bell")},
-             {.Does = Tap("Bell")},
-             {.Does = Tap("Red")},
-             {.Does = Tap("Blue"), .Hears = "Mother_20", .Sees = {bellIn("Blue")}},
-             {.Does = Tap("Red")},
-             {.Does = Tap("Yellow")},
-             {.Does = Tap("Red"), .Sees = {bellIn("Red")}},
+             {.Does = Tap("Bell"), .Hears = "Bell", .Unheard = "RightAction"},
+             {.Does = Tap("Red"), .Hears = {"Mother_16", "RightAction", "Bell"}, .Sees = {bellIn("Red")}},
+             {.Does = Tap("Bell"), .Hears = "Bell"},
+             {.Does = Tap("Bell"), .Hears = "Bell"},
+             {.Does = Tap("Red"), .Hears = {"RightAction", "Mother_16", "Bell"}},
+             {.Does = Tap("Blue"), .Hears = {"Mother_20", "RightAction", "Bell"}, .Sees = {bellIn("Blue")}},
+             {.Does = Tap("Red"), .Hears = {"RightAction", "Mother_16", "Bell"}},
+             {.Does = Tap("Yellow"), .Hears = {"RightAction", "Mother_18", "Bell"}},
+             {.Does = Tap("Red"), .Hears = {"RightAction", "Mother_16", "Bell"}, .Sees = {bellIn("Red")}},
              {.Does = TapNothing()},
-             {.Does = Tap("Red"), .Ends = true, .Closing = {"Mother_16"}, .Sees = {bellIn("Red")}},
+             {.Does = Tap("Red"),
+              .Ends = true,
+              .Closing = {"Mother_16"},
+              .Hears = {"RightAction", "Bell"},
+              .Sees = {bellIn("Red")}},
          });
 }
 
 TEST_F(GameRules, WhoSaysThat)
 {
-    Play({"Cow", "t1_c2_a1_p6_cow_sound", "Yard"},
+    Play({.Scene = "Cow", .Checkpoint = "t1_c2_a1_p6_cow_sound", .Node = "Yard", .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("Mother_40")},
-             {.Does = Tap("Dog"), .Hears = "WrongAction"},
+             {.Does = Listen("Mother_40"), .Hears = "С_1_CAT_1"},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = Tap("Dog"), .Hears = {"WrongAction", "RightAction"}},
              {.Does = Listen()},
              {.Does = TapNothing()},
              {.Does = TapNothing()},
-             {.Does = TapNothing(), .Hears = "Mother_45"},
-             {.Does = Listen()},
-             {.Does = Tap("Cat"), .Hears = "RightAction"},
-             {.Does = Listen("Mother_44")},
-             {.Does = Listen("Mother_40")},
-             {.Does = Tap("Mouse"), .Hears = "RightAction"},
-             {.Does = Listen("Mother_41")},
-             {.Does = Listen("Mother_40")},
-             {.Does = Tap("Cow"), .Hears = "RightAction"},
-             {.Does = Listen("Mother_42")},
-             {.Does = Listen("Mother_40")},
-             {.Does = Tap("Dog"), .Hears = "RightAction"},
-             {.Does = Listen("Mother_43")},
+             {.Does = TapNothing(), .Hears = "Mother_45", .Rungs = {WrongRung(3)}},
+             {.Does = Listen(), .Hears = "С_1_CAT_1"},
+             {.Does = Tap("Cat"), .Hears = {"RightAction", "Mother_44"}, .Praised = true},
+             {.Does = Listen("Mother_44"), .Hears = "С_1_CAT_1"},
+             {.Does = Listen("Mother_40"), .Hears = "С_1_MOUSE_1"},
+             {.Does = Tap("Mouse"), .Hears = {"RightAction", "Mother_41"}, .Praised = true},
+             {.Does = Listen("Mother_41"), .Hears = "С_1_MOUSE_1"},
+             {.Does = Listen("Mother_40"), .Hears = "COW_07"},
+             {.Does = Tap("Cow"), .Hears = {"RightAction", "Mother_42"}, .Praised = true},
+             {.Does = Listen("Mother_42"), .Hears = "COW_07"},
+             {.Does = Listen("Mother_40"), .Hears = "С_1_DOG_3"},
+             {.Does = Tap("Dog"), .Hears = {"RightAction", "Mother_43"}, .Praised = true},
+             {.Does = Listen("Mother_43"), .Hears = "С_1_DOG_3"},
              // The cat's call comes back, since the dog was taken for her.
-             {.Does = Listen("Mother_40")},
-             {.Does = Tap("Cat"), .Ends = true, .Closing = {"Mother_44"}, .Seconds = 40},
+             {.Does = Listen("Mother_40"), .Hears = "С_1_CAT_1"},
+             {.Does = Tap("Cat"),
+              .Ends = true,
+              .Closing = {"Mother_44"},
+              .Hears = {"RightAction", "С_1_CAT_1", "EndAnimalPart", "RightAction2"},
+              .Seconds = 40,
+              .Praised = true},
          });
 }
 

@@ -11,29 +11,45 @@ namespace Eyes = playtest::Eyes;
 
 TEST_F(GameRules, CountTheCrocodiles)
 {
-    Play({"Crocodile", "t3_c12_a1_p2_crocodile_find", "Count", 2, {Listen("CD_MOM_5_2")}, {}, "CD_MOM_5_2"},
+    Play({.Scene = "Crocodile",
+          .Checkpoint = "t3_c12_a1_p2_crocodile_find",
+          .Node = "Count",
+          .Seconds = 2,
+          .Before = {Listen("CD_MOM_5_2")},
+          .Task = "CD_MOM_5_2",
+          .AnyRow = "PlayerTap"},
          {
+             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = Tap("Crocs/One"), .Hears = "CD_MOM_6"},
+             {.Does = Tap("Crocs/One"), .Hears = {"CD_MOM_6", "RightAction"}},
              // A crocodile counted already only snaps: it is counted no more, and that is no wrong tap.
              {.Does = Tap("Crocs/One"),
               .Unheard = "CD_MOM_7",
               .Sees = {Plays("Crocs/One", "Tap")},
               .Seconds = 0.3f,
               .TriedAgain = false},
-             {.Does = Idle(8.5f), .Finger = false},
-             {.Does = Idle(1), .Finger = true},
-             {.Does = Idle(8), .Hears = "CD_MOM_5_2"},
+             {.Does = Idle(8.5f), .Finger = false, .Rungs = {IdleRung(5)}},
+             {.Does = Idle(1), .Finger = "Crocs/Five", .Rungs = {IdleRung(9)}},
+             {.Does = Idle(8), .Hears = "CD_MOM_5_2", .Rungs = {IdleRung(11), IdleRung(12)}},
              // The seventh wrong tap in a row gives the task again.
-             {.Does = WrongTaps(6), .Unheard = "CD_MOM_5_2", .Seconds = 0.5f},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "CD_MOM_5_2", .Seconds = 0.5f},
-             {.Does = Tap("Crocs/Four"), .Hears = "CD_MOM_7", .Finger = false},
+             {.Does = WrongTaps(6),
+              .Hears = "WrongAction",
+              .Unheard = "CD_MOM_5_2",
+              .Rungs = {WrongRung(5)},
+              .Seconds = 0.5f,
+              .TriedAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "CD_MOM_5_2", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
+             {.Does = Tap("Crocs/Four"), .Hears = {"CD_MOM_7", "RightAction"}, .Finger = false},
              // Quick taps cut the number before, and the count goes on from there.
-             {.Does = Tap("Crocs/Two"), .Hears = "CD_MOM_8", .Seconds = 0.2f},
-             {.Does = Tap("Crocs/Three"), .Hears = "CD_MOM_9", .Seconds = 0.2f},
-             {.Does = Tap("Crocs/Five"), .Hears = "CD_MOM_10"},
-             {.Does = Tap("Crocs/Six"), .Hears = "CD_MOM_11", .Praised = false},
-             {.Does = Tap("Crocs/Seven"), .Ends = true, .Closing = {"CD_MOM_12"}, .Praised = true},
+             {.Does = Tap("Crocs/Two"), .Hears = {"CD_MOM_8", "RightAction"}, .Seconds = 0.2f},
+             {.Does = Tap("Crocs/Three"), .Hears = {"CD_MOM_9", "RightAction"}, .Seconds = 0.2f},
+             {.Does = Tap("Crocs/Five"), .Hears = {"CD_MOM_10", "RightAction"}},
+             {.Does = Tap("Crocs/Six"), .Hears = {"CD_MOM_11", "RightAction"}, .Praised = false},
+             {.Does = Tap("Crocs/Seven"),
+              .Ends = true,
+              .Closing = {"CD_MOM_12"},
+              .Hears = "RightAction",
+              .Praised = true},
          });
 }
 
@@ -68,25 +84,39 @@ Gesture ScrubTeeth(std::vector<std::string> teeth, int strokes = 3)
 
 TEST_F(GameRules, BrushTheCrocodilesTeeth)
 {
-    Play({"Crocodile", "t3_c12_a1_p4_crocodile_teeth", "Teeth", 2, {Listen("CD_MOM_16_1")}, {}, "CD_MOM_16_1"},
+    Play({.Scene = "Crocodile",
+          .Checkpoint = "t3_c12_a1_p4_crocodile_teeth",
+          .Node = "Teeth",
+          .Seconds = 2,
+          .Before = {Listen("CD_MOM_16_1")},
+          .Task = "CD_MOM_16_1",
+          .AnyRow = "PlayerTap"},
          {
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Idle(1.2f)},
              // While the first tooth is taught, only the brush can be touched, and only that tooth scrubbed.
              {.Does = Tap("Paste/Two/Blob"), .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = ScrubTeeth({"Two"}), .Unheard = "RightAction"},
+             {.Does = ScrubTeeth({"Two"}), .Hears = "WrongAction", .Unheard = "RightAction"},
              // Two strokes are not enough; the third, in a later touch, cleans it.
              {.Does = ScrubTeeth({"One"}, 2), .Unheard = "RightAction"},
              {.Does = ScrubTeeth({"One"}, 1),
               .Hears = "RightAction",
               .Sees = {Plays("Head", "Sit_Open_mouth_hand")},
-              .Seconds = 0.5f},
+              .Seconds = 0.5f,
+              .TriedAgain = true},
              // The brush is back in its place, and a touch near a dirty tooth brings the brush's head there.
              {.Does = Idle(1)},
              {.Does = Tap("Paste/Three/Blob"), .Sees = {At("Brush/Bristles", "Paste/Three/Blob", 0.4f)}, .Seconds = 1},
-             {.Does = Idle(7.5f), .Finger = false},
-             {.Does = Idle(1.5f), .Finger = true},
-             {.Does = Idle(8), .Hears = "CD_MOM_16_1"},
-             {.Does = ScrubTeeth({"Three"}), .Hears = "RightAction", .Finger = false, .Praised = false},
+             {.Does = Idle(7.5f), .Finger = false, .Rungs = {IdleRung(5)}},
+             {.Does = Idle(1.5f), .Finger = "Brush", .Rungs = {IdleRung(9)}},
+             {.Does = Idle(8), .Hears = "CD_MOM_16_1", .Rungs = {IdleRung(11), IdleRung(12)}},
+             {.Does = ScrubTeeth({"Three"}),
+              .Hears = "RightAction",
+              .Finger = false,
+              .Praised = false,
+              .TriedAgain = true},
              // The last tooth: the brush goes, and the closing mouth cuts the cheer at the tooth short and still ends;
              // the mouth opens again, clean, and the mother praises.
              {.Does = ScrubTeeth({"Two", "Four"}), .Ends = true, .Hears = "RightAction", .Praised = true},
@@ -124,21 +154,33 @@ Sight FacesTheWater()
 
 TEST_F(GameRules, LeadTheCrocodileToTheWater)
 {
-    Play({"Crocodile", "t3_c12_a1_p5_crocodile_lead", "Lead", 1, {Listen("CD_MOM_30")}, {}, "CD_MOM_31"},
+    Play({.Scene = "Crocodile",
+          .Checkpoint = "t3_c12_a1_p5_crocodile_lead",
+          .Node = "Lead",
+          .Seconds = 1,
+          .Before = {Listen("CD_MOM_30")},
+          .Task = "CD_MOM_31",
+          .AnyRow = "PlayerTap"},
          {
+             {.Does = WrongTaps(4), .Rungs = {WrongRung(4)}},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(8)}},
              {.Does = TapNothing(), .Sees = {At("Crocodile", "Start")}, .TriedAgain = false},
-             {.Does = TapNothing(), .Sees = {At("Crocodile", "Start")}, .TriedAgain = true},
+             {.Does = TapNothing(), .Sees = {At("Crocodile", "Start")}, .Rungs = {WrongRung(2)}, .TriedAgain = true},
              {.Does = Idle(7.5f), .Finger = false},
-             {.Does = Idle(1), .Finger = true},
-             {.Does = Idle(8), .Hears = "CD_MOM_31"},
+             {.Does = Idle(1), .Finger = "Crocodile", .Rungs = {IdleRung(9)}},
+             {.Does = Idle(8), .Hears = "CD_MOM_31", .Rungs = {IdleRung(11), IdleRung(12)}},
              // Let go halfway, it stops with a try-again, and goes on from there when held again.
              {.Does = LeadTheCrocodile(2),
+              .Hears = "LineDraw",
               .Sees = {NotAt("Crocodile", "Start"), Plays("Crocodile", "Idle")},
               .Praised = false,
               .TriedAgain = true},
              // At the end of the dots it turns to the water and walks out into it, head first.
              {.Does = LeadTheCrocodile(20),
               .Ends = true,
+              .Hears = {"LineDraw", "EndAnimalPart", "RightAction2"},
               .Sees = {At("Crocodile", "Dive"), FacesTheWater()},
               .Praised = true},
          });

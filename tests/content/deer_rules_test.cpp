@@ -13,26 +13,51 @@ namespace Eyes = playtest::Eyes;
 TEST_F(GameRules, PictureOfTheDeer)
 {
     // Each piece in the order that the mother asks for it; any other one flies back.
-    Play({"Deer", "t2_c7_a1_p2_Deer_puzzle", "Puzzle", 2},
-         {
-             {.Does = Listen("MOM_10")},
-             {.Does = Tap("Pieces/Sun"), .Sees = {NotAt("Pieces/Sun", "Frame/Sun")}},
-             {.Does = TapNothing(), .Sees = {NotAt("Pieces/Head", "Frame/Head")}},
-             {.Does = Tap("Pieces/Head"), .Hears = "RightAction", .Sees = {At("Pieces/Head", "Frame/Head")}},
-             {.Does = Listen("MOM_11")},
-             {.Does = Tap("Pieces/Mushroom"), .Sees = {NotAt("Pieces/Mushroom", "Frame/Mushroom")}},
-             {.Does = Listen()},
-             {.Does = Tap("Pieces/Tail"), .Sees = {At("Pieces/Tail", "Frame/Tail")}},
-             {.Does = Listen("MOM_12")},
-             {.Does = Idle(9.5f), .Hears = "MOM_12", .Finger = true},
-             {.Does = Tap("Pieces/Sun"), .Sees = {At("Pieces/Sun", "Frame/Sun")}, .Finger = false},
-             {.Does = Listen("MOM_13")},
-             {.Does = Tap("Pieces/Tulips"), .Sees = {At("Pieces/Tulips", "Frame/Tulips")}},
-             {.Does = Listen("MOM_14")},
-             {.Does = Tap("Pieces/Butterfly"), .Sees = {At("Pieces/Butterfly", "Frame/Butterfly")}},
-             {.Does = Listen("MOM_15")},
-             {.Does = Tap("Pieces/Mushroom"), .Ends = true, .Sees = {At("Pieces/Mushroom", "Frame/Mushroom")}},
-         });
+    Play(
+        {.Scene = "Deer",
+         .Checkpoint = "t2_c7_a1_p2_Deer_puzzle",
+         .Node = "Puzzle",
+         .Seconds = 2,
+         .AnyRow = "PlayerTap"},
+        {
+            {.Does = Listen("MOM_10")},
+            {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+            {.Does = WrongTaps(3), .Rungs = {WrongRung(8)}},
+            {.Does = Tap("Pieces/Sun"), .Sees = {NotAt("Pieces/Sun", "Frame/Sun")}, .TriedAgain = true},
+            {.Does = TapNothing(), .Hears = "WrongAction", .Sees = {NotAt("Pieces/Head", "Frame/Head")}},
+            {.Does = Tap("Pieces/Head"),
+             .Hears = {"RightAction", "MOM_11"},
+             .Sees = {At("Pieces/Head", "Frame/Head")},
+             .Praised = true},
+            {.Does = Listen("MOM_11")},
+            {.Does = Tap("Pieces/Mushroom"), .Sees = {NotAt("Pieces/Mushroom", "Frame/Mushroom")}, .TriedAgain = true},
+            {.Does = Listen()},
+            {.Does = Tap("Pieces/Tail"), .Hears = {"RightAction", "MOM_12"}, .Sees = {At("Pieces/Tail", "Frame/Tail")}},
+            {.Does = Listen("MOM_12")},
+            {.Does = Idle(9.5f),
+             .Hears = "MOM_12",
+             .Finger = "Pieces/Sun",
+             .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
+            {.Does = Tap("Pieces/Sun"),
+             .Hears = {"RightAction", "MOM_13"},
+             .Sees = {At("Pieces/Sun", "Frame/Sun")},
+             .Finger = false,
+             .Praised = true},
+            {.Does = Listen("MOM_13")},
+            {.Does = Tap("Pieces/Tulips"),
+             .Hears = {"RightAction", "MOM_14"},
+             .Sees = {At("Pieces/Tulips", "Frame/Tulips")}},
+            {.Does = Listen("MOM_14")},
+            {.Does = Tap("Pieces/Butterfly"),
+             .Hears = {"RightAction", "MOM_15"},
+             .Sees = {At("Pieces/Butterfly", "Frame/Butterfly")},
+             .Praised = true},
+            {.Does = Listen("MOM_15")},
+            {.Does = Tap("Pieces/Mushroom"),
+             .Ends = true,
+             .Hears = "RightAction",
+             .Sees = {At("Pieces/Mushroom", "Frame/Mushroom")}},
+        });
 }
 
 /// The dots of a guide line, from its start at the bottom to its tip.
@@ -80,22 +105,37 @@ Sight Grown(std::string antler, bool isGrown)
 
 TEST_F(GameRules, AntlersGrow)
 {
-    Play({"Deer", "t2_c7_a1_p4_Deer_antlers", "Antlers", 3},
+    Play({.Scene = "Deer",
+          .Checkpoint = "t2_c7_a1_p4_Deer_antlers",
+          .Node = "Antlers",
+          .Seconds = 3,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_19")},
              // Away from the line's start, or lifted half way, no antler grows to its end.
              {.Does = TapNothing(), .Sees = {Grown("Horns/Near", false)}},
              {.Does = Trace("NearLine", 0.4f), .Hears = "LineDraw", .Sees = {Grown("Horns/Near", false)}},
              {.Does = Idle(4.5f),
+              .Hears = "MOM_19",
               .Sees = {Holds("the fawn sad",
                              [](GameRules& rules) {
                                  return rules.NodeOf("Fawn")->Attached<SkeletonRenderer>()->CurrentAnimation() ==
                                         "Idle_Sad";
-                             })}},
+                             })},
+              .Rungs = {IdleRung(4), IdleRung(7)}},
              // Each antler traced to its tip is praised.
-             {.Does = Trace("NearLine"), .Sees = {Grown("Horns/Near", true)}, .Seconds = 4, .Praised = true},
-             {.Does = Trace("FarLine", 0.5f), .Sees = {Grown("Horns/Far", false)}},
-             {.Does = Trace("FarLine"), .Ends = true, .Closing = {"MOM_20"}, .Sees = {Grown("Horns/Far", true)}},
+             {.Does = Trace("NearLine"),
+              .Hears = "LineDraw",
+              .Sees = {Grown("Horns/Near", true)},
+              .Seconds = 4,
+              .Praised = true},
+             {.Does = Trace("FarLine", 0.5f), .Hears = "LineDraw", .Sees = {Grown("Horns/Far", false)}},
+             {.Does = Trace("FarLine"),
+              .Ends = true,
+              .Closing = {"MOM_20"},
+              .Hears = "LineDraw",
+              .Sees = {Grown("Horns/Far", true)},
+              .Praised = true},
          });
 }
 

@@ -8,35 +8,41 @@ using engine::Vec2;
 
 TEST_F(GameRules, FindTheDog)
 {
-    Play({"Dog", "t1_c1_a2_p2_dog_intro", "FindDog"},
+    Play({.Scene = "Dog", .Checkpoint = "t1_c1_a2_p2_dog_intro", .Node = "FindDog", .AnyRow = "PlayerTap"},
          {
-             {.Does = TapNothing(), .Unheard = "RightAction"},
-             {.Does = Idle(14), .Hears = "MOM_02"},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Idle(14), .Hears = "MOM_02", .Rungs = {IdleRung(5), IdleRung(8), IdleRung(13), IdleRung(14)}},
              {.Does = Tap("Bowl"), .Unheard = "RightAction"},
-             {.Does = Tap("Friends/Tumo"), .Unheard = "RightAction"},
-             {.Does = Tap("Doghouse"), .Ends = true, .Hears = "RightAction"},
+             {.Does = Tap("Friends/Tumo"), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Doghouse"), .Ends = true, .Hears = {"RightAction", "DOG_03"}},
          });
 }
 
 TEST_F(GameRules, SelectTheDogBySize)
 {
-    Play({"Dog", "t1_c1_a2_p3_dog_size", "SelectDogBySize"},
+    Play({.Scene = "Dog", .Checkpoint = "t1_c1_a2_p3_dog_size", .Node = "SelectDogBySize", .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_10")},
-             {.Does = Idle(15), .Hears = "MOM_10"},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = Idle(15), .Hears = "MOM_10", .Rungs = {IdleRung(5), IdleRung(9), IdleRung(14)}},
              // The small dog is asked for later.
              {.Does = Tap("DogSmall"), .Unheard = "KID_11"},
-             {.Does = TapNothing(), .Unheard = "KID_11"},
-             {.Does = Tap("DogBig"), .Hears = "RightAction"},
+             {.Does = TapNothing(), .Unheard = "KID_11", .TriedAgain = true},
+             {.Does = Tap("DogBig"), .Hears = {"RightAction", "KID_11"}},
              {.Does = Listen("MOM_12")},
-             {.Does = Tap("DogBig"), .Unheard = "KID_13"},
-             {.Does = Tap("DogSmall"), .Hears = "KID_13"},
-             {.Does = Listen()},
-             {.Does = Tap("Friends/Dog"), .Hears = "MOM_21"},
-             {.Does = Listen()},
-             {.Does = Tap("DogSmall"), .Hears = "MOM_23"},
-             {.Does = Listen()},
-             {.Does = Tap("DogBig"), .Ends = true, .Closing = {"KID_11"}},
+             {.Does = Tap("DogBig"), .Unheard = "KID_13", .TriedAgain = true},
+             {.Does = Tap("DogSmall"), .Hears = {"KID_13", "RightAction"}},
+             {.Does = Listen(), .Hears = "MOM_20"},
+             {.Does = Tap("Friends/Dog"), .Hears = {"MOM_21", "RightAction"}},
+             {.Does = Listen(), .Hears = "MOM_22"},
+             {.Does = Tap("DogSmall"), .Hears = {"MOM_23", "RightAction"}},
+             {.Does = Listen(), .Hears = "MOM_24"},
+             {.Does = Tap("DogBig"), .Ends = true, .Closing = {"KID_11"}, .Hears = "RightAction", .Praised = true},
          });
 }
 
@@ -70,39 +76,50 @@ TEST_F(GameRules, FindTheStick)
             return rules.NodeOf(place + "/Cover")->Attached<engine::Renderer>()->Alpha() == 1;
         });
     };
-    Play({"Dog", "t1_c1_a2_p4_dog_stick", "FindStick"},
+    Play({.Scene = "Dog", .Checkpoint = "t1_c1_a2_p4_dog_stick", .Node = "FindStick", .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_28_1")},
-             {.Does = Idle(15), .Hears = "MOM_28_1"},
+             {.Does = Listen("MOM_28_1"), .Hears = {"KID_25", "DOG_03", "MOM_26", "MOM_27", "MOM_28"}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = Idle(15), .Hears = "MOM_28_1", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
              // The first time round the child is led from place to place, and the stick is in the last.
              {.Does = Tap("Hay"), .Sees = {covered("Hay")}},
              {.Does = Tap("Bush"), .Hears = "MOM_28_2", .Sees = {uncovered("Bush")}},
              {.Does = Tap("Stone"), .Hears = "MOM_28_3"},
              {.Does = Tap("Hay"), .Hears = "MOM_28_4"},
              {.Does = Tap("Leaves"), .Hears = "RightAction"},
-             {.Does = Listen("MOM_29"), .Sees = {covered("Bush"), covered("Leaves")}},
+             {.Does = Listen("MOM_29"), .Sees = {covered("Bush"), covered("Leaves")}, .Praised = true},
              {.Does = LookForTheStick(), .Hears = "RightAction"},
-             {.Does = Listen()},
-             {.Does = LookForTheStick(), .Ends = true},
+             {.Does = Listen(), .Hears = "MOM_29", .Praised = true},
+             {.Does = LookForTheStick(), .Ends = true, .Hears = "RightAction", .Praised = true, .TriedAgain = true},
          });
 }
 
 TEST_F(GameRules, SelectTheReflection)
 {
     const Vec2 dogs{0, -1.5f}, cats{0, -1.4f}, tumos{0, -1.95f};
-    Play({"Dog", "t1_c1_a2_p5_dog_lake", "SelectReflection"},
-         {
-             {.Does = Listen("MOM_33")},
-             {.Does = Idle(15), .Hears = "MOM_33"},
-             {.Does = Tap("Friends/Dog"), .Unheard = "RightAction"},
-             {.Does = Tap("Friends/Cat", cats), .Unheard = "RightAction"},
-             {.Does = Tap("Friends/Dog", dogs), .Hears = "RightAction"},
-             {.Does = Listen("MOM_34")},
-             {.Does = Tap("Friends/Tumo", tumos), .Unheard = "RightAction"},
-             {.Does = Tap("Friends/Cat", cats), .Hears = "RightAction"},
-             {.Does = Listen("MOM_35")},
-             {.Does = Tap("Friends/Tumo", tumos), .Ends = true, .Closing = {"MOM_36"}, .Hears = "RightAction"},
-         });
+    Play(
+        {.Scene = "Dog", .Checkpoint = "t1_c1_a2_p5_dog_lake", .Node = "SelectReflection", .AnyRow = "PlayerTap"},
+        {
+            {.Does = Listen("MOM_33"), .Hears = {"MOM_30", "step_3", "step_2", "step_1", "MOM_31", "MOM_32"}},
+            {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+            {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+            {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+            {.Does = Idle(15), .Hears = "MOM_33", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
+            {.Does = Tap("Friends/Dog"), .Hears = "dog", .Unheard = "RightAction", .TriedAgain = true},
+            {.Does = Tap("Friends/Cat", cats), .Hears = "WATER_SPLASH", .Unheard = "RightAction"},
+            {.Does = Tap("Friends/Dog", dogs), .Hears = {"RightAction", "WATER_SPLASH", "MOM_34"}, .Praised = true},
+            {.Does = Listen("MOM_34")},
+            {.Does = Tap("Friends/Tumo", tumos), .Hears = "WATER_SPLASH", .Unheard = "RightAction", .TriedAgain = true},
+            {.Does = Tap("Friends/Cat", cats), .Hears = {"RightAction", "WATER_SPLASH", "MOM_35"}, .Praised = true},
+            {.Does = Listen("MOM_35")},
+            {.Does = Tap("Friends/Tumo", tumos),
+             .Ends = true,
+             .Closing = {"MOM_36"},
+             .Hears = {"RightAction", "WATER_SPLASH", "EndAnimalPart", "RightAction2"},
+             .Praised = true},
+        });
 }
 
 } // namespace dog_rules_test

@@ -6,41 +6,66 @@ using namespace tests;
 
 TEST_F(GameRules, Fishing)
 {
-    Play({"Duck", "t1_c4_a3_p3_duck_fishing", "Fishing", 3},
+    Play({.Scene = "Duck",
+          .Checkpoint = "t1_c4_a3_p3_duck_fishing",
+          .Node = "Fishing",
+          .Seconds = 3,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Idle(2), .Shows = "0/4"},
              // The duck flinches, the water only slows the fish: neither is a catch.
              {.Does = Tap("Duck"), .Shows = "0/4", .Unheard = "RightAction"},
-             {.Does = Tap("Water"), .Shows = "0/4", .Unheard = "RightAction"},
-             {.Does = Tap("Fish"), .Shows = "1/4", .Hears = "DUCK_10", .Seconds = 6},
-             {.Does = Idle(10), .Hears = "MOTHER_09", .Finger = true},
-             {.Does = Tap("Fish"), .Shows = "2/4", .Unheard = "DUCK_10", .Finger = false, .Seconds = 6},
+             {.Does = Tap("Water"), .Shows = "0/4", .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Fish"), .Shows = "1/4", .Hears = {"DUCK_10", "RightAction"}, .Seconds = 6, .Praised = true},
+             {.Does = Idle(10), .Hears = "MOTHER_09", .Finger = true, .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
+             {.Does = Tap("Fish"),
+              .Shows = "2/4",
+              .Hears = "RightAction",
+              .Unheard = "DUCK_10",
+              .Finger = false,
+              .Seconds = 6,
+              .Praised = true},
              {.Does = TapNothing(), .Shows = "2/4"},
-             {.Does = Tap("Fish"), .Shows = "3/4", .Hears = "DUCK_10", .Seconds = 6},
-             {.Does = Tap("Fish"), .Ends = true, .Seconds = 6},
+             {.Does = Tap("Fish"), .Shows = "3/4", .Hears = {"DUCK_10", "RightAction"}, .Seconds = 6, .Praised = true},
+             {.Does = Tap("Fish"), .Ends = true, .Hears = {"RightAction", "Lawn"}, .Seconds = 6, .Praised = true},
          });
 }
 
 TEST_F(GameRules, FeedTheDucklings)
 {
-    Play({"Duck", "t1_c4_a3_p5_duck_feed", "Feeding", 3},
-         {
-             {.Does = Listen("MOTHER_20")},
-             // The littlest is fed first, then the middle one, then the biggest.
-             {.Does = Tap("Ducklings/Big"),
-              .Unheard = "DUCK_21",
-              .Sees = {HeardTryAgain(), NotAt("Ducklings/Big", "EatPoint", 1)}},
-             // A wrong duckling weighs as two wrong taps: at the fourth the request is heard again.
-             {.Does = Tap("Duck"), .Hears = "MOTHER_20", .Unheard = "DUCK_21"},
-             {.Does = TapNothing(), .Unheard = "DUCK_21"},
-             {.Does = Tap("Ducklings/Little"), .Hears = "DUCK_21", .Seconds = 10},
-             {.Does = Listen("MOTHER_25")},
-             {.Does = Tap("Ducklings/Little"), .Unheard = "DUCK_23"},
-             {.Does = Idle(10), .Hears = "MOTHER_25", .Finger = true},
-             {.Does = Tap("Ducklings/Middle"), .Hears = "DUCK_23", .Seconds = 10},
-             {.Does = Listen("MOTHER_26")},
-             {.Does = Tap("Ducklings/Big"), .Ends = true, .Closing = {"DUCK_22", "DUCK_27"}, .Seconds = 10},
-         });
+    Play(
+        {.Scene = "Duck",
+         .Checkpoint = "t1_c4_a3_p5_duck_feed",
+         .Node = "Feeding",
+         .Seconds = 3,
+         .AnyRow = "PlayerTap"},
+        {
+            {.Does = Listen("MOTHER_20")},
+            {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+            // The littlest is fed first, then the middle one, then the biggest.
+            {.Does = Tap("Ducklings/Big"),
+             .Unheard = "DUCK_21",
+             .Sees = {HeardTryAgain(), NotAt("Ducklings/Big", "EatPoint", 1)},
+             .TriedAgain = true},
+            // A wrong duckling weighs as two wrong taps: at the fourth the request is heard again.
+            {.Does = Tap("Duck"), .Hears = {"MOTHER_20", "WrongAction"}, .Unheard = "DUCK_21", .Rungs = {WrongRung(4)}},
+            {.Does = TapNothing(), .Unheard = "DUCK_21", .TriedAgain = true},
+            {.Does = Tap("Ducklings/Little"),
+             .Hears = {"DUCK_21", "MOTHER_25"},
+             .Rungs = {IdleRung(5)},
+             .Seconds = 10,
+             .Praised = true},
+            {.Does = Listen("MOTHER_25")},
+            {.Does = Tap("Ducklings/Little"), .Unheard = "DUCK_23", .TriedAgain = true},
+            {.Does = Idle(10), .Hears = "MOTHER_25", .Finger = "Ducklings/Middle", .Rungs = {IdleRung(7), IdleRung(9)}},
+            {.Does = Tap("Ducklings/Middle"), .Hears = {"DUCK_23", "MOTHER_26"}, .Seconds = 10, .Praised = true},
+            {.Does = Listen("MOTHER_26")},
+            {.Does = Tap("Ducklings/Big"),
+             .Ends = true,
+             .Closing = {"DUCK_22", "DUCK_27"},
+             .Seconds = 10,
+             .Praised = true},
+        });
 }
 
 } // namespace duck_rules_test

@@ -105,22 +105,33 @@ TEST_F(GameRules, ElephantWatersTheFlowerNamed)
 
 TEST_F(GameRules, ElephantFootprints)
 {
-    Play({"Elephant", "t3_c10_a1_p6_Elephant_footprints", "Footprints", 2},
+    Play({.Scene = "Elephant",
+          .Checkpoint = "t3_c10_a1_p6_Elephant_footprints",
+          .Node = "Footprints",
+          .Seconds = 2,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("LP_MOM_23_1")},
-             {.Does = Tap("Small"), .Unheard = "RightAction"},
-             {.Does = TapNothing(), .Unheard = "RightAction"},
-             {.Does = Tap("Big"), .Hears = "RightAction"},
+             {.Does = WrongTaps(4), .Rungs = {WrongRung(4)}},
+             {.Does = WrongTaps(3), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(12)}},
+             {.Does = Tap("Small"), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = TapNothing(), .Hears = "WrongAction", .Unheard = "RightAction"},
+             {.Does = Tap("Big"), .Hears = {"RightAction", "LP_MOM_25"}},
              {.Does = Listen("LP_MOM_25")},
-             {.Does = Idle(8.5f), .Hears = "LP_MOM_25", .Finger = false},
-             {.Does = Idle(7), .Sees = {FingerOn("Middle")}, .Finger = true},
+             {.Does = Idle(8.5f), .Hears = "LP_MOM_25", .Finger = false, .Rungs = {IdleRung(7), IdleRung(8)}},
+             {.Does = Idle(7), .Sees = {FingerOn("Middle")}, .Finger = "Middle", .Rungs = {IdleRung(15)}},
              // The finger rides along when the footprints are shuffled.
-             {.Does = Tap("Small"), .Sees = {FingerOn("Middle")}, .Seconds = 1},
-             {.Does = Tap("Middle"), .Hears = "RightAction"},
+             {.Does = Tap("Small"), .Sees = {FingerOn("Middle")}, .Seconds = 1, .TriedAgain = true},
+             {.Does = Tap("Middle"), .Hears = {"RightAction", "LP_MOM_27"}},
              {.Does = Listen("LP_MOM_27")},
-             {.Does = Idle(16), .Hears = "LP_MOM_27", .Sees = {FingerOn("Small")}, .Finger = true},
-             {.Does = Idle(16), .Hears = "LP_MOM_27", .Sees = {FingerOn("Small")}, .Finger = true},
-             {.Does = Tap("Small"), .Ends = true, .Hears = "RightAction", .Sees = {HeardPraise()}},
+             {.Does = Idle(16),
+              .Hears = "LP_MOM_27",
+              .Sees = {FingerOn("Small")},
+              .Finger = "Small",
+              .Rungs = {IdleRung(16)}},
+             {.Does = Idle(16), .Hears = "LP_MOM_27", .Sees = {FingerOn("Small")}, .Finger = "Small"},
+             {.Does = Tap("Small"), .Ends = true, .Hears = "RightAction", .Sees = {HeardPraise()}, .Praised = true},
          });
 }
 

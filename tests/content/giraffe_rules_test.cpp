@@ -40,56 +40,85 @@ Gesture CatchALeaf()
 
 TEST_F(GameRules, GiraffeLeavesInTheBasket)
 {
-    Play({"Giraffe", "t3_c10_a2_p2_Giraffe_catch", "Leaves", 0.5f},
+    Play({.Scene = "Giraffe",
+          .Checkpoint = "t3_c10_a2_p2_Giraffe_catch",
+          .Node = "Leaves",
+          .Seconds = 0.5f,
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("GF_MOM_12_1"), .Shows = "0/5"},
-             {.Does = CatchALeaf(), .Shows = "1/5", .Hears = "ONE"},
+             {.Does = Listen("GF_MOM_12_1"), .Shows = "0/5", .Rungs = {IdleRung(4)}},
+             {.Does = Idle(12.5f), .Rungs = {IdleRung(12)}},
+             {.Does = Idle(1), .Rungs = {IdleRung(13)}},
+             {.Does = CatchALeaf(), .Shows = "1/5", .Hears = {"ONE", "step_2", "RightAction"}},
              // No leaf falls where Tumo stands, so none is caught while the child waits.
-             {.Does = Idle(8), .Shows = "1/5"},
-             {.Does = CatchALeaf(), .Shows = "2/5", .Hears = "TWO"},
-             {.Does = CatchALeaf(), .Shows = "3/5"},
-             {.Does = CatchALeaf(), .Shows = "4/5"},
+             {.Does = Idle(8), .Shows = "1/5", .Rungs = {IdleRung(5)}},
+             {.Does = CatchALeaf(), .Shows = "2/5", .Hears = {"TWO", "step_2", "step_3", "step_1", "RightAction"}},
+             {.Does = CatchALeaf(), .Shows = "3/5", .Hears = {"step_3", "step_1", "RightAction", "THREE"}},
+             {.Does = CatchALeaf(), .Shows = "4/5", .Hears = {"step_3", "RightAction", "FOUR"}},
              {.Does = CatchALeaf(),
               .Ends = true,
               .Closing = {"FIVE", "GF_MOM_13"},
               .Shows = "5/5",
-              .Sees = {HeardPraise()}},
+              .Hears = {"step_3", "step_1", "RightAction"},
+              .Sees = {HeardPraise()},
+              .Praised = true},
          });
 }
 
 TEST_F(GameRules, GiraffeByAge)
 {
-    Play({"Giraffe", "t3_c10_a2_p4_Giraffe_agespots", "ByAge", 3},
+    Play({.Scene = "Giraffe",
+          .Checkpoint = "t3_c10_a2_p4_Giraffe_agespots",
+          .Node = "ByAge",
+          .Seconds = 3,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("GF_MOM_18")},
-             {.Does = Tap("Young/Older"), .Unheard = "RightAction", .Sees = {HeardTryAgain()}},
-             {.Does = TapNothing(), .Unheard = "RightAction"},
-             {.Does = Tap("Young/Baby"), .Hears = "GF_MOM_20"},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = Tap("Young/Older"), .Unheard = "RightAction", .Sees = {HeardTryAgain()}, .TriedAgain = true},
+             {.Does = TapNothing(), .Hears = "WrongAction", .Unheard = "RightAction"},
+             {.Does = Tap("Young/Baby"), .Hears = {"GF_MOM_20", "RightAction"}},
              {.Does = Listen("GF_MOM_21")},
-             {.Does = Idle(7.5f), .Hears = "GF_MOM_21", .Finger = false},
-             {.Does = Idle(10.5f), .Finger = true},
-             {.Does = Tap("Young/Baby"), .Unheard = "RightAction"},
-             {.Does = Tap("Young/Older"), .Ends = true, .Closing = {"GF_MOM_22", "GF_MOM_24"}},
+             {.Does = Idle(7.5f), .Hears = "GF_MOM_21", .Finger = false, .Rungs = {IdleRung(7)}},
+             {.Does = Idle(10.5f), .Finger = "Young/Older", .Rungs = {IdleRung(12), IdleRung(17), IdleRung(18)}},
+             {.Does = Tap("Young/Baby"), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Young/Older"), .Ends = true, .Closing = {"GF_MOM_22", "GF_MOM_24"}, .Hears = "RightAction"},
          });
 }
 
 TEST_F(GameRules, GiraffeFlowersByColour)
 {
-    Play({"Giraffe", "gameplay_giraffe_flowers", "Flowers", 2},
+    Play({.Scene = "Giraffe",
+          .Checkpoint = "gameplay_giraffe_flowers",
+          .Node = "Flowers",
+          .Seconds = 2,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("GF_MOM_26")},
-             {.Does = Idle(15), .Hears = "GF_MOM_26"},
-             {.Does = Tap("Hibiscus1"), .Unheard = "RightAction"},
-             {.Does = Tap("Sunflower1"), .Unheard = "RightAction"},
+             {.Does = WrongTaps(3), .Rungs = {WrongRung(3)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = Idle(17.5f), .Rungs = {IdleRung(17)}},
+             {.Does = Idle(1), .Rungs = {IdleRung(18)}},
+             {.Does = Idle(15), .Hears = "GF_MOM_26", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(12)}},
+             {.Does = Tap("Hibiscus1"), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Sunflower1"), .Hears = "WrongAction", .Unheard = "RightAction"},
              {.Does = Tap("Tulip1"), .Hears = "RightAction", .Praised = false},
              // The first tap on a flower picked already asks for the rest.
              {.Does = Tap("Tulip1"), .Hears = "GF_MOM_26_1"},
              {.Does = Tap("Tulip2"), .Hears = "RightAction", .Praised = false},
              // Each group picked in full is praised, the last one too, before the closing line.
-             {.Does = Tap("Tulip3"), .Hears = "RightAction", .Seconds = 4, .Praised = true},
+             {.Does = Tap("Tulip3"), .Hears = {"RightAction", "GF_MOM_27"}, .Seconds = 4, .Praised = true},
              {.Does = Listen("GF_MOM_27")},
              {.Does = Tap("Sunflower1"), .Hears = "RightAction", .Praised = false},
-             {.Does = Tap("Sunflower2"), .Ends = true, .Closing = {"GF_MOM_28"}, .Praised = true},
+             {.Does = Tap("Sunflower2"),
+              .Ends = true,
+              .Closing = {"GF_MOM_28"},
+              .Hears = "RightAction",
+              .Praised = true},
          });
 }
 

@@ -28,36 +28,53 @@ Gesture LeadTheFlock(float seconds)
 
 TEST_F(GameRules, CompareTheGooseAndTheDuck)
 {
-    Play({"Goose", "t1_c4_a4_p3_goose_compare", "Compare", 3},
-         {
-             {.Does = Listen("MOTHER_12")},
-             // The other bird, or the grass, answers nothing: the question stays.
-             {.Does = Tap("Goose"), .Unheard = "MOTHER_13"},
-             {.Does = TapNothing(), .Unheard = "MOTHER_13"},
-             {.Does = Tap("Duck"), .Hears = "MOTHER_13", .Seconds = 10},
-             {.Does = Listen("MOTHER_14")},
-             {.Does = Tap("Duck"), .Unheard = "MOTHER_15"},
-             {.Does = Tap("Goose"), .Hears = "MOTHER_15", .Seconds = 10},
-             {.Does = Listen("MOTHER_16")},
-             {.Does = Idle(10), .Hears = "MOTHER_16", .Finger = true},
-             // The seventh wrong tap in a row gives the task again.
-             {.Does = WrongTaps(6), .Unheard = "MOTHER_16", .Seconds = 0.5f},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "MOTHER_16", .Seconds = 0.5f},
-             {.Does = Tap("Goose"), .Hears = "MOTHER_17", .Finger = false, .Seconds = 10},
-             {.Does = Listen("MOTHER_18")},
-             {.Does = Tap("Duck"), .Hears = "DUCK_58", .Seconds = 10},
-             {.Does = Listen("MOTHER_20")},
-             {.Does = Tap("Goose"), .Hears = "GOOSE_58", .Seconds = 10},
-             {.Does = Listen("MOTHER_22")},
-             // Wrong answers in a row: a try-again at the second, the task again at the fourth, the finger at the
-             // fifth.
-             {.Does = Tap("Goose"), .Unheard = "DUCK_58"},
-             {.Does = Tap("Goose"), .Sees = {HeardTryAgain()}},
-             {.Does = Tap("Goose"), .Unheard = "MOTHER_22", .Finger = false},
-             {.Does = Tap("Goose"), .Hears = "MOTHER_22", .Finger = false},
-             {.Does = Tap("Goose"), .Unheard = "MOTHER_22", .Finger = true, .Seconds = 0.5f},
-             {.Does = Tap("Duck"), .Ends = true, .Hears = "DUCK_58"},
-         });
+    Play(
+        {.Scene = "Goose",
+         .Checkpoint = "t1_c4_a4_p3_goose_compare",
+         .Node = "Compare",
+         .Seconds = 3,
+         .AnyRow = "PlayerTap"},
+        {
+            {.Does = Listen("MOTHER_12")},
+            {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
+            // The other bird, or the grass, answers nothing: the question stays.
+            {.Does = Tap("Goose"), .Unheard = "MOTHER_13", .Rungs = {AnswersRung(1)}},
+            {.Does = TapNothing(), .Unheard = "MOTHER_13", .TriedAgain = true},
+            {.Does = Tap("Duck"), .Hears = {"MOTHER_13", "MOTHER_14"}, .Seconds = 10},
+            {.Does = Listen("MOTHER_14")},
+            {.Does = Tap("Duck"), .Unheard = "MOTHER_15"},
+            {.Does = Tap("Goose"), .Hears = {"MOTHER_15", "MOTHER_16"}, .Rungs = {IdleRung(4)}, .Seconds = 10},
+            {.Does = Listen("MOTHER_16")},
+            {.Does = Idle(10),
+             .Hears = "MOTHER_16",
+             .Finger = "Goose",
+             .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
+            // The seventh wrong tap in a row gives the task again.
+            {.Does = WrongTaps(6), .Hears = "WrongAction", .Unheard = "MOTHER_16", .Seconds = 0.5f, .TriedAgain = true},
+            {.Does = WhenQuiet(TapNothing()), .Hears = "MOTHER_16", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
+            {.Does = Tap("Goose"),
+             .Hears = {"MOTHER_17", "MOTHER_18"},
+             .Finger = false,
+             .Seconds = 10,
+             .Praised = true},
+            {.Does = Listen("MOTHER_18")},
+            {.Does = Tap("Duck"), .Hears = {"DUCK_58", "MOTHER_19", "MOTHER_20"}, .Seconds = 10},
+            {.Does = Listen("MOTHER_20")},
+            {.Does = Tap("Goose"), .Hears = {"GOOSE_58", "MOTHER_21", "MOTHER_22"}, .Seconds = 10},
+            {.Does = Listen("MOTHER_22")},
+            // Wrong answers in a row: a try-again at the second, the task again at the fourth, the finger at the
+            // fifth.
+            {.Does = Tap("Goose"), .Unheard = "DUCK_58"},
+            {.Does = Tap("Goose"), .Sees = {HeardTryAgain()}, .Rungs = {AnswersRung(2)}, .TriedAgain = true},
+            {.Does = Tap("Goose"), .Unheard = "MOTHER_22", .Finger = false, .Rungs = {AnswersRung(3)}},
+            {.Does = Tap("Goose"), .Hears = "MOTHER_22", .Finger = false, .Rungs = {AnswersRung(4)}},
+            {.Does = Tap("Goose"),
+             .Unheard = "MOTHER_22",
+             .Finger = "Duck",
+             .Rungs = {AnswersRung(5)},
+             .Seconds = 0.5f},
+            {.Does = Tap("Duck"), .Ends = true, .Hears = "DUCK_58"},
+        });
 }
 
 TEST_F(GameRules, LeadTheGeese)
@@ -66,19 +83,25 @@ TEST_F(GameRules, LeadTheGeese)
     const auto stays = Holds("the flock where it was", [&](GameRules& rules) {
         return glm::distance(Vec2(rules.NodeOf("Flock")->Position()), start) < 0.2f;
     });
-    Play({"Goose", "t1_c4_a4_p5_goose_lead", "Flight", 1},
+    Play({.Scene = "Goose",
+          .Checkpoint = "t1_c4_a4_p5_goose_lead",
+          .Node = "Flight",
+          .Seconds = 1,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOTHER_28")},
-             {.Does = Idle(15), .Hears = "MOTHER_28"},
+             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+             {.Does = Idle(15), .Hears = "MOTHER_28", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
              {.Does =
                   Do("note where the flock is", [&](GameRules& rules) { start = rules.NodeOf("Flock")->Position(); })},
              // A cloud puffs up and a tap on the sky does nothing: neither moves the flock.
-             {.Does = Tap("Puffs/Cloud2"), .Sees = {stays}},
+             {.Does = Tap("Puffs/Cloud2"), .Sees = {stays}, .TriedAgain = true},
              {.Does = TapNothing(), .Sees = {stays}},
              {.Does = LeadTheFlock(2),
+              .Hears = {"LineDraw", "WrongAction"},
               .Sees = {Holds("the flock further on",
                              [&](GameRules& rules) { return rules.NodeOf("Flock")->Position().x > start.x + 1; })}},
-             {.Does = LeadTheFlock(60), .Ends = true, .Closing = {"GOOSE_29"}},
+             {.Does = LeadTheFlock(60), .Ends = true, .Closing = {"GOOSE_29"}, .Hears = {"LineDraw", "Lawn"}},
          });
 }
 
@@ -139,7 +162,11 @@ TEST_F(GameRules, GuessTheAnimal)
 
 TEST_F(GameRules, DanceInTheField)
 {
-    Play({"Goose", "gameplay_goose_animalconcert", "Field/Dance", 0.5f},
+    Play({.Scene = "Goose",
+          .Checkpoint = "gameplay_goose_animalconcert",
+          .Node = "Field/Dance",
+          .Seconds = 0.5f,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOTHER_57")},
              {.Does = Tap("Field/Cow"), .Hears = "COW_58", .Sees = {Dancing(true)}},
@@ -147,11 +174,14 @@ TEST_F(GameRules, DanceInTheField)
              {.Does = Tap("Field/Cow"), .Unheard = "COW_58"},
              {.Does = Tap("Field/Hen"), .Hears = "HEN_58"},
              {.Does = Idle(4), .Sees = {Dancing(false)}},
-             {.Does = Idle(11), .Hears = "MOTHER_57"},
+             {.Does = Idle(11), .Hears = "MOTHER_57", .Rungs = {IdleRung(15)}},
              // The finger points, and nobody looks sad.
-             {.Does = Idle(5.5f), .Sees = {Dancing(false), Plays("Field/Cow", "Idle")}, .Finger = true},
+             {.Does = Idle(5.5f),
+              .Sees = {Dancing(false), Plays("Field/Cow", "Idle")},
+              .Finger = "Field/Donkey",
+              .Rungs = {IdleRung(20)}},
              // Nobody taps: an animal dances by itself.
-             {.Does = Idle(12), .Hears = "DONKEY_58", .Sees = {Dancing(true)}},
+             {.Does = Idle(12), .Hears = "DONKEY_58", .Sees = {Dancing(true)}, .Rungs = {IdleRung(30)}},
              // Forty seconds after the task, and not before, the dance is over.
              {.Does = Idle(1)},
              {.Does = Idle(4), .Ends = true},

@@ -15,22 +15,34 @@ Gesture TapHidden(std::string place, float side)
 
 TEST_F(GameRules, FindTheHippos)
 {
-    Play({"Hippopotamus", "t3_c11_a1_p2_Hippopotamus_find", "Pond", 2},
+    Play({.Scene = "Hippopotamus",
+          .Checkpoint = "t3_c11_a1_p2_Hippopotamus_find",
+          .Node = "Pond",
+          .Seconds = 2,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("HP_MOM_7")},
-             {.Does = TapNothing(), .Unheard = "RightAction"},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = TapHidden("One", -1), .Hears = "RightAction", .Sees = {Plays("One/One", "Swim_Idle")}},
              // A hippo found already blows bubbles, and is not found again.
              {.Does = Tap("One", {-0.3f, 0.9f}),
+              .Hears = "WrongAction",
               .Unheard = "RightAction",
               .Sees = {Plays("One/One", "Swim_Bubble")},
               .Seconds = 0.5f},
-             {.Does = Idle(7.5f), .Finger = false},
-             {.Does = Idle(1.5f), .Finger = true},
-             {.Does = Idle(8), .Hears = "HP_MOM_7"},
+             {.Does = Idle(7.5f), .Finger = false, .Rungs = {IdleRung(5)}},
+             {.Does = Idle(1.5f), .Finger = true, .Rungs = {IdleRung(9)}},
+             {.Does = Idle(8), .Hears = "HP_MOM_7", .Rungs = {IdleRung(14)}},
              {.Does = TapHidden("Three", -1), .Hears = "RightAction", .Finger = false},
              {.Does = TapHidden("Two", 1), .Hears = "RightAction", .Sees = {Plays("Four/Four", "Swim_Immersion")}},
-             {.Does = TapHidden("Four", 1), .Ends = true, .Closing = {"HP_MOM_8"}},
+             {.Does = TapHidden("Four", 1),
+              .Ends = true,
+              .Closing = {"HP_MOM_8"},
+              .Hears = "RightAction",
+              .Praised = true},
          });
 }
 
@@ -39,39 +51,55 @@ TEST_F(GameRules, SpotTheFlower)
     Play({.Scene = "Hippopotamus",
           .Checkpoint = "t3_c11_a1_p4_Hippopotamus_differences",
           .Node = "Pictures/Tutorial",
-          .LevelGoesOn = true},
+          .LevelGoesOn = true,
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("HP_MOM_15_1")},
+             {.Does = Listen("HP_MOM_15_1"), .Hears = "HP_MOM_15"},
+             {.Does = WrongTaps(3), .Rungs = {WrongRung(3)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(4), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(14)}},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(15)}},
              // A hippo is not a difference: they shake their heads.
              {.Does = Tap("Left/Hippo"),
               .Sees = {Plays("Left/Hippo", "No"), Plays("Right/Hippo", "No")},
-              .Seconds = 0.5f},
+              .Seconds = 0.5f,
+              .TriedAgain = true},
              {.Does = TapNothing()},
-             {.Does = Idle(4.5f), .Finger = false},
+             {.Does = Idle(4.5f), .Finger = false, .Rungs = {IdleRung(4), IdleRung(5)}},
              // On the hippo that has the flower, as the voice asks for it, not where it is missing.
-             {.Does = Idle(2.8f), .Sees = {FingerNear("Left/Flower", 0.5f)}, .Finger = true},
-             {.Does = Idle(8), .Hears = "HP_MOM_15_1"},
-             {.Does = Tap("Right/Flower"), .Ends = true, .Hears = "HP_MOM_16"},
+             {.Does = Idle(2.8f),
+              .Sees = {FingerNear("Left/Flower", 0.5f)},
+              .Finger = "Left/Hippo",
+              .Rungs = {IdleRung(9)}},
+             {.Does = Idle(8), .Hears = "HP_MOM_15_1", .Rungs = {IdleRung(14)}},
+             {.Does = Tap("Right/Flower"), .Ends = true, .Hears = {"HP_MOM_16", "RightAction"}, .Praised = true},
          });
 }
 
 TEST_F(GameRules, SpotTheDifferences)
 {
-    Play({"Hippopotamus",
-          "t3_c11_a1_p4_Hippopotamus_differences",
-          "Pictures/Main",
-          2,
-          {Listen("HP_MOM_15_1"), Tap("Pictures/Tutorial/Left/Flower"), Listen("HP_MOM_16")}},
+    Play({.Scene = "Hippopotamus",
+          .Checkpoint = "t3_c11_a1_p4_Hippopotamus_differences",
+          .Node = "Pictures/Main",
+          .Seconds = 2,
+          .Before = {Listen("HP_MOM_15_1"), Tap("Pictures/Tutorial/Left/Flower"), Listen("HP_MOM_16")},
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("HP_MOM_18"), .Shows = "0/3"},
-             {.Does = Idle(15), .Hears = "HP_MOM_18"},
+             {.Does = Listen("HP_MOM_18"), .Shows = "0/3", .Hears = "HP_MOM_17"},
+             {.Does = WrongTaps(3), .Rungs = {WrongRung(3)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(4), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(14)}},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(15)}},
+             {.Does = Idle(15), .Hears = "HP_MOM_18", .Rungs = {IdleRung(4), IdleRung(5), IdleRung(9), IdleRung(14)}},
              // The other pair's difference is no difference here.
              {.Does = Tap("Pictures/Tutorial/Right/Flower"), .Shows = "0/3", .Unheard = "RightAction"},
              {.Does = Tap("Left/Spots"), .Shows = "1/3", .Hears = "RightAction"},
              // Found already: its place is no longer a difference.
-             {.Does = Tap("Right/Spots"), .Shows = "1/3", .Unheard = "RightAction"},
-             {.Does = Tap("Right/Bird"), .Shows = "2/3"},
-             {.Does = Tap("Left/Bow"), .Ends = true, .Closing = {"HP_MOM_19"}},
+             {.Does = Tap("Right/Spots"), .Shows = "1/3", .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Right/Bird"), .Shows = "2/3", .Hears = "RightAction"},
+             {.Does = Tap("Left/Bow"), .Ends = true, .Closing = {"HP_MOM_19"}, .Hears = "RightAction", .Praised = true},
          });
 }
 

@@ -16,25 +16,32 @@ namespace Eyes = playtest::Eyes;
 
 TEST_F(GameRules, FindThingsOnTheSeabed)
 {
-    Play({"Jellyfish", ID("p2_jellyfish_surface"), "Seabed", 2.5f},
+    Play({.Scene = "Jellyfish",
+          .Checkpoint = ID("p2_jellyfish_surface"),
+          .Node = "Seabed",
+          .Seconds = 2.5f,
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("SL_MOM_7")},
+             {.Does = Listen("SL_MOM_7"), .Hears = "SL_MOM_6"},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              // Open sand is wrong; so is a thing of another kind, and then everything on the seabed shakes.
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = Tap("Shells/A"), .Unheard = "RightAction"},
+             {.Does = Tap("Shells/A"), .Hears = "WrongAction", .Unheard = "RightAction"},
              // Any stone will do.
-             {.Does = Tap("Stones/C"), .Hears = "RightAction", .Praised = true},
-             {.Does = Listen("SL_MOM_8")},
+             {.Does = Tap("Stones/C"), .Hears = {"RightAction", "SL_MOM_8"}, .Praised = true},
+             {.Does = Listen("SL_MOM_8"), .Hears = "SL_MOM_7"},
              {.Does = Listen("SL_MOM_7")},
-             {.Does = Idle(9.5f), .Finger = true},
+             {.Does = Idle(9.5f), .Finger = "Shells/A", .Rungs = {IdleRung(5), IdleRung(9)}},
              {.Does = Tap("Shells/B"),
-              .Hears = "RightAction",
+              .Hears = {"RightAction", "SL_MOM_9"},
               .Sees = {Plays("Shells/B", "Idle_Open")},
               .Praised = true},
-             {.Does = Listen("SL_MOM_9")},
+             {.Does = Listen("SL_MOM_9"), .Hears = "SL_MOM_7"},
              {.Does = Listen("SL_MOM_7")},
-             {.Does = Tap("Stones/A"), .Unheard = "RightAction"},
-             {.Does = Idle(15), .Hears = "SL_MOM_7"},
+             {.Does = Tap("Stones/A"), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Idle(15), .Hears = "SL_MOM_7", .Rungs = {IdleRung(14), IdleRung(15)}},
              {.Does = Tap("Weeds/B"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -64,16 +71,19 @@ TEST_F(GameRules, DrawRoundTheJellyfish)
           .Node = "Outline",
           .Seconds = 2,
           .Task = "MOM_8_1",
-          .LevelGoesOn = true},
+          .LevelGoesOn = true,
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_8_1")},
+             {.Does = Listen("MOM_8_1"), .Hears = "MOM_8"},
+             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Idle(2)},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = Idle(10), .TaskAgain = true},
+             {.Does = Idle(10), .Rungs = {IdleRung(8), IdleRung(10), IdleRung(11)}, .TaskAgain = true},
              {.Does = Idle(15), .Hears = "MOM_8_1"},
              {.Does = DrawRound("Outline/Ring"),
               .Ends = true,
-              .Hears = "RightAction",
+              .Hears = {"RightAction", "LineDraw", "MOM_11"},
               .Silenced = "LineDraw",
               .Praised = false},
          });
@@ -85,13 +95,20 @@ TEST_F(GameRules, PaintTheJellyfish)
           .Checkpoint = ID("p4_jellyfish_paint"),
           .Node = "Paint",
           .Seconds = 2,
-          // The pictures take colour once the task has been said, which follows the mother's word.
-          .Before = {Listen("MOM_8_1"), DrawRound("Outline/Ring"), Listen("MOM_11"), Listen()}},
+          .Before = {Listen("MOM_8_1"), DrawRound("Outline/Ring"), Listen("MOM_11"), Listen()},
+          .AnyRow = "PlayerTap"},
          {
+             {.Does = WrongTaps(4), .Rungs = {WrongRung(4)}},
+             {.Does = WrongTaps(3), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Scrub("Paint/Bell"), .Unheard = "RightAction"},
-             {.Does = Idle(15), .Hears = "MOM_9"},
-             {.Does = Scrub("Paint/Arms"), .Ends = true, .Closing = {"MOM_12"}, .Sees = {Plays("Pale", "Swim")}},
+             {.Does = Idle(15), .Hears = "MOM_9", .Rungs = {IdleRung(4), IdleRung(9), IdleRung(13), IdleRung(14)}},
+             {.Does = Scrub("Paint/Arms"),
+              .Ends = true,
+              .Closing = {"MOM_12"},
+              .Hears = "RightAction",
+              .Sees = {Plays("Pale", "Swim")}},
          });
 }
 
@@ -119,21 +136,29 @@ Gesture TapAmongTheArms(std::string colour)
 
 TEST_F(GameRules, FindEachColour)
 {
-    Play({"Jellyfish", ID("p5_jellyfish_guessthecolor"), "Colours", 2.5f},
+    Play({.Scene = "Jellyfish",
+          .Checkpoint = ID("p5_jellyfish_guessthecolor"),
+          .Node = "Colours",
+          .Seconds = 2.5f,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_17")},
+             {.Does = WrongTaps(3), .Rungs = {WrongRung(3)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              // Another colour is wrong, and that jellyfish shakes.
              {.Does = Tap("Blue"), .Unheard = "RightAction", .TriedAgain = true},
              // Its arms are as much of it as its bell, with the water between them.
-             {.Does = TapAmongTheArms("Pink"), .Hears = "RightAction", .Praised = false},
+             {.Does = TapAmongTheArms("Pink"), .Hears = {"RightAction", "MOM_18"}, .Praised = false},
              {.Does = Listen("MOM_18")},
-             {.Does = Idle(9.5f), .Finger = true},
+             {.Does = Idle(9.5f), .Finger = "Frame/Finger", .Rungs = {IdleRung(4), IdleRung(5), IdleRung(9)}},
              // Praise comes after every second one found.
-             {.Does = Tap("Blue"), .Hears = "RightAction", .Finger = false, .Praised = true},
+             {.Does = Tap("Blue"), .Hears = {"RightAction", "MOM_19"}, .Finger = false, .Praised = true},
              {.Does = Listen("MOM_19")},
              // One found already is wrong now.
-             {.Does = Tap("Pink"), .Unheard = "RightAction"},
-             {.Does = Idle(15), .Hears = "MOM_19"},
+             {.Does = Tap("Pink"), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Idle(15), .Hears = "MOM_19", .Rungs = {IdleRung(13), IdleRung(14)}},
              {.Does = Tap("Purple"), .Ends = true, .Hears = "RightAction", .Praised = false},
          });
 }
@@ -146,11 +171,21 @@ TEST_F(GameRules, LeadTheJellyfishToWarmWater)
           .Seconds = 2,
           .Task = "MOM_26"},
          {
-             {.Does = Listen("MOM_26")},
+             {.Does = Listen("MOM_26"), .Hears = "MOM_25"},
+             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              // The time runs only once the child may lead it; an idle child hears the task again.
-             {.Does = Idle(12.5f), .Praised = false, .TaskAgain = true},
+             {.Does = Idle(12.5f),
+              .Hears = "JELLYFISH_27",
+              .Rungs = {IdleRung(12)},
+              .Praised = false,
+              .TaskAgain = true},
              {.Does = Idle(10), .Praised = false},
-             {.Does = Idle(10), .Ends = true, .Praised = true},
+             {.Does = Idle(10),
+              .Ends = true,
+              .Hears = {"EndAnimalPart", "RightAction2"},
+              .Praised = true,
+              .TaskAgain = true},
          });
 }
 

@@ -37,48 +37,79 @@ Gesture TapWhenOut(std::vector<std::string> animals)
 
 TEST_F(GameRules, OwlPeepsOut)
 {
-    Play({"Owl", "t2_c7_a3_p2_Owl_catch", "Stumps", 3},
+    Play({.Scene = "Owl", .Checkpoint = "t2_c7_a3_p2_Owl_catch", .Node = "Stumps", .Seconds = 3, .AnyRow = "PlayerTap"},
          {
+             {.Does = WrongTaps(8), .Rungs = {WrongRung(8)}},
              // The first owl waits until it is caught, and nothing else is judged meanwhile.
-             {.Does = Idle(8), .Shows = "0/5", .Finger = true},
+             {.Does = Idle(8), .Shows = "0/5", .Finger = "Owl"},
              {.Does = TapNothing(), .Shows = "0/5", .Unheard = "WrongAction"},
-             {.Does = Tap("Owl"), .Shows = "1/5", .Hears = "RightAction", .Seconds = 4},
-             {.Does = TapWhenOut({"Owl"}), .Shows = "2/5", .Hears = "OWL_OWL_1", .Seconds = 4},
+             {.Does = Tap("Owl"), .Shows = "1/5", .Hears = {"RightAction", "OWL_OWL_1"}, .Seconds = 4},
+             {.Does = TapWhenOut({"Owl"}), .Shows = "2/5", .Hears = {"OWL_OWL_1", "RightAction"}, .Seconds = 4},
              // The squirrel and the hare are not owls.
-             {.Does = TapWhenOut({"Squirrel", "Hare"}), .Shows = "2/5", .Unheard = "RightAction", .Seconds = 4},
-             {.Does = TapNothing(), .Shows = "2/5"},
-             {.Does = TapWhenOut({"Owl"}), .Shows = "3/5", .Seconds = 4},
-             {.Does = TapWhenOut({"Owl"}), .Shows = "4/5", .Seconds = 4},
+             {.Does = TapWhenOut({"Squirrel", "Hare"}),
+              .Shows = "2/5",
+              .Hears = "MOM_15",
+              .Unheard = "RightAction",
+              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)},
+              .Seconds = 4,
+              .TriedAgain = true},
+             {.Does = TapNothing(), .Shows = "2/5", .Hears = "WrongAction"},
+             {.Does = TapWhenOut({"Owl"}), .Shows = "3/5", .Hears = {"RightAction", "OWL_OWL_1"}, .Seconds = 4},
+             {.Does = TapWhenOut({"Owl"}), .Shows = "4/5", .Hears = {"RightAction", "OWL_OWL_1"}, .Seconds = 4},
              {.Does = Idle(25), .Hears = "MOM_15"},
-             {.Does = TapWhenOut({"Owl"}), .Ends = true, .Shows = "5/5"},
+             {.Does = TapWhenOut({"Owl"}), .Ends = true, .Shows = "5/5", .Hears = {"RightAction", "OWL_OWL_1"}},
          });
 }
 
 TEST_F(GameRules, PictureOfTheOwls)
 {
-    Play({"Owl", "t2_c7_a3_p4_Owl_puzzle", "Puzzle", 2},
-         {
-             {.Does = Listen("MOM_21_2")},
-             {.Does = Tap("Pieces/Moon"), .Sees = {NotAt("Pieces/Moon", "Frame/Moon")}},
-             {.Does = Tap("Pieces/Eyes"), .Hears = "RightAction", .Sees = {At("Pieces/Eyes", "Frame/Eyes")}},
-             {.Does = Listen("MOM_21_3")},
-             {.Does = Tap("Pieces/Moon"), .Sees = {At("Pieces/Moon", "Frame/Moon")}},
-             {.Does = Listen("MOM_21_4")},
-             {.Does = Tap("Pieces/Owlet"), .Sees = {At("Pieces/Owlet", "Frame/Owlet")}},
-             {.Does = Listen("MOM_21_5")},
-             {.Does = Tap("Pieces/Stars"), .Sees = {At("Pieces/Stars", "Frame/Stars")}},
-             {.Does = Listen("MOM_21_6")},
-             {.Does = Tap("Pieces/Feet"), .Sees = {At("Pieces/Feet", "Frame/Feet")}},
-             {.Does = Listen("MOM_21_7")},
-             {.Does = Idle(15), .Hears = "MOM_21_7"},
-             {.Does = Tap("Pieces/Leaves"), .Ends = true, .Sees = {At("Pieces/Leaves", "Frame/Leaves")}},
-         });
+    Play(
+        {.Scene = "Owl", .Checkpoint = "t2_c7_a3_p4_Owl_puzzle", .Node = "Puzzle", .Seconds = 2, .AnyRow = "PlayerTap"},
+        {
+            {.Does = Listen("MOM_21_2")},
+            {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+            {.Does = WrongTaps(3), .Rungs = {WrongRung(8)}},
+            {.Does = Tap("Pieces/Moon"), .Sees = {NotAt("Pieces/Moon", "Frame/Moon")}, .TriedAgain = true},
+            {.Does = Tap("Pieces/Eyes"),
+             .Hears = {"RightAction", "MOM_21_3"},
+             .Sees = {At("Pieces/Eyes", "Frame/Eyes")},
+             .Praised = true},
+            {.Does = Listen("MOM_21_3")},
+            {.Does = Tap("Pieces/Moon"),
+             .Hears = {"RightAction", "MOM_21_4"},
+             .Sees = {At("Pieces/Moon", "Frame/Moon")}},
+            {.Does = Listen("MOM_21_4")},
+            {.Does = Tap("Pieces/Owlet"),
+             .Hears = {"RightAction", "MOM_21_5"},
+             .Sees = {At("Pieces/Owlet", "Frame/Owlet")},
+             .Praised = true},
+            {.Does = Listen("MOM_21_5")},
+            {.Does = Tap("Pieces/Stars"),
+             .Hears = {"RightAction", "MOM_21_6"},
+             .Sees = {At("Pieces/Stars", "Frame/Stars")}},
+            {.Does = Listen("MOM_21_6")},
+            {.Does = Tap("Pieces/Feet"),
+             .Hears = {"RightAction", "MOM_21_7"},
+             .Sees = {At("Pieces/Feet", "Frame/Feet")},
+             .Praised = true},
+            {.Does = Listen("MOM_21_7")},
+            {.Does = Idle(15), .Hears = "MOM_21_7", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
+            {.Does = Tap("Pieces/Leaves"),
+             .Ends = true,
+             .Hears = "RightAction",
+             .Sees = {At("Pieces/Leaves", "Frame/Leaves")}},
+        });
 }
 
 TEST_F(GameRules, ConcertAtNight)
 {
-    Play({"Owl", "gameplay_Owl_animalconcert", "Concert", 0.2f},
+    Play({.Scene = "Owl",
+          .Checkpoint = "gameplay_Owl_animalconcert",
+          .Node = "Concert",
+          .Seconds = 0.2f,
+          .AnyRow = "PlayerTap"},
          {
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
              {.Does = Tap("Owl"), .Hears = "OWL_OWL_22"},
              // A singer takes no new tap until its song is over.
              {.Does = Tap("Owl"), .Unheard = "OWL_OWL_22"},
@@ -88,10 +119,10 @@ TEST_F(GameRules, ConcertAtNight)
              // With every voice singing, the deer moves without its song, and is free again after it.
              {.Does = Tap("Deer"), .Unheard = "Deer_22", .Seconds = 3},
              {.Does = Tap("Deer"), .Hears = "Deer_22"},
-             {.Does = Idle(8), .Finger = true},
+             {.Does = Idle(8), .Finger = "Frogs/Frog1", .Rungs = {IdleRung(5)}},
              // The concert lasts its time, and then it is over.
-             {.Does = Idle(20)},
-             {.Does = Idle(12), .Ends = true},
+             {.Does = Idle(20), .Hears = "OWL_FROG_22", .Rungs = {IdleRung(10)}},
+             {.Does = Idle(12), .Ends = true, .Hears = {"OWL_FROG_22", "EndAnimalPart", "RightAction2", "star"}},
          });
 }
 

@@ -29,18 +29,28 @@ Gesture KeepHerMoving(float seconds)
 
 TEST_F(GameRules, SaveTheLadybugFromTheRain)
 {
-    Play({"Rain", "t2_c17_a2_p2_Rain_resque", "Drops", 1},
+    Play({.Scene = "Rain",
+          .Checkpoint = "t2_c17_a2_p2_Rain_resque",
+          .Node = "Drops",
+          .Seconds = 1,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("RAIN_MOM_11")},
              // Drops that land on her do not count, and the first makes her speak.
              {.Does = Idle(6), .Shows = "0/6", .Hears = "RAIN_BUG_12"},
              // Those that she walks out from under do.
              {.Does = KeepHerMoving(8),
+              .Hears = "RAIN_BUG_12",
               .Sees = {Holds("some avoided", [](GameRules& rules) { return rules.CounterText() != "0/6"; })}},
              // Nine seconds after the last touch, the finger shows her the way out.
-             {.Does = Idle(7.5f), .Finger = true},
-             {.Does = Idle(15), .Hears = "RAIN_MOM_11"},
-             {.Does = KeepHerMoving(40), .Ends = true, .Closing = {"RAIN_MOM_13"}, .Praised = true},
+             {.Does = Idle(7.5f), .Hears = "RAIN_BUG_12", .Finger = "Frame/Finger", .Rungs = {IdleRung(9)}},
+             {.Does = Idle(15), .Hears = {"RAIN_MOM_11", "RAIN_BUG_12"}, .Rungs = {IdleRung(12)}},
+             {.Does = KeepHerMoving(40),
+              .Ends = true,
+              .Closing = {"RAIN_MOM_13"},
+              .Hears = {"RAIN_BUG_12", "RAIN_KID_14", "RAIN_MOM_15", "RAIN_KID_17", "RAIN_MOM_17"},
+              .Praised = true,
+              .TriedAgain = true},
          });
 }
 
@@ -68,37 +78,68 @@ Gesture TapCloud(bool grey)
 
 TEST_F(GameRules, BlowTheRainCloudsAway)
 {
-    Play({"Rain", "t2_c17_a2_p4_Rain_clouds", "Blowing", 1},
+    Play({.Scene = "Rain",
+          .Checkpoint = "t2_c17_a2_p4_Rain_clouds",
+          .Node = "Blowing",
+          .Seconds = 1,
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("RAIN_MOM_20"), .Shows = "0/5"},
-             {.Does = TapCloud(false), .Shows = "0/5", .Unheard = "RightAction", .Sees = {HeardTryAgain()}},
+             {.Does = Listen("RAIN_MOM_20"), .Shows = "0/5", .Hears = "RAIN_SOUND"},
+             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
+             {.Does = TapCloud(false),
+              .Shows = "0/5",
+              .Hears = "RAIN_KID_21",
+              .Unheard = "RightAction",
+              .Sees = {HeardTryAgain()},
+              .TriedAgain = true},
              {.Does = TapCloud(true), .Shows = "1/5", .Hears = "RightAction"},
-             {.Does = Idle(9), .Finger = true},
-             {.Does = TapCloud(true), .Shows = "2/5"},
-             {.Does = TapCloud(true), .Shows = "3/5"},
-             {.Does = TapCloud(true), .Shows = "4/5"},
-             {.Does = WrongTaps(6), .Unheard = "RAIN_MOM_20"},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "RAIN_MOM_20"},
-             {.Does = Idle(15), .Hears = "RAIN_MOM_20"},
-             {.Does = TapCloud(true), .Ends = true, .Praised = true},
+             {.Does = Idle(9),
+              .Hears = {"RAIN_SOUND", "RAIN_KID_21"},
+              .Finger = "Sky/Drift/Layer/Part3/B/Grey2",
+              .Rungs = {IdleRung(5), IdleRung(9)}},
+             {.Does = TapCloud(true), .Shows = "2/5", .Hears = "RightAction"},
+             {.Does = TapCloud(true), .Shows = "3/5", .Hears = "RightAction"},
+             {.Does = TapCloud(true), .Shows = "4/5", .Hears = "RightAction"},
+             {.Does = WrongTaps(6),
+              .Hears = "WrongAction",
+              .Unheard = "RAIN_MOM_20",
+              .Rungs = {WrongRung(5)},
+              .TriedAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "RAIN_MOM_20", .Rungs = {WrongRung(7)}},
+             {.Does = Idle(15), .Hears = {"RAIN_MOM_20", "RAIN_SOUND", "RAIN_KID_21"}, .Rungs = {IdleRung(12)}},
+             {.Does = TapCloud(true), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 
 TEST_F(GameRules, JumpOverThePuddles)
 {
-    Play({"Rain", "t2_c17_a2_p6_Rain_jump", "Puddles", 3},
+    Play({.Scene = "Rain",
+          .Checkpoint = "t2_c17_a2_p6_Rain_jump",
+          .Node = "Puddles",
+          .Seconds = 3,
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("RAIN_MOM_35"), .Shows = "0/3"},
+             {.Does = Listen("RAIN_MOM_35"), .Shows = "0/3", .Hears = {"step_1", "step_2", "step_3"}},
              // Let go just after the start: he does not jump at all.
-             {.Does = TraceDots("Path/Jump1", 0.1f), .Shows = "0/3", .Unheard = "START_JUMP", .Silenced = "LineDraw"},
-             {.Does = TraceDots("Path/Jump1"), .Shows = "1/3", .Hears = "END_JUMP", .Unheard = "JUMP_IN_PUDDLE"},
+             {.Does = TraceDots("Path/Jump1", 0.1f),
+              .Shows = "0/3",
+              .Hears = "LineDraw",
+              .Unheard = "START_JUMP",
+              .Silenced = "LineDraw"},
+             {.Does = TraceDots("Path/Jump1"),
+              .Shows = "1/3",
+              .Hears = {"END_JUMP", "LineDraw", "RightAction", "START_JUMP", "step_1", "step_2"},
+              .Unheard = "JUMP_IN_PUDDLE"},
              // Let go halfway: he jumps short, into the puddle, and that counts too.
-             {.Does = TraceDots("Path/Jump2", 0.5f), .Shows = "2/3", .Hears = "JUMP_IN_PUDDLE"},
-             {.Does = Idle(11), .Finger = true},
+             {.Does = TraceDots("Path/Jump2", 0.5f),
+              .Shows = "2/3",
+              .Hears = {"JUMP_IN_PUDDLE", "START_JUMP", "RAIN_KID_21", "step_2", "step_1", "step_3"}},
+             {.Does = Idle(11), .Hears = {"step_2", "step_1", "step_3"}, .Finger = "Path/Jump3/End"},
              {.Does = Idle(15), .Hears = "RAIN_MOM_35"},
              {.Does = TraceDots("Path/Jump3"),
               .Ends = true,
               .Closing = {"RAIN_KID_37", "RAIN_MOM_38"},
+              .Hears = {"LineDraw", "RightAction", "START_JUMP", "END_JUMP"},
               .Silenced = "LineDraw",
               .Praised = true},
          });

@@ -47,27 +47,35 @@ Gesture TraceAndHold(float share)
 
 TEST_F(GameRules, DrawTheSmoke)
 {
-    Play({"Train", "t6_c10_a1_p2_Train_steam", "Smoke", 0.5f, {Listen("MOM_10")}, {}, "MOM_09"},
+    Play({.Scene = "Train",
+          .Checkpoint = "t6_c10_a1_p2_Train_steam",
+          .Node = "Smoke",
+          .Seconds = 0.5f,
+          .Before = {Listen("MOM_10")},
+          .Task = "MOM_09",
+          .AnyRow = "PlayerTap"},
          {
+             {.Does = WrongTaps(8), .Rungs = {WrongRung(8)}},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(9)}},
              // The finger has shown the way.
              {.Does = Idle(3.5f), .Finger = false},
              // The smoke fills in behind the finger, and goes when the finger lifts before the top.
-             {.Does = TraceAndHold(0.6f), .Sees = {FirstCloud("the first cloud white", true)}},
+             {.Does = TraceAndHold(0.6f), .Hears = "LineDraw", .Sees = {FirstCloud("the first cloud white", true)}},
              {.Does = Do("lift", [](GameRules& rules) { rules.Hands().Lift(); }),
               .Sees = {FirstCloud("no cloud", false)}},
              // That was a miss, as touches away from the chimney are, and every third brings a try-again.
              {.Does = TapNothing(), .TriedAgain = false},
-             {.Does = TapNothing(), .TriedAgain = true},
+             {.Does = TapNothing(), .Rungs = {WrongRung(3)}, .TriedAgain = true},
              // Every third, again: the soft sound, while the try-agains keep their distance.
              {.Does = TapNothing(), .Unheard = "WrongAction", .Seconds = 1, .TriedAgain = false},
              {.Does = TapNothing(), .Unheard = "WrongAction", .Seconds = 1, .TriedAgain = false},
              {.Does = TapNothing(), .Hears = "WrongAction"},
              // The idle time runs from the end of the last stroke (while the finger was held, the child was not idle),
              // and the finger comes again every 10 s.
-             {.Does = Idle(3.1f), .Finger = false, .TaskAgain = true},
-             {.Does = Idle(2), .Finger = true},
-             {.Does = Idle(7.9f), .Finger = false, .TaskAgain = true},
-             {.Does = Idle(2), .Finger = true},
+             {.Does = Idle(3.1f), .Finger = false, .Rungs = {IdleRung(7)}, .TaskAgain = true},
+             {.Does = Idle(2), .Finger = "Line/End", .Rungs = {IdleRung(9)}},
+             {.Does = Idle(7.9f), .Finger = false, .Rungs = {IdleRung(10)}, .TaskAgain = true},
+             {.Does = Idle(2), .Finger = "Line/End"},
              {.Does = Idle(15), .Hears = "MOM_09"},
              {.Does = TraceDots("Line"), .Ends = true, .Hears = "LineDraw", .Silenced = "LineDraw", .Praised = true},
          });
@@ -75,38 +83,58 @@ TEST_F(GameRules, DrawTheSmoke)
 
 TEST_F(GameRules, CoupleTheCarriages)
 {
-    Play({"Train", "t6_c10_a1_p3_Train_carriage", "Coupling", 3, {Listen("MOM_11"), Listen("Combine")}, {}, "Combine"},
-         {
-             {.Does = TapNothing(), .Seconds = 5.5f, .TriedAgain = true},
-             // A carriage that is not asked for stays, and its animals answer.
-             {.Does = Tap("ElephantCarriage", {0, 1}),
-              .Sees = {Plays("ElephantCarriage/Elephant", "Tap")},
-              .Seconds = 0.3f},
-             {.Does = Drag("ElephantCarriage", "Slots/Slot1"),
-              .Unheard = "RightAction",
-              .Sees = {NotAt("ElephantCarriage", "Slots/Slot1", 2)}},
-             // The one asked for, let go far from its place, goes back.
-             {.Does = Drag("LionCarriage", "Slots/Slot4"),
-              .Unheard = "RightAction",
-              .Sees = {NotAt("LionCarriage", "Slots/Slot4", 2)}},
-             {.Does = Drag("LionCarriage", "Slots/Slot1"),
-              .Hears = "Connect",
-              .Sees = {At("LionCarriage", "Slots/Slot1"), Plays("LionCarriage/Lion", "Happy")},
-              .Seconds = 0.6f,
-              .Praised = true},
-             {.Does = Listen("Combine")},
-             // From a touch on, the animals of the carriage asked for call, the task comes again, and the finger.
-             {.Does = TapNothing(), .Seconds = 0.2f},
-             {.Does = Idle(4.1f), .Sees = {Plays("ElephantCarriage/Elephant", "Tap")}, .TaskAgain = false},
-             {.Does = Idle(3), .Finger = false, .TaskAgain = true},
-             {.Does = Idle(2), .Finger = true},
-             {.Does = Drag("ElephantCarriage", "Slots/Slot2"), .Hears = "Connect", .Seconds = 4},
-             // The eighth touch beside the carriages brings the finger.
-             {.Does = TapsBeside(7), .Finger = false},
-             {.Does = TapNothing(), .Finger = true, .Seconds = 1},
-             {.Does = Drag("PandaCarriage", "Slots/Slot3"), .Hears = "Connect", .Seconds = 4},
-             {.Does = Drag("MonkeyCarriage", "Slots/Slot4"), .Ends = true, .Hears = "Connect", .Praised = true},
-         });
+    Play(
+        {.Scene = "Train",
+         .Checkpoint = "t6_c10_a1_p3_Train_carriage",
+         .Node = "Coupling",
+         .Seconds = 3,
+         .Before = {Listen("MOM_11"), Listen("Combine")},
+         .Task = "Combine",
+         .AnyRow = "PlayerTap"},
+        {
+            {.Does = TapNothing(), .Rungs = {IdleRung(4), IdleRung(5)}, .Seconds = 5.5f, .TriedAgain = true},
+            // A carriage that is not asked for stays, and its animals answer.
+            {.Does = Tap("ElephantCarriage", {0, 1}),
+             .Sees = {Plays("ElephantCarriage/Elephant", "Tap")},
+             .Seconds = 0.3f,
+             .TriedAgain = true},
+            {.Does = Drag("ElephantCarriage", "Slots/Slot1"),
+             .Unheard = "RightAction",
+             .Sees = {NotAt("ElephantCarriage", "Slots/Slot1", 2)}},
+            // The one asked for, let go far from its place, goes back.
+            {.Does = Drag("LionCarriage", "Slots/Slot4"),
+             .Unheard = "RightAction",
+             .Sees = {NotAt("LionCarriage", "Slots/Slot4", 2)}},
+            {.Does = Drag("LionCarriage", "Slots/Slot1"),
+             .Hears = {"Connect", "RightAction"},
+             .Sees = {At("LionCarriage", "Slots/Slot1"), Plays("LionCarriage/Lion", "Happy")},
+             .Seconds = 0.6f,
+             .Praised = true,
+             .TaskAgain = true},
+            {.Does = Listen("Combine")},
+            // From a touch on, the animals of the carriage asked for call, the task comes again, and the finger.
+            {.Does = TapNothing(), .Seconds = 0.2f, .TriedAgain = true},
+            {.Does = Idle(4.1f), .Sees = {Plays("ElephantCarriage/Elephant", "Tap")}, .TaskAgain = false},
+            {.Does = Idle(3), .Finger = false, .Rungs = {IdleRung(7)}, .TaskAgain = true},
+            {.Does = Idle(2), .Finger = "Frame/Finger", .Rungs = {IdleRung(9)}},
+            {.Does = Drag("ElephantCarriage", "Slots/Slot2"),
+             .Hears = {"Connect", "RightAction"},
+             .Seconds = 4,
+             .Praised = true,
+             .TaskAgain = true},
+            // The eighth touch beside the carriages brings the finger.
+            {.Does = TapsBeside(7), .Finger = false, .Rungs = {WrongRung(5)}, .TriedAgain = true, .TaskAgain = true},
+            {.Does = TapNothing(), .Finger = "Frame/Finger", .Rungs = {WrongRung(8)}, .Seconds = 1, .TriedAgain = true},
+            {.Does = Drag("PandaCarriage", "Slots/Slot3"),
+             .Hears = {"Connect", "RightAction"},
+             .Seconds = 4,
+             .Praised = true,
+             .TaskAgain = true},
+            {.Does = Drag("MonkeyCarriage", "Slots/Slot4"),
+             .Ends = true,
+             .Hears = {"Connect", "RightAction"},
+             .Praised = true},
+        });
 }
 
 /// The food that the bubble shows, once it has grown in, or empty.
@@ -174,23 +202,37 @@ Sight PortionsAre(int* count, int change)
 TEST_F(GameRules, FeedTheAnimals)
 {
     int portions = -1;
-    Play({"Train", "gameplay_animals_eat", "Dinner", 1, {Listen("MOM_22")}, {}, "MOM_22"},
+    Play({.Scene = "Train",
+          .Checkpoint = "gameplay_animals_eat",
+          .Node = "Dinner",
+          .Seconds = 1,
+          .Before = {Listen("MOM_22")},
+          .Task = "MOM_22",
+          .AnyRow = "PlayerTap"},
          {
+             {.Does = WrongTaps(10), .Rungs = {WrongRung(10)}},
              {.Does = Idle(1.5f), .Sees = {PortionsAre(&portions, 0)}},
              // A tap beside the animals counts quietly.
              {.Does = TapNothing(), .Unheard = "WrongAction", .TriedAgain = false},
-             {.Does = Feed(false), .Sees = {PortionsAre(&portions, 0)}, .TriedAgain = true},
-             {.Does = Feed(true), .Hears = "RightAction", .Sees = {PortionsAre(&portions, -1)}},
+             {.Does = Feed(false), .Hears = "Appear", .Sees = {PortionsAre(&portions, 0)}, .TriedAgain = true},
+             {.Does = Feed(true), .Hears = {"RightAction", "Appear"}, .Sees = {PortionsAre(&portions, -1)}},
              // A food that waits too long goes, uneaten, and another comes.
-             {.Does = Idle(16), .Sees = {PortionsAre(&portions, 0)}},
+             {.Does = Idle(16),
+              .Hears = "Appear",
+              .Sees = {PortionsAre(&portions, 0)},
+              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)},
+              .TaskAgain = true},
              // Touches beside the animals: the task again at the seventh, the finger at the ninth.
-             {.Does = TapsBeside(5), .Finger = false, .TaskAgain = false},
-             {.Does = TapNothing(), .TaskAgain = true},
+             {.Does = TapsBeside(5), .Finger = false, .Rungs = {WrongRung(5)}, .TaskAgain = false},
+             {.Does = TapNothing(), .Rungs = {WrongRung(7)}, .TaskAgain = true},
              {.Does = TapNothing(), .Finger = false},
-             {.Does = TapNothing(), .Finger = true},
-             {.Does = Feed(true), .Sees = {PortionsAre(&portions, -1)}, .Praised = false},
-             {.Does = FeedAllButOne(), .Praised = false},
-             {.Does = Feed(true), .Ends = true, .Praised = true},
+             {.Does = TapNothing(), .Finger = "Frame/Finger", .Rungs = {WrongRung(9)}},
+             {.Does = Feed(true),
+              .Hears = {"RightAction", "Appear"},
+              .Sees = {PortionsAre(&portions, -1)},
+              .Praised = false},
+             {.Does = FeedAllButOne(), .Hears = {"RightAction", "Appear"}, .Praised = false},
+             {.Does = Feed(true), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 

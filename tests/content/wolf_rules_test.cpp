@@ -34,12 +34,20 @@ Sight PastTheLog(std::string log, bool past = true)
 
 TEST_F(GameRules, WolfHidingInTheBushes)
 {
-    Play({"Wolf", "t2_c5_a2_p2_wolf_intro", "Hiding", 2},
+    Play({.Scene = "Wolf",
+          .Checkpoint = "t2_c5_a2_p2_wolf_intro",
+          .Node = "Hiding",
+          .Seconds = 2,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_03")},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
              {.Does = TapNothing(), .Unheard = "RightAction"},
-             {.Does = TapNothing(), .Hears = "WrongAction"},
-             {.Does = Idle(9.5f), .Finger = true},
+             {.Does = TapNothing(), .Hears = "WrongAction", .Rungs = {WrongRung(2)}},
+             {.Does = Idle(9.5f),
+              .Hears = "MOM_03",
+              .Finger = "Bush",
+              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
              {.Does = Idle(15), .Hears = "MOM_03"},
              {.Does = Tap("Wolf"), .Ends = true, .Hears = "RightAction"},
          });
@@ -47,32 +55,41 @@ TEST_F(GameRules, WolfHidingInTheBushes)
 
 TEST_F(GameRules, WolfLeapsTheLogs)
 {
-    Play({"Wolf", "t2_c5_a2_p3_wolf_run", "Run", 3},
+    Play({.Scene = "Wolf", .Checkpoint = "t2_c5_a2_p3_wolf_run", .Node = "Run", .Seconds = 3, .AnyRow = "PlayerTap"},
          {
+             {.Does = Idle(10.5f), .Rungs = {IdleRung(10)}},
              // He runs up to the log and waits there for the tap.
              {.Does = Idle(5), .Hears = "MOM_10", .Sees = {Plays("Wolf", "Idle"), PastTheLog("Log_1", false)}},
              {.Does = TapNothing(), .Sees = {PastTheLog("Log_1")}, .Seconds = 1.5f},
-             {.Does = Idle(5), .Hears = "MOM_10", .Sees = {PastTheLog("Log_2", false)}},
+             {.Does = Idle(5), .Hears = "MOM_10", .Sees = {PastTheLog("Log_2", false)}, .Rungs = {IdleRung(6)}},
              {.Does = TapNothing(), .Sees = {PastTheLog("Log_2")}, .Seconds = 1.5f},
-             {.Does = Idle(7), .Sees = {Plays("Wolf", "Sad"), PastTheLog("Log_3", false)}},
-             {.Does = TapNothing(), .Ends = true, .Praised = true},
+             {.Does = Idle(7), .Hears = "MOM_10", .Sees = {Plays("Wolf", "Sad"), PastTheLog("Log_3", false)}},
+             {.Does = TapNothing(), .Ends = true, .Hears = "RightAction2", .Praised = true},
          });
 }
 
 TEST_F(GameRules, WolfCubsCatchTheirBones)
 {
-    Play({"Wolf", "t2_c5_a2_p5_wolf_food", "Feeding", 2},
+    Play({.Scene = "Wolf",
+          .Checkpoint = "t2_c5_a2_p5_wolf_food",
+          .Node = "Feeding",
+          .Seconds = 2,
+          .AnyRow = "PlayerTap"},
          {
+             {.Does = WrongTaps(4), .Rungs = {WrongRung(4)}},
              // A throw while the cub still asks: it catches the bone and eats. Each cub stands further on than the
              // one before, and only the pull that reaches it feeds it.
-             {.Does = Pull(0.6f), .Hears = "wolfling_27", .Seconds = 10},
+             {.Does = Pull(0.6f), .Hears = {"wolfling_27", "wolfling_28"}, .Rungs = {IdleRung(5)}, .Seconds = 10},
              // Too short a pull lands before the cub, which is sad; stray taps are wrong.
              {.Does = Pull(0.5f), .Sees = {Plays("Wolfing_2", "Sad")}, .Seconds = 0.5f},
              {.Does = TapNothing()},
-             {.Does = TapNothing(), .Hears = "WrongAction"},
-             {.Does = Idle(10), .Finger = true},
+             {.Does = TapNothing(), .Hears = "WrongAction", .Rungs = {WrongRung(2)}},
+             {.Does = Idle(10),
+              .Hears = "wolfling_28",
+              .Finger = "Food",
+              .Rungs = {IdleRung(7), IdleRung(8), IdleRung(10)}},
              {.Does = Pull(1.4f), .Hears = "_wolfling_29", .Seconds = 5},
-             {.Does = Pull(1.4f), .Hears = "wolfling_27", .Seconds = 12},
+             {.Does = Pull(1.4f), .Hears = {"wolfling_27", "wolfling_31"}, .Seconds = 12},
              // The pull that fed the cub in the middle falls short of the one in front.
              {.Does = Pull(1.4f), .Sees = {Plays("Wolfing_3", "Sad")}, .Seconds = 0.5f},
              {.Does = Pull(2.2f), .Hears = "wolfling_32", .Seconds = 5},
@@ -84,16 +101,30 @@ TEST_F(GameRules, WolfCubsCatchTheirBones)
 
 TEST_F(GameRules, WolfCubJumpsOverTheWolf)
 {
-    Play({"Wolf", "gameplay_wolf_playwithkids", "Jumping", 3},
+    Play({.Scene = "Wolf",
+          .Checkpoint = "gameplay_wolf_playwithkids",
+          .Node = "Jumping",
+          .Seconds = 3,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_18")},
+             {.Does = WrongTaps(3), .Rungs = {WrongRung(3)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
              {.Does = Idle(2)},
              // Half the way is not the jump; nor are taps beside it, which the hints count.
-             {.Does = TraceDots("Over", 0.5f), .Silenced = "LineDraw", .Sees = {At("Wolfing_2", "Over", 1)}},
-             {.Does = TapAt({50, -22}), .Hears = "WrongAction"},
-             {.Does = TraceDots("Over"), .Hears = "MOM_20", .Seconds = 22},
-             {.Does = TraceDots("Round", 0.6f), .Sees = {At("Wolfing_2", "Round", 1)}},
-             {.Does = TraceDots("Round"), .Ends = true, .Silenced = "LineDraw"},
+             {.Does = TraceDots("Over", 0.5f),
+              .Hears = "LineDraw",
+              .Silenced = "LineDraw",
+              .Sees = {At("Wolfing_2", "Over", 1)},
+              .Rungs = {IdleRung(4)}},
+             {.Does = TapAt({50, -22}), .Hears = {"WrongAction", "MOM_18"}, .Rungs = {IdleRung(7), WrongRung(2)}},
+             {.Does = TraceDots("Over"),
+              .Hears = {"MOM_20", "LineDraw", "MOM_19"},
+              .Rungs = {IdleRung(9)},
+              .Seconds = 22},
+             {.Does = TraceDots("Round", 0.6f), .Hears = "LineDraw", .Sees = {At("Wolfing_2", "Round", 1)}},
+             {.Does = TraceDots("Round"), .Ends = true, .Hears = "LineDraw", .Silenced = "LineDraw"},
          });
 }
 
