@@ -54,12 +54,15 @@ TEST_F(GameRules, RoundTheBuoys)
 {
     std::vector<Move> moves = {
         // The sky is no lane.
-        {.Does = TapAt({131, 3}), .Unheard = "RightAction"},
+        {.Does = TapAt({131, 3}), .Unheard = "RightAction", .TriedAgain = true},
         // Stopped on the near lane, the mother says to go up.
         {.Does = WaitUntilStill("Boat"), .Hears = "BOAT_MOM_7", .Unheard = "BOAT_MOM_8"},
         {.Does = TapItsOwnLane(), .Unheard = "RightAction", .Seconds = 1},
-        {.Does = Idle(7.3f), .Finger = false, .TaskAgain = true},
-        {.Does = Idle(5.6f), .Finger = true},
+        {.Does = Idle(7.3f),
+         .Finger = false,
+         .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7), IdleRung(9)},
+         .TaskAgain = true},
+        {.Does = Idle(5.6f), .Finger = "Boat", .Rungs = {IdleRung(14)}},
         {.Does = TapTheOtherLane(), .Hears = "RightAction", .Finger = false, .Praised = false},
         // Stopped on the far lane, she says to come down.
         {.Does = WaitUntilStill("Boat"), .Hears = "BOAT_MOM_8", .Unheard = "BOAT_MOM_7"},
@@ -74,9 +77,15 @@ TEST_F(GameRules, RoundTheBuoys)
                                     }
                                 }),
                      .Ends = true,
+                     .Hears = {"BOAT_MOM_7", "BOAT_MOM_8", "RightAction"},
                      .Sees = {PassedBuoys(10)},
                      .Praised = true});
-    Play({.Scene = "Boat", .Checkpoint = "t6_c10_a2_p2_Boat_buoy", .Node = "Race", .Task = "BOAT_MOM_6"}, moves);
+    Play({.Scene = "Boat",
+          .Checkpoint = "t6_c10_a2_p2_Boat_buoy",
+          .Node = "Race",
+          .Task = "BOAT_MOM_6",
+          .AnyRow = "PlayerTap"},
+         moves);
 }
 
 // ---- The fish
@@ -126,24 +135,36 @@ TEST_F(GameRules, CatchTheFish)
 {
     const std::vector<std::string> counts = {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN", "EIGHT", "NINE"};
     std::vector<Move> moves = {
+        {.Does = WrongTaps(4), .Rungs = {WrongRung(4)}},
+        {.Does = WrongTaps(3), .Rungs = {WrongRung(7)}},
+        {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
         {.Does = TapNothing(), .Shows = "0/10", .TriedAgain = true},
         // Only a fish in the air can be caught.
         {.Does = TapAFish(false), .Shows = "0/10", .Unheard = "ONE"},
-        {.Does = TapAFish(true), .Shows = "1/10", .Hears = "ONE", .Seconds = 2},
-        {.Does = Idle(7.3f), .Finger = false, .TaskAgain = true},
+        {.Does = TapAFish(true),
+         .Shows = "1/10",
+         .Hears = {"ONE", "RightAction"},
+         .Rungs = {IdleRung(4)},
+         .Seconds = 2},
+        {.Does = Idle(7.3f), .Finger = false, .Rungs = {IdleRung(7)}, .TaskAgain = true},
         // After nine idle seconds the finger follows the next fish that leaps.
-        {.Does = Idle(2)},
+        {.Does = Idle(2), .Rungs = {IdleRung(9)}},
         {.Does = WaitForALeap(), .Finger = true},
-        {.Does = TapAFish(true), .Shows = "2/10", .Hears = "TWO", .Finger = false, .Seconds = 2},
+        {.Does = TapAFish(true), .Shows = "2/10", .Hears = {"TWO", "RightAction"}, .Finger = false, .Seconds = 2},
     };
     for (size_t catches = 2; catches < counts.size(); ++catches)
         moves.push_back({.Does = TapAFish(true),
                          .Shows = fmt::format("{}/10", catches + 1),
-                         .Hears = counts[catches],
+                         .Hears = {counts[catches], "RightAction"},
                          .Seconds = 2,
                          .Praised = false});
-    moves.push_back({.Does = TapAFish(true), .Ends = true, .Closing = {"TEN"}, .Praised = true});
-    Play({.Scene = "Boat", .Checkpoint = "t6_c10_a2_p3_Boat_fishing", .Node = "Fishing", .Task = "BOAT_MOM_9_1"},
+    moves.push_back(
+        {.Does = TapAFish(true), .Ends = true, .Closing = {"TEN"}, .Hears = "RightAction", .Praised = true});
+    Play({.Scene = "Boat",
+          .Checkpoint = "t6_c10_a2_p3_Boat_fishing",
+          .Node = "Fishing",
+          .Task = "BOAT_MOM_9_1",
+          .AnyRow = "PlayerTap"},
          moves);
 }
 

@@ -101,29 +101,37 @@ Sight BusAtTheStart()
 TEST_F(GameRules, TripThroughTown)
 {
     std::vector<Move> moves{
-        {.Does = ListenWhereTo()},
+        {.Does = ListenWhereTo(), .Hears = "MOM_07_1"},
+        {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+        {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+        {.Does = Idle(10.5f), .Rungs = {IdleRung(10)}},
         // Too short a swipe, even the right way, does not drive.
         {.Does = SwipeBus("a very short swipe the way asked", AskedTurn, 0.3f),
          .Unheard = "RightAction",
-         .Sees = {BusAtTheStart()}},
+         .Sees = {BusAtTheStart()},
+         .TriedAgain = true},
         // Nor does a swipe that begins away from the bus, or goes back the way the bus came.
         {.Does = SwipeBus("a swipe that begins beside the bus", AskedTurn, 3, {0, 2.5f}),
+         .Hears = "WrongAction",
          .Unheard = "RightAction",
          .Sees = {BusAtTheStart()}},
         {.Does = SwipeBus("a swipe back the way the bus came", [](GameRules&) { return 2; }),
          .Unheard = "RightAction",
          .Sees = {BusAtTheStart()},
-         .Seconds = 0.5f},
+         .Seconds = 0.5f,
+         .TriedAgain = true},
         // The idle time runs from the last swipe.
-        {.Does = Idle(9.2f), .Finger = true},
+        {.Does = Idle(9.2f), .Hears = "MOM_07_1", .Finger = "TopBus", .Rungs = {IdleRung(7), IdleRung(9)}},
     };
     // Fifteen drives, five each way, whichever the mother asks for at each crossing.
     for (int drive = 1; drive < 15; ++drive) {
         moves.push_back({.Does = SwipeAsAsked(), .Hears = "RightAction", .Seconds = 2});
         moves.push_back({.Does = ListenWhereTo()});
     }
-    moves.push_back({.Does = SwipeAsAsked(), .Ends = true, .Hears = "RightAction"});
-    Play({"Bus", "t6_c21_a3_p3_Bus_intro_2", "Trip", 3}, moves);
+    moves.push_back({.Does = SwipeAsAsked(), .Ends = true, .Hears = "RightAction", .Praised = true});
+    Play(
+        {.Scene = "Bus", .Checkpoint = "t6_c21_a3_p3_Bus_intro_2", .Node = "Trip", .Seconds = 3, .AnyRow = "PlayerTap"},
+        moves);
 }
 
 TEST_F(GameRules, MendTheBuses)

@@ -171,14 +171,23 @@ Sight Installed(size_t piece, bool installed = true)
 TEST_F(GameRules, ElephantFamilyPicture)
 {
     std::vector<Move> moves{
-        {.Does = Listen("LP_MOM_31")},
-        {.Does = Idle(15), .Hears = "LP_MOM_31"},
+        {.Does = Listen("LP_MOM_31"), .Hears = "LP_MOM_29"},
+        {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+        {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+        {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+        {.Does = Idle(15), .Hears = "LP_MOM_31", .Rungs = {IdleRung(5), IdleRung(9), IdleRung(14), IdleRung(15)}},
         {.Does = CarryAway(0), .Unheard = "RightAction", .Sees = {Installed(0, false)}},
     };
     for (size_t piece = 0; piece < 5; ++piece)
         moves.push_back({.Does = Carry(piece), .Hears = "RightAction", .Sees = {Installed(piece)}});
-    moves.push_back({.Does = Carry(5), .Ends = true, .Sees = {HeardPraise()}});
-    Play({"Elephant", "gameplay_pazzle_element", "Puzzle", 1, {}, "t3_c10_a1_Elephant_played"}, moves);
+    moves.push_back({.Does = Carry(5), .Ends = true, .Hears = "RightAction", .Sees = {HeardPraise()}, .Praised = true});
+    Play({.Scene = "Elephant",
+          .Checkpoint = "gameplay_pazzle_element",
+          .Node = "Puzzle",
+          .Seconds = 1,
+          .CompletedAs = "t3_c10_a1_Elephant_played",
+          .AnyRow = "PlayerTap"},
+         moves);
 }
 
 } // namespace elephant_rules_test

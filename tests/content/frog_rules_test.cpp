@@ -66,14 +66,17 @@ Sight SwamPast(int obstacles)
 TEST_F(GameRules, SwimAlongTheCoast)
 {
     std::vector<Move> moves = {
+        {.Does = Idle(7.5f), .Rungs = {IdleRung(7)}},
+        {.Does = Idle(2), .Rungs = {IdleRung(9)}},
+        {.Does = Idle(5), .Rungs = {IdleRung(14)}},
         // Above the water is no lane.
-        {.Does = TapAt({49, -26}), .Unheard = "RightAction"},
-        {.Does = WaitUntilStill("Frog_1")},
-        {.Does = TapItsOwnLane(), .Unheard = "RightAction", .Seconds = 3},
+        {.Does = TapAt({49, -26}), .Unheard = "RightAction", .TriedAgain = true},
+        {.Does = WaitUntilStill("Frog_1"), .Hears = "MOM_36"},
+        {.Does = TapItsOwnLane(), .Unheard = "RightAction", .Rungs = {IdleRung(5)}, .Seconds = 3},
         {.Does = TapTheOtherLane(), .Hears = "RightAction"},
     };
     for (int lane = 0; lane < 4; ++lane) {
-        moves.push_back({.Does = WaitUntilStill("Frog_1")});
+        moves.push_back({.Does = WaitUntilStill("Frog_1"), .Hears = "MOM_36"});
         moves.push_back({.Does = TapTheOtherLane(), .Hears = "RightAction"});
     }
     moves.push_back({.Does = Do("swim on, changing lanes when stopped",
@@ -85,8 +88,11 @@ TEST_F(GameRules, SwimAlongTheCoast)
                                     }
                                 }),
                      .Ends = true,
+                     .Hears = "MOM_36",
                      .Sees = {SwamPast(8)}});
-    Play({"Frog", "t2_c7_a2_p4_Frog_coast", "Coast", 2}, moves);
+    Play(
+        {.Scene = "Frog", .Checkpoint = "t2_c7_a2_p4_Frog_coast", .Node = "Coast", .Seconds = 2, .AnyRow = "PlayerTap"},
+        moves);
 }
 
 Sight Gone(std::string item, bool isGone)

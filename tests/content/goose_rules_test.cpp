@@ -123,25 +123,34 @@ TEST_F(GameRules, GuessTheAnimal)
 {
     std::vector<Move> moves{
         {.Does = Listen("MOTHER_31")},
+        {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+        {.Does = WrongTaps(3), .Rungs = {WrongRung(10)}},
         // Another animal is a wrong answer, and the grass is no answer at all: the question stays.
-        {.Does = Tap("Field/Dog"), .Unheard = "MOTHER_44"},
-        {.Does = TapNothing(), .Unheard = "MOTHER_44"},
-        {.Does = Tap("Field/Cat"), .Hears = "MOTHER_44", .Seconds = 6},
+        {.Does = Tap("Field/Dog"), .Unheard = "MOTHER_44", .Rungs = {AnswersRung(1)}},
+        {.Does = TapNothing(), .Unheard = "MOTHER_44", .TriedAgain = true},
+        {.Does = Tap("Field/Cat"), .Hears = {"MOTHER_44", "MOTHER_32"}, .Seconds = 6},
         {.Does = Listen("MOTHER_32")},
         {.Does = Tap("Field/Cow"), .Unheard = "MOTHER_32"},
-        {.Does = Tap("Field/Cow"), .Unheard = "MOTHER_32", .Sees = {HeardTryAgain()}},
+        {.Does = Tap("Field/Cow"),
+         .Unheard = "MOTHER_32",
+         .Sees = {HeardTryAgain()},
+         .Rungs = {AnswersRung(2)},
+         .TriedAgain = true},
         {.Does = Tap("Field/Cow"), .Unheard = "MOTHER_32"},
         // The fourth wrong answer asks again.
-        {.Does = Tap("Field/Cow"), .Hears = "MOTHER_32"},
+        {.Does = Tap("Field/Cow"), .Hears = "MOTHER_32", .Rungs = {AnswersRung(4)}},
         {.Does = Tap("Field/Cow"), .Finger = false},
-        {.Does = Tap("Field/Cow")},
+        {.Does = Tap("Field/Cow"), .TriedAgain = true},
         {.Does = Tap("Field/Cow"), .Finger = false},
         // The eighth shows the way, until the right answer.
-        {.Does = Tap("Field/Cow"), .Finger = true},
-        {.Does = Tap("Field/Dog"), .Hears = "MOTHER_45", .Finger = false, .Seconds = 6},
+        {.Does = Tap("Field/Cow"), .Hears = "MOTHER_32", .Finger = "Field/Dog", .Rungs = {AnswersRung(8)}},
+        {.Does = Tap("Field/Dog"), .Hears = {"MOTHER_45", "MOTHER_33"}, .Finger = false, .Seconds = 6},
         {.Does = Listen("MOTHER_33")},
-        {.Does = Idle(9.5f), .Hears = "MOTHER_33", .Finger = true},
-        {.Does = Tap("Field/Mouse"), .Hears = "MOTHER_46", .Seconds = 6},
+        {.Does = Idle(9.5f),
+         .Hears = "MOTHER_33",
+         .Finger = "Field/Mouse",
+         .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7), IdleRung(9)}},
+        {.Does = Tap("Field/Mouse"), .Hears = {"MOTHER_46", "MOTHER_34"}, .Seconds = 6},
     };
     const std::vector<std::pair<const char*, const char*>> rest{
         {"Cow", "47"},    {"Horse", "48"}, {"Pig", "49"},   {"Goat", "50"}, {"Sheep", "51"},
@@ -151,13 +160,18 @@ TEST_F(GameRules, GuessTheAnimal)
         moves.push_back({.Does = Listen()});
         // The grass at her side, which her picture leaves bare, is not the hen.
         if (std::string_view(animal) == "Hen")
-            moves.push_back({.Does = TapAt(Vec2(52.4f, -9.75f)), .Unheard = "MOTHER_55"});
+            moves.push_back({.Does = TapAt(Vec2(52.4f, -9.75f)), .Unheard = "MOTHER_55", .TriedAgain = true});
         moves.push_back(
             {.Does = Tap(fmt::format("Field/{}", animal)), .Hears = fmt::format("MOTHER_{}", found), .Seconds = 6});
     }
     moves.back().Ends = true;
     moves.back().Closing = {"MOTHER_56"};
-    Play({"Goose", "t1_c4_a4_p6_goose_guess", "Field/Guess", 2}, moves);
+    Play({.Scene = "Goose",
+          .Checkpoint = "t1_c4_a4_p6_goose_guess",
+          .Node = "Field/Guess",
+          .Seconds = 2,
+          .AnyRow = "PlayerTap"},
+         moves);
 }
 
 TEST_F(GameRules, DanceInTheField)

@@ -144,7 +144,7 @@ TEST_F(GameRules, CatchTheGrasshopper)
         {.Does = TouchTheHopper(false, 3), .Seconds = 0.5f, .TriedAgain = false},
         {.Does = TouchTheHopper(false, 1), .Seconds = 0.5f, .TriedAgain = true},
         {.Does = Idle(9), .Hears = "GS_MOM_33", .Finger = false},
-        {.Does = Idle(8), .Finger = true},
+        {.Does = Idle(8), .Finger = "Catch/GrasshopperCatching"},
     };
     // After every fourth catch the next one is praised too, and its number cuts the praise short.
     for (int i = 2; i <= 9; ++i)
@@ -153,8 +153,16 @@ TEST_F(GameRules, CatchTheGrasshopper)
                          .MayBeCut = "MOTHER_CA_",
                          .Seconds = 0.5f,
                          .Praised = i == 5 || i == 9});
-    moves.push_back({.Does = TouchTheHopper(false), .Ends = true, .Closing = {"GD_MOM_NUM_10"}});
-    Play({"Grasshopper", "t2_c8_a2_p5_Grasshopper_intro", "Story", 2}, moves);
+    moves.push_back({.Does = TouchTheHopper(false),
+                     .Ends = true,
+                     .Closing = {"GD_MOM_NUM_10"},
+                     .Hears = {"EndAnimalPart", "RightAction2"}});
+    Play({.Scene = "Grasshopper",
+          .Checkpoint = "t2_c8_a2_p5_Grasshopper_intro",
+          .Node = "Story",
+          .Seconds = 2,
+          .AnyRow = "PlayerTap"},
+         moves);
 }
 
 } // namespace grasshopper_rules_test

@@ -145,29 +145,47 @@ Sight HappyHipposShakeTheirHeads()
 TEST_F(GameRules, ShowerTheHippos)
 {
     std::vector<Move> moves = {
-        {.Does = Listen("HP_MOM_22_1"), .Sees = {SadHippos(1)}},
-        {.Does = TapNothing(), .Unheard = "RightAction"},
+        {.Does = Listen("HP_MOM_22_1"),
+         .Hears = {"HP_MOM_20", "HP_MOM_22", "MOM_T_3_1", "MOM_T_3_2", "MOM_T_3_3", "MOM_T_3_4"},
+         .Sees = {SadHippos(1)}},
+        {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
+        {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
         {.Does = TapHippo(false),
          .Unheard = "RightAction",
          .Sees = {HappyHipposShakeTheirHeads(), SadHippos(1)},
          .Seconds = 0.5f},
-        {.Does = TapHippo(true), .Hears = "RightAction", .Sees = {SadHippos(0)}, .Seconds = 1.5f},
+        {.Does = TapHippo(true), .Hears = {"RightAction", "WATER"}, .Sees = {SadHippos(0)}, .Seconds = 1.5f},
         // While the can is out, a tap is nobody's.
         {.Does = TapHippo(false), .Unheard = "MOTHER_IA_0"},
-        {.Does = Listen("HP_MOM_24"), .Sees = {SadHippos(1)}},
-        {.Does = Idle(9.5f), .Finger = true},
-        {.Does = Idle(8), .Hears = "HP_MOM_23_1"},
+        {.Does = Listen("HP_MOM_24"), .Hears = "HP_MOM_23_1", .Sees = {SadHippos(1)}},
+        {.Does = Idle(9.5f), .Finger = "Spots/Three/Three", .Rungs = {IdleRung(5), IdleRung(9)}},
+        {.Does = Idle(8), .Hears = "HP_MOM_23_1", .Rungs = {IdleRung(14)}},
         // The seventh wrong tap in a row gives the task again.
-        {.Does = WrongTaps(6), .Unheard = "HP_MOM_23_1", .Seconds = 0.5f},
-        {.Does = WhenQuiet(TapNothing()), .Hears = "HP_MOM_23_1", .Seconds = 0.5f},
+        {.Does = WrongTaps(6),
+         .Hears = "WrongAction",
+         .Unheard = "HP_MOM_23_1",
+         .Rungs = {WrongRung(5)},
+         .Seconds = 0.5f,
+         .TriedAgain = true},
+        {.Does = WhenQuiet(TapNothing()), .Hears = "HP_MOM_23_1", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
     };
     for (int shower = 2; shower < 6; ++shower) {
-        moves.push_back({.Does = TapHippo(true), .Hears = "WATER", .Sees = {SadHippos(0)}, .Seconds = 1.5f});
+        moves.push_back(
+            {.Does = TapHippo(true), .Hears = {"WATER", "RightAction"}, .Sees = {SadHippos(0)}, .Seconds = 1.5f});
         // Once the can is back, the shower is over and another one is sad.
         moves.push_back({.Does = Idle(4.5f), .Silenced = "WATER", .Sees = {SadHippos(1)}});
     }
-    moves.push_back({.Does = TapHippo(true), .Ends = true, .Closing = {"HP_MOM_25"}});
-    Play({"Hippopotamus", "t3_c11_a1_p6_Hippopotamus_watering", "Showers", 2}, moves);
+    moves.push_back({.Does = TapHippo(true),
+                     .Ends = true,
+                     .Closing = {"HP_MOM_25"},
+                     .Hears = {"RightAction", "WATER"},
+                     .Praised = true});
+    Play({.Scene = "Hippopotamus",
+          .Checkpoint = "t3_c11_a1_p6_Hippopotamus_watering",
+          .Node = "Showers",
+          .Seconds = 2,
+          .AnyRow = "PlayerTap"},
+         moves);
 }
 
 const Node* Boat(GameRules& rules)
@@ -263,6 +281,9 @@ TEST_F(GameRules, SailPastTheHippos)
 {
     std::vector<Move> moves = {
         {.Does = Listen("HP_MOM_26"), .Sees = {HipposInTheRiver(1)}},
+        {.Does = Idle(7.5f), .Rungs = {IdleRung(7)}},
+        {.Does = Idle(2), .Rungs = {IdleRung(9)}},
+        {.Does = Idle(5), .Rungs = {IdleRung(14)}},
         // Until the child steers round the first hippo, no other comes to block the way round it.
         {.Does = Idle(4), .Hears = "HP_MOM_28", .Sees = {HipposInTheRiver(1)}},
         // The hippo answers wherever it is drawn: it blows bubbles, and the boat keeps its lane.
@@ -273,17 +294,18 @@ TEST_F(GameRules, SailPastTheHippos)
                             return SwimmingHippo(rules)->FindBelow<SkeletonRenderer>()->CurrentAnimation() ==
                                    "Swim_Bubble";
                         })},
-         .Seconds = 0.3f},
+         .Seconds = 0.3f,
+         .TriedAgain = true},
         // The boat's own lane is no way round.
-        {.Does = TapLane(0), .Unheard = "RightAction"},
-        {.Does = TapLane(-1), .Hears = "RightAction", .Seconds = 4},
+        {.Does = TapLane(0), .Unheard = "RightAction", .Rungs = {IdleRung(4), IdleRung(5)}},
+        {.Does = TapLane(-1), .Hears = "RightAction", .Seconds = 4, .Praised = true},
         // The water right above or below the boat asks for the lane on that side, though its own lane reaches there.
-        {.Does = WaitUntilStopped()},
-        {.Does = TapBesideTheBoat(-1), .Unheard = "RightAction"},
+        {.Does = WaitUntilStopped(), .Hears = {"HP_MOM_27", "RightAction"}},
+        {.Does = TapBesideTheBoat(-1), .Unheard = "RightAction", .TriedAgain = true},
         {.Does = TapBesideTheBoat(1), .Hears = "RightAction", .Seconds = 4},
-        {.Does = WaitUntilStopped()},
-        {.Does = TapBesideTheBoat(1), .Unheard = "RightAction"},
-        {.Does = TapBesideTheBoat(-1), .Hears = "RightAction", .Seconds = 4},
+        {.Does = WaitUntilStopped(), .Hears = "HP_MOM_28"},
+        {.Does = TapBesideTheBoat(1), .Unheard = "RightAction", .TriedAgain = true},
+        {.Does = TapBesideTheBoat(-1), .Hears = {"RightAction", "HP_MOM_27"}, .Seconds = 4},
     };
     moves.push_back({.Does = Do("sail on, changing lanes when stopped",
                                 [](GameRules& rules) {
@@ -294,8 +316,14 @@ TEST_F(GameRules, SailPastTheHippos)
                                     }
                                 }),
                      .Ends = true,
-                     .Closing = {"HP_MOM_29"}});
-    Play({"Hippopotamus", "t3_c11_a1_p7_Hippopotamus_barriers", "Ride", 2}, moves);
+                     .Closing = {"HP_MOM_29"},
+                     .Hears = {"EndAnimalPart", "HP_MOM_27", "HP_MOM_28", "RightAction", "RightAction2"}});
+    Play({.Scene = "Hippopotamus",
+          .Checkpoint = "t3_c11_a1_p7_Hippopotamus_barriers",
+          .Node = "Ride",
+          .Seconds = 2,
+          .AnyRow = "PlayerTap"},
+         moves);
 }
 
 } // namespace hippopotamus_rules_test

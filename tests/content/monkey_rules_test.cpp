@@ -360,18 +360,30 @@ Gesture TapTheGap()
 TEST_F(GameRules, MonkeyFromPalmToPalm)
 {
     std::vector<Move> moves{
-        {.Does = Listen("MOM_18")},
-        {.Does = TapAt({-0.67f, -19}), .Unheard = "RightAction"},
-        {.Does = TapTheMonkeysPalm(), .Unheard = "RightAction"},
+        {.Does = Listen("MOM_18"), .Hears = "MOM_19", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
+        {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+        {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+        {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+        {.Does = TapAt({-0.67f, -19}), .Unheard = "RightAction", .TriedAgain = true},
+        {.Does = TapTheMonkeysPalm(), .Hears = "WrongAction", .Unheard = "RightAction"},
         {.Does = TapTheNextPalm(), .Hears = "RightAction"},
         // Into the void: the monkey falls, another comes down, and the jumps made still count.
-        {.Does = TapTheGap(), .Unheard = "RightAction", .Finger = false, .Seconds = 5},
-        {.Does = TapTheGap(), .Unheard = "RightAction", .Finger = true, .Seconds = 5},
+        {.Does = TapTheGap(), .Hears = "MOM_19", .Unheard = "RightAction", .Finger = false, .Seconds = 5},
+        {.Does = TapTheGap(),
+         .Hears = "MOM_19",
+         .Unheard = "RightAction",
+         .Finger = "Palms/Trees/Pair4/Far",
+         .Seconds = 5},
     };
     for (int jump = 2; jump < 15; ++jump)
         moves.push_back({.Does = TapTheNextPalm(), .Hears = "RightAction", .Praised = false});
-    moves.push_back({.Does = TapTheNextPalm(), .Ends = true, .Praised = true});
-    Play({"Monkey", "t3_c10_a3_p5_Monkey_jump", "Walk", 1}, moves);
+    moves.push_back({.Does = TapTheNextPalm(), .Ends = true, .Hears = "RightAction", .Praised = true});
+    Play({.Scene = "Monkey",
+          .Checkpoint = "t3_c10_a3_p5_Monkey_jump",
+          .Node = "Walk",
+          .Seconds = 1,
+          .AnyRow = "PlayerTap"},
+         moves);
 }
 
 TEST_F(GameRules, MonkeyParty)

@@ -60,17 +60,25 @@ TEST_F(GameRules, PaintTheRainbowWithVegetables)
 {
     std::vector<Move> moves{
         {.Does = Listen("RBow_MOM_24")},
+        {.Does = WrongTaps(3), .Rungs = {WrongRung(3)}},
+        {.Does = WrongTaps(2), .Rungs = {WrongRung(5)}},
+        {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+        {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+        {.Does = Idle(14.5f), .Rungs = {IdleRung(14)}},
         // The carrot is not red: it shakes, and the vegetables change places.
         {.Does = Drag("Things/Orange", "Arc/Red/Area"), .Unheard = "RightAction", .Seconds = 3, .TriedAgain = true},
         // A vegetable that is only tapped shakes where it lies.
-        {.Does = Tap("Things/Green"), .Unheard = "RightAction"},
-        {.Does = Drag("Things/Red", "Arc/Red/Area"), .Hears = "RBow_MOM_25", .Seconds = 3, .Praised = false},
-        {.Does = Idle(5), .Finger = false},
-        {.Does = Idle(2), .Finger = true},
+        {.Does = Tap("Things/Green"), .Hears = "WrongAction", .Unheard = "RightAction"},
+        {.Does = Drag("Things/Red", "Arc/Red/Area"),
+         .Hears = {"RBow_MOM_25", "RightAction"},
+         .Seconds = 3,
+         .Praised = false},
+        {.Does = Idle(5), .Finger = false, .Rungs = {IdleRung(4), IdleRung(5)}},
+        {.Does = Idle(2), .Finger = "Things/Orange", .Rungs = {IdleRung(9)}},
     };
     // A vegetable counts anywhere along its stripe, as the child sees it there, not only at the stripe's top.
     moves.push_back({.Does = PutPicture("Things/Orange", "on the side of its stripe", OnStripe("Orange", 155)),
-                     .Hears = "RightAction",
+                     .Hears = {"RightAction", "RBow_MOM_26"},
                      .Seconds = 1.5f,
                      .Praised = false});
     for (size_t colour = 2; colour + 1 < Colours.size(); ++colour) {
@@ -83,28 +91,47 @@ TEST_F(GameRules, PaintTheRainbowWithVegetables)
     moves.push_back({.Does = PutPicture("Things/Purple", "by its stem onto its stripe", OnStripe("Purple", 60),
                                         engine::Vec2(0.85f, 0.85f)),
                      .Ends = true,
+                     .Hears = {"RBow_MOM_31", "RightAction"},
                      .Praised = true});
-    Play({"Rainbow", "t2_c18_a1_p3_Rainbow_vegetable_painting", "Vegetables", 3}, moves);
+    Play({.Scene = "Rainbow",
+          .Checkpoint = "t2_c18_a1_p3_Rainbow_vegetable_painting",
+          .Node = "Vegetables",
+          .Seconds = 3,
+          .AnyRow = "PlayerTap"},
+         moves);
 }
 
 TEST_F(GameRules, PutThePencilsInTheirBox)
 {
     std::vector<Move> moves{
         {.Does = Listen("RBow_MOM_33")},
+        {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+        {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+        {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+        {.Does = Idle(14.5f), .Rungs = {IdleRung(14)}},
         // Only the pencil asked for goes in.
         {.Does = Drag("Box/Orange", "Tray"), .Unheard = "RightAction", .Seconds = 3, .TriedAgain = true},
-        {.Does = Drag("Box/Red", "Tray"), .Hears = "RBow_MOM_34", .Praised = false},
-        {.Does = Listen("RBow_MOM_35")},
+        {.Does = Drag("Box/Red", "Tray"), .Hears = {"RBow_MOM_34", "RightAction"}, .Praised = false},
+        {.Does = Listen("RBow_MOM_35"), .Rungs = {IdleRung(5)}},
         // The idle clock counts from the right drop.
         {.Does = Idle(2), .Finger = false},
-        {.Does = Idle(2.5f), .Finger = true},
+        {.Does = Idle(2.5f), .Finger = "Box/Orange", .Rungs = {IdleRung(9)}},
     };
     for (size_t colour = 1; colour + 1 < Colours.size(); ++colour) {
         moves.push_back({.Does = Drag("Box/" + Colours[colour], "Tray"), .Hears = "RightAction", .Praised = false});
         moves.push_back({.Does = Listen("RBow_MOM_" + std::to_string(35 + 2 * colour))});
     }
-    moves.push_back({.Does = Drag("Box/Purple", "Tray"), .Ends = true, .Closing = {"RBow_MOM_46"}, .Praised = true});
-    Play({"Rainbow", "t2_c18_a1_p4_Rainbow_pencils", "Pencils", 2}, moves);
+    moves.push_back({.Does = Drag("Box/Purple", "Tray"),
+                     .Ends = true,
+                     .Closing = {"RBow_MOM_46"},
+                     .Hears = "RightAction",
+                     .Praised = true});
+    Play({.Scene = "Rainbow",
+          .Checkpoint = "t2_c18_a1_p4_Rainbow_pencils",
+          .Node = "Pencils",
+          .Seconds = 2,
+          .AnyRow = "PlayerTap"},
+         moves);
 }
 
 } // namespace rainbow_rules_test
