@@ -71,8 +71,8 @@ TEST_F(GameRules, FindTheBear)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_03")},
-             {.Does = WrongTaps(10), .Rungs = {WrongRung(10)}},
-             {.Does = Idle(10.5f), .Rungs = {IdleRung(10)}},
+             {.Does = WrongTaps(10), .Hears = "WrongAction", .Rungs = {WrongRung(10)}},
+             {.Does = Idle(10.5f), .Hears = "MOM_03", .Rungs = {IdleRung(10)}},
              // Every second tap beside the bear is answered with the wrong-action sound.
              {.Does = TapNothing(), .Unheard = "WrongAction"},
              {.Does = TapNothing(), .Hears = "WrongAction", .Rungs = {WrongRung(2)}, .Seconds = 3},
@@ -135,12 +135,12 @@ TEST_F(GameRules, CatchFishForTheWhiteBear)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_28"), .Shows = "0/5"},
-             {.Does = WrongTaps(8), .Rungs = {WrongRung(8)}},
-             {.Does = Idle(1.5f), .Sees = {ShownOrange("Fish"), ShownOrange("Counter/Plate/Icon")}},
+             {.Does = WrongTaps(8), .Hears = "WrongAction", .Rungs = {WrongRung(8)}, .TriedAgain = true},
+             {.Does = Idle(1.5f), .Hears = "MOM_28", .Sees = {ShownOrange("Fish"), ShownOrange("Counter/Plate/Icon")}},
              // The other fish, the bear and the water are no catch.
              {.Does = Tap("Decoys/Blue"), .Shows = "0/5", .Seconds = 2, .TriedAgain = true},
              {.Does = Tap("BearWhite"), .Shows = "0/5", .Hears = "WrongAction", .Seconds = 2},
-             {.Does = Tap("Water", {0, -4.2f}), .Shows = "0/5", .Seconds = 2},
+             {.Does = Tap("Water", {0, -4.2f}), .Shows = "0/5", .Seconds = 2, .TriedAgain = true},
              // The fish that the line asks for is the one on the counter, and the one that the bear eats.
              {.Does = FeedTheBear(), .Shows = "1/5", .Sees = {ShownOrange("BearWhite")}, .Praised = true},
              {.Does = TapNothing(), .Shows = "1/5", .Seconds = 2},
@@ -169,11 +169,11 @@ TEST_F(GameRules, PlayWithTheForestAnimals)
          {
              {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
              {.Does = Idle(5.5f), .Rungs = {IdleRung(5)}},
-             {.Does = Idle(5), .Rungs = {IdleRung(10)}},
+             {.Does = Idle(5), .Hears = "WOLF_07", .Rungs = {IdleRung(10)}},
              {.Does = Do("look at the clock", lookAtTheClock), .Seconds = 0.01f},
              {.Does = Tap("Wolf"), .Hears = "WOLF_07"},
              // An act that runs is not started again.
-             {.Does = Tap("Wolf"), .Unheard = "WOLF_07"},
+             {.Does = Tap("Wolf"), .Hears = "WOLF_07", .Unheard = "WOLF_07"},
              {.Does = Tap("Bear"), .Hears = "BEAR_05"},
              // The cubs climb onto each other's backs.
              {.Does = Tap("Cubs/Middle"), .Sees = {At("Cubs/Middle", "MiddleOnTop", 0.5f)}, .Seconds = 2},

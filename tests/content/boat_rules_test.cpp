@@ -135,12 +135,12 @@ TEST_F(GameRules, CatchTheFish)
 {
     const std::vector<std::string> counts = {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN", "EIGHT", "NINE"};
     std::vector<Move> moves = {
-        {.Does = WrongTaps(4), .Rungs = {WrongRung(4)}},
-        {.Does = WrongTaps(3), .Rungs = {WrongRung(7)}},
-        {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+        {.Does = WrongTaps(4), .Hears = "WrongAction", .Rungs = {WrongRung(4)}, .TriedAgain = true},
+        {.Does = WrongTaps(3), .Rungs = {WrongRung(7)}, .TriedAgain = true},
+        {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
         {.Does = TapNothing(), .Shows = "0/10", .TriedAgain = true},
         // Only a fish in the air can be caught.
-        {.Does = TapAFish(false), .Shows = "0/10", .Unheard = "ONE"},
+        {.Does = TapAFish(false), .Shows = "0/10", .Unheard = "ONE", .TaskAgain = true},
         {.Does = TapAFish(true),
          .Shows = "1/10",
          .Hears = {"ONE", "RightAction"},
@@ -187,16 +187,17 @@ TEST_F(GameRules, GiveTheBoatsTheirSails)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("BOAT_MOM_14"), .Seconds = 5},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              // A tap on nothing is only a wrong tap; a wrong sail also shakes them and mixes them up.
              {.Does = TapNothing(), .Sees = {SailsMoved(false)}, .TriedAgain = true},
              {.Does = Tap("Sail/Green"),
               .Hears = "WrongAction",
               .Unheard = "RightAction",
               .Sees = {SailsMoved(true)},
-              .Seconds = 2.5f},
+              .Seconds = 2.5f,
+              .TriedAgain = true},
              {.Does = Tap("Sail/Orange"), .Hears = {"BOAT_MOM_16", "RightAction"}, .Seconds = 11, .Praised = false},
              {.Does = Idle(7.3f), .Finger = false, .Rungs = {IdleRung(5), IdleRung(7)}, .TaskAgain = true},
              {.Does = Idle(2), .Finger = "Sail/Green", .Rungs = {IdleRung(9)}},

@@ -91,7 +91,7 @@ TEST_F(GameRules, WhoSaysThat)
     Play({.Scene = "Cow", .Checkpoint = "t1_c2_a1_p6_cow_sound", .Node = "Yard", .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("Mother_40"), .Hears = "С_1_CAT_1"},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(5), .Hears = {"Mother_45", "С_1_CAT_1"}, .Rungs = {WrongRung(5)}},
              {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
              {.Does = Tap("Dog"), .Hears = {"WrongAction", "RightAction"}},
              {.Does = Listen()},

@@ -19,7 +19,11 @@ TEST_F(GameRules, CountTheCrocodiles)
           .Task = "CD_MOM_5_2",
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(9),
+              .Hears = "WrongAction",
+              .Rungs = {WrongRung(9)},
+              .TriedAgain = true,
+              .TaskAgain = true},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("Crocs/One"), .Hears = {"CD_MOM_6", "RightAction"}},
              // A crocodile counted already only snaps: it is counted no more, and that is no wrong tap.
@@ -37,8 +41,12 @@ TEST_F(GameRules, CountTheCrocodiles)
               .Unheard = "CD_MOM_5_2",
               .Rungs = {WrongRung(5)},
               .Seconds = 0.5f,
-              .TriedAgain = true},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "CD_MOM_5_2", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
+              .TriedAgain = true,
+              .TaskAgain = true},
+             {.Does = WhenQuiet(TapNothing()),
+              .Hears = {"CD_MOM_5_2", "WrongAction"},
+              .Rungs = {WrongRung(7)},
+              .Seconds = 0.5f},
              {.Does = Tap("Crocs/Four"), .Hears = {"CD_MOM_7", "RightAction"}, .Finger = false},
              // Quick taps cut the number before, and the count goes on from there.
              {.Does = Tap("Crocs/Two"), .Hears = {"CD_MOM_8", "RightAction"}, .Seconds = 0.2f},
@@ -92,13 +100,13 @@ TEST_F(GameRules, BrushTheCrocodilesTeeth)
           .Task = "CD_MOM_16_1",
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
              {.Does = Idle(1.2f)},
              // While the first tooth is taught, only the brush can be touched, and only that tooth scrubbed.
              {.Does = Tap("Paste/Two/Blob"), .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = ScrubTeeth({"Two"}), .Hears = "WrongAction", .Unheard = "RightAction"},
+             {.Does = ScrubTeeth({"Two"}), .Hears = "WrongAction", .Unheard = "RightAction", .TaskAgain = true},
              // Two strokes are not enough; the third, in a later touch, cleans it.
              {.Does = ScrubTeeth({"One"}, 2), .Unheard = "RightAction"},
              {.Does = ScrubTeeth({"One"}, 1),
@@ -162,7 +170,7 @@ TEST_F(GameRules, LeadTheCrocodileToTheWater)
           .Task = "CD_MOM_31",
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(4), .Rungs = {WrongRung(4)}},
+             {.Does = WrongTaps(4), .Hears = "WrongAction", .Rungs = {WrongRung(4)}, .TriedAgain = true},
              {.Does = WrongTaps(1), .Rungs = {WrongRung(5)}},
              {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
              {.Does = WrongTaps(1), .Rungs = {WrongRung(8)}},

@@ -21,9 +21,12 @@ TEST_F(GameRules, PictureOfTheDeer)
          .AnyRow = "PlayerTap"},
         {
             {.Does = Listen("MOM_10")},
-            {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-            {.Does = WrongTaps(3), .Rungs = {WrongRung(8)}},
-            {.Does = Tap("Pieces/Sun"), .Sees = {NotAt("Pieces/Sun", "Frame/Sun")}, .TriedAgain = true},
+            {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+            {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(8)}, .TriedAgain = true},
+            {.Does = Tap("Pieces/Sun"),
+             .Hears = "WrongAction",
+             .Sees = {NotAt("Pieces/Sun", "Frame/Sun")},
+             .TriedAgain = true},
             {.Does = TapNothing(), .Hears = "WrongAction", .Sees = {NotAt("Pieces/Head", "Frame/Head")}},
             {.Does = Tap("Pieces/Head"),
              .Hears = {"RightAction", "MOM_11"},
@@ -147,25 +150,33 @@ Gesture TapSpot(int index)
 TEST_F(GameRules, SpotsOfTheFawn)
 {
     std::vector<Move> moves = {
-        {.Does = TapNothing(), .Unheard = "one"},
+        {.Does = TapNothing(), .Unheard = "one", .TriedAgain = true},
         {.Does = TapSpot(1), .Hears = "one"},
         // A spot found already is not found again.
-        {.Does = TapSpot(1), .Unheard = "two"},
+        {.Does = TapSpot(1), .Unheard = "two", .TriedAgain = true},
         {.Does = TapSpot(2), .Hears = "two"},
         {.Does = TapSpot(3), .Hears = "three"},
         {.Does = TapSpot(4), .Hears = "four"},
         // The mother praises the first five before the counting goes on.
-        {.Does = TapSpot(5), .Hears = "MOM_32", .Seconds = 6},
+        {.Does = TapSpot(5), .Hears = {"MOM_32", "five"}, .Seconds = 6},
         // The counting starts again at one.
         {.Does = TapSpot(6), .Hears = "one"},
         // The idle time runs on through the counting.
-        {.Does = Idle(7.5f), .Hears = "MOM_26_1", .Finger = true},
+        {.Does = Idle(7.5f),
+         .Hears = "MOM_26_1",
+         .Finger = "Fawn_2",
+         .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7), IdleRung(9)}},
         {.Does = TapSpot(7), .Hears = "two"},
         {.Does = TapSpot(8), .Hears = "three"},
         {.Does = TapSpot(9), .Hears = "four"},
         {.Does = TapSpot(10), .Ends = true, .Closing = {"five"}},
     };
-    Play({"Deer", "t2_c7_a1_p6_Deer_spots", "Fawn_2/Spots", 2.5f}, moves);
+    Play({.Scene = "Deer",
+          .Checkpoint = "t2_c7_a1_p6_Deer_spots",
+          .Node = "Fawn_2/Spots",
+          .Seconds = 2.5f,
+          .AnyRow = "PlayerTap"},
+         moves);
 }
 
 } // namespace deer_rules_test

@@ -10,9 +10,9 @@ TEST_F(GameRules, FindTheDog)
 {
     Play({.Scene = "Dog", .Checkpoint = "t1_c1_a2_p2_dog_intro", .Node = "FindDog", .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "MOM_02", .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Idle(14), .Hears = "MOM_02", .Rungs = {IdleRung(5), IdleRung(8), IdleRung(13), IdleRung(14)}},
              {.Does = Tap("Bowl"), .Unheard = "RightAction"},
@@ -26,13 +26,13 @@ TEST_F(GameRules, SelectTheDogBySize)
     Play({.Scene = "Dog", .Checkpoint = "t1_c1_a2_p3_dog_size", .Node = "SelectDogBySize", .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_10")},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
              {.Does = Idle(15), .Hears = "MOM_10", .Rungs = {IdleRung(5), IdleRung(9), IdleRung(14)}},
              // The small dog is asked for later.
-             {.Does = Tap("DogSmall"), .Unheard = "KID_11"},
-             {.Does = TapNothing(), .Unheard = "KID_11", .TriedAgain = true},
+             {.Does = Tap("DogSmall"), .Unheard = "KID_11", .TriedAgain = true},
+             {.Does = TapNothing(), .Hears = "MOM_10", .Unheard = "KID_11", .TriedAgain = true},
              {.Does = Tap("DogBig"), .Hears = {"RightAction", "KID_11"}},
              {.Does = Listen("MOM_12")},
              {.Does = Tap("DogBig"), .Unheard = "KID_13", .TriedAgain = true},
@@ -79,9 +79,9 @@ TEST_F(GameRules, FindTheStick)
     Play({.Scene = "Dog", .Checkpoint = "t1_c1_a2_p4_dog_stick", .Node = "FindStick", .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_28_1"), .Hears = {"KID_25", "DOG_03", "MOM_26", "MOM_27", "MOM_28"}},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
              {.Does = Idle(15), .Hears = "MOM_28_1", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
              // The first time round the child is led from place to place, and the stick is in the last.
              {.Does = Tap("Hay"), .Sees = {covered("Hay")}},
@@ -90,9 +90,13 @@ TEST_F(GameRules, FindTheStick)
              {.Does = Tap("Hay"), .Hears = "MOM_28_4"},
              {.Does = Tap("Leaves"), .Hears = "RightAction"},
              {.Does = Listen("MOM_29"), .Sees = {covered("Bush"), covered("Leaves")}, .Praised = true},
-             {.Does = LookForTheStick(), .Hears = "RightAction"},
+             {.Does = LookForTheStick(), .Hears = "RightAction", .TriedAgain = true},
              {.Does = Listen(), .Hears = "MOM_29", .Praised = true},
-             {.Does = LookForTheStick(), .Ends = true, .Hears = "RightAction", .Praised = true, .TriedAgain = true},
+             {.Does = LookForTheStick(),
+              .Ends = true,
+              .Hears = {"RightAction", "MOM_28_2", "MOM_29"},
+              .Praised = true,
+              .TriedAgain = true},
          });
 }
 
@@ -103,9 +107,9 @@ TEST_F(GameRules, SelectTheReflection)
         {.Scene = "Dog", .Checkpoint = "t1_c1_a2_p5_dog_lake", .Node = "SelectReflection", .AnyRow = "PlayerTap"},
         {
             {.Does = Listen("MOM_33"), .Hears = {"MOM_30", "step_3", "step_2", "step_1", "MOM_31", "MOM_32"}},
-            {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-            {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-            {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+            {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+            {.Does = WrongTaps(2), .Hears = "MOM_33", .Rungs = {WrongRung(7)}},
+            {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
             {.Does = Idle(15), .Hears = "MOM_33", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
             {.Does = Tap("Friends/Dog"), .Hears = "dog", .Unheard = "RightAction", .TriedAgain = true},
             {.Does = Tap("Friends/Cat", cats), .Hears = "WATER_SPLASH", .Unheard = "RightAction"},

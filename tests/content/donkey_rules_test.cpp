@@ -18,10 +18,10 @@ TEST_F(GameRules, WaterTheFlowers)
           .Seconds = 7,
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
-             {.Does = Idle(14.5f), .Rungs = {IdleRung(14)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "MOM_06", .Rungs = {WrongRung(9)}, .TriedAgain = true},
+             {.Does = Idle(14.5f), .Hears = "MOM_06", .Rungs = {IdleRung(14)}},
              {.Does = TapNothing(), .Unheard = "RightAction", .Seconds = 1, .TriedAgain = true},
              {.Does = Tap("Dry1/Grass"), .Hears = "RightAction", .Sees = {InBloom("Dry1")}, .Praised = true},
              // A patch that has its water is not watered again.

@@ -11,7 +11,7 @@ TEST_F(GameRules, FoxHidingInTheBush)
     Play({.Scene = "Fox", .Checkpoint = "t2_c5_a1_p4_fox_meet", .Node = "Hiding", .Seconds = 2, .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_12")},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}},
              // Tumo and the grass are not the fox; the second miss lights up where she hides.
              {.Does = Tap("Tumo"), .Unheard = "RightAction"},
              {.Does = TapNothing(), .Hears = "WrongAction", .Rungs = {WrongRung(2)}},
@@ -74,9 +74,9 @@ TEST_F(GameRules, FoxColours)
         {.Scene = "Fox", .Checkpoint = "t2_c5_a1_p6_fox_color", .Node = "Colours", .Seconds = 2, .AnyRow = "PlayerTap"},
         {
             {.Does = Listen("MOM_15")},
-            {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-            {.Does = WrongTaps(1), .Rungs = {WrongRung(6)}},
-            {.Does = Idle(10.5f), .Rungs = {IdleRung(10)}},
+            {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+            {.Does = WrongTaps(1), .Hears = "WrongAction", .Rungs = {WrongRung(6)}},
+            {.Does = Idle(10.5f), .Hears = "MOM_15", .Rungs = {IdleRung(10)}},
             // A wrong fox: all three hold their faces, and a tap on a wrong one meanwhile is not even heard.
             {.Does = Tap("Fox_White"),
              .Sees = {Plays("Fox", "Facepalm"), Plays("Fox_Gray", "Facepalm")},
@@ -101,10 +101,13 @@ TEST_F(GameRules, FoxPuppies)
         {.Scene = "Fox", .Checkpoint = "t2_c5_a1_p7_fox_puppy", .Node = "Puppies", .Seconds = 2, .AnyRow = "PlayerTap"},
         {
             {.Does = Listen("MOM_25")},
-            {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-            {.Does = WrongTaps(1), .Rungs = {WrongRung(6)}},
+            {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+            {.Does = WrongTaps(1), .Hears = "WrongAction", .Rungs = {WrongRung(6)}},
             // Nobody touches: the foxes grow sad, and the next touch cheers them up.
-            {.Does = Idle(4.5f), .Sees = {Plays("Fox", "Sad"), Plays("Fox_White", "Sad")}, .Rungs = {IdleRung(4)}},
+            {.Does = Idle(4.5f),
+             .Hears = "RED_FOX_24",
+             .Sees = {Plays("Fox", "Sad"), Plays("Fox_White", "Sad")},
+             .Rungs = {IdleRung(4)}},
             {.Does = TapNothing(), .Sees = {Plays("Fox", "Idle")}, .Seconds = 0.5f},
             // Another fox's puppy is not hers.
             {.Does = Tap("Foxpuppy_Gray"),

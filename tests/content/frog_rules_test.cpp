@@ -12,7 +12,7 @@ TEST_F(GameRules, FindTheFrogs)
         {.Scene = "Frog", .Checkpoint = "t2_c7_a2_p2_Frog_find", .Node = "Hiding", .Seconds = 6, .AnyRow = "PlayerTap"},
         {
             {.Does = Listen("MOM_8")},
-            {.Does = WrongTaps(8), .Rungs = {WrongRung(8)}},
+            {.Does = WrongTaps(8), .Hears = "WrongAction", .Rungs = {WrongRung(8)}, .TriedAgain = true},
             {.Does = TapNothing(), .Unheard = "one", .TriedAgain = true},
             // Every third find from the first is praised.
             {.Does = Tap("Frogs/Frog2"), .Hears = {"one", "RightAction", "FROG_4"}, .Praised = true},
@@ -114,7 +114,7 @@ TEST_F(GameRules, WarmAndCold)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_27")},
-             {.Does = WrongTaps(8), .Rungs = {WrongRung(8)}},
+             {.Does = WrongTaps(8), .Hears = "WrongAction", .Rungs = {WrongRung(8)}, .TriedAgain = true},
              // Something cold, when something warm is asked for, stays.
              {.Does = Tap("Snowman"), .Unheard = "MOM_33", .Sees = {Gone("Snowman", false)}, .TriedAgain = true},
              {.Does = TapNothing(), .Hears = "WrongAction", .Unheard = "MOM_33"},
@@ -125,11 +125,16 @@ TEST_F(GameRules, WarmAndCold)
              {.Does = Listen("MOM_29")},
              {.Does = Idle(9.5f), .Hears = "MOM_29", .Finger = "Iron", .Rungs = {IdleRung(7), IdleRung(9)}},
              // A wrong thing takes the finger away.
-             {.Does = Tap("IceCream"), .Unheard = "MOM_33", .Finger = false, .Seconds = 0.2f, .TriedAgain = true},
+             {.Does = Tap("IceCream"),
+              .Hears = "MOM_29",
+              .Unheard = "MOM_33",
+              .Finger = false,
+              .Seconds = 0.2f,
+              .TriedAgain = true},
              {.Does = Tap("Iron"), .Hears = {"MOM_33", "RightAction", "MOM_30"}, .Seconds = 5},
              {.Does = Listen("MOM_30")},
              // The snowman has gone, and answers no longer.
-             {.Does = Tap("Snowman"), .Hears = "MOM_30", .Unheard = "MOM_34"},
+             {.Does = Tap("Snowman"), .Hears = "MOM_30", .Unheard = "MOM_34", .TriedAgain = true},
              {.Does = Tap("IceCream"), .Hears = {"MOM_34", "RightAction", "MOM_31"}, .Seconds = 6},
              {.Does = Listen("MOM_31")},
              {.Does = Tap("Cat"), .Hears = {"MOM_33", "RightAction", "MOM_32"}, .Seconds = 8},

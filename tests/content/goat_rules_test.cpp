@@ -40,7 +40,7 @@ TEST_F(GameRules, FeedTheGoatAndHerKids)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("GOAT_18"), .Shows = "0/1"},
-             {.Does = Idle(5.5f), .Rungs = {IdleRung(5)}},
+             {.Does = Idle(5.5f), .Hears = "GOAT_18", .Rungs = {IdleRung(5)}},
              {.Does = TapNothing(), .Shows = "0/1", .Hears = "WrongAction", .Finger = "Basket", .Seconds = 1},
              {.Does = Tap("Goat", {0, 1}), .Shows = "0/1", .Hears = "WrongAction", .Rungs = {IdleRung(2)}},
              {.Does = Tap("Basket"), .Hears = "RightAction"},
@@ -71,7 +71,7 @@ TEST_F(GameRules, JumpOnTheCow)
 {
     Play({.Scene = "Goat", .Checkpoint = "t1_c3_a1_p6_goat_cow", .Node = "Cow", .Seconds = 7, .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(5), .Hears = "MOTHER_28", .Rungs = {WrongRung(5)}},
              {.Does = TapNothing(), .Unheard = "GOATLING_27", .Seconds = 1},
              {.Does = Tap("BlackGoatling", {0, 0.6f}),
               .Hears = "MOTHER_28",

@@ -277,9 +277,9 @@ TEST_F(GameRules, PutOutTheFires)
               .Rungs = {IdleRung(5), IdleRung(7)},
               .Seconds = 5,
               .TaskAgain = true},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}, .TriedAgain = true, .TaskAgain = true},
              {.Does = TapNothing(), .Unheard = "RightAction", .Seconds = 1},
              // Water beside the fire does not put it out, however long it pours.
              {.Does = PourWhereItIs(), .Hears = "water", .Unheard = "RightAction", .Seconds = 5},
@@ -319,11 +319,11 @@ TEST_F(GameRules, FillUpTheHelicopters)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_16")},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "MOM_16", .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = TapNothing(), .TriedAgain = true},
-             {.Does = Tap("Fuel/Yellow"), .Hears = "WrongAction", .Unheard = "RightAction"},
+             {.Does = Tap("Fuel/Yellow"), .Hears = "WrongAction", .Unheard = "RightAction", .TriedAgain = true},
              // The helicopter itself is no wrong answer.
              {.Does = Tap("Rescue"), .Unheard = "WrongAction", .TriedAgain = false},
              // Nine quiet seconds after the last touch.
@@ -427,11 +427,11 @@ TEST_F(GameRules, SortTheParcelsOntoTheHelicopters)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_21_1"), .Hears = {"MOM_20", "MOM_22"}, .TaskAgain = true},
-             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(9), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              // A parcel on the wrong helicopter does not count.
              {.Does = ParcelTo(Pink, green), .Shows = "0/6", .Unheard = "RightAction", .TriedAgain = true},
              // Nor does one let go before it reaches a helicopter, which falls away.
-             {.Does = ParcelToNowhere(), .Shows = "0/6", .Unheard = "RightAction"},
+             {.Does = ParcelToNowhere(), .Shows = "0/6", .Hears = "WrongAction", .Unheard = "RightAction"},
              // A tap on a helicopter makes it wiggle, and counts as a wrong move.
              {.Does = Tap(pink),
               .Shows = "0/6",
@@ -440,7 +440,10 @@ TEST_F(GameRules, SortTheParcelsOntoTheHelicopters)
               .Seconds = 0.3f},
              {.Does = Idle(1.5f)},
              // Each parcel that its helicopter catches counts, and the mother names the helicopter's colour.
-             {.Does = ParcelTo(Pink, pink), .Shows = "1/6", .Hears = {"MOM_23", "RightAction"}, .Praised = false},
+             {.Does = ParcelTo(Pink, pink),
+              .Shows = "1/6",
+              .Hears = {"MOM_23", "RightAction", "MOM_21_1"},
+              .Praised = false},
              {.Does = FingerOnAParcel(),
               .Hears = "MOM_21",
               .Finger = true,
@@ -451,11 +454,19 @@ TEST_F(GameRules, SortTheParcelsOntoTheHelicopters)
               .Unheard = "MOM_21",
               .Rungs = {WrongRung(5)},
               .Seconds = 0.5f,
-              .TriedAgain = true},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_21", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
-             {.Does = ParcelTo(Pink, pink), .Shows = "2/6", .Hears = {"RightAction", "MOM_23"}, .Finger = false},
+              .TriedAgain = true,
+              .TaskAgain = true},
+             {.Does = WhenQuiet(TapNothing()),
+              .Hears = {"MOM_21", "WrongAction"},
+              .Rungs = {WrongRung(7)},
+              .Seconds = 0.5f},
+             {.Does = ParcelTo(Pink, pink),
+              .Shows = "2/6",
+              .Hears = {"RightAction", "MOM_23"},
+              .Finger = false,
+              .TaskAgain = true},
              // So does one let go with its picture against the helicopter's feet.
-             {.Does = ParcelTo(Pink, pink, 0), .Shows = "3/6", .Hears = {"MOM_23", "RightAction"}},
+             {.Does = ParcelTo(Pink, pink, 0), .Shows = "3/6", .Hears = {"MOM_23", "RightAction", "MOM_21_1"}},
              {.Does = ParcelTo(Green, green), .Shows = "4/6", .Hears = {"MOM_25", "RightAction"}, .Unheard = "MOM_23"},
              {.Does = ParcelTo(Pink, pink), .Shows = "5/6", .Hears = {"RightAction", "MOM_21_1", "MOM_23"}},
              // Tumo rides in on the belt, and the mother says goodbye.

@@ -73,9 +73,9 @@ TEST_F(GameRules, MonkeyFindInTheJungle)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_4")},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "MOM_4", .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Idle(6), .Hears = "MOM_4", .Finger = false, .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7)}},
              {.Does = Idle(1.5f), .Finger = "Jungle/Trees/Tree3/Seat/Monkey3", .Rungs = {IdleRung(9)}},
@@ -106,7 +106,7 @@ TEST_F(GameRules, MonkeyFindInTheJungle)
              {.Does = TapAHidingMonkey(),
               .Ends = true,
               .Closing = {"SIX", "MOM_10"},
-              .Hears = {"RightAction", "step_2"},
+              .Hears = {"RightAction", "step_2", "step_1"},
               .Praised = true},
          });
 }
@@ -120,16 +120,16 @@ TEST_F(GameRules, MonkeyCouples)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_13"), .Hears = "MOM_11"},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
              {.Does = Idle(2)},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("BananaOne", {0, 1.2f}),
               .Unheard = "RightAction",
               .Sees = {Plays("BananaOne", "Idle_Stay_Banana")}},
              // The same monkey again is a wrong tap; it stays picked.
-             {.Does = Tap("BananaOne", {0, 1.2f}), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("BananaOne", {0, 1.2f}), .Hears = "MOM_13", .Unheard = "RightAction", .TriedAgain = true},
              // One of the other couple turns both back, quietly.
              {.Does = Tap("LilyOne", {0, 1.2f}),
               .Unheard = "WrongAction",
@@ -251,13 +251,13 @@ TEST_F(GameRules, MonkeySwingsToTheBananas)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_15"), .Hears = "MOM_14"},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5), WrongRung(3)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
              {.Does = WaitForTheNextMonkey(),
               .Hears = "MOM_15",
               .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
-             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = TapNothing(), .Hears = "MOM_15", .Unheard = "RightAction", .TriedAgain = true},
              // To the wrong side: the pull is called off and the monkey stays.
              {.Does = PullTheLiana(-25), .Hears = "WrongAction", .Unheard = "RightAction", .Sees = {HangsOnTheLiana()}},
              {.Does = Idle(4), .Finger = false},
@@ -361,10 +361,10 @@ TEST_F(GameRules, MonkeyFromPalmToPalm)
 {
     std::vector<Move> moves{
         {.Does = Listen("MOM_18"), .Hears = "MOM_19", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
-        {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-        {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+        {.Does = WrongTaps(5), .Hears = "MOM_19", .Rungs = {WrongRung(5)}},
+        {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
         {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
-        {.Does = TapAt({-0.67f, -19}), .Unheard = "RightAction", .TriedAgain = true},
+        {.Does = TapAt({-0.67f, -19}), .Unheard = "RightAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
         {.Does = TapTheMonkeysPalm(), .Hears = "WrongAction", .Unheard = "RightAction"},
         {.Does = TapTheNextPalm(), .Hears = "RightAction"},
         // Into the void: the monkey falls, another comes down, and the jumps made still count.
@@ -396,7 +396,7 @@ TEST_F(GameRules, MonkeyParty)
          {
              {.Does = Listen("MOM_20"), .Rungs = {IdleRung(5)}},
              {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Hears = "MOM_20", .Rungs = {WrongRung(7)}},
              {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Tap("Walk/Monkeys/One", {0, 0.8f}),
               .Hears = "RightAction",

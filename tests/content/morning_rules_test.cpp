@@ -16,10 +16,14 @@ TEST_F(GameRules, FindTheMorningTools)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("M_ING_MOM_6")},
-             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(7),
+              .Hears = "WrongAction",
+              .Rungs = {WrongRung(7)},
+              .TriedAgain = true,
+              .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              // The book only wobbles: a wrong move.
-             {.Does = Tap("Part2/Book"), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Part2/Book"), .Unheard = "RightAction", .TriedAgain = true, .TaskAgain = true},
              {.Does = Tap("Part2/HairBrush"), .Hears = "RightAction", .Seconds = 0.5f, .Praised = false},
              // Tumo shows the things about him at the fourth wrong tap in a row.
              {.Does = Tap("Part2/Pajamas"), .Hears = "WrongAction", .Seconds = 0.5f},
@@ -53,17 +57,18 @@ TEST_F(GameRules, FindTheStarsInTheMorningSky)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("M_ING_MOM_9_1")},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              // Tumo points up at the stars at the third wrong tap in a row.
              {.Does = TapNothing(), .Unheard = "RightAction", .Sees = {lookingUp}, .TriedAgain = true},
-             {.Does = TapNothing(), .Sees = {lookingUp}},
+             {.Does = TapNothing(), .Sees = {lookingUp}, .TriedAgain = true},
              {.Does = TapNothing(),
               .Hears = "WrongAction",
               .Sees = {pointing},
               .Rungs = {WrongRung(3)},
-              .Seconds = 0.5f},
+              .Seconds = 0.5f,
+              .TaskAgain = true},
              {.Does = Tap("Hill/Stars/One"), .Hears = "RightAction"},
              // A star that fades away is not found twice.
              {.Does = Tap("Hill/Stars/One"), .Unheard = "RightAction", .TriedAgain = true},

@@ -47,8 +47,8 @@ TEST_F(GameRules, CatchTheMouse)
 {
     Play({.Scene = "Mouse", .Checkpoint = "t1_c1_a3_p4_mouse_catch", .Node = "CatchMouse", .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = Idle(20.5f), .Rungs = {IdleRung(20)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}},
+             {.Does = Idle(20.5f), .Hears = "CAT_13", .Rungs = {IdleRung(20)}},
              {.Does = TapNothing(), .Shows = "0/5", .Hears = "WrongAction"},
              {.Does = Tap("Cast/Mouse"), .Shows = "1/5", .Hears = {"MOUSE_01", "RightAction"}},
              {.Does = TapNothing(), .Shows = "1/5", .Hears = "WrongAction"},
@@ -86,9 +86,9 @@ TEST_F(GameRules, ClearTheHole)
 {
     Play({.Scene = "Mouse", .Checkpoint = "t1_c1_a3_p6_mouse_grass", .Node = "ClearHole", .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(5), .Hears = "MOUSE_22", .Rungs = {WrongRung(5), WrongRung(2)}, .TriedAgain = true},
              {.Does = WrongTaps(5), .Rungs = {WrongRung(10)}},
-             {.Does = Idle(25.5f), .Rungs = {IdleRung(25)}},
+             {.Does = Idle(25.5f), .Hears = "MOUSE_22", .Rungs = {IdleRung(25)}},
              {.Does = Idle(10), .Rungs = {IdleRung(35)}},
              // The second wrong touch brings a try-again, and the right one the praise.
              {.Does = TapNothing(), .Unheard = "RightAction", .Praised = false, .TriedAgain = false},

@@ -340,7 +340,7 @@ TEST_F(GameRules, Sled)
     Play({.Scene = "NewYear", .Checkpoint = "new_year_p8_sled", .Node = "Sled", .Seconds = 1.5f, .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("N_Y_MOM_22"), .Hears = {"N_Y_MOM_21", "sled_ride"}, .Rungs = {IdleRung(9)}},
-             {.Does = Idle(12.5f), .Rungs = {IdleRung(12)}},
+             {.Does = Idle(12.5f), .Hears = "N_Y_KID_24", .Rungs = {IdleRung(12)}},
              // Nothing is near: a tap does nothing at all.
              {.Does = TapAt({236.18f, -31}),
               .Unheard = "N_Y_KID_23",
@@ -352,9 +352,9 @@ TEST_F(GameRules, Sled)
              {.Does = WaitForTheSledToStop(), .Hears = "N_Y_KID_24", .Seconds = 0.1f},
              {.Does = Idle(8.2f), .Finger = "Things/Log"},
              // Stopped in front of it, the way round is the only way; the second swerve is cheered.
-             {.Does = SwerveAbove(), .Finger = false, .Seconds = 1.5f},
+             {.Does = SwerveAbove(), .Hears = "N_Y_KID_23", .Finger = false, .Seconds = 1.5f},
              {.Does = WaitForTheSledToStop(), .Hears = "N_Y_KID_24"},
-             {.Does = SwerveAbove(), .Hears = {"N_Y_KID_23", "N_Y_KID_24"}, .Seconds = 1.5f},
+             {.Does = SwerveAbove(), .Hears = {"N_Y_KID_23", "N_Y_KID_24", "N_Y_KID_25"}, .Seconds = 1.5f},
              {.Does = PassAllButTheLast()},
              // Nothing rides into the sled on its way home: what was still coming shrinks away.
              {.Does = GetPastTheLastAndRideHome(), .Ends = true, .Closing = {"N_Y_KID_25"}},

@@ -67,9 +67,12 @@ TEST_F(GameRules, PictureOfTheOwls)
         {.Scene = "Owl", .Checkpoint = "t2_c7_a3_p4_Owl_puzzle", .Node = "Puzzle", .Seconds = 2, .AnyRow = "PlayerTap"},
         {
             {.Does = Listen("MOM_21_2")},
-            {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-            {.Does = WrongTaps(3), .Rungs = {WrongRung(8)}},
-            {.Does = Tap("Pieces/Moon"), .Sees = {NotAt("Pieces/Moon", "Frame/Moon")}, .TriedAgain = true},
+            {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+            {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(8)}, .TriedAgain = true},
+            {.Does = Tap("Pieces/Moon"),
+             .Hears = "WrongAction",
+             .Sees = {NotAt("Pieces/Moon", "Frame/Moon")},
+             .TriedAgain = true},
             {.Does = Tap("Pieces/Eyes"),
              .Hears = {"RightAction", "MOM_21_3"},
              .Sees = {At("Pieces/Eyes", "Frame/Eyes")},
@@ -121,7 +124,7 @@ TEST_F(GameRules, ConcertAtNight)
              {.Does = Tap("Deer"), .Hears = "Deer_22"},
              {.Does = Idle(8), .Finger = "Frogs/Frog1", .Rungs = {IdleRung(5)}},
              // The concert lasts its time, and then it is over.
-             {.Does = Idle(20), .Hears = "OWL_FROG_22", .Rungs = {IdleRung(10)}},
+             {.Does = Idle(20), .Hears = {"OWL_FROG_22", "Deer_22"}, .Rungs = {IdleRung(10)}},
              {.Does = Idle(12), .Ends = true, .Hears = {"OWL_FROG_22", "EndAnimalPart", "RightAction2", "star"}},
          });
 }

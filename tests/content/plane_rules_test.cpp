@@ -33,9 +33,9 @@ TEST_F(GameRules, StairsOfThePlane)
           .Task = "MOM_09",
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(3), .Rungs = {WrongRung(3)}},
-             {.Does = WrongTaps(1), .Rungs = {WrongRung(4)}},
-             {.Does = Idle(21.5f), .Rungs = {IdleRung(21)}},
+             {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(3)}, .TriedAgain = true},
+             {.Does = WrongTaps(1), .Hears = "WrongAction", .Rungs = {WrongRung(4)}},
+             {.Does = Idle(21.5f), .Rungs = {IdleRung(21)}, .TaskAgain = true},
              {.Does = TapNothing(), .Sees = {HeardTryAgain()}, .Praised = false, .TriedAgain = true},
              // Dropped away from its place, a piece shakes and flies back.
              {.Does = Drag("Base", "Line"),
@@ -184,10 +184,10 @@ TEST_F(GameRules, DifferencesOfThePlanes)
           .Task = "MOM_13",
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
-             {.Does = WrongTaps(1), .Rungs = {WrongRung(10)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = {"MOM_14", "MOM_15", "WrongAction"}, .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(1), .Hears = "WrongAction", .Rungs = {WrongRung(10)}},
              {.Does = TapNothing(), .Hears = "WrongAction", .Unheard = "T_3_1", .Rungs = {WrongRung(1)}},
              // Counted in the order of finding, whichever picture is tapped.
              {.Does = Tap("Second/Back"), .Hears = {"T_3_1", "RightAction"}},

@@ -70,7 +70,7 @@ TEST_F(GameRules, KnitTheSweater)
           .Seconds = 3,
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(5), .Hears = "MOTHER_10", .Rungs = {WrongRung(5)}, .TriedAgain = true},
              {.Does = Idle(2.5f), .Shows = "0/3", .Sees = {RowKnitTo(0)}},
              // Lifting the finger halfway starts the row again.
              {.Does = Knit(0, 0.5f),

@@ -14,8 +14,8 @@ TEST_F(GameRules, CallTheSquirrel)
           .Seconds = 1,
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(7), .Hears = {"MOM_04", "WrongAction"}, .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              // Tumo giggles, but he is not the hollow.
              {.Does = Tap("Tumo"), .Hears = "WrongAction", .Unheard = "RightAction"},
@@ -32,8 +32,8 @@ TEST_F(GameRules, PickTheNuts)
           .Seconds = 3,
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(7), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = Tap("Basket"), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("Others/Mushroom"), .Hears = "WrongAction", .Unheard = "RightAction"},
              {.Does = Tap("Nuts/Nut1"), .Hears = "RightAction", .Sees = {At("Nuts/Nut1", "Basket/Inside")}},
@@ -55,8 +55,14 @@ TEST_F(GameRules, FindTheHiddenNuts)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("SQUIRREL_11")},
-             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(7),
+              .Hears = {"SQUIRREL_11", "WrongAction"},
+              .Rungs = {WrongRung(7)},
+              .TriedAgain = true},
+             {.Does = WrongTaps(2),
+              .Hears = {"SQUIRREL_11", "WrongAction"},
+              .Rungs = {WrongRung(9)},
+              .TriedAgain = true},
              // The squirrel asked for the stone: the other places keep their nuts.
              {.Does = Tap("Branch"), .Unheard = "RightAction", .Seconds = 2, .TriedAgain = true},
              {.Does = Tap("Hole"), .Hears = "WrongAction", .Unheard = "RightAction", .Seconds = 2},
@@ -96,10 +102,10 @@ TEST_F(GameRules, JumpHome)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("SL_MOM_22")},
-             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(7), .Hears = {"SL_MOM_22", "WrongAction"}, .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              // Pulled towards the branch, the squirrel does not jump; nor does it on a pull too short to reach.
-             {.Does = Pull(-towardsTheRight), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Pull(-towardsTheRight), .Hears = "WrongAction", .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Pull(towardsTheRight * 0.2f), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Pull(towardsTheRight), .Hears = "RightAction", .Sees = {NotAt("Squirrel", "Branch1/Start", 0)}},
              {.Does = Pull(towardsTheLeft), .Hears = "RightAction"},
@@ -118,8 +124,11 @@ TEST_F(GameRules, FeedTheLittleSquirrels)
          {
              // The counter shows each nut as it is tapped, and is counted aloud from one for every request.
              {.Does = Listen("SQUIRREL_PUP_1_16"), .Shows = "0/1"},
-             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
-             {.Does = WrongTaps(3), .Rungs = {WrongRung(12)}},
+             {.Does = WrongTaps(9),
+              .Hears = {"SQUIRREL_PUP_1_16", "WrongAction"},
+              .Rungs = {WrongRung(9)},
+              .TriedAgain = true},
+             {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(12)}, .TriedAgain = true},
              {.Does = TapNothing(), .Shows = "0/1", .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("Little2"), .Shows = "0/1", .Hears = "WrongAction", .Unheard = "RightAction"},
              {.Does = Tap("Nuts/Nut1"), .Shows = "1/1", .Hears = {"one", "RightAction"}, .Seconds = 0.5f},

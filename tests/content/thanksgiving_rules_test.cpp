@@ -59,7 +59,7 @@ TEST_F(GameRules, SailPastTheWhales)
              {.Does = Listen("TD_MOM_5_1"), .Hears = {"TD_MOM_5", "TD_MOM_6"}},
              // The first whale stops the ship, and the mother says what to do.
              {.Does = Listen("TD_MOM_6")},
-             {.Does = Idle(14.5f), .Rungs = {IdleRung(14)}},
+             {.Does = Idle(14.5f), .Hears = "TD_MOM_6", .Rungs = {IdleRung(14)}},
              {.Does = Idle(6.3f),
               .Sees = {Holds("the finger on the arrow",
                              [](GameRules& game) {
@@ -110,38 +110,45 @@ Gesture PickUntilTheBasketIsFull()
 
 TEST_F(GameRules, PickThePumpkins)
 {
-    Play({.Scene = "Thanksgiving",
-          .Checkpoint = "Thanksgiving_Day_p4_pumpkins",
-          .Node = "Field",
-          .Seconds = 1,
-          .Task = "TD_MOM_11",
-          .AnyRow = "PlayerTap"},
-         {
-             {.Does = Listen("TD_MOM_11"), .Hears = {"TD_MOM_10", "step_2", "step_3", "step_1"}},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
-             {.Does = TapNothing(),
-              .Hears = {"step_2", "step_3", "step_1"},
-              .Unheard = "RightAction",
-              .Rungs = {IdleRung(5)},
-              .TriedAgain = true},
-             // Another vegetable is wrong, and so is Tumo.
-             {.Does = TapAVegetable("Carrot"), .Unheard = "RightAction"},
-             {.Does = Tap("Tumo"), .Hears = "WrongAction", .Unheard = "RightAction"},
-             {.Does = TapAVegetable("Pumpkin"), .Hears = {"ONE", "RightAction"}, .Praised = false},
-             {.Does = Idle(9.5f), .Finger = "Rows/Plants/Tile2/Row", .Rungs = {IdleRung(9)}},
-             {.Does = TapAVegetable("Pumpkin"), .Hears = {"TWO", "RightAction"}, .Finger = false, .Praised = false},
-             {.Does = Idle(12.5f), .Rungs = {IdleRung(12)}, .TaskAgain = true},
-             // The closing line takes the voice over from the praise at once.
-             {.Does = PickUntilTheBasketIsFull(),
-              .Ends = true,
-              .Hears = {"TD_MOM_12", "RightAction", "THREE", "WrongAction", "FOUR", "FIVE", "SIX"},
-              .MayBeCut = "MOTHER_CA_",
-              .Praised = true,
-              .TriedAgain = true,
-              .TaskAgain = true},
-         });
+    Play(
+        {.Scene = "Thanksgiving",
+         .Checkpoint = "Thanksgiving_Day_p4_pumpkins",
+         .Node = "Field",
+         .Seconds = 1,
+         .Task = "TD_MOM_11",
+         .AnyRow = "PlayerTap"},
+        {
+            {.Does = Listen("TD_MOM_11"), .Hears = {"TD_MOM_10", "step_2", "step_3", "step_1"}},
+            {.Does = WrongTaps(5),
+             .Hears = {"WrongAction", "step_1", "step_2", "step_3"},
+             .Rungs = {WrongRung(5), IdleRung(5)},
+             .TriedAgain = true},
+            {.Does = WrongTaps(2), .Hears = {"step_1", "step_2", "step_3"}, .Rungs = {WrongRung(7)}, .TaskAgain = true},
+            {.Does = WrongTaps(2),
+             .Hears = {"WrongAction", "step_1", "step_2", "step_3"},
+             .Rungs = {WrongRung(9)},
+             .TriedAgain = true},
+            {.Does = TapNothing(),
+             .Hears = {"step_2", "step_3", "step_1"},
+             .Unheard = "RightAction",
+             .Rungs = {IdleRung(5)},
+             .TriedAgain = true},
+            // Another vegetable is wrong, and so is Tumo.
+            {.Does = TapAVegetable("Carrot"), .Unheard = "RightAction"},
+            {.Does = Tap("Tumo"), .Hears = "WrongAction", .Unheard = "RightAction"},
+            {.Does = TapAVegetable("Pumpkin"), .Hears = {"ONE", "RightAction"}, .Praised = false},
+            {.Does = Idle(9.5f), .Finger = "Rows/Plants/Tile2/Row", .Rungs = {IdleRung(9)}},
+            {.Does = TapAVegetable("Pumpkin"), .Hears = {"TWO", "RightAction"}, .Finger = false, .Praised = false},
+            {.Does = Idle(12.5f), .Rungs = {IdleRung(12)}, .TaskAgain = true},
+            // The closing line takes the voice over from the praise at once.
+            {.Does = PickUntilTheBasketIsFull(),
+             .Ends = true,
+             .Hears = {"TD_MOM_12", "RightAction", "THREE", "WrongAction", "FOUR", "FIVE", "SIX"},
+             .MayBeCut = "MOTHER_CA_",
+             .Praised = true,
+             .TriedAgain = true,
+             .TaskAgain = true},
+        });
 }
 
 /// The mice that are up, of that kind.
@@ -177,7 +184,11 @@ TEST_F(GameRules, FindTheMiceWithBerries)
           .Task = "TD_MOM_19",
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(8), .Rungs = {WrongRung(8)}},
+             {.Does = WrongTaps(8),
+              .Hears = "WrongAction",
+              .Rungs = {WrongRung(8)},
+              .TriedAgain = true,
+              .TaskAgain = true},
              // The task is said once the first mouse with a berry is up; it waits, and the finger shows it.
              {.Does = Do("wait for the task",
                          [](GameRules& game) {
@@ -198,7 +209,7 @@ TEST_F(GameRules, FindTheMiceWithBerries)
               .Hears = "RightAction",
               .Seconds = 1.5f,
               .Praised = false},
-             {.Does = Idle(15), .Hears = {"TD_MOM_19", "laugh"}, .Rungs = {IdleRung(9), IdleRung(12)}},
+             {.Does = Idle(15), .Hears = {"TD_MOM_19", "laugh"}, .Rungs = {IdleRung(9), IdleRung(12), IdleRung(5)}},
              {.Does = FindBerriesUntilDone(),
               .Ends = true,
               .Hears = {"RightAction", "laugh", "WrongAction"},
@@ -290,8 +301,12 @@ TEST_F(GameRules, DrawTheTurkey)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("TD_MOM_24"), .Sees = {EveryDotOfTheFeathersAnswersWhole()}},
-             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
-             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = WrongTaps(9),
+              .Hears = "WrongAction",
+              .Rungs = {WrongRung(9)},
+              .TriedAgain = true,
+              .TaskAgain = true},
+             {.Does = TapNothing(), .Hears = "WrongAction", .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Idle(6.7f),
               .Finger = "Turkey/FeatherLeft",
               .Rungs = {IdleRung(3), IdleRung(8)},
@@ -315,8 +330,9 @@ TEST_F(GameRules, DrawTheTurkey)
               .Hears = "WrongAction",
               .Unheard = "TD_MOM_24",
               .Rungs = {WrongRung(5)},
-              .TriedAgain = true},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "TD_MOM_24", .Rungs = {WrongRung(7)}},
+              .TriedAgain = true,
+              .TaskAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "TD_MOM_24", .Rungs = {WrongRung(7)}, .TriedAgain = true},
              {.Does = Idle(15), .Hears = "TD_MOM_24", .Rungs = {IdleRung(11)}},
              {.Does = TraceRing("Turkey/Head"),
               .Ends = true,

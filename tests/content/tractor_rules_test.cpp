@@ -59,17 +59,19 @@ TEST_F(GameRules, MendTheTractor)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_06_1"), .Hears = "MOM_06"},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "MOM_06_1", .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = TapNothing(), .TriedAgain = true},
              // The little wheel is not asked for yet: on its own place it does not go in, and flies back.
              {.Does = Carry(little, "Tractor/FrontWheel"),
               .Hears = "WrongAction",
               .Unheard = "RightAction",
-              .Sees = {AtItsPlace(little, "LittleWheelPlace")}},
+              .Sees = {AtItsPlace(little, "LittleWheelPlace")},
+              .TriedAgain = true},
              // Nor does it go into the place of the big wheel.
              {.Does = Carry(little, "Tractor/BackWheel"),
+              .Hears = "MOM_06_1",
               .Unheard = "RightAction",
               .Sees = {AtItsPlace(little, "LittleWheelPlace")}},
              // Let go where it was picked up, it only shakes.
@@ -83,7 +85,7 @@ TEST_F(GameRules, MendTheTractor)
               .Finger = true,
               .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
              {.Does = Carry(big, "Tractor/BackWheel"),
-              .Hears = "RightAction",
+              .Hears = {"RightAction", "MOM_07"},
               .Finger = false,
               .Seconds = 1,
               .Praised = true,
@@ -108,16 +110,20 @@ TEST_F(GameRules, DifferencesOfTheTractors)
           .Task = "MOM_11",
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(3), .Rungs = {WrongRung(3)}},
+             {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(3)}, .TriedAgain = true},
              {.Does = WrongTaps(2), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(4), .Rungs = {WrongRung(9)}},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(14)}},
-             {.Does = WrongTaps(1), .Rungs = {WrongRung(15)}},
+             {.Does = WrongTaps(4), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(14)}},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(15)}, .TriedAgain = true},
              {.Does = TapNothing(), .Unheard = "T_3_1", .Rungs = {WrongRung(1)}, .TriedAgain = true},
              // Counted in the order of finding, whichever picture is tapped, and shown on the counter.
              {.Does = Tap("LeftTractor/Roof"), .Shows = "1/5", .Hears = {"T_3_1", "RightAction"}},
              // A found difference takes no more taps.
-             {.Does = Tap("Tractor/Roof"), .Shows = "1/5", .Hears = "WrongAction", .Unheard = "RightAction"},
+             {.Does = Tap("Tractor/Roof"),
+              .Shows = "1/5",
+              .Hears = "WrongAction",
+              .Unheard = "RightAction",
+              .TaskAgain = true},
              {.Does = Tap("Tractor/Bonnet"), .Shows = "2/5", .Hears = {"T_3_2", "RightAction"}},
              // The idle hints: the task again at seven seconds, the finger at nine.
              {.Does = Idle(7.2f), .Finger = false, .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7)}, .TaskAgain = true},
@@ -186,8 +192,8 @@ TEST_F(GameRules, TapTheFullScoops)
           .Task = "MOM_13",
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
-             {.Does = WrongTaps(1), .Rungs = {WrongRung(10)}},
+             {.Does = WrongTaps(9), .Hears = "MOM_12", .Rungs = {WrongRung(9)}, .TaskAgain = true},
+             {.Does = WrongTaps(1), .Hears = "MOM_14", .Rungs = {WrongRung(10)}, .TriedAgain = true},
              // The first tractor can be tapped a second after its hay shows, while the mother still speaks.
              {.Does = WaitForHay(0.7f), .Hears = {"MOM_12", "MOM_14"}, .TaskAgain = true},
              {.Does = TapTheFullScoop(), .Hears = "RightAction", .Seconds = 0.1f},
@@ -206,8 +212,9 @@ TEST_F(GameRules, TapTheFullScoops)
               .Hears = "WrongAction",
               .Unheard = "MOM_13",
               .Rungs = {WrongRung(5)},
-              .TriedAgain = true},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_13", .Rungs = {WrongRung(7)}},
+              .TriedAgain = true,
+              .TaskAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_13", .Rungs = {WrongRung(7)}, .TriedAgain = true},
              {.Does = Idle(15), .Hears = "MOM_13"},
              {.Does = TapTheFullScoop(), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
@@ -284,9 +291,9 @@ TEST_F(GameRules, ALaterPictureStartsQuietlyAndItsHintsRun)
           .Task = "MOM_16",
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
-             {.Does = Idle(4), .Unheard = "MOM_15", .Finger = false},
-             {.Does = Idle(5.3f), .Finger = "Pieces/Piece", .Rungs = {IdleRung(5), IdleRung(9)}},
+             {.Does = WrongTaps(9), .Hears = "WrongAction", .Rungs = {WrongRung(9), IdleRung(5)}, .TriedAgain = true},
+             {.Does = Idle(4), .Unheard = "MOM_15", .Finger = false, .Rungs = {IdleRung(9)}},
+             {.Does = Idle(5.3f), .Finger = "Pieces/Piece", .Rungs = {IdleRung(5), IdleRung(9)}, .TaskAgain = true},
              {.Does = CarryPiece(0), .Hears = "RightAction", .Finger = false},
              {.Does = CarryPiece(1), .Hears = "RightAction"},
              {.Does = CarryPiece(2), .Hears = "RightAction"},
@@ -295,7 +302,7 @@ TEST_F(GameRules, ALaterPictureStartsQuietlyAndItsHintsRun)
               .Unheard = "MOM_16",
               .Rungs = {WrongRung(5)},
               .TriedAgain = true},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_16", .Rungs = {WrongRung(7)}},
+             {.Does = WhenQuiet(TapNothing()), .Hears = {"MOM_16", "WrongAction"}, .Rungs = {WrongRung(7)}},
              {.Does = Idle(15), .Hears = "MOM_16", .Rungs = {IdleRung(14), IdleRung(15)}},
              {.Does = CarryPiece(3), .Ends = true, .Closing = {"MOM_25"}, .Hears = "RightAction", .Praised = true},
          });

@@ -70,16 +70,17 @@ TEST_F(GameRules, WheelsOfTheTram)
           .Task = "MOM_26",
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(1), .Rungs = {WrongRung(8)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(10)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(8)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(10)}},
              {.Does = TapNothing(), .Sees = {HeardTryAgain()}, .TriedAgain = true},
              // A wheel dropped at another's place shakes and flies back, and counts as a wrong move.
              {.Does = DragTo("Loose/A", {61, 1.5f}),
               .Hears = "WrongAction",
               .Unheard = "RightAction",
-              .Sees = {NotAt("Loose/A", "Places/A")}},
+              .Sees = {NotAt("Loose/A", "Places/A")},
+              .TaskAgain = true},
              {.Does = Drag("Loose/C", "Places/C"),
               .Hears = "RightAction",
               .Sees = {At("Loose/C", "Places/C")},
@@ -120,15 +121,15 @@ TEST_F(GameRules, TrackOfTheTram)
           .Task = "MOM_12_2",
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              // While the spotlight is on the first piece, another one does not turn.
              {.Does = Tap("Pieces/P4"), .Unheard = "RightAction", .TriedAgain = true},
              // A straight piece is a quarter turn away: one tap puts it back.
              {.Does = Tap("Pieces/P2"), .Hears = "RightAction"},
              // In its place it turns no more.
-             {.Does = Tap("Pieces/P2"), .Hears = "WrongAction", .Unheard = "RightAction"},
+             {.Does = Tap("Pieces/P2"), .Hears = "WrongAction", .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("Pieces/P1"), .Unheard = "RightAction"},
              // A wrong touch does not start the idle time again, so it runs from the piece that turned.
              {.Does = Idle(3.5f), .Finger = false, .Rungs = {IdleRung(5)}, .TaskAgain = false},
@@ -183,7 +184,7 @@ TEST_F(GameRules, RubbishOnTheRails)
           .Task = "MOM_24",
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(9), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = TapNothing(), .Sees = {HeardTryAgain(), ProgressAt(0)}, .TriedAgain = true},
              // Dropped on the road, a piece goes back to its heap.
              {.Does = DragRubbish("TramStop"),
@@ -210,8 +211,9 @@ TEST_F(GameRules, RubbishOnTheRails)
               .Hears = "WrongAction",
               .Unheard = "MOM_24",
               .Rungs = {WrongRung(5)},
-              .TriedAgain = true},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_24", .Rungs = {WrongRung(7)}},
+              .TriedAgain = true,
+              .TaskAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = {"MOM_24", "WrongAction"}, .Rungs = {WrongRung(7)}},
              {.Does = Idle(15), .Hears = "MOM_24", .Rungs = {IdleRung(10)}},
              {.Does = DragRubbish("Can/Mouth"), .Ends = true, .Hears = {"RightAction", "TRAM_RIDES"}, .Praised = true},
          });
@@ -271,7 +273,7 @@ TEST_F(GameRules, AnimalsGoHomeByTram)
           .Task = "MOM_30",
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(9), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = DragAnimal(false), .Unheard = "RightAction", .Sees = {HeardTryAgain()}, .TriedAgain = true},
              {.Does = DragAnimal(true), .Hears = "RightAction"},
              {.Does = Idle(4), .Finger = false, .Rungs = {IdleRung(5)}, .TaskAgain = false},
@@ -286,8 +288,9 @@ TEST_F(GameRules, AnimalsGoHomeByTram)
               .Hears = "WrongAction",
               .Unheard = "MOM_30",
               .Rungs = {WrongRung(5)},
-              .TriedAgain = true},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_30", .Rungs = {WrongRung(7)}},
+              .TriedAgain = true,
+              .TaskAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_30", .Rungs = {WrongRung(7)}, .TriedAgain = true},
              {.Does = Idle(15), .Hears = "MOM_30", .Rungs = {IdleRung(10)}},
              {.Does = PutAnimalLow(),
               .Ends = true,

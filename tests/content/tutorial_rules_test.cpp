@@ -84,7 +84,7 @@ TEST_F(GameRules, TraceTheDotsToThePets)
          .AnyRow = "PlayerTap"},
         {
             {.Does = Idle(7.5f), .Rungs = {IdleRung(7)}},
-            {.Does = Idle(4)}, // the demonstration is over
+            {.Does = Idle(4), .Rungs = {IdleRung(7)}}, // the demonstration is over
             {.Does = TapAt(InTheSky),
              .Sees = {HeardTryAgain(true)},
              .Rungs = {WrongRung(2)},

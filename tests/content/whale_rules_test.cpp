@@ -65,7 +65,7 @@ TEST_F(GameRules, CountTheSnails)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_25")},
-             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(9), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              // A snail answers on its shell as drawn, though its neighbour sits close by.
              {.Does = TapPicture("Tail/Flukes/A"), .Hears = {"ONE", "RightAction"}, .Praised = false},
@@ -85,8 +85,9 @@ TEST_F(GameRules, CountTheSnails)
               .Hears = "WrongAction",
               .Unheard = "MOM_25",
               .Rungs = {WrongRung(5)},
-              .TriedAgain = true},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_25", .Rungs = {WrongRung(7)}},
+              .TriedAgain = true,
+              .TaskAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_25", .Rungs = {WrongRung(7)}, .TriedAgain = true},
              {.Does = Idle(15), .Hears = "MOM_25"},
              {.Does = Tap("Tail/Flukes/D"), .Ends = true, .Closing = {"FIVE"}, .Hears = "RightAction", .Praised = true},
          });
