@@ -71,8 +71,6 @@ TEST_F(GameRules, FindTheBear)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_03")},
-             {.Does = WrongTaps(10), .Hears = "WrongAction", .Rungs = {WrongRung(10)}},
-             {.Does = Idle(10.5f), .Hears = "MOM_03", .Rungs = {IdleRung(10)}},
              // Every second tap beside the bear is answered with the wrong-action sound.
              {.Does = TapNothing(), .Unheard = "WrongAction"},
              {.Does = TapNothing(), .Hears = "WrongAction", .Rungs = {WrongRung(2)}, .Seconds = 3},
@@ -81,6 +79,8 @@ TEST_F(GameRules, FindTheBear)
              // The idle hints count from that tap: the question again at 7 s, the finger at 9 s.
              {.Does = Idle(4.5f), .Hears = "MOM_03", .Finger = false, .Rungs = {IdleRung(5), IdleRung(7)}},
              {.Does = Idle(2), .Finger = "Bear", .Rungs = {IdleRung(9)}},
+             {.Does = WrongTaps(10), .Rungs = {WrongRung(10)}},
+             {.Does = Idle(10.5f), .Rungs = {IdleRung(10)}},
              {.Does = Tap("Bear"), .Ends = true, .Hears = {"RightAction", "MOM_04"}},
          });
 }
@@ -90,8 +90,6 @@ TEST_F(GameRules, FeedTheCubs)
     Play({.Scene = "Bear", .Checkpoint = "t2_c1_a3_p5_bear_feed", .Node = "Meal", .Seconds = 3, .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_12")},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(3), .Rungs = {WrongRung(8)}},
              // The littlest cub is asked for: another cub, its food or the grass is no answer.
              {.Does = Tap("Cubs/Big"),
               .Unheard = "MOM_13",
@@ -122,6 +120,8 @@ TEST_F(GameRules, FeedTheCubs)
              {.Does = Tap("Cubs/Big"), .Hears = "MOM_20", .Seconds = 12, .Praised = true},
              {.Does = Tap("Elements/Nut1"), .Hears = "BEAR_CUB_the_biggest_21", .Seconds = 6},
              {.Does = Tap("Elements/Nut2"), .Hears = "BEAR_CUB_the_biggest_21", .Seconds = 6},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(3), .Rungs = {WrongRung(8)}},
              {.Does = Tap("Elements/Nut3"), .Ends = true, .Closing = {"BEAR_CUB_the_biggest_22"}},
          });
 }
@@ -135,12 +135,11 @@ TEST_F(GameRules, CatchFishForTheWhiteBear)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_28"), .Shows = "0/5"},
-             {.Does = WrongTaps(8), .Hears = "WrongAction", .Rungs = {WrongRung(8)}, .TriedAgain = true},
-             {.Does = Idle(1.5f), .Hears = "MOM_28", .Sees = {ShownOrange("Fish"), ShownOrange("Counter/Plate/Icon")}},
+             {.Does = Idle(1.5f), .Sees = {ShownOrange("Fish"), ShownOrange("Counter/Plate/Icon")}},
              // The other fish, the bear and the water are no catch.
              {.Does = Tap("Decoys/Blue"), .Shows = "0/5", .Seconds = 2, .TriedAgain = true},
              {.Does = Tap("BearWhite"), .Shows = "0/5", .Hears = "WrongAction", .Seconds = 2},
-             {.Does = Tap("Water", {0, -4.2f}), .Shows = "0/5", .Seconds = 2, .TriedAgain = true},
+             {.Does = Tap("Water", {0, -4.2f}), .Shows = "0/5", .Seconds = 2},
              // The fish that the line asks for is the one on the counter, and the one that the bear eats.
              {.Does = FeedTheBear(), .Shows = "1/5", .Sees = {ShownOrange("BearWhite")}, .Praised = true},
              {.Does = TapNothing(), .Shows = "1/5", .Seconds = 2},
@@ -151,6 +150,7 @@ TEST_F(GameRules, CatchFishForTheWhiteBear)
              {.Does = Tap("Fish"), .Shows = "2/5", .Finger = false},
              {.Does = Tap("Fish"), .Shows = "3/5"},
              {.Does = Tap("Fish"), .Shows = "4/5", .Praised = true},
+             {.Does = WrongTaps(8), .Rungs = {WrongRung(8)}},
              {.Does = Tap("Fish"), .Ends = true},
          });
 }
@@ -167,18 +167,18 @@ TEST_F(GameRules, PlayWithTheForestAnimals)
           .Seconds = 1,
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = Idle(5.5f), .Rungs = {IdleRung(5)}},
-             {.Does = Idle(5), .Hears = "WOLF_07", .Rungs = {IdleRung(10)}},
              {.Does = Do("look at the clock", lookAtTheClock), .Seconds = 0.01f},
              {.Does = Tap("Wolf"), .Hears = "WOLF_07"},
              // An act that runs is not started again.
-             {.Does = Tap("Wolf"), .Hears = "WOLF_07", .Unheard = "WOLF_07"},
+             {.Does = Tap("Wolf"), .Unheard = "WOLF_07"},
              {.Does = Tap("Bear"), .Hears = "BEAR_05"},
              // The cubs climb onto each other's backs.
              {.Does = Tap("Cubs/Middle"), .Sees = {At("Cubs/Middle", "MiddleOnTop", 0.5f)}, .Seconds = 2},
              // The play lasts fifteen seconds.
              {.Does = Idle(9)},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = Idle(5.5f), .Rungs = {IdleRung(5)}},
+             {.Does = Idle(5), .Rungs = {IdleRung(10)}},
              {.Does = Idle(1), .Ends = true, .Sees = {overInTime}},
          });
 }

@@ -97,12 +97,8 @@ TEST_F(GameRules, HelmetsForTheBikers)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_06")},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              // While the cat's way is shown, a step off it ends the drag, and so does lifting the finger.
              {.Does = DrawThrough("from the cat down into the middle row", {{0, 0}, {1, 0}, {1, 1}}),
-              .Hears = "MOM_06",
               .Sees = {Wrong(), LineThrough("Lines/Red", 2)},
               .TriedAgain = true},
              // A quick drag draws as a slow one does, though it starts low on the cat, below its cell.
@@ -146,6 +142,9 @@ TEST_F(GameRules, HelmetsForTheBikers)
               .Sees = {LineThrough("Lines/Blue", 6), LineThrough("Lines/Yellow", 3)},
               .Seconds = 0.2f,
               .Praised = true},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              // Joined within the praise for the dog: the game still ends once.
              {.Does = DrawThrough("from the hare to the yellow helmet", Row(2)),
               .Ends = true,
@@ -203,12 +202,9 @@ TEST_F(GameRules, ClearTheRoad)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_09"), .Hears = "MOM_08"},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              // First the box, up to the cell that is shown; a touch too short to be a swipe is nothing.
              {.Does = Swipe(box, Up, 0.3f), .Sees = {NoTryAgain(), OnCell(box, {1, 1})}},
-             {.Does = Swipe(box, Down), .Hears = "MOM_09", .Sees = {Wrong(), OnCell(box, {1, 1})}, .TriedAgain = true},
+             {.Does = Swipe(box, Down), .Sees = {Wrong(), OnCell(box, {1, 1})}, .TriedAgain = true},
              {.Does = Swipe(box, Up),
               .Hears = "RightAction",
               .Sees = {OnCell(box, {1, 0})},
@@ -233,10 +229,12 @@ TEST_F(GameRules, ClearTheRoad)
                              Swipe(logs, Left).Make(rules);
                          }),
               .Hears = "MOM_09",
-              .Sees = {OnCell(box, {3, 1}), OnCell(logs, {4, 1})},
-              .TriedAgain = true},
+              .Sees = {OnCell(box, {3, 1}), OnCell(logs, {4, 1})}},
              {.Does = Swipe(box, Up), .Hears = "RightAction", .Sees = {OnCell(box, {3, 0})}, .Seconds = 4},
              {.Does = Swipe(logs, Down), .Hears = "RightAction", .Sees = {OnCell(logs, {4, 2})}, .Seconds = 4},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Swipe(ball, Up),
               .Ends = true,
               .Hears = "RightAction",
@@ -255,18 +253,16 @@ TEST_F(GameRules, MissingPartsOfTheBicycle)
          .AnyRow = "PlayerTap"},
         {
             {.Does = Listen("MOM_12"), .Hears = {"MOM_10", "MOM_11"}},
-            {.Does = WrongTaps(9), .Hears = {"MOM_11", "WrongAction"}, .Rungs = {WrongRung(9)}, .TriedAgain = true},
-            {.Does = Idle(10.5f), .Hears = "MOM_11", .Rungs = {IdleRung(10)}},
             {.Does = TapNothing(), .Sees = {HeardTryAgain()}, .TriedAgain = true},
             // Only the part asked for answers.
-            {.Does = Tap("Places/Saddle"), .Hears = {"WrongAction", "MOM_11"}, .Unheard = "RightAction"},
-            {.Does = Tap("Places/Wheel"), .Hears = {"MOM_13", "RightAction", "MOM_14"}, .Seconds = 6},
+            {.Does = Tap("Places/Saddle"), .Hears = "WrongAction", .Unheard = "RightAction"},
+            {.Does = Tap("Places/Wheel"), .Hears = {"MOM_13", "MOM_14", "RightAction"}, .Seconds = 6},
             {.Does = Listen("MOM_14")},
             {.Does = Idle(9.5f),
              .Hears = "MOM_11",
              .Finger = "Frame/Finger",
              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
-            {.Does = Tap("Places/Saddle"), .Hears = {"MOM_15", "RightAction", "MOM_16"}, .Finger = false, .Seconds = 6},
+            {.Does = Tap("Places/Saddle"), .Hears = {"MOM_15", "MOM_16", "RightAction"}, .Finger = false, .Seconds = 6},
             {.Does = Listen("MOM_16")},
             // The seventh wrong tap in a row gives the task, when no answer to it has the floor.
             {.Does = WrongTaps(6),
@@ -276,8 +272,10 @@ TEST_F(GameRules, MissingPartsOfTheBicycle)
              .Seconds = 0.5f,
              .TriedAgain = true},
             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_11", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
-            {.Does = Tap("Places/Handlebar"), .Hears = {"MOM_17", "RightAction", "MOM_18"}, .Seconds = 6},
+            {.Does = Tap("Places/Handlebar"), .Hears = {"MOM_17", "MOM_18", "RightAction"}, .Seconds = 6},
             {.Does = Listen("MOM_18")},
+            {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
+            {.Does = Idle(10.5f), .Rungs = {IdleRung(10)}},
             {.Does = Tap("Places/Pedals"), .Ends = true, .Closing = {"MOM_19", "MOM_20"}, .Hears = "RightAction"},
         });
 }

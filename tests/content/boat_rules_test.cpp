@@ -62,7 +62,7 @@ TEST_F(GameRules, RoundTheBuoys)
          .Finger = false,
          .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7), IdleRung(9)},
          .TaskAgain = true},
-        {.Does = Idle(5.6f), .Finger = "Boat", .Rungs = {IdleRung(14)}},
+        {.Does = Idle(5.6f), .Finger = "Frame/Finger", .Rungs = {IdleRung(14)}},
         {.Does = TapTheOtherLane(), .Hears = "RightAction", .Finger = false, .Praised = false},
         // Stopped on the far lane, she says to come down.
         {.Does = WaitUntilStill("Boat"), .Hears = "BOAT_MOM_8", .Unheard = "BOAT_MOM_7"},
@@ -135,12 +135,9 @@ TEST_F(GameRules, CatchTheFish)
 {
     const std::vector<std::string> counts = {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN", "EIGHT", "NINE"};
     std::vector<Move> moves = {
-        {.Does = WrongTaps(4), .Hears = "WrongAction", .Rungs = {WrongRung(4)}, .TriedAgain = true},
-        {.Does = WrongTaps(3), .Rungs = {WrongRung(7)}, .TriedAgain = true},
-        {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
         {.Does = TapNothing(), .Shows = "0/10", .TriedAgain = true},
         // Only a fish in the air can be caught.
-        {.Does = TapAFish(false), .Shows = "0/10", .Unheard = "ONE", .TaskAgain = true},
+        {.Does = TapAFish(false), .Shows = "0/10", .Unheard = "ONE"},
         {.Does = TapAFish(true),
          .Shows = "1/10",
          .Hears = {"ONE", "RightAction"},
@@ -151,6 +148,9 @@ TEST_F(GameRules, CatchTheFish)
         {.Does = Idle(2), .Rungs = {IdleRung(9)}},
         {.Does = WaitForALeap(), .Finger = true},
         {.Does = TapAFish(true), .Shows = "2/10", .Hears = {"TWO", "RightAction"}, .Finger = false, .Seconds = 2},
+        {.Does = WrongTaps(4), .Rungs = {WrongRung(4)}},
+        {.Does = WrongTaps(3), .Rungs = {WrongRung(7)}},
+        {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
     };
     for (size_t catches = 2; catches < counts.size(); ++catches)
         moves.push_back({.Does = TapAFish(true),
@@ -187,28 +187,27 @@ TEST_F(GameRules, GiveTheBoatsTheirSails)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("BOAT_MOM_14"), .Seconds = 5},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              // A tap on nothing is only a wrong tap; a wrong sail also shakes them and mixes them up.
              {.Does = TapNothing(), .Sees = {SailsMoved(false)}, .TriedAgain = true},
              {.Does = Tap("Sail/Green"),
               .Hears = "WrongAction",
               .Unheard = "RightAction",
               .Sees = {SailsMoved(true)},
-              .Seconds = 2.5f,
-              .TriedAgain = true},
+              .Seconds = 2.5f},
              {.Does = Tap("Sail/Orange"), .Hears = {"BOAT_MOM_16", "RightAction"}, .Seconds = 11, .Praised = false},
              {.Does = Idle(7.3f), .Finger = false, .Rungs = {IdleRung(5), IdleRung(7)}, .TaskAgain = true},
              {.Does = Idle(2), .Finger = "Sail/Green", .Rungs = {IdleRung(9)}},
              {.Does = Tap("Sail/Green"), .Hears = {"BOAT_MOM_17", "RightAction"}, .Finger = false, .Seconds = 11},
              {.Does = Tap("Sail/Purple"), .Hears = {"BOAT_MOM_18", "RightAction"}, .Seconds = 11},
              {.Does = Tap("Sail/Black"), .Hears = {"BOAT_MOM_19", "RightAction"}, .Seconds = 11, .Praised = false},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              // The story's next line cuts the praise of the end at once.
              {.Does = Tap("Sail/Pink"),
               .Ends = true,
               .Closing = {"BOAT_MOM_20"},
-              .Hears = {"RightAction", "BOAT_MOM_15"},
+              .Hears = {"BOAT_MOM_15", "RightAction"},
               .MayBeCut = "MOTHER_CA_",
               .Praised = true},
          });

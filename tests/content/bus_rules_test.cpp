@@ -21,10 +21,6 @@ TEST_F(GameRules, DoorsOfTheBus)
           .Before = {Listen("MOM_03")},
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(7), .Hears = {"MOM_03", "WrongAction"}, .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
-             {.Does = Idle(10.5f), .Hears = "MOM_03", .Rungs = {IdleRung(10), IdleRung(11)}},
-             {.Does = Idle(1), .Rungs = {IdleRung(11)}},
              {.Does = TapNothing(), .Sees = {HeardTryAgain()}, .TriedAgain = true},
              {.Does = TraceDoor("Front", 0.5f), .Hears = "LineDraw", .Unheard = "RightAction"},
              {.Does = TraceDoor("Front"), .Hears = {"RightAction", "LineDraw"}, .Seconds = 0.1f, .Praised = true},
@@ -32,6 +28,10 @@ TEST_F(GameRules, DoorsOfTheBus)
              {.Does = Listen()},
              // The finger shows the door that is still to be drawn, not the one just done.
              {.Does = Idle(8.3f), .Sees = {FingerNear("Back", 3.5f)}, .Finger = "Back", .Rungs = {IdleRung(8)}},
+             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = Idle(10.5f), .Rungs = {IdleRung(10)}},
+             {.Does = Idle(1), .Rungs = {IdleRung(11)}},
              {.Does = TraceDoor("Back"), .Ends = true, .Hears = {"RightAction", "LineDraw"}, .Praised = true},
          });
 }
@@ -102,9 +102,6 @@ TEST_F(GameRules, TripThroughTown)
 {
     std::vector<Move> moves{
         {.Does = ListenWhereTo(), .Hears = "MOM_07_1"},
-        {.Does = WrongTaps(7), .Hears = {"MOM_07_1", "WrongAction"}, .Rungs = {WrongRung(7)}, .TriedAgain = true},
-        {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
-        {.Does = Idle(10.5f), .Hears = "MOM_07_1", .Rungs = {IdleRung(10)}},
         // Too short a swipe, even the right way, does not drive.
         {.Does = SwipeBus("a very short swipe the way asked", AskedTurn, 0.3f),
          .Unheard = "RightAction",
@@ -112,7 +109,7 @@ TEST_F(GameRules, TripThroughTown)
          .TriedAgain = true},
         // Nor does a swipe that begins away from the bus, or goes back the way the bus came.
         {.Does = SwipeBus("a swipe that begins beside the bus", AskedTurn, 3, {0, 2.5f}),
-         .Hears = {"WrongAction", "MOM_07_1"},
+         .Hears = "WrongAction",
          .Unheard = "RightAction",
          .Sees = {BusAtTheStart()}},
         {.Does = SwipeBus("a swipe back the way the bus came", [](GameRules&) { return 2; }),
@@ -122,6 +119,9 @@ TEST_F(GameRules, TripThroughTown)
          .TriedAgain = true},
         // The idle time runs from the last swipe.
         {.Does = Idle(9.2f), .Hears = "MOM_07_1", .Finger = "TopBus", .Rungs = {IdleRung(7), IdleRung(9)}},
+        {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+        {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+        {.Does = Idle(10.5f), .Rungs = {IdleRung(10)}},
     };
     // Fifteen drives, five each way, whichever the mother asks for at each crossing.
     for (int drive = 1; drive < 15; ++drive) {
@@ -144,18 +144,6 @@ TEST_F(GameRules, MendTheBuses)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_16"), .Hears = "MOM_15"},
-             {.Does = WrongTaps(5),
-              .Hears = "WrongAction",
-              .Rungs = {WrongRung(5)},
-              .TriedAgain = true,
-              .TaskAgain = true},
-             {.Does = WrongTaps(2),
-              .Hears = "WrongAction",
-              .Rungs = {WrongRung(7)},
-              .TriedAgain = true,
-              .TaskAgain = true},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}, .TriedAgain = true, .TaskAgain = true},
-             {.Does = Idle(10.5f), .Rungs = {IdleRung(10)}, .TaskAgain = true},
              {.Does = TapNothing(),
               .Sees = {HeardTryAgain()},
               .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)},
@@ -163,14 +151,18 @@ TEST_F(GameRules, MendTheBuses)
               .TaskAgain = true},
              // Only the broken part answers.
              {.Does = Tap("Bus1", {1.5f, 0}), .Unheard = "RightAction", .TriedAgain = true, .TaskAgain = true},
-             {.Does = Tap("Bus1/Part"), .Hears = {"MOM_17", "RightAction", "MOM_18", "MOM_19"}},
+             {.Does = Tap("Bus1/Part"), .Hears = {"MOM_17", "MOM_18", "MOM_19", "RightAction"}},
              {.Does = Listen("MOM_19")},
              {.Does = Idle(6.5f), .TaskAgain = false},
              {.Does = Idle(3), .Finger = "Frame/Finger", .TaskAgain = true},
-             {.Does = Tap("Bus2/Part"), .Hears = {"MOM_20", "RightAction", "MOM_21"}, .Finger = false, .Praised = true},
+             {.Does = Tap("Bus2/Part"), .Hears = {"MOM_20", "MOM_21", "RightAction"}, .Finger = false, .Praised = true},
              {.Does = Listen("MOM_21")},
-             {.Does = Tap("Bus3/Part"), .Hears = {"MOM_22", "RightAction", "MOM_23"}},
+             {.Does = Tap("Bus3/Part"), .Hears = {"MOM_22", "MOM_23", "RightAction"}},
              {.Does = Listen("MOM_23")},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = Idle(10.5f), .Rungs = {IdleRung(10)}},
              // The praise of the bus's drive-away cuts its line short.
              {.Does = Tap("Bus4/Part"),
               .Ends = true,

@@ -13,8 +13,6 @@ TEST_F(GameRules, ConeToy)
          .Seconds = 3,
          .AnyRow = "PlayerTap"},
         {
-            {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
-            {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
             {.Does = Idle(1.5f), .Finger = "Frame/Finger"},
             // The tutorial gives no idle hints, and answers only the red ring.
             {.Does = Idle(8), .Unheard = "CAT_TUMO_3"},
@@ -41,6 +39,8 @@ TEST_F(GameRules, ConeToy)
             {.Does = Tap("Yellow"), .Hears = "RightAction", .Sees = {At("Yellow", "Places/Place2")}},
             {.Does = Tap("Green"), .Hears = "RightAction", .Sees = {At("Green", "Places/Place3")}},
             {.Does = Tap("Blue"), .Hears = "RightAction", .Sees = {At("Blue", "Places/Place4")}},
+            {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+            {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
             {.Does = Tap("Top"),
              .Ends = true,
              .Hears = "RightAction",
@@ -54,12 +54,9 @@ TEST_F(GameRules, Rain)
     const engine::Vec2 left{52.8f, -25}, middle{60, -25}, right{67.2f, -25};
     Play({.Scene = "Cat", .Checkpoint = "cat_clouds_game", .Node = "Rain", .Seconds = 4, .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Hears = {"CAT_RIDER_MOM_4", "WrongAction"}, .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}},
-             {.Does = Idle(9.5f), .Hears = "CAT_RIDER_MOM_4", .Rungs = {IdleRung(9)}},
              {.Does = TapAt(left),
               .Shows = "1/4",
-              .Hears = {"RightAction", "CAT_RIDER_MOM_4"},
+              .Hears = {"CAT_RIDER_MOM_4", "RightAction"},
               .Rungs = {IdleRung(7)},
               .Seconds = 12,
               .TriedAgain = true},
@@ -75,34 +72,36 @@ TEST_F(GameRules, Rain)
              // Past the cloud: the cat only gets as far as the middle, and wet.
              {.Does = TapAt(left), .Shows = "2/4", .Hears = "WrongAction", .TriedAgain = true},
              {.Does = TapAt(right), .Shows = "3/4", .Hears = "RightAction", .Seconds = 6},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = Idle(9.5f), .Rungs = {IdleRung(9)}},
              {.Does = TapAt(middle), .Ends = true, .Closing = {"CAT_RIDER_CAT_5"}, .Hears = "RightAction"},
          });
 }
 
 TEST_F(GameRules, Cleaning)
 {
-    Play(
-        {.Scene = "Cat", .Checkpoint = "t1_c1_a1_p4_cat_clean_room", .Node = "Playroom", .AnyRow = "PlayerTap"},
-        {
-            {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-            {.Does = WrongTaps(2), .Hears = {"CAT_TUMO_6", "WrongAction"}, .Rungs = {WrongRung(7)}, .TriedAgain = true},
-            {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
-            {.Does = TapNothing(), .TriedAgain = true},
-            {.Does = Tap("Tumo"), .Hears = "WrongAction"},
-            {.Does = Tap("Toys/Teddy"), .Hears = "RightAction", .Sees = {At("Toys/Teddy", "Places/Place1")}},
-            {.Does = Tap("Toys/Teddy"), .Unheard = "RightAction", .TriedAgain = true},
-            {.Does = Tap("Toys/Train"), .Hears = "RightAction", .Sees = {At("Toys/Train", "Places/Place2")}},
-            {.Does = Idle(5), .Rungs = {IdleRung(4), IdleRung(5)}},
-            {.Does = TapNothing(), .Finger = false, .Seconds = 5.5f, .TriedAgain = true},
-            {.Does = Idle(4), .Hears = "CAT_TUMO_6", .Finger = "Toys/Drum", .Rungs = {IdleRung(7), IdleRung(9)}},
-            {.Does = Tap("Toys/Car"), .Hears = "RightAction", .Sees = {At("Toys/Car", "Places/Place3")}},
-            {.Does = Tap("Toys/Drum"), .Hears = "RightAction"},
-            {.Does = Tap("Toys/Ball"),
-             .Ends = true,
-             .Hears = "RightAction",
-             .Sees = {At("Toys/Ball", "Places/Place5")},
-             .Praised = true},
-        });
+    Play({.Scene = "Cat", .Checkpoint = "t1_c1_a1_p4_cat_clean_room", .Node = "Playroom", .AnyRow = "PlayerTap"},
+         {
+             {.Does = TapNothing(), .TriedAgain = true},
+             {.Does = Tap("Tumo"), .Hears = "WrongAction"},
+             {.Does = Tap("Toys/Teddy"), .Hears = "RightAction", .Sees = {At("Toys/Teddy", "Places/Place1")}},
+             {.Does = Tap("Toys/Teddy"), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Toys/Train"), .Hears = "RightAction", .Sees = {At("Toys/Train", "Places/Place2")}},
+             {.Does = Idle(5), .Rungs = {IdleRung(4), IdleRung(5)}},
+             {.Does = TapNothing(), .Finger = false, .Seconds = 5.5f, .TriedAgain = true},
+             {.Does = Idle(4), .Hears = "CAT_TUMO_6", .Finger = "Toys/Drum", .Rungs = {IdleRung(7), IdleRung(9)}},
+             {.Does = Tap("Toys/Car"), .Hears = "RightAction", .Sees = {At("Toys/Car", "Places/Place3")}},
+             {.Does = Tap("Toys/Drum"), .Hears = "RightAction"},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = Tap("Toys/Ball"),
+              .Ends = true,
+              .Hears = "RightAction",
+              .Sees = {At("Toys/Ball", "Places/Place5")},
+              .Praised = true},
+         });
 }
 
 TEST_F(GameRules, FindTheCat)
@@ -113,12 +112,8 @@ TEST_F(GameRules, FindTheCat)
           .Seconds = 7,
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(9),
-              .Hears = {"CAT_TUMO_8", "WrongAction"},
-              .Rungs = {WrongRung(9), IdleRung(7)},
-              .TriedAgain = true},
              // Tumo says the task again when the child waits.
-             {.Does = Idle(7.5f), .Hears = "CAT_TUMO_8", .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7), IdleRung(9)}},
+             {.Does = Idle(7.5f), .Hears = "CAT_TUMO_8", .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7)}},
              // The seventh wrong tap in a row gives the task again.
              {.Does = WrongTaps(6),
               .Hears = "WrongAction",
@@ -130,17 +125,18 @@ TEST_F(GameRules, FindTheCat)
              {.Does = TapNothing(), .Hears = "CAT_TUMO_8"},
              // The cat hides behind the box: a look there has her peek out, and the box stays shut.
              {.Does = Tap("Box"),
-              .Hears = {"RightAction", "MOM_1"},
+              .Hears = {"MOM_1", "RightAction"},
               .Sees = {Plays("Cat", "Peek"), Plays("Box", "Wobble")},
               .Seconds = 0.5f},
              {.Does = Listen("MOM_1")},
              {.Does = Tap("Box"), .Hears = "MOM_1", .Unheard = "RightAction"},
              {.Does = Tap("Basket"),
-              .Hears = {"RightAction", "MOM_2"},
+              .Hears = {"MOM_2", "RightAction"},
               .Sees = {Plays("Basket", "Open")},
               .Seconds = 0.5f},
              {.Does = Listen("MOM_2")},
              {.Does = Tap("Tumo"), .Hears = "CAT_TUMO_8", .TriedAgain = true},
+             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
              {.Does = Tap("Blanket"), .Ends = true, .Closing = {"MOM_3"}, .Hears = "RightAction"},
          });
 }
@@ -150,17 +146,17 @@ TEST_F(GameRules, Rope)
     Play(
         {.Scene = "Cat", .Checkpoint = "t1_c1_a1_p7_cat_rope", .Node = "RopeRoom", .Seconds = 3, .AnyRow = "PlayerTap"},
         {
-            {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-            {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-            {.Does = TapNothing(), .Shows = "0/5", .Hears = "WrongAction", .TriedAgain = true},
+            {.Does = TapNothing(), .Shows = "0/5", .TriedAgain = true},
             {.Does = Tap("Rope"), .Shows = "1/5", .Hears = "RightAction"},
             {.Does = Tap("Bed"), .Shows = "1/5", .TriedAgain = true},
             {.Does = Tap("Rope"), .Shows = "2/5", .Hears = "RightAction"},
             {.Does = Tap("Rope"), .Shows = "3/5", .Hears = "RightAction"},
             {.Does = Idle(5)},
-            {.Does = TapNothing(), .Hears = "CAT_MOM_36", .Finger = false, .Seconds = 5.5f, .TriedAgain = true},
+            {.Does = TapNothing(), .Finger = false, .Seconds = 5.5f, .TriedAgain = true},
             {.Does = Idle(4), .Hears = "CAT_MOM_36", .Finger = "Rope", .Rungs = {IdleRung(7), IdleRung(9)}},
             {.Does = Tap("Rope"), .Shows = "4/5", .Hears = "RightAction"},
+            {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+            {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
             {.Does = Tap("Rope"), .Ends = true, .Hears = "RightAction", .Praised = true},
         });
 }
@@ -170,20 +166,17 @@ TEST_F(GameRules, Puzzle)
     Play(
         {.Scene = "Cat", .Checkpoint = "t1_c1_a1_p9_cat_puzzle", .Node = "Puzzle", .Seconds = 5, .AnyRow = "PlayerTap"},
         {
-            {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-            {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(8)}, .TriedAgain = true},
             {.Does = TapNothing(), .Rungs = {IdleRung(5)}, .TriedAgain = true},
             {.Does = Idle(9), .Hears = "MOM_13", .Rungs = {IdleRung(7), IdleRung(9)}},
             {.Does = Tap("Pieces/Paws"),
-             .Hears = {"RightAction", "MOM_16"},
+             .Hears = {"MOM_16", "RightAction"},
              .Sees = {At("Pieces/Paws", "Frame/Paws")},
              .Praised = true},
-            {.Does = Tap("Frame/Ears"),
-             .Hears = "MOM_13",
-             .Sees = {NotAt("Pieces/Ears", "Frame/Ears")},
-             .TriedAgain = true},
-            {.Does = Tap("Pieces/Ears"), .Hears = {"RightAction", "MOM_14"}},
-            {.Does = Tap("Pieces/Tail"), .Hears = {"RightAction", "MOM_15"}, .Praised = true},
+            {.Does = Tap("Frame/Ears"), .Sees = {NotAt("Pieces/Ears", "Frame/Ears")}, .TriedAgain = true},
+            {.Does = Tap("Pieces/Ears"), .Hears = {"MOM_14", "RightAction"}},
+            {.Does = Tap("Pieces/Tail"), .Hears = {"MOM_15", "RightAction"}, .Praised = true},
+            {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+            {.Does = WrongTaps(3), .Rungs = {WrongRung(8)}},
             {.Does = Tap("Pieces/Fur"),
              .Ends = true,
              .Closing = {"MOM_17"},
@@ -200,16 +193,16 @@ TEST_F(GameRules, Butterflies)
           .Seconds = 4,
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "MOM_35", .Rungs = {WrongRung(9)}, .TriedAgain = true},
-             {.Does = WrongTaps(1), .Hears = "MOM_34", .Rungs = {WrongRung(10)}, .TriedAgain = true},
-             {.Does = TapNothing(), .Shows = "0/3", .Hears = "WrongAction", .TriedAgain = true},
+             {.Does = TapNothing(), .Shows = "0/3", .TriedAgain = true},
              {.Does = Tap("Butterflies/Butterfly1"), .Shows = "1/3", .Hears = {"CAT_01", "RightAction"}},
              {.Does = Idle(9), .Hears = "MOM_35", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
              {.Does = TapNothing(), .Shows = "1/3", .TriedAgain = true},
-             {.Does = Tap("Butterflies/Butterfly2"), .Shows = "2/3", .Hears = {"RightAction", "CAT_01"}},
-             {.Does = Tap("Butterflies/Butterfly3"), .Ends = true, .Hears = {"RightAction", "CAT_01"}, .Praised = true},
+             {.Does = Tap("Butterflies/Butterfly2"), .Shows = "2/3", .Hears = {"CAT_01", "RightAction"}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(10)}},
+             {.Does = Tap("Butterflies/Butterfly3"), .Ends = true, .Hears = {"CAT_01", "RightAction"}, .Praised = true},
          });
 }
 

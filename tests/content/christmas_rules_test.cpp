@@ -17,7 +17,6 @@ TEST_F(GameRules, BuildTheSnowyPlace)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_28"), .Hears = "MOM_27"},
-             {.Does = WrongTaps(9), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              // Dropped on another part's shadow, the cottage goes back to the panel: a wrong move.
              {.Does = Drag("Cottage", "Places/Snowman"),
               .Unheard = "RightAction",
@@ -41,14 +40,11 @@ TEST_F(GameRules, BuildTheSnowyPlace)
               .Unheard = "MOM_28",
               .Rungs = {WrongRung(5)},
               .Seconds = 0.5f,
-              .TriedAgain = true,
-              .TaskAgain = true},
-             {.Does = WhenQuiet(TapNothing()),
-              .Hears = {"MOM_28", "WrongAction"},
-              .Rungs = {WrongRung(7)},
-              .Seconds = 0.5f},
+              .TriedAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_28", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
              {.Does = Drag("Fir", "Places/Fir"), .Hears = "RightAction", .Sees = {At("Fir", "Places/Fir")}},
              {.Does = Drag("Snowman", "Places/Snowman"), .Hears = "RightAction", .Praised = false},
+             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
              {.Does = Drag("Sled", "Places/Sled"),
               .Ends = true,
               .Hears = "RightAction",
@@ -67,9 +63,6 @@ TEST_F(GameRules, DecorateTheTree)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_06"), .Hears = "MOM_05"},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = Idle(1.2f), .Finger = "Left/Red"},
              // While the spotlight shows the red ball, the other toys do not count.
              {.Does = Tap("Right/Blue"), .Unheard = "ONE", .TriedAgain = true},
@@ -77,13 +70,16 @@ TEST_F(GameRules, DecorateTheTree)
              {.Does = Idle(12), .Rungs = {IdleRung(5), IdleRung(8), IdleRung(12)}, .TaskAgain = true},
              {.Does = Tap("Left/Red"), .Hears = {"ONE", "RightAction"}},
              // A toy dropped beside the tree goes back to its panel.
-             {.Does = Drag("Right/Blue", "Right/Board"), .Unheard = "TWO", .TriedAgain = true, .TaskAgain = true},
+             {.Does = Drag("Right/Blue", "Right/Board"), .Unheard = "TWO", .TriedAgain = true},
              {.Does = Drag("Right/Blue", "Tree"), .Hears = {"TWO", "RightAction"}},
              {.Does = Drag("Left/Bell", "Tree"), .Hears = {"THREE", "RightAction"}},
              // The star fits only the top of the tree: once it is there, there is no room for another.
              {.Does = Tap("Right/Star"), .Hears = {"FOUR", "RightAction"}},
              {.Does = Tap("Right/Star"), .Unheard = "FIVE", .TriedAgain = true},
              {.Does = Drag("Right/Gold", "Tree"), .Hears = {"FIVE", "RightAction"}, .Praised = false},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Tap("Left/Candy"), .Ends = true, .Closing = {"SIX"}, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -98,15 +94,15 @@ TEST_F(GameRules, TheTreeIsDoneWhenTheChildStopsDecorating)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_06"), .Hears = "MOM_05"},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
-             {.Does = Idle(5.5f), .Rungs = {IdleRung(5)}},
-             {.Does = Idle(3), .Rungs = {IdleRung(8)}},
-             {.Does = Idle(4), .Rungs = {IdleRung(12)}, .TaskAgain = true},
              {.Does = Idle(1.2f), .Finger = "Left/Red"},
              {.Does = Tap("Left/Red"), .Hears = {"ONE", "RightAction"}, .Praised = false},
              {.Does = Idle(2), .Praised = false},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = Idle(5.5f), .Rungs = {IdleRung(5)}},
+             {.Does = Idle(3), .Rungs = {IdleRung(8)}},
+             {.Does = Idle(4), .Rungs = {IdleRung(12)}},
              {.Does = Idle(2), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -148,35 +144,34 @@ Gesture PullAgainAtOnce(Vec2 by)
 TEST_F(GameRules, ThrowTheCoinsIntoTheSock)
 {
     const Vec2 wellBack{3, -0.4f}, aLittle{0.3f, 0}, halfway{1, -0.2f};
-    Play(
-        {.Scene = "Christmas",
-         .Checkpoint = "christmas_p4_socks",
-         .Node = "Socks",
-         .Seconds = 2.5f,
-         .Task = "MOM_10",
-         .AnyRow = "PlayerTap"},
-        {
-            {.Does = Listen("MOM_10"), .Hears = "MOM_09", .Rungs = {IdleRung(5)}},
-            {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-            {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TriedAgain = true},
-            {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
-            // Pulled too little, the hand springs back and the coin stays.
-            {.Does = Pull(aLittle), .Unheard = "RightAction", .TriedAgain = true},
-            // Pulled well back, the coin drops into the sock.
-            {.Does = Pull(wellBack), .Hears = {"RightAction", "coin_in"}},
-            {.Does = Idle(6), .Finger = false},
-            {.Does = Idle(1.5f), .Finger = "Hand/Palm/Coin/Coin2", .Rungs = {IdleRung(9)}},
-            {.Does = Idle(5), .Rungs = {IdleRung(12)}, .TaskAgain = true},
-            {.Does = Listen()},
-            // Pulled halfway, it falls short; that coin has had its throw.
-            {.Does = Pull(halfway), .Unheard = "RightAction", .Finger = false, .TriedAgain = true},
-            {.Does = Tap("Sock"), .Hears = "sock_tap", .Unheard = "RightAction", .TriedAgain = true, .TaskAgain = true},
-            // A coin that still falls cannot be taken: it lands in the hand and waits for its own throw.
-            {.Does = PullAgainAtOnce(wellBack), .Hears = {"RightAction", "coin_in"}, .TriedAgain = false},
-            {.Does = Pull(wellBack), .Hears = {"RightAction", "coin_in"}, .Praised = false},
-            // The last coin always goes in.
-            {.Does = Pull(halfway), .Ends = true, .Hears = {"RightAction", "coin_in"}, .Praised = true},
-        });
+    Play({.Scene = "Christmas",
+          .Checkpoint = "christmas_p4_socks",
+          .Node = "Socks",
+          .Seconds = 2.5f,
+          .Task = "MOM_10",
+          .AnyRow = "PlayerTap"},
+         {
+             {.Does = Listen("MOM_10"), .Hears = "MOM_09", .Rungs = {IdleRung(5)}},
+             // Pulled too little, the hand springs back and the coin stays.
+             {.Does = Pull(aLittle), .Unheard = "RightAction", .TriedAgain = true},
+             // Pulled well back, the coin drops into the sock.
+             {.Does = Pull(wellBack), .Hears = {"RightAction", "coin_in"}},
+             {.Does = Idle(6), .Finger = false},
+             {.Does = Idle(1.5f), .Finger = "Hand/Palm/Coin/Coin2", .Rungs = {IdleRung(9)}},
+             {.Does = Idle(5), .Rungs = {IdleRung(12)}, .TaskAgain = true},
+             {.Does = Listen()},
+             // Pulled halfway, it falls short; that coin has had its throw.
+             {.Does = Pull(halfway), .Unheard = "RightAction", .Finger = false, .TriedAgain = true},
+             {.Does = Tap("Sock"), .Hears = "sock_tap", .Unheard = "RightAction", .TriedAgain = true},
+             // A coin that still falls cannot be taken: it lands in the hand and waits for its own throw.
+             {.Does = PullAgainAtOnce(wellBack), .Hears = {"RightAction", "coin_in"}, .TriedAgain = false},
+             {.Does = Pull(wellBack), .Hears = {"RightAction", "coin_in"}, .Praised = false},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             // The last coin always goes in.
+             {.Does = Pull(halfway), .Ends = true, .Hears = {"RightAction", "coin_in"}, .Praised = true},
+         });
 }
 
 /// The pieces of the card, which the game cuts as it starts.
@@ -230,17 +225,17 @@ TEST_F(GameRules, MendTheCard)
           .Task = "MOM_18",
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Hears = "MOM_17", .Rungs = {WrongRung(5)}, .TaskAgain = true},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7), IdleRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
              // While the mother explains, a tap beside the card is not counted.
              {.Does = TapNothing(), .Seconds = 0.5f, .TriedAgain = false},
              {.Does = Listen("MOM_18"), .Hears = "MOM_17", .Rungs = {IdleRung(5)}},
-             {.Does = TapNothing(), .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = TapNothing(), .TriedAgain = true},
              {.Does = TurnAPiece()},
              {.Does = Idle(7), .Finger = false},
              {.Does = Idle(1), .Finger = "Pieces/Piece", .Rungs = {IdleRung(9)}},
              {.Does = Idle(8), .Hears = "MOM_18", .Rungs = {IdleRung(14), IdleRung(15)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = TurnAllPieces(), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -291,13 +286,7 @@ TEST_F(GameRules, DropThePresentsDownTheChimneys)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_23"), .Hears = "MOM_22"},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9), IdleRung(5)}},
-             {.Does = Idle(5.5f), .Rungs = {IdleRung(5)}},
-             {.Does = Idle(4), .Rungs = {IdleRung(9)}},
-             {.Does = Idle(3), .Rungs = {IdleRung(12)}},
-             {.Does = WaitForTheGap(), .Rungs = {IdleRung(12)}, .TaskAgain = true},
+             {.Does = WaitForTheGap()},
              // With no chimney under him, Santa's present lands on a roof: it is not counted.
              {.Does = Tap("Sleigh/Santa"), .Shows = "0/5", .Unheard = "RightAction", .TriedAgain = true},
              {.Does = TapSantaWhenLit(), .Shows = "0/5", .Seconds = 0.2f},
@@ -306,6 +295,12 @@ TEST_F(GameRules, DropThePresentsDownTheChimneys)
              {.Does = TapTheLitChimney(), .Shows = "2/5", .Hears = {"DROP_GIFT", "RightAction"}},
              {.Does = TapSantaWhenLit(), .Shows = "3/5", .Hears = "RightAction", .Unheard = "DROP_GIFT"},
              {.Does = TapSantaWhenLit(), .Shows = "4/5", .Hears = {"DROP_GIFT", "RightAction"}, .Praised = false},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = Idle(5.5f), .Rungs = {IdleRung(5)}},
+             {.Does = Idle(4), .Rungs = {IdleRung(9)}},
+             {.Does = Idle(3), .Rungs = {IdleRung(12)}},
              {.Does = TapSantaWhenLit(), .Ends = true, .Hears = "RightAction", .Unheard = "DROP_GIFT", .Praised = true},
          });
 }

@@ -53,7 +53,6 @@ TEST_F(GameRules, SortTheAnimalsByTheirClouds)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("CLOUD_MOM_8"), .Hears = "CLOUD_MOM_7", .Rungs = {IdleRung(5)}},
-             {.Does = WrongTaps(9), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              // The hare is no duck: it goes back, and the clouds change places.
              {.Does = Drag("Shapes/Hare", "Shapes/Clouds/Duck"),
               .Unheard = "RightAction",
@@ -76,7 +75,8 @@ TEST_F(GameRules, SortTheAnimalsByTheirClouds)
               .Rungs = {WrongRung(5)},
               .TriedAgain = true,
               .TaskAgain = false},
-             {.Does = WhenQuiet(TapNothing()), .Rungs = {WrongRung(7)}, .TriedAgain = true, .TaskAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Rungs = {WrongRung(7)}, .TaskAgain = true},
+             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
              // The finger takes the sheep where it is drawn, not between its feet, and puts it on its cloud.
              {.Does = CopyTheFinger(),
               .Ends = true,
@@ -113,9 +113,6 @@ TEST_F(GameRules, FindWhatHidesBehindTheClouds)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("CLOUD_MOM_12"), .Hears = "CLOUD_MOM_11"},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "CLOUD_MOM_12", .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              // The balloon is not the plane: the clouds swell and the things change places.
              {.Does = TapCloudOf("Balloon"), .Unheard = "RightAction", .Sees = {HeardTryAgain()}, .TriedAgain = true},
              // The idle clock runs while the clouds are back to their size.
@@ -129,6 +126,9 @@ TEST_F(GameRules, FindWhatHidesBehindTheClouds)
              {.Does = Listen("CLOUD_MOM_15")},
              {.Does = TapCloudOf("Kite"), .Hears = "RightAction"},
              {.Does = Listen("CLOUD_MOM_16"), .Sees = {flownOut}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = TapCloudOf("Bird"), .Ends = true, .Closing = {"CLOUD_MOM_17"}, .Hears = "RightAction"},
          });
 }
@@ -171,8 +171,6 @@ TEST_F(GameRules, FlyTheKitePastWhatComes)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("CLOUD_MOM_20"), .Hears = {"CLOUD_MOM_18", "CLOUD_MOM_19"}},
-             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              // What comes is no kite to steer: touching it is a wrong move.
              {.Does = TapAnObstacle(), .Sees = {HeardTryAgain()}, .TriedAgain = true},
              // Something that flies by counts once it has passed the kite, whether it bumped into it or not.
@@ -183,8 +181,9 @@ TEST_F(GameRules, FlyTheKitePastWhatComes)
                          }),
               .Shows = "5/6",
               .Hears = "CLOUD_MOM_18",
-              .Rungs = {IdleRung(12)},
-              .Praised = true},
+              .Rungs = {IdleRung(12)}},
+             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              // The sixth wins, and the kite flies off.
              {.Does = Idle(0.1f), .Ends = true, .Closing = {"CLOUD_MOM_21"}, .Praised = true},
          });

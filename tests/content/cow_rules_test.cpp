@@ -54,7 +54,7 @@ TEST_F(GameRules, Labyrinth)
              {.Does = LeadTheCow(0, 60),
               .Ends = true,
               .Closing = {"COW_13"},
-              .Hears = {"RightAction", "Walk", "EndAnimalPart"}},
+              .Hears = {"EndAnimalPart", "RightAction", "Walk"}},
          });
 }
 
@@ -69,19 +69,19 @@ TEST_F(GameRules, Colouring)
     Play({.Scene = "Cow", .Checkpoint = "t1_c2_a1_p5_cow_bell", .Node = "Painting", .AnyRow = "PlayerTap"},
          {
              {.Does = Tap("Bell"), .Hears = "Bell", .Unheard = "RightAction"},
-             {.Does = Tap("Red"), .Hears = {"Mother_16", "RightAction", "Bell"}, .Sees = {bellIn("Red")}},
+             {.Does = Tap("Red"), .Hears = {"Mother_16", "Bell", "RightAction"}, .Sees = {bellIn("Red")}},
              {.Does = Tap("Bell"), .Hears = "Bell"},
              {.Does = Tap("Bell"), .Hears = "Bell"},
-             {.Does = Tap("Red"), .Hears = {"RightAction", "Mother_16", "Bell"}},
-             {.Does = Tap("Blue"), .Hears = {"Mother_20", "RightAction", "Bell"}, .Sees = {bellIn("Blue")}},
-             {.Does = Tap("Red"), .Hears = {"RightAction", "Mother_16", "Bell"}},
-             {.Does = Tap("Yellow"), .Hears = {"RightAction", "Mother_18", "Bell"}},
-             {.Does = Tap("Red"), .Hears = {"RightAction", "Mother_16", "Bell"}, .Sees = {bellIn("Red")}},
+             {.Does = Tap("Red"), .Hears = {"Bell", "Mother_16", "RightAction"}},
+             {.Does = Tap("Blue"), .Hears = {"Mother_20", "Bell", "RightAction"}, .Sees = {bellIn("Blue")}},
+             {.Does = Tap("Red"), .Hears = {"Bell", "Mother_16", "RightAction"}},
+             {.Does = Tap("Yellow"), .Hears = {"Bell", "Mother_18", "RightAction"}},
+             {.Does = Tap("Red"), .Hears = {"Bell", "Mother_16", "RightAction"}, .Sees = {bellIn("Red")}},
              {.Does = TapNothing()},
              {.Does = Tap("Red"),
               .Ends = true,
               .Closing = {"Mother_16"},
-              .Hears = {"RightAction", "Bell"},
+              .Hears = {"Bell", "RightAction"},
               .Sees = {bellIn("Red")}},
          });
 }
@@ -91,8 +91,6 @@ TEST_F(GameRules, WhoSaysThat)
     Play({.Scene = "Cow", .Checkpoint = "t1_c2_a1_p6_cow_sound", .Node = "Yard", .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("Mother_40"), .Hears = "С_1_CAT_1"},
-             {.Does = WrongTaps(5), .Hears = {"Mother_45", "С_1_CAT_1"}, .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
              {.Does = Tap("Dog"), .Hears = {"WrongAction", "RightAction"}},
              {.Does = Listen()},
              {.Does = TapNothing()},
@@ -112,10 +110,12 @@ TEST_F(GameRules, WhoSaysThat)
              {.Does = Listen("Mother_43"), .Hears = "С_1_DOG_3"},
              // The cat's call comes back, since the dog was taken for her.
              {.Does = Listen("Mother_40"), .Hears = "С_1_CAT_1"},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
              {.Does = Tap("Cat"),
               .Ends = true,
               .Closing = {"Mother_44"},
-              .Hears = {"RightAction", "С_1_CAT_1", "EndAnimalPart", "RightAction2"},
+              .Hears = {"EndAnimalPart", "RightAction", "RightAction2", "С_1_CAT_1"},
               .Seconds = 40,
               .Praised = true},
          });

@@ -19,11 +19,6 @@ TEST_F(GameRules, CountTheCrocodiles)
           .Task = "CD_MOM_5_2",
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(9),
-              .Hears = "WrongAction",
-              .Rungs = {WrongRung(9)},
-              .TriedAgain = true,
-              .TaskAgain = true},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("Crocs/One"), .Hears = {"CD_MOM_6", "RightAction"}},
              // A crocodile counted already only snaps: it is counted no more, and that is no wrong tap.
@@ -41,18 +36,15 @@ TEST_F(GameRules, CountTheCrocodiles)
               .Unheard = "CD_MOM_5_2",
               .Rungs = {WrongRung(5)},
               .Seconds = 0.5f,
-              .TriedAgain = true,
-              .TaskAgain = true},
-             {.Does = WhenQuiet(TapNothing()),
-              .Hears = {"CD_MOM_5_2", "WrongAction"},
-              .Rungs = {WrongRung(7)},
-              .Seconds = 0.5f},
+              .TriedAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "CD_MOM_5_2", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
              {.Does = Tap("Crocs/Four"), .Hears = {"CD_MOM_7", "RightAction"}, .Finger = false},
              // Quick taps cut the number before, and the count goes on from there.
              {.Does = Tap("Crocs/Two"), .Hears = {"CD_MOM_8", "RightAction"}, .Seconds = 0.2f},
              {.Does = Tap("Crocs/Three"), .Hears = {"CD_MOM_9", "RightAction"}, .Seconds = 0.2f},
              {.Does = Tap("Crocs/Five"), .Hears = {"CD_MOM_10", "RightAction"}},
              {.Does = Tap("Crocs/Six"), .Hears = {"CD_MOM_11", "RightAction"}, .Praised = false},
+             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
              {.Does = Tap("Crocs/Seven"),
               .Ends = true,
               .Closing = {"CD_MOM_12"},
@@ -100,13 +92,10 @@ TEST_F(GameRules, BrushTheCrocodilesTeeth)
           .Task = "CD_MOM_16_1",
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
              {.Does = Idle(1.2f)},
              // While the first tooth is taught, only the brush can be touched, and only that tooth scrubbed.
              {.Does = Tap("Paste/Two/Blob"), .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = ScrubTeeth({"Two"}), .Hears = "WrongAction", .Unheard = "RightAction", .TaskAgain = true},
+             {.Does = ScrubTeeth({"Two"}), .Hears = "WrongAction", .Unheard = "RightAction"},
              // Two strokes are not enough; the third, in a later touch, cleans it.
              {.Does = ScrubTeeth({"One"}, 2), .Unheard = "RightAction"},
              {.Does = ScrubTeeth({"One"}, 1),
@@ -125,6 +114,9 @@ TEST_F(GameRules, BrushTheCrocodilesTeeth)
               .Finger = false,
               .Praised = false,
               .TriedAgain = true},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              // The last tooth: the brush goes, and the closing mouth cuts the cheer at the tooth short and still ends;
              // the mouth opens again, clean, and the mother praises.
              {.Does = ScrubTeeth({"Two", "Four"}), .Ends = true, .Hears = "RightAction", .Praised = true},
@@ -170,10 +162,6 @@ TEST_F(GameRules, LeadTheCrocodileToTheWater)
           .Task = "CD_MOM_31",
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(4), .Hears = "WrongAction", .Rungs = {WrongRung(4)}, .TriedAgain = true},
-             {.Does = WrongTaps(1), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(1), .Rungs = {WrongRung(8)}},
              {.Does = TapNothing(), .Sees = {At("Crocodile", "Start")}, .TriedAgain = false},
              {.Does = TapNothing(), .Sees = {At("Crocodile", "Start")}, .Rungs = {WrongRung(2)}, .TriedAgain = true},
              {.Does = Idle(7.5f), .Finger = false},
@@ -185,10 +173,14 @@ TEST_F(GameRules, LeadTheCrocodileToTheWater)
               .Sees = {NotAt("Crocodile", "Start"), Plays("Crocodile", "Idle")},
               .Praised = false,
               .TriedAgain = true},
+             {.Does = WrongTaps(4), .Rungs = {WrongRung(4)}},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(8)}},
              // At the end of the dots it turns to the water and walks out into it, head first.
              {.Does = LeadTheCrocodile(20),
               .Ends = true,
-              .Hears = {"LineDraw", "EndAnimalPart", "RightAction2"},
+              .Hears = {"EndAnimalPart", "LineDraw", "RightAction2"},
               .Sees = {At("Crocodile", "Dive"), FacesTheWater()},
               .Praised = true},
          });

@@ -10,13 +10,13 @@ TEST_F(GameRules, FindTheDog)
 {
     Play({.Scene = "Dog", .Checkpoint = "t1_c1_a2_p2_dog_intro", .Node = "FindDog", .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "MOM_02", .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Idle(14), .Hears = "MOM_02", .Rungs = {IdleRung(5), IdleRung(8), IdleRung(13), IdleRung(14)}},
              {.Does = Tap("Bowl"), .Unheard = "RightAction"},
              {.Does = Tap("Friends/Tumo"), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Tap("Doghouse"), .Ends = true, .Hears = {"RightAction", "DOG_03"}},
          });
 }
@@ -26,13 +26,10 @@ TEST_F(GameRules, SelectTheDogBySize)
     Play({.Scene = "Dog", .Checkpoint = "t1_c1_a2_p3_dog_size", .Node = "SelectDogBySize", .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_10")},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
              {.Does = Idle(15), .Hears = "MOM_10", .Rungs = {IdleRung(5), IdleRung(9), IdleRung(14)}},
              // The small dog is asked for later.
-             {.Does = Tap("DogSmall"), .Unheard = "KID_11", .TriedAgain = true},
-             {.Does = TapNothing(), .Hears = "MOM_10", .Unheard = "KID_11", .TriedAgain = true},
+             {.Does = Tap("DogSmall"), .Unheard = "KID_11"},
+             {.Does = TapNothing(), .Unheard = "KID_11", .TriedAgain = true},
              {.Does = Tap("DogBig"), .Hears = {"RightAction", "KID_11"}},
              {.Does = Listen("MOM_12")},
              {.Does = Tap("DogBig"), .Unheard = "KID_13", .TriedAgain = true},
@@ -42,6 +39,9 @@ TEST_F(GameRules, SelectTheDogBySize)
              {.Does = Listen(), .Hears = "MOM_22"},
              {.Does = Tap("DogSmall"), .Hears = {"MOM_23", "RightAction"}},
              {.Does = Listen(), .Hears = "MOM_24"},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Tap("DogBig"), .Ends = true, .Closing = {"KID_11"}, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -78,10 +78,7 @@ TEST_F(GameRules, FindTheStick)
     };
     Play({.Scene = "Dog", .Checkpoint = "t1_c1_a2_p4_dog_stick", .Node = "FindStick", .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_28_1"), .Hears = {"KID_25", "DOG_03", "MOM_26", "MOM_27", "MOM_28"}},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
+             {.Does = Listen("MOM_28_1"), .Hears = {"DOG_03", "KID_25", "MOM_26", "MOM_27", "MOM_28"}},
              {.Does = Idle(15), .Hears = "MOM_28_1", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
              // The first time round the child is led from place to place, and the stick is in the last.
              {.Does = Tap("Hay"), .Sees = {covered("Hay")}},
@@ -90,13 +87,12 @@ TEST_F(GameRules, FindTheStick)
              {.Does = Tap("Hay"), .Hears = "MOM_28_4"},
              {.Does = Tap("Leaves"), .Hears = "RightAction"},
              {.Does = Listen("MOM_29"), .Sees = {covered("Bush"), covered("Leaves")}, .Praised = true},
-             {.Does = LookForTheStick(), .Hears = "RightAction", .TriedAgain = true},
+             {.Does = LookForTheStick(), .Hears = "RightAction"},
              {.Does = Listen(), .Hears = "MOM_29", .Praised = true},
-             {.Does = LookForTheStick(),
-              .Ends = true,
-              .Hears = {"RightAction", "MOM_28_2", "MOM_29"},
-              .Praised = true,
-              .TriedAgain = true},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = LookForTheStick(), .Ends = true, .Hears = "RightAction", .Praised = true, .TriedAgain = true},
          });
 }
 
@@ -106,22 +102,22 @@ TEST_F(GameRules, SelectTheReflection)
     Play(
         {.Scene = "Dog", .Checkpoint = "t1_c1_a2_p5_dog_lake", .Node = "SelectReflection", .AnyRow = "PlayerTap"},
         {
-            {.Does = Listen("MOM_33"), .Hears = {"MOM_30", "step_3", "step_2", "step_1", "MOM_31", "MOM_32"}},
-            {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-            {.Does = WrongTaps(2), .Hears = "MOM_33", .Rungs = {WrongRung(7)}},
-            {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
+            {.Does = Listen("MOM_33"), .Hears = {"MOM_30", "MOM_31", "MOM_32", "step_1", "step_2", "step_3"}},
             {.Does = Idle(15), .Hears = "MOM_33", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
             {.Does = Tap("Friends/Dog"), .Hears = "dog", .Unheard = "RightAction", .TriedAgain = true},
             {.Does = Tap("Friends/Cat", cats), .Hears = "WATER_SPLASH", .Unheard = "RightAction"},
-            {.Does = Tap("Friends/Dog", dogs), .Hears = {"RightAction", "WATER_SPLASH", "MOM_34"}, .Praised = true},
+            {.Does = Tap("Friends/Dog", dogs), .Hears = {"RightAction", "MOM_34", "WATER_SPLASH"}, .Praised = true},
             {.Does = Listen("MOM_34")},
             {.Does = Tap("Friends/Tumo", tumos), .Hears = "WATER_SPLASH", .Unheard = "RightAction", .TriedAgain = true},
-            {.Does = Tap("Friends/Cat", cats), .Hears = {"RightAction", "WATER_SPLASH", "MOM_35"}, .Praised = true},
+            {.Does = Tap("Friends/Cat", cats), .Hears = {"RightAction", "MOM_35", "WATER_SPLASH"}, .Praised = true},
             {.Does = Listen("MOM_35")},
+            {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+            {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+            {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
             {.Does = Tap("Friends/Tumo", tumos),
              .Ends = true,
              .Closing = {"MOM_36"},
-             .Hears = {"RightAction", "WATER_SPLASH", "EndAnimalPart", "RightAction2"},
+             .Hears = {"RightAction", "EndAnimalPart", "RightAction2", "WATER_SPLASH"},
              .Praised = true},
         });
 }

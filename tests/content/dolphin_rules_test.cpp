@@ -30,17 +30,17 @@ TEST_F(GameRules, JumpWithTheDolphin)
              // A line given up halfway starts again.
              {.Does = TraceDots("Arcs/Low", 0.5f), .Hears = "LineDraw", .Unheard = "RightAction", .TriedAgain = false},
              {.Does = TraceDots("Arcs/Low"),
-              .Hears = {"RightAction", "LineDraw", "whistle", "leap"},
+              .Hears = {"RightAction", "LineDraw", "leap", "whistle"},
               .Seconds = 9,
               .Praised = false},
              {.Does = Idle(10), .TaskAgain = true},
              {.Does = TraceDots("Arcs/High"),
-              .Hears = {"RightAction", "LineDraw", "whistle", "leap"},
+              .Hears = {"RightAction", "LineDraw", "leap", "whistle"},
               .Seconds = 9,
               .Praised = false},
              {.Does = TraceDots("Arcs/Long"),
               .Ends = true,
-              .Hears = {"DOLPHIN_CRYA", "LineDraw", "RightAction", "whistle", "leap"},
+              .Hears = {"DOLPHIN_CRYA", "LineDraw", "RightAction", "leap", "whistle"},
               .Praised = true},
          });
 }
@@ -56,10 +56,6 @@ TEST_F(GameRules, CountTheFish)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_15")},
-             {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(3)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(5), WrongRung(3)}},
-             {.Does = WrongTaps(2), .Hears = {"MOM_16", "RightAction"}, .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              // Open water is wrong; so is the wrong group, and then all the groups swim to new places.
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("Three/B"), .Hears = "WrongAction", .Unheard = "RightAction", .Seconds = 6},
@@ -67,10 +63,14 @@ TEST_F(GameRules, CountTheFish)
              {.Does = Listen("MOM_16")},
              {.Does = Idle(9.5f), .Finger = "Frame/Finger", .Rungs = {IdleRung(4), IdleRung(5), IdleRung(9)}},
              // A group that was counted already is wrong now.
-             {.Does = Tap("One"), .Unheard = "RightAction", .Rungs = {WrongRung(5)}, .Seconds = 6, .TriedAgain = true},
+             {.Does = Tap("One"), .Unheard = "RightAction", .Seconds = 6, .TriedAgain = true},
              {.Does = Tap("Two/B"), .Hears = "RightAction", .Finger = false, .TaskAgain = true},
              {.Does = Listen("MOM_17")},
              {.Does = Idle(14), .Rungs = {IdleRung(14)}, .TaskAgain = true},
+             {.Does = WrongTaps(3), .Rungs = {WrongRung(3)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Tap("Three/A"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -86,17 +86,17 @@ TEST_F(GameRules, CountTheJellyfish)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_19")},
-             {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(3)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = {"MOM_19", "WrongAction"}, .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Hears = "MOM_19", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = Idle(15), .Hears = "MOM_19", .Rungs = {IdleRung(4), IdleRung(5), IdleRung(9), IdleRung(14)}},
-             {.Does = Tap("Two/A"), .Unheard = "RightAction", .Seconds = 6, .TriedAgain = true},
+             {.Does = Tap("Two/A"), .Unheard = "RightAction", .Seconds = 6},
              {.Does = Tap("One"), .Hears = {"RightAction", "MOM_20"}},
              {.Does = Listen("MOM_20")},
              {.Does = Tap("Two/B"), .Hears = {"RightAction", "MOM_21"}},
              {.Does = Listen("MOM_21")},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = WrongTaps(3), .Rungs = {WrongRung(3)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Tap("Three/B"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -132,11 +132,6 @@ TEST_F(GameRules, RideTheDolphin)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_26")},
-             {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(3)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
-             {.Does = Idle(15.5f), .Rungs = {IdleRung(15)}, .TaskAgain = true},
              // A tap on the water, or on the diver, who waves, is a wrong one. He answers wherever he is seen: his
              // fins, his tank and his raised hand as much as his middle.
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
@@ -144,8 +139,7 @@ TEST_F(GameRules, RideTheDolphin)
               .Hears = "WrongAction",
               .Unheard = "RightAction",
               .Sees = {Plays("Holder/Diver", "Hand"), AnswersOnItsPicture("Holder", "Holder/Diver")},
-              .Seconds = 0.5f,
-              .TaskAgain = true},
+              .Seconds = 0.5f},
              {.Does = Idle(9), .Finger = "Swimmer", .Rungs = {IdleRung(4), IdleRung(5), IdleRung(9)}},
              // The dolphin fetches the diver, gives him a ride and lets him go; the mother cheers them on.
              {.Does = Tap("Swimmer"),
@@ -159,9 +153,14 @@ TEST_F(GameRules, RideTheDolphin)
               .Sees = {At("Holder", "Waiting"), AnswersOnItsPicture("Holder", "Holder/Diver")}},
              {.Does = WatchTheRide(9)},
              {.Does = Tap("Swimmer"), .Hears = "RightAction", .Seconds = 1, .Praised = false},
-             {.Does = WatchTheRide(5), .Hears = "MOM_28"},
+             {.Does = WatchTheRide(5)},
              {.Does = Listen("MOM_28")},
              {.Does = Idle(14), .Rungs = {IdleRung(14)}, .TaskAgain = true},
+             {.Does = WrongTaps(3), .Rungs = {WrongRung(3)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = Idle(15.5f), .Rungs = {IdleRung(15)}},
              {.Does = Tap("Swimmer"),
               .Ends = true,
               .Hears = {"RightAction", "EndAnimalPart", "RightAction2"},

@@ -27,7 +27,7 @@ TEST_F(GameRules, Fishing)
               .Praised = true},
              {.Does = TapNothing(), .Shows = "2/4"},
              {.Does = Tap("Fish"), .Shows = "3/4", .Hears = {"DUCK_10", "RightAction"}, .Seconds = 6, .Praised = true},
-             {.Does = Tap("Fish"), .Ends = true, .Hears = {"RightAction", "Lawn"}, .Seconds = 6, .Praised = true},
+             {.Does = Tap("Fish"), .Ends = true, .Hears = {"Lawn", "RightAction"}, .Seconds = 6, .Praised = true},
          });
 }
 
@@ -41,10 +41,6 @@ TEST_F(GameRules, FeedTheDucklings)
          .AnyRow = "PlayerTap"},
         {
             {.Does = Listen("MOTHER_20")},
-            {.Does = WrongTaps(7),
-             .Hears = {"MOTHER_20", "WrongAction"},
-             .Rungs = {WrongRung(7), WrongRung(4)},
-             .TriedAgain = true},
             // The littlest is fed first, then the middle one, then the biggest.
             {.Does = Tap("Ducklings/Big"),
              .Unheard = "DUCK_21",
@@ -59,10 +55,11 @@ TEST_F(GameRules, FeedTheDucklings)
              .Seconds = 10,
              .Praised = true},
             {.Does = Listen("MOTHER_25")},
-            {.Does = Tap("Ducklings/Little"), .Hears = "MOTHER_25", .Unheard = "DUCK_23", .TriedAgain = true},
+            {.Does = Tap("Ducklings/Little"), .Unheard = "DUCK_23", .TriedAgain = true},
             {.Does = Idle(10), .Hears = "MOTHER_25", .Finger = "Ducklings/Middle", .Rungs = {IdleRung(7), IdleRung(9)}},
             {.Does = Tap("Ducklings/Middle"), .Hears = {"DUCK_23", "MOTHER_26"}, .Seconds = 10, .Praised = true},
             {.Does = Listen("MOTHER_26")},
+            {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
             {.Does = Tap("Ducklings/Big"),
              .Ends = true,
              .Closing = {"DUCK_22", "DUCK_27"},

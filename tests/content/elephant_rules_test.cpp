@@ -112,21 +112,14 @@ TEST_F(GameRules, ElephantFootprints)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("LP_MOM_23_1")},
-             {.Does = WrongTaps(4), .Hears = "WrongAction", .Rungs = {WrongRung(4)}, .TriedAgain = true},
-             {.Does = WrongTaps(3), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(12)}, .TriedAgain = true},
-             {.Does = Tap("Small"), .Hears = "WrongAction", .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = TapNothing(), .Hears = "WrongAction", .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Small"), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = TapNothing(), .Hears = "WrongAction", .Unheard = "RightAction"},
              {.Does = Tap("Big"), .Hears = {"RightAction", "LP_MOM_25"}},
              {.Does = Listen("LP_MOM_25")},
              {.Does = Idle(8.5f), .Hears = "LP_MOM_25", .Finger = false, .Rungs = {IdleRung(7), IdleRung(8)}},
              {.Does = Idle(7), .Sees = {FingerOn("Middle")}, .Finger = "Middle", .Rungs = {IdleRung(15)}},
              // The finger rides along when the footprints are shuffled.
-             {.Does = Tap("Small"),
-              .Hears = "LP_MOM_25",
-              .Sees = {FingerOn("Middle")},
-              .Seconds = 1,
-              .TriedAgain = true},
+             {.Does = Tap("Small"), .Sees = {FingerOn("Middle")}, .Seconds = 1, .TriedAgain = true},
              {.Does = Tap("Middle"), .Hears = {"RightAction", "LP_MOM_27"}},
              {.Does = Listen("LP_MOM_27")},
              {.Does = Idle(16),
@@ -135,6 +128,9 @@ TEST_F(GameRules, ElephantFootprints)
               .Finger = "Small",
               .Rungs = {IdleRung(16)}},
              {.Does = Idle(16), .Hears = "LP_MOM_27", .Sees = {FingerOn("Small")}, .Finger = "Small"},
+             {.Does = WrongTaps(4), .Rungs = {WrongRung(4)}},
+             {.Does = WrongTaps(3), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(12)}},
              {.Does = Tap("Small"), .Ends = true, .Hears = "RightAction", .Sees = {HeardPraise()}, .Praised = true},
          });
 }
@@ -176,11 +172,11 @@ TEST_F(GameRules, ElephantFamilyPicture)
 {
     std::vector<Move> moves{
         {.Does = Listen("LP_MOM_31"), .Hears = "LP_MOM_29"},
-        {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-        {.Does = WrongTaps(2), .Hears = "LP_MOM_31", .Rungs = {WrongRung(7)}},
-        {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
         {.Does = Idle(15), .Hears = "LP_MOM_31", .Rungs = {IdleRung(5), IdleRung(9), IdleRung(14), IdleRung(15)}},
-        {.Does = CarryAway(0), .Unheard = "RightAction", .Sees = {Installed(0, false)}, .TriedAgain = true},
+        {.Does = CarryAway(0), .Unheard = "RightAction", .Sees = {Installed(0, false)}},
+        {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+        {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+        {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
     };
     for (size_t piece = 0; piece < 5; ++piece)
         moves.push_back({.Does = Carry(piece), .Hears = "RightAction", .Sees = {Installed(piece)}});

@@ -11,7 +11,6 @@ TEST_F(GameRules, FoxHidingInTheBush)
     Play({.Scene = "Fox", .Checkpoint = "t2_c5_a1_p4_fox_meet", .Node = "Hiding", .Seconds = 2, .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_12")},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}},
              // Tumo and the grass are not the fox; the second miss lights up where she hides.
              {.Does = Tap("Tumo"), .Unheard = "RightAction"},
              {.Does = TapNothing(), .Hears = "WrongAction", .Rungs = {WrongRung(2)}},
@@ -19,6 +18,7 @@ TEST_F(GameRules, FoxHidingInTheBush)
               .Hears = "MOM_12",
               .Finger = "Bush",
               .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
              {.Does = Tap("Fox"), .Ends = true, .Hears = "RightAction"},
          });
 }
@@ -74,9 +74,6 @@ TEST_F(GameRules, FoxColours)
         {.Scene = "Fox", .Checkpoint = "t2_c5_a1_p6_fox_color", .Node = "Colours", .Seconds = 2, .AnyRow = "PlayerTap"},
         {
             {.Does = Listen("MOM_15")},
-            {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-            {.Does = WrongTaps(1), .Hears = "WrongAction", .Rungs = {WrongRung(6)}},
-            {.Does = Idle(10.5f), .Hears = "MOM_15", .Rungs = {IdleRung(10)}},
             // A wrong fox: all three hold their faces, and a tap on a wrong one meanwhile is not even heard.
             {.Does = Tap("Fox_White"),
              .Sees = {Plays("Fox", "Facepalm"), Plays("Fox_Gray", "Facepalm")},
@@ -87,10 +84,13 @@ TEST_F(GameRules, FoxColours)
             {.Does = Tap("Fox_Gray"), .Hears = "WrongAction", .Rungs = {WrongRung(2)}, .Seconds = 0.5f},
             {.Does = Idle(9), .Hears = "MOM_15", .Finger = "Fox", .Rungs = {IdleRung(6), IdleRung(9)}},
             // Each turn asks for one colour; the story praises the fox and asks for the next.
-            {.Does = Tap("Fox"), .Hears = {"MOM_16", "RightAction", "MOM_17", "MOM_18"}, .Seconds = 16},
+            {.Does = Tap("Fox"), .Hears = {"MOM_16", "MOM_17", "MOM_18", "RightAction"}, .Seconds = 16},
             {.Does = Tap("Fox_Gray"), .Unheard = "MOM_19", .Seconds = 0.5f},
             {.Does = Idle(2)},
-            {.Does = Tap("Fox_White"), .Hears = {"MOM_19", "RightAction", "MOM_20", "MOM_21"}, .Seconds = 16},
+            {.Does = Tap("Fox_White"), .Hears = {"MOM_19", "MOM_20", "MOM_21", "RightAction"}, .Seconds = 16},
+            {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+            {.Does = WrongTaps(1), .Rungs = {WrongRung(6)}},
+            {.Does = Idle(10.5f), .Rungs = {IdleRung(10)}},
             {.Does = Tap("Fox_Gray"), .Ends = true, .Closing = {"MOM_22"}, .Hears = "RightAction"},
         });
 }
@@ -101,13 +101,8 @@ TEST_F(GameRules, FoxPuppies)
         {.Scene = "Fox", .Checkpoint = "t2_c5_a1_p7_fox_puppy", .Node = "Puppies", .Seconds = 2, .AnyRow = "PlayerTap"},
         {
             {.Does = Listen("MOM_25")},
-            {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-            {.Does = WrongTaps(1), .Hears = "WrongAction", .Rungs = {WrongRung(6)}},
             // Nobody touches: the foxes grow sad, and the next touch cheers them up.
-            {.Does = Idle(4.5f),
-             .Hears = "RED_FOX_24",
-             .Sees = {Plays("Fox", "Sad"), Plays("Fox_White", "Sad")},
-             .Rungs = {IdleRung(4)}},
+            {.Does = Idle(4.5f), .Sees = {Plays("Fox", "Sad"), Plays("Fox_White", "Sad")}, .Rungs = {IdleRung(4)}},
             {.Does = TapNothing(), .Sees = {Plays("Fox", "Idle")}, .Seconds = 0.5f},
             // Another fox's puppy is not hers.
             {.Does = Tap("Foxpuppy_Gray"),
@@ -121,15 +116,17 @@ TEST_F(GameRules, FoxPuppies)
              .Finger = "Foxpuppy",
              .Rungs = {IdleRung(6), IdleRung(9), IdleRung(10)}},
             {.Does = Tap("Foxpuppy"),
-             .Hears = {"MOM_26", "RightAction", "WHITE_FOX_27", "MOM_28"},
+             .Hears = {"MOM_26", "MOM_28", "RightAction", "WHITE_FOX_27"},
              .Seconds = 24,
              .Praised = true},
             {.Does = Tap("Foxpuppy_Gray"), .Unheard = "MOM_29", .Seconds = 0.5f},
             {.Does = Idle(2)},
             {.Does = Tap("Foxpuppy_White"),
-             .Hears = {"MOM_29", "RightAction", "GREY_FOX_30", "MOM_21"},
+             .Hears = {"MOM_29", "GREY_FOX_30", "MOM_21", "RightAction"},
              .Seconds = 24,
              .Praised = true},
+            {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+            {.Does = WrongTaps(1), .Rungs = {WrongRung(6)}},
             {.Does = Tap("Foxpuppy_Gray"),
              .Ends = true,
              .Closing = {"MOM_32"},

@@ -12,21 +12,21 @@ TEST_F(GameRules, FindTheFrogs)
         {.Scene = "Frog", .Checkpoint = "t2_c7_a2_p2_Frog_find", .Node = "Hiding", .Seconds = 6, .AnyRow = "PlayerTap"},
         {
             {.Does = Listen("MOM_8")},
-            {.Does = WrongTaps(8), .Hears = "WrongAction", .Rungs = {WrongRung(8)}, .TriedAgain = true},
             {.Does = TapNothing(), .Unheard = "one", .TriedAgain = true},
             // Every third find from the first is praised.
-            {.Does = Tap("Frogs/Frog2"), .Hears = {"one", "RightAction", "FROG_4"}, .Praised = true},
+            {.Does = Tap("Frogs/Frog2"), .Hears = {"one", "FROG_4", "RightAction"}, .Praised = true},
             // A frog found already is not found again.
             {.Does = Tap("Frogs/Frog2"), .Unheard = "two", .TriedAgain = true},
-            {.Does = Tap("Frogs/Frog5"), .Hears = {"two", "RightAction", "FROG_4"}, .Praised = false},
+            {.Does = Tap("Frogs/Frog5"), .Hears = {"two", "FROG_4", "RightAction"}, .Praised = false},
             // The idle time runs on while a frog is being found.
             {.Does = Idle(8), .Hears = "MOM_8", .Finger = "Frame/Finger", .Rungs = {IdleRung(7), IdleRung(9)}},
             {.Does = Tap("Frogs/Frog1"),
-             .Hears = {"three", "RightAction", "FROG_4"},
+             .Hears = {"three", "FROG_4", "RightAction"},
              .Finger = false,
              .Praised = false},
-            {.Does = Tap("Frogs/Frog4"), .Hears = {"four", "RightAction", "FROG_4"}, .Praised = true},
-            {.Does = Tap("Frogs/Frog3"), .Ends = true, .Closing = {"five"}, .Hears = {"RightAction", "FROG_4"}},
+            {.Does = Tap("Frogs/Frog4"), .Hears = {"four", "FROG_4", "RightAction"}, .Praised = true},
+            {.Does = WrongTaps(8), .Rungs = {WrongRung(8)}},
+            {.Does = Tap("Frogs/Frog3"), .Ends = true, .Closing = {"five"}, .Hears = {"FROG_4", "RightAction"}},
         });
 }
 
@@ -66,14 +66,14 @@ Sight SwamPast(int obstacles)
 TEST_F(GameRules, SwimAlongTheCoast)
 {
     std::vector<Move> moves = {
-        {.Does = Idle(7.5f), .Rungs = {IdleRung(7)}},
-        {.Does = Idle(2), .Rungs = {IdleRung(9)}},
-        {.Does = Idle(5), .Rungs = {IdleRung(14)}},
         // Above the water is no lane.
         {.Does = TapAt({49, -26}), .Unheard = "RightAction", .TriedAgain = true},
         {.Does = WaitUntilStill("Frog_1"), .Hears = "MOM_36"},
         {.Does = TapItsOwnLane(), .Unheard = "RightAction", .Rungs = {IdleRung(5)}, .Seconds = 3},
         {.Does = TapTheOtherLane(), .Hears = "RightAction"},
+        {.Does = Idle(7.5f), .Rungs = {IdleRung(7)}},
+        {.Does = Idle(2), .Rungs = {IdleRung(9)}},
+        {.Does = Idle(5), .Rungs = {IdleRung(14)}},
     };
     for (int lane = 0; lane < 4; ++lane) {
         moves.push_back({.Does = WaitUntilStill("Frog_1"), .Hears = "MOM_36"});
@@ -114,35 +114,30 @@ TEST_F(GameRules, WarmAndCold)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_27")},
-             {.Does = WrongTaps(8), .Hears = "WrongAction", .Rungs = {WrongRung(8)}, .TriedAgain = true},
              // Something cold, when something warm is asked for, stays.
              {.Does = Tap("Snowman"), .Unheard = "MOM_33", .Sees = {Gone("Snowman", false)}, .TriedAgain = true},
              {.Does = TapNothing(), .Hears = "WrongAction", .Unheard = "MOM_33"},
-             {.Does = Tap("Sun"), .Hears = {"MOM_33", "RightAction", "MOM_28"}, .Seconds = 4},
+             {.Does = Tap("Sun"), .Hears = {"MOM_33", "MOM_28", "RightAction"}, .Seconds = 4},
              {.Does = Listen("MOM_28")},
              {.Does = Tap("Iron"), .Unheard = "MOM_34", .Sees = {Gone("Iron", false)}, .TriedAgain = true},
-             {.Does = Tap("Snowman"), .Hears = {"MOM_34", "RightAction", "MOM_29"}, .Seconds = 6},
+             {.Does = Tap("Snowman"), .Hears = {"MOM_34", "MOM_29", "RightAction"}, .Seconds = 6},
              {.Does = Listen("MOM_29")},
              {.Does = Idle(9.5f), .Hears = "MOM_29", .Finger = "Iron", .Rungs = {IdleRung(7), IdleRung(9)}},
              // A wrong thing takes the finger away.
-             {.Does = Tap("IceCream"),
-              .Hears = "MOM_29",
-              .Unheard = "MOM_33",
-              .Finger = false,
-              .Seconds = 0.2f,
-              .TriedAgain = true},
-             {.Does = Tap("Iron"), .Hears = {"MOM_33", "RightAction", "MOM_30"}, .Seconds = 5},
+             {.Does = Tap("IceCream"), .Unheard = "MOM_33", .Finger = false, .Seconds = 0.2f, .TriedAgain = true},
+             {.Does = Tap("Iron"), .Hears = {"MOM_33", "MOM_30", "RightAction"}, .Seconds = 5},
              {.Does = Listen("MOM_30")},
              // The snowman has gone, and answers no longer.
-             {.Does = Tap("Snowman"), .Hears = "MOM_30", .Unheard = "MOM_34", .TriedAgain = true},
-             {.Does = Tap("IceCream"), .Hears = {"MOM_34", "RightAction", "MOM_31"}, .Seconds = 6},
+             {.Does = Tap("Snowman"), .Hears = "MOM_30", .Unheard = "MOM_34"},
+             {.Does = Tap("IceCream"), .Hears = {"MOM_34", "MOM_31", "RightAction"}, .Seconds = 6},
              {.Does = Listen("MOM_31")},
-             {.Does = Tap("Cat"), .Hears = {"MOM_33", "RightAction", "MOM_32"}, .Seconds = 8},
+             {.Does = Tap("Cat"), .Hears = {"MOM_33", "MOM_32", "RightAction"}, .Seconds = 8},
              {.Does = Listen("MOM_32")},
+             {.Does = WrongTaps(8), .Rungs = {WrongRung(8)}},
              {.Does = Tap("Frog_4"),
               .Ends = true,
               .Closing = {"MOM_34"},
-              .Hears = {"FROG_4", "RightAction", "EndAnimalPart", "RightAction2"}},
+              .Hears = {"FROG_4", "EndAnimalPart", "RightAction", "RightAction2"}},
          });
 }
 

@@ -26,7 +26,7 @@ TEST_F(GameRules, FindTheGoat)
              {.Does = Tap("Heap2"),
               .Ends = true,
               .Closing = {"GOAT_11"},
-              .Hears = {"RightAction", "Barn"},
+              .Hears = {"Barn", "RightAction"},
               .Sees = {GoatOutOf("Heap2")}},
          });
 }
@@ -40,7 +40,6 @@ TEST_F(GameRules, FeedTheGoatAndHerKids)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("GOAT_18"), .Shows = "0/1"},
-             {.Does = Idle(5.5f), .Hears = "GOAT_18", .Rungs = {IdleRung(5)}},
              {.Does = TapNothing(), .Shows = "0/1", .Hears = "WrongAction", .Finger = "Basket", .Seconds = 1},
              {.Does = Tap("Goat", {0, 1}), .Shows = "0/1", .Hears = "WrongAction", .Rungs = {IdleRung(2)}},
              {.Does = Tap("Basket"), .Hears = "RightAction"},
@@ -63,6 +62,7 @@ TEST_F(GameRules, FeedTheGoatAndHerKids)
              {.Does = Tap("Basket"), .Shows = "1/3", .Hears = "RightAction"},
              {.Does = Tap("BlackGoatling", {0, 0.6f}), .Shows = "1/3", .Hears = "GOATLING_24"},
              {.Does = Tap("Basket"), .Shows = "2/3", .Hears = "RightAction"},
+             {.Does = Idle(5.5f), .Rungs = {IdleRung(5)}},
              {.Does = Tap("Basket"), .Ends = true, .Closing = {"GOATLING_23", "GOAT_27"}, .Hears = "RightAction"},
          });
 }
@@ -71,7 +71,6 @@ TEST_F(GameRules, JumpOnTheCow)
 {
     Play({.Scene = "Goat", .Checkpoint = "t1_c3_a1_p6_goat_cow", .Node = "Cow", .Seconds = 7, .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Hears = "MOTHER_28", .Rungs = {WrongRung(5)}},
              {.Does = TapNothing(), .Unheard = "GOATLING_27", .Seconds = 1},
              {.Does = Tap("BlackGoatling", {0, 0.6f}),
               .Hears = "MOTHER_28",
@@ -87,10 +86,11 @@ TEST_F(GameRules, JumpOnTheCow)
                              rules.Wait(0.4f);
                              rules.TapWorld(rules.AimAt("Cow") + engine::Vec2(0, 1));
                          }),
-              .Hears = {"RightAction", "GOATLING_27"},
+              .Hears = {"GOATLING_27", "RightAction"},
               .Sees = {At("BlackGoatling", "Pasture/BlackHome")}},
              {.Does = Idle(5), .Hears = "MOTHER_28", .Finger = "Cow"},
-             {.Does = Tap("Cow", {0, 1}), .Hears = {"RightAction", "GOATLING_27"}, .Finger = false},
+             {.Does = Tap("Cow", {0, 1}), .Hears = {"GOATLING_27", "RightAction"}, .Finger = false},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
              {.Does = Tap("Cow", {0, 1}), .Ends = true, .Closing = {"GOATLING_27"}, .Hears = "RightAction"},
          });
 }

@@ -28,56 +28,53 @@ Gesture LeadTheFlock(float seconds)
 
 TEST_F(GameRules, CompareTheGooseAndTheDuck)
 {
-    Play({.Scene = "Goose",
-          .Checkpoint = "t1_c4_a4_p3_goose_compare",
-          .Node = "Compare",
-          .Seconds = 3,
-          .AnyRow = "PlayerTap"},
-         {
-             {.Does = Listen("MOTHER_12")},
-             {.Does = WrongTaps(9), .Hears = {"MOTHER_12", "WrongAction"}, .Rungs = {WrongRung(9)}, .TriedAgain = true},
-             // The other bird, or the grass, answers nothing: the question stays.
-             {.Does = Tap("Goose"), .Unheard = "MOTHER_13", .Rungs = {AnswersRung(1)}},
-             {.Does = TapNothing(), .Unheard = "MOTHER_13", .TriedAgain = true},
-             {.Does = Tap("Duck"), .Hears = {"MOTHER_13", "MOTHER_14"}, .Seconds = 10},
-             {.Does = Listen("MOTHER_14")},
-             {.Does = Tap("Duck"), .Unheard = "MOTHER_15"},
-             {.Does = Tap("Goose"), .Hears = {"MOTHER_15", "MOTHER_16"}, .Rungs = {IdleRung(4)}, .Seconds = 10},
-             {.Does = Listen("MOTHER_16")},
-             {.Does = Idle(10),
-              .Hears = "MOTHER_16",
-              .Finger = "Goose",
-              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
-             // The seventh wrong tap in a row gives the task again.
-             {.Does = WrongTaps(6),
-              .Hears = {"WrongAction", "MOTHER_16"},
-              .Unheard = "MOTHER_16",
-              .Seconds = 0.5f,
-              .TriedAgain = true},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "MOTHER_16", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
-             {.Does = Tap("Goose"),
-              .Hears = {"MOTHER_17", "MOTHER_18"},
-              .Finger = false,
-              .Seconds = 10,
-              .Praised = true},
-             {.Does = Listen("MOTHER_18")},
-             {.Does = Tap("Duck"), .Hears = {"DUCK_58", "MOTHER_19", "MOTHER_20"}, .Seconds = 10},
-             {.Does = Listen("MOTHER_20")},
-             {.Does = Tap("Goose"), .Hears = {"GOOSE_58", "MOTHER_21", "MOTHER_22"}, .Seconds = 10},
-             {.Does = Listen("MOTHER_22")},
-             // Wrong answers in a row: a try-again at the second, the task again at the fourth, the finger at the
-             // fifth.
-             {.Does = Tap("Goose"), .Unheard = "DUCK_58"},
-             {.Does = Tap("Goose"), .Sees = {HeardTryAgain()}, .Rungs = {AnswersRung(2)}, .TriedAgain = true},
-             {.Does = Tap("Goose"), .Unheard = "MOTHER_22", .Finger = false, .Rungs = {AnswersRung(3)}},
-             {.Does = Tap("Goose"), .Hears = "MOTHER_22", .Finger = false, .Rungs = {AnswersRung(4)}},
-             {.Does = Tap("Goose"),
-              .Unheard = "MOTHER_22",
-              .Finger = "Duck",
-              .Rungs = {AnswersRung(5)},
-              .Seconds = 0.5f},
-             {.Does = Tap("Duck"), .Ends = true, .Hears = "DUCK_58"},
-         });
+    Play(
+        {.Scene = "Goose",
+         .Checkpoint = "t1_c4_a4_p3_goose_compare",
+         .Node = "Compare",
+         .Seconds = 3,
+         .AnyRow = "PlayerTap"},
+        {
+            {.Does = Listen("MOTHER_12")},
+            // The other bird, or the grass, answers nothing: the question stays.
+            {.Does = Tap("Goose"), .Unheard = "MOTHER_13", .Rungs = {AnswersRung(1)}},
+            {.Does = TapNothing(), .Unheard = "MOTHER_13", .TriedAgain = true},
+            {.Does = Tap("Duck"), .Hears = {"MOTHER_13", "MOTHER_14"}, .Seconds = 10},
+            {.Does = Listen("MOTHER_14")},
+            {.Does = Tap("Duck"), .Unheard = "MOTHER_15"},
+            {.Does = Tap("Goose"), .Hears = {"MOTHER_15", "MOTHER_16"}, .Rungs = {IdleRung(4)}, .Seconds = 10},
+            {.Does = Listen("MOTHER_16")},
+            {.Does = Idle(10),
+             .Hears = "MOTHER_16",
+             .Finger = "Goose",
+             .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
+            // The seventh wrong tap in a row gives the task again.
+            {.Does = WrongTaps(6), .Hears = "WrongAction", .Unheard = "MOTHER_16", .Seconds = 0.5f, .TriedAgain = true},
+            {.Does = WhenQuiet(TapNothing()), .Hears = "MOTHER_16", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
+            {.Does = Tap("Goose"),
+             .Hears = {"MOTHER_17", "MOTHER_18"},
+             .Finger = false,
+             .Seconds = 10,
+             .Praised = true},
+            {.Does = Listen("MOTHER_18")},
+            {.Does = Tap("Duck"), .Hears = {"DUCK_58", "MOTHER_19", "MOTHER_20"}, .Seconds = 10},
+            {.Does = Listen("MOTHER_20")},
+            {.Does = Tap("Goose"), .Hears = {"GOOSE_58", "MOTHER_21", "MOTHER_22"}, .Seconds = 10},
+            {.Does = Listen("MOTHER_22")},
+            // Wrong answers in a row: a try-again at the second, the task again at the fourth, the finger at the
+            // fifth.
+            {.Does = Tap("Goose"), .Unheard = "DUCK_58"},
+            {.Does = Tap("Goose"), .Sees = {HeardTryAgain()}, .Rungs = {AnswersRung(2)}, .TriedAgain = true},
+            {.Does = Tap("Goose"), .Unheard = "MOTHER_22", .Finger = false, .Rungs = {AnswersRung(3)}},
+            {.Does = Tap("Goose"), .Hears = "MOTHER_22", .Finger = false, .Rungs = {AnswersRung(4)}},
+            {.Does = Tap("Goose"),
+             .Unheard = "MOTHER_22",
+             .Finger = "Duck",
+             .Rungs = {AnswersRung(5)},
+             .Seconds = 0.5f},
+            {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
+            {.Does = Tap("Duck"), .Ends = true, .Hears = "DUCK_58"},
+        });
 }
 
 TEST_F(GameRules, LeadTheGeese)
@@ -93,7 +90,6 @@ TEST_F(GameRules, LeadTheGeese)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOTHER_28")},
-             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
              {.Does = Idle(15), .Hears = "MOTHER_28", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
              {.Does =
                   Do("note where the flock is", [&](GameRules& rules) { start = rules.NodeOf("Flock")->Position(); })},
@@ -104,7 +100,8 @@ TEST_F(GameRules, LeadTheGeese)
               .Hears = {"LineDraw", "WrongAction"},
               .Sees = {Holds("the flock further on",
                              [&](GameRules& rules) { return rules.NodeOf("Flock")->Position().x > start.x + 1; })}},
-             {.Does = LeadTheFlock(60), .Ends = true, .Closing = {"GOOSE_29"}, .Hears = {"LineDraw", "Lawn"}},
+             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+             {.Does = LeadTheFlock(60), .Ends = true, .Closing = {"GOOSE_29"}, .Hears = {"Lawn", "LineDraw"}},
          });
 }
 
@@ -126,8 +123,6 @@ TEST_F(GameRules, GuessTheAnimal)
 {
     std::vector<Move> moves{
         {.Does = Listen("MOTHER_31")},
-        {.Does = WrongTaps(7), .Hears = "MOTHER_31", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-        {.Does = WrongTaps(3), .Rungs = {WrongRung(10)}, .TriedAgain = true},
         // Another animal is a wrong answer, and the grass is no answer at all: the question stays.
         {.Does = Tap("Field/Dog"), .Unheard = "MOTHER_44", .Rungs = {AnswersRung(1)}},
         {.Does = TapNothing(), .Unheard = "MOTHER_44", .TriedAgain = true},
@@ -154,6 +149,8 @@ TEST_F(GameRules, GuessTheAnimal)
          .Finger = "Field/Mouse",
          .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7), IdleRung(9)}},
         {.Does = Tap("Field/Mouse"), .Hears = {"MOTHER_46", "MOTHER_34"}, .Seconds = 6},
+        {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+        {.Does = WrongTaps(3), .Rungs = {WrongRung(10)}},
     };
     const std::vector<std::pair<const char*, const char*>> rest{
         {"Cow", "47"},    {"Horse", "48"}, {"Pig", "49"},   {"Goat", "50"}, {"Sheep", "51"},

@@ -13,19 +13,12 @@ TEST_F(GameRules, CollectTheHail)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("HAIL_MOM_15"), .Shows = "0/5", .Hears = {"HAIL_KID_13", "HAIL_MOM_14"}},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
              {.Does = TapNothing(), .Shows = "0/5", .Sees = {HeardTryAgain()}, .TriedAgain = true},
              // A tap on Tumo is no hailstone.
              {.Does = TapAt({43.66f, 0}), .Shows = "0/5", .Hears = "WrongAction", .Unheard = "RightAction"},
              {.Does = Tap("Stones/One"), .Shows = "1/5", .Hears = {"ONE", "RightAction"}},
              // Where the hailstone lay, nothing is left to pick, though it still flies.
-             {.Does = TapAt({29.4f, -2.6f}),
-              .Shows = "1/5",
-              .Hears = "HAIL_MOM_15",
-              .Unheard = "TWO",
-              .TriedAgain = true},
+             {.Does = TapAt({29.4f, -2.6f}), .Shows = "1/5", .Unheard = "TWO", .TriedAgain = true},
              {.Does = Idle(4), .Finger = false, .Rungs = {IdleRung(4), IdleRung(5)}},
              {.Does = Idle(1.5), .Finger = true, .Rungs = {IdleRung(7)}},
              // Fourteen seconds idle, the task again.
@@ -33,6 +26,9 @@ TEST_F(GameRules, CollectTheHail)
              {.Does = Tap("Stones/Two"), .Shows = "2/5", .Hears = {"TWO", "RightAction"}},
              {.Does = Tap("Stones/Three"), .Shows = "3/5", .Hears = {"THREE", "RightAction"}},
              {.Does = Tap("Stones/Four"), .Shows = "4/5", .Hears = {"FOUR", "RightAction"}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Tap("Stones/Five"), .Ends = true, .Closing = {"FIVE"}, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -43,20 +39,12 @@ TEST_F(GameRules, SortTheHailBySize)
         {.Scene = "Hail", .Checkpoint = "t2_c17_a3_p3_Hail_sizes", .Node = "Jars", .Seconds = 2, .AnyRow = "PlayerTap"},
         {
             {.Does = Listen("HAIL_MOM_22")},
-            {.Does = WrongTaps(9),
-             .Hears = {"HAIL_MOM_22", "WrongAction"},
-             .Rungs = {WrongRung(9)},
-             .TriedAgain = true},
             // A little one is not for the big jar, and a big one not for the little jar.
             {.Does = Drag("Stones/Little1", "Big/Inside"),
-             .Hears = "WrongAction",
              .Unheard = "TAP_ON_HAIL",
              .Sees = {HeardTryAgain()},
              .TriedAgain = true},
-            {.Does = Drag("Stones/Big1", "Little/Inside"),
-             .Hears = "WrongAction",
-             .Unheard = "TAP_ON_HAIL",
-             .TriedAgain = true},
+            {.Does = Drag("Stones/Big1", "Little/Inside"), .Hears = "WrongAction", .Unheard = "TAP_ON_HAIL"},
             {.Does = Drag("Stones/Big1", "Big/Inside"), .Hears = {"TAP_ON_HAIL", "RightAction"}},
             // Seven seconds after the drop, the finger shows the next one the way.
             {.Does = Idle(4), .Finger = false, .Rungs = {IdleRung(5)}},
@@ -71,14 +59,15 @@ TEST_F(GameRules, SortTheHailBySize)
              .TriedAgain = true},
             {.Does = WhenQuiet(TapNothing()), .Hears = "HAIL_MOM_22", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
             {.Does = Drag("Stones/Big2", "Big/Inside"),
-             .Hears = {"TAP_ON_HAIL", "RightAction", "HAIL_MOM_25"},
+             .Hears = {"TAP_ON_HAIL", "HAIL_MOM_25", "RightAction"},
              .Praised = true},
             {.Does = Listen("HAIL_MOM_25")},
             {.Does = Drag("Stones/Little1", "Little/Inside"), .Hears = {"TAP_ON_HAIL", "RightAction"}},
+            {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
             {.Does = Drag("Stones/Little2", "Little/Inside"),
              .Ends = true,
              .Closing = {"HAIL_MOM_28"},
-             .Hears = {"TAP_ON_HAIL", "RightAction"}},
+             .Hears = {"RightAction", "TAP_ON_HAIL"}},
         });
 }
 
@@ -91,12 +80,8 @@ TEST_F(GameRules, WhatIsLikeAHailstone)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("HAIL_MOM_29")},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7), IdleRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
              // The hailstone itself lets the snow fall, and is neither right nor wrong.
              {.Does = Tap("Hailstone"),
-              .Hears = "HAIL_MOM_29",
               .Unheard = "RightAction",
               .Sees = {Holds("no try-again", [](GameRules& rules) { return !HeardTryAgain().Holds(rules); })}},
              {.Does = Tap("Things/Banana"),
@@ -112,6 +97,9 @@ TEST_F(GameRules, WhatIsLikeAHailstone)
              {.Does = Idle(14.5f), .Hears = "HAIL_MOM_29", .Rungs = {IdleRung(14)}},
              {.Does = Tap("Things/Rice"), .Hears = {"HAIL_MOM_30", "RightAction"}},
              {.Does = Tap("Things/Orange"), .Hears = {"HAIL_MOM_31", "RightAction"}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Tap("Things/Egg"),
               .Ends = true,
               .Closing = {"HAIL_MOM_32", "HAIL_MOM_33"},

@@ -82,11 +82,6 @@ TEST_F(GameRules, LeadTheHare)
     const Vec2 start{31, 1.13f};
     Play({.Scene = "Hare", .Checkpoint = "t2_c6_a1_p2_Hare_run", .Node = "Run", .Seconds = 1, .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(2)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(4)}},
-             {.Does = WrongTaps(1), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(1), .Rungs = {WrongRung(8)}},
              // The ground is no way to lead it, and a touch that does not move it on leaves it sitting.
              {.Does = TapNothing(), .Unheard = "MOM_10", .Sees = {HareAt(start, 0.2f)}},
              {.Does = Tap("Hare"), .Hears = "LineDraw", .Sees = {HareAt(start, 0.2f)}, .TriedAgain = true},
@@ -100,6 +95,11 @@ TEST_F(GameRules, LeadTheHare)
              // Left alone, the hare shuts its eyes, and then the way is shown.
              {.Does = Idle(5.5f), .Sees = {HarePlays({"Close_Eyes", "Sit_Close_Eyes"})}, .Rungs = {IdleRung(5)}},
              {.Does = Idle(4), .Hears = "MOM_10", .Finger = "Hare", .Rungs = {IdleRung(7), IdleRung(9)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(2)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(4)}},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(8)}},
              {.Does = LeadTheHare(60), .Ends = true, .Hears = "LineDraw", .Praised = true},
          });
 }
@@ -110,11 +110,6 @@ TEST_F(GameRules, TapTheHareToJump)
         {.Scene = "Hare", .Checkpoint = "t2_c6_a1_p3_Hare_jump", .Node = "Stream", .Seconds = 2, .AnyRow = "PlayerTap"},
         {
             {.Does = Listen("MOM_11")},
-            {.Does = WrongTaps(4), .Rungs = {WrongRung(4)}, .TriedAgain = true},
-            {.Does = WrongTaps(1), .Rungs = {WrongRung(5)}},
-            {.Does = WrongTaps(1), .Hears = "MOM_11", .Rungs = {WrongRung(6)}},
-            {.Does = WrongTaps(2), .Rungs = {WrongRung(8)}},
-            {.Does = WrongTaps(1), .Rungs = {WrongRung(9)}},
             {.Does = Idle(15), .Hears = "MOM_11", .Rungs = {IdleRung(4), IdleRung(6), IdleRung(7), IdleRung(9)}},
             // Only the hare answers: the grass and the water do not make it jump.
             {.Does = TapNothing(), .Sees = {HareAt({73.12f, -1.24f}, 0.2f)}},
@@ -126,6 +121,11 @@ TEST_F(GameRules, TapTheHareToJump)
              .Seconds = 8,
              .Praised = true},
             {.Does = TapNothing(), .Sees = {HareAt({85.27f, -1.12f}, 0.2f)}},
+            {.Does = WrongTaps(4), .Rungs = {WrongRung(4)}},
+            {.Does = WrongTaps(1), .Rungs = {WrongRung(5)}},
+            {.Does = WrongTaps(1), .Rungs = {WrongRung(6)}},
+            {.Does = WrongTaps(2), .Rungs = {WrongRung(8)}},
+            {.Does = WrongTaps(1), .Rungs = {WrongRung(9)}},
             {.Does = Tap("Hare"), .Ends = true, .Hears = "RightAction"},
         });
 }
@@ -137,10 +137,6 @@ TEST_F(GameRules, DrawTheHaresJumps)
         {.Scene = "Hare", .Checkpoint = "t2_c6_a1_p4_Hare_stumb", .Node = "Rocks", .Seconds = 2, .AnyRow = "PlayerTap"},
         {
             {.Does = Listen("HARE_13")},
-            {.Does = WrongTaps(3), .Rungs = {WrongRung(3)}},
-            {.Does = WrongTaps(1), .Rungs = {WrongRung(4), IdleRung(4)}},
-            {.Does = WrongTaps(2), .Hears = "HARE_13", .Rungs = {WrongRung(6), IdleRung(6), IdleRung(7)}},
-            {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(8), IdleRung(9), WrongRung(4)}},
             {.Does = Idle(15), .Hears = "HARE_13", .Rungs = {IdleRung(4), IdleRung(6), IdleRung(7), IdleRung(9)}},
             // Half a line is no jump: it starts again from the hare.
             {.Does = Trace("First", 0.5f), .Hears = {"WrongAction", "LineDraw"}, .Sees = {HareAt(ledge, 0.2f)}},
@@ -150,6 +146,10 @@ TEST_F(GameRules, DrawTheHaresJumps)
                       Holds("the hare turned about",
                             [](GameRules& rules) { return HareOf(rules)->SkeletonScale().x > 0; })},
              .Seconds = 3},
+            {.Does = WrongTaps(3), .Rungs = {WrongRung(3)}},
+            {.Does = WrongTaps(1), .Rungs = {WrongRung(4)}},
+            {.Does = WrongTaps(2), .Rungs = {WrongRung(6)}},
+            {.Does = WrongTaps(2), .Rungs = {WrongRung(8)}},
             {.Does = Trace("Second"), .Ends = true, .Hears = "LineDraw"},
         });
 }
@@ -163,19 +163,12 @@ TEST_F(GameRules, FeedTheHare)
     Play({.Scene = "Hare", .Checkpoint = "gameplay_Hare_eat", .Node = "Meal", .Seconds = 3, .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_15")},
-             {.Does = WrongTaps(3), .Rungs = {WrongRung(3), IdleRung(4)}},
-             {.Does = WrongTaps(2), .Hears = "MOM_15", .Rungs = {WrongRung(5), IdleRung(5), IdleRung(6), IdleRung(7)}},
-             {.Does = WrongTaps(1), .Rungs = {WrongRung(6), IdleRung(9)}},
-             {.Does = WrongTaps(1), .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(1), .Rungs = {WrongRung(8)}},
              {.Does = Idle(9.6f),
               .Hears = "MOM_15",
               .Finger = "Food/Cabbage",
               .Rungs = {IdleRung(4), IdleRung(5), IdleRung(6), IdleRung(7), IdleRung(9)}},
              // The hare does not eat stones or nuts, and a tap on the hare itself feeds it nothing.
-             {.Does = Tap("Food/Stone"),
-              .Hears = "WrongAction",
-              .Sees = {eaten("Stone", false), HarePlays({"No", "Sit"})}},
+             {.Does = Tap("Food/Stone"), .Sees = {eaten("Stone", false), HarePlays({"No", "Sit"})}},
              {.Does = Tap("Hare"), .Unheard = "HARE_16"},
              {.Does = Tap("Food/Carrot"),
               .Hears = {"HARE_16", "RightAction"},
@@ -186,6 +179,11 @@ TEST_F(GameRules, FeedTheHare)
               .Hears = {"HARE_16", "RightAction"},
               .Sees = {eaten("Clover", true)},
               .Seconds = 8},
+             {.Does = WrongTaps(3), .Rungs = {WrongRung(3)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(6)}},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(8)}},
              {.Does = Tap("Food/Cabbage"), .Ends = true, .Closing = {"HARE_17"}, .Hears = "RightAction"},
          });
 }

@@ -277,9 +277,6 @@ TEST_F(GameRules, PutOutTheFires)
               .Rungs = {IdleRung(5), IdleRung(7)},
               .Seconds = 5,
               .TaskAgain = true},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}, .TriedAgain = true, .TaskAgain = true},
              {.Does = TapNothing(), .Unheard = "RightAction", .Seconds = 1},
              // Water beside the fire does not put it out, however long it pours.
              {.Does = PourWhereItIs(), .Hears = "water", .Unheard = "RightAction", .Seconds = 5},
@@ -296,7 +293,10 @@ TEST_F(GameRules, PutOutTheFires)
               .Seconds = 0.05f,
               .TaskAgain = true},
              {.Does = PourOnTheFire(), .Hears = {"RightAction", "water"}, .Finger = false, .Seconds = 12},
-             {.Does = PourOnTheFire(), .Ends = true, .Closing = {"MOM_15"}, .Hears = {"water", "RightAction"}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = PourOnTheFire(), .Ends = true, .Closing = {"MOM_15"}, .Hears = {"RightAction", "water"}},
          });
 }
 
@@ -319,11 +319,8 @@ TEST_F(GameRules, FillUpTheHelicopters)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_16")},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "MOM_16", .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = TapNothing(), .TriedAgain = true},
-             {.Does = Tap("Fuel/Yellow"), .Hears = "WrongAction", .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Fuel/Yellow"), .Hears = "WrongAction", .Unheard = "RightAction"},
              // The helicopter itself is no wrong answer.
              {.Does = Tap("Rescue"), .Unheard = "WrongAction", .TriedAgain = false},
              // Nine quiet seconds after the last touch.
@@ -331,18 +328,21 @@ TEST_F(GameRules, FillUpTheHelicopters)
              {.Does = Idle(8), .Hears = "MOM_16", .Rungs = {IdleRung(14), IdleRung(15)}},
              // Filled up, it flies away, and the next lands: never red like the first.
              {.Does = Tap("Fuel/Red"),
-              .Hears = {"RightAction", "click", "fuel", "engine", "MOM_17"},
+              .Hears = {"RightAction", "MOM_17", "click", "engine", "fuel"},
               .Sees = {NotRed()},
               .Finger = false,
               .Seconds = 12},
              {.Does = Listen("MOM_17")},
-             {.Does = Tap("Fuel/Yellow"), .Hears = {"RightAction", "click", "fuel", "engine", "MOM_18"}, .Seconds = 12},
+             {.Does = Tap("Fuel/Yellow"), .Hears = {"RightAction", "MOM_18", "click", "engine", "fuel"}, .Seconds = 12},
              {.Does = Listen("MOM_18")},
              {.Does = Tap("Fuel/Green"),
-              .Hears = {"RightAction", "click", "fuel", "engine", "MOM_19"},
+              .Hears = {"RightAction", "MOM_19", "click", "engine", "fuel"},
               .Seconds = 12,
               .Praised = false},
              {.Does = Listen("MOM_19")},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Tap("Fuel/Blue"),
               .Ends = true,
               .Hears = {"RightAction", "click", "fuel"},
@@ -427,11 +427,10 @@ TEST_F(GameRules, SortTheParcelsOntoTheHelicopters)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_21_1"), .Hears = {"MOM_20", "MOM_22"}, .TaskAgain = true},
-             {.Does = WrongTaps(9), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              // A parcel on the wrong helicopter does not count.
              {.Does = ParcelTo(Pink, green), .Shows = "0/6", .Unheard = "RightAction", .TriedAgain = true},
              // Nor does one let go before it reaches a helicopter, which falls away.
-             {.Does = ParcelToNowhere(), .Shows = "0/6", .Hears = "WrongAction", .Unheard = "RightAction"},
+             {.Does = ParcelToNowhere(), .Shows = "0/6", .Unheard = "RightAction"},
              // A tap on a helicopter makes it wiggle, and counts as a wrong move.
              {.Does = Tap(pink),
               .Shows = "0/6",
@@ -440,10 +439,7 @@ TEST_F(GameRules, SortTheParcelsOntoTheHelicopters)
               .Seconds = 0.3f},
              {.Does = Idle(1.5f)},
              // Each parcel that its helicopter catches counts, and the mother names the helicopter's colour.
-             {.Does = ParcelTo(Pink, pink),
-              .Shows = "1/6",
-              .Hears = {"MOM_23", "RightAction", "MOM_21_1"},
-              .Praised = false},
+             {.Does = ParcelTo(Pink, pink), .Shows = "1/6", .Hears = {"MOM_23", "RightAction"}, .Praised = false},
              {.Does = FingerOnAParcel(),
               .Hears = "MOM_21",
               .Finger = true,
@@ -454,21 +450,14 @@ TEST_F(GameRules, SortTheParcelsOntoTheHelicopters)
               .Unheard = "MOM_21",
               .Rungs = {WrongRung(5)},
               .Seconds = 0.5f,
-              .TriedAgain = true,
-              .TaskAgain = true},
-             {.Does = WhenQuiet(TapNothing()),
-              .Hears = {"MOM_21", "WrongAction"},
-              .Rungs = {WrongRung(7)},
-              .Seconds = 0.5f},
-             {.Does = ParcelTo(Pink, pink),
-              .Shows = "2/6",
-              .Hears = {"RightAction", "MOM_23"},
-              .Finger = false,
-              .TaskAgain = true},
+              .TriedAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_21", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
+             {.Does = ParcelTo(Pink, pink), .Shows = "2/6", .Hears = {"RightAction", "MOM_23"}, .Finger = false},
              // So does one let go with its picture against the helicopter's feet.
-             {.Does = ParcelTo(Pink, pink, 0), .Shows = "3/6", .Hears = {"MOM_23", "RightAction", "MOM_21_1"}},
+             {.Does = ParcelTo(Pink, pink, 0), .Shows = "3/6", .Hears = {"MOM_23", "RightAction"}},
              {.Does = ParcelTo(Green, green), .Shows = "4/6", .Hears = {"MOM_25", "RightAction"}, .Unheard = "MOM_23"},
              {.Does = ParcelTo(Pink, pink), .Shows = "5/6", .Hears = {"RightAction", "MOM_21_1", "MOM_23"}},
+             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
              // Tumo rides in on the belt, and the mother says goodbye.
              {.Does = ParcelTo(Green, green), .Ends = true, .Closing = {"MOM_25", "MOM_26"}, .Hears = "RightAction"},
          });

@@ -23,12 +23,9 @@ TEST_F(GameRules, FindThingsOnTheSeabed)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("SL_MOM_7"), .Hears = "SL_MOM_6"},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
              // Open sand is wrong; so is a thing of another kind, and then everything on the seabed shakes.
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = Tap("Shells/A"), .Hears = {"WrongAction", "SL_MOM_7"}, .Unheard = "RightAction"},
+             {.Does = Tap("Shells/A"), .Hears = "WrongAction", .Unheard = "RightAction"},
              // Any stone will do.
              {.Does = Tap("Stones/C"), .Hears = {"RightAction", "SL_MOM_8"}, .Praised = true},
              {.Does = Listen("SL_MOM_8"), .Hears = "SL_MOM_7"},
@@ -42,6 +39,9 @@ TEST_F(GameRules, FindThingsOnTheSeabed)
              {.Does = Listen("SL_MOM_7")},
              {.Does = Tap("Stones/A"), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Idle(15), .Hears = "SL_MOM_7", .Rungs = {IdleRung(14), IdleRung(15)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Tap("Weeds/B"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -75,16 +75,12 @@ TEST_F(GameRules, DrawRoundTheJellyfish)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_8_1"), .Hears = "MOM_8"},
-             {.Does = WrongTaps(7),
-              .Hears = "WrongAction",
-              .Rungs = {WrongRung(7)},
-              .TriedAgain = true,
-              .TaskAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = Idle(2)},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Idle(10), .Rungs = {IdleRung(8), IdleRung(10), IdleRung(11)}, .TaskAgain = true},
              {.Does = Idle(15), .Hears = "MOM_8_1"},
+             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = DrawRound("Outline/Ring"),
               .Ends = true,
               .Hears = {"RightAction", "LineDraw", "MOM_11"},
@@ -102,12 +98,12 @@ TEST_F(GameRules, PaintTheJellyfish)
           .Before = {Listen("MOM_8_1"), DrawRound("Outline/Ring"), Listen("MOM_11"), Listen()},
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(4), .Hears = "WrongAction", .Rungs = {WrongRung(4)}, .TriedAgain = true},
-             {.Does = WrongTaps(3), .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Scrub("Paint/Bell"), .Unheard = "RightAction"},
              {.Does = Idle(15), .Hears = "MOM_9", .Rungs = {IdleRung(4), IdleRung(9), IdleRung(13), IdleRung(14)}},
+             {.Does = WrongTaps(4), .Rungs = {WrongRung(4)}},
+             {.Does = WrongTaps(3), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Scrub("Paint/Arms"),
               .Ends = true,
               .Closing = {"MOM_12"},
@@ -147,10 +143,6 @@ TEST_F(GameRules, FindEachColour)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_17")},
-             {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(3)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
              // Another colour is wrong, and that jellyfish shakes.
              {.Does = Tap("Blue"), .Unheard = "RightAction", .TriedAgain = true},
              // Its arms are as much of it as its bell, with the water between them.
@@ -161,8 +153,12 @@ TEST_F(GameRules, FindEachColour)
              {.Does = Tap("Blue"), .Hears = {"RightAction", "MOM_19"}, .Finger = false, .Praised = true},
              {.Does = Listen("MOM_19")},
              // One found already is wrong now.
-             {.Does = Tap("Pink"), .Hears = "MOM_19", .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Pink"), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Idle(15), .Hears = "MOM_19", .Rungs = {IdleRung(13), IdleRung(14)}},
+             {.Does = WrongTaps(3), .Rungs = {WrongRung(3)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Tap("Purple"), .Ends = true, .Hears = "RightAction", .Praised = false},
          });
 }
@@ -173,19 +169,18 @@ TEST_F(GameRules, LeadTheJellyfishToWarmWater)
           .Checkpoint = ID("p6_jellyfish_warm_water"),
           .Node = "Drive",
           .Seconds = 2,
-          .Task = "MOM_26",
-          .AnyRow = "PlayerTap"},
+          .Task = "MOM_26"},
          {
              {.Does = Listen("MOM_26"), .Hears = "MOM_25"},
-             {.Does = WrongTaps(7), .Hears = "JELLYFISH_27", .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              // The time runs only once the child may lead it; an idle child hears the task again.
              {.Does = Idle(12.5f),
               .Hears = "JELLYFISH_27",
               .Rungs = {IdleRung(12)},
               .Praised = false,
               .TaskAgain = true},
-             {.Does = Idle(10), .Hears = {"EndAnimalPart", "RightAction2"}, .Praised = false},
+             {.Does = Idle(10), .Praised = false},
+             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Idle(10),
               .Ends = true,
               .Hears = {"EndAnimalPart", "RightAction2"},

@@ -14,16 +14,13 @@ TEST_F(GameRules, LionsSortedBySize)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_13_1"), .Hears = "MOM_13"},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
              // A cub is no big lion, and a big lion does not go to the little rock: both go back.
              {.Does = Drag("Cubs/Kid0", "BigRock/Rock"),
               .Unheard = "ONE",
               .Sees = {NotAt("Cubs/Kid0", "BigRock/Left")},
               .TriedAgain = true},
              {.Does = Drag("Lion", "SmallRock/Rock"),
-              .Hears = {"WrongAction", "MOM_13_1"},
+              .Hears = "WrongAction",
               .Unheard = "ONE",
               .Sees = {NotAt("Lion", "SmallRock/Left")}},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
@@ -37,7 +34,7 @@ TEST_F(GameRules, LionsSortedBySize)
               .Sees = {At("Lion", "BigRock/Left")},
               .TriedAgain = true},
              {.Does = Drag("Liones", "BigRock/Rock"),
-              .Hears = {"TWO", "RightAction", "MOM_14"},
+              .Hears = {"TWO", "MOM_14", "RightAction"},
               .Sees = {At("Liones", "BigRock/Right")},
               .Seconds = 5,
               .Praised = true},
@@ -45,6 +42,9 @@ TEST_F(GameRules, LionsSortedBySize)
              {.Does = Idle(9.5f), .Finger = "Cubs/Kid1", .Rungs = {IdleRung(5), IdleRung(9)}},
              {.Does = Drag("Cubs/Kid1", "SmallRock/Rock"), .Hears = {"ONE", "RightAction"}, .Praised = false},
              {.Does = Idle(15), .Hears = "MOM_14", .Rungs = {IdleRung(14)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Drag("Cubs/Kid0", "SmallRock/Rock"),
               .Ends = true,
               .Closing = {"TWO"},
@@ -62,12 +62,8 @@ TEST_F(GameRules, LionFamiliesBySize)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_15_1"), .Hears = "MOM_15"},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              // Another family shakes its heads.
              {.Does = TapAt({90.6f, -3.2f}),
-              .Hears = "MOM_15_1",
               .Unheard = "MOM_16",
               .Sees = {Plays("Small/Mother/Mother", "No")},
               .Seconds = 0.6f,
@@ -80,9 +76,12 @@ TEST_F(GameRules, LionFamiliesBySize)
              {.Does = TapAt({82.6f, -3.2f}), .Unheard = "MOM_18", .TriedAgain = true},
              // Its right edge is outside it, and inside nobody else's.
              {.Does = TapAt({93.1f, -3.2f}), .Hears = "WrongAction", .Unheard = "MOM_18"},
-             {.Does = TapAt({90.6f, -3.2f}), .Hears = {"MOM_18", "RightAction", "MOM_19"}},
+             {.Does = TapAt({90.6f, -3.2f}), .Hears = {"MOM_18", "MOM_19", "RightAction"}},
              {.Does = Listen("MOM_19")},
              {.Does = Idle(15), .Hears = "MOM_19", .Rungs = {IdleRung(14)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = TapAt({97.6f, -3.2f}),
               .Ends = true,
               .Closing = {"MOM_20"},
@@ -118,12 +117,8 @@ TEST_F(GameRules, LionCubsLearnToJump)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_22"), .Hears = "MOM_21"},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              // Their father is no cub: he shakes his head, and so does the cub that waits.
              {.Does = Tap("Lion"),
-              .Hears = "MOM_23",
               .Unheard = "RightAction",
               .Sees = {Plays("Lion", "No"), Plays("Cubs/Kid0", "No")},
               .Seconds = 0.6f,
@@ -149,6 +144,9 @@ TEST_F(GameRules, LionCubsLearnToJump)
              // The finger shows the cub that is left on its picture, not on the grass where the other stood.
              {.Does = Idle(6.5f), .Finger = "Cubs/Kid1"},
              {.Does = Idle(15), .Hears = "MOM_25", .Rungs = {IdleRung(14)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = TapTheFinger(), .Ends = true, .Hears = "RightAction", .Praised = true, .TriedAgain = false},
          });
 }

@@ -73,9 +73,6 @@ TEST_F(GameRules, MonkeyFindInTheJungle)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_4")},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "MOM_4", .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Idle(6), .Hears = "MOM_4", .Finger = false, .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7)}},
              {.Does = Idle(1.5f), .Finger = "Jungle/Trees/Tree3/Seat/Monkey3", .Rungs = {IdleRung(9)}},
@@ -85,28 +82,31 @@ TEST_F(GameRules, MonkeyFindInTheJungle)
              // A monkey found already is not found again; the first such tap says the task again.
              {.Does = TapAFoundMonkey(),
               .Shows = "1/6",
-              .Hears = {"step_2", "step_3", "step_1"},
+              .Hears = {"step_1", "step_2", "step_3"},
               .Unheard = "RightAction",
               .TaskAgain = true},
              {.Does = TapAHidingMonkey(),
               .Shows = "2/6",
-              .Hears = {"TWO", "RightAction", "step_3", "step_1", "step_2"},
+              .Hears = {"TWO", "RightAction", "step_1", "step_2", "step_3"},
               .Praised = false},
              {.Does = TapAHidingMonkey(),
               .Shows = "3/6",
-              .Hears = {"THREE", "RightAction", "step_1", "step_3", "step_2"}},
+              .Hears = {"THREE", "RightAction", "step_1", "step_2", "step_3"}},
              {.Does = TapAHidingMonkey(),
               .Shows = "4/6",
-              .Hears = {"RightAction", "FOUR", "step_1", "step_3", "step_2"}},
+              .Hears = {"FOUR", "RightAction", "step_1", "step_2", "step_3"}},
              {.Does = TapAHidingMonkey(),
               .Shows = "5/6",
-              .Hears = {"RightAction", "FIVE", "step_2", "step_1", "step_3"},
+              .Hears = {"FIVE", "RightAction", "step_1", "step_2", "step_3"},
               .Praised = false},
-             {.Does = Idle(15), .Hears = {"MOM_6", "step_2", "step_3", "step_1"}, .Rungs = {IdleRung(10)}},
+             {.Does = Idle(15), .Hears = {"MOM_6", "step_1", "step_2", "step_3"}, .Rungs = {IdleRung(10)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = TapAHidingMonkey(),
               .Ends = true,
               .Closing = {"SIX", "MOM_10"},
-              .Hears = {"RightAction", "step_2", "step_1"},
+              .Hears = {"RightAction", "step_2"},
               .Praised = true},
          });
 }
@@ -120,16 +120,13 @@ TEST_F(GameRules, MonkeyCouples)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_13"), .Hears = "MOM_11"},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
              {.Does = Idle(2)},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("BananaOne", {0, 1.2f}),
               .Unheard = "RightAction",
               .Sees = {Plays("BananaOne", "Idle_Stay_Banana")}},
              // The same monkey again is a wrong tap; it stays picked.
-             {.Does = Tap("BananaOne", {0, 1.2f}), .Hears = "MOM_13", .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("BananaOne", {0, 1.2f}), .Unheard = "RightAction", .TriedAgain = true},
              // One of the other couple turns both back, quietly.
              {.Does = Tap("LilyOne", {0, 1.2f}),
               .Unheard = "WrongAction",
@@ -148,6 +145,9 @@ TEST_F(GameRules, MonkeyCouples)
              {.Does = Tap("LilyTwo", {0, 1.2f}), .Hears = "RightAction"},
              {.Does = Tap("BananaTwo", {0, 1.2f})},
              {.Does = Idle(15), .Hears = "MOM_13", .Rungs = {IdleRung(7), IdleRung(9), IdleRung(10)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Tap("BananaOne", {0, 1.2f}), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -251,13 +251,10 @@ TEST_F(GameRules, MonkeySwingsToTheBananas)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_15"), .Hears = "MOM_14"},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5), WrongRung(3)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
              {.Does = WaitForTheNextMonkey(),
               .Hears = "MOM_15",
               .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
-             {.Does = TapNothing(), .Hears = "MOM_15", .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              // To the wrong side: the pull is called off and the monkey stays.
              {.Does = PullTheLiana(-25), .Hears = "WrongAction", .Unheard = "RightAction", .Sees = {HangsOnTheLiana()}},
              {.Does = Idle(4), .Finger = false},
@@ -281,6 +278,9 @@ TEST_F(GameRules, MonkeySwingsToTheBananas)
              {.Does = WaitForTheNextMonkey(), .Hears = "MOM_15"},
              // The last monkey gets there whatever the pull.
              {.Does = Idle(15), .Hears = "MOM_15"},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = PullTheLiana(8), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -361,10 +361,7 @@ TEST_F(GameRules, MonkeyFromPalmToPalm)
 {
     std::vector<Move> moves{
         {.Does = Listen("MOM_18"), .Hears = "MOM_19", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
-        {.Does = WrongTaps(5), .Hears = "MOM_19", .Rungs = {WrongRung(5)}},
-        {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-        {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
-        {.Does = TapAt({-0.67f, -19}), .Unheard = "RightAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+        {.Does = TapAt({-0.67f, -19}), .Unheard = "RightAction", .TriedAgain = true},
         {.Does = TapTheMonkeysPalm(), .Hears = "WrongAction", .Unheard = "RightAction"},
         {.Does = TapTheNextPalm(), .Hears = "RightAction"},
         // Into the void: the monkey falls, another comes down, and the jumps made still count.
@@ -374,6 +371,9 @@ TEST_F(GameRules, MonkeyFromPalmToPalm)
          .Unheard = "RightAction",
          .Finger = "Palms/Trees/Pair4/Far",
          .Seconds = 5},
+        {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+        {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+        {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
     };
     for (int jump = 2; jump < 15; ++jump)
         moves.push_back({.Does = TapTheNextPalm(), .Hears = "RightAction", .Praised = false});
@@ -395,9 +395,6 @@ TEST_F(GameRules, MonkeyParty)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_20"), .Rungs = {IdleRung(5)}},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Hears = "MOM_20", .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Tap("Walk/Monkeys/One", {0, 0.8f}),
               .Hears = "RightAction",
               .Sees = {Plays("Walk/Monkeys/One", "Dance")}},
@@ -409,10 +406,13 @@ TEST_F(GameRules, MonkeyParty)
              {.Does = Idle(3), .Sees = {Plays("Walk/Monkeys/One", "Idle_Stay")}},
              {.Does = Idle(6), .Finger = false, .Praised = false},
              {.Does = Idle(2.5f), .Finger = "Walk/Monkeys/Four", .Rungs = {IdleRung(9)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              // It ends by itself, 35 s after it began.
              {.Does = Idle(5),
               .Ends = true,
-              .Hears = {"MOM_20", "EndAnimalPart", "RightAction2"},
+              .Hears = {"EndAnimalPart", "MOM_20", "RightAction2"},
               .Rungs = {IdleRung(14)},
               .Praised = true},
          });

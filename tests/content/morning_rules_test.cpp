@@ -16,14 +16,8 @@ TEST_F(GameRules, FindTheMorningTools)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("M_ING_MOM_6")},
-             {.Does = WrongTaps(7),
-              .Hears = "WrongAction",
-              .Rungs = {WrongRung(7)},
-              .TriedAgain = true,
-              .TaskAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              // The book only wobbles: a wrong move.
-             {.Does = Tap("Part2/Book"), .Unheard = "RightAction", .TriedAgain = true, .TaskAgain = true},
+             {.Does = Tap("Part2/Book"), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("Part2/HairBrush"), .Hears = "RightAction", .Seconds = 0.5f, .Praised = false},
              // Tumo shows the things about him at the fourth wrong tap in a row.
              {.Does = Tap("Part2/Pajamas"), .Hears = "WrongAction", .Seconds = 0.5f},
@@ -41,6 +35,8 @@ TEST_F(GameRules, FindTheMorningTools)
              {.Does = Tap("Part2/Clothes"), .Hears = "RightAction", .Praised = false},
              // The last one: the tap runs, and then the game is over.
              {.Does = Idle(15), .Hears = "M_ING_MOM_6"},
+             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Tap("Part2/Basin/Tap"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -57,18 +53,14 @@ TEST_F(GameRules, FindTheStarsInTheMorningSky)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("M_ING_MOM_9_1")},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              // Tumo points up at the stars at the third wrong tap in a row.
              {.Does = TapNothing(), .Unheard = "RightAction", .Sees = {lookingUp}, .TriedAgain = true},
-             {.Does = TapNothing(), .Sees = {lookingUp}, .TriedAgain = true},
+             {.Does = TapNothing(), .Sees = {lookingUp}},
              {.Does = TapNothing(),
               .Hears = "WrongAction",
               .Sees = {pointing},
               .Rungs = {WrongRung(3)},
-              .Seconds = 0.5f,
-              .TaskAgain = true},
+              .Seconds = 0.5f},
              {.Does = Tap("Hill/Stars/One"), .Hears = "RightAction"},
              // A star that fades away is not found twice.
              {.Does = Tap("Hill/Stars/One"), .Unheard = "RightAction", .TriedAgain = true},
@@ -82,6 +74,9 @@ TEST_F(GameRules, FindTheStarsInTheMorningSky)
              {.Does = Tap("Hill/Stars/Three"), .Hears = "RightAction"},
              {.Does = Tap("Hill/Stars/Four"), .Hears = "RightAction", .Praised = false},
              {.Does = Idle(15), .Hears = "M_ING_MOM_9_1"},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Tap("Hill/Stars/Five"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }

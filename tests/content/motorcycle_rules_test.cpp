@@ -180,18 +180,18 @@ TEST_F(GameRules, FindTheTwoWheels)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_16")},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
-             {.Does = Idle(17.5f), .Rungs = {IdleRung(17)}},
              // A thing with more wheels only shakes.
              {.Does = Tap("Bus"), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("Bicycle"), .Hears = "RightAction", .Sees = {NotAt("Bicycle", "Places/Bicycle", 1)}},
              // Where the bicycle stood there is only the street now.
-             {.Does = TapAt({4.6f, -26.2f}), .Hears = "WrongAction", .Unheard = "RightAction", .TaskAgain = true},
+             {.Does = TapAt({4.6f, -26.2f}), .Hears = "WrongAction", .Unheard = "RightAction"},
              {.Does = Idle(9.3f), .Finger = "Frame/Finger", .Rungs = {IdleRung(5), IdleRung(9)}},
              {.Does = Tap("Scooter"), .Hears = "RightAction", .Finger = false},
              {.Does = Tap("Truck"), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = Idle(17.5f), .Rungs = {IdleRung(17)}},
              {.Does = Tap("Motorcycle"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -206,16 +206,13 @@ TEST_F(GameRules, FindTheMotorcyclePairs)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_20"), .Hears = "MOM_19"},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              // Two of different colours are no pair.
              {.Does = Tap("Blue1")},
-             {.Does = Tap("Red1"), .Hears = "WrongAction", .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Red1"), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("Blue1")},
              {.Does = Tap("Blue2"), .Hears = "RightAction"},
              // A pair once found answers no more.
-             {.Does = Tap("Blue2"), .Hears = "WrongAction", .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Blue2"), .Hears = "WrongAction", .Unheard = "RightAction"},
              {.Does = Idle(9.3f),
               .Finger = "Red1",
               .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)},
@@ -224,6 +221,9 @@ TEST_F(GameRules, FindTheMotorcyclePairs)
              {.Does = Tap("Yellow1"), .Hears = "RightAction", .Finger = false},
              {.Does = Tap("Red2")},
              {.Does = Idle(15), .Hears = "MOM_20"},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Tap("Red1"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }

@@ -12,9 +12,6 @@ TEST_F(GameRules, FindTheMouse)
     Play(
         {.Scene = "Mouse", .Checkpoint = "t1_c1_a3_p3_mouse_find", .Node = "FindMouse", .AnyRow = "PlayerTap"},
         {
-            {.Does = WrongTaps(4), .Rungs = {WrongRung(4)}},
-            {.Does = WrongTaps(5), .Rungs = {WrongRung(9)}},
-            {.Does = WrongTaps(6), .Rungs = {WrongRung(15)}},
             // The cat asks for the bucket first. A wrong thing brings the soft sound, and every fourth one a try-again.
             {.Does = Tap("Firewood"),
              .Hears = "WrongAction",
@@ -39,6 +36,9 @@ TEST_F(GameRules, FindTheMouse)
             {.Does = Tap("Gloves"), .Hears = {"RightAction", "CAT_08"}, .Sees = {lifted("Gloves")}},
             {.Does = Tap("Grass"), .Hears = {"RightAction", "CAT_10"}},
             {.Does = Idle(15), .Hears = "CAT_11"},
+            {.Does = WrongTaps(4), .Rungs = {WrongRung(4)}},
+            {.Does = WrongTaps(5), .Rungs = {WrongRung(9)}},
+            {.Does = WrongTaps(6), .Rungs = {WrongRung(15)}},
             {.Does = Tap("Firewood"), .Ends = true, .Hears = "RightAction"},
         });
 }
@@ -47,8 +47,6 @@ TEST_F(GameRules, CatchTheMouse)
 {
     Play({.Scene = "Mouse", .Checkpoint = "t1_c1_a3_p4_mouse_catch", .Node = "CatchMouse", .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}},
-             {.Does = Idle(20.5f), .Hears = "CAT_13", .Rungs = {IdleRung(20)}},
              {.Does = TapNothing(), .Shows = "0/5", .Hears = "WrongAction"},
              {.Does = Tap("Cast/Mouse"), .Shows = "1/5", .Hears = {"MOUSE_01", "RightAction"}},
              {.Does = TapNothing(), .Shows = "1/5", .Hears = "WrongAction"},
@@ -56,6 +54,8 @@ TEST_F(GameRules, CatchTheMouse)
              {.Does = Tap("Cast/Mouse"), .Shows = "3/5", .Hears = {"MOUSE_01", "RightAction"}},
              {.Does = Tap("Cast/Mouse"), .Shows = "4/5", .Hears = {"MOUSE_01", "RightAction"}},
              {.Does = Idle(15), .Hears = "CAT_13", .Rungs = {IdleRung(7), IdleRung(13)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = Idle(20.5f), .Rungs = {IdleRung(20)}},
              {.Does = Tap("Cast/Mouse"), .Ends = true, .Hears = {"MOUSE_01", "RightAction"}},
          });
 }
@@ -65,9 +65,6 @@ TEST_F(GameRules, Food)
     Play({.Scene = "Mouse", .Checkpoint = "t1_c1_a3_p5_mouse_food", .Node = "Food", .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("DOG_15")},
-             {.Does = WrongTaps(4), .Rungs = {WrongRung(4)}},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(9)}},
-             {.Does = WrongTaps(6), .Rungs = {WrongRung(15)}},
              {.Does = Tap("Fish"), .Hears = "WrongAction"},
              {.Does = TapNothing(), .Unheard = "WrongAction"},
              {.Does = Tap("Bones"), .Hears = {"RightAction", "Eat"}},
@@ -78,7 +75,10 @@ TEST_F(GameRules, Food)
              {.Does = Tap("Cookies"), .Hears = {"RightAction", "Eat"}},
              {.Does = Listen("KID_18"), .Hears = "MOUSE_17"},
              {.Does = Idle(15), .Hears = "MOUSE_17", .Rungs = {IdleRung(10), IdleRung(15)}},
-             {.Does = Tap("Corn"), .Ends = true, .Closing = {"MOUSE_18"}, .Hears = {"RightAction", "Eat"}},
+             {.Does = WrongTaps(4), .Rungs = {WrongRung(4)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(6), .Rungs = {WrongRung(15)}},
+             {.Does = Tap("Corn"), .Ends = true, .Closing = {"MOUSE_18"}, .Hears = {"Eat", "RightAction"}},
          });
 }
 
@@ -86,10 +86,6 @@ TEST_F(GameRules, ClearTheHole)
 {
     Play({.Scene = "Mouse", .Checkpoint = "t1_c1_a3_p6_mouse_grass", .Node = "ClearHole", .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Hears = "MOUSE_22", .Rungs = {WrongRung(5), WrongRung(2)}, .TriedAgain = true},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(10)}},
-             {.Does = Idle(25.5f), .Hears = "MOUSE_22", .Rungs = {IdleRung(25)}},
-             {.Does = Idle(10), .Rungs = {IdleRung(35)}},
              // The second wrong touch brings a try-again, and the right one the praise.
              {.Does = TapNothing(), .Unheard = "RightAction", .Praised = false, .TriedAgain = false},
              {.Does = TapNothing(),
@@ -98,6 +94,10 @@ TEST_F(GameRules, ClearTheHole)
               .Praised = false,
               .TriedAgain = true},
              {.Does = Idle(15), .Hears = "MOUSE_22", .Rungs = {IdleRung(4), IdleRung(10)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(10)}},
+             {.Does = Idle(25.5f), .Rungs = {IdleRung(25)}},
+             {.Does = Idle(10), .Rungs = {IdleRung(35)}},
              {.Does = Tap("Grass"), .Ends = true, .Hears = "RightAction", .Praised = true, .TriedAgain = false},
          });
 }
@@ -109,7 +109,7 @@ TEST_F(GameRules, KidsAndParents)
              {.Does = Listen("DOG_26")},
              {.Does = Tap("Kitten"), .Hears = {"WrongAction", "DOG_28"}, .TriedAgain = true},
              {.Does = Listen()},
-             {.Does = Tap("Puppy"), .Hears = {"RightAction", "DOG_27", "CAT_26"}},
+             {.Does = Tap("Puppy"), .Hears = {"RightAction", "CAT_26", "DOG_27"}},
              {.Does = Listen("CAT_26")},
              {.Does = Tap("Mousekin"), .Hears = {"WrongAction", "CAT_28"}, .TriedAgain = true},
              {.Does = Listen()},

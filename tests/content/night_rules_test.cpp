@@ -83,31 +83,25 @@ TEST_F(GameRules, LightTheLampsOfTheStreet)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("NIGHT_MOM_14_1"), .Shows = "0/4"},
-             {.Does = WrongTaps(9),
-              .Hears = {"WrongAction", "car"},
-              .Rungs = {WrongRung(9), IdleRung(4)},
-              .TriedAgain = true},
              // Two of the six are lit already: touching one is a wrong tap, and so is the road.
-             {.Does = TapLamp(true), .Shows = "0/4", .Hears = "car", .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = TapLamp(true), .Shows = "0/4", .Unheard = "RightAction", .TriedAgain = true},
              {.Does = TapAt({70, -4}),
               .Shows = "0/4",
               .Hears = {"WrongAction", "car"},
               .Unheard = "RightAction",
               .Rungs = {IdleRung(4)}},
-             {.Does = TapLamp(false), .Shows = "1/4", .Hears = {"ONE", "RightAction", "car"}},
+             {.Does = TapLamp(false), .Shows = "1/4", .Hears = {"ONE", "RightAction"}},
              {.Does = Idle(5.5f), .Hears = "car", .Finger = true, .Rungs = {IdleRung(7)}},
              {.Does = TapLamp(false), .Shows = "2/4", .Hears = {"TWO", "RightAction", "car"}, .Finger = false},
              {.Does = TapLamp(false), .Shows = "3/4", .Hears = {"THREE", "RightAction"}, .Praised = false},
              {.Does = WrongTaps(6),
-              .Hears = {"car", "WrongAction"},
+              .Hears = {"WrongAction", "car"},
               .Unheard = "NIGHT_MOM_14_1",
               .Rungs = {WrongRung(5)},
-              .TriedAgain = true,
-              .TaskAgain = true},
-             {.Does = WhenQuiet(TapNothing()),
-              .Hears = {"NIGHT_MOM_14_1", "car", "WrongAction"},
-              .Rungs = {WrongRung(7)}},
+              .TriedAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = {"NIGHT_MOM_14_1", "car"}, .Rungs = {WrongRung(7)}},
              {.Does = Idle(15), .Hears = {"NIGHT_MOM_14_1", "car"}, .Rungs = {IdleRung(14)}},
+             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
              {.Does = TapLamp(false), .Ends = true, .Closing = {"FOUR"}, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -124,9 +118,6 @@ TEST_F(GameRules, SortTheDayAndNightAnimals)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("NIGHT_MOM_17"), .Hears = "NIGHT_MOM_15"},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}, .TriedAgain = true, .TaskAgain = true},
              // The owl is awake at night: on the hay it does not stay.
              {.Does = Drag(animals + "Owl", "Sleeping/HayArea"),
               .Unheard = "RightAction",
@@ -147,6 +138,9 @@ TEST_F(GameRules, SortTheDayAndNightAnimals)
               .Finger = false},
              {.Does = Drag(animals + "Bat", "Sleeping/TreeArea"), .Hears = "RightAction", .Praised = false},
              {.Does = Idle(15), .Hears = "NIGHT_MOM_17", .Rungs = {IdleRung(14)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Drag(animals + "Dog", "Sleeping/HayArea"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }

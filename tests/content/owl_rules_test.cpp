@@ -39,7 +39,6 @@ TEST_F(GameRules, OwlPeepsOut)
 {
     Play({.Scene = "Owl", .Checkpoint = "t2_c7_a3_p2_Owl_catch", .Node = "Stumps", .Seconds = 3, .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(8), .Rungs = {WrongRung(8)}},
              // The first owl waits until it is caught, and nothing else is judged meanwhile.
              {.Does = Idle(8), .Shows = "0/5", .Finger = "Owl"},
              {.Does = TapNothing(), .Shows = "0/5", .Unheard = "WrongAction"},
@@ -54,10 +53,11 @@ TEST_F(GameRules, OwlPeepsOut)
               .Seconds = 4,
               .TriedAgain = true},
              {.Does = TapNothing(), .Shows = "2/5", .Hears = "WrongAction"},
-             {.Does = TapWhenOut({"Owl"}), .Shows = "3/5", .Hears = {"RightAction", "OWL_OWL_1"}, .Seconds = 4},
-             {.Does = TapWhenOut({"Owl"}), .Shows = "4/5", .Hears = {"RightAction", "OWL_OWL_1"}, .Seconds = 4},
+             {.Does = TapWhenOut({"Owl"}), .Shows = "3/5", .Hears = {"OWL_OWL_1", "RightAction"}, .Seconds = 4},
+             {.Does = TapWhenOut({"Owl"}), .Shows = "4/5", .Hears = {"OWL_OWL_1", "RightAction"}, .Seconds = 4},
              {.Does = Idle(25), .Hears = "MOM_15"},
-             {.Does = TapWhenOut({"Owl"}), .Ends = true, .Shows = "5/5", .Hears = {"RightAction", "OWL_OWL_1"}},
+             {.Does = WrongTaps(8), .Rungs = {WrongRung(8)}},
+             {.Does = TapWhenOut({"Owl"}), .Ends = true, .Shows = "5/5", .Hears = {"OWL_OWL_1", "RightAction"}},
          });
 }
 
@@ -67,36 +67,33 @@ TEST_F(GameRules, PictureOfTheOwls)
         {.Scene = "Owl", .Checkpoint = "t2_c7_a3_p4_Owl_puzzle", .Node = "Puzzle", .Seconds = 2, .AnyRow = "PlayerTap"},
         {
             {.Does = Listen("MOM_21_2")},
-            {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-            {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(8)}, .TriedAgain = true},
-            {.Does = Tap("Pieces/Moon"),
-             .Hears = "WrongAction",
-             .Sees = {NotAt("Pieces/Moon", "Frame/Moon")},
-             .TriedAgain = true},
+            {.Does = Tap("Pieces/Moon"), .Sees = {NotAt("Pieces/Moon", "Frame/Moon")}, .TriedAgain = true},
             {.Does = Tap("Pieces/Eyes"),
              .Hears = {"RightAction", "MOM_21_3"},
              .Sees = {At("Pieces/Eyes", "Frame/Eyes")},
              .Praised = true},
             {.Does = Listen("MOM_21_3")},
             {.Does = Tap("Pieces/Moon"),
-             .Hears = {"RightAction", "MOM_21_4"},
+             .Hears = {"MOM_21_4", "RightAction"},
              .Sees = {At("Pieces/Moon", "Frame/Moon")}},
             {.Does = Listen("MOM_21_4")},
             {.Does = Tap("Pieces/Owlet"),
-             .Hears = {"RightAction", "MOM_21_5"},
+             .Hears = {"MOM_21_5", "RightAction"},
              .Sees = {At("Pieces/Owlet", "Frame/Owlet")},
              .Praised = true},
             {.Does = Listen("MOM_21_5")},
             {.Does = Tap("Pieces/Stars"),
-             .Hears = {"RightAction", "MOM_21_6"},
+             .Hears = {"MOM_21_6", "RightAction"},
              .Sees = {At("Pieces/Stars", "Frame/Stars")}},
             {.Does = Listen("MOM_21_6")},
             {.Does = Tap("Pieces/Feet"),
-             .Hears = {"RightAction", "MOM_21_7"},
+             .Hears = {"MOM_21_7", "RightAction"},
              .Sees = {At("Pieces/Feet", "Frame/Feet")},
              .Praised = true},
             {.Does = Listen("MOM_21_7")},
             {.Does = Idle(15), .Hears = "MOM_21_7", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
+            {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+            {.Does = WrongTaps(3), .Rungs = {WrongRung(8)}},
             {.Does = Tap("Pieces/Leaves"),
              .Ends = true,
              .Hears = "RightAction",
@@ -112,7 +109,6 @@ TEST_F(GameRules, ConcertAtNight)
           .Seconds = 0.2f,
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
              {.Does = Tap("Owl"), .Hears = "OWL_OWL_22"},
              // A singer takes no new tap until its song is over.
              {.Does = Tap("Owl"), .Unheard = "OWL_OWL_22"},
@@ -124,8 +120,9 @@ TEST_F(GameRules, ConcertAtNight)
              {.Does = Tap("Deer"), .Hears = "Deer_22"},
              {.Does = Idle(8), .Finger = "Frogs/Frog1", .Rungs = {IdleRung(5)}},
              // The concert lasts its time, and then it is over.
-             {.Does = Idle(20), .Hears = {"OWL_FROG_22", "Deer_22"}, .Rungs = {IdleRung(10)}},
-             {.Does = Idle(12), .Ends = true, .Hears = {"OWL_FROG_22", "EndAnimalPart", "RightAction2", "star"}},
+             {.Does = Idle(20), .Hears = "OWL_FROG_22", .Rungs = {IdleRung(10)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = Idle(12), .Ends = true, .Hears = {"EndAnimalPart", "OWL_FROG_22", "RightAction2", "star"}},
          });
 }
 

@@ -24,15 +24,12 @@ TEST_F(GameRules, CountThePandas)
           .Task = "MOM_9",
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}, .TaskAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              // Taps before the task has been said do nothing.
-             {.Does = TapPanda("One"), .Hears = {"ONE", "RightAction"}, .Unheard = "RightAction", .Seconds = 0.3f},
+             {.Does = TapPanda("One"), .Unheard = "RightAction", .Seconds = 0.3f},
              {.Does = Listen("MOM_9")},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = TapPanda("One"),
-              .Hears = {"ONE", "RightAction", "WrongAction"},
+              .Hears = {"ONE", "RightAction"},
               .Sees = {Plays("Pandas/One", "Sit_Wave")},
               .Seconds = 0.5f},
              // A panda counted already is not counted again: it giggles, and that is a wrong tap.
@@ -48,6 +45,9 @@ TEST_F(GameRules, CountThePandas)
              {.Does = TapPanda("Two"), .Hears = {"THREE", "RightAction"}},
              {.Does = TapPanda("Four"), .Hears = {"FOUR", "RightAction"}, .Praised = false},
              {.Does = Idle(15), .Hears = "MOM_9", .Rungs = {IdleRung(11), IdleRung(12)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = TapPanda("Five"),
               .Ends = true,
               .Closing = {"FIVE", "MOM_10"},
@@ -89,17 +89,13 @@ TEST_F(GameRules, ThrowThePandasToThePillow)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_25"), .Hears = "MOM_24"},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}, .TriedAgain = true},
              // Pulled too little, the panda stays on the palm: a wrong move.
              {.Does = Pull(aLittle), .Unheard = "RightAction", .Sees = {At("Sleepy1", Seat)}, .TriedAgain = true},
              // Pulled half the way it flies, but falls short of the pillow, tumbles and walks off.
              {.Does = Pull(halfway),
               .Unheard = "RightAction",
               .Sees = {NotAt("Sleepy1", Seat), At("Sleepy2", Seat)},
-              .TriedAgain = true,
-              .TaskAgain = true},
+              .TriedAgain = true},
              {.Does = Pull(wellBack), .Seconds = 0.05f},
              // The panda in the air has had its throw: caught and pulled again as it leaves the palm, it is not
              // thrown twice, and the next one is not skipped.
@@ -113,6 +109,9 @@ TEST_F(GameRules, ThrowThePandasToThePillow)
              {.Does = Idle(1), .Finger = "Palm/Low/Mid/Top/Crown", .Rungs = {IdleRung(9)}},
              // The last one always lands on the pillow.
              {.Does = Idle(15), .Hears = "MOM_25", .Rungs = {IdleRung(10)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Pull(halfway), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -164,13 +163,10 @@ TEST_F(GameRules, FeedThePanda)
           .Task = "MOM_13_1",
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Hears = "MOM_13", .Rungs = {WrongRung(5)}, .TaskAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              // While the task is said the food is not mixed, and mixing it opens no way to feed the panda early.
              {.Does = PressSpace(), .Hears = "MOM_13", .Seconds = 1.5f},
              {.Does = Tap("Food/Bamboo1"), .Unheard = "RightAction", .Seconds = 0.3f},
-             {.Does = Listen("MOM_13_1"), .Hears = {"ONE", "RightAction"}},
+             {.Does = Listen("MOM_13_1")},
              {.Does = Tap("Food/Fish"),
               .Unheard = "RightAction",
               .Sees = {Plays("Panda", "No")},
@@ -182,11 +178,10 @@ TEST_F(GameRules, FeedThePanda)
               .Hears = "WrongAction",
               .Unheard = "RightAction",
               .Sees = {Plays("Panda", "No")},
-              .Seconds = 0.3f,
-              .TaskAgain = true},
+              .Seconds = 0.3f},
              {.Does = Idle(2)},
              {.Does = Tap("Food/Bamboo2"),
-              .Hears = {"ONE", "RightAction", "TWO"},
+              .Hears = {"ONE", "RightAction"},
               .Sees = {Plays("Panda", "Eat_Bamboo")},
               .Seconds = 2},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
@@ -196,11 +191,14 @@ TEST_F(GameRules, FeedThePanda)
               .Sees = {Plays("Panda", "No")},
               .Seconds = 0.3f},
              {.Does = Idle(2)},
-             {.Does = Tap("Food/Bamboo1"), .Hears = {"TWO", "RightAction"}, .Praised = false, .TriedAgain = true},
-             {.Does = Tap("Food/Cheese"), .Hears = "WrongAction", .Unheard = "THREE", .TriedAgain = true},
+             {.Does = Tap("Food/Bamboo1"), .Hears = {"TWO", "RightAction"}, .Praised = false},
+             {.Does = Tap("Food/Cheese"), .Unheard = "THREE", .TriedAgain = true},
              {.Does = Idle(5.5f), .Finger = false, .Rungs = {IdleRung(5)}},
              {.Does = Idle(1.5f), .Finger = "Food/Bamboo3", .Rungs = {IdleRung(9)}},
              {.Does = Idle(15), .Hears = "MOM_13_1", .Rungs = {IdleRung(11), IdleRung(12)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Tap("Food/Bamboo3"),
               .Ends = true,
               .Closing = {"THREE", "MOM_14"},

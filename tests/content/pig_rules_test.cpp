@@ -74,7 +74,7 @@ TEST_F(GameRules, Tails)
              {.Does = Listen("PIG_09")},
              {.Does = Tap("CatTail"), .Hears = "WrongAction", .Rungs = {AnswersRung(1)}},
              {.Does = Tap("Pig"), .Unheard = "RightAction"},
-             {.Does = Tap("PigTail"), .Hears = {"RightAction", "Jump", "CAT_09"}, .Praised = true},
+             {.Does = Tap("PigTail"), .Hears = {"RightAction", "CAT_09", "Jump"}, .Praised = true},
              {.Does = Listen("CAT_09")},
              {.Does = Tap("PigTail"), .Hears = "WrongAction"},
              // Wrong tails are counted over the whole game: the fourth brings a try-again in place of the sound.
@@ -84,13 +84,13 @@ TEST_F(GameRules, Tails)
               .Sees = {HeardTryAgain()},
               .Rungs = {AnswersRung(4)},
               .TriedAgain = true},
-             {.Does = Tap("CatTail"), .Hears = {"RightAction", "Jump", "DOG_09"}, .Praised = true},
+             {.Does = Tap("CatTail"), .Hears = {"RightAction", "DOG_09", "Jump"}, .Praised = true},
              {.Does = Listen("DOG_09")},
              {.Does = Tap("DogTail"), .Hears = {"RightAction", "Jump", "MOUSE_09"}, .Praised = true},
              {.Does = Listen("MOUSE_09")},
-             {.Does = Tap("MouseTail"), .Hears = {"RightAction", "Jump", "COW_09"}, .Praised = true},
+             {.Does = Tap("MouseTail"), .Hears = {"RightAction", "COW_09", "Jump"}, .Praised = true},
              {.Does = Listen("COW_09")},
-             {.Does = Tap("CowTail"), .Hears = {"RightAction", "Jump", "HORSE_09"}, .Praised = true},
+             {.Does = Tap("CowTail"), .Hears = {"RightAction", "HORSE_09", "Jump"}, .Praised = true},
              {.Does = Listen("HORSE_09")},
              {.Does = Tap("HorseTail"), .Ends = true, .Hears = {"RightAction", "Jump"}, .Praised = true},
          });
@@ -102,8 +102,6 @@ TEST_F(GameRules, Mothers)
     Play({.Scene = "Pig", .Checkpoint = "t1_c2_a3_p5_pig_piglet", .Node = "Pen", .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("Mother_15")},
-             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
-             {.Does = Idle(7.5f), .Rungs = {IdleRung(7)}},
              {.Does = Tap("Black"), .Hears = "WrongAction", .Sees = {waiting("Piglet1")}},
              {.Does = Tap("Piglets/Piglet1"), .Unheard = "WrongAction", .Sees = {waiting("Piglet1")}},
              {.Does = TapNothing(), .Unheard = "RightAction"},
@@ -117,7 +115,9 @@ TEST_F(GameRules, Mothers)
              {.Does = Tap("Spotted"), .Hears = {"RightAction", "Walk"}},
              {.Does = Listen("Mother_18"), .Hears = "Happy"},
              {.Does = Listen("Mother_15")},
-             {.Does = Tap("Brown"), .Ends = true, .Closing = {"Mother_19"}, .Hears = {"RightAction", "Walk", "Happy"}},
+             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+             {.Does = Idle(7.5f), .Rungs = {IdleRung(7)}},
+             {.Does = Tap("Brown"), .Ends = true, .Closing = {"Mother_19"}, .Hears = {"RightAction", "Happy", "Walk"}},
          });
 }
 

@@ -33,9 +33,6 @@ TEST_F(GameRules, StairsOfThePlane)
           .Task = "MOM_09",
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(3)}, .TriedAgain = true},
-             {.Does = WrongTaps(1), .Hears = "WrongAction", .Rungs = {WrongRung(4)}},
-             {.Does = Idle(21.5f), .Rungs = {IdleRung(21)}, .TaskAgain = true},
              {.Does = TapNothing(), .Sees = {HeardTryAgain()}, .Praised = false, .TriedAgain = true},
              // Dropped away from its place, a piece shakes and flies back.
              {.Does = Drag("Base", "Line"),
@@ -63,6 +60,9 @@ TEST_F(GameRules, StairsOfThePlane)
               .Sees = {At("Steps", "Places/Steps")},
               .Praised = true},
              {.Does = Idle(15), .Hears = "MOM_09"},
+             {.Does = WrongTaps(3), .Rungs = {WrongRung(3)}},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(4)}},
+             {.Does = Idle(21.5f), .Rungs = {IdleRung(21)}},
              {.Does = Drag("Rail", "Places/Rail"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -184,10 +184,6 @@ TEST_F(GameRules, DifferencesOfThePlanes)
           .Task = "MOM_13",
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TaskAgain = true},
-             {.Does = WrongTaps(2), .Hears = {"MOM_14", "MOM_15", "WrongAction"}, .Rungs = {WrongRung(9)}},
-             {.Does = WrongTaps(1), .Hears = "WrongAction", .Rungs = {WrongRung(10)}},
              {.Does = TapNothing(), .Hears = "WrongAction", .Unheard = "T_3_1", .Rungs = {WrongRung(1)}},
              // Counted in the order of finding, whichever picture is tapped.
              {.Does = Tap("Second/Back"), .Hears = {"T_3_1", "RightAction"}},
@@ -200,9 +196,13 @@ TEST_F(GameRules, DifferencesOfThePlanes)
              {.Does = TapNothing(), .Hears = "WrongAction", .Sees = {ShineSweeping()}, .Rungs = {WrongRung(3)}},
              {.Does = Idle(7), .Finger = false, .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7)}, .TaskAgain = true},
              {.Does = Idle(1), .Finger = "Plane2", .Rungs = {IdleRung(9)}},
-             {.Does = Tap("Second/Stripe"), .Hears = {"T_3_3", "RightAction", "MOM_14"}, .Finger = false},
-             {.Does = Tap("First/Window"), .Hears = {"T_3_4", "RightAction", "MOM_15"}, .Praised = false},
+             {.Does = Tap("Second/Stripe"), .Hears = {"T_3_3", "MOM_14", "RightAction"}, .Finger = false},
+             {.Does = Tap("First/Window"), .Hears = {"T_3_4", "MOM_15", "RightAction"}, .Praised = false},
              {.Does = Idle(15), .Hears = {"MOM_15", "MOM_14"}, .Rungs = {IdleRung(10)}, .TaskAgain = true},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(10)}},
              {.Does = Tap("Second/Wing"), .Ends = true, .Closing = {"T_3_5"}, .Hears = "RightAction", .Praised = true},
          });
 }

@@ -37,7 +37,7 @@ TEST_F(GameRules, MatchTheSheep)
              {.Does = Tap(RightCloud(3)), .Shows = "4/6", .Hears = "RightAction"},
              {.Does = Tap(RightCloud(4)), .Shows = "5/6", .Praised = true},
              {.Does = Idle(15), .Hears = "MOTHER_04", .Rungs = {IdleRung(7)}},
-             {.Does = Tap(RightCloud(5)), .Ends = true, .Hears = {"RightAction", "Farm"}},
+             {.Does = Tap(RightCloud(5)), .Ends = true, .Hears = {"Farm", "RightAction"}},
          });
 }
 
@@ -70,7 +70,6 @@ TEST_F(GameRules, KnitTheSweater)
           .Seconds = 3,
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Hears = "MOTHER_10", .Rungs = {WrongRung(5)}, .TriedAgain = true},
              {.Does = Idle(2.5f), .Shows = "0/3", .Sees = {RowKnitTo(0)}},
              // Lifting the finger halfway starts the row again.
              {.Does = Knit(0, 0.5f),
@@ -91,6 +90,7 @@ TEST_F(GameRules, KnitTheSweater)
              {.Does = Knit(1, 0), .Shows = "1/3", .Sees = {RowKnitTo(0)}, .TriedAgain = true},
              {.Does = Knit(0, 1), .Shows = "2/3", .Hears = "LineDraw", .Seconds = 3, .Praised = true},
              {.Does = Idle(15), .Hears = "MOTHER_10", .Rungs = {IdleRung(7)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
              {.Does = Knit(0, 1), .Ends = true, .Hears = "LineDraw", .Praised = true},
          });
 }

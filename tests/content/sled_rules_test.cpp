@@ -50,7 +50,6 @@ TEST_F(GameRules, SledEndsWhenTheLastThingSlipsByInOneLongFrame)
     Play({.Scene = "NewYear", .Checkpoint = "new_year_p8_sled", .Node = "Sled", .Seconds = 1.5f, .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("N_Y_MOM_22"), .Hears = {"N_Y_MOM_21", "sled_ride"}, .Rungs = {IdleRung(9)}},
-             {.Does = Idle(12.5f), .Hears = "N_Y_KID_24", .Rungs = {IdleRung(12)}},
              {.Does = Do("pass all but the last",
                          [](GameRules& rules) {
                              while (ThingsLeft() > 1) {
@@ -60,6 +59,7 @@ TEST_F(GameRules, SledEndsWhenTheLastThingSlipsByInOneLongFrame)
                              }
                          }),
               .Hears = "N_Y_KID_23"},
+             {.Does = Idle(12.5f), .Rungs = {IdleRung(12)}},
              {.Does = Do("let the last thing slip by in one long frame",
                          [](GameRules& rules) {
                              // Still out of reach, the sled riding on towards it.

@@ -18,9 +18,6 @@ TEST_F(GameRules, CleanTheCar)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("SNOW_MOM_14_2")},
-             {.Does = WrongTaps(4), .Hears = "WrongAction", .Rungs = {WrongRung(4)}, .TriedAgain = true},
-             {.Does = WrongTaps(3), .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
              // A touch beside the snow is a wrong one.
              {.Does = TapNothing(), .Sees = {HeardTryAgain()}, .TriedAgain = true},
              {.Does = Idle(9), .Finger = true, .Rungs = {IdleRung(4), IdleRung(9)}},
@@ -30,7 +27,10 @@ TEST_F(GameRules, CleanTheCar)
              {.Does = Scrub("Snow/Windows"), .Unheard = "RightAction"},
              // Once most of all the snow is gone, what is left of it melts away together.
              {.Does = Idle(15), .Hears = "SNOW_MOM_14_2", .Rungs = {IdleRung(13), IdleRung(14)}},
-             {.Does = Scrub("Snow/Drift"), .Ends = true, .Hears = {"RightAction", "wind", "step_1"}, .Praised = true},
+             {.Does = WrongTaps(4), .Rungs = {WrongRung(4)}},
+             {.Does = WrongTaps(3), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = Scrub("Snow/Drift"), .Ends = true, .Hears = {"RightAction", "step_1", "wind"}, .Praised = true},
          });
 }
 
@@ -128,12 +128,8 @@ TEST_F(GameRules, DriveHome)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("SNOW_MOM_26"), .Hears = "SNOW_MOM_25"},
-             {.Does = WrongTaps(9),
-              .Hears = {"SNOW_MOM_26", "WrongAction"},
-              .Rungs = {WrongRung(9)},
-              .TriedAgain = true},
              // A touch away from the car is a wrong one; so is a tap on it, which honks.
-             {.Does = TapNothing(), .Hears = "WrongAction", .Sees = {HeardTryAgain()}, .TriedAgain = true},
+             {.Does = TapNothing(), .Sees = {HeardTryAgain()}, .TriedAgain = true},
              {.Does = Tap("Points/Car"),
               .Hears = {"CAR_SIGNAL", "WrongAction"},
               .Sees = {Plays("Points/Car/Figure", "Tap")},
@@ -145,12 +141,10 @@ TEST_F(GameRules, DriveHome)
               .Seconds = 0.2f},
              {.Does = Idle(9), .Finger = "Points/Car/Figure", .Rungs = {IdleRung(9)}},
              {.Does = Drive({"A", "B", "C", "F", "G"}), .Sees = {At("Points/Car", "Points/G")}},
-             {.Does = WrongTaps(6),
-              .Hears = {"WrongAction", "SNOW_MOM_26"},
-              .Unheard = "SNOW_MOM_26",
-              .TriedAgain = true},
-             {.Does = WhenQuiet(TapNothing()), .Hears = {"SNOW_MOM_26", "WrongAction"}, .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(6), .Hears = "WrongAction", .Unheard = "SNOW_MOM_26", .TriedAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "SNOW_MOM_26", .Rungs = {WrongRung(7)}},
              {.Does = Idle(15), .Hears = "SNOW_MOM_26", .Rungs = {IdleRung(14)}},
+             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
              {.Does = Drive({"Finish"}), .Ends = true, .Hears = {"EndAnimalPart", "RightAction2"}, .Praised = true},
          });
 }

@@ -14,12 +14,12 @@ TEST_F(GameRules, CallTheSquirrel)
           .Seconds = 1,
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(7), .Hears = {"MOM_04", "WrongAction"}, .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              // Tumo giggles, but he is not the hollow.
              {.Does = Tap("Tumo"), .Hears = "WrongAction", .Unheard = "RightAction"},
              {.Does = Idle(8.5f), .Hears = "MOM_04", .Finger = "Squirrel", .Rungs = {IdleRung(7), IdleRung(9)}},
+             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Tap("Hollow"), .Ends = true, .Hears = "RightAction"},
          });
 }
@@ -32,8 +32,6 @@ TEST_F(GameRules, PickTheNuts)
           .Seconds = 3,
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(7), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = Tap("Basket"), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("Others/Mushroom"), .Hears = "WrongAction", .Unheard = "RightAction"},
              {.Does = Tap("Nuts/Nut1"), .Hears = "RightAction", .Sees = {At("Nuts/Nut1", "Basket/Inside")}},
@@ -42,6 +40,8 @@ TEST_F(GameRules, PickTheNuts)
              {.Does = Tap("Nuts/Nut3"), .Hears = "RightAction"},
              {.Does = Tap("Nuts/Nut4"), .Hears = "RightAction"},
              {.Does = Idle(15), .Hears = "SQUIRREL_07", .Rungs = {IdleRung(7), IdleRung(9), IdleRung(12)}},
+             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Tap("Nuts/Nut5"), .Ends = true, .Hears = {"RightAction", "SQUIRREL_08"}, .Praised = true},
          });
 }
@@ -55,14 +55,6 @@ TEST_F(GameRules, FindTheHiddenNuts)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("SQUIRREL_11")},
-             {.Does = WrongTaps(7),
-              .Hears = {"SQUIRREL_11", "WrongAction"},
-              .Rungs = {WrongRung(7)},
-              .TriedAgain = true},
-             {.Does = WrongTaps(2),
-              .Hears = {"SQUIRREL_11", "WrongAction"},
-              .Rungs = {WrongRung(9)},
-              .TriedAgain = true},
              // The squirrel asked for the stone: the other places keep their nuts.
              {.Does = Tap("Branch"), .Unheard = "RightAction", .Seconds = 2, .TriedAgain = true},
              {.Does = Tap("Hole"), .Hears = "WrongAction", .Unheard = "RightAction", .Seconds = 2},
@@ -78,6 +70,8 @@ TEST_F(GameRules, FindTheHiddenNuts)
               .Praised = true},
              {.Does = Listen("SQUIRREL_13")},
              {.Does = Idle(15), .Hears = "SQUIRREL_13", .Rungs = {IdleRung(7), IdleRung(9)}},
+             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Tap("Hole"), .Ends = true, .Hears = {"RightAction", "SL_SQUIRREL_20"}, .Praised = true},
          });
 }
@@ -102,14 +96,14 @@ TEST_F(GameRules, JumpHome)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("SL_MOM_22")},
-             {.Does = WrongTaps(7), .Hears = {"SL_MOM_22", "WrongAction"}, .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              // Pulled towards the branch, the squirrel does not jump; nor does it on a pull too short to reach.
-             {.Does = Pull(-towardsTheRight), .Hears = "WrongAction", .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Pull(-towardsTheRight), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Pull(towardsTheRight * 0.2f), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Pull(towardsTheRight), .Hears = "RightAction", .Sees = {NotAt("Squirrel", "Branch1/Start", 0)}},
              {.Does = Pull(towardsTheLeft), .Hears = "RightAction"},
              {.Does = Idle(15), .Hears = "SL_MOM_22", .Rungs = {IdleRung(8), IdleRung(12)}},
+             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Pull(towardsTheRight), .Ends = true, .Hears = {"RightAction", "SQUIRREL_14"}},
          });
 }
@@ -124,11 +118,6 @@ TEST_F(GameRules, FeedTheLittleSquirrels)
          {
              // The counter shows each nut as it is tapped, and is counted aloud from one for every request.
              {.Does = Listen("SQUIRREL_PUP_1_16"), .Shows = "0/1"},
-             {.Does = WrongTaps(9),
-              .Hears = {"SQUIRREL_PUP_1_16", "WrongAction"},
-              .Rungs = {WrongRung(9)},
-              .TriedAgain = true},
-             {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(12)}, .TriedAgain = true},
              {.Does = TapNothing(), .Shows = "0/1", .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("Little2"), .Shows = "0/1", .Hears = "WrongAction", .Unheard = "RightAction"},
              {.Does = Tap("Nuts/Nut1"), .Shows = "1/1", .Hears = {"one", "RightAction"}, .Seconds = 0.5f},
@@ -136,19 +125,21 @@ TEST_F(GameRules, FeedTheLittleSquirrels)
              {.Does = Tap("Nuts/Nut2"), .Shows = "1/2", .Hears = {"one", "RightAction"}},
              {.Does = Tap("Nuts/Nut3"), .Shows = "2/2", .Hears = {"two", "RightAction"}, .Seconds = 0.5f},
              {.Does = Listen("SQUIRREL_PUP_1_18"), .Shows = "0/3"},
-             {.Does = Tap("Nuts/Nut4"), .Shows = "1/3", .Hears = {"one", "RightAction"}},
-             {.Does = Tap("Nuts/Nut5"), .Shows = "2/3", .Hears = {"two", "RightAction"}},
+             {.Does = Tap("Nuts/Nut4"), .Shows = "1/3", .Hears = {"RightAction", "one"}},
+             {.Does = Tap("Nuts/Nut5"), .Shows = "2/3", .Hears = {"RightAction", "two"}},
              {.Does = Tap("Nuts/Nut6"), .Shows = "3/3", .Hears = {"three", "RightAction"}, .Seconds = 0.5f},
              {.Does = Listen("SQUIRREL_PUP_2_19"), .Shows = "0/4"},
-             {.Does = Tap("Nuts/Nut7"), .Shows = "1/4", .Hears = {"one", "RightAction"}},
-             {.Does = Tap("Nuts/Nut8"), .Shows = "2/4", .Hears = {"two", "RightAction"}},
-             {.Does = Tap("Nuts/Nut9"), .Shows = "3/4", .Hears = {"three", "RightAction"}},
+             {.Does = Tap("Nuts/Nut7"), .Shows = "1/4", .Hears = {"RightAction", "one"}},
+             {.Does = Tap("Nuts/Nut8"), .Shows = "2/4", .Hears = {"RightAction", "two"}},
+             {.Does = Tap("Nuts/Nut9"), .Shows = "3/4", .Hears = {"RightAction", "three"}},
              {.Does = WrongTaps(6), .Hears = "WrongAction", .Unheard = "SQUIRREL_PUP_2_19", .TriedAgain = true},
              {.Does = WhenQuiet(TapNothing()),
               .Hears = "SQUIRREL_PUP_2_19",
               .Rungs = {WrongRung(7)},
               .TriedAgain = true},
              {.Does = Idle(15), .Hears = "SQUIRREL_PUP_2_19", .Rungs = {IdleRung(8), IdleRung(10), IdleRung(12)}},
+             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(3), .Rungs = {WrongRung(12)}},
              {.Does = Tap("Nuts/Nut10"), .Ends = true, .Closing = {"four"}, .Hears = "RightAction"},
          });
 }

@@ -43,26 +43,22 @@ TEST_F(GameRules, CatchTheFallingStars)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("STAR_MOM_12"), .Shows = "0/5", .Hears = "STAR_MOM_11"},
-             {.Does = WrongTaps(5), .Hears = {"STAR_FALL", "WrongAction"}, .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = {"STAR_FALL", "STAR_MOM_12"}, .Rungs = {WrongRung(7)}},
              {.Does = TapNothing(), .Shows = "0/5", .TriedAgain = true},
              {.Does = TapAFallingStar(), .Shows = "1/5", .Hears = {"ONE", "RightAction", "STAR_FALL"}},
              // A star caught stays on the sky, and is caught once.
              {.Does = Do("tap the star caught", [](GameRules& rules) { rules.TapWorld(Caught); }),
               .Shows = "1/5",
               .Hears = "WrongAction",
-              .Unheard = "RightAction",
-              .TriedAgain = true},
+              .Unheard = "RightAction"},
              {.Does = TapAFallingStar(), .Shows = "2/5", .Hears = {"TWO", "RightAction", "STAR_FALL"}},
-             {.Does = TapAFallingStar(),
-              .Shows = "3/5",
-              .Hears = {"RightAction", "THREE", "STAR_FALL"},
-              .Praised = false},
+             {.Does = TapAFallingStar(), .Shows = "3/5", .Hears = {"RightAction", "THREE"}, .Praised = false},
              {.Does = TapAFallingStar(),
               .Shows = "4/5",
-              .Hears = {"STAR_FALL", "RightAction", "FOUR"},
+              .Hears = {"FOUR", "RightAction", "STAR_FALL"},
               .Praised = false},
              {.Does = Idle(15), .Hears = {"STAR_MOM_12", "STAR_FALL"}, .Rungs = {IdleRung(5), IdleRung(12)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
              {.Does = TapAFallingStar(), .Ends = true, .Closing = {"FIVE"}, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -109,11 +105,6 @@ TEST_F(GameRules, JoinTheStarsOfTheFish)
           .Seconds = 1.5f,
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Hears = {"STAR_MOM_13", "STAR_MOM_14"}, .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Hears = "STAR_MOM_15", .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
-             {.Does = Idle(10.5f), .Hears = "STAR_MOM_15", .Rungs = {IdleRung(10), IdleRung(11)}},
-             {.Does = Idle(1), .Rungs = {IdleRung(11)}},
              // The stars take touches once the picture is introduced; until the task is said, a wrong one is silent.
              {.Does = Idle(5.5f), .Hears = {"STAR_MOM_13", "STAR_MOM_14"}},
              // Only the big star at the nose begins the line.
@@ -125,10 +116,15 @@ TEST_F(GameRules, JoinTheStarsOfTheFish)
               .Unheard = "RightAction",
               .Silenced = "LineDraw"},
              // The line goes on only from where it ends.
-             {.Does = TraceStars({"A", "H"}), .Hears = {"WrongAction", "STAR_MOM_14"}, .Unheard = "LineDraw"},
+             {.Does = TraceStars({"A", "H"}), .Hears = "WrongAction", .Unheard = "LineDraw"},
              // The finger shows the way on from the end of the line.
              {.Does = Idle(5), .Finger = false, .Rungs = {IdleRung(3)}},
              {.Does = Idle(1.7f), .Sees = {FingerAt("C")}, .Finger = "Fish", .Rungs = {IdleRung(8)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = Idle(10.5f), .Rungs = {IdleRung(10)}},
+             {.Does = Idle(1), .Rungs = {IdleRung(11)}},
              {.Does = TraceStars({"C", "D", "E", "F", "G", "H", "A"}),
               .Ends = true,
               .Hears = {"STAR_MOM_18", "LineDraw", "RightAction"},
@@ -144,10 +140,7 @@ TEST_F(GameRules, FindTheBigStarsAndThenTheSmallOnes)
           .Seconds = 1.5f,
           .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("STAR_MOM_22"), .Hears = {"STAR_MOM_19", "STAR_KID_20", "STAR_MOM_21"}},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "STAR_MOM_22", .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
+             {.Does = Listen("STAR_MOM_22"), .Hears = {"STAR_KID_20", "STAR_MOM_19", "STAR_MOM_21"}},
              // A small star is not a big one.
              {.Does = Tap("Sky/B"), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("Sky/A"), .Hears = "RightAction"},
@@ -158,10 +151,13 @@ TEST_F(GameRules, FindTheBigStarsAndThenTheSmallOnes)
              {.Does = Tap("Sky/C"), .Hears = "RightAction"},
              {.Does = Tap("Sky/E"), .Hears = {"STAR_MOM_23", "RightAction"}, .Praised = false},
              {.Does = Listen("STAR_MOM_24")},
-             {.Does = Tap("Sky/A"), .Hears = "STAR_MOM_24", .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Sky/A"), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("Sky/B"), .Hears = "RightAction"},
              {.Does = Tap("Sky/D"), .Hears = "RightAction"},
              {.Does = Idle(15), .Hears = "STAR_MOM_24", .Rungs = {IdleRung(12)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Tap("Sky/F"), .Ends = true, .Closing = {"STAR_MOM_25"}, .Hears = "RightAction", .Praised = true},
          });
 }

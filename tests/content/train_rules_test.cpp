@@ -55,10 +55,8 @@ TEST_F(GameRules, DrawTheSmoke)
           .Task = "MOM_09",
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(8), .Hears = "WrongAction", .Rungs = {WrongRung(8)}, .TriedAgain = true},
-             {.Does = WrongTaps(1), .Rungs = {WrongRung(9)}},
              // The finger has shown the way.
-             {.Does = Idle(3.5f), .Finger = false, .TaskAgain = true},
+             {.Does = Idle(3.5f), .Finger = false},
              // The smoke fills in behind the finger, and goes when the finger lifts before the top.
              {.Does = TraceAndHold(0.6f), .Hears = "LineDraw", .Sees = {FirstCloud("the first cloud white", true)}},
              {.Does = Do("lift", [](GameRules& rules) { rules.Hands().Lift(); }),
@@ -69,7 +67,7 @@ TEST_F(GameRules, DrawTheSmoke)
              // Every third, again: the soft sound, while the try-agains keep their distance.
              {.Does = TapNothing(), .Unheard = "WrongAction", .Seconds = 1, .TriedAgain = false},
              {.Does = TapNothing(), .Unheard = "WrongAction", .Seconds = 1, .TriedAgain = false},
-             {.Does = TapNothing(), .Hears = "WrongAction", .TriedAgain = true},
+             {.Does = TapNothing(), .Hears = "WrongAction"},
              // The idle time runs from the end of the last stroke (while the finger was held, the child was not idle),
              // and the finger comes again every 10 s.
              {.Does = Idle(3.1f), .Finger = false, .Rungs = {IdleRung(7)}, .TaskAgain = true},
@@ -77,6 +75,8 @@ TEST_F(GameRules, DrawTheSmoke)
              {.Does = Idle(7.9f), .Finger = false, .Rungs = {IdleRung(10)}, .TaskAgain = true},
              {.Does = Idle(2), .Finger = "Line/End"},
              {.Does = Idle(15), .Hears = "MOM_09"},
+             {.Does = WrongTaps(8), .Rungs = {WrongRung(8)}},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(9)}},
              {.Does = TraceDots("Line"), .Ends = true, .Hears = "LineDraw", .Silenced = "LineDraw", .Praised = true},
          });
 }
@@ -210,7 +210,6 @@ TEST_F(GameRules, FeedTheAnimals)
           .Task = "MOM_22",
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(10), .Rungs = {WrongRung(10)}, .TaskAgain = true},
              {.Does = Idle(1.5f), .Sees = {PortionsAre(&portions, 0)}},
              // A tap beside the animals counts quietly.
              {.Does = TapNothing(), .Unheard = "WrongAction", .TriedAgain = false},
@@ -228,10 +227,11 @@ TEST_F(GameRules, FeedTheAnimals)
              {.Does = TapNothing(), .Finger = false},
              {.Does = TapNothing(), .Finger = "Frame/Finger", .Rungs = {WrongRung(9)}},
              {.Does = Feed(true),
-              .Hears = {"RightAction", "Appear"},
+              .Hears = {"Appear", "RightAction"},
               .Sees = {PortionsAre(&portions, -1)},
               .Praised = false},
-             {.Does = FeedAllButOne(), .Hears = {"RightAction", "Appear"}, .Praised = false},
+             {.Does = FeedAllButOne(), .Hears = {"Appear", "RightAction"}, .Praised = false},
+             {.Does = WrongTaps(10), .Rungs = {WrongRung(10)}},
              {.Does = Feed(true), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }

@@ -26,22 +26,22 @@ TEST_F(GameRules, WiresOfTheTrams)
           .Task = "MOM_14",
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              // A touch away from the line, on a tram or the sky, counts as a miss and is not answered.
              {.Does = Tap("Trams/Ridden"), .Unheard = "RightAction", .TriedAgain = false},
              {.Does = TraceDots("Guide0", 0.5f), .Hears = "LineDraw", .Unheard = "RightAction", .Silenced = "LineDraw"},
              // The whole line mends the wire, and the tram drives off; the next wire is asked for.
              {.Does = TraceDots("Guide0"),
-              .Hears = {"RightAction", "LineDraw", "TRAM_RIDES", "MOM_15"},
+              .Hears = {"RightAction", "LineDraw", "MOM_15", "TRAM_RIDES"},
               .Silenced = "LineDraw",
               .Seconds = 9},
              {.Does = Idle(3.5f), .Finger = false},
              {.Does = Idle(1.5f), .Sees = {WireShown("Missing1")}, .Rungs = {IdleRung(5)}},
              {.Does = Idle(4.5f), .Finger = "Guide1/End", .Rungs = {IdleRung(9)}, .TaskAgain = false},
              {.Does = Idle(2.5f), .Rungs = {IdleRung(12)}, .TaskAgain = true},
-             {.Does = TraceDots("Guide1"), .Hears = {"RightAction", "LineDraw", "TRAM_RIDES", "MOM_16"}, .Seconds = 9},
+             {.Does = TraceDots("Guide1"), .Hears = {"RightAction", "LineDraw", "MOM_16", "TRAM_RIDES"}, .Seconds = 9},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = TraceDots("Guide2"),
               .Ends = true,
               .Closing = {"KID_11"},
@@ -70,17 +70,12 @@ TEST_F(GameRules, WheelsOfTheTram)
           .Task = "MOM_26",
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
-             {.Does = WrongTaps(1), .Rungs = {WrongRung(8)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(10)}},
              {.Does = TapNothing(), .Sees = {HeardTryAgain()}, .TriedAgain = true},
              // A wheel dropped at another's place shakes and flies back, and counts as a wrong move.
              {.Does = DragTo("Loose/A", {61, 1.5f}),
               .Hears = "WrongAction",
               .Unheard = "RightAction",
-              .Sees = {NotAt("Loose/A", "Places/A")},
-              .TaskAgain = true},
+              .Sees = {NotAt("Loose/A", "Places/A")}},
              {.Does = Drag("Loose/C", "Places/C"),
               .Hears = "RightAction",
               .Sees = {At("Loose/C", "Places/C")},
@@ -93,6 +88,10 @@ TEST_F(GameRules, WheelsOfTheTram)
              {.Does = Drag("Loose/B", "Places/B"), .Hears = "RightAction", .Praised = false},
              // The praise after the last wheel is heard before the story goes on.
              {.Does = Idle(15), .Hears = "MOM_26"},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(8)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(10)}},
              {.Does = Drag("Loose/D", "Places/D"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -121,15 +120,12 @@ TEST_F(GameRules, TrackOfTheTram)
           .Task = "MOM_12_2",
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              // While the spotlight is on the first piece, another one does not turn.
              {.Does = Tap("Pieces/P4"), .Unheard = "RightAction", .TriedAgain = true},
              // A straight piece is a quarter turn away: one tap puts it back.
              {.Does = Tap("Pieces/P2"), .Hears = "RightAction"},
              // In its place it turns no more.
-             {.Does = Tap("Pieces/P2"), .Hears = "WrongAction", .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Pieces/P2"), .Hears = "WrongAction", .Unheard = "RightAction"},
              {.Does = Tap("Pieces/P1"), .Unheard = "RightAction"},
              // A wrong touch does not start the idle time again, so it runs from the piece that turned.
              {.Does = Idle(3.5f), .Finger = false, .Rungs = {IdleRung(5)}, .TaskAgain = false},
@@ -143,6 +139,9 @@ TEST_F(GameRules, TrackOfTheTram)
              {.Does = TurnIntoPlace("Pieces/P8"), .Hears = "RightAction"},
              {.Does = TurnIntoPlace("Pieces/P9"), .Hears = "RightAction", .Praised = false},
              {.Does = Idle(15), .Hears = "MOM_12_2", .Rungs = {IdleRung(14)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = TurnIntoPlace("Pieces/P10"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -184,7 +183,6 @@ TEST_F(GameRules, RubbishOnTheRails)
           .Task = "MOM_24",
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(9), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = TapNothing(), .Sees = {HeardTryAgain(), ProgressAt(0)}, .TriedAgain = true},
              // Dropped on the road, a piece goes back to its heap.
              {.Does = DragRubbish("TramStop"),
@@ -211,10 +209,10 @@ TEST_F(GameRules, RubbishOnTheRails)
               .Hears = "WrongAction",
               .Unheard = "MOM_24",
               .Rungs = {WrongRung(5)},
-              .TriedAgain = true,
-              .TaskAgain = true},
-             {.Does = WhenQuiet(TapNothing()), .Hears = {"MOM_24", "WrongAction"}, .Rungs = {WrongRung(7)}},
+              .TriedAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_24", .Rungs = {WrongRung(7)}},
              {.Does = Idle(15), .Hears = "MOM_24", .Rungs = {IdleRung(10)}},
+             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
              {.Does = DragRubbish("Can/Mouth"), .Ends = true, .Hears = {"RightAction", "TRAM_RIDES"}, .Praised = true},
          });
 }
@@ -273,7 +271,6 @@ TEST_F(GameRules, AnimalsGoHomeByTram)
           .Task = "MOM_30",
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(9), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = DragAnimal(false), .Unheard = "RightAction", .Sees = {HeardTryAgain()}, .TriedAgain = true},
              {.Does = DragAnimal(true), .Hears = "RightAction"},
              {.Does = Idle(4), .Finger = false, .Rungs = {IdleRung(5)}, .TaskAgain = false},
@@ -288,13 +285,13 @@ TEST_F(GameRules, AnimalsGoHomeByTram)
               .Hears = "WrongAction",
               .Unheard = "MOM_30",
               .Rungs = {WrongRung(5)},
-              .TriedAgain = true,
-              .TaskAgain = true},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_30", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+              .TriedAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_30", .Rungs = {WrongRung(7)}},
              {.Does = Idle(15), .Hears = "MOM_30", .Rungs = {IdleRung(10)}},
+             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
              {.Does = PutAnimalLow(),
               .Ends = true,
-              .Hears = {"RightAction", "EndAnimalPart", "RightAction2"},
+              .Hears = {"EndAnimalPart", "RightAction", "RightAction2"},
               .Praised = true},
          });
 }

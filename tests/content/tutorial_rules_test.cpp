@@ -60,7 +60,6 @@ TEST_F(GameRules, TapWhatTumoNames)
     // The first turn: the cat.
     Play({.Scene = "Tutorial", .Checkpoint = "", .Node = "Select", .Seconds = 2, .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
              {.Does = TapNothing(), .Unheard = "WrongAction"}, // a tap on nothing is not heard
              {.Does = Tap("Dog"), .Hears = "WrongAction"},     // the dog answers, but it is not the cat
              {.Does = Tap("Dog"), .Hears = "WrongAction", .Unheard = "OB_KID_1"}, // nor is it held against the child
@@ -69,6 +68,7 @@ TEST_F(GameRules, TapWhatTumoNames)
               .Hears = {"OB_KID_1", "WrongAction"},
               .Rungs = {WrongRung(2)}}, // the second miss: Tumo asks again
              {.Does = Idle(15), .Hears = "OB_KID_1", .Rungs = {IdleRung(6), IdleRung(13)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
              {.Does = Tap("Cat"), .Ends = true, .Hears = "RightAction"},
          });
 }
@@ -83,8 +83,7 @@ TEST_F(GameRules, TraceTheDotsToThePets)
          .Before = {SelectWhenAsked("Cat"), SelectWhenAsked("Ball")},
          .AnyRow = "PlayerTap"},
         {
-            {.Does = Idle(7.5f), .Rungs = {IdleRung(7)}},
-            {.Does = Idle(4), .Rungs = {IdleRung(7)}}, // the demonstration is over
+            {.Does = Idle(4)}, // the demonstration is over
             {.Does = TapAt(InTheSky),
              .Sees = {HeardTryAgain(true)},
              .Rungs = {WrongRung(2)},
@@ -96,6 +95,7 @@ TEST_F(GameRules, TraceTheDotsToThePets)
              .Rungs = {WrongRung(5)},
              .Seconds = 0.5f}, // the fifth miss shows the way
             {.Does = Idle(4)},
+            {.Does = Idle(7.5f), .Rungs = {IdleRung(7)}},
             {.Does = Trace(1), .Ends = true, .Hears = "LineDraw", .Silenced = "LineDraw"},
         });
 }

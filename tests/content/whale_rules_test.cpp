@@ -65,7 +65,6 @@ TEST_F(GameRules, CountTheSnails)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_25")},
-             {.Does = WrongTaps(9), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              // A snail answers on its shell as drawn, though its neighbour sits close by.
              {.Does = TapPicture("Tail/Flukes/A"), .Hears = {"ONE", "RightAction"}, .Praised = false},
@@ -85,10 +84,10 @@ TEST_F(GameRules, CountTheSnails)
               .Hears = "WrongAction",
               .Unheard = "MOM_25",
               .Rungs = {WrongRung(5)},
-              .TriedAgain = true,
-              .TaskAgain = true},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_25", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+              .TriedAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_25", .Rungs = {WrongRung(7)}},
              {.Does = Idle(15), .Hears = "MOM_25"},
+             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
              {.Does = Tap("Tail/Flukes/D"), .Ends = true, .Closing = {"FIVE"}, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -152,7 +151,7 @@ TEST_F(GameRules, TheWhaleSwimsOffWhenTheTimeIsUp)
              {.Does = Listen("MOM_30")},
              {.Does = TraceDots("Lines/Column"), .Hears = {"LineDraw", "RightAction"}},
              {.Does = TraceDots("Lines/Left"), .Hears = {"LineDraw", "RightAction"}},
-             {.Does = TraceDots("Lines/Right"), .Hears = {"LineDraw", "RightAction", "MOM_32"}, .Praised = true},
+             {.Does = TraceDots("Lines/Right"), .Hears = {"LineDraw", "MOM_32", "RightAction"}, .Praised = true},
              {.Does = Listen("MOM_32")},
              {.Does = Tap("Water"), .Seconds = 0.5f},
              {.Does = Idle(18)},

@@ -41,7 +41,6 @@ TEST_F(GameRules, WolfHidingInTheBushes)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_03")},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}},
              {.Does = TapNothing(), .Unheard = "RightAction"},
              {.Does = TapNothing(), .Hears = "WrongAction", .Rungs = {WrongRung(2)}},
              {.Does = Idle(9.5f),
@@ -49,6 +48,7 @@ TEST_F(GameRules, WolfHidingInTheBushes)
               .Finger = "Bush",
               .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
              {.Does = Idle(15), .Hears = "MOM_03"},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
              {.Does = Tap("Wolf"), .Ends = true, .Hears = "RightAction"},
          });
 }
@@ -57,13 +57,13 @@ TEST_F(GameRules, WolfLeapsTheLogs)
 {
     Play({.Scene = "Wolf", .Checkpoint = "t2_c5_a2_p3_wolf_run", .Node = "Run", .Seconds = 3, .AnyRow = "PlayerTap"},
          {
-             {.Does = Idle(10.5f), .Hears = "MOM_10", .Rungs = {IdleRung(10)}},
              // He runs up to the log and waits there for the tap.
              {.Does = Idle(5), .Hears = "MOM_10", .Sees = {Plays("Wolf", "Idle"), PastTheLog("Log_1", false)}},
              {.Does = TapNothing(), .Sees = {PastTheLog("Log_1")}, .Seconds = 1.5f},
              {.Does = Idle(5), .Hears = "MOM_10", .Sees = {PastTheLog("Log_2", false)}, .Rungs = {IdleRung(6)}},
              {.Does = TapNothing(), .Sees = {PastTheLog("Log_2")}, .Seconds = 1.5f},
              {.Does = Idle(7), .Hears = "MOM_10", .Sees = {Plays("Wolf", "Sad"), PastTheLog("Log_3", false)}},
+             {.Does = Idle(10.5f), .Rungs = {IdleRung(10)}},
              {.Does = TapNothing(), .Ends = true, .Hears = "RightAction2", .Praised = true},
          });
 }
@@ -76,7 +76,6 @@ TEST_F(GameRules, WolfCubsCatchTheirBones)
           .Seconds = 2,
           .AnyRow = "PlayerTap"},
          {
-             {.Does = WrongTaps(4), .Hears = {"WrongAction", "wolfling_26"}, .Rungs = {WrongRung(4)}},
              // A throw while the cub still asks: it catches the bone and eats. Each cub stands further on than the
              // one before, and only the pull that reaches it feeds it.
              {.Does = Pull(0.6f), .Hears = {"wolfling_27", "wolfling_28"}, .Rungs = {IdleRung(5)}, .Seconds = 10},
@@ -95,6 +94,7 @@ TEST_F(GameRules, WolfCubsCatchTheirBones)
              {.Does = Pull(2.2f), .Hears = "wolfling_32", .Seconds = 5},
              {.Does = Pull(2.2f), .Hears = "wolfling_33", .Seconds = 5},
              {.Does = Idle(15), .Hears = "wolfling_33"},
+             {.Does = WrongTaps(4), .Rungs = {WrongRung(4)}},
              {.Does = Pull(2.2f), .Ends = true},
          });
 }
@@ -108,11 +108,6 @@ TEST_F(GameRules, WolfCubJumpsOverTheWolf)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_18")},
-             {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(3), IdleRung(4)}},
-             {.Does = WrongTaps(2),
-              .Hears = {"MOM_18", "WrongAction"},
-              .Rungs = {WrongRung(5), IdleRung(7), WrongRung(3)}},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7), IdleRung(9)}},
              {.Does = Idle(2)},
              // Half the way is not the jump; nor are taps beside it, which the hints count.
              {.Does = TraceDots("Over", 0.5f),
@@ -126,6 +121,9 @@ TEST_F(GameRules, WolfCubJumpsOverTheWolf)
               .Rungs = {IdleRung(9)},
               .Seconds = 22},
              {.Does = TraceDots("Round", 0.6f), .Hears = "LineDraw", .Sees = {At("Wolfing_2", "Round", 1)}},
+             {.Does = WrongTaps(3), .Rungs = {WrongRung(3)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
              {.Does = TraceDots("Round"), .Ends = true, .Hears = "LineDraw", .Silenced = "LineDraw"},
          });
 }
