@@ -79,8 +79,8 @@ TEST_F(GameRules, FindTheBear)
              // The idle hints count from that tap: the question again at 7 s, the finger at 9 s.
              {.Does = Idle(4.5f), .Hears = "MOM_03", .Finger = false, .Rungs = {IdleRung(5), IdleRung(7)}},
              {.Does = Idle(2), .Finger = "Bear", .Rungs = {IdleRung(9)}},
-             {.Does = WrongTaps(10), .Rungs = {WrongRung(10)}},
-             {.Does = Idle(10.5f), .Rungs = {IdleRung(10)}},
+             {.Does = WrongTaps(10), .Hears = "WrongAction", .Rungs = {WrongRung(10)}},
+             {.Does = Idle(10.5f), .Hears = "MOM_03", .Rungs = {IdleRung(10)}},
              {.Does = Tap("Bear"), .Ends = true, .Hears = {"RightAction", "MOM_04"}},
          });
 }
@@ -150,7 +150,7 @@ TEST_F(GameRules, CatchFishForTheWhiteBear)
              {.Does = Tap("Fish"), .Shows = "2/5", .Finger = false},
              {.Does = Tap("Fish"), .Shows = "3/5"},
              {.Does = Tap("Fish"), .Shows = "4/5", .Praised = true},
-             {.Does = WrongTaps(8), .Rungs = {WrongRung(8)}},
+             {.Does = WrongTaps(8), .Hears = "WrongAction", .Rungs = {WrongRung(8)}, .TriedAgain = true},
              {.Does = Tap("Fish"), .Ends = true},
          });
 }

@@ -148,9 +148,9 @@ TEST_F(GameRules, CatchTheFish)
         {.Does = Idle(2), .Rungs = {IdleRung(9)}},
         {.Does = WaitForALeap(), .Finger = true},
         {.Does = TapAFish(true), .Shows = "2/10", .Hears = {"TWO", "RightAction"}, .Finger = false, .Seconds = 2},
-        {.Does = WrongTaps(4), .Rungs = {WrongRung(4)}},
-        {.Does = WrongTaps(3), .Rungs = {WrongRung(7)}},
-        {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+        {.Does = WrongTaps(4), .Hears = "WrongAction", .Rungs = {WrongRung(4)}, .TriedAgain = true},
+        {.Does = WrongTaps(3), .Rungs = {WrongRung(7)}, .TriedAgain = true},
+        {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TaskAgain = true},
     };
     for (size_t catches = 2; catches < counts.size(); ++catches)
         moves.push_back({.Does = TapAFish(true),
@@ -200,9 +200,9 @@ TEST_F(GameRules, GiveTheBoatsTheirSails)
              {.Does = Tap("Sail/Green"), .Hears = {"BOAT_MOM_17", "RightAction"}, .Finger = false, .Seconds = 11},
              {.Does = Tap("Sail/Purple"), .Hears = {"BOAT_MOM_18", "RightAction"}, .Seconds = 11},
              {.Does = Tap("Sail/Black"), .Hears = {"BOAT_MOM_19", "RightAction"}, .Seconds = 11, .Praised = false},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}, .TriedAgain = true, .TaskAgain = true},
              // The story's next line cuts the praise of the end at once.
              {.Does = Tap("Sail/Pink"),
               .Ends = true,

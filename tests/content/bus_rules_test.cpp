@@ -28,9 +28,9 @@ TEST_F(GameRules, DoorsOfTheBus)
              {.Does = Listen()},
              // The finger shows the door that is still to be drawn, not the one just done.
              {.Does = Idle(8.3f), .Sees = {FingerNear("Back", 3.5f)}, .Finger = "Back", .Rungs = {IdleRung(8)}},
-             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
-             {.Does = Idle(10.5f), .Rungs = {IdleRung(10)}},
+             {.Does = WrongTaps(7), .Hears = {"MOM_03", "WrongAction"}, .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "MOM_03", .Rungs = {WrongRung(9)}, .TriedAgain = true},
+             {.Does = Idle(10.5f), .Hears = "MOM_03", .Rungs = {IdleRung(10), IdleRung(11)}},
              {.Does = Idle(1), .Rungs = {IdleRung(11)}},
              {.Does = TraceDoor("Back"), .Ends = true, .Hears = {"RightAction", "LineDraw"}, .Praised = true},
          });
@@ -119,16 +119,17 @@ TEST_F(GameRules, TripThroughTown)
          .TriedAgain = true},
         // The idle time runs from the last swipe.
         {.Does = Idle(9.2f), .Hears = "MOM_07_1", .Finger = "TopBus", .Rungs = {IdleRung(7), IdleRung(9)}},
-        {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
-        {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
-        {.Does = Idle(10.5f), .Rungs = {IdleRung(10)}},
+        {.Does = WrongTaps(7), .Hears = "MOM_07_1", .Rungs = {WrongRung(7), WrongRung(9)}, .TriedAgain = true},
+        {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
+        {.Does = Idle(10.5f), .Hears = "MOM_07_1", .Rungs = {IdleRung(10)}},
     };
     // Fifteen drives, five each way, whichever the mother asks for at each crossing.
     for (int drive = 1; drive < 15; ++drive) {
         moves.push_back({.Does = SwipeAsAsked(), .Hears = "RightAction", .Seconds = 2});
         moves.push_back({.Does = ListenWhereTo()});
     }
-    moves.push_back({.Does = SwipeAsAsked(), .Ends = true, .Hears = "RightAction", .Praised = true});
+    moves.push_back(
+        {.Does = SwipeAsAsked(), .Ends = true, .Hears = {"RightAction", "MOM_06", "MOM_06_1"}, .Praised = true});
     Play(
         {.Scene = "Bus", .Checkpoint = "t6_c21_a3_p3_Bus_intro_2", .Node = "Trip", .Seconds = 3, .AnyRow = "PlayerTap"},
         moves);
@@ -159,10 +160,22 @@ TEST_F(GameRules, MendTheBuses)
              {.Does = Listen("MOM_21")},
              {.Does = Tap("Bus3/Part"), .Hears = {"MOM_22", "MOM_23", "RightAction"}},
              {.Does = Listen("MOM_23")},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
-             {.Does = Idle(10.5f), .Rungs = {IdleRung(10)}},
+             {.Does = WrongTaps(5),
+              .Hears = "WrongAction",
+              .Rungs = {WrongRung(5)},
+              .TriedAgain = true,
+              .TaskAgain = true},
+             {.Does = WrongTaps(2),
+              .Hears = "WrongAction",
+              .Rungs = {WrongRung(7)},
+              .TriedAgain = true,
+              .TaskAgain = true},
+             {.Does = WrongTaps(2),
+              .Hears = "WrongAction",
+              .Rungs = {WrongRung(9)},
+              .TriedAgain = true,
+              .TaskAgain = true},
+             {.Does = Idle(10.5f), .Rungs = {IdleRung(10)}, .TaskAgain = true},
              // The praise of the bus's drive-away cuts its line short.
              {.Does = Tap("Bus4/Part"),
               .Ends = true,

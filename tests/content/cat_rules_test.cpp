@@ -39,7 +39,7 @@ TEST_F(GameRules, ConeToy)
             {.Does = Tap("Yellow"), .Hears = "RightAction", .Sees = {At("Yellow", "Places/Place2")}},
             {.Does = Tap("Green"), .Hears = "RightAction", .Sees = {At("Green", "Places/Place3")}},
             {.Does = Tap("Blue"), .Hears = "RightAction", .Sees = {At("Blue", "Places/Place4")}},
-            {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+            {.Does = WrongTaps(7), .Hears = "CAT_TUMO_3", .Rungs = {WrongRung(7)}},
             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
             {.Does = Tap("Top"),
              .Ends = true,
@@ -72,7 +72,7 @@ TEST_F(GameRules, Rain)
              // Past the cloud: the cat only gets as far as the middle, and wet.
              {.Does = TapAt(left), .Shows = "2/4", .Hears = "WrongAction", .TriedAgain = true},
              {.Does = TapAt(right), .Shows = "3/4", .Hears = "RightAction", .Seconds = 6},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(5), .Hears = {"CAT_RIDER_CAT_5", "RightAction"}, .Rungs = {WrongRung(5)}},
              {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
              {.Does = Idle(9.5f), .Rungs = {IdleRung(9)}},
              {.Does = TapAt(middle), .Ends = true, .Closing = {"CAT_RIDER_CAT_5"}, .Hears = "RightAction"},
@@ -93,9 +93,9 @@ TEST_F(GameRules, Cleaning)
              {.Does = Idle(4), .Hears = "CAT_TUMO_6", .Finger = "Toys/Drum", .Rungs = {IdleRung(7), IdleRung(9)}},
              {.Does = Tap("Toys/Car"), .Hears = "RightAction", .Sees = {At("Toys/Car", "Places/Place3")}},
              {.Does = Tap("Toys/Drum"), .Hears = "RightAction"},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "CAT_TUMO_6", .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = Tap("Toys/Ball"),
               .Ends = true,
               .Hears = "RightAction",
@@ -106,39 +106,40 @@ TEST_F(GameRules, Cleaning)
 
 TEST_F(GameRules, FindTheCat)
 {
-    Play({.Scene = "Cat",
-          .Checkpoint = "t1_c1_a1_p5_cat_find_cat",
-          .Node = "LivingRoom",
-          .Seconds = 7,
-          .AnyRow = "PlayerTap"},
-         {
-             // Tumo says the task again when the child waits.
-             {.Does = Idle(7.5f), .Hears = "CAT_TUMO_8", .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7)}},
-             // The seventh wrong tap in a row gives the task again.
-             {.Does = WrongTaps(6),
-              .Hears = "WrongAction",
-              .Unheard = "CAT_TUMO_8",
-              .Rungs = {IdleRung(9), WrongRung(5)},
-              .Seconds = 0.5f,
-              .TriedAgain = true},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "CAT_TUMO_8", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
-             {.Does = TapNothing(), .Hears = "CAT_TUMO_8"},
-             // The cat hides behind the box: a look there has her peek out, and the box stays shut.
-             {.Does = Tap("Box"),
-              .Hears = {"MOM_1", "RightAction"},
-              .Sees = {Plays("Cat", "Peek"), Plays("Box", "Wobble")},
-              .Seconds = 0.5f},
-             {.Does = Listen("MOM_1")},
-             {.Does = Tap("Box"), .Hears = "MOM_1", .Unheard = "RightAction"},
-             {.Does = Tap("Basket"),
-              .Hears = {"MOM_2", "RightAction"},
-              .Sees = {Plays("Basket", "Open")},
-              .Seconds = 0.5f},
-             {.Does = Listen("MOM_2")},
-             {.Does = Tap("Tumo"), .Hears = "CAT_TUMO_8", .TriedAgain = true},
-             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
-             {.Does = Tap("Blanket"), .Ends = true, .Closing = {"MOM_3"}, .Hears = "RightAction"},
-         });
+    Play(
+        {.Scene = "Cat",
+         .Checkpoint = "t1_c1_a1_p5_cat_find_cat",
+         .Node = "LivingRoom",
+         .Seconds = 7,
+         .AnyRow = "PlayerTap"},
+        {
+            // Tumo says the task again when the child waits.
+            {.Does = Idle(7.5f), .Hears = "CAT_TUMO_8", .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7)}},
+            // The seventh wrong tap in a row gives the task again.
+            {.Does = WrongTaps(6),
+             .Hears = "WrongAction",
+             .Unheard = "CAT_TUMO_8",
+             .Rungs = {IdleRung(9), WrongRung(5)},
+             .Seconds = 0.5f,
+             .TriedAgain = true},
+            {.Does = WhenQuiet(TapNothing()), .Hears = "CAT_TUMO_8", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
+            {.Does = TapNothing(), .Hears = "CAT_TUMO_8"},
+            // The cat hides behind the box: a look there has her peek out, and the box stays shut.
+            {.Does = Tap("Box"),
+             .Hears = {"MOM_1", "RightAction"},
+             .Sees = {Plays("Cat", "Peek"), Plays("Box", "Wobble")},
+             .Seconds = 0.5f},
+            {.Does = Listen("MOM_1")},
+            {.Does = Tap("Box"), .Hears = "MOM_1", .Unheard = "RightAction"},
+            {.Does = Tap("Basket"),
+             .Hears = {"MOM_2", "RightAction"},
+             .Sees = {Plays("Basket", "Open")},
+             .Seconds = 0.5f},
+            {.Does = Listen("MOM_2")},
+            {.Does = Tap("Tumo"), .Hears = "CAT_TUMO_8", .TriedAgain = true},
+            {.Does = WrongTaps(9), .Hears = {"CAT_TUMO_8", "WrongAction"}, .Rungs = {WrongRung(9)}, .TriedAgain = true},
+            {.Does = Tap("Blanket"), .Ends = true, .Closing = {"MOM_3"}, .Hears = "RightAction"},
+        });
 }
 
 TEST_F(GameRules, Rope)
@@ -155,8 +156,8 @@ TEST_F(GameRules, Rope)
             {.Does = TapNothing(), .Finger = false, .Seconds = 5.5f, .TriedAgain = true},
             {.Does = Idle(4), .Hears = "CAT_MOM_36", .Finger = "Rope", .Rungs = {IdleRung(7), IdleRung(9)}},
             {.Does = Tap("Rope"), .Shows = "4/5", .Hears = "RightAction"},
-            {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-            {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+            {.Does = WrongTaps(5), .Hears = "CAT_MOM_36", .Rungs = {WrongRung(5)}},
+            {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
             {.Does = Tap("Rope"), .Ends = true, .Hears = "RightAction", .Praised = true},
         });
 }
@@ -175,8 +176,8 @@ TEST_F(GameRules, Puzzle)
             {.Does = Tap("Frame/Ears"), .Sees = {NotAt("Pieces/Ears", "Frame/Ears")}, .TriedAgain = true},
             {.Does = Tap("Pieces/Ears"), .Hears = {"MOM_14", "RightAction"}},
             {.Does = Tap("Pieces/Tail"), .Hears = {"MOM_15", "RightAction"}, .Praised = true},
-            {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-            {.Does = WrongTaps(3), .Rungs = {WrongRung(8)}},
+            {.Does = WrongTaps(5), .Hears = {"MOM_13", "WrongAction"}, .Rungs = {WrongRung(5)}, .TriedAgain = true},
+            {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(8)}, .TriedAgain = true},
             {.Does = Tap("Pieces/Fur"),
              .Ends = true,
              .Closing = {"MOM_17"},
@@ -198,10 +199,10 @@ TEST_F(GameRules, Butterflies)
              {.Does = Idle(9), .Hears = "MOM_35", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
              {.Does = TapNothing(), .Shows = "1/3", .TriedAgain = true},
              {.Does = Tap("Butterflies/Butterfly2"), .Shows = "2/3", .Hears = {"CAT_01", "RightAction"}},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
-             {.Does = WrongTaps(1), .Rungs = {WrongRung(10)}},
+             {.Does = WrongTaps(5), .Hears = {"MOM_35", "WrongAction"}, .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
+             {.Does = WrongTaps(1), .Hears = "MOM_34", .Rungs = {WrongRung(10)}, .TriedAgain = true},
              {.Does = Tap("Butterflies/Butterfly3"), .Ends = true, .Hears = {"CAT_01", "RightAction"}, .Praised = true},
          });
 }

@@ -76,7 +76,7 @@ TEST_F(GameRules, SortTheAnimalsByTheirClouds)
               .TriedAgain = true,
               .TaskAgain = false},
              {.Does = WhenQuiet(TapNothing()), .Rungs = {WrongRung(7)}, .TaskAgain = true},
-             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}, .TriedAgain = true, .TaskAgain = true},
              // The finger takes the sheep where it is drawn, not between its feet, and puts it on its cloud.
              {.Does = CopyTheFinger(),
               .Ends = true,
@@ -126,9 +126,9 @@ TEST_F(GameRules, FindWhatHidesBehindTheClouds)
              {.Does = Listen("CLOUD_MOM_15")},
              {.Does = TapCloudOf("Kite"), .Hears = "RightAction"},
              {.Does = Listen("CLOUD_MOM_16"), .Sees = {flownOut}},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "CLOUD_MOM_16", .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Hears = "CLOUD_MOM_16", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = TapCloudOf("Bird"), .Ends = true, .Closing = {"CLOUD_MOM_17"}, .Hears = "RightAction"},
          });
 }
@@ -182,7 +182,10 @@ TEST_F(GameRules, FlyTheKitePastWhatComes)
               .Shows = "5/6",
               .Hears = "CLOUD_MOM_18",
               .Rungs = {IdleRung(12)}},
-             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(7),
+              .Hears = {"CLOUD_MOM_21", "EndAnimalPart", "RightAction2", "star"},
+              .Rungs = {WrongRung(7)},
+              .Praised = true},
              {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              // The sixth wins, and the kite flies off.
              {.Does = Idle(0.1f), .Ends = true, .Closing = {"CLOUD_MOM_21"}, .Praised = true},

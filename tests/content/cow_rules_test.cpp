@@ -110,7 +110,7 @@ TEST_F(GameRules, WhoSaysThat)
              {.Does = Listen("Mother_43"), .Hears = "С_1_DOG_3"},
              // The cat's call comes back, since the dog was taken for her.
              {.Does = Listen("Mother_40"), .Hears = "С_1_CAT_1"},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(5), .Hears = {"Mother_45", "С_1_CAT_1"}, .Rungs = {WrongRung(5)}},
              {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
              {.Does = Tap("Cat"),
               .Ends = true,

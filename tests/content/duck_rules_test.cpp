@@ -59,7 +59,7 @@ TEST_F(GameRules, FeedTheDucklings)
             {.Does = Idle(10), .Hears = "MOTHER_25", .Finger = "Ducklings/Middle", .Rungs = {IdleRung(7), IdleRung(9)}},
             {.Does = Tap("Ducklings/Middle"), .Hears = {"DUCK_23", "MOTHER_26"}, .Seconds = 10, .Praised = true},
             {.Does = Listen("MOTHER_26")},
-            {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+            {.Does = WrongTaps(7), .Hears = "MOTHER_26", .Rungs = {WrongRung(7)}, .TriedAgain = true},
             {.Does = Tap("Ducklings/Big"),
              .Ends = true,
              .Closing = {"DUCK_22", "DUCK_27"},

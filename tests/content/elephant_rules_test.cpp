@@ -128,9 +128,9 @@ TEST_F(GameRules, ElephantFootprints)
               .Finger = "Small",
               .Rungs = {IdleRung(16)}},
              {.Does = Idle(16), .Hears = "LP_MOM_27", .Sees = {FingerOn("Small")}, .Finger = "Small"},
-             {.Does = WrongTaps(4), .Rungs = {WrongRung(4)}},
-             {.Does = WrongTaps(3), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(12)}},
+             {.Does = WrongTaps(4), .Hears = "LP_MOM_27", .Rungs = {WrongRung(4)}, .TriedAgain = true},
+             {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(12)}},
              {.Does = Tap("Small"), .Ends = true, .Hears = "RightAction", .Sees = {HeardPraise()}, .Praised = true},
          });
 }
@@ -174,9 +174,9 @@ TEST_F(GameRules, ElephantFamilyPicture)
         {.Does = Listen("LP_MOM_31"), .Hears = "LP_MOM_29"},
         {.Does = Idle(15), .Hears = "LP_MOM_31", .Rungs = {IdleRung(5), IdleRung(9), IdleRung(14), IdleRung(15)}},
         {.Does = CarryAway(0), .Unheard = "RightAction", .Sees = {Installed(0, false)}},
-        {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-        {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-        {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+        {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+        {.Does = WrongTaps(2), .Hears = "LP_MOM_31", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+        {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
     };
     for (size_t piece = 0; piece < 5; ++piece)
         moves.push_back({.Does = Carry(piece), .Hears = "RightAction", .Sees = {Installed(piece)}});

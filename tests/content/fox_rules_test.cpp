@@ -18,7 +18,7 @@ TEST_F(GameRules, FoxHidingInTheBush)
               .Hears = "MOM_12",
               .Finger = "Bush",
               .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}},
              {.Does = Tap("Fox"), .Ends = true, .Hears = "RightAction"},
          });
 }
@@ -88,9 +88,9 @@ TEST_F(GameRules, FoxColours)
             {.Does = Tap("Fox_Gray"), .Unheard = "MOM_19", .Seconds = 0.5f},
             {.Does = Idle(2)},
             {.Does = Tap("Fox_White"), .Hears = {"MOM_19", "MOM_20", "MOM_21", "RightAction"}, .Seconds = 16},
-            {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-            {.Does = WrongTaps(1), .Rungs = {WrongRung(6)}},
-            {.Does = Idle(10.5f), .Rungs = {IdleRung(10)}},
+            {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+            {.Does = WrongTaps(1), .Hears = "WrongAction", .Rungs = {WrongRung(6)}},
+            {.Does = Idle(10.5f), .Hears = "MOM_21", .Rungs = {IdleRung(10)}},
             {.Does = Tap("Fox_Gray"), .Ends = true, .Closing = {"MOM_22"}, .Hears = "RightAction"},
         });
 }
@@ -125,8 +125,8 @@ TEST_F(GameRules, FoxPuppies)
              .Hears = {"MOM_29", "GREY_FOX_30", "MOM_21", "RightAction"},
              .Seconds = 24,
              .Praised = true},
-            {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-            {.Does = WrongTaps(1), .Rungs = {WrongRung(6)}},
+            {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+            {.Does = WrongTaps(1), .Hears = "WrongAction", .Rungs = {WrongRung(6)}},
             {.Does = Tap("Foxpuppy_Gray"),
              .Ends = true,
              .Closing = {"MOM_32"},

@@ -25,7 +25,7 @@ TEST_F(GameRules, FindTheFrogs)
              .Finger = false,
              .Praised = false},
             {.Does = Tap("Frogs/Frog4"), .Hears = {"four", "FROG_4", "RightAction"}, .Praised = true},
-            {.Does = WrongTaps(8), .Rungs = {WrongRung(8)}},
+            {.Does = WrongTaps(8), .Hears = "MOM_8", .Rungs = {WrongRung(8)}, .TriedAgain = true},
             {.Does = Tap("Frogs/Frog3"), .Ends = true, .Closing = {"five"}, .Hears = {"FROG_4", "RightAction"}},
         });
 }
@@ -71,9 +71,9 @@ TEST_F(GameRules, SwimAlongTheCoast)
         {.Does = WaitUntilStill("Frog_1"), .Hears = "MOM_36"},
         {.Does = TapItsOwnLane(), .Unheard = "RightAction", .Rungs = {IdleRung(5)}, .Seconds = 3},
         {.Does = TapTheOtherLane(), .Hears = "RightAction"},
-        {.Does = Idle(7.5f), .Rungs = {IdleRung(7)}},
+        {.Does = Idle(7.5f), .Hears = "MOM_36", .Rungs = {IdleRung(7)}},
         {.Does = Idle(2), .Rungs = {IdleRung(9)}},
-        {.Does = Idle(5), .Rungs = {IdleRung(14)}},
+        {.Does = Idle(5), .Hears = "MOM_36", .Rungs = {IdleRung(14), IdleRung(7), IdleRung(9)}},
     };
     for (int lane = 0; lane < 4; ++lane) {
         moves.push_back({.Does = WaitUntilStill("Frog_1"), .Hears = "MOM_36"});
@@ -133,7 +133,7 @@ TEST_F(GameRules, WarmAndCold)
              {.Does = Listen("MOM_31")},
              {.Does = Tap("Cat"), .Hears = {"MOM_33", "MOM_32", "RightAction"}, .Seconds = 8},
              {.Does = Listen("MOM_32")},
-             {.Does = WrongTaps(8), .Rungs = {WrongRung(8)}},
+             {.Does = WrongTaps(8), .Hears = "WrongAction", .Rungs = {WrongRung(8)}, .TriedAgain = true},
              {.Does = Tap("Frog_4"),
               .Ends = true,
               .Closing = {"MOM_34"},

@@ -62,7 +62,7 @@ TEST_F(GameRules, FeedTheGoatAndHerKids)
              {.Does = Tap("Basket"), .Shows = "1/3", .Hears = "RightAction"},
              {.Does = Tap("BlackGoatling", {0, 0.6f}), .Shows = "1/3", .Hears = "GOATLING_24"},
              {.Does = Tap("Basket"), .Shows = "2/3", .Hears = "RightAction"},
-             {.Does = Idle(5.5f), .Rungs = {IdleRung(5)}},
+             {.Does = Idle(5.5f), .Hears = {"GOATLING_24", "GOATLING_26"}, .Rungs = {IdleRung(5)}},
              {.Does = Tap("Basket"), .Ends = true, .Closing = {"GOATLING_23", "GOAT_27"}, .Hears = "RightAction"},
          });
 }
@@ -90,7 +90,7 @@ TEST_F(GameRules, JumpOnTheCow)
               .Sees = {At("BlackGoatling", "Pasture/BlackHome")}},
              {.Does = Idle(5), .Hears = "MOTHER_28", .Finger = "Cow"},
              {.Does = Tap("Cow", {0, 1}), .Hears = {"GOATLING_27", "RightAction"}, .Finger = false},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(5), .Hears = "MOTHER_28", .Rungs = {WrongRung(5)}},
              {.Does = Tap("Cow", {0, 1}), .Ends = true, .Closing = {"GOATLING_27"}, .Hears = "RightAction"},
          });
 }

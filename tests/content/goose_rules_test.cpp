@@ -72,7 +72,7 @@ TEST_F(GameRules, CompareTheGooseAndTheDuck)
              .Finger = "Duck",
              .Rungs = {AnswersRung(5)},
              .Seconds = 0.5f},
-            {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
+            {.Does = WrongTaps(9), .Hears = {"MOTHER_22", "WrongAction"}, .Rungs = {WrongRung(9)}, .TriedAgain = true},
             {.Does = Tap("Duck"), .Ends = true, .Hears = "DUCK_58"},
         });
 }
@@ -149,8 +149,8 @@ TEST_F(GameRules, GuessTheAnimal)
          .Finger = "Field/Mouse",
          .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7), IdleRung(9)}},
         {.Does = Tap("Field/Mouse"), .Hears = {"MOTHER_46", "MOTHER_34"}, .Seconds = 6},
-        {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
-        {.Does = WrongTaps(3), .Rungs = {WrongRung(10)}},
+        {.Does = WrongTaps(7), .Hears = "MOTHER_34", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+        {.Does = WrongTaps(3), .Rungs = {WrongRung(10)}, .TriedAgain = true},
     };
     const std::vector<std::pair<const char*, const char*>> rest{
         {"Cow", "47"},    {"Horse", "48"}, {"Pig", "49"},   {"Goat", "50"}, {"Sheep", "51"},

@@ -33,7 +33,7 @@ TEST_F(GameRules, TakeTheApplesOffTheHedgehog)
               .Seconds = 0.5f,
               .TriedAgain = true},
              {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_8_1", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
-             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(9), .Hears = "MOM_8_1", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = Drag("Back/Green2", "GreenBasket"),
               .Ends = true,
               .Closing = {"HEDGEHOG_10"},
@@ -104,9 +104,9 @@ TEST_F(GameRules, FeedTheLittleHedgehogs)
              {.Does = Idle(8), .Hears = "MOM_35", .Rungs = {IdleRung(14)}},
              {.Does = Drag("Food/Strawberry", "Family/Three/Area"), .Hears = {"RightAction", "MOM_36"}},
              {.Does = Listen("MOM_36")},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Hears = "MOM_36", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = Drag("Food/Pear", "Family/Four/Area"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }

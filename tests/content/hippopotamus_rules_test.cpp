@@ -35,9 +35,9 @@ TEST_F(GameRules, FindTheHippos)
              {.Does = Idle(8), .Hears = "HP_MOM_7", .Rungs = {IdleRung(14)}},
              {.Does = TapHidden("Three", -1), .Hears = "RightAction", .Finger = false},
              {.Does = TapHidden("Two", 1), .Hears = "RightAction", .Sees = {Plays("Four/Four", "Swim_Immersion")}},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "HP_MOM_7", .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Hears = "HP_MOM_7", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = TapHidden("Four", 1),
               .Ends = true,
               .Closing = {"HP_MOM_8"},
@@ -48,33 +48,34 @@ TEST_F(GameRules, FindTheHippos)
 
 TEST_F(GameRules, SpotTheFlower)
 {
-    Play({.Scene = "Hippopotamus",
-          .Checkpoint = "t3_c11_a1_p4_Hippopotamus_differences",
-          .Node = "Pictures/Tutorial",
-          .LevelGoesOn = true,
-          .AnyRow = "PlayerTap"},
-         {
-             {.Does = Listen("HP_MOM_15_1"), .Hears = "HP_MOM_15"},
-             // A hippo is not a difference: they shake their heads.
-             {.Does = Tap("Left/Hippo"),
-              .Sees = {Plays("Left/Hippo", "No"), Plays("Right/Hippo", "No")},
-              .Seconds = 0.5f,
-              .TriedAgain = true},
-             {.Does = TapNothing()},
-             {.Does = Idle(4.5f), .Finger = false, .Rungs = {IdleRung(4), IdleRung(5)}},
-             // On the hippo that has the flower, as the voice asks for it, not where it is missing.
-             {.Does = Idle(2.8f),
-              .Sees = {FingerNear("Left/Flower", 0.5f)},
-              .Finger = "Left/Hippo",
-              .Rungs = {IdleRung(9)}},
-             {.Does = Idle(8), .Hears = "HP_MOM_15_1", .Rungs = {IdleRung(14)}},
-             {.Does = WrongTaps(3), .Rungs = {WrongRung(3)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(4), .Rungs = {WrongRung(9)}},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(14)}},
-             {.Does = WrongTaps(1), .Rungs = {WrongRung(15)}},
-             {.Does = Tap("Right/Flower"), .Ends = true, .Hears = {"HP_MOM_16", "RightAction"}, .Praised = true},
-         });
+    Play(
+        {.Scene = "Hippopotamus",
+         .Checkpoint = "t3_c11_a1_p4_Hippopotamus_differences",
+         .Node = "Pictures/Tutorial",
+         .LevelGoesOn = true,
+         .AnyRow = "PlayerTap"},
+        {
+            {.Does = Listen("HP_MOM_15_1"), .Hears = "HP_MOM_15"},
+            // A hippo is not a difference: they shake their heads.
+            {.Does = Tap("Left/Hippo"),
+             .Sees = {Plays("Left/Hippo", "No"), Plays("Right/Hippo", "No")},
+             .Seconds = 0.5f,
+             .TriedAgain = true},
+            {.Does = TapNothing()},
+            {.Does = Idle(4.5f), .Finger = false, .Rungs = {IdleRung(4), IdleRung(5)}},
+            // On the hippo that has the flower, as the voice asks for it, not where it is missing.
+            {.Does = Idle(2.8f),
+             .Sees = {FingerNear("Left/Flower", 0.5f)},
+             .Finger = "Left/Hippo",
+             .Rungs = {IdleRung(9)}},
+            {.Does = Idle(8), .Hears = "HP_MOM_15_1", .Rungs = {IdleRung(14)}},
+            {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(3), WrongRung(5)}, .TriedAgain = true},
+            {.Does = WrongTaps(2), .Rungs = {WrongRung(5)}},
+            {.Does = WrongTaps(4), .Hears = "HP_MOM_15_1", .Rungs = {WrongRung(9)}, .TriedAgain = true},
+            {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(14), WrongRung(15)}, .TriedAgain = true},
+            {.Does = WrongTaps(1), .Rungs = {WrongRung(15)}},
+            {.Does = Tap("Right/Flower"), .Ends = true, .Hears = {"HP_MOM_16", "RightAction"}, .Praised = true},
+        });
 }
 
 TEST_F(GameRules, SpotTheDifferences)
@@ -94,10 +95,10 @@ TEST_F(GameRules, SpotTheDifferences)
              // Found already: its place is no longer a difference.
              {.Does = Tap("Right/Spots"), .Shows = "1/3", .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("Right/Bird"), .Shows = "2/3", .Hears = "RightAction"},
-             {.Does = WrongTaps(3), .Rungs = {WrongRung(3)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(4), .Rungs = {WrongRung(9)}},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(14)}},
+             {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(3)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(4), .Hears = "HP_MOM_18", .Rungs = {WrongRung(9)}, .TriedAgain = true},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(14)}, .TriedAgain = true},
              {.Does = WrongTaps(1), .Rungs = {WrongRung(15)}},
              {.Does = Tap("Left/Bow"), .Ends = true, .Closing = {"HP_MOM_19"}, .Hears = "RightAction", .Praised = true},
          });
@@ -167,7 +168,7 @@ TEST_F(GameRules, ShowerTheHippos)
          .Seconds = 0.5f,
          .TriedAgain = true},
         {.Does = WhenQuiet(TapNothing()), .Hears = "HP_MOM_23_1", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
-        {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
+        {.Does = WrongTaps(9), .Hears = "HP_MOM_23_1", .Rungs = {WrongRung(9)}, .TriedAgain = true},
     };
     for (int shower = 2; shower < 6; ++shower) {
         moves.push_back(
@@ -305,7 +306,7 @@ TEST_F(GameRules, SailPastTheHippos)
         {.Does = TapBesideTheBoat(-1), .Hears = {"RightAction", "HP_MOM_27"}, .Seconds = 4},
         {.Does = Idle(7.5f), .Rungs = {IdleRung(7)}},
         {.Does = Idle(2), .Rungs = {IdleRung(9)}},
-        {.Does = Idle(5), .Rungs = {IdleRung(14)}},
+        {.Does = Idle(5), .Hears = "HP_MOM_26", .Rungs = {IdleRung(14)}},
     };
     moves.push_back({.Does = Do("sail on, changing lanes when stopped",
                                 [](GameRules& rules) {

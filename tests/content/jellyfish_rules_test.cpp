@@ -39,9 +39,9 @@ TEST_F(GameRules, FindThingsOnTheSeabed)
              {.Does = Listen("SL_MOM_7")},
              {.Does = Tap("Stones/A"), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Idle(15), .Hears = "SL_MOM_7", .Rungs = {IdleRung(14), IdleRung(15)}},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Hears = {"SL_MOM_7", "WrongAction"}, .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = Tap("Weeds/B"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -79,8 +79,8 @@ TEST_F(GameRules, DrawRoundTheJellyfish)
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Idle(10), .Rungs = {IdleRung(8), IdleRung(10), IdleRung(11)}, .TaskAgain = true},
              {.Does = Idle(15), .Hears = "MOM_8_1"},
-             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(7), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = DrawRound("Outline/Ring"),
               .Ends = true,
               .Hears = {"RightAction", "LineDraw", "MOM_11"},
@@ -155,10 +155,10 @@ TEST_F(GameRules, FindEachColour)
              // One found already is wrong now.
              {.Does = Tap("Pink"), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Idle(15), .Hears = "MOM_19", .Rungs = {IdleRung(13), IdleRung(14)}},
-             {.Does = WrongTaps(3), .Rungs = {WrongRung(3)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(3), .Hears = "MOM_19", .Rungs = {WrongRung(3)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "MOM_19", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
              {.Does = Tap("Purple"), .Ends = true, .Hears = "RightAction", .Praised = false},
          });
 }
@@ -169,7 +169,8 @@ TEST_F(GameRules, LeadTheJellyfishToWarmWater)
           .Checkpoint = ID("p6_jellyfish_warm_water"),
           .Node = "Drive",
           .Seconds = 2,
-          .Task = "MOM_26"},
+          .Task = "MOM_26",
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_26"), .Hears = "MOM_25"},
              // The time runs only once the child may lead it; an idle child hears the task again.
@@ -180,10 +181,10 @@ TEST_F(GameRules, LeadTheJellyfishToWarmWater)
               .TaskAgain = true},
              {.Does = Idle(10), .Praised = false},
              {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}, .Praised = true},
              {.Does = Idle(10),
               .Ends = true,
-              .Hears = {"EndAnimalPart", "RightAction2"},
+              .Hears = {"EndAnimalPart", "RightAction2", "star"},
               .Praised = true,
               .TaskAgain = true},
          });

@@ -100,13 +100,23 @@ TEST_F(GameRules, MonkeyFindInTheJungle)
               .Hears = {"FIVE", "RightAction", "step_1", "step_2", "step_3"},
               .Praised = false},
              {.Does = Idle(15), .Hears = {"MOM_6", "step_1", "step_2", "step_3"}, .Rungs = {IdleRung(10)}},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5),
+              .Hears = {"WrongAction", "step_1", "step_2", "step_3"},
+              .Rungs = {WrongRung(5)},
+              .TriedAgain = true},
+             {.Does = WrongTaps(2),
+              .Hears = {"step_1", "step_2", "step_3"},
+              .Rungs = {WrongRung(7)},
+              .TriedAgain = true,
+              .TaskAgain = true},
+             {.Does = WrongTaps(2),
+              .Hears = {"WrongAction", "step_1", "step_2", "step_3"},
+              .Rungs = {WrongRung(9)},
+              .TaskAgain = true},
              {.Does = TapAHidingMonkey(),
               .Ends = true,
               .Closing = {"SIX", "MOM_10"},
-              .Hears = {"RightAction", "step_2"},
+              .Hears = {"RightAction", "step_2", "step_1"},
               .Praised = true},
          });
 }
@@ -145,9 +155,9 @@ TEST_F(GameRules, MonkeyCouples)
              {.Does = Tap("LilyTwo", {0, 1.2f}), .Hears = "RightAction"},
              {.Does = Tap("BananaTwo", {0, 1.2f})},
              {.Does = Idle(15), .Hears = "MOM_13", .Rungs = {IdleRung(7), IdleRung(9), IdleRung(10)}},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Hears = "MOM_13", .Rungs = {WrongRung(5), WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7), WrongRung(9)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = Tap("BananaOne", {0, 1.2f}), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -278,9 +288,9 @@ TEST_F(GameRules, MonkeySwingsToTheBananas)
              {.Does = WaitForTheNextMonkey(), .Hears = "MOM_15"},
              // The last monkey gets there whatever the pull.
              {.Does = Idle(15), .Hears = "MOM_15"},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Hears = "MOM_15", .Rungs = {WrongRung(5), WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7), WrongRung(9)}},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = PullTheLiana(8), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -371,9 +381,9 @@ TEST_F(GameRules, MonkeyFromPalmToPalm)
          .Unheard = "RightAction",
          .Finger = "Palms/Trees/Pair4/Far",
          .Seconds = 5},
-        {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-        {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-        {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+        {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5), WrongRung(7)}, .TriedAgain = true},
+        {.Does = WrongTaps(2), .Rungs = {WrongRung(7), WrongRung(9)}},
+        {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}, .TriedAgain = true},
     };
     for (int jump = 2; jump < 15; ++jump)
         moves.push_back({.Does = TapTheNextPalm(), .Hears = "RightAction", .Praised = false});
@@ -407,8 +417,8 @@ TEST_F(GameRules, MonkeyParty)
              {.Does = Idle(6), .Finger = false, .Praised = false},
              {.Does = Idle(2.5f), .Finger = "Walk/Monkeys/Four", .Rungs = {IdleRung(9)}},
              {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(2), .Hears = "MOM_20", .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9), IdleRung(14)}},
              // It ends by itself, 35 s after it began.
              {.Does = Idle(5),
               .Ends = true,

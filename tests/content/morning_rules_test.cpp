@@ -35,8 +35,8 @@ TEST_F(GameRules, FindTheMorningTools)
              {.Does = Tap("Part2/Clothes"), .Hears = "RightAction", .Praised = false},
              // The last one: the tap runs, and then the game is over.
              {.Does = Idle(15), .Hears = "M_ING_MOM_6"},
-             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}, .TriedAgain = true, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = Tap("Part2/Basin/Tap"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -74,8 +74,12 @@ TEST_F(GameRules, FindTheStarsInTheMorningSky)
              {.Does = Tap("Hill/Stars/Three"), .Hears = "RightAction"},
              {.Does = Tap("Hill/Stars/Four"), .Hears = "RightAction", .Praised = false},
              {.Does = Idle(15), .Hears = "M_ING_MOM_9_1"},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(5),
+              .Hears = "WrongAction",
+              .Rungs = {WrongRung(5)},
+              .TriedAgain = true,
+              .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
              {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Tap("Hill/Stars/Five"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });

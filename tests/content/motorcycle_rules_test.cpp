@@ -188,9 +188,9 @@ TEST_F(GameRules, FindTheTwoWheels)
              {.Does = Idle(9.3f), .Finger = "Frame/Finger", .Rungs = {IdleRung(5), IdleRung(9)}},
              {.Does = Tap("Scooter"), .Hears = "RightAction", .Finger = false},
              {.Does = Tap("Truck"), .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TriedAgain = true, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = Idle(17.5f), .Rungs = {IdleRung(17)}},
              {.Does = Tap("Motorcycle"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
@@ -221,9 +221,9 @@ TEST_F(GameRules, FindTheMotorcyclePairs)
              {.Does = Tap("Yellow1"), .Hears = "RightAction", .Finger = false},
              {.Does = Tap("Red2")},
              {.Does = Idle(15), .Hears = "MOM_20"},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5), WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7), WrongRung(9)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}, .TriedAgain = true, .TaskAgain = true},
              {.Does = Tap("Red1"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }

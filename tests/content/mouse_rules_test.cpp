@@ -54,8 +54,8 @@ TEST_F(GameRules, CatchTheMouse)
              {.Does = Tap("Cast/Mouse"), .Shows = "3/5", .Hears = {"MOUSE_01", "RightAction"}},
              {.Does = Tap("Cast/Mouse"), .Shows = "4/5", .Hears = {"MOUSE_01", "RightAction"}},
              {.Does = Idle(15), .Hears = "CAT_13", .Rungs = {IdleRung(7), IdleRung(13)}},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = Idle(20.5f), .Rungs = {IdleRung(20)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}},
+             {.Does = Idle(20.5f), .Hears = "CAT_13", .Rungs = {IdleRung(20)}},
              {.Does = Tap("Cast/Mouse"), .Ends = true, .Hears = {"MOUSE_01", "RightAction"}},
          });
 }
@@ -94,9 +94,9 @@ TEST_F(GameRules, ClearTheHole)
               .Praised = false,
               .TriedAgain = true},
              {.Does = Idle(15), .Hears = "MOUSE_22", .Rungs = {IdleRung(4), IdleRung(10)}},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(5), .Hears = "MOUSE_22", .Rungs = {WrongRung(5)}},
              {.Does = WrongTaps(5), .Rungs = {WrongRung(10)}},
-             {.Does = Idle(25.5f), .Rungs = {IdleRung(25)}},
+             {.Does = Idle(25.5f), .Hears = "MOUSE_22", .Rungs = {IdleRung(25)}},
              {.Does = Idle(10), .Rungs = {IdleRung(35)}},
              {.Does = Tap("Grass"), .Ends = true, .Hears = "RightAction", .Praised = true, .TriedAgain = false},
          });

@@ -355,7 +355,7 @@ TEST_F(GameRules, Sled)
              {.Does = WaitForTheSledToStop(), .Hears = "N_Y_KID_24"},
              {.Does = SwerveAbove(), .Hears = {"N_Y_KID_23", "N_Y_KID_24"}, .Seconds = 1.5f},
              {.Does = PassAllButTheLast()},
-             {.Does = Idle(12.5f), .Rungs = {IdleRung(12)}},
+             {.Does = Idle(12.5f), .Hears = "N_Y_KID_24", .Rungs = {IdleRung(12)}},
              // Nothing rides into the sled on its way home: what was still coming shrinks away.
              {.Does = GetPastTheLastAndRideHome(), .Ends = true, .Closing = {"N_Y_KID_25"}},
          });

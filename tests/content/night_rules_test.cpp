@@ -101,7 +101,7 @@ TEST_F(GameRules, LightTheLampsOfTheStreet)
               .TriedAgain = true},
              {.Does = WhenQuiet(TapNothing()), .Hears = {"NIGHT_MOM_14_1", "car"}, .Rungs = {WrongRung(7)}},
              {.Does = Idle(15), .Hears = {"NIGHT_MOM_14_1", "car"}, .Rungs = {IdleRung(14)}},
-             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(9), .Hears = "car", .Rungs = {WrongRung(9)}, .TriedAgain = true, .TaskAgain = true},
              {.Does = TapLamp(false), .Ends = true, .Closing = {"FOUR"}, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -138,9 +138,9 @@ TEST_F(GameRules, SortTheDayAndNightAnimals)
               .Finger = false},
              {.Does = Drag(animals + "Bat", "Sleeping/TreeArea"), .Hears = "RightAction", .Praised = false},
              {.Does = Idle(15), .Hears = "NIGHT_MOM_17", .Rungs = {IdleRung(14)}},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}, .TriedAgain = true, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = Drag(animals + "Dog", "Sleeping/HayArea"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }

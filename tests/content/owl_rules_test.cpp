@@ -56,7 +56,7 @@ TEST_F(GameRules, OwlPeepsOut)
              {.Does = TapWhenOut({"Owl"}), .Shows = "3/5", .Hears = {"OWL_OWL_1", "RightAction"}, .Seconds = 4},
              {.Does = TapWhenOut({"Owl"}), .Shows = "4/5", .Hears = {"OWL_OWL_1", "RightAction"}, .Seconds = 4},
              {.Does = Idle(25), .Hears = "MOM_15"},
-             {.Does = WrongTaps(8), .Rungs = {WrongRung(8)}},
+             {.Does = WrongTaps(8), .Hears = "WrongAction", .Rungs = {WrongRung(8)}, .TriedAgain = true},
              {.Does = TapWhenOut({"Owl"}), .Ends = true, .Shows = "5/5", .Hears = {"OWL_OWL_1", "RightAction"}},
          });
 }
@@ -92,8 +92,8 @@ TEST_F(GameRules, PictureOfTheOwls)
              .Praised = true},
             {.Does = Listen("MOM_21_7")},
             {.Does = Idle(15), .Hears = "MOM_21_7", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
-            {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-            {.Does = WrongTaps(3), .Rungs = {WrongRung(8)}},
+            {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+            {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(8)}, .TriedAgain = true},
             {.Does = Tap("Pieces/Leaves"),
              .Ends = true,
              .Hears = "RightAction",
@@ -121,7 +121,7 @@ TEST_F(GameRules, ConcertAtNight)
              {.Does = Idle(8), .Finger = "Frogs/Frog1", .Rungs = {IdleRung(5)}},
              // The concert lasts its time, and then it is over.
              {.Does = Idle(20), .Hears = "OWL_FROG_22", .Rungs = {IdleRung(10)}},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(5), .Hears = "OWL_FROG_22", .Rungs = {WrongRung(5)}},
              {.Does = Idle(12), .Ends = true, .Hears = {"EndAnimalPart", "OWL_FROG_22", "RightAction2", "star"}},
          });
 }

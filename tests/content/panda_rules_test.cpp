@@ -45,8 +45,8 @@ TEST_F(GameRules, CountThePandas)
              {.Does = TapPanda("Two"), .Hears = {"THREE", "RightAction"}},
              {.Does = TapPanda("Four"), .Hears = {"FOUR", "RightAction"}, .Praised = false},
              {.Does = Idle(15), .Hears = "MOM_9", .Rungs = {IdleRung(11), IdleRung(12)}},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}, .TriedAgain = true, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
              {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = TapPanda("Five"),
               .Ends = true,
@@ -109,10 +109,10 @@ TEST_F(GameRules, ThrowThePandasToThePillow)
              {.Does = Idle(1), .Finger = "Palm/Low/Mid/Top/Crown", .Rungs = {IdleRung(9)}},
              // The last one always lands on the pillow.
              {.Does = Idle(15), .Hears = "MOM_25", .Rungs = {IdleRung(10)}},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
-             {.Does = Pull(halfway), .Ends = true, .Hears = "RightAction", .Praised = true},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}, .TriedAgain = true, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}, .TriedAgain = true},
+             {.Does = Pull(halfway), .Ends = true, .Hears = "RightAction", .Praised = true, .TaskAgain = true},
          });
 }
 
@@ -196,9 +196,9 @@ TEST_F(GameRules, FeedThePanda)
              {.Does = Idle(5.5f), .Finger = false, .Rungs = {IdleRung(5)}},
              {.Does = Idle(1.5f), .Finger = "Food/Bamboo3", .Rungs = {IdleRung(9)}},
              {.Does = Idle(15), .Hears = "MOM_13_1", .Rungs = {IdleRung(11), IdleRung(12)}},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}, .TriedAgain = true, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = Tap("Food/Bamboo3"),
               .Ends = true,
               .Closing = {"THREE", "MOM_14"},

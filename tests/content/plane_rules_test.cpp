@@ -60,9 +60,9 @@ TEST_F(GameRules, StairsOfThePlane)
               .Sees = {At("Steps", "Places/Steps")},
               .Praised = true},
              {.Does = Idle(15), .Hears = "MOM_09"},
-             {.Does = WrongTaps(3), .Rungs = {WrongRung(3)}},
-             {.Does = WrongTaps(1), .Rungs = {WrongRung(4)}},
-             {.Does = Idle(21.5f), .Rungs = {IdleRung(21)}},
+             {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(3)}, .TriedAgain = true},
+             {.Does = WrongTaps(1), .Hears = "WrongAction", .Rungs = {WrongRung(4)}},
+             {.Does = Idle(21.5f), .Rungs = {IdleRung(21)}, .TaskAgain = true},
              {.Does = Drag("Rail", "Places/Rail"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -199,10 +199,10 @@ TEST_F(GameRules, DifferencesOfThePlanes)
              {.Does = Tap("Second/Stripe"), .Hears = {"T_3_3", "MOM_14", "RightAction"}, .Finger = false},
              {.Does = Tap("First/Window"), .Hears = {"T_3_4", "MOM_15", "RightAction"}, .Praised = false},
              {.Does = Idle(15), .Hears = {"MOM_15", "MOM_14"}, .Rungs = {IdleRung(10)}, .TaskAgain = true},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
-             {.Does = WrongTaps(1), .Rungs = {WrongRung(10)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = {"MOM_14", "MOM_15", "WrongAction"}, .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(1), .Hears = "WrongAction", .Rungs = {WrongRung(10)}},
              {.Does = Tap("Second/Wing"), .Ends = true, .Closing = {"T_3_5"}, .Hears = "RightAction", .Praised = true},
          });
 }

@@ -106,7 +106,10 @@ TEST_F(GameRules, BlowTheRainCloudsAway)
               .TriedAgain = true},
              {.Does = WhenQuiet(TapNothing()), .Hears = "RAIN_MOM_20", .Rungs = {WrongRung(7)}},
              {.Does = Idle(15), .Hears = {"RAIN_MOM_20", "RAIN_KID_21", "RAIN_SOUND"}, .Rungs = {IdleRung(12)}},
-             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(9),
+              .Hears = {"RAIN_KID_21", "RAIN_MOM_20", "RAIN_SOUND"},
+              .Rungs = {WrongRung(9)},
+              .TriedAgain = true},
              {.Does = TapCloud(true), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }

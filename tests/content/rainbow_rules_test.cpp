@@ -70,11 +70,11 @@ TEST_F(GameRules, PaintTheRainbowWithVegetables)
          .Praised = false},
         {.Does = Idle(5), .Finger = false, .Rungs = {IdleRung(4), IdleRung(5)}},
         {.Does = Idle(2), .Finger = "Things/Orange", .Rungs = {IdleRung(9)}},
-        {.Does = WrongTaps(3), .Rungs = {WrongRung(3)}},
-        {.Does = WrongTaps(2), .Rungs = {WrongRung(5)}},
-        {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-        {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
-        {.Does = Idle(14.5f), .Rungs = {IdleRung(14)}},
+        {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(3)}, .TriedAgain = true},
+        {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+        {.Does = WrongTaps(2), .Hears = "RBow_MOM_24", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+        {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
+        {.Does = Idle(14.5f), .Hears = "RBow_MOM_24", .Rungs = {IdleRung(14)}},
     };
     // A vegetable counts anywhere along its stripe, as the child sees it there, not only at the stripe's top.
     moves.push_back({.Does = PutPicture("Things/Orange", "on the side of its stripe", OnStripe("Orange", 155)),
@@ -112,10 +112,10 @@ TEST_F(GameRules, PutThePencilsInTheirBox)
         // The idle clock counts from the right drop.
         {.Does = Idle(2), .Finger = false},
         {.Does = Idle(2.5f), .Finger = "Box/Orange", .Rungs = {IdleRung(9)}},
-        {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-        {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-        {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
-        {.Does = Idle(14.5f), .Rungs = {IdleRung(14)}},
+        {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+        {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+        {.Does = WrongTaps(2), .Hears = "RBow_MOM_35", .Rungs = {WrongRung(9)}, .TriedAgain = true},
+        {.Does = Idle(14.5f), .Hears = "RBow_MOM_35", .Rungs = {IdleRung(14)}},
     };
     for (size_t colour = 1; colour + 1 < Colours.size(); ++colour) {
         moves.push_back({.Does = Drag("Box/" + Colours[colour], "Tray"), .Hears = "RightAction", .Praised = false});

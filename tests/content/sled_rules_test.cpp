@@ -59,7 +59,7 @@ TEST_F(GameRules, SledEndsWhenTheLastThingSlipsByInOneLongFrame)
                              }
                          }),
               .Hears = "N_Y_KID_23"},
-             {.Does = Idle(12.5f), .Rungs = {IdleRung(12)}},
+             {.Does = Idle(12.5f), .Hears = "N_Y_KID_24", .Rungs = {IdleRung(12)}},
              {.Does = Do("let the last thing slip by in one long frame",
                          [](GameRules& rules) {
                              // Still out of reach, the sled riding on towards it.

@@ -29,8 +29,11 @@ TEST_F(GameRules, CleanTheCar)
              {.Does = Idle(15), .Hears = "SNOW_MOM_14_2", .Rungs = {IdleRung(13), IdleRung(14)}},
              {.Does = WrongTaps(4), .Rungs = {WrongRung(4)}},
              {.Does = WrongTaps(3), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
-             {.Does = Scrub("Snow/Drift"), .Ends = true, .Hears = {"RightAction", "step_1", "wind"}, .Praised = true},
+             {.Does = WrongTaps(2), .Hears = "SNOW_MOM_14_2", .Rungs = {WrongRung(9)}},
+             {.Does = Scrub("Snow/Drift"),
+              .Ends = true,
+              .Hears = {"RightAction", "step_1", "wind", "step_2"},
+              .Praised = true},
          });
 }
 
@@ -144,7 +147,10 @@ TEST_F(GameRules, DriveHome)
              {.Does = WrongTaps(6), .Hears = "WrongAction", .Unheard = "SNOW_MOM_26", .TriedAgain = true},
              {.Does = WhenQuiet(TapNothing()), .Hears = "SNOW_MOM_26", .Rungs = {WrongRung(7)}},
              {.Does = Idle(15), .Hears = "SNOW_MOM_26", .Rungs = {IdleRung(14)}},
-             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(9),
+              .Hears = {"SNOW_MOM_26", "WrongAction"},
+              .Rungs = {WrongRung(9)},
+              .TriedAgain = true},
              {.Does = Drive({"Finish"}), .Ends = true, .Hears = {"EndAnimalPart", "RightAction2"}, .Praised = true},
          });
 }

@@ -18,7 +18,7 @@ TEST_F(GameRules, CallTheSquirrel)
              // Tumo giggles, but he is not the hollow.
              {.Does = Tap("Tumo"), .Hears = "WrongAction", .Unheard = "RightAction"},
              {.Does = Idle(8.5f), .Hears = "MOM_04", .Finger = "Squirrel", .Rungs = {IdleRung(7), IdleRung(9)}},
-             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(7), .Hears = "WrongAction", .Rungs = {WrongRung(7), WrongRung(9)}, .TriedAgain = true},
              {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Tap("Hollow"), .Ends = true, .Hears = "RightAction"},
          });
@@ -40,8 +40,8 @@ TEST_F(GameRules, PickTheNuts)
              {.Does = Tap("Nuts/Nut3"), .Hears = "RightAction"},
              {.Does = Tap("Nuts/Nut4"), .Hears = "RightAction"},
              {.Does = Idle(15), .Hears = "SQUIRREL_07", .Rungs = {IdleRung(7), IdleRung(9), IdleRung(12)}},
-             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(7), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = Tap("Nuts/Nut5"), .Ends = true, .Hears = {"RightAction", "SQUIRREL_08"}, .Praised = true},
          });
 }
@@ -70,8 +70,14 @@ TEST_F(GameRules, FindTheHiddenNuts)
               .Praised = true},
              {.Does = Listen("SQUIRREL_13")},
              {.Does = Idle(15), .Hears = "SQUIRREL_13", .Rungs = {IdleRung(7), IdleRung(9)}},
-             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(7),
+              .Hears = {"SQUIRREL_13", "WrongAction"},
+              .Rungs = {WrongRung(7)},
+              .TriedAgain = true},
+             {.Does = WrongTaps(2),
+              .Hears = {"SQUIRREL_13", "WrongAction"},
+              .Rungs = {WrongRung(9)},
+              .TriedAgain = true},
              {.Does = Tap("Hole"), .Ends = true, .Hears = {"RightAction", "SL_SQUIRREL_20"}, .Praised = true},
          });
 }
@@ -102,8 +108,8 @@ TEST_F(GameRules, JumpHome)
              {.Does = Pull(towardsTheRight), .Hears = "RightAction", .Sees = {NotAt("Squirrel", "Branch1/Start", 0)}},
              {.Does = Pull(towardsTheLeft), .Hears = "RightAction"},
              {.Does = Idle(15), .Hears = "SL_MOM_22", .Rungs = {IdleRung(8), IdleRung(12)}},
-             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(7), .Hears = "SL_MOM_22", .Rungs = {WrongRung(7), WrongRung(9)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
              {.Does = Pull(towardsTheRight), .Ends = true, .Hears = {"RightAction", "SQUIRREL_14"}},
          });
 }
@@ -138,8 +144,11 @@ TEST_F(GameRules, FeedTheLittleSquirrels)
               .Rungs = {WrongRung(7)},
               .TriedAgain = true},
              {.Does = Idle(15), .Hears = "SQUIRREL_PUP_2_19", .Rungs = {IdleRung(8), IdleRung(10), IdleRung(12)}},
-             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
-             {.Does = WrongTaps(3), .Rungs = {WrongRung(12)}},
+             {.Does = WrongTaps(9), .Hears = "WrongAction", .Rungs = {WrongRung(9), WrongRung(12)}, .TriedAgain = true},
+             {.Does = WrongTaps(3),
+              .Hears = {"SQUIRREL_PUP_2_19", "WrongAction"},
+              .Rungs = {WrongRung(12)},
+              .TriedAgain = true},
              {.Does = Tap("Nuts/Nut10"), .Ends = true, .Closing = {"four"}, .Hears = "RightAction"},
          });
 }

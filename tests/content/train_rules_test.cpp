@@ -75,7 +75,11 @@ TEST_F(GameRules, DrawTheSmoke)
              {.Does = Idle(7.9f), .Finger = false, .Rungs = {IdleRung(10)}, .TaskAgain = true},
              {.Does = Idle(2), .Finger = "Line/End"},
              {.Does = Idle(15), .Hears = "MOM_09"},
-             {.Does = WrongTaps(8), .Rungs = {WrongRung(8)}},
+             {.Does = WrongTaps(8),
+              .Hears = "WrongAction",
+              .Rungs = {WrongRung(8)},
+              .TriedAgain = true,
+              .TaskAgain = true},
              {.Does = WrongTaps(1), .Rungs = {WrongRung(9)}},
              {.Does = TraceDots("Line"), .Ends = true, .Hears = "LineDraw", .Silenced = "LineDraw", .Praised = true},
          });
@@ -231,7 +235,7 @@ TEST_F(GameRules, FeedTheAnimals)
               .Sees = {PortionsAre(&portions, -1)},
               .Praised = false},
              {.Does = FeedAllButOne(), .Hears = {"Appear", "RightAction"}, .Praised = false},
-             {.Does = WrongTaps(10), .Rungs = {WrongRung(10)}},
+             {.Does = WrongTaps(10), .Hears = "Appear", .Rungs = {WrongRung(10)}, .TaskAgain = true},
              {.Does = Feed(true), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }

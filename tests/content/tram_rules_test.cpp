@@ -39,9 +39,9 @@ TEST_F(GameRules, WiresOfTheTrams)
              {.Does = Idle(4.5f), .Finger = "Guide1/End", .Rungs = {IdleRung(9)}, .TaskAgain = false},
              {.Does = Idle(2.5f), .Rungs = {IdleRung(12)}, .TaskAgain = true},
              {.Does = TraceDots("Guide1"), .Hears = {"RightAction", "LineDraw", "MOM_16", "TRAM_RIDES"}, .Seconds = 9},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Hears = "LineDraw", .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Hears = "LineDraw", .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Hears = "LineDraw", .Rungs = {WrongRung(9)}},
              {.Does = TraceDots("Guide2"),
               .Ends = true,
               .Closing = {"KID_11"},
@@ -88,10 +88,10 @@ TEST_F(GameRules, WheelsOfTheTram)
              {.Does = Drag("Loose/B", "Places/B"), .Hears = "RightAction", .Praised = false},
              // The praise after the last wheel is heard before the story goes on.
              {.Does = Idle(15), .Hears = "MOM_26"},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(1), .Rungs = {WrongRung(8)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(10)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(8)}, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(10)}, .TriedAgain = true},
              {.Does = Drag("Loose/D", "Places/D"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -139,9 +139,9 @@ TEST_F(GameRules, TrackOfTheTram)
              {.Does = TurnIntoPlace("Pieces/P8"), .Hears = "RightAction"},
              {.Does = TurnIntoPlace("Pieces/P9"), .Hears = "RightAction", .Praised = false},
              {.Does = Idle(15), .Hears = "MOM_12_2", .Rungs = {IdleRung(14)}},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}, .TriedAgain = true, .TaskAgain = true},
              {.Does = TurnIntoPlace("Pieces/P10"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -212,7 +212,11 @@ TEST_F(GameRules, RubbishOnTheRails)
               .TriedAgain = true},
              {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_24", .Rungs = {WrongRung(7)}},
              {.Does = Idle(15), .Hears = "MOM_24", .Rungs = {IdleRung(10)}},
-             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(9),
+              .Hears = "WrongAction",
+              .Rungs = {WrongRung(9)},
+              .TriedAgain = true,
+              .TaskAgain = true},
              {.Does = DragRubbish("Can/Mouth"), .Ends = true, .Hears = {"RightAction", "TRAM_RIDES"}, .Praised = true},
          });
 }
@@ -288,7 +292,7 @@ TEST_F(GameRules, AnimalsGoHomeByTram)
               .TriedAgain = true},
              {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_30", .Rungs = {WrongRung(7)}},
              {.Does = Idle(15), .Hears = "MOM_30", .Rungs = {IdleRung(10)}},
-             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}, .TriedAgain = true, .TaskAgain = true},
              {.Does = PutAnimalLow(),
               .Ends = true,
               .Hears = {"EndAnimalPart", "RightAction", "RightAction2"},

@@ -87,7 +87,7 @@ TEST_F(GameRules, CountTheSnails)
               .TriedAgain = true},
              {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_25", .Rungs = {WrongRung(7)}},
              {.Does = Idle(15), .Hears = "MOM_25"},
-             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}, .TriedAgain = true, .TaskAgain = true},
              {.Does = Tap("Tail/Flukes/D"), .Ends = true, .Closing = {"FIVE"}, .Hears = "RightAction", .Praised = true},
          });
 }

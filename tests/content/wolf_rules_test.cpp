@@ -48,7 +48,7 @@ TEST_F(GameRules, WolfHidingInTheBushes)
               .Finger = "Bush",
               .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
              {.Does = Idle(15), .Hears = "MOM_03"},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}},
              {.Does = Tap("Wolf"), .Ends = true, .Hears = "RightAction"},
          });
 }
@@ -94,7 +94,7 @@ TEST_F(GameRules, WolfCubsCatchTheirBones)
              {.Does = Pull(2.2f), .Hears = "wolfling_32", .Seconds = 5},
              {.Does = Pull(2.2f), .Hears = "wolfling_33", .Seconds = 5},
              {.Does = Idle(15), .Hears = "wolfling_33"},
-             {.Does = WrongTaps(4), .Rungs = {WrongRung(4)}},
+             {.Does = WrongTaps(4), .Hears = {"WrongAction", "wolfling_33"}, .Rungs = {WrongRung(4)}},
              {.Does = Pull(2.2f), .Ends = true},
          });
 }
@@ -121,9 +121,9 @@ TEST_F(GameRules, WolfCubJumpsOverTheWolf)
               .Rungs = {IdleRung(9)},
               .Seconds = 22},
              {.Does = TraceDots("Round", 0.6f), .Hears = "LineDraw", .Sees = {At("Wolfing_2", "Round", 1)}},
-             {.Does = WrongTaps(3), .Rungs = {WrongRung(3)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(3)}},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}},
              {.Does = TraceDots("Round"), .Ends = true, .Hears = "LineDraw", .Silenced = "LineDraw"},
          });
 }
