@@ -791,7 +791,13 @@ std::string GameRules::SuggestedFingerThing(Vec2 tip) const
             IsSeenAt(Eyes::SeePictures(pictures, Eyes::View().Width() / CellsAcrossView), tip))
             return nameOf(holder);
     }
-    return seen.empty() ? std::string("?") : nameOf(seen.front().second);
+    if (!seen.empty())
+        return nameOf(seen.front().second);
+    for (const playtest::Thing& thing : Eyes::Touchables()) {
+        if (thing.Contains(tip))
+            return nameOf(thing.Holder());
+    }
+    return "?";
 }
 
 Eyes::Sight GameRules::SightOf(std::string_view path) const
@@ -1008,7 +1014,15 @@ void GameRules::JudgeTheFinger(const FingerOn& finger, bool strict)
     const std::optional<Vec2> tip = _witness.FingerTip();
     if (!tip)
         return;
-    if (IsSeenAt(SightOf(finger.Thing), *tip))
+    const Eyes::Sight sight = SightOf(finger.Thing);
+    if (IsSeenAt(sight, *tip))
+        return;
+    // A thing hidden whole, as a hippo under the water, is shown where a touch finds it.
+    const Node* thing = NodeOf(finger.Thing);
+    const bool hidden = std::ranges::none_of(sight.Seen, std::identity{});
+    if (hidden && thing && std::ranges::any_of(Eyes::Touchables(), [&](const playtest::Thing& touchable) {
+            return touchable.IsPartOf(thing) && touchable.Contains(*tip);
+        }))
         return;
     ADD_FAILURE() << fmt::format("the finger's tip at ({:.2f}, {:.2f}) lies off the picture of {}; it lies on {}",
                                  tip->x, tip->y, finger.Thing, NamesOfPicturesAt(*tip));
