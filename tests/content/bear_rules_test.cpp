@@ -145,7 +145,7 @@ TEST_F(GameRules, CatchFishForTheWhiteBear)
              {.Does = TapNothing(), .Shows = "1/5", .Seconds = 2},
              {.Does = Idle(10),
               .Hears = "MOM_28",
-              .Finger = true,
+              .Finger = "Water",
               .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7), IdleRung(9)}},
              {.Does = Tap("Fish"), .Shows = "2/5", .Finger = false},
              {.Does = Tap("Fish"), .Shows = "3/5"},

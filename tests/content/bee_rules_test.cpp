@@ -42,7 +42,7 @@ TEST_F(GameRules, FindTheYellowFlowers)
              // A flower visited in this set is no longer one to visit.
              {.Does = Tap("Flowers/YellowFlower1"), .Unheard = "WrongAction"},
              {.Does = Tap("Flowers/Flower2"), .Hears = "WrongAction"},
-             {.Does = Idle(3), .Finger = true},
+             {.Does = Idle(3), .Finger = "Flowers/YellowFlower3"},
              {.Does = Tap("Flowers/YellowFlower3"), .Sees = {BeeAt("Bee", "Flowers/YellowFlower3", above)}},
              // The third of the set: the bee flies off, the flowers change places, and she is back.
              {.Does = Tap("Flowers/YellowFlower5"), .Sees = {BeeAt("Bee", "Flowers/Wait")}, .Seconds = 7},

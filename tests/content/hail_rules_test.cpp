@@ -20,7 +20,7 @@ TEST_F(GameRules, CollectTheHail)
              // Where the hailstone lay, nothing is left to pick, though it still flies.
              {.Does = TapAt({29.4f, -2.6f}), .Shows = "1/5", .Unheard = "TWO", .TriedAgain = true},
              {.Does = Idle(4), .Finger = false, .Rungs = {IdleRung(4), IdleRung(5)}},
-             {.Does = Idle(1.5), .Finger = true, .Rungs = {IdleRung(7)}},
+             {.Does = Idle(1.5), .Finger = "Stones/Two", .Rungs = {IdleRung(7)}},
              // Fourteen seconds idle, the task again.
              {.Does = Idle(7), .Hears = "HAIL_MOM_15", .Rungs = {IdleRung(14)}},
              {.Does = Tap("Stones/Two"), .Shows = "2/5", .Hears = {"TWO", "RightAction"}},

@@ -91,7 +91,7 @@ TEST_F(GameRules, LightTheLampsOfTheStreet)
               .Unheard = "RightAction",
               .Rungs = {IdleRung(4)}},
              {.Does = TapLamp(false), .Shows = "1/4", .Hears = {"ONE", "RightAction"}},
-             {.Does = Idle(5.5f), .Hears = "car", .Finger = true, .Rungs = {IdleRung(7)}},
+             {.Does = Idle(5.5f), .Hears = "car", .Finger = "Lamps/L4", .Rungs = {IdleRung(7)}},
              {.Does = TapLamp(false), .Shows = "2/4", .Hears = {"TWO", "RightAction", "car"}, .Finger = false},
              {.Does = TapLamp(false), .Shows = "3/4", .Hears = {"THREE", "RightAction"}, .Praised = false},
              {.Does = WrongTaps(6),

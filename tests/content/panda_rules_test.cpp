@@ -230,7 +230,7 @@ TEST_F(GameRules, DrawTheClaws)
              .Seconds = 0.3f},
             {.Does = Idle(4.2f), .Sees = {Plays("Paw", "Waiting")}, .Rungs = {IdleRung(4)}},
             {.Does = Idle(4), .Finger = false, .Rungs = {IdleRung(5)}},
-            {.Does = Idle(1), .Finger = true, .Rungs = {IdleRung(9)}},
+            {.Does = Idle(1), .Finger = "Outlines/Four", .Rungs = {IdleRung(9)}},
             {.Does = Tap("Outlines/One"), .Hears = "RightAction", .Finger = false},
             {.Does = Tap("Outlines/Two"), .Hears = "RightAction"},
             {.Does = Tap("Outlines/Four"), .Hears = "RightAction"},

@@ -20,7 +20,7 @@ TEST_F(GameRules, CleanTheCar)
              {.Does = Listen("SNOW_MOM_14_2")},
              // A touch beside the snow is a wrong one.
              {.Does = TapNothing(), .Sees = {HeardTryAgain()}, .TriedAgain = true},
-             {.Does = Idle(9), .Finger = true, .Rungs = {IdleRung(4), IdleRung(9)}},
+             {.Does = Idle(9), .Finger = "Snow/Roof", .Rungs = {IdleRung(4), IdleRung(9)}},
              {.Does = Scrub("Snow/Roof"), .Unheard = "RightAction", .Finger = false},
              {.Does = Scrub("Snow/Bonnet"), .Unheard = "RightAction"},
              {.Does = Scrub("Snow/Boot"), .Unheard = "RightAction"},

@@ -77,7 +77,7 @@ TEST_F(GameRules, MendTheTractor)
              // Nine quiet seconds after the last touch.
              {.Does = Idle(9.3f),
               .Hears = "MOM_06_1",
-              .Finger = true,
+              .Finger = "BigWheelPlace/Wheel",
               .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
              {.Does = Carry(big, "Tractor/BackWheel"),
               .Hears = "RightAction",
