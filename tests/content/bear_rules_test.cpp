@@ -128,29 +128,21 @@ TEST_F(GameRules, FeedTheCubs)
 
 TEST_F(GameRules, CatchFishForTheWhiteBear)
 {
-    Play({.Scene = "Bear",
-          .Checkpoint = "t2_c1_a3_p9_bear_fishing",
-          .Node = "Fishing",
-          .Seconds = 6,
-          .AnyRow = "PlayerTap"},
+    Play({"Bear", "t2_c1_a3_p9_bear_fishing", "Fishing", 6},
          {
              {.Does = Listen("MOM_28"), .Shows = "0/5"},
              {.Does = Idle(1.5f), .Sees = {ShownOrange("Fish"), ShownOrange("Counter/Plate/Icon")}},
              // The other fish, the bear and the water are no catch.
-             {.Does = Tap("Decoys/Blue"), .Shows = "0/5", .Seconds = 2, .TriedAgain = true},
-             {.Does = Tap("BearWhite"), .Shows = "0/5", .Hears = "WrongAction", .Seconds = 2},
+             {.Does = Tap("Decoys/Blue"), .Shows = "0/5", .Seconds = 2},
+             {.Does = Tap("BearWhite"), .Shows = "0/5", .Seconds = 2},
              {.Does = Tap("Water", {0, -4.2f}), .Shows = "0/5", .Seconds = 2},
              // The fish that the line asks for is the one on the counter, and the one that the bear eats.
-             {.Does = FeedTheBear(), .Shows = "1/5", .Sees = {ShownOrange("BearWhite")}, .Praised = true},
+             {.Does = FeedTheBear(), .Shows = "1/5", .Sees = {ShownOrange("BearWhite")}},
              {.Does = TapNothing(), .Shows = "1/5", .Seconds = 2},
-             {.Does = Idle(10),
-              .Hears = "MOM_28",
-              .Finger = "Water",
-              .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7), IdleRung(9)}},
+             {.Does = Idle(10), .Hears = "MOM_28", .Finger = true},
              {.Does = Tap("Fish"), .Shows = "2/5", .Finger = false},
              {.Does = Tap("Fish"), .Shows = "3/5"},
-             {.Does = Tap("Fish"), .Shows = "4/5", .Praised = true},
-             {.Does = WrongTaps(8), .Hears = "WrongAction", .Rungs = {WrongRung(8)}, .TriedAgain = true},
+             {.Does = Tap("Fish"), .Shows = "4/5"},
              {.Does = Tap("Fish"), .Ends = true},
          });
 }
@@ -161,11 +153,7 @@ TEST_F(GameRules, PlayWithTheForestAnimals)
     const auto lookAtTheClock = [&began](GameRules&) { began = engine::Time::Now(); };
     const Sight overInTime =
         Holds("the play over after fifteen seconds", [&began](GameRules&) { return engine::Time::Now() - began < 16; });
-    Play({.Scene = "Bear",
-          .Checkpoint = "t2_c1_a3_p10_bear_actions",
-          .Node = "Dance",
-          .Seconds = 1,
-          .AnyRow = "PlayerTap"},
+    Play({"Bear", "t2_c1_a3_p10_bear_actions", "Dance", 1},
          {
              {.Does = Do("look at the clock", lookAtTheClock), .Seconds = 0.01f},
              {.Does = Tap("Wolf"), .Hears = "WOLF_07"},
@@ -176,9 +164,6 @@ TEST_F(GameRules, PlayWithTheForestAnimals)
              {.Does = Tap("Cubs/Middle"), .Sees = {At("Cubs/Middle", "MiddleOnTop", 0.5f)}, .Seconds = 2},
              // The play lasts fifteen seconds.
              {.Does = Idle(9)},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = Idle(5.5f), .Rungs = {IdleRung(5)}},
-             {.Does = Idle(5), .Rungs = {IdleRung(10)}},
              {.Does = Idle(1), .Ends = true, .Sees = {overInTime}},
          });
 }

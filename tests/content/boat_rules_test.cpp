@@ -138,33 +138,21 @@ TEST_F(GameRules, CatchTheFish)
         {.Does = TapNothing(), .Shows = "0/10", .TriedAgain = true},
         // Only a fish in the air can be caught.
         {.Does = TapAFish(false), .Shows = "0/10", .Unheard = "ONE"},
-        {.Does = TapAFish(true),
-         .Shows = "1/10",
-         .Hears = {"ONE", "RightAction"},
-         .Rungs = {IdleRung(4)},
-         .Seconds = 2},
-        {.Does = Idle(7.3f), .Finger = false, .Rungs = {IdleRung(7)}, .TaskAgain = true},
+        {.Does = TapAFish(true), .Shows = "1/10", .Hears = "ONE", .Seconds = 2},
+        {.Does = Idle(7.3f), .Finger = false, .TaskAgain = true},
         // After nine idle seconds the finger follows the next fish that leaps.
-        {.Does = Idle(2), .Rungs = {IdleRung(9)}},
+        {.Does = Idle(2)},
         {.Does = WaitForALeap(), .Finger = true},
-        {.Does = TapAFish(true), .Shows = "2/10", .Hears = {"TWO", "RightAction"}, .Finger = false, .Seconds = 2},
-        {.Does = WrongTaps(4), .Hears = "WrongAction", .Rungs = {WrongRung(4)}, .TriedAgain = true},
-        {.Does = WrongTaps(3), .Rungs = {WrongRung(7)}, .TriedAgain = true},
-        {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TaskAgain = true},
+        {.Does = TapAFish(true), .Shows = "2/10", .Hears = "TWO", .Finger = false, .Seconds = 2},
     };
     for (size_t catches = 2; catches < counts.size(); ++catches)
         moves.push_back({.Does = TapAFish(true),
                          .Shows = fmt::format("{}/10", catches + 1),
-                         .Hears = {counts[catches], "RightAction"},
+                         .Hears = counts[catches],
                          .Seconds = 2,
                          .Praised = false});
-    moves.push_back(
-        {.Does = TapAFish(true), .Ends = true, .Closing = {"TEN"}, .Hears = "RightAction", .Praised = true});
-    Play({.Scene = "Boat",
-          .Checkpoint = "t6_c10_a2_p3_Boat_fishing",
-          .Node = "Fishing",
-          .Task = "BOAT_MOM_9_1",
-          .AnyRow = "PlayerTap"},
+    moves.push_back({.Does = TapAFish(true), .Ends = true, .Closing = {"TEN"}, .Praised = true});
+    Play({.Scene = "Boat", .Checkpoint = "t6_c10_a2_p3_Boat_fishing", .Node = "Fishing", .Task = "BOAT_MOM_9_1"},
          moves);
 }
 

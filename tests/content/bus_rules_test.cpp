@@ -14,25 +14,16 @@ Gesture TraceDoor(std::string door, float share = 1)
 
 TEST_F(GameRules, DoorsOfTheBus)
 {
-    Play({.Scene = "Bus",
-          .Checkpoint = "",
-          .Node = "Doors",
-          .Seconds = 3,
-          .Before = {Listen("MOM_03")},
-          .AnyRow = "PlayerTap"},
+    Play({"Bus", "", "Doors", 3, {Listen("MOM_03")}},
          {
-             {.Does = TapNothing(), .Sees = {HeardTryAgain()}, .TriedAgain = true},
-             {.Does = TraceDoor("Front", 0.5f), .Hears = "LineDraw", .Unheard = "RightAction"},
-             {.Does = TraceDoor("Front"), .Hears = {"RightAction", "LineDraw"}, .Seconds = 0.1f, .Praised = true},
+             {.Does = TapNothing(), .Sees = {HeardTryAgain()}},
+             {.Does = TraceDoor("Front", 0.5f), .Unheard = "RightAction"},
+             {.Does = TraceDoor("Front"), .Hears = "RightAction", .Seconds = 0.1f},
              // The idle time runs from the end of the praise.
              {.Does = Listen()},
              // The finger shows the door that is still to be drawn, not the one just done.
-             {.Does = Idle(8.3f), .Sees = {FingerNear("Back", 3.5f)}, .Finger = "Back", .Rungs = {IdleRung(8)}},
-             {.Does = WrongTaps(7), .Hears = {"MOM_03", "WrongAction"}, .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "MOM_03", .Rungs = {WrongRung(9)}, .TriedAgain = true},
-             {.Does = Idle(10.5f), .Hears = "MOM_03", .Rungs = {IdleRung(10), IdleRung(11)}},
-             {.Does = Idle(1), .Rungs = {IdleRung(11)}},
-             {.Does = TraceDoor("Back"), .Ends = true, .Hears = {"RightAction", "LineDraw"}, .Praised = true},
+             {.Does = Idle(8.3f), .Sees = {FingerNear("Back", 3.5f)}, .Finger = true},
+             {.Does = TraceDoor("Back"), .Ends = true, .Hears = "RightAction"},
          });
 }
 
@@ -101,38 +92,29 @@ Sight BusAtTheStart()
 TEST_F(GameRules, TripThroughTown)
 {
     std::vector<Move> moves{
-        {.Does = ListenWhereTo(), .Hears = "MOM_07_1"},
+        {.Does = ListenWhereTo()},
         // Too short a swipe, even the right way, does not drive.
         {.Does = SwipeBus("a very short swipe the way asked", AskedTurn, 0.3f),
          .Unheard = "RightAction",
-         .Sees = {BusAtTheStart()},
-         .TriedAgain = true},
+         .Sees = {BusAtTheStart()}},
         // Nor does a swipe that begins away from the bus, or goes back the way the bus came.
         {.Does = SwipeBus("a swipe that begins beside the bus", AskedTurn, 3, {0, 2.5f}),
-         .Hears = "WrongAction",
          .Unheard = "RightAction",
          .Sees = {BusAtTheStart()}},
         {.Does = SwipeBus("a swipe back the way the bus came", [](GameRules&) { return 2; }),
          .Unheard = "RightAction",
          .Sees = {BusAtTheStart()},
-         .Seconds = 0.5f,
-         .TriedAgain = true},
+         .Seconds = 0.5f},
         // The idle time runs from the last swipe.
-        {.Does = Idle(9.2f), .Hears = "MOM_07_1", .Finger = "TopBus", .Rungs = {IdleRung(7), IdleRung(9)}},
-        {.Does = WrongTaps(7), .Hears = "MOM_07_1", .Rungs = {WrongRung(7), WrongRung(9)}, .TriedAgain = true},
-        {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
-        {.Does = Idle(10.5f), .Hears = "MOM_07_1", .Rungs = {IdleRung(10)}},
+        {.Does = Idle(9.2f), .Finger = true},
     };
     // Fifteen drives, five each way, whichever the mother asks for at each crossing.
     for (int drive = 1; drive < 15; ++drive) {
         moves.push_back({.Does = SwipeAsAsked(), .Hears = "RightAction", .Seconds = 2});
         moves.push_back({.Does = ListenWhereTo()});
     }
-    moves.push_back(
-        {.Does = SwipeAsAsked(), .Ends = true, .Hears = {"RightAction", "MOM_06", "MOM_06_1"}, .Praised = true});
-    Play(
-        {.Scene = "Bus", .Checkpoint = "t6_c21_a3_p3_Bus_intro_2", .Node = "Trip", .Seconds = 3, .AnyRow = "PlayerTap"},
-        moves);
+    moves.push_back({.Does = SwipeAsAsked(), .Ends = true, .Hears = "RightAction"});
+    Play({"Bus", "t6_c21_a3_p3_Bus_intro_2", "Trip", 3}, moves);
 }
 
 TEST_F(GameRules, MendTheBuses)

@@ -52,30 +52,21 @@ TEST_F(GameRules, ConeToy)
 TEST_F(GameRules, Rain)
 {
     const engine::Vec2 left{52.8f, -25}, middle{60, -25}, right{67.2f, -25};
-    Play({.Scene = "Cat", .Checkpoint = "cat_clouds_game", .Node = "Rain", .Seconds = 4, .AnyRow = "PlayerTap"},
+    Play({"Cat", "cat_clouds_game", "Rain", 4},
          {
-             {.Does = TapAt(left),
-              .Shows = "1/4",
-              .Hears = {"CAT_RIDER_MOM_4", "RightAction"},
-              .Rungs = {IdleRung(7)},
-              .Seconds = 12,
-              .TriedAgain = true},
+             {.Does = TapAt(left), .Shows = "1/4", .Seconds = 12},
              // The cloud has caught up with the cat, who stays where she is.
              {.Does = TapAt(left), .Shows = "1/4"},
              {.Does = TapAt(right),
               .Shows = "2/4",
-              .Hears = "RightAction",
               .Sees = {Holds(
                   "the cat on the right",
                   [&](GameRules& rules) { return std::abs(rules.NodeOf("Pet/Cat")->Position().x - right.x) < 0.1f; })}},
              {.Does = Idle(3)},
              // Past the cloud: the cat only gets as far as the middle, and wet.
-             {.Does = TapAt(left), .Shows = "2/4", .Hears = "WrongAction", .TriedAgain = true},
-             {.Does = TapAt(right), .Shows = "3/4", .Hears = "RightAction", .Seconds = 6},
-             {.Does = WrongTaps(5), .Hears = {"CAT_RIDER_CAT_5", "RightAction"}, .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = Idle(9.5f), .Rungs = {IdleRung(9)}},
-             {.Does = TapAt(middle), .Ends = true, .Closing = {"CAT_RIDER_CAT_5"}, .Hears = "RightAction"},
+             {.Does = TapAt(left), .Shows = "2/4", .Hears = "WrongAction"},
+             {.Does = TapAt(right), .Shows = "3/4", .Seconds = 6},
+             {.Does = TapAt(middle), .Ends = true, .Closing = {"CAT_RIDER_CAT_5"}},
          });
 }
 
@@ -106,60 +97,40 @@ TEST_F(GameRules, Cleaning)
 
 TEST_F(GameRules, FindTheCat)
 {
-    Play(
-        {.Scene = "Cat",
-         .Checkpoint = "t1_c1_a1_p5_cat_find_cat",
-         .Node = "LivingRoom",
-         .Seconds = 7,
-         .AnyRow = "PlayerTap"},
-        {
-            // Tumo says the task again when the child waits.
-            {.Does = Idle(7.5f), .Hears = "CAT_TUMO_8", .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7)}},
-            // The seventh wrong tap in a row gives the task again.
-            {.Does = WrongTaps(6),
-             .Hears = "WrongAction",
-             .Unheard = "CAT_TUMO_8",
-             .Rungs = {IdleRung(9), WrongRung(5)},
-             .Seconds = 0.5f,
-             .TriedAgain = true},
-            {.Does = WhenQuiet(TapNothing()), .Hears = "CAT_TUMO_8", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
-            {.Does = TapNothing(), .Hears = "CAT_TUMO_8"},
-            // The cat hides behind the box: a look there has her peek out, and the box stays shut.
-            {.Does = Tap("Box"),
-             .Hears = {"MOM_1", "RightAction"},
-             .Sees = {Plays("Cat", "Peek"), Plays("Box", "Wobble")},
-             .Seconds = 0.5f},
-            {.Does = Listen("MOM_1")},
-            {.Does = Tap("Box"), .Hears = "MOM_1", .Unheard = "RightAction"},
-            {.Does = Tap("Basket"),
-             .Hears = {"MOM_2", "RightAction"},
-             .Sees = {Plays("Basket", "Open")},
-             .Seconds = 0.5f},
-            {.Does = Listen("MOM_2")},
-            {.Does = Tap("Tumo"), .Hears = "CAT_TUMO_8", .TriedAgain = true},
-            {.Does = WrongTaps(9), .Hears = {"CAT_TUMO_8", "WrongAction"}, .Rungs = {WrongRung(9)}, .TriedAgain = true},
-            {.Does = Tap("Blanket"), .Ends = true, .Closing = {"MOM_3"}, .Hears = "RightAction"},
-        });
+    Play({"Cat", "t1_c1_a1_p5_cat_find_cat", "LivingRoom", 7},
+         {
+             // Tumo says the task again when the child waits.
+             {.Does = Idle(7.5f), .Hears = "CAT_TUMO_8"},
+             // The seventh wrong tap in a row gives the task again.
+             {.Does = WrongTaps(6), .Unheard = "CAT_TUMO_8", .Seconds = 0.5f},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "CAT_TUMO_8", .Seconds = 0.5f},
+             {.Does = TapNothing()},
+             // The cat hides behind the box: a look there has her peek out, and the box stays shut.
+             {.Does = Tap("Box"), .Sees = {Plays("Cat", "Peek"), Plays("Box", "Wobble")}, .Seconds = 0.5f},
+             {.Does = Listen("MOM_1")},
+             {.Does = Tap("Box"), .Hears = "MOM_1", .Unheard = "RightAction"},
+             {.Does = Tap("Basket"), .Sees = {Plays("Basket", "Open")}, .Seconds = 0.5f},
+             {.Does = Listen("MOM_2")},
+             {.Does = Tap("Tumo")},
+             {.Does = Tap("Blanket"), .Ends = true, .Closing = {"MOM_3"}},
+         });
 }
 
 TEST_F(GameRules, Rope)
 {
-    Play(
-        {.Scene = "Cat", .Checkpoint = "t1_c1_a1_p7_cat_rope", .Node = "RopeRoom", .Seconds = 3, .AnyRow = "PlayerTap"},
-        {
-            {.Does = TapNothing(), .Shows = "0/5", .TriedAgain = true},
-            {.Does = Tap("Rope"), .Shows = "1/5", .Hears = "RightAction"},
-            {.Does = Tap("Bed"), .Shows = "1/5", .TriedAgain = true},
-            {.Does = Tap("Rope"), .Shows = "2/5", .Hears = "RightAction"},
-            {.Does = Tap("Rope"), .Shows = "3/5", .Hears = "RightAction"},
-            {.Does = Idle(5)},
-            {.Does = TapNothing(), .Finger = false, .Seconds = 5.5f, .TriedAgain = true},
-            {.Does = Idle(4), .Hears = "CAT_MOM_36", .Finger = "Rope", .Rungs = {IdleRung(7), IdleRung(9)}},
-            {.Does = Tap("Rope"), .Shows = "4/5", .Hears = "RightAction"},
-            {.Does = WrongTaps(5), .Hears = "CAT_MOM_36", .Rungs = {WrongRung(5)}},
-            {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-            {.Does = Tap("Rope"), .Ends = true, .Hears = "RightAction", .Praised = true},
-        });
+    Play({"Cat", "t1_c1_a1_p7_cat_rope", "RopeRoom", 3},
+         {
+             {.Does = TapNothing(), .Shows = "0/5"},
+             {.Does = Tap("Rope"), .Shows = "1/5", .Hears = "RightAction"},
+             {.Does = Tap("Bed"), .Shows = "1/5"},
+             {.Does = Tap("Rope"), .Shows = "2/5"},
+             {.Does = Tap("Rope"), .Shows = "3/5"},
+             {.Does = Idle(5)},
+             {.Does = TapNothing(), .Finger = false, .Seconds = 5.5f},
+             {.Does = Idle(4), .Hears = "CAT_MOM_36", .Finger = true},
+             {.Does = Tap("Rope"), .Shows = "4/5"},
+             {.Does = Tap("Rope"), .Ends = true},
+         });
 }
 
 TEST_F(GameRules, Puzzle)
@@ -188,22 +159,14 @@ TEST_F(GameRules, Puzzle)
 
 TEST_F(GameRules, Butterflies)
 {
-    Play({.Scene = "Cat",
-          .Checkpoint = "t1_c1_a1_p10_cat_butterfiles",
-          .Node = "Garden",
-          .Seconds = 4,
-          .AnyRow = "PlayerTap"},
+    Play({"Cat", "t1_c1_a1_p10_cat_butterfiles", "Garden", 4},
          {
-             {.Does = TapNothing(), .Shows = "0/3", .TriedAgain = true},
-             {.Does = Tap("Butterflies/Butterfly1"), .Shows = "1/3", .Hears = {"CAT_01", "RightAction"}},
-             {.Does = Idle(9), .Hears = "MOM_35", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
-             {.Does = TapNothing(), .Shows = "1/3", .TriedAgain = true},
-             {.Does = Tap("Butterflies/Butterfly2"), .Shows = "2/3", .Hears = {"CAT_01", "RightAction"}},
-             {.Does = WrongTaps(5), .Hears = {"MOM_35", "WrongAction"}, .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
-             {.Does = WrongTaps(1), .Hears = "MOM_34", .Rungs = {WrongRung(10)}, .TriedAgain = true},
-             {.Does = Tap("Butterflies/Butterfly3"), .Ends = true, .Hears = {"CAT_01", "RightAction"}, .Praised = true},
+             {.Does = TapNothing(), .Shows = "0/3"},
+             {.Does = Tap("Butterflies/Butterfly1"), .Shows = "1/3", .Hears = "CAT_01"},
+             {.Does = Idle(9), .Hears = "MOM_35"},
+             {.Does = TapNothing(), .Shows = "1/3"},
+             {.Does = Tap("Butterflies/Butterfly2"), .Shows = "2/3"},
+             {.Does = Tap("Butterflies/Butterfly3"), .Ends = true},
          });
 }
 

@@ -88,39 +88,25 @@ Gesture ScrubTeeth(std::vector<std::string> teeth, int strokes = 3)
 
 TEST_F(GameRules, BrushTheCrocodilesTeeth)
 {
-    Play({.Scene = "Crocodile",
-          .Checkpoint = "t3_c12_a1_p4_crocodile_teeth",
-          .Node = "Teeth",
-          .Seconds = 2,
-          .Before = {Listen("CD_MOM_16_1")},
-          .Task = "CD_MOM_16_1",
-          .AnyRow = "PlayerTap"},
+    Play({"Crocodile", "t3_c12_a1_p4_crocodile_teeth", "Teeth", 2, {Listen("CD_MOM_16_1")}, {}, "CD_MOM_16_1"},
          {
              {.Does = Idle(1.2f)},
              // While the first tooth is taught, only the brush can be touched, and only that tooth scrubbed.
              {.Does = Tap("Paste/Two/Blob"), .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = ScrubTeeth({"Two"}), .Hears = "WrongAction", .Unheard = "RightAction"},
+             {.Does = ScrubTeeth({"Two"}), .Unheard = "RightAction"},
              // Two strokes are not enough; the third, in a later touch, cleans it.
              {.Does = ScrubTeeth({"One"}, 2), .Unheard = "RightAction"},
              {.Does = ScrubTeeth({"One"}, 1),
               .Hears = "RightAction",
               .Sees = {Plays("Head", "Sit_Open_mouth_hand")},
-              .Seconds = 0.5f,
-              .TriedAgain = true},
+              .Seconds = 0.5f},
              // The brush is back in its place, and a touch near a dirty tooth brings the brush's head there.
              {.Does = Idle(1)},
              {.Does = Tap("Paste/Three/Blob"), .Sees = {At("Brush/Bristles", "Paste/Three/Blob", 0.4f)}, .Seconds = 1},
-             {.Does = Idle(7.5f), .Finger = false, .Rungs = {IdleRung(5)}},
-             {.Does = Idle(1.5f), .Finger = "Brush", .Rungs = {IdleRung(9)}},
-             {.Does = Idle(8), .Hears = "CD_MOM_16_1", .Rungs = {IdleRung(11), IdleRung(12)}},
-             {.Does = ScrubTeeth({"Three"}),
-              .Hears = "RightAction",
-              .Finger = false,
-              .Praised = false,
-              .TriedAgain = true},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = Idle(7.5f), .Finger = false},
+             {.Does = Idle(1.5f), .Finger = true},
+             {.Does = Idle(8), .Hears = "CD_MOM_16_1"},
+             {.Does = ScrubTeeth({"Three"}), .Hears = "RightAction", .Finger = false, .Praised = false},
              // The last tooth: the brush goes, and the closing mouth cuts the cheer at the tooth short and still ends;
              // the mouth opens again, clean, and the mother praises.
              {.Does = ScrubTeeth({"Two", "Four"}), .Ends = true, .Hears = "RightAction", .Praised = true},

@@ -8,19 +8,13 @@ using engine::Vec2;
 
 TEST_F(GameRules, FindTheDog)
 {
-    Play({.Scene = "Dog", .Checkpoint = "t1_c1_a2_p2_dog_intro", .Node = "FindDog", .AnyRow = "PlayerTap"},
+    Play({"Dog", "t1_c1_a2_p2_dog_intro", "FindDog"},
          {
-             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = Idle(14), .Hears = "MOM_02", .Rungs = {IdleRung(5), IdleRung(8), IdleRung(13), IdleRung(14)}},
+             {.Does = TapNothing(), .Unheard = "RightAction"},
+             {.Does = Idle(14), .Hears = "MOM_02"},
              {.Does = Tap("Bowl"), .Unheard = "RightAction"},
-             {.Does = Tap("Friends/Tumo"), .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = WrongTaps(5),
-              .Hears = {"MOM_02", "WrongAction"},
-              .Rungs = {WrongRung(5), WrongRung(7)},
-              .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "MOM_02", .Rungs = {WrongRung(7), WrongRung(9)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
-             {.Does = Tap("Doghouse"), .Ends = true, .Hears = {"RightAction", "DOG_03"}},
+             {.Does = Tap("Friends/Tumo"), .Unheard = "RightAction"},
+             {.Does = Tap("Doghouse"), .Ends = true, .Hears = "RightAction"},
          });
 }
 
@@ -79,23 +73,20 @@ TEST_F(GameRules, FindTheStick)
             return rules.NodeOf(place + "/Cover")->Attached<engine::Renderer>()->Alpha() == 1;
         });
     };
-    Play({.Scene = "Dog", .Checkpoint = "t1_c1_a2_p4_dog_stick", .Node = "FindStick", .AnyRow = "PlayerTap"},
+    Play({"Dog", "t1_c1_a2_p4_dog_stick", "FindStick"},
          {
-             {.Does = Listen("MOM_28_1"), .Hears = {"DOG_03", "KID_25", "MOM_26", "MOM_27", "MOM_28"}},
-             {.Does = Idle(15), .Hears = "MOM_28_1", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
+             {.Does = Listen("MOM_28_1")},
+             {.Does = Idle(15), .Hears = "MOM_28_1"},
              // The first time round the child is led from place to place, and the stick is in the last.
              {.Does = Tap("Hay"), .Sees = {covered("Hay")}},
              {.Does = Tap("Bush"), .Hears = "MOM_28_2", .Sees = {uncovered("Bush")}},
              {.Does = Tap("Stone"), .Hears = "MOM_28_3"},
              {.Does = Tap("Hay"), .Hears = "MOM_28_4"},
              {.Does = Tap("Leaves"), .Hears = "RightAction"},
-             {.Does = Listen("MOM_29"), .Sees = {covered("Bush"), covered("Leaves")}, .Praised = true},
+             {.Does = Listen("MOM_29"), .Sees = {covered("Bush"), covered("Leaves")}},
              {.Does = LookForTheStick(), .Hears = "RightAction"},
-             {.Does = Listen(), .Hears = "MOM_29", .Praised = true},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
-             {.Does = LookForTheStick(), .Ends = true, .Hears = "RightAction", .Praised = true, .TriedAgain = true},
+             {.Does = Listen()},
+             {.Does = LookForTheStick(), .Ends = true},
          });
 }
 

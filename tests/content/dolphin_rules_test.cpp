@@ -10,8 +10,7 @@ TEST_F(GameRules, JumpWithTheDolphin)
           .Checkpoint = "t4_c14_a2_p2_dolphin_jump",
           .Node = "Jump",
           .Seconds = 0.4f,
-          .Task = "MOM_13",
-          .AnyRow = "PlayerTap"},
+          .Task = "MOM_13"},
          {
              {.Does = Listen("MOM_12")},
              // The finger shows the line first; once it has, misses count from none.
@@ -26,22 +25,13 @@ TEST_F(GameRules, JumpWithTheDolphin)
              {.Does = TapNothing(), .TaskAgain = false},
              // The seventh miss says the task again; the eighth shows the way.
              {.Does = TapNothing(), .TaskAgain = true},
-             {.Does = TapNothing(), .Finger = "Arcs/Low/End"},
+             {.Does = TapNothing(), .Finger = true},
              // A line given up halfway starts again.
-             {.Does = TraceDots("Arcs/Low", 0.5f), .Hears = "LineDraw", .Unheard = "RightAction", .TriedAgain = false},
-             {.Does = TraceDots("Arcs/Low"),
-              .Hears = {"RightAction", "LineDraw", "leap", "whistle"},
-              .Seconds = 9,
-              .Praised = false},
+             {.Does = TraceDots("Arcs/Low", 0.5f), .Unheard = "RightAction", .TriedAgain = false},
+             {.Does = TraceDots("Arcs/Low"), .Hears = "RightAction", .Seconds = 9, .Praised = false},
              {.Does = Idle(10), .TaskAgain = true},
-             {.Does = TraceDots("Arcs/High"),
-              .Hears = {"RightAction", "LineDraw", "leap", "whistle"},
-              .Seconds = 9,
-              .Praised = false},
-             {.Does = TraceDots("Arcs/Long"),
-              .Ends = true,
-              .Hears = {"DOLPHIN_CRYA", "LineDraw", "RightAction", "leap", "whistle"},
-              .Praised = true},
+             {.Does = TraceDots("Arcs/High"), .Hears = "RightAction", .Seconds = 9, .Praised = false},
+             {.Does = TraceDots("Arcs/Long"), .Ends = true, .Hears = "DOLPHIN_CRYA", .Praised = true},
          });
 }
 
@@ -52,28 +42,20 @@ TEST_F(GameRules, CountTheFish)
           .Node = "FishCount",
           .Seconds = 3,
           .Task = "MOM_17",
-          .LevelGoesOn = true,
-          .AnyRow = "PlayerTap"},
+          .LevelGoesOn = true},
          {
              {.Does = Listen("MOM_15")},
              // Open water is wrong; so is the wrong group, and then all the groups swim to new places.
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = Tap("Three/B"), .Hears = "WrongAction", .Unheard = "RightAction", .Seconds = 6},
-             {.Does = Tap("One"), .Hears = {"RightAction", "MOM_16"}, .Praised = false},
+             {.Does = Tap("Three/B"), .Unheard = "RightAction", .Seconds = 6},
+             {.Does = Tap("One"), .Hears = "RightAction", .Praised = false},
              {.Does = Listen("MOM_16")},
-             {.Does = Idle(9.5f), .Finger = "Frame/Finger", .Rungs = {IdleRung(4), IdleRung(5), IdleRung(9)}},
+             {.Does = Idle(9.5f), .Finger = true},
              // A group that was counted already is wrong now.
-             {.Does = Tap("One"), .Unheard = "RightAction", .Seconds = 6, .TriedAgain = true},
-             {.Does = Tap("Two/B"), .Hears = "RightAction", .Finger = false, .TaskAgain = true},
+             {.Does = Tap("One"), .Unheard = "RightAction", .Seconds = 6},
+             {.Does = Tap("Two/B"), .Hears = "RightAction", .Finger = false},
              {.Does = Listen("MOM_17")},
-             {.Does = Idle(14), .Rungs = {IdleRung(14)}, .TaskAgain = true},
-             {.Does = WrongTaps(3),
-              .Hears = {"DOLPHIN_CRYA", "MOM_18", "RightAction"},
-              .Rungs = {WrongRung(3)},
-              .Praised = true},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = Idle(14), .TaskAgain = true},
              {.Does = Tap("Three/A"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }

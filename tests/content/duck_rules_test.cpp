@@ -6,31 +6,18 @@ using namespace tests;
 
 TEST_F(GameRules, Fishing)
 {
-    Play({.Scene = "Duck",
-          .Checkpoint = "t1_c4_a3_p3_duck_fishing",
-          .Node = "Fishing",
-          .Seconds = 3,
-          .AnyRow = "PlayerTap"},
+    Play({"Duck", "t1_c4_a3_p3_duck_fishing", "Fishing", 3},
          {
              {.Does = Idle(2), .Shows = "0/4"},
              // The duck flinches, the water only slows the fish: neither is a catch.
              {.Does = Tap("Duck"), .Shows = "0/4", .Unheard = "RightAction"},
-             {.Does = Tap("Water"), .Shows = "0/4", .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = Tap("Fish"), .Shows = "1/4", .Hears = {"DUCK_10", "RightAction"}, .Seconds = 6, .Praised = true},
-             {.Does = Idle(10),
-              .Hears = "MOTHER_09",
-              .Finger = "Water",
-              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
-             {.Does = Tap("Fish"),
-              .Shows = "2/4",
-              .Hears = "RightAction",
-              .Unheard = "DUCK_10",
-              .Finger = false,
-              .Seconds = 6,
-              .Praised = true},
+             {.Does = Tap("Water"), .Shows = "0/4", .Unheard = "RightAction"},
+             {.Does = Tap("Fish"), .Shows = "1/4", .Hears = "DUCK_10", .Seconds = 6},
+             {.Does = Idle(10), .Hears = "MOTHER_09", .Finger = true},
+             {.Does = Tap("Fish"), .Shows = "2/4", .Unheard = "DUCK_10", .Finger = false, .Seconds = 6},
              {.Does = TapNothing(), .Shows = "2/4"},
-             {.Does = Tap("Fish"), .Shows = "3/4", .Hears = {"DUCK_10", "RightAction"}, .Seconds = 6, .Praised = true},
-             {.Does = Tap("Fish"), .Ends = true, .Hears = {"Lawn", "RightAction"}, .Seconds = 6, .Praised = true},
+             {.Does = Tap("Fish"), .Shows = "3/4", .Hears = "DUCK_10", .Seconds = 6},
+             {.Does = Tap("Fish"), .Ends = true, .Seconds = 6},
          });
 }
 

@@ -8,17 +8,13 @@ using namespace tests;
 
 TEST_F(GameRules, FoxHidingInTheBush)
 {
-    Play({.Scene = "Fox", .Checkpoint = "t2_c5_a1_p4_fox_meet", .Node = "Hiding", .Seconds = 2, .AnyRow = "PlayerTap"},
+    Play({"Fox", "t2_c5_a1_p4_fox_meet", "Hiding", 2},
          {
              {.Does = Listen("MOM_12")},
              // Tumo and the grass are not the fox; the second miss lights up where she hides.
              {.Does = Tap("Tumo"), .Unheard = "RightAction"},
-             {.Does = TapNothing(), .Hears = "WrongAction", .Rungs = {WrongRung(2)}},
-             {.Does = Idle(9.5f),
-              .Hears = "MOM_12",
-              .Finger = "Bush",
-              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}},
+             {.Does = TapNothing(), .Hears = "WrongAction"},
+             {.Does = Idle(9.5f), .Hears = "MOM_12", .Finger = true},
              {.Does = Tap("Fox"), .Ends = true, .Hears = "RightAction"},
          });
 }

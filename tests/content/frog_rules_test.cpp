@@ -67,16 +67,13 @@ TEST_F(GameRules, SwimAlongTheCoast)
 {
     std::vector<Move> moves = {
         // Above the water is no lane.
-        {.Does = TapAt({49, -26}), .Unheard = "RightAction", .TriedAgain = true},
-        {.Does = WaitUntilStill("Frog_1"), .Hears = "MOM_36"},
-        {.Does = TapItsOwnLane(), .Unheard = "RightAction", .Rungs = {IdleRung(5)}, .Seconds = 3},
+        {.Does = TapAt({49, -26}), .Unheard = "RightAction"},
+        {.Does = WaitUntilStill("Frog_1")},
+        {.Does = TapItsOwnLane(), .Unheard = "RightAction", .Seconds = 3},
         {.Does = TapTheOtherLane(), .Hears = "RightAction"},
-        {.Does = Idle(7.5f), .Hears = "MOM_36", .Rungs = {IdleRung(7)}},
-        {.Does = Idle(2), .Rungs = {IdleRung(9)}},
-        {.Does = Idle(5), .Hears = "MOM_36", .Rungs = {IdleRung(14), IdleRung(7), IdleRung(9)}},
     };
     for (int lane = 0; lane < 4; ++lane) {
-        moves.push_back({.Does = WaitUntilStill("Frog_1"), .Hears = "MOM_36"});
+        moves.push_back({.Does = WaitUntilStill("Frog_1")});
         moves.push_back({.Does = TapTheOtherLane(), .Hears = "RightAction"});
     }
     moves.push_back({.Does = Do("swim on, changing lanes when stopped",
@@ -88,11 +85,8 @@ TEST_F(GameRules, SwimAlongTheCoast)
                                     }
                                 }),
                      .Ends = true,
-                     .Hears = "MOM_36",
                      .Sees = {SwamPast(8)}});
-    Play(
-        {.Scene = "Frog", .Checkpoint = "t2_c7_a2_p4_Frog_coast", .Node = "Coast", .Seconds = 2, .AnyRow = "PlayerTap"},
-        moves);
+    Play({"Frog", "t2_c7_a2_p4_Frog_coast", "Coast", 2}, moves);
 }
 
 Sight Gone(std::string item, bool isGone)

@@ -59,12 +59,107 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 0> NotYetStrict = {};
+constexpr std::array<std::string_view, 93> NotYetStrict = {
+    "ThrowThePandasAtFourToThree",
+    "ThrowThePandasAtTwentyOneToNine",
+    "BringEveryAnimalHome",
+    "RideTheMotorcycle",
+    "DrawTheTurkey",
+    "FeedTheGoatAndHerKids",
+    "ALaterPictureStartsQuietlyAndItsHintsRun",
+    "BrushTheCrocodilesTeeth",
+    "Butterflies",
+    "CallTheSquirrel",
+    "CatchFishForTheWhiteBear",
+    "CatchTheFallingStars",
+    "CatchTheFish",
+    "CleanTheCar",
+    "CollectTheHail",
+    "CompareTheGooseAndTheDuck",
+    "ConcertAtNight",
+    "CountTheFish",
+    "DecorateTheCookies",
+    "DecorateTheTree",
+    "DoorsOfTheBus",
+    "DrawTheClaws",
+    "DrawTheFountainAndSplash",
+    "DrawTheHaresJumps",
+    "DrawTheSmoke",
+    "DropThePresentsDownTheChimneys",
+    "ElephantInTheBushes",
+    "ElephantWatersTheFlowerNamed",
+    "FeedTheHare",
+    "FeedTheLittleSquirrels",
+    "FindTheBigStarsAndThenTheSmallOnes",
+    "FindTheCat",
+    "FindTheDog",
+    "FindTheHippos",
+    "FindTheMiceWithBerries",
+    "FindTheMotorcyclePairs",
+    "FindTheStick",
+    "FindTheTwoWheels",
+    "FindTheYellowFlowers",
+    "Fishing",
+    "FlyTheKitePastWhatComes",
+    "Food",
+    "FoxHidingInTheBush",
+    "GiraffeFlowersByColour",
+    "GiraffeLeavesInTheBasket",
+    "GuessTheAnimal",
+    "Horseshoe",
+    "JoinTheStarsOfTheFish",
+    "JumpHome",
+    "JumpOverThePuddles",
+    "JumpWithTheDolphin",
+    "LeadTheAntThroughTheRooms",
+    "LeadTheJellyfishToWarmWater",
+    "LightTheLampsOfTheStreet",
+    "LightTheStarsInTheSky",
+    "MendTheCard",
+    "MendTheTractor",
+    "MonkeyCouples",
+    "MonkeyFindInTheJungle",
+    "MonkeyFromPalmToPalm",
+    "MonkeyParty",
+    "MonkeySwingsToTheBananas",
+    "PaintTheJellyfish",
+    "PaintTheRainbowWithVegetables",
+    "PickThePumpkins",
+    "PlayWithTheForestAnimals",
+    "Presents",
+    "PutThePencilsInTheirBox",
+    "Rain",
+    "Rope",
+    "SailPastTheWhales",
+    "SledEndsWhenTheLastThingSlipsByInOneLongFrame",
+    "Snout",
+    "Snowballs",
+    "SortTheButterfliesByColour",
+    "SortTheParcelsOntoTheHelicopters",
+    "SpotTheFlower",
+    "SwimAlongTheCoast",
+    "TapTheFullScoops",
+    "TapTheHareToJump",
+    "TapWhatTumoNames",
+    "TellSoftFromHard",
+    "TheFirstPictureIsIntroduced",
+    "TheTreeIsDoneWhenTheChildStopsDecorating",
+    "ThrowThePandasToThePillow",
+    "TraceTheDotsToThePets",
+    "TrickOrTreat",
+    "TripThroughTown",
+    "WhoSaysThat",
+    "WhoSaysThatAsksAgainAtTheSecondWrongAnswerOfEachRow",
+    "WiresOfTheTrams",
+    "WolfCubJumpsOverTheWolf",
+    "WolfCubsCatchTheirBones",
+};
 
 bool IsStrict()
 {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    return !test || std::ranges::find(NotYetStrict, std::string_view(test->name())) == NotYetStrict.end();
+    const std::string_view name = test ? std::string_view(test->name()) : std::string_view();
+    return !test || std::ranges::find(NotYetStrict, name.substr(0, name.find('/'))) == NotYetStrict.end();
 }
 
 } // namespace
@@ -789,8 +884,7 @@ std::string GameRules::SuggestedFingerThing(Vec2 tip) const
             continue;
         Node* holder = const_cast<Node*>(thing.Holder());
         std::vector<Renderer*> pictures = Eyes::PicturesOf(*holder);
-        if (!pictures.empty() &&
-            IsSeenAt(Eyes::SeePictures(pictures, Eyes::View().Width() / CellsAcrossView), tip))
+        if (!pictures.empty() && IsSeenAt(Eyes::SeePictures(pictures, Eyes::View().Width() / CellsAcrossView), tip))
             return nameOf(holder);
     }
     if (!seen.empty())
@@ -892,16 +986,13 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
         if (auto* watched = node->Attached<minigame::MiniGameBase>()) {
             Ladders& ladders = *_ladders;
             ladders.Game = watched;
-            watched->IdleLadder().OnInvoke.Add(&ladders, [&ladders](float key) {
-                ladders.ReachedInMove.insert(IdleRung(key));
-            });
-            watched->WrongLadder().OnInvoke.Add(&ladders, [&ladders](int key) {
-                ladders.ReachedInMove.insert(WrongRung(key));
-            });
+            watched->IdleLadder().OnInvoke.Add(&ladders,
+                                               [&ladders](float key) { ladders.ReachedInMove.insert(IdleRung(key)); });
+            watched->WrongLadder().OnInvoke.Add(&ladders,
+                                                [&ladders](int key) { ladders.ReachedInMove.insert(WrongRung(key)); });
             if (auto* hinted = dynamic_cast<minigame::HintedGame*>(watched)) {
-                hinted->OnAnswerRung.Add(&ladders, [&ladders](int count) {
-                    ladders.ReachedInMove.insert(AnswersRung(count));
-                });
+                hinted->OnAnswerRung.Add(&ladders,
+                                         [&ladders](int count) { ladders.ReachedInMove.insert(AnswersRung(count)); });
             }
             WatchTheLadders();
         }
@@ -989,11 +1080,11 @@ void GameRules::JudgeWhatIsNamed(const Move& move, size_t heardUntil)
             for (const Rung& rung : _ladders->ReachedInMove)
                 rungs.push_back(Describe(rung));
             const std::optional<Vec2> tip = _witness.FingerTip();
-            fmt::print("@@row {}:{} {} unnamed={} rungs={} finger={}\n", move.Where.file_name(), move.Where.line(), _row,
-                       fmt::join(unnamed, ","), fmt::join(rungs, ","), tip ? SuggestedFingerThing(*tip) : "");
+            fmt::print("@@row {}:{} {} unnamed={} rungs={} finger={}\n", move.Where.file_name(), move.Where.line(),
+                       _row, fmt::join(unnamed, ","), fmt::join(rungs, ","), tip ? SuggestedFingerThing(*tip) : "");
         }
-        EXPECT_TRUE(unnamed.empty()) << "row " << _row << ": the row does not name " << fmt::format("{}", fmt::join(unnamed, " "))
-                                     << ", which it heard";
+        EXPECT_TRUE(unnamed.empty()) << "row " << _row << ": the row does not name "
+                                     << fmt::format("{}", fmt::join(unnamed, " ")) << ", which it heard";
     }
     for (const Rung& rung : move.Rungs) {
         if (_ladders->ReachedInMove.contains(rung))

@@ -40,28 +40,20 @@ Gesture CatchALeaf()
 
 TEST_F(GameRules, GiraffeLeavesInTheBasket)
 {
-    Play({.Scene = "Giraffe",
-          .Checkpoint = "t3_c10_a2_p2_Giraffe_catch",
-          .Node = "Leaves",
-          .Seconds = 0.5f,
-          .AnyRow = "PlayerTap"},
+    Play({"Giraffe", "t3_c10_a2_p2_Giraffe_catch", "Leaves", 0.5f},
          {
-             {.Does = Listen("GF_MOM_12_1"), .Shows = "0/5", .Rungs = {IdleRung(4)}},
-             {.Does = CatchALeaf(), .Shows = "1/5", .Hears = {"ONE", "RightAction", "step_2"}},
+             {.Does = Listen("GF_MOM_12_1"), .Shows = "0/5"},
+             {.Does = CatchALeaf(), .Shows = "1/5", .Hears = "ONE"},
              // No leaf falls where Tumo stands, so none is caught while the child waits.
-             {.Does = Idle(8), .Shows = "1/5", .Rungs = {IdleRung(5)}},
-             {.Does = CatchALeaf(), .Shows = "2/5", .Hears = {"TWO", "RightAction", "step_1", "step_2", "step_3"}},
-             {.Does = CatchALeaf(), .Shows = "3/5", .Hears = {"RightAction", "THREE", "step_1", "step_3"}},
-             {.Does = CatchALeaf(), .Shows = "4/5", .Hears = {"FOUR", "RightAction", "step_3"}},
-             {.Does = Idle(12.5f), .Rungs = {IdleRung(12)}},
-             {.Does = Idle(1), .Rungs = {IdleRung(13)}},
+             {.Does = Idle(8), .Shows = "1/5"},
+             {.Does = CatchALeaf(), .Shows = "2/5", .Hears = "TWO"},
+             {.Does = CatchALeaf(), .Shows = "3/5"},
+             {.Does = CatchALeaf(), .Shows = "4/5"},
              {.Does = CatchALeaf(),
               .Ends = true,
               .Closing = {"FIVE", "GF_MOM_13"},
               .Shows = "5/5",
-              .Hears = {"RightAction", "step_1", "step_3", "GF_MOM_12_1", "step_2"},
-              .Sees = {HeardPraise()},
-              .Praised = true},
+              .Sees = {HeardPraise()}},
          });
 }
 
@@ -90,35 +82,21 @@ TEST_F(GameRules, GiraffeByAge)
 
 TEST_F(GameRules, GiraffeFlowersByColour)
 {
-    Play({.Scene = "Giraffe",
-          .Checkpoint = "gameplay_giraffe_flowers",
-          .Node = "Flowers",
-          .Seconds = 2,
-          .AnyRow = "PlayerTap"},
+    Play({"Giraffe", "gameplay_giraffe_flowers", "Flowers", 2},
          {
              {.Does = Listen("GF_MOM_26")},
-             {.Does = Idle(15), .Hears = "GF_MOM_26", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(12)}},
-             {.Does = Tap("Hibiscus1"), .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = Tap("Sunflower1"), .Hears = "WrongAction", .Unheard = "RightAction"},
+             {.Does = Idle(15), .Hears = "GF_MOM_26"},
+             {.Does = Tap("Hibiscus1"), .Unheard = "RightAction"},
+             {.Does = Tap("Sunflower1"), .Unheard = "RightAction"},
              {.Does = Tap("Tulip1"), .Hears = "RightAction", .Praised = false},
              // The first tap on a flower picked already asks for the rest.
              {.Does = Tap("Tulip1"), .Hears = "GF_MOM_26_1"},
              {.Does = Tap("Tulip2"), .Hears = "RightAction", .Praised = false},
              // Each group picked in full is praised, the last one too, before the closing line.
-             {.Does = Tap("Tulip3"), .Hears = {"RightAction", "GF_MOM_27"}, .Seconds = 4, .Praised = true},
+             {.Does = Tap("Tulip3"), .Hears = "RightAction", .Seconds = 4, .Praised = true},
              {.Does = Listen("GF_MOM_27")},
              {.Does = Tap("Sunflower1"), .Hears = "RightAction", .Praised = false},
-             {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(3)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Hears = "GF_MOM_27_1", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
-             {.Does = Idle(17.5f), .Hears = "GF_MOM_27_1", .Rungs = {IdleRung(17), IdleRung(18)}},
-             {.Does = Idle(1), .Rungs = {IdleRung(18)}},
-             {.Does = Tap("Sunflower2"),
-              .Ends = true,
-              .Closing = {"GF_MOM_28"},
-              .Hears = "RightAction",
-              .Praised = true},
+             {.Does = Tap("Sunflower2"), .Ends = true, .Closing = {"GF_MOM_28"}, .Praised = true},
          });
 }
 

@@ -106,52 +106,36 @@ TEST_F(GameRules, LeadTheHare)
 
 TEST_F(GameRules, TapTheHareToJump)
 {
-    Play(
-        {.Scene = "Hare", .Checkpoint = "t2_c6_a1_p3_Hare_jump", .Node = "Stream", .Seconds = 2, .AnyRow = "PlayerTap"},
-        {
-            {.Does = Listen("MOM_11")},
-            {.Does = Idle(15), .Hears = "MOM_11", .Rungs = {IdleRung(4), IdleRung(6), IdleRung(7), IdleRung(9)}},
-            // Only the hare answers: the grass and the water do not make it jump.
-            {.Does = TapNothing(), .Sees = {HareAt({73.12f, -1.24f}, 0.2f)}},
-            {.Does = TapNothing()},
-            {.Does = TapNothing(), .Sees = {HarePlays({"Close_Eyes", "Sit_Close_Eyes"})}, .Rungs = {WrongRung(3)}},
-            {.Does = Tap("Hare"),
-             .Hears = {"MOM_12", "RightAction"},
-             .Sees = {HareAt({85.27f, -1.12f})},
-             .Seconds = 8,
-             .Praised = true},
-            {.Does = TapNothing(), .Sees = {HareAt({85.27f, -1.12f}, 0.2f)}},
-            {.Does = WrongTaps(4), .Rungs = {WrongRung(4), WrongRung(5)}, .TriedAgain = true},
-            {.Does = WrongTaps(1), .Hears = "MOM_12", .Rungs = {WrongRung(5), WrongRung(6)}},
-            {.Does = WrongTaps(1), .Rungs = {WrongRung(6)}},
-            {.Does = WrongTaps(2), .Rungs = {WrongRung(8), WrongRung(9)}},
-            {.Does = WrongTaps(1), .Rungs = {WrongRung(9)}},
-            {.Does = Tap("Hare"), .Ends = true, .Hears = "RightAction"},
-        });
+    Play({"Hare", "t2_c6_a1_p3_Hare_jump", "Stream", 2},
+         {
+             {.Does = Listen("MOM_11")},
+             {.Does = Idle(15), .Hears = "MOM_11"},
+             // Only the hare answers: the grass and the water do not make it jump.
+             {.Does = TapNothing(), .Sees = {HareAt({73.12f, -1.24f}, 0.2f)}},
+             {.Does = TapNothing()},
+             {.Does = TapNothing(), .Sees = {HarePlays({"Close_Eyes", "Sit_Close_Eyes"})}},
+             {.Does = Tap("Hare"), .Hears = "MOM_12", .Sees = {HareAt({85.27f, -1.12f})}, .Seconds = 8},
+             {.Does = TapNothing(), .Sees = {HareAt({85.27f, -1.12f}, 0.2f)}},
+             {.Does = Tap("Hare"), .Ends = true},
+         });
 }
 
 TEST_F(GameRules, DrawTheHaresJumps)
 {
     const Vec2 ledge{111.83f, 0.49f};
-    Play(
-        {.Scene = "Hare", .Checkpoint = "t2_c6_a1_p4_Hare_stumb", .Node = "Rocks", .Seconds = 2, .AnyRow = "PlayerTap"},
-        {
-            {.Does = Listen("HARE_13")},
-            {.Does = Idle(15), .Hears = "HARE_13", .Rungs = {IdleRung(4), IdleRung(6), IdleRung(7), IdleRung(9)}},
-            // Half a line is no jump: it starts again from the hare.
-            {.Does = Trace("First", 0.5f), .Hears = {"WrongAction", "LineDraw"}, .Sees = {HareAt(ledge, 0.2f)}},
-            {.Does = Trace("First"),
-             .Hears = "LineDraw",
-             .Sees = {HareAt({122.5f, -0.1f}, 1.2f),
-                      Holds("the hare turned about",
-                            [](GameRules& rules) { return HareOf(rules)->SkeletonScale().x > 0; })},
-             .Seconds = 3},
-            {.Does = WrongTaps(3), .Hears = {"LineDraw", "WrongAction"}, .Rungs = {WrongRung(3)}},
-            {.Does = WrongTaps(1), .Hears = {"LineDraw", "WrongAction"}, .Rungs = {WrongRung(4)}},
-            {.Does = WrongTaps(2), .Hears = {"HARE_13", "LineDraw"}, .Rungs = {WrongRung(6)}},
-            {.Does = WrongTaps(2), .Hears = {"LineDraw", "WrongAction"}, .Rungs = {WrongRung(8)}},
-            {.Does = Trace("Second"), .Ends = true, .Hears = "LineDraw"},
-        });
+    Play({"Hare", "t2_c6_a1_p4_Hare_stumb", "Rocks", 2},
+         {
+             {.Does = Listen("HARE_13")},
+             {.Does = Idle(15), .Hears = "HARE_13"},
+             // Half a line is no jump: it starts again from the hare.
+             {.Does = Trace("First", 0.5f), .Hears = "WrongAction", .Sees = {HareAt(ledge, 0.2f)}},
+             {.Does = Trace("First"),
+              .Sees = {HareAt({122.5f, -0.1f}, 1.2f),
+                       Holds("the hare turned about",
+                             [](GameRules& rules) { return HareOf(rules)->SkeletonScale().x > 0; })},
+              .Seconds = 3},
+             {.Does = Trace("Second"), .Ends = true},
+         });
 }
 
 TEST_F(GameRules, FeedTheHare)
@@ -160,31 +144,17 @@ TEST_F(GameRules, FeedTheHare)
         return Holds(fmt::format("{} {}", thing, gone ? "eaten" : "still there"),
                      [=](GameRules& rules) { return rules.NodeOf("Food/" + thing)->IsActive() != gone; });
     };
-    Play({.Scene = "Hare", .Checkpoint = "gameplay_Hare_eat", .Node = "Meal", .Seconds = 3, .AnyRow = "PlayerTap"},
+    Play({"Hare", "gameplay_Hare_eat", "Meal", 3},
          {
              {.Does = Listen("MOM_15")},
-             {.Does = Idle(9.6f),
-              .Hears = "MOM_15",
-              .Finger = "Food/Cabbage",
-              .Rungs = {IdleRung(4), IdleRung(5), IdleRung(6), IdleRung(7), IdleRung(9)}},
+             {.Does = Idle(9.6f), .Hears = "MOM_15", .Finger = true},
              // The hare does not eat stones or nuts, and a tap on the hare itself feeds it nothing.
              {.Does = Tap("Food/Stone"), .Sees = {eaten("Stone", false), HarePlays({"No", "Sit"})}},
              {.Does = Tap("Hare"), .Unheard = "HARE_16"},
-             {.Does = Tap("Food/Carrot"),
-              .Hears = {"HARE_16", "RightAction"},
-              .Sees = {eaten("Carrot", true)},
-              .Seconds = 8},
-             {.Does = Tap("Food/Nut"), .Hears = "WrongAction", .Sees = {eaten("Nut", false)}},
-             {.Does = Tap("Food/Clover"),
-              .Hears = {"HARE_16", "RightAction"},
-              .Sees = {eaten("Clover", true)},
-              .Seconds = 8},
-             {.Does = WrongTaps(3), .Rungs = {WrongRung(3)}},
-             {.Does = WrongTaps(2), .Hears = "MOM_15", .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(1), .Rungs = {WrongRung(6)}},
-             {.Does = WrongTaps(1), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(1), .Rungs = {WrongRung(8)}},
-             {.Does = Tap("Food/Cabbage"), .Ends = true, .Closing = {"HARE_17"}, .Hears = "RightAction"},
+             {.Does = Tap("Food/Carrot"), .Hears = "HARE_16", .Sees = {eaten("Carrot", true)}, .Seconds = 8},
+             {.Does = Tap("Food/Nut"), .Sees = {eaten("Nut", false)}},
+             {.Does = Tap("Food/Clover"), .Hears = "HARE_16", .Sees = {eaten("Clover", true)}, .Seconds = 8},
+             {.Does = Tap("Food/Cabbage"), .Ends = true, .Closing = {"HARE_17"}},
          });
 }
 

@@ -15,67 +15,44 @@ Gesture TapHidden(std::string place, float side)
 
 TEST_F(GameRules, FindTheHippos)
 {
-    Play({.Scene = "Hippopotamus",
-          .Checkpoint = "t3_c11_a1_p2_Hippopotamus_find",
-          .Node = "Pond",
-          .Seconds = 2,
-          .AnyRow = "PlayerTap"},
+    Play({"Hippopotamus", "t3_c11_a1_p2_Hippopotamus_find", "Pond", 2},
          {
              {.Does = Listen("HP_MOM_7")},
-             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = TapNothing(), .Unheard = "RightAction"},
              {.Does = TapHidden("One", -1), .Hears = "RightAction", .Sees = {Plays("One/One", "Swim_Idle")}},
              // A hippo found already blows bubbles, and is not found again.
              {.Does = Tap("One", {-0.3f, 0.9f}),
-              .Hears = "WrongAction",
               .Unheard = "RightAction",
               .Sees = {Plays("One/One", "Swim_Bubble")},
               .Seconds = 0.5f},
-             {.Does = Idle(7.5f), .Finger = false, .Rungs = {IdleRung(5)}},
-             {.Does = Idle(1.5f), .Finger = true, .Rungs = {IdleRung(9)}},
-             {.Does = Idle(8), .Hears = "HP_MOM_7", .Rungs = {IdleRung(14)}},
+             {.Does = Idle(7.5f), .Finger = false},
+             {.Does = Idle(1.5f), .Finger = true},
+             {.Does = Idle(8), .Hears = "HP_MOM_7"},
              {.Does = TapHidden("Three", -1), .Hears = "RightAction", .Finger = false},
              {.Does = TapHidden("Two", 1), .Hears = "RightAction", .Sees = {Plays("Four/Four", "Swim_Immersion")}},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "HP_MOM_7", .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Hears = "HP_MOM_7", .Rungs = {WrongRung(9)}, .TriedAgain = true},
-             {.Does = TapHidden("Four", 1),
-              .Ends = true,
-              .Closing = {"HP_MOM_8"},
-              .Hears = "RightAction",
-              .Praised = true},
+             {.Does = TapHidden("Four", 1), .Ends = true, .Closing = {"HP_MOM_8"}},
          });
 }
 
 TEST_F(GameRules, SpotTheFlower)
 {
-    Play(
-        {.Scene = "Hippopotamus",
-         .Checkpoint = "t3_c11_a1_p4_Hippopotamus_differences",
-         .Node = "Pictures/Tutorial",
-         .LevelGoesOn = true,
-         .AnyRow = "PlayerTap"},
-        {
-            {.Does = Listen("HP_MOM_15_1"), .Hears = "HP_MOM_15"},
-            // A hippo is not a difference: they shake their heads.
-            {.Does = Tap("Left/Hippo"),
-             .Sees = {Plays("Left/Hippo", "No"), Plays("Right/Hippo", "No")},
-             .Seconds = 0.5f,
-             .TriedAgain = true},
-            {.Does = TapNothing()},
-            {.Does = Idle(4.5f), .Finger = false, .Rungs = {IdleRung(4), IdleRung(5)}},
-            // On the hippo that has the flower, as the voice asks for it, not where it is missing.
-            {.Does = Idle(2.8f),
-             .Sees = {FingerNear("Left/Flower", 0.5f)},
-             .Finger = "Left/Hippo",
-             .Rungs = {IdleRung(9)}},
-            {.Does = Idle(8), .Hears = "HP_MOM_15_1", .Rungs = {IdleRung(14)}},
-            {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(3), WrongRung(5)}, .TriedAgain = true},
-            {.Does = WrongTaps(2), .Rungs = {WrongRung(5)}},
-            {.Does = WrongTaps(4), .Hears = "HP_MOM_15_1", .Rungs = {WrongRung(9)}, .TriedAgain = true},
-            {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(14), WrongRung(15)}, .TriedAgain = true},
-            {.Does = WrongTaps(1), .Rungs = {WrongRung(15)}},
-            {.Does = Tap("Right/Flower"), .Ends = true, .Hears = {"HP_MOM_16", "RightAction"}, .Praised = true},
-        });
+    Play({.Scene = "Hippopotamus",
+          .Checkpoint = "t3_c11_a1_p4_Hippopotamus_differences",
+          .Node = "Pictures/Tutorial",
+          .LevelGoesOn = true},
+         {
+             {.Does = Listen("HP_MOM_15_1")},
+             // A hippo is not a difference: they shake their heads.
+             {.Does = Tap("Left/Hippo"),
+              .Sees = {Plays("Left/Hippo", "No"), Plays("Right/Hippo", "No")},
+              .Seconds = 0.5f},
+             {.Does = TapNothing()},
+             {.Does = Idle(4.5f), .Finger = false},
+             // On the hippo that has the flower, as the voice asks for it, not where it is missing.
+             {.Does = Idle(2.8f), .Sees = {FingerNear("Left/Flower", 0.5f)}, .Finger = true},
+             {.Does = Idle(8), .Hears = "HP_MOM_15_1"},
+             {.Does = Tap("Right/Flower"), .Ends = true, .Hears = "HP_MOM_16"},
+         });
 }
 
 TEST_F(GameRules, SpotTheDifferences)

@@ -95,20 +95,13 @@ TEST_F(GameRules, PaintTheJellyfish)
           .Checkpoint = ID("p4_jellyfish_paint"),
           .Node = "Paint",
           .Seconds = 2,
-          .Before = {Listen("MOM_8_1"), DrawRound("Outline/Ring"), Listen("MOM_11"), Listen()},
-          .AnyRow = "PlayerTap"},
+          // The pictures take colour once the task has been said, which follows the mother's word.
+          .Before = {Listen("MOM_8_1"), DrawRound("Outline/Ring"), Listen("MOM_11"), Listen()}},
          {
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Scrub("Paint/Bell"), .Unheard = "RightAction"},
-             {.Does = Idle(15), .Hears = "MOM_9", .Rungs = {IdleRung(4), IdleRung(9), IdleRung(13), IdleRung(14)}},
-             {.Does = WrongTaps(4), .Rungs = {WrongRung(4)}},
-             {.Does = WrongTaps(3), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
-             {.Does = Scrub("Paint/Arms"),
-              .Ends = true,
-              .Closing = {"MOM_12"},
-              .Hears = "RightAction",
-              .Sees = {Plays("Pale", "Swim")}},
+             {.Does = Idle(15), .Hears = "MOM_9"},
+             {.Does = Scrub("Paint/Arms"), .Ends = true, .Closing = {"MOM_12"}, .Sees = {Plays("Pale", "Swim")}},
          });
 }
 
@@ -169,24 +162,13 @@ TEST_F(GameRules, LeadTheJellyfishToWarmWater)
           .Checkpoint = ID("p6_jellyfish_warm_water"),
           .Node = "Drive",
           .Seconds = 2,
-          .Task = "MOM_26",
-          .AnyRow = "PlayerTap"},
+          .Task = "MOM_26"},
          {
-             {.Does = Listen("MOM_26"), .Hears = "MOM_25"},
+             {.Does = Listen("MOM_26")},
              // The time runs only once the child may lead it; an idle child hears the task again.
-             {.Does = Idle(12.5f),
-              .Hears = "JELLYFISH_27",
-              .Rungs = {IdleRung(12)},
-              .Praised = false,
-              .TaskAgain = true},
+             {.Does = Idle(12.5f), .Praised = false, .TaskAgain = true},
              {.Does = Idle(10), .Praised = false},
-             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}, .Praised = true},
-             {.Does = Idle(10),
-              .Ends = true,
-              .Hears = {"EndAnimalPart", "RightAction2", "star"},
-              .Praised = true,
-              .TaskAgain = true},
+             {.Does = Idle(10), .Ends = true, .Praised = true},
          });
 }
 

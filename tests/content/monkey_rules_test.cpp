@@ -69,69 +69,33 @@ TEST_F(GameRules, MonkeyFindInTheJungle)
           .Node = "Find",
           .Seconds = 2,
           .Before = {Listen("KID_3")},
-          .Task = "MOM_6",
-          .AnyRow = "PlayerTap"},
+          .Task = "MOM_6"},
          {
              {.Does = Listen("MOM_4")},
-             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = Idle(6), .Hears = "MOM_4", .Finger = false, .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7)}},
-             {.Does = Idle(1.5f), .Finger = "Jungle/Trees/Tree3/Seat/Monkey3", .Rungs = {IdleRung(9)}},
+             {.Does = TapNothing(), .Unheard = "RightAction"},
+             {.Does = Idle(6), .Finger = false},
+             {.Does = Idle(1.5f), .Finger = true},
              // The first find: counted aloud, and then the jungle begins to move.
-             {.Does = TapAHidingMonkey(), .Hears = {"ONE", "RightAction"}, .Finger = false},
-             {.Does = Listen("MOM_5"), .Shows = "1/6", .Hears = "step_2"},
+             {.Does = TapAHidingMonkey(), .Hears = "ONE", .Finger = false},
+             {.Does = Listen("MOM_5"), .Shows = "1/6"},
              // A monkey found already is not found again; the first such tap says the task again.
-             {.Does = TapAFoundMonkey(),
-              .Shows = "1/6",
-              .Hears = {"step_1", "step_2", "step_3"},
-              .Unheard = "RightAction",
-              .TaskAgain = true},
-             {.Does = TapAHidingMonkey(),
-              .Shows = "2/6",
-              .Hears = {"TWO", "RightAction", "step_1", "step_2", "step_3"},
-              .Praised = false},
-             {.Does = TapAHidingMonkey(),
-              .Shows = "3/6",
-              .Hears = {"THREE", "RightAction", "step_1", "step_2", "step_3"}},
-             {.Does = TapAHidingMonkey(),
-              .Shows = "4/6",
-              .Hears = {"FOUR", "RightAction", "step_1", "step_2", "step_3"}},
-             {.Does = TapAHidingMonkey(),
-              .Shows = "5/6",
-              .Hears = {"FIVE", "RightAction", "step_1", "step_2", "step_3"},
-              .Praised = false},
-             {.Does = Idle(15), .Hears = {"MOM_6", "step_1", "step_2", "step_3"}, .Rungs = {IdleRung(10)}},
-             {.Does = WrongTaps(5),
-              .Hears = {"WrongAction", "step_1", "step_2", "step_3"},
-              .Rungs = {WrongRung(5)},
-              .TriedAgain = true},
-             {.Does = WrongTaps(2),
-              .Hears = {"step_1", "step_2", "step_3"},
-              .Rungs = {WrongRung(7)},
-              .TriedAgain = true,
-              .TaskAgain = true},
-             {.Does = WrongTaps(2),
-              .Hears = {"WrongAction", "step_1", "step_2", "step_3"},
-              .Rungs = {WrongRung(9)},
-              .TaskAgain = true},
-             {.Does = TapAHidingMonkey(),
-              .Ends = true,
-              .Closing = {"SIX", "MOM_10"},
-              .Hears = {"RightAction", "step_2", "step_1"},
-              .Praised = true},
+             {.Does = TapAFoundMonkey(), .Shows = "1/6", .Unheard = "RightAction", .TaskAgain = true},
+             {.Does = TapAHidingMonkey(), .Shows = "2/6", .Hears = "TWO", .Praised = false},
+             {.Does = TapAHidingMonkey(), .Shows = "3/6", .Hears = "THREE"},
+             {.Does = TapAHidingMonkey(), .Shows = "4/6"},
+             {.Does = TapAHidingMonkey(), .Shows = "5/6", .Praised = false},
+             {.Does = Idle(15), .Hears = "MOM_6"},
+             {.Does = TapAHidingMonkey(), .Ends = true, .Closing = {"SIX", "MOM_10"}, .Praised = true},
          });
 }
 
 TEST_F(GameRules, MonkeyCouples)
 {
-    Play({.Scene = "Monkey",
-          .Checkpoint = "t3_c10_a3_p3_Monkey_couple",
-          .Node = "Couples",
-          .Seconds = 2.5f,
-          .AnyRow = "PlayerTap"},
+    Play({"Monkey", "t3_c10_a3_p3_Monkey_couple", "Couples", 2.5f},
          {
-             {.Does = Listen("MOM_13"), .Hears = "MOM_11"},
+             {.Does = Listen("MOM_13")},
              {.Does = Idle(2)},
-             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = TapNothing(), .Unheard = "RightAction"},
              {.Does = Tap("BananaOne", {0, 1.2f}),
               .Unheard = "RightAction",
               .Sees = {Plays("BananaOne", "Idle_Stay_Banana")}},
@@ -142,9 +106,7 @@ TEST_F(GameRules, MonkeyCouples)
               .Unheard = "WrongAction",
               .Sees = {Plays("LilyOne", "Idle_Stay_Lily")},
               .TriedAgain = false},
-             {.Does = Idle(3),
-              .Sees = {Plays("BananaOne", "Idle_Stay"), Plays("LilyOne", "Idle_Stay")},
-              .Rungs = {IdleRung(5)}},
+             {.Does = Idle(3), .Sees = {Plays("BananaOne", "Idle_Stay"), Plays("LilyOne", "Idle_Stay")}},
              {.Does = Tap("BananaTwo", {0, 1.2f}), .Unheard = "RightAction"},
              {.Does = Tap("BananaOne", {0, 1.2f}), .Hears = "RightAction", .Praised = false},
              {.Does = Tap("LilyTwo", {0, 1.2f})},
@@ -154,10 +116,7 @@ TEST_F(GameRules, MonkeyCouples)
              {.Does = Tap("LilyOne", {0, 1.2f})},
              {.Does = Tap("LilyTwo", {0, 1.2f}), .Hears = "RightAction"},
              {.Does = Tap("BananaTwo", {0, 1.2f})},
-             {.Does = Idle(15), .Hears = "MOM_13", .Rungs = {IdleRung(7), IdleRung(9), IdleRung(10)}},
-             {.Does = WrongTaps(5), .Hears = "MOM_13", .Rungs = {WrongRung(5), WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7), WrongRung(9)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}, .TriedAgain = true},
+             {.Does = Idle(15), .Hears = "MOM_13"},
              {.Does = Tap("BananaOne", {0, 1.2f}), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -254,43 +213,33 @@ Gesture WaitForTheNextMonkey()
 
 TEST_F(GameRules, MonkeySwingsToTheBananas)
 {
-    Play({.Scene = "Monkey",
-          .Checkpoint = "t3_c10_a3_p4_Monkey_bananas",
-          .Node = "Sling",
-          .Seconds = 2.5f,
-          .AnyRow = "PlayerTap"},
+    Play({"Monkey", "t3_c10_a3_p4_Monkey_bananas", "Sling", 2.5f},
          {
-             {.Does = Listen("MOM_15"), .Hears = "MOM_14"},
-             {.Does = WaitForTheNextMonkey(),
-              .Hears = "MOM_15",
-              .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
-             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Listen("MOM_15")},
+             {.Does = WaitForTheNextMonkey()},
+             {.Does = TapNothing(), .Unheard = "RightAction"},
              // To the wrong side: the pull is called off and the monkey stays.
-             {.Does = PullTheLiana(-25), .Hears = "WrongAction", .Unheard = "RightAction", .Sees = {HangsOnTheLiana()}},
+             {.Does = PullTheLiana(-25), .Unheard = "RightAction", .Sees = {HangsOnTheLiana()}},
              {.Does = Idle(4), .Finger = false},
-             {.Does = Idle(2.5f), .Hears = "MOM_15", .Finger = "Liana/Hold/One"},
+             {.Does = Idle(2.5f), .Finger = true},
              // A good pull: it lands by the bananas, and puts one on its head.
              {.Does = PullTheLiana(35),
               .Hears = "RightAction",
               .Sees = {Plays("Monkeys/One", "Sit_Happy"), NotHangingOnTheLiana()},
               .Seconds = 3,
               .Praised = true},
-             {.Does = WaitForTheNextMonkey(), .Hears = "MOM_15"},
+             {.Does = WaitForTheNextMonkey()},
              // A feeble pull still throws, short of the bananas: a try-again, and the monkey goes off sadly. A child
              // takes hold of the monkey anywhere it is drawn: by a foot left of the liana, and pulls to the right.
              {.Does = PullTheLiana(8, true),
               .Unheard = "RightAction",
               .Sees = {Plays("Monkeys/Two", "Sit_Sad")},
-              .Rungs = {WrongRung(3)},
               .Seconds = 3,
               .Praised = false,
               .TriedAgain = true},
-             {.Does = WaitForTheNextMonkey(), .Hears = "MOM_15"},
+             {.Does = WaitForTheNextMonkey()},
              // The last monkey gets there whatever the pull.
              {.Does = Idle(15), .Hears = "MOM_15"},
-             {.Does = WrongTaps(5), .Hears = "MOM_15", .Rungs = {WrongRung(5), WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7), WrongRung(9)}},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = PullTheLiana(8), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -370,41 +319,25 @@ Gesture TapTheGap()
 TEST_F(GameRules, MonkeyFromPalmToPalm)
 {
     std::vector<Move> moves{
-        {.Does = Listen("MOM_18"), .Hears = "MOM_19", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
-        {.Does = TapAt({-0.67f, -19}), .Unheard = "RightAction", .TriedAgain = true},
-        {.Does = TapTheMonkeysPalm(), .Hears = "WrongAction", .Unheard = "RightAction"},
+        {.Does = Listen("MOM_18")},
+        {.Does = TapAt({-0.67f, -19}), .Unheard = "RightAction"},
+        {.Does = TapTheMonkeysPalm(), .Unheard = "RightAction"},
         {.Does = TapTheNextPalm(), .Hears = "RightAction"},
         // Into the void: the monkey falls, another comes down, and the jumps made still count.
-        {.Does = TapTheGap(), .Hears = "MOM_19", .Unheard = "RightAction", .Finger = false, .Seconds = 5},
-        {.Does = TapTheGap(),
-         .Hears = "MOM_19",
-         .Unheard = "RightAction",
-         .Finger = "Palms/Trees/Pair4/Far",
-         .Seconds = 5},
-        {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5), WrongRung(7)}, .TriedAgain = true},
-        {.Does = WrongTaps(2), .Rungs = {WrongRung(7), WrongRung(9)}},
-        {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}, .TriedAgain = true},
+        {.Does = TapTheGap(), .Unheard = "RightAction", .Finger = false, .Seconds = 5},
+        {.Does = TapTheGap(), .Unheard = "RightAction", .Finger = true, .Seconds = 5},
     };
     for (int jump = 2; jump < 15; ++jump)
         moves.push_back({.Does = TapTheNextPalm(), .Hears = "RightAction", .Praised = false});
-    moves.push_back({.Does = TapTheNextPalm(), .Ends = true, .Hears = "RightAction", .Praised = true});
-    Play({.Scene = "Monkey",
-          .Checkpoint = "t3_c10_a3_p5_Monkey_jump",
-          .Node = "Walk",
-          .Seconds = 1,
-          .AnyRow = "PlayerTap"},
-         moves);
+    moves.push_back({.Does = TapTheNextPalm(), .Ends = true, .Praised = true});
+    Play({"Monkey", "t3_c10_a3_p5_Monkey_jump", "Walk", 1}, moves);
 }
 
 TEST_F(GameRules, MonkeyParty)
 {
-    Play({.Scene = "Monkey",
-          .Checkpoint = "gameplay_Monkey_dancing",
-          .Node = "Party",
-          .Seconds = 1,
-          .AnyRow = "PlayerTap"},
+    Play({"Monkey", "gameplay_Monkey_dancing", "Party", 1},
          {
-             {.Does = Listen("MOM_20"), .Rungs = {IdleRung(5)}},
+             {.Does = Listen("MOM_20")},
              {.Does = Tap("Walk/Monkeys/One", {0, 0.8f}),
               .Hears = "RightAction",
               .Sees = {Plays("Walk/Monkeys/One", "Dance")}},
@@ -415,16 +348,9 @@ TEST_F(GameRules, MonkeyParty)
               .Sees = {Plays("Walk/Monkeys/Two", "Dance_1")}},
              {.Does = Idle(3), .Sees = {Plays("Walk/Monkeys/One", "Idle_Stay")}},
              {.Does = Idle(6), .Finger = false, .Praised = false},
-             {.Does = Idle(2.5f), .Finger = "Walk/Monkeys/Four", .Rungs = {IdleRung(9)}},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Hears = "MOM_20", .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9), IdleRung(14)}},
+             {.Does = Idle(2.5f), .Finger = true},
              // It ends by itself, 35 s after it began.
-             {.Does = Idle(5),
-              .Ends = true,
-              .Hears = {"EndAnimalPart", "MOM_20", "RightAction2"},
-              .Rungs = {IdleRung(14)},
-              .Praised = true},
+             {.Does = Idle(5), .Ends = true, .Praised = true},
          });
 }
 

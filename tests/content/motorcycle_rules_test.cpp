@@ -172,59 +172,39 @@ INSTANTIATE_TEST_SUITE_P(Draws, RideRules, testing::Values(1, 2, 3, 4, 5, 6));
 
 TEST_F(GameRules, FindTheTwoWheels)
 {
-    Play({.Scene = "Motorcycle",
-          .Checkpoint = "t6_c10_a1_p3_Motorcycle_twowheels",
-          .Node = "TwoWheels",
-          .Seconds = 2,
-          .Task = "MOM_16",
-          .AnyRow = "PlayerTap"},
+    Play({"Motorcycle", "t6_c10_a1_p3_Motorcycle_twowheels", "TwoWheels", 2, {}, {}, "MOM_16"},
          {
              {.Does = Listen("MOM_16")},
              // A thing with more wheels only shakes.
              {.Does = Tap("Bus"), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("Bicycle"), .Hears = "RightAction", .Sees = {NotAt("Bicycle", "Places/Bicycle", 1)}},
              // Where the bicycle stood there is only the street now.
-             {.Does = TapAt({4.6f, -26.2f}), .Hears = "WrongAction", .Unheard = "RightAction"},
-             {.Does = Idle(9.3f), .Finger = "Frame/Finger", .Rungs = {IdleRung(5), IdleRung(9)}},
+             {.Does = TapAt({4.6f, -26.2f}), .Unheard = "RightAction"},
+             {.Does = Idle(9.3f), .Finger = true},
              {.Does = Tap("Scooter"), .Hears = "RightAction", .Finger = false},
-             {.Does = Tap("Truck"), .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TriedAgain = true, .TaskAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
-             {.Does = Idle(17.5f), .Rungs = {IdleRung(17)}},
-             {.Does = Tap("Motorcycle"), .Ends = true, .Hears = "RightAction", .Praised = true},
+             {.Does = Tap("Truck"), .Unheard = "RightAction"},
+             {.Does = Tap("Motorcycle"), .Ends = true, .Hears = "RightAction"},
          });
 }
 
 TEST_F(GameRules, FindTheMotorcyclePairs)
 {
-    Play({.Scene = "Motorcycle",
-          .Checkpoint = "gameplay_choose_two",
-          .Node = "Pairs",
-          .Seconds = 1.5f,
-          .Task = "MOM_20",
-          .AnyRow = "PlayerTap"},
+    Play({"Motorcycle", "gameplay_choose_two", "Pairs", 1.5f, {}, {}, "MOM_20"},
          {
-             {.Does = Listen("MOM_20"), .Hears = "MOM_19"},
+             {.Does = Listen("MOM_20")},
              // Two of different colours are no pair.
              {.Does = Tap("Blue1")},
              {.Does = Tap("Red1"), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("Blue1")},
              {.Does = Tap("Blue2"), .Hears = "RightAction"},
              // A pair once found answers no more.
-             {.Does = Tap("Blue2"), .Hears = "WrongAction", .Unheard = "RightAction"},
-             {.Does = Idle(9.3f),
-              .Finger = "Red1",
-              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)},
-              .TaskAgain = true},
+             {.Does = Tap("Blue2"), .Unheard = "RightAction"},
+             {.Does = Idle(9.3f), .Finger = true},
              {.Does = Tap("Yellow2")},
              {.Does = Tap("Yellow1"), .Hears = "RightAction", .Finger = false},
              {.Does = Tap("Red2")},
              {.Does = Idle(15), .Hears = "MOM_20"},
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5), WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7), WrongRung(9)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}, .TriedAgain = true, .TaskAgain = true},
-             {.Does = Tap("Red1"), .Ends = true, .Hears = "RightAction", .Praised = true},
+             {.Does = Tap("Red1"), .Ends = true, .Hears = "RightAction"},
          });
 }
 

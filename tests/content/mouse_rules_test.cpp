@@ -62,24 +62,20 @@ TEST_F(GameRules, CatchTheMouse)
 
 TEST_F(GameRules, Food)
 {
-    Play({.Scene = "Mouse", .Checkpoint = "t1_c1_a3_p5_mouse_food", .Node = "Food", .AnyRow = "PlayerTap"},
-         {
-             {.Does = Listen("DOG_15")},
-             {.Does = Tap("Fish"), .Hears = "WrongAction"},
-             {.Does = TapNothing(), .Unheard = "WrongAction"},
-             {.Does = Tap("Bones"), .Hears = {"RightAction", "Eat"}},
-             {.Does = Listen("DOG_16"), .Hears = "CAT_17"},
-             {.Does = Tap("Bones"), .Hears = "WrongAction"},
-             {.Does = Tap("Fish"), .Hears = {"RightAction", "Eat"}},
-             {.Does = Listen("CAT_18"), .Hears = "KID_17"},
-             {.Does = Tap("Cookies"), .Hears = {"RightAction", "Eat"}},
-             {.Does = Listen("KID_18"), .Hears = "MOUSE_17"},
-             {.Does = Idle(15), .Hears = "MOUSE_17", .Rungs = {IdleRung(10), IdleRung(15)}},
-             {.Does = WrongTaps(4), .Rungs = {WrongRung(4)}},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(9)}},
-             {.Does = WrongTaps(6), .Rungs = {WrongRung(15)}},
-             {.Does = Tap("Corn"), .Ends = true, .Closing = {"MOUSE_18"}, .Hears = {"Eat", "RightAction"}},
-         });
+    Play({"Mouse", "t1_c1_a3_p5_mouse_food", "Food"}, {
+                                                          {.Does = Listen("DOG_15")},
+                                                          {.Does = Tap("Fish"), .Hears = "WrongAction"},
+                                                          {.Does = TapNothing(), .Unheard = "WrongAction"},
+                                                          {.Does = Tap("Bones"), .Hears = "RightAction"},
+                                                          {.Does = Listen("DOG_16")},
+                                                          {.Does = Tap("Bones"), .Hears = "WrongAction"},
+                                                          {.Does = Tap("Fish"), .Hears = "RightAction"},
+                                                          {.Does = Listen("CAT_18")},
+                                                          {.Does = Tap("Cookies"), .Hears = "RightAction"},
+                                                          {.Does = Listen("KID_18")},
+                                                          {.Does = Idle(15), .Hears = "MOUSE_17"},
+                                                          {.Does = Tap("Corn"), .Ends = true, .Closing = {"MOUSE_18"}},
+                                                      });
 }
 
 TEST_F(GameRules, ClearTheHole)

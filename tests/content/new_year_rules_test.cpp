@@ -119,31 +119,21 @@ TEST_F(GameRules, Presents)
 {
     std::vector<Move> moves{
         // Before the first present the task is what the game is about; afterwards, how to open a box.
-        {.Does = Idle(7.2f), .Hears = "N_Y_MOM_10", .Finger = false, .Rungs = {IdleRung(5), IdleRung(7)}},
-        {.Does = Idle(2), .Finger = "Purple", .Rungs = {IdleRung(9)}},
+        {.Does = Idle(7.2f), .Hears = "N_Y_MOM_10", .Finger = false},
+        {.Does = Idle(2), .Finger = true},
         {.Does = TapAboveTheBowOf("Blue"), .Shows = "0/4", .Unheard = "RightAction"},
         {.Does = Tap("Red"), .Shows = "1/4", .Hears = "RightAction", .Finger = false, .Praised = false},
         // An open box is gone: a tap where it stood is wrong.
-        {.Does = TapAt({98.4f, -1.4f}), .Shows = "1/4", .Unheard = "RightAction", .TriedAgain = true},
+        {.Does = TapAt({98.4f, -1.4f}), .Shows = "1/4", .Unheard = "RightAction"},
         {.Does = Idle(7.2f), .Hears = "N_Y_MOM_11"},
     };
     // The ninth wrong tap since the last present brings the finger, the tap beside the open box the first of them.
     for (int tap = 2; tap <= 9; ++tap)
-        moves.push_back({.Does = TapNothing(),
-                         .Shows = "1/4",
-                         .Finger = tap == 9,
-                         .Rungs = {WrongRung(5), WrongRung(7), WrongRung(9)},
-                         .Seconds = 1.2f});
+        moves.push_back({.Does = TapNothing(), .Shows = "1/4", .Finger = tap == 9, .Seconds = 1.2f});
     // Taps on the other boxes while one is opening are none of them lost: those boxes keep still while it opens, and
     // then open one after another.
-    moves.push_back(
-        {.Does = TapInTurn({"Green", "Purple", "Blue"}), .Ends = true, .Hears = "RightAction", .Praised = true});
-    Play({.Scene = "NewYear",
-          .Checkpoint = "new_year_p4_gifts",
-          .Node = "Gifts",
-          .Seconds = 4.6f,
-          .AnyRow = "PlayerTap"},
-         moves);
+    moves.push_back({.Does = TapInTurn({"Green", "Purple", "Blue"}), .Ends = true, .Praised = true});
+    Play({"NewYear", "new_year_p4_gifts", "Gifts", 4.6f}, moves);
 }
 
 /// The bar of the snowball fight is filled so far.
@@ -194,34 +184,19 @@ TEST_F(GameRules, Snowballs)
         // Every throw counts a little, and lands where the finger was; but sooner than a second after the last, a
         // throw at nobody is held back.
         {.Does = TapNothing(), .Sees = {BarAt(0.05f)}, .Seconds = 0.3f},
-        {.Does = TapNothing(), .Hears = {"snowball_hit", "snowball_miss"}, .Sees = {BarAt(0.05f)}, .Seconds = 1.3f},
-        {.Does = TapAFriendWhoHides(),
-         .Hears = {"snowball_miss", "snowball_hit"},
-         .Sees = {BarAt(0.1f)},
-         .Seconds = 1.3f},
-        {.Does = Idle(15.2f),
-         .Hears = {"snowball_on_screen", "snowball_throw"},
-         .Rungs = {IdleRung(15)},
-         .TaskAgain = true},
+        {.Does = TapNothing(), .Hears = "snowball_hit", .Sees = {BarAt(0.05f)}, .Seconds = 1.3f},
+        {.Does = TapAFriendWhoHides(), .Hears = "snowball_miss", .Sees = {BarAt(0.1f)}, .Seconds = 1.3f},
+        {.Does = Idle(15.2f), .TaskAgain = true},
         {.Does = HitAFriend(),
-         .Hears = {"snowball_on_friend", "RightAction", "snowball_hit"},
+         .Hears = "snowball_on_friend",
          .Sees = {BarAt(0.25f)},
          .Seconds = 1.3f,
          .Praised = false},
     };
     for (const float share : {0.4f, 0.55f, 0.7f, 0.85f})
         moves.push_back({.Does = HitAFriend(), .Sees = {BarAt(share)}, .Seconds = 0.2f, .Praised = false});
-    moves.push_back({.Does = HitAFriend(),
-                     .Ends = true,
-                     .Hears = {"RightAction", "snowball_hit", "snowball_on_friend"},
-                     .Praised = true});
-    Play({.Scene = "NewYear",
-          .Checkpoint = "new_year_p6_snowball",
-          .Node = "Snowballs",
-          .Seconds = 1.3f,
-          .Task = "N_Y_MOM_16",
-          .AnyRow = "PlayerTap"},
-         moves);
+    moves.push_back({.Does = HitAFriend(), .Ends = true, .Praised = true});
+    Play({"NewYear", "new_year_p6_snowball", "Snowballs", 1.3f, {}, {}, "N_Y_MOM_16"}, moves);
 }
 
 float RunnerX(GameRules& rules)

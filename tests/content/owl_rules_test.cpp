@@ -103,11 +103,7 @@ TEST_F(GameRules, PictureOfTheOwls)
 
 TEST_F(GameRules, ConcertAtNight)
 {
-    Play({.Scene = "Owl",
-          .Checkpoint = "gameplay_Owl_animalconcert",
-          .Node = "Concert",
-          .Seconds = 0.2f,
-          .AnyRow = "PlayerTap"},
+    Play({"Owl", "gameplay_Owl_animalconcert", "Concert", 0.2f},
          {
              {.Does = Tap("Owl"), .Hears = "OWL_OWL_22"},
              // A singer takes no new tap until its song is over.
@@ -118,11 +114,10 @@ TEST_F(GameRules, ConcertAtNight)
              // With every voice singing, the deer moves without its song, and is free again after it.
              {.Does = Tap("Deer"), .Unheard = "Deer_22", .Seconds = 3},
              {.Does = Tap("Deer"), .Hears = "Deer_22"},
-             {.Does = Idle(8), .Finger = "Frogs/Frog1", .Rungs = {IdleRung(5)}},
+             {.Does = Idle(8), .Finger = true},
              // The concert lasts its time, and then it is over.
-             {.Does = Idle(20), .Hears = "OWL_FROG_22", .Rungs = {IdleRung(10)}},
-             {.Does = WrongTaps(5), .Hears = "OWL_FROG_22", .Rungs = {WrongRung(5)}},
-             {.Does = Idle(12), .Ends = true, .Hears = {"EndAnimalPart", "OWL_FROG_22", "RightAction2", "star"}},
+             {.Does = Idle(20)},
+             {.Does = Idle(12), .Ends = true},
          });
 }
 

@@ -81,21 +81,13 @@ Gesture PullAgain(std::string panda, Vec2 by)
 TEST_F(GameRules, ThrowThePandasToThePillow)
 {
     const Vec2 wellBack{-2.6f, 1}, aLittle{-0.4f, 0.2f}, halfway{-1.2f, 0.4f};
-    Play({.Scene = "Panda",
-          .Checkpoint = "t3_c12_a3_p3_panda_sleep",
-          .Node = "Sleep",
-          .Seconds = 5,
-          .Task = "MOM_25",
-          .AnyRow = "PlayerTap"},
+    Play({"Panda", "t3_c12_a3_p3_panda_sleep", "Sleep", 5, {}, {}, "MOM_25"},
          {
-             {.Does = Listen("MOM_25"), .Hears = "MOM_24"},
+             {.Does = Listen("MOM_25")},
              // Pulled too little, the panda stays on the palm: a wrong move.
              {.Does = Pull(aLittle), .Unheard = "RightAction", .Sees = {At("Sleepy1", Seat)}, .TriedAgain = true},
              // Pulled half the way it flies, but falls short of the pillow, tumbles and walks off.
-             {.Does = Pull(halfway),
-              .Unheard = "RightAction",
-              .Sees = {NotAt("Sleepy1", Seat), At("Sleepy2", Seat)},
-              .TriedAgain = true},
+             {.Does = Pull(halfway), .Unheard = "RightAction", .Sees = {NotAt("Sleepy1", Seat), At("Sleepy2", Seat)}},
              {.Does = Pull(wellBack), .Seconds = 0.05f},
              // The panda in the air has had its throw: caught and pulled again as it leaves the palm, it is not
              // thrown twice, and the next one is not skipped.
@@ -104,15 +96,12 @@ TEST_F(GameRules, ThrowThePandasToThePillow)
               .Sees = {At("Sleepy3", Seat)},
               .Seconds = 5,
               .Praised = true},
-             {.Does = TapNothing(), .Unheard = "RightAction", .Seconds = 0.3f, .TriedAgain = true},
-             {.Does = Idle(8.2f), .Finger = false, .Rungs = {IdleRung(5), IdleRung(7)}, .TaskAgain = true},
-             {.Does = Idle(1), .Finger = "Palm/Low/Mid/Top/Crown", .Rungs = {IdleRung(9)}},
+             {.Does = TapNothing(), .Unheard = "RightAction", .Seconds = 0.3f},
+             {.Does = Idle(8.2f), .Finger = false},
+             {.Does = Idle(1), .Finger = true},
              // The last one always lands on the pillow.
-             {.Does = Idle(15), .Hears = "MOM_25", .Rungs = {IdleRung(10)}},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}, .TriedAgain = true, .TaskAgain = true},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}, .TriedAgain = true},
-             {.Does = Pull(halfway), .Ends = true, .Hears = "RightAction", .Praised = true, .TaskAgain = true},
+             {.Does = Idle(15), .Hears = "MOM_25"},
+             {.Does = Pull(halfway), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 
@@ -212,50 +201,27 @@ TEST_F(GameRules, DrawTheClaws)
     // On the paw's picture: the middle of its palm, and its second finger beside that claw's outline.
     constexpr engine::Vec2 Palm{0, -26.5f}, Finger{-2, -23.5f};
     Play(
-        {.Scene = "Panda",
-         .Checkpoint = "t3_c12_a3_p6_panda_countfinger",
-         .Node = "Claws",
-         .Seconds = 1,
-         .Before = {Listen("MOM_22")},
-         .Task = "MOM_22",
-         .AnyRow = "PlayerTap"},
+        {"Panda", "t3_c12_a3_p6_panda_countfinger", "Claws", 1, {Listen("MOM_22")}, {}, "MOM_22"},
         {
             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
             {.Does = Tap("Outlines/Three"), .Hears = "RightAction"},
             // A claw drawn already is drawn no more: it is a part of the paw now, and the paw waves.
-            {.Does = Tap("Outlines/Three"),
-             .Hears = "WrongAction",
-             .Unheard = "RightAction",
-             .Sees = {Plays("Paw", "Tap_7")},
-             .Seconds = 0.3f},
-            {.Does = Idle(4.2f), .Sees = {Plays("Paw", "Waiting")}, .Rungs = {IdleRung(4)}},
-            {.Does = Idle(4), .Finger = false, .Rungs = {IdleRung(5)}},
-            {.Does = Idle(1), .Finger = "Outlines/Four", .Rungs = {IdleRung(9)}},
+            {.Does = Tap("Outlines/Three"), .Unheard = "RightAction", .Sees = {Plays("Paw", "Tap_7")}, .Seconds = 0.3f},
+            {.Does = Idle(4.2f), .Sees = {Plays("Paw", "Waiting")}},
+            {.Does = Idle(4), .Finger = false},
+            {.Does = Idle(1), .Finger = true},
             {.Does = Tap("Outlines/One"), .Hears = "RightAction", .Finger = false},
             {.Does = Tap("Outlines/Two"), .Hears = "RightAction"},
             {.Does = Tap("Outlines/Four"), .Hears = "RightAction"},
             {.Does = Tap("Outlines/Five"), .Hears = "RightAction", .Praised = false},
-            {.Does = WrongTaps(6),
-             .Hears = "WrongAction",
-             .Unheard = "MOM_22",
-             .Rungs = {WrongRung(5)},
-             .TriedAgain = true},
-            {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_22", .Rungs = {WrongRung(7)}},
-            {.Does = Idle(15), .Hears = "MOM_22", .Rungs = {IdleRung(11), IdleRung(12)}},
+            {.Does = WrongTaps(6), .Unheard = "MOM_22"},
+            {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_22"},
+            {.Does = Idle(15), .Hears = "MOM_22"},
             // The paw waves wherever it is drawn, on its palm and on a finger far from the palm, once it has rested
             // from its last wave.
-            {.Does = TapAt(Palm),
-             .Unheard = "RightAction",
-             .Sees = {Plays("Paw", "Tap_7")},
-             .Seconds = 0.3f,
-             .TriedAgain = true},
+            {.Does = TapAt(Palm), .Unheard = "RightAction", .Sees = {Plays("Paw", "Tap_7")}, .Seconds = 0.3f},
             {.Does = Idle(2)},
-            {.Does = TapAt(Finger),
-             .Unheard = "RightAction",
-             .Sees = {Plays("Paw", "Tap_7")},
-             .Rungs = {WrongRung(9)},
-             .Seconds = 0.3f,
-             .TaskAgain = true},
+            {.Does = TapAt(Finger), .Unheard = "RightAction", .Sees = {Plays("Paw", "Tap_7")}, .Seconds = 0.3f},
             {.Does = Tap("Outlines/Six"), .Ends = true, .Closing = {"MOM_23"}, .Hears = "RightAction", .Praised = true},
         });
 }

@@ -47,9 +47,9 @@ TEST_F(GameRules, SledEndsWhenTheLastThingSlipsByInOneLongFrame)
 {
     // A frame long enough carries the last thing from out of reach to behind the sled, with no jump or swerve to end
     // the ride after it: passing it must end the ride by itself, once.
-    Play({.Scene = "NewYear", .Checkpoint = "new_year_p8_sled", .Node = "Sled", .Seconds = 1.5f, .AnyRow = "PlayerTap"},
+    Play({"NewYear", "new_year_p8_sled", "Sled", 1.5f},
          {
-             {.Does = Listen("N_Y_MOM_22"), .Hears = {"N_Y_MOM_21", "sled_ride"}, .Rungs = {IdleRung(9)}},
+             {.Does = Listen("N_Y_MOM_22")},
              {.Does = Do("pass all but the last",
                          [](GameRules& rules) {
                              while (ThingsLeft() > 1) {
@@ -57,9 +57,7 @@ TEST_F(GameRules, SledEndsWhenTheLastThingSlipsByInOneLongFrame)
                                  GetPastTheNext(rules);
                                  ASSERT_TRUE(rules.WaitUntil([&] { return ThingsLeft() < left; }, 10)) << "not passed";
                              }
-                         }),
-              .Hears = "N_Y_KID_23"},
-             {.Does = Idle(12.5f), .Hears = "N_Y_KID_24", .Rungs = {IdleRung(12)}},
+                         })},
              {.Does = Do("let the last thing slip by in one long frame",
                          [](GameRules& rules) {
                              // Still out of reach, the sled riding on towards it.

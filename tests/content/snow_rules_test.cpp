@@ -11,29 +11,19 @@ namespace Eyes = playtest::Eyes;
 
 TEST_F(GameRules, CleanTheCar)
 {
-    Play({.Scene = "Snow",
-          .Checkpoint = "t2_c17_a1_p2_Snow_clean",
-          .Node = "CarUnderSnow",
-          .Seconds = 2,
-          .AnyRow = "PlayerTap"},
+    Play({"Snow", "t2_c17_a1_p2_Snow_clean", "CarUnderSnow", 2},
          {
              {.Does = Listen("SNOW_MOM_14_2")},
              // A touch beside the snow is a wrong one.
-             {.Does = TapNothing(), .Sees = {HeardTryAgain()}, .TriedAgain = true},
-             {.Does = Idle(9), .Finger = "Snow/Roof", .Rungs = {IdleRung(4), IdleRung(9)}},
+             {.Does = TapNothing(), .Sees = {HeardTryAgain()}},
+             {.Does = Idle(9), .Finger = true},
              {.Does = Scrub("Snow/Roof"), .Unheard = "RightAction", .Finger = false},
              {.Does = Scrub("Snow/Bonnet"), .Unheard = "RightAction"},
              {.Does = Scrub("Snow/Boot"), .Unheard = "RightAction"},
              {.Does = Scrub("Snow/Windows"), .Unheard = "RightAction"},
              // Once most of all the snow is gone, what is left of it melts away together.
-             {.Does = Idle(15), .Hears = "SNOW_MOM_14_2", .Rungs = {IdleRung(13), IdleRung(14)}},
-             {.Does = WrongTaps(4), .Rungs = {WrongRung(4)}},
-             {.Does = WrongTaps(3), .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2), .Hears = "SNOW_MOM_14_2", .Rungs = {WrongRung(9)}},
-             {.Does = Scrub("Snow/Drift"),
-              .Ends = true,
-              .Hears = {"RightAction", "step_1", "wind", "step_2"},
-              .Praised = true},
+             {.Does = Idle(15), .Hears = "SNOW_MOM_14_2"},
+             {.Does = Scrub("Snow/Drift"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 

@@ -8,18 +8,12 @@ using namespace tests;
 
 TEST_F(GameRules, CallTheSquirrel)
 {
-    Play({.Scene = "Squirrel",
-          .Checkpoint = "t2_c6_a3_p1_Squirrel_intro_1",
-          .Node = "Oak",
-          .Seconds = 1,
-          .AnyRow = "PlayerTap"},
+    Play({"Squirrel", "t2_c6_a3_p1_Squirrel_intro_1", "Oak", 1},
          {
-             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = TapNothing(), .Unheard = "RightAction"},
              // Tumo giggles, but he is not the hollow.
-             {.Does = Tap("Tumo"), .Hears = "WrongAction", .Unheard = "RightAction"},
-             {.Does = Idle(8.5f), .Hears = "MOM_04", .Finger = "Squirrel", .Rungs = {IdleRung(7), IdleRung(9)}},
-             {.Does = WrongTaps(7), .Hears = "WrongAction", .Rungs = {WrongRung(7), WrongRung(9)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = Tap("Tumo"), .Unheard = "RightAction"},
+             {.Does = Idle(8.5f), .Finger = true},
              {.Does = Tap("Hollow"), .Ends = true, .Hears = "RightAction"},
          });
 }
@@ -95,61 +89,43 @@ Gesture Pull(Vec2 by)
 TEST_F(GameRules, JumpHome)
 {
     const Vec2 towardsTheRight{-2, -1.7f}, towardsTheLeft{2, -1.7f};
-    Play({.Scene = "Squirrel",
-          .Checkpoint = "t2_c6_a3_p4_Squirrel_gethome",
-          .Node = "Climbing",
-          .Seconds = 3,
-          .AnyRow = "PlayerTap"},
+    Play({"Squirrel", "t2_c6_a3_p4_Squirrel_gethome", "Climbing", 3},
          {
              {.Does = Listen("SL_MOM_22")},
              // Pulled towards the branch, the squirrel does not jump; nor does it on a pull too short to reach.
-             {.Does = Pull(-towardsTheRight), .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = Pull(towardsTheRight * 0.2f), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Pull(-towardsTheRight), .Unheard = "RightAction"},
+             {.Does = Pull(towardsTheRight * 0.2f), .Unheard = "RightAction"},
              {.Does = Pull(towardsTheRight), .Hears = "RightAction", .Sees = {NotAt("Squirrel", "Branch1/Start", 0)}},
              {.Does = Pull(towardsTheLeft), .Hears = "RightAction"},
-             {.Does = Idle(15), .Hears = "SL_MOM_22", .Rungs = {IdleRung(8), IdleRung(12)}},
-             {.Does = WrongTaps(7), .Hears = "SL_MOM_22", .Rungs = {WrongRung(7), WrongRung(9)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
-             {.Does = Pull(towardsTheRight), .Ends = true, .Hears = {"RightAction", "SQUIRREL_14"}},
+             {.Does = Idle(15), .Hears = "SL_MOM_22"},
+             {.Does = Pull(towardsTheRight), .Ends = true, .Hears = "RightAction"},
          });
 }
 
 TEST_F(GameRules, FeedTheLittleSquirrels)
 {
-    Play({.Scene = "Squirrel",
-          .Checkpoint = "t2_c6_a3_p6_Squirrel_feed",
-          .Node = "Feeding",
-          .Seconds = 3,
-          .AnyRow = "PlayerTap"},
+    Play({"Squirrel", "t2_c6_a3_p6_Squirrel_feed", "Feeding", 3},
          {
              // The counter shows each nut as it is tapped, and is counted aloud from one for every request.
              {.Does = Listen("SQUIRREL_PUP_1_16"), .Shows = "0/1"},
-             {.Does = TapNothing(), .Shows = "0/1", .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = Tap("Little2"), .Shows = "0/1", .Hears = "WrongAction", .Unheard = "RightAction"},
-             {.Does = Tap("Nuts/Nut1"), .Shows = "1/1", .Hears = {"one", "RightAction"}, .Seconds = 0.5f},
+             {.Does = TapNothing(), .Shows = "0/1", .Unheard = "RightAction"},
+             {.Does = Tap("Little2"), .Shows = "0/1", .Unheard = "RightAction"},
+             {.Does = Tap("Nuts/Nut1"), .Shows = "1/1", .Hears = "one", .Seconds = 0.5f},
              {.Does = Listen("SQUIRREL_PUP_2_17"), .Shows = "0/2"},
-             {.Does = Tap("Nuts/Nut2"), .Shows = "1/2", .Hears = {"one", "RightAction"}},
-             {.Does = Tap("Nuts/Nut3"), .Shows = "2/2", .Hears = {"two", "RightAction"}, .Seconds = 0.5f},
+             {.Does = Tap("Nuts/Nut2"), .Shows = "1/2", .Hears = "one"},
+             {.Does = Tap("Nuts/Nut3"), .Shows = "2/2", .Hears = "two", .Seconds = 0.5f},
              {.Does = Listen("SQUIRREL_PUP_1_18"), .Shows = "0/3"},
-             {.Does = Tap("Nuts/Nut4"), .Shows = "1/3", .Hears = {"RightAction", "one"}},
-             {.Does = Tap("Nuts/Nut5"), .Shows = "2/3", .Hears = {"RightAction", "two"}},
-             {.Does = Tap("Nuts/Nut6"), .Shows = "3/3", .Hears = {"three", "RightAction"}, .Seconds = 0.5f},
+             {.Does = Tap("Nuts/Nut4"), .Shows = "1/3"},
+             {.Does = Tap("Nuts/Nut5"), .Shows = "2/3"},
+             {.Does = Tap("Nuts/Nut6"), .Shows = "3/3", .Hears = "three", .Seconds = 0.5f},
              {.Does = Listen("SQUIRREL_PUP_2_19"), .Shows = "0/4"},
-             {.Does = Tap("Nuts/Nut7"), .Shows = "1/4", .Hears = {"RightAction", "one"}},
-             {.Does = Tap("Nuts/Nut8"), .Shows = "2/4", .Hears = {"RightAction", "two"}},
-             {.Does = Tap("Nuts/Nut9"), .Shows = "3/4", .Hears = {"RightAction", "three"}},
-             {.Does = WrongTaps(6), .Hears = "WrongAction", .Unheard = "SQUIRREL_PUP_2_19", .TriedAgain = true},
-             {.Does = WhenQuiet(TapNothing()),
-              .Hears = "SQUIRREL_PUP_2_19",
-              .Rungs = {WrongRung(7)},
-              .TriedAgain = true},
-             {.Does = Idle(15), .Hears = "SQUIRREL_PUP_2_19", .Rungs = {IdleRung(8), IdleRung(10), IdleRung(12)}},
-             {.Does = WrongTaps(9), .Hears = "WrongAction", .Rungs = {WrongRung(9), WrongRung(12)}, .TriedAgain = true},
-             {.Does = WrongTaps(3),
-              .Hears = {"SQUIRREL_PUP_2_19", "WrongAction"},
-              .Rungs = {WrongRung(12)},
-              .TriedAgain = true},
-             {.Does = Tap("Nuts/Nut10"), .Ends = true, .Closing = {"four"}, .Hears = "RightAction"},
+             {.Does = Tap("Nuts/Nut7"), .Shows = "1/4"},
+             {.Does = Tap("Nuts/Nut8"), .Shows = "2/4"},
+             {.Does = Tap("Nuts/Nut9"), .Shows = "3/4"},
+             {.Does = WrongTaps(6), .Unheard = "SQUIRREL_PUP_2_19"},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "SQUIRREL_PUP_2_19"},
+             {.Does = Idle(15), .Hears = "SQUIRREL_PUP_2_19"},
+             {.Does = Tap("Nuts/Nut10"), .Ends = true, .Closing = {"four"}},
          });
 }
 

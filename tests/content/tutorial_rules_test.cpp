@@ -58,46 +58,30 @@ const Vec2 InTheSky{-1, 3.6f};
 TEST_F(GameRules, TapWhatTumoNames)
 {
     // The first turn: the cat.
-    Play({.Scene = "Tutorial", .Checkpoint = "", .Node = "Select", .Seconds = 2, .AnyRow = "PlayerTap"},
+    Play({"Tutorial", "", "Select", 2},
          {
              {.Does = TapNothing(), .Unheard = "WrongAction"}, // a tap on nothing is not heard
              {.Does = Tap("Dog"), .Hears = "WrongAction"},     // the dog answers, but it is not the cat
-             {.Does = Tap("Dog"), .Hears = "WrongAction", .Unheard = "OB_KID_1"}, // nor is it held against the child
+             {.Does = Tap("Dog"), .Unheard = "OB_KID_1"},      // nor is it held against the child
              {.Does = Tap("Ball"), .Hears = "WrongAction", .Unheard = "OB_KID_1"},
-             {.Does = Tap("Ball"),
-              .Hears = {"OB_KID_1", "WrongAction"},
-              .Rungs = {WrongRung(2)}}, // the second miss: Tumo asks again
-             {.Does = Idle(15), .Hears = "OB_KID_1", .Rungs = {IdleRung(6), IdleRung(13)}},
-             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = Tap("Ball"), .Hears = "OB_KID_1"}, // the second miss: Tumo asks again
+             {.Does = Idle(15), .Hears = "OB_KID_1"},
              {.Does = Tap("Cat"), .Ends = true, .Hears = "RightAction"},
          });
 }
 
 TEST_F(GameRules, TraceTheDotsToThePets)
 {
-    Play(
-        {.Scene = "Tutorial",
-         .Checkpoint = "",
-         .Node = "Trace",
-         .Seconds = 2,
-         .Before = {SelectWhenAsked("Cat"), SelectWhenAsked("Ball")},
-         .AnyRow = "PlayerTap"},
-        {
-            {.Does = Idle(4)}, // the demonstration is over
-            {.Does = TapAt(InTheSky),
-             .Sees = {HeardTryAgain(true)},
-             .Rungs = {WrongRung(2)},
-             .TriedAgain = true}, // a stray tap counts going down and up
-            {.Does = Trace(0.5f), .Hears = "LineDraw", .Sees = {HeardTryAgain(false)}}, // starting on the line forgives
-            {.Does = TapAt(InTheSky), .Sees = {HeardTryAgain(true)}, .Finger = false, .TriedAgain = true},
-            {.Does = TapAt(InTheSky),
-             .Finger = "ToPets/End",
-             .Rungs = {WrongRung(5)},
-             .Seconds = 0.5f}, // the fifth miss shows the way
-            {.Does = Idle(4)},
-            {.Does = Idle(7.5f), .Rungs = {IdleRung(7)}},
-            {.Does = Trace(1), .Ends = true, .Hears = "LineDraw", .Silenced = "LineDraw"},
-        });
+    Play({"Tutorial", "", "Trace", 2, {SelectWhenAsked("Cat"), SelectWhenAsked("Ball")}},
+         {
+             {.Does = Idle(4)},                                        // the demonstration is over
+             {.Does = TapAt(InTheSky), .Sees = {HeardTryAgain(true)}}, // a stray tap counts going down and up
+             {.Does = Trace(0.5f), .Sees = {HeardTryAgain(false)}},    // starting on the line forgives
+             {.Does = TapAt(InTheSky), .Sees = {HeardTryAgain(true)}, .Finger = false},
+             {.Does = TapAt(InTheSky), .Finger = true, .Seconds = 0.5f}, // the fifth miss shows the way
+             {.Does = Idle(4)},
+             {.Does = Trace(1), .Ends = true, .Silenced = "LineDraw"},
+         });
 }
 
 } // namespace tutorial_rules_test

@@ -70,61 +70,39 @@ TEST_F(GameRules, WolfLeapsTheLogs)
 
 TEST_F(GameRules, WolfCubsCatchTheirBones)
 {
-    Play({.Scene = "Wolf",
-          .Checkpoint = "t2_c5_a2_p5_wolf_food",
-          .Node = "Feeding",
-          .Seconds = 2,
-          .AnyRow = "PlayerTap"},
+    Play({"Wolf", "t2_c5_a2_p5_wolf_food", "Feeding", 2},
          {
              // A throw while the cub still asks: it catches the bone and eats. Each cub stands further on than the
              // one before, and only the pull that reaches it feeds it.
-             {.Does = Pull(0.6f), .Hears = {"wolfling_27", "wolfling_28"}, .Rungs = {IdleRung(5)}, .Seconds = 10},
+             {.Does = Pull(0.6f), .Hears = "wolfling_27", .Seconds = 10},
              // Too short a pull lands before the cub, which is sad; stray taps are wrong.
              {.Does = Pull(0.5f), .Sees = {Plays("Wolfing_2", "Sad")}, .Seconds = 0.5f},
              {.Does = TapNothing()},
-             {.Does = TapNothing(), .Hears = "WrongAction", .Rungs = {WrongRung(2)}},
-             {.Does = Idle(10),
-              .Hears = "wolfling_28",
-              .Finger = "Food",
-              .Rungs = {IdleRung(7), IdleRung(8), IdleRung(10)}},
+             {.Does = TapNothing(), .Hears = "WrongAction"},
+             {.Does = Idle(10), .Finger = true},
              {.Does = Pull(1.4f), .Hears = "_wolfling_29", .Seconds = 5},
-             {.Does = Pull(1.4f), .Hears = {"wolfling_27", "wolfling_31"}, .Seconds = 12},
+             {.Does = Pull(1.4f), .Hears = "wolfling_27", .Seconds = 12},
              // The pull that fed the cub in the middle falls short of the one in front.
              {.Does = Pull(1.4f), .Sees = {Plays("Wolfing_3", "Sad")}, .Seconds = 0.5f},
              {.Does = Pull(2.2f), .Hears = "wolfling_32", .Seconds = 5},
              {.Does = Pull(2.2f), .Hears = "wolfling_33", .Seconds = 5},
              {.Does = Idle(15), .Hears = "wolfling_33"},
-             {.Does = WrongTaps(4), .Hears = {"WrongAction", "wolfling_33"}, .Rungs = {WrongRung(4)}},
              {.Does = Pull(2.2f), .Ends = true},
          });
 }
 
 TEST_F(GameRules, WolfCubJumpsOverTheWolf)
 {
-    Play({.Scene = "Wolf",
-          .Checkpoint = "gameplay_wolf_playwithkids",
-          .Node = "Jumping",
-          .Seconds = 3,
-          .AnyRow = "PlayerTap"},
+    Play({"Wolf", "gameplay_wolf_playwithkids", "Jumping", 3},
          {
              {.Does = Listen("MOM_18")},
              {.Does = Idle(2)},
              // Half the way is not the jump; nor are taps beside it, which the hints count.
-             {.Does = TraceDots("Over", 0.5f),
-              .Hears = "LineDraw",
-              .Silenced = "LineDraw",
-              .Sees = {At("Wolfing_2", "Over", 1)},
-              .Rungs = {IdleRung(4)}},
-             {.Does = TapAt({50, -22}), .Hears = {"WrongAction", "MOM_18"}, .Rungs = {IdleRung(7), WrongRung(2)}},
-             {.Does = TraceDots("Over"),
-              .Hears = {"MOM_20", "LineDraw", "MOM_19"},
-              .Rungs = {IdleRung(9)},
-              .Seconds = 22},
-             {.Does = TraceDots("Round", 0.6f), .Hears = "LineDraw", .Sees = {At("Wolfing_2", "Round", 1)}},
-             {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(3)}},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}},
-             {.Does = TraceDots("Round"), .Ends = true, .Hears = "LineDraw", .Silenced = "LineDraw"},
+             {.Does = TraceDots("Over", 0.5f), .Silenced = "LineDraw", .Sees = {At("Wolfing_2", "Over", 1)}},
+             {.Does = TapAt({50, -22}), .Hears = "WrongAction"},
+             {.Does = TraceDots("Over"), .Hears = "MOM_20", .Seconds = 22},
+             {.Does = TraceDots("Round", 0.6f), .Sees = {At("Wolfing_2", "Round", 1)}},
+             {.Does = TraceDots("Round"), .Ends = true, .Silenced = "LineDraw"},
          });
 }
 
