@@ -182,6 +182,8 @@ void MiniGameBase::GameOver()
     AllowInput(false);
     _isShutByEnd = true;
     HideFinger();
+    // However the game ended, its counter goes with it, and does not stand over the views that follow.
+    Moves.Hide();
     FinishRun();
 }
 

@@ -82,7 +82,11 @@ Gesture TapAVegetable(std::string kind)
     return Do("tap a " + kind + " in the field", [kind](GameRules& game) {
         const std::vector<Node*> found = InView(game, "Rows", kind);
         ASSERT_FALSE(found.empty()) << "no " << kind << " in view";
-        game.TapWorld(Vec2(found.front()->Position()) + Vec2(0, 0.8f));
+        // The one furthest from Tumo, whom the child sees in front of what he walks past.
+        const float tumo = game.NodeOf("Tumo")->Position().x;
+        const Node* far = *std::ranges::max_element(
+            found, {}, [tumo](const Node* node) { return std::abs(node->Position().x - tumo); });
+        game.TapWorld(Vec2(far->Position()) + Vec2(0, 0.8f));
     });
 }
 
@@ -109,8 +113,11 @@ TEST_F(GameRules, PickThePumpkins)
              {.Does = Listen("TD_MOM_11")},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              // Another vegetable is wrong, and so is Tumo.
-             {.Does = TapAVegetable("Carrot"), .Unheard = "RightAction"},
-             {.Does = Tap("Tumo"), .Unheard = "RightAction"},
+             // Tumo shakes his head at each and walks on with his basket, as the field goes by under his feet.
+             {.Does = TapAVegetable("Carrot"), .Unheard = "RightAction", .Sees = {Plays("Tumo", "Walk_Basket_No")}},
+             {.Does = Idle(1.5f), .Sees = {Plays("Tumo", "Walk_Basket")}},
+             {.Does = Tap("Tumo"), .Unheard = "RightAction", .Sees = {Plays("Tumo", "Walk_Basket_No")}},
+             {.Does = Idle(1.5f), .Sees = {Plays("Tumo", "Walk_Basket")}},
              {.Does = TapAVegetable("Pumpkin"), .Hears = "ONE", .Praised = false},
              {.Does = Idle(9.5f), .Finger = true},
              {.Does = TapAVegetable("Pumpkin"), .Hears = "TWO", .Finger = false, .Praised = false},
