@@ -109,6 +109,9 @@ void MiniGameBase::StartScenario(Action completeAction)
     _isEnding = false;
     if (std::exchange(_isShutByEnd, false))
         AllowInput(true);
+    // Each start begins the idle count afresh, with every rung to come: a game that the story plays again for another
+    // turn gives its hints again, and the time between two turns is nobody's idleness.
+    TimeHelpInvoker.Reset();
     Moves.Show();
     OnStartScenario();
     if (_hasEnded)

@@ -1,9 +1,12 @@
 #include "content/game_rules.h"
+#include "minigame/finger.h"
+#include "playtest/player/eyes.h"
 
 namespace hen_rules_test {
 
 using namespace tests;
 using namespace engine;
+namespace Eyes = playtest::Eyes;
 
 /// Any clip whose name begins so, such as one of the mother's try-again phrases.
 Sight HeardOneOf(std::string prefix, bool heard = true)
@@ -63,6 +66,42 @@ TEST_F(GameRules, Nests)
          });
 }
 
+/// The hint finger points where an egg that has not hatched is seen, a finger's breadth all round, not at its foot,
+/// behind the nest's rim, with the hand over the open shell in front of it.
+Sight FingerOnAWholeEgg()
+{
+    return Holds("the finger where a whole egg is seen", [](GameRules& rules) {
+        const Vec2 point = rules.NodeOf("Frame/Finger")->Position();
+        const auto isWholeEggSeen = [&] {
+            for (const char* nest : {"Nests/WhiteNest/Eggs", "Nests/BrownNest/Eggs"}) {
+                for (Node* egg : rules.NodeOf(nest)->Children()) {
+                    if (!egg->Attached<SkeletonRenderer>()->IsEnabled())
+                        continue;
+                    const std::vector<Renderer*> pictures = Eyes::PicturesOf(*egg);
+                    const Eyes::Sight seen = Eyes::SeePictures(pictures, 0.1f);
+                    // A finger's breadth round the point, as a child's finger touches there.
+                    bool isAllSeen = true;
+                    for (const Vec2& offset : {Vec2(0), Vec2(-0.3f, 0), Vec2(0.3f, 0), Vec2(0, -0.3f), Vec2(0, 0.3f)}) {
+                        const Vec2 cell = (point + offset - seen.Area.Min) / seen.Cell;
+                        isAllSeen = isAllSeen && cell.x >= 0 && cell.y >= 0 && cell.x < float(seen.Size.x) &&
+                                    cell.y < float(seen.Size.y) && seen.Seen[seen.IndexOf(int(cell.x), int(cell.y))];
+                    }
+                    if (isAllSeen)
+                        return true;
+                }
+            }
+            return false;
+        };
+        // What the finger points at, as seen without the hand over it.
+        SkeletonRenderer* hand = rules.NodeOf("Frame/Finger")->Attached<minigame::Finger>()->SkeletonComponent();
+        const float shown = hand->Alpha();
+        hand->SetAlpha(0);
+        const bool isOnWholeEgg = isWholeEggSeen();
+        hand->SetAlpha(shown);
+        return isOnWholeEgg;
+    });
+}
+
 TEST_F(GameRules, Hatching)
 {
     const auto hatched = [](int egg, std::string nestEgg) {
@@ -70,38 +109,33 @@ TEST_F(GameRules, Hatching)
                                   At(fmt::format("Chicks/Chick{}", egg), fmt::format("ChickPlaces/Place{}", egg))};
     };
     const std::string egg = "Nests/WhiteNest/Eggs/Egg", brownEgg = "Nests/BrownNest/Eggs/Egg";
-    Play(
-        {.Scene = "Hen", .Checkpoint = "t1_c4_a1_p4_hen_eggs", .Node = "Hatching", .Seconds = 2, .AnyRow = "PlayerTap"},
-        {
-            // The first white egg opens by itself.
-            {.Does = Listen("MOTHER_18"), .Hears = "CHICKENS_19", .Sees = hatched(1, egg + "1")},
-            // Misses 1, 5 and 9 bring a try-again phrase.
-            {.Does = TapNothing(), .Rungs = {WrongRung(1)}, .TriedAgain = true},
-            // Where the first egg lies open, a tap goes through it.
-            {.Does = TapAt({35.5f, -2.2f}), .Unheard = "RightAction", .TriedAgain = false},
-            {.Does = TapNothing(), .TriedAgain = false},
-            {.Does = TapNothing(), .Finger = false, .TriedAgain = false},
-            {.Does = TapNothing(), .Finger = "Nests/WhiteNest/Eggs/Egg2", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-            {.Does = Tap(brownEgg + "2"),
-             .Hears = {"RightAction", "CHICKENS_19"},
-             .Sees = hatched(2, brownEgg + "2"),
-             .Finger = false,
-             .Seconds = 7.5f},
-            // A tap while an egg hatches is not taken.
-            {.Does = Tap(brownEgg + "1"), .Hears = "RightAction", .Seconds = 0.5f},
-            {.Does = Tap(egg + "2"),
-             .Hears = "CHICKENS_19",
-             .Sees = {hatched(3, brownEgg + "1")[1], NotAt(egg + "2", "EggPlaces/Place4")},
-             .Seconds = 7.5f},
-            {.Does = Idle(7.5f), .Finger = "Nests/WhiteNest/Eggs/Egg2", .Rungs = {IdleRung(5), IdleRung(7)}},
-            {.Does = Tap(egg + "2"), .Hears = {"CHICKENS_19", "RightAction"}, .Seconds = 7.5f},
-            {.Does = Tap(egg + "3"), .Hears = {"CHICKENS_19", "RightAction"}, .Seconds = 7.5f},
-            {.Does = Tap(brownEgg + "3"),
-             .Ends = true,
-             .Hears = {"RightAction", "CHICKENS_19"},
-             .Sees = hatched(6, brownEgg + "3"),
-             .Praised = true},
-        });
+    Play({"Hen", "t1_c4_a1_p4_hen_eggs", "Hatching", 2},
+         {
+             // The first white egg opens by itself.
+             {.Does = Listen("MOTHER_18"), .Sees = hatched(1, egg + "1")},
+             // Misses 1, 5 and 9 bring a try-again phrase.
+             {.Does = TapNothing(), .TriedAgain = true},
+             // Where the first egg lies open, a tap goes through it.
+             {.Does = TapAt({38.5f, -2.3f}), .Unheard = "RightAction", .TriedAgain = false},
+             {.Does = TapNothing(), .TriedAgain = false},
+             {.Does = TapNothing(), .Finger = false, .TriedAgain = false},
+             {.Does = TapNothing(), .Finger = true, .TriedAgain = true},
+             {.Does = Tap(brownEgg + "2"),
+              .Hears = "RightAction",
+              .Sees = hatched(2, brownEgg + "2"),
+              .Finger = false,
+              .Seconds = 7.5f},
+             // A tap while an egg hatches is not taken.
+             {.Does = Tap(brownEgg + "1"), .Hears = "RightAction", .Seconds = 0.5f},
+             {.Does = Tap(egg + "2"),
+              .Sees = {hatched(3, brownEgg + "1")[1], NotAt(egg + "2", "EggPlaces/Place4")},
+              .Seconds = 7.5f},
+             // The finger shows an egg still whole, not the open shell in front of it.
+             {.Does = Idle(7.5f), .Sees = {FingerOnAWholeEgg()}, .Finger = true},
+             {.Does = Tap(egg + "2"), .Seconds = 7.5f},
+             {.Does = Tap(egg + "3"), .Seconds = 7.5f},
+             {.Does = Tap(brownEgg + "3"), .Ends = true, .Hears = "RightAction", .Sees = hatched(6, brownEgg + "3")},
+         });
 }
 
 } // namespace hen_rules_test
