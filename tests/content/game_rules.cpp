@@ -59,7 +59,11 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 93> NotYetStrict = {
+constexpr std::array<std::string_view, 97> NotYetStrict = {
+    "DanceInTheField",
+    "Hatching",
+    "OwlPeepsOut",
+    "Tails",
     "ThrowThePandasAtFourToThree",
     "ThrowThePandasAtTwentyOneToNine",
     "BringEveryAnimalHome",

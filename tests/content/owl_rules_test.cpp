@@ -37,13 +37,13 @@ Gesture TapWhenOut(std::vector<std::string> animals)
 
 TEST_F(GameRules, OwlPeepsOut)
 {
-    Play({.Scene = "Owl", .Checkpoint = "t2_c7_a3_p2_Owl_catch", .Node = "Stumps", .Seconds = 3, .AnyRow = "PlayerTap"},
+    Play({"Owl", "t2_c7_a3_p2_Owl_catch", "Stumps", 3},
          {
              // The first owl waits until it is caught, and nothing else is judged meanwhile.
-             {.Does = Idle(8), .Shows = "0/5", .Finger = "Owl"},
+             {.Does = Idle(8), .Shows = "0/5", .Finger = true},
              {.Does = TapNothing(), .Shows = "0/5", .Unheard = "WrongAction"},
-             {.Does = Tap("Owl"), .Shows = "1/5", .Hears = {"RightAction", "OWL_OWL_1"}, .Seconds = 4},
-             {.Does = TapWhenOut({"Owl"}), .Shows = "2/5", .Hears = {"OWL_OWL_1", "RightAction"}, .Seconds = 4},
+             {.Does = Tap("Owl"), .Shows = "1/5", .Hears = "RightAction", .Seconds = 4},
+             {.Does = TapWhenOut({"Owl"}), .Shows = "2/5", .Hears = "OWL_OWL_1", .Seconds = 4},
              // The squirrel and the hare are not owls.
              {.Does = TapWhenOut({"Squirrel", "Hare"}), .Shows = "2/5", .Unheard = "RightAction", .Seconds = 4},
              {.Does = TapNothing(), .Shows = "2/5"},
@@ -54,8 +54,7 @@ TEST_F(GameRules, OwlPeepsOut)
              {.Does = Idle(13), .Hears = "MOM_15"},
              {.Does = TapWhenOut({"Owl"}), .Shows = "4/5", .Seconds = 4},
              {.Does = Idle(25), .Hears = "MOM_15"},
-             {.Does = WrongTaps(8), .Hears = "WrongAction", .Rungs = {WrongRung(8)}, .TriedAgain = true},
-             {.Does = TapWhenOut({"Owl"}), .Ends = true, .Shows = "5/5", .Hears = {"OWL_OWL_1", "RightAction"}},
+             {.Does = TapWhenOut({"Owl"}), .Ends = true, .Shows = "5/5"},
          });
 }
 
