@@ -69,7 +69,9 @@ TEST_F(GameRules, LeadTheGeese)
     Play({"Goose", "t1_c4_a4_p5_goose_lead", "Flight", 1},
          {
              {.Does = Listen("MOTHER_28")},
-             {.Does = Idle(15), .Hears = "MOTHER_28"},
+             // A child who waits hears the task, sees the finger lead the flock, and hears the task again.
+             {.Does = Idle(9.5f), .Hears = "MOTHER_28", .Finger = true},
+             {.Does = Idle(12.5f), .Hears = "MOTHER_28"},
              {.Does =
                   Do("note where the flock is", [&](GameRules& rules) { start = rules.NodeOf("Flock")->Position(); })},
              // A cloud puffs up and a tap on the sky does nothing: neither moves the flock.

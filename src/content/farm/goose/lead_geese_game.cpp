@@ -6,14 +6,6 @@ namespace content::goose {
 
 REGISTER_TYPE(LeadGeeseGame);
 
-void LeadGeeseGame::OnInitializeHelpers()
-{
-    TimeHelpInvoker.ActionRegistration(5, [this] { PlayParticlesOnCharacter(); });
-    TimeHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    TimeHelpInvoker.ActionRegistration(9, [this] { ShowFinger(); });
-    MisTapHelpInvoker.ActionRegistration(7, [this] { ShowFinger(); });
-}
-
 void LeadGeeseGame::OnStartScenario()
 {
     LeadCharacterGameWithLineHelper<>::OnStartScenario();
