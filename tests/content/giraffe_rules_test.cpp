@@ -59,17 +59,24 @@ TEST_F(GameRules, GiraffeLeavesInTheBasket)
 
 TEST_F(GameRules, GiraffeByAge)
 {
-    Play({"Giraffe", "t3_c10_a2_p4_Giraffe_agespots", "ByAge", 3},
+    Play({.Scene = "Giraffe",
+          .Checkpoint = "t3_c10_a2_p4_Giraffe_agespots",
+          .Node = "ByAge",
+          .Seconds = 3,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("GF_MOM_18")},
-             {.Does = Tap("Young/Older"), .Unheard = "RightAction", .Sees = {HeardTryAgain()}},
-             {.Does = TapNothing(), .Unheard = "RightAction"},
-             {.Does = Tap("Young/Baby"), .Hears = "GF_MOM_20"},
+             {.Does = Tap("Young/Older"), .Unheard = "RightAction", .Sees = {HeardTryAgain()}, .TriedAgain = true},
+             {.Does = TapNothing(), .Hears = "WrongAction", .Unheard = "RightAction"},
+             {.Does = Tap("Young/Baby"), .Hears = {"GF_MOM_20", "RightAction"}},
              {.Does = Listen("GF_MOM_21")},
-             {.Does = Idle(7.5f), .Hears = "GF_MOM_21", .Finger = false},
-             {.Does = Idle(10.5f), .Finger = true},
-             {.Does = Tap("Young/Baby"), .Unheard = "RightAction"},
-             {.Does = Tap("Young/Older"), .Ends = true, .Closing = {"GF_MOM_22", "GF_MOM_24"}},
+             {.Does = Idle(7.5f), .Hears = "GF_MOM_21", .Finger = false, .Rungs = {IdleRung(7)}},
+             {.Does = Idle(10.5f), .Finger = "Young/Older", .Rungs = {IdleRung(12), IdleRung(17), IdleRung(18)}},
+             {.Does = Tap("Young/Baby"), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Hears = "GF_MOM_21", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
+             {.Does = Tap("Young/Older"), .Ends = true, .Closing = {"GF_MOM_22", "GF_MOM_24"}, .Hears = "RightAction"},
          });
 }
 

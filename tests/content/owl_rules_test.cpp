@@ -60,23 +60,42 @@ TEST_F(GameRules, OwlPeepsOut)
 
 TEST_F(GameRules, PictureOfTheOwls)
 {
-    Play({"Owl", "t2_c7_a3_p4_Owl_puzzle", "Puzzle", 2},
-         {
-             {.Does = Listen("MOM_21_2")},
-             {.Does = Tap("Pieces/Moon"), .Sees = {NotAt("Pieces/Moon", "Frame/Moon")}},
-             {.Does = Tap("Pieces/Eyes"), .Hears = "RightAction", .Sees = {At("Pieces/Eyes", "Frame/Eyes")}},
-             {.Does = Listen("MOM_21_3")},
-             {.Does = Tap("Pieces/Moon"), .Sees = {At("Pieces/Moon", "Frame/Moon")}},
-             {.Does = Listen("MOM_21_4")},
-             {.Does = Tap("Pieces/Owlet"), .Sees = {At("Pieces/Owlet", "Frame/Owlet")}},
-             {.Does = Listen("MOM_21_5")},
-             {.Does = Tap("Pieces/Stars"), .Sees = {At("Pieces/Stars", "Frame/Stars")}},
-             {.Does = Listen("MOM_21_6")},
-             {.Does = Tap("Pieces/Feet"), .Sees = {At("Pieces/Feet", "Frame/Feet")}},
-             {.Does = Listen("MOM_21_7")},
-             {.Does = Idle(15), .Hears = "MOM_21_7"},
-             {.Does = Tap("Pieces/Leaves"), .Ends = true, .Sees = {At("Pieces/Leaves", "Frame/Leaves")}},
-         });
+    Play(
+        {.Scene = "Owl", .Checkpoint = "t2_c7_a3_p4_Owl_puzzle", .Node = "Puzzle", .Seconds = 2, .AnyRow = "PlayerTap"},
+        {
+            {.Does = Listen("MOM_21_2")},
+            {.Does = Tap("Pieces/Moon"), .Sees = {NotAt("Pieces/Moon", "Frame/Moon")}, .TriedAgain = true},
+            {.Does = Tap("Pieces/Eyes"),
+             .Hears = {"RightAction", "MOM_21_3"},
+             .Sees = {At("Pieces/Eyes", "Frame/Eyes")},
+             .Praised = true},
+            {.Does = Listen("MOM_21_3")},
+            {.Does = Tap("Pieces/Moon"),
+             .Hears = {"MOM_21_4", "RightAction"},
+             .Sees = {At("Pieces/Moon", "Frame/Moon")}},
+            {.Does = Listen("MOM_21_4")},
+            {.Does = Tap("Pieces/Owlet"),
+             .Hears = {"MOM_21_5", "RightAction"},
+             .Sees = {At("Pieces/Owlet", "Frame/Owlet")},
+             .Praised = true},
+            {.Does = Listen("MOM_21_5")},
+            {.Does = Tap("Pieces/Stars"),
+             .Hears = {"MOM_21_6", "RightAction"},
+             .Sees = {At("Pieces/Stars", "Frame/Stars")}},
+            {.Does = Listen("MOM_21_6")},
+            {.Does = Tap("Pieces/Feet"),
+             .Hears = {"MOM_21_7", "RightAction"},
+             .Sees = {At("Pieces/Feet", "Frame/Feet")},
+             .Praised = true},
+            {.Does = Listen("MOM_21_7")},
+            {.Does = Idle(15), .Hears = "MOM_21_7", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
+            {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+            {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(8)}, .TriedAgain = true},
+            {.Does = Tap("Pieces/Leaves"),
+             .Ends = true,
+             .Hears = "RightAction",
+             .Sees = {At("Pieces/Leaves", "Frame/Leaves")}},
+        });
 }
 
 TEST_F(GameRules, ConcertAtNight)

@@ -16,6 +16,12 @@ void LeadGeeseGame::OnStartScenario()
     });
 }
 
+Vec2 LeadGeeseGame::HoldPoint() const
+{
+    const auto* leader = _geese->FindBelow<SkeletonRenderer>();
+    return leader ? leader->Bounds().Center() : Vec2(_geese->Position());
+}
+
 void LeadGeeseGame::UpdateCharacterRotation(Node*, Vec3 direction)
 {
     if (glm::length(Vec2(direction)) < 1e-4f)
