@@ -73,7 +73,12 @@ TEST_F(GameRules, LeadTheGeese)
           .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOTHER_28")},
-             {.Does = Idle(15), .Hears = "MOTHER_28", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
+             // A child who waits hears the task, sees the finger lead the flock, and hears the task again.
+             {.Does = Idle(9.3f),
+              .Hears = "MOTHER_28",
+              .Finger = "Flock",
+              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
+             {.Does = Idle(16), .Hears = "MOTHER_28", .Rungs = {IdleRung(14), IdleRung(5), IdleRung(7), IdleRung(9)}},
              {.Does =
                   Do("note where the flock is", [&](GameRules& rules) { start = rules.NodeOf("Flock")->Position(); })},
              // A cloud puffs up and a tap on the sky does nothing: neither moves the flock.
