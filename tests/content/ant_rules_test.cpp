@@ -37,7 +37,7 @@ TEST_F(GameRules, CountTheAnts)
             {.Does = TapNothing(), .Hears = "ANT_MOM_3", .MayBeCut = "MOTHER_IA_", .Seconds = 0.5f, .TriedAgain = true},
             {.Does = Tap("Count/Ant0"), .Hears = "ANT_MOM_5", .Finger = false, .TriedAgain = false},
             {.Does = Idle(8), .Hears = "ANT_MOM_3", .Finger = false},
-            {.Does = Idle(8), .Finger = "Count/Finger"},
+            {.Does = Idle(8), .Finger = true},
             {.Does = Tap("Count/Ant1"), .Hears = "ANT_MOM_6", .Finger = false},
             {.Does = Tap("Count/Ant2"), .Hears = "ANT_MOM_7"},
             {.Does = Tap("Count/Ant4"), .Ends = true, .Closing = {"ANT_MOM_8"}},

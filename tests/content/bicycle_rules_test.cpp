@@ -260,7 +260,7 @@ TEST_F(GameRules, MissingPartsOfTheBicycle)
             {.Does = Listen("MOM_14")},
             {.Does = Idle(9.5f),
              .Hears = "MOM_11",
-             .Finger = "Frame/Finger",
+             .Finger = "Places/Saddle",
              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
             {.Does = Tap("Places/Saddle"), .Hears = {"MOM_15", "MOM_16", "RightAction"}, .Finger = false, .Seconds = 6},
             {.Does = Listen("MOM_16")},

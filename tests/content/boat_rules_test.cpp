@@ -62,7 +62,7 @@ TEST_F(GameRules, RoundTheBuoys)
          .Finger = false,
          .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7), IdleRung(9)},
          .TaskAgain = true},
-        {.Does = Idle(5.6f), .Finger = "Frame/Finger", .Rungs = {IdleRung(14)}},
+        {.Does = Idle(5.6f), .Finger = "Boat", .Rungs = {IdleRung(14)}},
         {.Does = TapTheOtherLane(), .Hears = "RightAction", .Finger = false, .Praised = false},
         // Stopped on the far lane, she says to come down.
         {.Does = WaitUntilStill("Boat"), .Hears = "BOAT_MOM_8", .Unheard = "BOAT_MOM_7"},

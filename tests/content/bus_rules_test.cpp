@@ -137,7 +137,7 @@ TEST_F(GameRules, MendTheBuses)
              {.Does = Tap("Bus1/Part"), .Hears = {"MOM_17", "MOM_18", "MOM_19", "RightAction"}},
              {.Does = Listen("MOM_19")},
              {.Does = Idle(6.5f), .TaskAgain = false},
-             {.Does = Idle(3), .Finger = "Frame/Finger", .TaskAgain = true},
+             {.Does = Idle(3), .Finger = "Bus2", .TaskAgain = true},
              {.Does = Tap("Bus2/Part"), .Hears = {"MOM_20", "MOM_21", "RightAction"}, .Finger = false, .Praised = true},
              {.Does = Listen("MOM_21")},
              {.Does = Tap("Bus3/Part"), .Hears = {"MOM_22", "MOM_23", "RightAction"}},

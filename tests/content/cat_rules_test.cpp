@@ -13,7 +13,7 @@ TEST_F(GameRules, ConeToy)
          .Seconds = 3,
          .AnyRow = "PlayerTap"},
         {
-            {.Does = Idle(1.5f), .Finger = "Frame/Finger"},
+            {.Does = Idle(1.5f), .Finger = "Red/Front"},
             // The tutorial gives no idle hints, and answers only the red ring.
             {.Does = Idle(8), .Unheard = "CAT_TUMO_3"},
             {.Does = Tap("Blue"), .Unheard = "WrongAction", .Sees = {NotAt("Blue", "Places/Place1")}},

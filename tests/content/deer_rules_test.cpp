@@ -161,7 +161,7 @@ TEST_F(GameRules, SpotsOfTheFawn)
         // The idle time runs on through the counting.
         {.Does = Idle(7.5f),
          .Hears = "MOM_26_1",
-         .Finger = "Frame/Finger",
+         .Finger = "Fawn_2",
          .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7), IdleRung(9)}},
         {.Does = TapSpot(7), .Hears = "two"},
         {.Does = TapSpot(8), .Hears = "three"},

@@ -59,7 +59,7 @@ TEST_F(GameRules, FindTheAnimalByItsCall)
             {.Does = Listen("MOM_13"), .Hears = "HORSE_12"},
             // Left alone, the child sees the finger at 7 s, and hears the call and the task again at 14 s.
             {.Does = Idle(6.5f), .Finger = false, .Rungs = {IdleRung(4)}},
-            {.Does = Idle(1), .Finger = "Frame/Finger", .Rungs = {IdleRung(7)}},
+            {.Does = Idle(1), .Finger = "Horse", .Rungs = {IdleRung(7)}},
             {.Does = Idle(7), .Hears = "HORSE_12", .Rungs = {IdleRung(14)}},
             // The seventh wrong tap in a row gives the task again.
             {.Does = WrongTaps(6),
@@ -100,7 +100,7 @@ TEST_F(GameRules, TheConcert)
              {.Does = Listen("MOM_14")},
              // Left alone, the child sees the finger at 9 s, and hears the task again at 14 s.
              {.Does = Idle(8), .Finger = false, .Rungs = {IdleRung(7)}},
-             {.Does = Idle(1.5f), .Finger = "Frame/Finger", .Rungs = {IdleRung(9)}},
+             {.Does = Idle(1.5f), .Finger = "Mouse", .Rungs = {IdleRung(9)}},
              {.Does = Idle(5), .Hears = "MOM_14", .Rungs = {IdleRung(14)}},
              {.Does = Tap("Horse", body), .Hears = "HORSE_12"},
              // Singing is all there is to do, for a minute of play.

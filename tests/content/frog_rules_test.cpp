@@ -19,7 +19,7 @@ TEST_F(GameRules, FindTheFrogs)
             {.Does = Tap("Frogs/Frog2"), .Unheard = "two", .TriedAgain = true},
             {.Does = Tap("Frogs/Frog5"), .Hears = {"two", "FROG_4", "RightAction"}, .Praised = false},
             // The idle time runs on while a frog is being found.
-            {.Does = Idle(8), .Hears = "MOM_8", .Finger = "Frame/Finger", .Rungs = {IdleRung(7), IdleRung(9)}},
+            {.Does = Idle(8), .Hears = "MOM_8", .Finger = "Bushes/Bush1", .Rungs = {IdleRung(7), IdleRung(9)}},
             {.Does = Tap("Frogs/Frog1"),
              .Hears = {"three", "FROG_4", "RightAction"},
              .Finger = false,

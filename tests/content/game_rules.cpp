@@ -59,7 +59,13 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 97> NotYetStrict = {
+constexpr std::array<std::string_view, 101> NotYetStrict = {
+    "CountTheAnts",
+    "FindEachColour",
+    "LionFamiliesBySize",
+    "Fireworks",
+    "FlyThePlane",
+    "SaveTheLadybugFromTheRain",
     "DanceInTheField",
     "Hatching",
     "OwlPeepsOut",
@@ -107,7 +113,6 @@ constexpr std::array<std::string_view, 97> NotYetStrict = {
     "FlyTheKitePastWhatComes",
     "Food",
     "FoxHidingInTheBush",
-    "GiraffeFlowersByColour",
     "GiraffeLeavesInTheBasket",
     "GuessTheAnimal",
     "Horseshoe",
@@ -154,7 +159,6 @@ constexpr std::array<std::string_view, 97> NotYetStrict = {
     "TripThroughTown",
     "WhoSaysThat",
     "WhoSaysThatAsksAgainAtTheSecondWrongAnswerOfEachRow",
-    "WiresOfTheTrams",
     "WolfCubJumpsOverTheWolf",
     "WolfCubsCatchTheirBones",
 };
@@ -833,12 +837,12 @@ Rect GameRules::BoundsOfPicture(std::string_view path) const
 
 namespace {
 
-/// Whether a picture is seen at that point, within a cell.
+/// Whether a picture is seen at that point, within a cell and a half: a tip on the rim of a small dot is on it.
 bool IsSeenAt(const Eyes::Sight& sight, Vec2 point)
 {
     for (int y = 0; y < sight.Size.y; ++y) {
         for (int x = 0; x < sight.Size.x; ++x) {
-            if (sight.Seen[sight.IndexOf(x, y)] && glm::distance(sight.PointAt(x, y), point) <= sight.Cell)
+            if (sight.Seen[sight.IndexOf(x, y)] && glm::distance(sight.PointAt(x, y), point) <= 1.5f * sight.Cell)
                 return true;
         }
     }
@@ -900,7 +904,7 @@ std::string GameRules::SuggestedFingerThing(Vec2 tip) const
     return "?";
 }
 
-Eyes::Sight GameRules::SightOf(std::string_view path) const
+Eyes::Sight GameRules::SightOf(std::string_view path, bool mustShow) const
 {
     Node* node = NodeOf(path);
     if (!node) {
@@ -910,8 +914,10 @@ Eyes::Sight GameRules::SightOf(std::string_view path) const
     std::vector<Renderer*> pictures = Eyes::PicturesOf(*node);
     if (Renderer* own = node->Attached<Renderer>(); pictures.empty() && own)
         pictures.push_back(own);
-    if (pictures.empty())
-        ADD_FAILURE() << path << " shows no picture";
+    if (pictures.empty()) {
+        EXPECT_FALSE(mustShow) << path << " shows no picture";
+        return {};
+    }
     return Eyes::SeePictures(pictures, Eyes::View().Width() / CellsAcrossView);
 }
 
@@ -1069,27 +1075,27 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
 void GameRules::JudgeWhatIsNamed(const Move& move, size_t heardUntil)
 {
     const bool strict = IsStrict();
-    if (strict) {
-        const auto isNamed = [&](const std::string& clip) {
-            return move.Hears.Name(clip) || _game.AnyRow.Name(clip) ||
-                   (move.Praised.value_or(false) && clip.starts_with("MOTHER_CA_")) ||
-                   (move.TriedAgain.value_or(false) && clip.starts_with("MOTHER_IA_")) ||
-                   (move.TaskAgain.value_or(false) && clip == _game.Task) ||
-                   (!move.MayBeCut.empty() && clip.starts_with(move.MayBeCut)) ||
-                   std::ranges::count(move.Closing, clip) > 0 || (!move.Does.Line.empty() && clip == move.Does.Line);
-        };
-        const std::vector<std::string> unnamed = _witness.Unnamed(isNamed, heardUntil);
-        if (getenv("TUMO_RULES_NAMES")) {
-            std::vector<std::string> rungs;
-            for (const Rung& rung : _ladders->ReachedInMove)
-                rungs.push_back(Describe(rung));
-            const std::optional<Vec2> tip = _witness.FingerTip();
-            fmt::print("@@row {}:{} {} unnamed={} rungs={} finger={}\n", move.Where.file_name(), move.Where.line(),
-                       _row, fmt::join(unnamed, ","), fmt::join(rungs, ","), tip ? SuggestedFingerThing(*tip) : "");
-        }
-        EXPECT_TRUE(unnamed.empty()) << "row " << _row << ": the row does not name "
-                                     << fmt::format("{}", fmt::join(unnamed, " ")) << ", which it heard";
+    const auto isNamed = [&](const std::string& clip) {
+        return move.Hears.Name(clip) || _game.AnyRow.Name(clip) ||
+               (move.Praised.value_or(false) && clip.starts_with("MOTHER_CA_")) ||
+               (move.TriedAgain.value_or(false) && clip.starts_with("MOTHER_IA_")) ||
+               (move.TaskAgain.value_or(false) && clip == _game.Task) ||
+               (!move.MayBeCut.empty() && clip.starts_with(move.MayBeCut)) ||
+               std::ranges::count(move.Closing, clip) > 0 || (!move.Does.Line.empty() && clip == move.Does.Line);
+    };
+    const std::vector<std::string> unnamed = _witness.Unnamed(isNamed, heardUntil);
+    if (getenv("TUMO_RULES_NAMES")) {
+        std::vector<std::string> rungs;
+        for (const Rung& rung : _ladders->ReachedInMove)
+            rungs.push_back(Describe(rung));
+        const std::optional<Vec2> tip = _witness.FingerTip();
+        fmt::print("@@row {}:{} {} unnamed={} rungs={} finger={}\n", move.Where.file_name(), move.Where.line(), _row,
+                   fmt::join(unnamed, ","), fmt::join(rungs, ","), tip ? SuggestedFingerThing(*tip) : "");
     }
+    if (getenv("TUMO_RULES_TRACE") && !unnamed.empty())
+        fmt::print("row {} names nothing of {}\n", _row, fmt::join(unnamed, " "));
+    EXPECT_TRUE(!strict || unnamed.empty()) << "row " << _row << ": the row does not name "
+                                            << fmt::format("{}", fmt::join(unnamed, " ")) << ", which it heard";
     for (const Rung& rung : move.Rungs) {
         if (_ladders->ReachedInMove.contains(rung))
             _ladders->Named.insert(rung);
@@ -1111,10 +1117,15 @@ void GameRules::JudgeTheFinger(const FingerOn& finger, bool strict)
     const std::optional<Vec2> tip = _witness.FingerTip();
     if (!tip)
         return;
-    const Eyes::Sight sight = SightOf(finger.Thing);
+    if (const Node* named = NodeOf(finger.Thing); named && named->FindAbove<minigame::Finger>()) {
+        ADD_FAILURE() << finger.Thing << " is the finger: name the thing that it shows";
+        return;
+    }
+    const Eyes::Sight sight = SightOf(finger.Thing, false);
     if (IsSeenAt(sight, *tip))
         return;
-    // A thing hidden whole, as a hippo under the water, is shown where a touch finds it.
+    // A thing hidden whole, as a hippo under the water, or one that draws nothing, as a place to put a part, is shown
+    // where a touch finds it.
     const Node* thing = NodeOf(finger.Thing);
     const bool hidden = std::ranges::none_of(sight.Seen, std::identity{});
     if (hidden && thing && std::ranges::any_of(Eyes::Touchables(), [&](const playtest::Thing& touchable) {

@@ -369,7 +369,7 @@ private:
     void JudgeTheFinger(const FingerOn& finger, bool strict);
     std::string SuggestedFingerThing(engine::Vec2 tip) const;
     /// Where that node's pictures are seen now.
-    playtest::Eyes::Sight SightOf(std::string_view path) const;
+    playtest::Eyes::Sight SightOf(std::string_view path, bool mustShow = true) const;
     void JudgeTheRungs();
     int CompletionsOfLevel() const;
     void JudgeTheEnd();

@@ -135,7 +135,7 @@ TEST_F(GameRules, ShowerTheHippos)
         // While the can is out, a tap is nobody's.
         {.Does = TapHippo(false), .Unheard = "MOTHER_IA_0"},
         {.Does = Listen("HP_MOM_24"), .Hears = "HP_MOM_23_1", .Sees = {SadHippos(1)}},
-        {.Does = Idle(9.5f), .Finger = "Frame/Finger", .Rungs = {IdleRung(5), IdleRung(9)}},
+        {.Does = Idle(9.5f), .Finger = "Spots/Three/Three", .Rungs = {IdleRung(5), IdleRung(9)}},
         {.Does = Idle(8), .Hears = "HP_MOM_23_1", .Rungs = {IdleRung(14)}},
         // The seventh wrong tap in a row gives the task again.
         {.Does = WrongTaps(6),

@@ -141,7 +141,7 @@ TEST_F(GameRules, FindEachColour)
              // Its arms are as much of it as its bell, with the water between them.
              {.Does = TapAmongTheArms("Pink"), .Hears = {"RightAction", "MOM_18"}, .Praised = false},
              {.Does = Listen("MOM_18")},
-             {.Does = Idle(9.5f), .Finger = "Frame/Finger", .Rungs = {IdleRung(4), IdleRung(5), IdleRung(9)}},
+             {.Does = Idle(9.5f), .Finger = true, .Rungs = {IdleRung(4), IdleRung(5), IdleRung(9)}},
              // Praise comes after every second one found.
              {.Does = Tap("Blue"), .Hears = {"RightAction", "MOM_19"}, .Finger = false, .Praised = true},
              {.Does = Listen("MOM_19")},

@@ -71,7 +71,7 @@ TEST_F(GameRules, LionFamiliesBySize)
              {.Does = TapAt({104, 3}), .Unheard = "RightAction"},
              {.Does = TapAt({82.6f, -3.2f}), .Hears = {"MOM_16", "RightAction"}, .Praised = false},
              {.Does = Listen("MOM_17"), .Finger = false},
-             {.Does = Idle(9.5f), .Finger = "Frame/Finger", .Rungs = {IdleRung(5), IdleRung(9)}},
+             {.Does = Idle(9.5f), .Finger = true, .Rungs = {IdleRung(5), IdleRung(9)}},
              // The family chosen already is not the smallest.
              {.Does = TapAt({82.6f, -3.2f}), .Unheard = "MOM_18", .TriedAgain = true},
              // Its right edge is outside it, and inside nobody else's.
@@ -133,7 +133,7 @@ TEST_F(GameRules, LionCubsLearnToJump)
              // With one cub behind the other, the finger points where a touch reaches the cub that it shows.
              {.Does = Idle(9.5f),
               .Sees = {FingerOnOneCub()},
-              .Finger = "Frame/Finger",
+              .Finger = "Cubs/Kid1",
               .Rungs = {IdleRung(5), IdleRung(9)}},
              {.Does = Tap("Cubs/Kid0/Tap"),
               .Hears = "RightAction",

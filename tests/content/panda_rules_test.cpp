@@ -40,7 +40,7 @@ TEST_F(GameRules, CountThePandas)
               .Seconds = 0.3f,
               .TriedAgain = true},
              {.Does = Idle(8.5f), .Finger = false, .Rungs = {IdleRung(5)}},
-             {.Does = Idle(1), .Finger = "Finger", .Rungs = {IdleRung(9)}},
+             {.Does = Idle(1), .Finger = "Pandas/Five", .Rungs = {IdleRung(9)}},
              {.Does = TapPanda("Three"), .Hears = {"TWO", "RightAction"}, .Finger = false},
              {.Does = TapPanda("Two"), .Hears = {"THREE", "RightAction"}},
              {.Does = TapPanda("Four"), .Hears = {"FOUR", "RightAction"}, .Praised = false},

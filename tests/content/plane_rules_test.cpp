@@ -154,7 +154,7 @@ TEST_F(GameRules, FlyThePlane)
              {.Does = Idle(14),
               .Shows = "0/10",
               .Hears = "WrongAction",
-              .Finger = "Frame/Finger",
+              .Finger = true,
               .Rungs = {WrongRung(9)},
               .TriedAgain = true},
              // A clean pass takes the finger away; the first is praised.

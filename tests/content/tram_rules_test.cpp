@@ -17,22 +17,35 @@ Sight WireShown(std::string wire)
 
 TEST_F(GameRules, WiresOfTheTrams)
 {
-    Play({"Tram", "t6_c23_a3_p2_Tram_wires", "Wires", 2, {Listen("MOM_14")}, "", "MOM_14"},
+    Play({.Scene = "Tram",
+          .Checkpoint = "t6_c23_a3_p2_Tram_wires",
+          .Node = "Wires",
+          .Seconds = 2,
+          .Before = {Listen("MOM_14")},
+          .Task = "MOM_14",
+          .AnyRow = "PlayerTap"},
          {
              // A touch away from the line, on a tram or the sky, counts as a miss and is not answered.
-             {.Does = Tap("Trams/Ridden"), .Unheard = "RightAction", .TriedAgain = false},
-             {.Does = TraceDots("Guide0", 0.5f), .Unheard = "RightAction", .Silenced = "LineDraw"},
+             {.Does = Tap("Trams/Ridden"), .Unheard = "RightAction", .Finger = "Guide0", .TriedAgain = false},
+             // Drawing is heard as drawing, and nothing else, until the line is whole.
+             {.Does = TraceDots("Guide0", 0.5f), .Hears = "LineDraw", .Silenced = "LineDraw"},
              // The whole line mends the wire, and the tram drives off; the next wire is asked for.
-             {.Does = TraceDots("Guide0"), .Hears = "RightAction", .Silenced = "LineDraw", .Seconds = 9},
+             {.Does = TraceDots("Guide0"),
+              .Hears = {"LineDraw", "TRAM_RIDES", "RightAction", "MOM_15"},
+              .Silenced = "LineDraw",
+              .Seconds = 9},
              {.Does = Idle(3.5f), .Finger = false},
-             {.Does = Idle(1.5f), .Sees = {WireShown("Missing1")}},
-             {.Does = Idle(4.5f), .Finger = true, .TaskAgain = false},
-             {.Does = Idle(2.5f), .TaskAgain = true},
-             {.Does = TraceDots("Guide1"), .Hears = "RightAction", .Seconds = 9},
+             {.Does = Idle(1.5f), .Sees = {WireShown("Missing1")}, .Rungs = {IdleRung(5)}},
+             {.Does = Idle(4.5f), .Finger = "Guide1", .Rungs = {IdleRung(9)}, .TaskAgain = false},
+             {.Does = Idle(2.5f), .Rungs = {IdleRung(12)}, .TaskAgain = true},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = TraceDots("Guide1"), .Hears = {"LineDraw", "TRAM_RIDES", "RightAction", "MOM_16"}, .Seconds = 9},
              {.Does = TraceDots("Guide2"),
               .Ends = true,
               .Closing = {"KID_11"},
-              .Hears = "RightAction",
+              .Hears = {"LineDraw", "RightAction"},
               .Sees = {WireShown("Missing2")}},
          });
 }
