@@ -70,8 +70,9 @@ void CatchGame::OnFrame()
 {
     if (!ReadTouches() || IsTutorial())
         return;
-    if (_animalShown && IsOwlShown())
-        TimeHelpInvoker.Update();
+    // The child's idle time runs whether or not an owl is out: the task comes after the same wait whoever peeps out,
+    // and the finger, once due, waits for the next owl.
+    TimeHelpInvoker.Update();
     if (_animalShown && _showTimer > 0) {
         _showTimer -= Time::Delta();
         if (_showTimer <= 0) {
