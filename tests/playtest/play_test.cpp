@@ -397,7 +397,7 @@ std::string PlayPointedAt(std::string_view ball, std::string_view over = "")
 TEST(Referee, FailsWhereTheFingerShowsAThingThatDoesNotAnswerWhereItIsDrawn)
 {
     EXPECT_EQ(PlayPointedAt("HitBox2D: {}"), "");
-    EXPECT_THAT(PlayPointedAt("HitBox2D: {size: [0.25, 0.25]}"),
+    EXPECT_THAT(PlayPointedAt("HitBox2D: {size: [0.25, 0.25], region: true}"),
                 AllOf(HasSubstr("the hint finger showed Ball, but only "), HasSubstr("% of its picture answers")));
     // Something unseen over it takes the touch.
     EXPECT_THAT(PlayPointedAt("HitBox2D: {}", ", Lid: {ColorRenderer: {size: 4, color: \"#ffffff00\"}, order: 9, "
@@ -440,15 +440,16 @@ TEST(Referee, FailsAGameWhoseThingsDoNotAnswerWhereTheyAreDrawn)
         std::string Failure;
     } cases[] = {
         {"HitBox2D: {}", "", "[]", ""},
-        {"HitBox2D: {size: [0.3, 0.3]}", "", "[]", "Ball: only "},
+        {"HitBox2D: {size: [0.3, 0.3], region: true}", "", "[]", "Ball: only "},
         // A box over most of the ball, but the part of it that a cup drawn in front hides is the cup's, though a touch
         // there reaches the ball: what is left of the ball in sight answers too little.
-        {"HitBox2D: {size: [0.95, 1.4], offset: [0.075, 0]}", "", "[]", ""},
-        {"HitBox2D: {size: [0.95, 1.4], offset: [0.075, 0]}",
+        {"HitBox2D: {size: [0.95, 1.4], offset: [0.075, 0], region: true}", "", "[]", ""},
+        {"HitBox2D: {size: [0.95, 1.4], offset: [0.075, 0], region: true}",
          ", Cup: {sprite: noto:tomato, at: [0.75, 0], scale: 3, order: 9}", "[]", "Ball: only "},
         // A box that leaves out a side of the ball, as a duck's box left out its head: the ball stands still, and a
         // child aims at it as it stands.
-        {"HitBox2D: {size: [0.85, 1.4], offset: [0.125, 0]}", "", "[]", "Ball, as it stands still: only "},
+        {"HitBox2D: {size: [0.85, 1.4], offset: [0.125, 0], region: true}", "", "[]",
+         "Ball, as it stands still: only "},
         // An area that shows nothing of its own is judged on the character that it lies on, unless it is one of
         // several parts of it.
         {"HitBox2D: {}", CubWithTapAreas({"2.8, 2.6"}), "[/Cub/Tap0]", ""},
