@@ -167,8 +167,12 @@ bool IsOnItsWay(const Renderer* renderer, const Rect& fixed, const Places& befor
     constexpr float LeastWay = 0.5f;
     const Node* node = renderer->GetNode();
     const auto was = before.find(KeyOf(node));
-    return was != before.end() && !node->FindAbove<Backdrop>() &&
-           std::abs(DistanceOutside(fixed, Vec2(node->Position())) - DistanceOutside(fixed, was->second)) > LeastWay;
+    if (node->FindAbove<Backdrop>())
+        return false;
+    // One that was not there when the picture was planned has only just come: the next picture judges it.
+    if (was == before.end())
+        return !before.empty();
+    return std::abs(DistanceOutside(fixed, Vec2(node->Position())) - DistanceOutside(fixed, was->second)) > LeastWay;
 }
 
 /// Whether a window of that shape shows things of another passage of the scene: another backdrop than the one the

@@ -147,6 +147,9 @@ void TrickOrTreating::TricksPanel::Initialize(Vec3 anchor, float margin)
 void TrickOrTreating::TricksPanel::Show(float duration, Action onComplete)
 {
     _panel->GetNode()->SetActive(true);
+    // Each sweet sits in its place on the tray, wherever the tray was when the sweet went back.
+    for (toolkit::DraggableSpriteObject* treat : _tricks)
+        treat->GetNode()->SetLocalPosition(Vec3(0));
     _panel->Move(_shownPosition, true, duration, [this, onComplete = std::move(onComplete)] {
         for (toolkit::DraggableSpriteObject* treat : _tricks)
             treat->SaveDefaultData();
