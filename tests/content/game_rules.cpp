@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 99> NotYetStrict = {
+constexpr std::array<std::string_view, 97> NotYetStrict = {
     "CountTheAnts",
     "FindEachColour",
     "LionFamiliesBySize",
@@ -122,8 +122,6 @@ constexpr std::array<std::string_view, 99> NotYetStrict = {
     "JumpWithTheDolphin",
     "LeadTheAntThroughTheRooms",
     "LeadTheJellyfishToWarmWater",
-    "LightTheLampsOfTheStreet",
-    "LightTheStarsInTheSky",
     "MendTheCard",
     "MendTheTractor",
     "MonkeyCouples",
