@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 97> NotYetStrict = {
+constexpr std::array<std::string_view, 96> NotYetStrict = {
     "CountTheAnts",
     "FindEachColour",
     "LionFamiliesBySize",
@@ -105,13 +105,11 @@ constexpr std::array<std::string_view, 97> NotYetStrict = {
     "FindTheDog",
     "FindTheHippos",
     "FindTheMiceWithBerries",
-    "FindTheMotorcyclePairs",
-    "FindTheStick",
     "FindTheTwoWheels",
+    "FindTheStick",
     "FindTheYellowFlowers",
     "Fishing",
     "FlyTheKitePastWhatComes",
-    "Food",
     "FoxHidingInTheBush",
     "GiraffeLeavesInTheBasket",
     "GuessTheAnimal",
@@ -122,6 +120,7 @@ constexpr std::array<std::string_view, 97> NotYetStrict = {
     "JumpWithTheDolphin",
     "LeadTheAntThroughTheRooms",
     "LeadTheJellyfishToWarmWater",
+    "LightTheStarsInTheSky",
     "MendTheCard",
     "MendTheTractor",
     "MonkeyCouples",
