@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 101> NotYetStrict = {
+constexpr std::array<std::string_view, 99> NotYetStrict = {
     "CountTheAnts",
     "FindEachColour",
     "LionFamiliesBySize",
@@ -68,8 +68,6 @@ constexpr std::array<std::string_view, 101> NotYetStrict = {
     "SaveTheLadybugFromTheRain",
     "DanceInTheField",
     "Hatching",
-    "OwlPeepsOut",
-    "Tails",
     "ThrowThePandasAtFourToThree",
     "ThrowThePandasAtTwentyOneToNine",
     "BringEveryAnimalHome",
