@@ -165,9 +165,12 @@ TEST_F(GameRules, DanceInTheField)
             {.Does = Tap("Field/Cow"), .Unheard = "COW_58"},
             {.Does = Tap("Field/Hen"), .Hears = "HEN_58"},
             {.Does = Idle(4), .Sees = {Dancing(false)}},
-            {.Does = Idle(11), .Hears = "MOTHER_57"},
+            {.Does = Idle(11), .Hears = "MOTHER_57", .Rungs = {IdleRung(15)}},
             // The finger points, and nobody looks sad.
-            {.Does = Idle(5.5f), .Sees = {Dancing(false), Plays("Field/Cow", "Idle")}, .Finger = "Field/Duck"},
+            {.Does = Idle(5.5f),
+             .Sees = {Dancing(false), Plays("Field/Cow", "Idle")},
+             .Finger = "Field/Duck",
+             .Rungs = {IdleRung(20)}},
             // Nobody taps: an animal dances by itself.
             {.Does = Idle(12), .Hears = "DUCK_58", .Sees = {Dancing(true)}},
             // Forty seconds after the first tap, and not before, the dance is over.

@@ -113,14 +113,14 @@ TEST_F(GameRules, Hatching)
         {.Scene = "Hen", .Checkpoint = "t1_c4_a1_p4_hen_eggs", .Node = "Hatching", .Seconds = 2, .AnyRow = "PlayerTap"},
         {
             // The first white egg opens by itself.
-            {.Does = Listen("MOTHER_18"), .Hears = "CHICKENS_19", .Sees = hatched(1, egg + "1")},
+            {.Does = Listen("MOTHER_18"), .Hears = {"CHICKENS_19", "MOTHER_18"}, .Sees = hatched(1, egg + "1")},
             // Misses 1, 5 and 9 bring a try-again phrase.
             {.Does = TapNothing(), .Rungs = {WrongRung(1)}, .TriedAgain = true},
             // Where the first egg lies open, a tap goes through it.
             {.Does = TapAt({38.5f, -2.3f}), .Unheard = "RightAction", .TriedAgain = false},
             {.Does = TapNothing(), .TriedAgain = false},
             {.Does = TapNothing(), .Finger = false, .TriedAgain = false},
-            {.Does = TapNothing(), .Finger = "Nests/WhiteNest/Eggs/Egg2", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+            {.Does = TapNothing(), .Finger = egg + "2", .Rungs = {WrongRung(5)}, .TriedAgain = true},
             {.Does = Tap(brownEgg + "2"),
              .Hears = {"RightAction", "CHICKENS_19"},
              .Sees = hatched(2, brownEgg + "2"),
@@ -135,10 +135,10 @@ TEST_F(GameRules, Hatching)
             // The finger shows an egg still whole, not the open shell in front of it.
             {.Does = Idle(7.5f),
              .Sees = {FingerOnAWholeEgg()},
-             .Finger = "Nests/WhiteNest/Eggs/Egg2",
+             .Finger = egg + "2",
              .Rungs = {IdleRung(5), IdleRung(7)}},
-            {.Does = Tap(egg + "2"), .Hears = {"CHICKENS_19", "RightAction"}, .Seconds = 7.5f},
-            {.Does = Tap(egg + "3"), .Hears = {"CHICKENS_19", "RightAction"}, .Seconds = 7.5f},
+            {.Does = Tap(egg + "2"), .Hears = {"RightAction", "CHICKENS_19"}, .Seconds = 7.5f},
+            {.Does = Tap(egg + "3"), .Hears = {"RightAction", "CHICKENS_19"}, .Seconds = 7.5f},
             {.Does = Tap(brownEgg + "3"),
              .Ends = true,
              .Hears = {"RightAction", "CHICKENS_19"},

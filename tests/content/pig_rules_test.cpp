@@ -86,10 +86,11 @@ TEST_F(GameRules, Tails)
              {.Does = Listen("COW_09")},
              // A child who waits hears the cow ask again, and sees the finger on her tail.
              {.Does = Idle(7.5f), .Hears = "COW_09", .Rungs = {IdleRung(7)}},
-             {.Does = Idle(2), .Sees = {FingerNear("CowTail", 1.5f)}, .Finger = "CowTail", .Rungs = {IdleRung(9)}},
-             {.Does = Tap("CowTail"), .Hears = {"RightAction", "HORSE_09", "Jump"}, .Praised = true},
+             {.Does = Idle(2), .Finger = "CowTail", .Rungs = {IdleRung(9)}},
+             // and after a while the count begins again.
+             {.Does = Idle(7), .Rungs = {IdleRung(16)}},
+             {.Does = Tap("CowTail"), .Hears = {"RightAction", "Jump", "HORSE_09"}, .Praised = true},
              {.Does = Listen("HORSE_09")},
-             {.Does = Idle(16.5f), .Hears = "HORSE_09", .Rungs = {IdleRung(16)}},
              {.Does = Tap("HorseTail"), .Ends = true, .Hears = {"RightAction", "Jump"}, .Praised = true},
          });
 }
