@@ -216,8 +216,7 @@ constexpr std::string_view ScenesWithThingsWaitingBeside[] = {"Ant",
                                                               "Snow",
                                                               "Tiger",
                                                               "Tram",
-                                                              "Turtle",
-                                                              "Zebra"};
+                                                              "Turtle"};
 
 float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts, const Places& before)
 {
