@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 93> NotYetStrict = {
+constexpr std::array<std::string_view, 92> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "ALaterPictureStartsQuietlyAndItsHintsRun",
     "BringEveryAnimalHome",
@@ -152,7 +152,6 @@ constexpr std::array<std::string_view, 93> NotYetStrict = {
     "WhoSaysThat",
     "WhoSaysThatAsksAgainAtTheSecondWrongAnswerOfEachRow",
     "WolfCubJumpsOverTheWolf",
-    "WolfCubsCatchTheirBones",
 };
 
 bool IsStrict()

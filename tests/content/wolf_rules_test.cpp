@@ -71,24 +71,36 @@ TEST_F(GameRules, WolfLeapsTheLogs)
 
 TEST_F(GameRules, WolfCubsCatchTheirBones)
 {
-    Play({"Wolf", "t2_c5_a2_p5_wolf_food", "Feeding", 2},
+    Play({.Scene = "Wolf",
+          .Checkpoint = "t2_c5_a2_p5_wolf_food",
+          .Node = "Feeding",
+          .Seconds = 2,
+          .AnyRow = "PlayerTap"},
          {
-             // A throw while the cub still asks: it catches the bone and eats. Each cub stands further on than the
-             // one before, and only the pull that reaches it feeds it.
-             {.Does = Pull(0.6f), .Hears = "wolfling_27", .Seconds = 10},
+             // A throw while the cub still asks: it catches the bone and eats, says thank you, and the next cub asks.
+             // Each cub stands further on than the one before, and only the pull that reaches it feeds it.
+             {.Does = Pull(0.6f), .Hears = {"wolfling_27", "wolfling_28"}, .Seconds = 10},
              // Too short a pull lands before the cub, which is sad; stray taps are wrong.
-             {.Does = Pull(0.5f), .Sees = {Plays("Wolfing_2", "Sad")}, .Seconds = 0.5f},
+             {.Does = Pull(0.5f), .Sees = {Plays("Wolfing_2", "Sad")}, .Seconds = 0.5f, .TriedAgain = false},
              {.Does = TapNothing()},
-             {.Does = TapNothing(), .Hears = "WrongAction"},
-             {.Does = Idle(10), .Finger = true},
+             {.Does = TapNothing(), .Hears = "WrongAction", .Rungs = {WrongRung(2)}},
+             {.Does = WrongTaps(2), .Hears = "wolfling_28", .Rungs = {WrongRung(4)}},
+             // Every fourth throw that misses, the mother says to try again.
+             {.Does = Repeat(2, Pull(0.5f)), .TriedAgain = false},
+             {.Does = Pull(0.5f), .Rungs = {AnswersRung(4)}, .TriedAgain = true},
+             // A child who waits sees the cub sad, the bone swell, hears the request again and sees the pull.
+             {.Does = Idle(10),
+              .Hears = "wolfling_28",
+              .Finger = "Food",
+              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(8), IdleRung(10)}},
              {.Does = Pull(1.4f), .Hears = "_wolfling_29", .Seconds = 5},
-             {.Does = Pull(1.4f), .Hears = "wolfling_27", .Seconds = 12},
+             {.Does = Pull(1.4f), .Hears = {"wolfling_27", "wolfling_31"}, .Seconds = 12},
              // The pull that fed the cub in the middle falls short of the one in front.
              {.Does = Pull(1.4f), .Sees = {Plays("Wolfing_3", "Sad")}, .Seconds = 0.5f},
              {.Does = Pull(2.2f), .Hears = "wolfling_32", .Seconds = 5},
              {.Does = Pull(2.2f), .Hears = "wolfling_33", .Seconds = 5},
              {.Does = Idle(15), .Hears = "wolfling_33"},
-             {.Does = Pull(2.2f), .Ends = true},
+             {.Does = Pull(2.2f), .Ends = true, .Closing = {"wolfling_34"}},
          });
 }
 
