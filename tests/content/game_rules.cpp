@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 92> NotYetStrict = {
+constexpr std::array<std::string_view, 91> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "ALaterPictureStartsQuietlyAndItsHintsRun",
     "BringEveryAnimalHome",
@@ -151,7 +151,6 @@ constexpr std::array<std::string_view, 92> NotYetStrict = {
     "TripThroughTown",
     "WhoSaysThat",
     "WhoSaysThatAsksAgainAtTheSecondWrongAnswerOfEachRow",
-    "WolfCubJumpsOverTheWolf",
 };
 
 bool IsStrict()

@@ -115,26 +115,45 @@ Sight LineShown(std::string line, bool shown = true)
 
 TEST_F(GameRules, WolfCubJumpsOverTheWolf)
 {
-    Play({"Wolf", "gameplay_wolf_playwithkids", "Jumping", 3},
+    Play({.Scene = "Wolf",
+          .Checkpoint = "gameplay_wolf_playwithkids",
+          .Node = "Jumping",
+          .Seconds = 3,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_18")},
              // A child who waits hears the task and sees the line, and again after a while.
-             {.Does = Idle(7.5f), .Hears = "MOM_18", .Sees = {LineShown("Over", false)}},
-             {.Does = Idle(1.8f), .Sees = {LineShown("Over")}, .Finger = true},
-             {.Does = Idle(13.5f), .Hears = "MOM_18"},
+             {.Does = Idle(7.5f), .Hears = "MOM_18", .Sees = {LineShown("Over", false)}, .Rungs = {IdleRung(7)}},
+             {.Does = Idle(1.8f), .Sees = {LineShown("Over")}, .Finger = "Over", .Rungs = {IdleRung(9)}},
+             {.Does = Idle(13.5f), .Hears = "MOM_18", .Rungs = {IdleRung(16)}},
              // Half the way is not the jump; nor are taps beside it, which the hints count.
-             {.Does = TraceDots("Over", 0.5f), .Silenced = "LineDraw", .Sees = {At("Wolfing_2", "Over", 1)}},
-             {.Does = TapAt({50, -22}), .Hears = "WrongAction"},
+             {.Does = TraceDots("Over", 0.5f),
+              .Hears = "LineDraw",
+              .Silenced = "LineDraw",
+              .Sees = {At("Wolfing_2", "Over", 1)},
+              .Seconds = 1},
+             // Taps beside the line, as the end of a trace that leaves it: the wrong sound, the line shown, ...
+             {.Does = TapAt({50, -22}), .Hears = "WrongAction", .Rungs = {WrongRung(2)}, .Seconds = 0.5f},
+             {.Does = TapAt({50, -22}), .Sees = {LineShown("Over")}, .Rungs = {WrongRung(3)}, .Seconds = 0.5f},
+             // ... and, counted afresh from a trace that leaves the line again, a try-again and the task again.
+             {.Does = TraceDots("Over", 0.3f), .Hears = "LineDraw", .Seconds = 1},
+             {.Does = Repeat(3, TapAt({50, -22})), .Hears = "WrongAction", .Seconds = 0.5f, .TriedAgain = false},
+             {.Does = TapAt({50, -22}), .Rungs = {WrongRung(5)}, .Seconds = 2.5f, .TriedAgain = true},
+             {.Does = Repeat(2, TapAt({50, -22})), .Hears = {"WrongAction", "MOM_18"}, .Rungs = {WrongRung(7)}},
              // The next turn begins as the mother has asked for it.
-             {.Does = TraceDots("Over"), .Hears = "MOM_20", .Seconds = 18},
+             {.Does = TraceDots("Over"), .Hears = {"LineDraw", "MOM_19", "MOM_20"}, .Seconds = 18},
              // It gives its hints afresh.
              {.Does = Idle(7.5f), .Hears = "MOM_20"},
-             {.Does = Idle(1.8f), .Sees = {LineShown("Round")}, .Finger = true},
-             {.Does = TraceDots("Round", 0.6f), .Sees = {At("Wolfing_2", "Round", 1)}},
+             {.Does = Idle(1.8f), .Sees = {LineShown("Round")}, .Finger = "Round"},
+             {.Does = TraceDots("Round", 0.6f), .Hears = "LineDraw", .Sees = {At("Wolfing_2", "Round", 1)}},
              // Tracing starts the idle count again.
              {.Does = Idle(3), .Unheard = "MOM_20"},
              {.Does = Idle(2), .Hears = "MOM_20"},
-             {.Does = TraceDots("Round"), .Ends = true, .Silenced = "LineDraw"},
+             {.Does = TraceDots("Round"),
+              .Ends = true,
+              .Closing = {"MOM_21", "WOLFLING_22"},
+              .Hears = "LineDraw",
+              .Silenced = "LineDraw"},
          });
 }
 
