@@ -215,8 +215,7 @@ constexpr std::string_view ScenesWithThingsWaitingBeside[] = {"Ant",
                                                               "Rain",
                                                               "Snow",
                                                               "Tiger",
-                                                              "Tram",
-                                                              "Turtle"};
+                                                              "Tram"};
 
 float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts, const Places& before)
 {
