@@ -201,7 +201,6 @@ constexpr std::string_view ScenesWithThingsWaitingBeside[] = {"Ant",
                                                               "Goat",
                                                               "Goose",
                                                               "Grasshopper",
-                                                              "Hail",
                                                               "Hedgehog",
                                                               "Hen",
                                                               "Horse",
@@ -216,9 +215,7 @@ constexpr std::string_view ScenesWithThingsWaitingBeside[] = {"Ant",
                                                               "Rain",
                                                               "Snow",
                                                               "Tiger",
-                                                              "Tram",
-                                                              "Turtle",
-                                                              "Zebra"};
+                                                              "Tram"};
 
 float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts, const Places& before)
 {
