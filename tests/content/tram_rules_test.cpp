@@ -190,40 +190,96 @@ Gesture DragAnimal(bool toItsHome)
     });
 }
 
-/// Puts the first animal still waiting down over its tram, the middle of its picture low on the tram's, so that it
-/// covers the tram's lower half, as a child lets go of it there.
+/// Where the middle of an animal's picture goes over its tram: that share of the way up the tram's picture as seen.
+Vec2 LowOnTram(GameRules& rules, const std::string& tram, float share)
+{
+    const Rect seen = rules.BoundsOfPicture(tram);
+    return {seen.Center().x, seen.Min.y + seen.Height() * share};
+}
+
+/// Puts the first animal still waiting down over its tram, the middle of its picture just above the bottom edge of the
+/// tram's, so that it covers the tram's lower half and much of it hangs below, as a child lets go of it there.
 Gesture PutAnimalLow()
 {
     return Do("put an animal over the lower half of its tram", [](GameRules& rules) {
         if (const auto animal = WaitingAnimal(rules, true)) {
             const std::string tram = animal->second;
             PutPicture(animal->first, "over its tram", [tram](GameRules& rules) {
-                const Rect seen = rules.BoundsOfPicture(tram);
-                return Vec2(seen.Center().x, seen.Min.y + seen.Height() / 6);
+                return LowOnTram(rules, tram, 0.06f);
             }).Make(rules);
         }
     });
 }
 
+/// Takes the first animal still waiting, or goes on holding the one taken, and carries it, without letting go, so that
+/// the middle of its picture comes to the point that `where` gives for its tram. `finger` keeps where the finger is,
+/// in the world.
+Gesture HoldAnimal(std::string name, std::shared_ptr<Vec2> finger,
+                   std::function<Vec2(GameRules&, const std::string& tram)> where)
+{
+    return Do(name, [=](GameRules& rules) {
+        if (const auto animal = WaitingAnimal(rules, true)) {
+            if (!rules.Hands().IsDown()) {
+                *finger = rules.AimAt(animal->first);
+                rules.Hands().Press(Eyes::ToScreen(*finger));
+                rules.Hands().WaitFrames(2);
+            }
+            *finger += where(rules, animal->second) - rules.MiddleOfPicture(animal->first);
+            rules.Hands().SlideTo(Eyes::ToScreen(*finger), 0.8f);
+            rules.Hands().Wait(1);
+        }
+    });
+}
+
+Gesture LetGo()
+{
+    return Do("let go", [](GameRules& rules) {
+        rules.Hands().Lift();
+        rules.Hands().WaitFrames(2);
+    });
+}
+
+/// Whether either tram's glow is shown.
+Sight TramLit(bool lit)
+{
+    return Holds(lit ? "a tram lit" : "no tram lit", [lit](GameRules& rules) {
+        const bool any = std::ranges::any_of(std::array{"ForestGlow", "JungleGlow"}, [&](const char* glow) {
+            return rules.NodeOf(glow)->Attached<SpriteRenderer>()->GetColor().a > 0.5f;
+        });
+        return any == lit;
+    });
+}
+
 TEST_F(GameRules, AnimalsGoHomeByTram)
 {
-    Play({"Tram", "sort_animals_gameplay", "Sorting", 2.5f, {Listen("MOM_29")}, "", "MOM_30"},
-         {
-             {.Does = DragAnimal(false), .Unheard = "RightAction", .Sees = {HeardTryAgain()}},
-             {.Does = DragAnimal(true), .Hears = "RightAction"},
-             {.Does = Idle(4), .Finger = false, .TaskAgain = false},
-             {.Does = Idle(1), .TaskAgain = true},
-             {.Does = Idle(2), .Finger = true},
-             // Each counts where it covers the lower half of its tram too: the tiger and the squirrel among them.
-             {.Does = PutAnimalLow(), .Hears = "RightAction"},
-             {.Does = PutAnimalLow(), .Hears = "RightAction"},
-             {.Does = PutAnimalLow(), .Hears = "RightAction"},
-             {.Does = PutAnimalLow(), .Hears = "RightAction", .Praised = false},
-             {.Does = WrongTaps(6), .Unheard = "MOM_30"},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_30"},
-             {.Does = Idle(15), .Hears = "MOM_30"},
-             {.Does = PutAnimalLow(), .Ends = true, .Praised = true},
-         });
+    const auto finger = std::make_shared<Vec2>();
+    Play(
+        {"Tram", "sort_animals_gameplay", "Sorting", 2.5f, {Listen("MOM_29")}, "", "MOM_30"},
+        {
+            {.Does = DragAnimal(false), .Unheard = "RightAction", .Sees = {HeardTryAgain()}},
+            {.Does = DragAnimal(true), .Hears = "RightAction"},
+            {.Does = Idle(4), .Finger = false, .TaskAgain = false},
+            {.Does = Idle(1), .TaskAgain = true},
+            {.Does = Idle(2), .Finger = true},
+            // Carried above its tram, the tram stays dark; over the tram's lower edge, half of it below the tram, the
+            // tram lights up, and it counts there.
+            {.Does = HoldAnimal("carry an animal above its tram", finger,
+                                [](GameRules& rules, const std::string& tram) { return LowOnTram(rules, tram, 1.6f); }),
+             .Sees = {TramLit(false)}},
+            {.Does =
+                 HoldAnimal("carry it on to the lower edge of its tram", finger,
+                            [](GameRules& rules, const std::string& tram) { return LowOnTram(rules, tram, 0.08f); }),
+             .Sees = {TramLit(true)}},
+            {.Does = LetGo(), .Hears = "RightAction", .Sees = {TramLit(false)}},
+            // Each counts where it covers the lower half of its tram too: the tiger and the squirrel among them.
+            {.Does = PutAnimalLow(), .Hears = "RightAction"},
+            {.Does = PutAnimalLow(), .Hears = "RightAction"},
+            {.Does = PutAnimalLow(), .Hears = "RightAction", .Praised = false},
+            {.Does = WrongTaps(6), .Unheard = "MOM_30"},
+            {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_30"},
+            {.Does = Idle(15), .Hears = "MOM_30"},
+            {.Does = PutAnimalLow(), .Ends = true, .Praised = true},
+        });
 }
 
 } // namespace tram_rules_test
