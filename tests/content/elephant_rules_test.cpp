@@ -143,6 +143,17 @@ Gesture Carry(size_t piece)
               [piece](GameRules& rules) { CarryTo(rules, piece, PieceOf(rules, piece)->TargetPosition); });
 }
 
+/// Carries a piece over its place and lets go a little short of it, coming from where it lay: too far to snap in, with
+/// most of its picture over its place.
+Gesture CarryNear(size_t piece)
+{
+    return Do(fmt::format("let go of piece {} a little short of its place", piece), [piece](GameRules& rules) {
+        const templates::PuzzlePiece* moved = PieceOf(rules, piece);
+        const Vec2 place = moved->TargetPosition;
+        CarryTo(rules, piece, place + 1.1f * glm::normalize(Vec2(moved->GetNode()->Position()) - place));
+    });
+}
+
 /// Carries a piece to the grass below the picture.
 Gesture CarryAway(size_t piece)
 {
@@ -163,8 +174,10 @@ TEST_F(GameRules, ElephantFamilyPicture)
         {.Does = Listen("LP_MOM_31")},
         {.Does = Idle(15), .Hears = "LP_MOM_31"},
         {.Does = CarryAway(0), .Unheard = "RightAction", .Sees = {Installed(0, false)}},
+        // Let go where the child sees it over its place, it goes in.
+        {.Does = CarryNear(0), .Hears = "RightAction", .Sees = {Installed(0)}},
     };
-    for (size_t piece = 0; piece < 5; ++piece)
+    for (size_t piece = 1; piece < 5; ++piece)
         moves.push_back({.Does = Carry(piece), .Hears = "RightAction", .Sees = {Installed(piece)}});
     moves.push_back({.Does = Carry(5), .Ends = true, .Sees = {HeardPraise()}});
     Play({"Elephant", "gameplay_pazzle_element", "Puzzle", 1, {}, "t3_c10_a1_Elephant_played"}, moves);

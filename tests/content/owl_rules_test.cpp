@@ -54,11 +54,34 @@ TEST_F(GameRules, OwlPeepsOut)
          });
 }
 
+/// The piece lies where the scene laid it out.
+Sight WhereItLay(std::string piece, Vec2 laidAt)
+{
+    return Holds(piece + " where it lay", [=](GameRules& rules) {
+        return glm::distance(Vec2(rules.NodeOf(piece)->LocalPosition()), laidAt) < 0.05f;
+    });
+}
+
 TEST_F(GameRules, PictureOfTheOwls)
 {
     Play({"Owl", "t2_c7_a3_p4_Owl_puzzle", "Puzzle", 2},
          {
              {.Does = Listen("MOM_21_2")},
+             // Carried to the grass, a piece whose turn it is not goes back to where it was taken, and the others
+             // stay where they lie, the one the child wants among them.
+             {.Does =
+                  PutPicture("Pieces/Moon", "on the grass below the frame",
+                             [](GameRules& rules) { return Vec2(rules.NodeOf("Frame")->Position()) - Vec2(0, 4.3f); }),
+              .Unheard = "RightAction",
+              .Sees = {WhereItLay("Pieces/Moon", {-7.5f, -2.6f}), WhereItLay("Pieces/Eyes", {7.4f, 2.6f}),
+                       WhereItLay("Pieces/Leaves", {7.3f, -0.1f})},
+              .TriedAgain = true},
+             // Carried over its own place, a piece goes in, whichever is asked for.
+             {.Does = Drag("Pieces/Leaves", "Frame/Leaves"),
+              .Hears = "RightAction",
+              .Sees = {At("Pieces/Leaves", "Frame/Leaves")}},
+             {.Does = Listen("MOM_21_2")},
+             // Tapped out of its turn, a piece does not go in.
              {.Does = Tap("Pieces/Moon"), .Sees = {NotAt("Pieces/Moon", "Frame/Moon")}},
              {.Does = Tap("Pieces/Eyes"), .Hears = "RightAction", .Sees = {At("Pieces/Eyes", "Frame/Eyes")}},
              {.Does = Listen("MOM_21_3")},
@@ -68,10 +91,8 @@ TEST_F(GameRules, PictureOfTheOwls)
              {.Does = Listen("MOM_21_5")},
              {.Does = Tap("Pieces/Stars"), .Sees = {At("Pieces/Stars", "Frame/Stars")}},
              {.Does = Listen("MOM_21_6")},
-             {.Does = Tap("Pieces/Feet"), .Sees = {At("Pieces/Feet", "Frame/Feet")}},
-             {.Does = Listen("MOM_21_7")},
-             {.Does = Idle(15), .Hears = "MOM_21_7"},
-             {.Does = Tap("Pieces/Leaves"), .Ends = true, .Sees = {At("Pieces/Leaves", "Frame/Leaves")}},
+             {.Does = Idle(15), .Hears = "MOM_21_6"},
+             {.Does = Tap("Pieces/Feet"), .Ends = true, .Sees = {At("Pieces/Feet", "Frame/Feet")}},
          });
 }
 

@@ -51,17 +51,21 @@ TEST_F(GameRules, WheelsOfTheTram)
     Play({"Tram", "t6_c23_a3_p3_Tram_wheels", "Wheels", 2, {Listen("MOM_26")}, "", "MOM_26"},
          {
              {.Does = TapNothing(), .Sees = {HeardTryAgain()}},
-             // A wheel dropped at another's place shakes and flies back, and counts as a wrong move.
+             // A wheel dropped away from the tram shakes and flies back, and counts as a wrong move.
              {.Does = DragTo("Loose/A", {61, 1.5f}), .Unheard = "RightAction", .Sees = {NotAt("Loose/A", "Places/A")}},
-             {.Does = Drag("Loose/C", "Places/C"),
+             // The wheels look alike: one dropped on another's free place goes in there, and that one takes its place.
+             {.Does = Drag("Loose/C", "Places/A"),
               .Hears = "RightAction",
-              .Sees = {At("Loose/C", "Places/C")},
+              .Sees = {At("Loose/C", "Places/A")},
               .Seconds = 1,
               .Praised = false},
              {.Does = Idle(5.5f), .Finger = false, .TaskAgain = false},
              {.Does = Idle(2), .TaskAgain = true},
              {.Does = Idle(2.5f), .Finger = true},
-             {.Does = Drag("Loose/A", "Places/A"), .Hears = "RightAction", .Finger = false},
+             {.Does = Drag("Loose/A", "Places/C"),
+              .Hears = "RightAction",
+              .Sees = {At("Loose/A", "Places/C")},
+              .Finger = false},
              {.Does = Drag("Loose/B", "Places/B"), .Hears = "RightAction", .Praised = false},
              // The praise after the last wheel is heard before the story goes on.
              {.Does = Idle(15), .Hears = "MOM_26"},

@@ -31,9 +31,31 @@ float Sample(const Rect& box, int cells, Each each)
     return cell.x * cell.y;
 }
 
+/// A number for each place, kept without allocating for the few places of a game, so that a game may judge a drop in
+/// every frame of a drag.
+class PerPlace {
+public:
+    explicit PerPlace(size_t count) : _count(count)
+    {
+        if (count > Few)
+            _many.resize(count);
+    }
+    float& operator[](size_t place) { return _count > Few ? _many[place] : _few[place]; }
+    float operator[](size_t place) const { return _count > Few ? _many[place] : _few[place]; }
+    const float* begin() const { return _count > Few ? _many.data() : _few.data(); }
+    const float* end() const { return begin() + _count; }
+    float front() const { return (*this)[0]; }
+
+private:
+    static constexpr size_t Few = 8;
+    size_t _count;
+    std::array<float, Few> _few{};
+    std::vector<float> _many;
+};
+
 /// What lies on each place, as shares of the carried thing, and the area of the carried thing.
 struct Overlaps {
-    std::vector<float> Shares;
+    PerPlace Shares;
     float CarriedArea = 0;
     /// Of the carried thing's picture.
     std::optional<Vec2> Middle;
@@ -41,12 +63,12 @@ struct Overlaps {
 
 Overlaps Measure(const Silhouette& carried, std::span<const Silhouette> places)
 {
-    Overlaps found{std::vector<float>(places.size(), 0.0f)};
+    Overlaps found{PerPlace(places.size())};
     if (carried.IsEmpty())
         return found;
     int inside = 0;
     Vec2 sum(0);
-    std::vector<int> on(places.size(), 0);
+    PerPlace on(places.size());
     const float cellArea = Sample(carried.Bounds(), CarriedCells, [&](Vec2 point) {
         if (!carried.Contains(point))
             return;
@@ -54,13 +76,13 @@ Overlaps Measure(const Silhouette& carried, std::span<const Silhouette> places)
         sum += point;
         for (size_t place = 0; place < places.size(); ++place)
             if (places[place].Bounds().Contains(point) && places[place].Contains(point))
-                ++on[place];
+                on[place] += 1;
     });
     found.CarriedArea = static_cast<float>(inside) * cellArea;
     if (inside > 0)
         found.Middle = sum / static_cast<float>(inside);
     for (size_t place = 0; place < places.size(); ++place)
-        found.Shares[place] = inside ? static_cast<float>(on[place]) / static_cast<float>(inside) : 0;
+        found.Shares[place] = inside ? on[place] / static_cast<float>(inside) : 0;
     return found;
 }
 
@@ -87,6 +109,18 @@ Silhouette::Silhouette(const Node& node, bool below)
         if (box.Width() <= 0 || box.Height() <= 0)
             continue;
         _pictures.push_back(picture);
+        bounds = bounds ? bounds->Including(box) : box;
+    }
+    _bounds = bounds.value_or(Rect{});
+}
+
+void Silhouette::Refresh()
+{
+    if (_isArea)
+        return;
+    std::optional<Rect> bounds;
+    for (const Renderer* picture : _pictures) {
+        const Rect box = picture->Bounds();
         bounds = bounds ? bounds->Including(box) : box;
     }
     _bounds = bounds.value_or(Rect{});
@@ -181,7 +215,7 @@ int PlaceOf(const Silhouette& carried, std::span<const Silhouette> places)
     // Across several thin places: most of it lies on places, and the most of that on this one.
     if (places.empty())
         return -1;
-    const auto most = std::ranges::max_element(overlaps.Shares);
+    const float* most = std::max_element(overlaps.Shares.begin(), overlaps.Shares.end());
     const float onPlaces = std::accumulate(overlaps.Shares.begin(), overlaps.Shares.end(), 0.0f);
     if (onPlaces >= MostOfIt && *most >= AThird)
         return static_cast<int>(most - overlaps.Shares.begin());

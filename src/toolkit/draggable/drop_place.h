@@ -24,6 +24,8 @@ public:
     /// collider.
     static Silhouette OfCarried(const Node& node);
 
+    /// Takes in where its pictures are drawn now, as it is carried, without allocating.
+    void Refresh();
     /// Empty where nothing of it is drawn.
     const Rect& Bounds() const { return _bounds; }
     bool IsEmpty() const { return _bounds.Width() <= 0 || _bounds.Height() <= 0; }

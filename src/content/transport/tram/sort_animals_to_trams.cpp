@@ -275,11 +275,19 @@ void SortAnimalsToTrams::OnDragHandler(const FingerHit& hit)
 
 SortAnimalsToTrams::AnimalsTram* SortAnimalsToTrams::TramPutOn(const SortedAnimal& animal)
 {
-    // By what the child sees: the animal's picture on the picture of a tram, not where its feet are.
-    std::vector<toolkit::Silhouette> places;
-    for (const AnimalsTram& each : _sortingTrams)
-        places.push_back(each.Place());
-    const int put = toolkit::PlaceOf(toolkit::Silhouette::OfCarried(*animal.GetNode()), places);
+    // By what the child sees: the animal's picture on the picture of a tram, not where its feet are. What is seen is
+    // taken in as the animal is taken, and followed as it moves, so that a drag allocates nothing.
+    if (_seenCarried != &animal) {
+        _seenCarried = &animal;
+        _carriedSeen = toolkit::Silhouette::OfCarried(*animal.GetNode());
+        _tramsSeen.clear();
+        for (const AnimalsTram& each : _sortingTrams)
+            _tramsSeen.push_back(each.Place());
+    }
+    _carriedSeen->Refresh();
+    for (toolkit::Silhouette& tram : _tramsSeen)
+        tram.Refresh();
+    const int put = toolkit::PlaceOf(*_carriedSeen, _tramsSeen);
     return put >= 0 ? &_sortingTrams[static_cast<size_t>(put)] : nullptr;
 }
 
@@ -290,7 +298,9 @@ void SortAnimalsToTrams::OnFingerUpHandler(const FingerHit&)
     SortedAnimal* animal = std::exchange(_draggedObject, nullptr);
     AnimalsTram* tram = TramOf(animal->AnimalHabitat());
     tram->EnableHighLight(false);
-    if (TramPutOn(*animal) == tram)
+    const bool seated = TramPutOn(*animal) == tram;
+    _seenCarried = nullptr;
+    if (seated)
         RightDecision(animal);
     else
         WrongDecision(animal);

@@ -117,6 +117,10 @@ private:
     float _generationAreaWidth = 0;
     SortedAnimal* _draggedObject = nullptr;
     Vec3 _previousDragPosition{0};
+    /// What is seen of the animal carried and of the trams, since it was taken.
+    const SortedAnimal* _seenCarried = nullptr;
+    std::optional<toolkit::Silhouette> _carriedSeen;
+    std::vector<toolkit::Silhouette> _tramsSeen;
 
     FIELDS(MiniGame, Required(_sortingTrams), Required(_generationPoints), _forestAnimals, _jungleAnimals, _lineHelper,
            _showAnimalsDuration, _tramsMoveAwayDuration)
