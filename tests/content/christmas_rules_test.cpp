@@ -65,7 +65,16 @@ TEST_F(GameRules, TheTreeIsDoneWhenTheChildStopsDecorating)
              {.Does = Listen("MOM_06")},
              {.Does = Idle(1.2f), .Finger = true},
              {.Does = Tap("Left/Red"), .Hears = "ONE", .Praised = false},
-             {.Does = Idle(2), .Praised = false},
+             // A child who keeps a finger on the screen has not stopped: the pause counts from its lifting.
+             {.Does = Do("hold a finger on the sky for 6 s",
+                         [](GameRules& rules) {
+                             const Rect view = playtest::Eyes::View();
+                             rules.Hands().Press(playtest::Eyes::ToScreen(Vec2(view.Center().x, view.Max.y - 1)));
+                             rules.Hands().Wait(6);
+                             rules.Hands().Lift();
+                         }),
+              .Praised = false},
+             {.Does = Idle(1), .Praised = false},
              {.Does = Idle(2), .Ends = true, .Praised = true},
          });
 }

@@ -25,6 +25,22 @@ Gesture Pull(float units)
     });
 }
 
+/// Pulls so that the arc drawn comes down on the grass that far beyond the cub (before it where negative): an arc
+/// grows by 4 for each unit pulled, from 7 at the bone. The pull that comes down at a cub keeps the finger well inside
+/// the window, a tenth of its width from the edge, the fixed screen that every shape of window shows.
+Gesture PullToLand(std::string cub, float beyond = 0)
+{
+    return Do(fmt::format("pull so that the arc comes down {} beyond {}", beyond, cub), [=](GameRules& rules) {
+        const float bone = rules.NodeOf("Food")->Position().x;
+        const float pull = std::max(rules.NodeOf(cub)->Position().x + beyond - bone - 7, 0.1f) / 4;
+        const Rect view = Eyes::View();
+        if (beyond == 0) {
+            EXPECT_GT(bone - pull, view.Min.x + view.Width() / 10) << "the pull goes to the edge of the window";
+        }
+        Pull(pull).Make(rules);
+    });
+}
+
 Sight PastTheLog(std::string log, bool past = true)
 {
     return Holds((past ? "the wolf past " : "the wolf before ") + log, [log, past](GameRules& rules) {
@@ -65,20 +81,21 @@ TEST_F(GameRules, WolfCubsCatchTheirBones)
          {
              // A throw while the cub still asks: it catches the bone and eats. Each cub stands further on than the
              // one before, and only the pull that reaches it feeds it.
-             {.Does = Pull(0.6f), .Hears = "wolfling_27", .Seconds = 10},
+             {.Does = PullToLand("Wolfing"), .Hears = "wolfling_27", .Seconds = 10},
              // Too short a pull lands before the cub, which is sad; stray taps are wrong.
-             {.Does = Pull(0.5f), .Sees = {Plays("Wolfing_2", "Sad")}, .Seconds = 0.5f},
+             {.Does = PullToLand("Wolfing_2", -2.5f), .Sees = {Plays("Wolfing_2", "Sad")}, .Seconds = 0.5f},
              {.Does = TapNothing()},
              {.Does = TapNothing(), .Hears = "WrongAction"},
              {.Does = Idle(10), .Finger = true},
-             {.Does = Pull(1.4f), .Hears = "_wolfling_29", .Seconds = 5},
-             {.Does = Pull(1.4f), .Hears = "wolfling_27", .Seconds = 12},
+             {.Does = PullToLand("Wolfing_2"), .Hears = "_wolfling_29", .Seconds = 5},
+             {.Does = PullToLand("Wolfing_2"), .Hears = "wolfling_27", .Seconds = 12},
              // The pull that fed the cub in the middle falls short of the one in front.
-             {.Does = Pull(1.4f), .Sees = {Plays("Wolfing_3", "Sad")}, .Seconds = 0.5f},
-             {.Does = Pull(2.2f), .Hears = "wolfling_32", .Seconds = 5},
-             {.Does = Pull(2.2f), .Hears = "wolfling_33", .Seconds = 5},
+             {.Does = PullToLand("Wolfing_2"), .Sees = {Plays("Wolfing_3", "Sad")}, .Seconds = 0.5f},
+             {.Does = PullToLand("Wolfing_3"), .Hears = "wolfling_32", .Seconds = 5},
+             // An arc drawn over the cub's back, that would come down on the grass behind it, reaches it.
+             {.Does = PullToLand("Wolfing_3", 2), .Hears = "wolfling_33", .Seconds = 5},
              {.Does = Idle(15), .Hears = "wolfling_33"},
-             {.Does = Pull(2.2f), .Ends = true},
+             {.Does = PullToLand("Wolfing_3"), .Ends = true},
          });
 }
 
