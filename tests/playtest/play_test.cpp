@@ -152,6 +152,40 @@ class BallStory final : public AbstractGameScenario {
 REGISTER_TYPE(BallGame);
 REGISTER_TYPE(BallStory);
 
+/// Ends at a press on its ball, to which the finger points as its scene's idle hints say; unless its idle clock starts
+/// again in every frame, so that no hint ever comes.
+class HintedBallGame final : public minigame::MiniGame<> {
+    void OnStartScenario() override { BaseInput.IsLock = false; }
+
+    void OnFrame() override
+    {
+        if (_startsIdleClockAgain)
+            TimeHelpInvoker.Reset();
+        const minigame::FingerHit* press = TakePress();
+        if (const Node* pressed = press ? press->Hit2D.GetNode() : nullptr; pressed && pressed->IsWithin(_ball))
+            GameOver();
+    }
+
+    void FingerHelp() override { FindNode("Finger")->Attached<minigame::Finger>()->TapOnceAt(_ball->Position(), 2); }
+
+    Node* _ball = nullptr;
+    bool _startsIdleClockAgain = false;
+
+    FIELDS(MiniGame, Required(_ball), _startsIdleClockAgain)
+};
+
+class HintedBallStory final : public AbstractGameScenario {
+    void OnFirstFrame() override { AbstractGameScenario::Initialize(nullptr); }
+    void Initialize() override
+    {
+        Scenario = {SendLevelStartedEventAsScenario("ball"),
+                    Attached<HintedBallGame>()->Initialize({}, minigame::IMiniGameData{})};
+    }
+};
+
+REGISTER_TYPE(HintedBallGame);
+REGISTER_TYPE(HintedBallStory);
+
 /// Goes its way, so far a second.
 class Walking final : public Component {
     void OnFrame() override { GetNode()->Translate(_way * Time::Delta()); }
@@ -311,7 +345,7 @@ std::string PlayPointedAt(std::string_view ball, std::string_view over = "")
 TEST(Referee, FailsWhereTheFingerShowsAThingThatDoesNotAnswerWhereItIsDrawn)
 {
     EXPECT_EQ(PlayPointedAt("HitBox2D: {}"), "");
-    EXPECT_THAT(PlayPointedAt("HitBox2D: {size: [0.25, 0.25]}"),
+    EXPECT_THAT(PlayPointedAt("HitBox2D: {size: [0.25, 0.25], region: true}"),
                 AllOf(HasSubstr("the hint finger showed Ball, but only "), HasSubstr("% of its picture answers")));
     // Something unseen over it takes the touch.
     EXPECT_THAT(PlayPointedAt("HitBox2D: {}", ", Lid: {ColorRenderer: {size: 4, color: \"#ffffff00\"}, order: 9, "
@@ -354,15 +388,16 @@ TEST(Referee, FailsAGameWhoseThingsDoNotAnswerWhereTheyAreDrawn)
         std::string Failure;
     } cases[] = {
         {"HitBox2D: {}", "", "[]", ""},
-        {"HitBox2D: {size: [0.3, 0.3]}", "", "[]", "Ball: only "},
+        {"HitBox2D: {size: [0.3, 0.3], region: true}", "", "[]", "Ball: only "},
         // A box over most of the ball, but the part of it that a cup drawn in front hides is the cup's, though a touch
         // there reaches the ball: what is left of the ball in sight answers too little.
-        {"HitBox2D: {size: [0.95, 1.4], offset: [0.075, 0]}", "", "[]", ""},
-        {"HitBox2D: {size: [0.95, 1.4], offset: [0.075, 0]}",
+        {"HitBox2D: {size: [0.95, 1.4], offset: [0.075, 0], region: true}", "", "[]", ""},
+        {"HitBox2D: {size: [0.95, 1.4], offset: [0.075, 0], region: true}",
          ", Cup: {sprite: noto:tomato, at: [0.75, 0], scale: 3, order: 9}", "[]", "Ball: only "},
         // A box that leaves out a side of the ball, as a duck's box left out its head: the ball stands still, and a
         // child aims at it as it stands.
-        {"HitBox2D: {size: [0.85, 1.4], offset: [0.125, 0]}", "", "[]", "Ball, as it stands still: only "},
+        {"HitBox2D: {size: [0.85, 1.4], offset: [0.125, 0], region: true}", "", "[]",
+         "Ball, as it stands still: only "},
         // An area that shows nothing of its own is judged on the character that it lies on, unless it is one of
         // several parts of it.
         {"HitBox2D: {}", CubWithTapAreas({"2.8, 2.6"}), "[/Cub/Tap0]", ""},
@@ -481,6 +516,34 @@ TEST(Players, TheStillOneTouchesNothingUntilHelpedAndTimesEachGamesSilence)
     EXPECT_THAT(result.LongestSilences.front().Game, HasSubstr("PairsGame"));
     EXPECT_GT(result.LongestSilences.front().Seconds, 1);
     EXPECT_LT(result.LongestSilences.front().Seconds, 20);
+}
+
+/// The still player in a game whose scene gives it those hints, and whose idle clock may start again in every frame.
+PlayResult PlayStillInHintedGame(std::string_view hints, bool startsIdleClockAgain)
+{
+    const Sandbox sandbox;
+    Log::SetPrinting(false);
+    PlayRequest request{.Scene = "ExampleHinted", .Player = Temper::still, .StallSeconds = 200};
+    request.LoadScene = [&] {
+        Scenes::LoadNow(Data::ParseYaml(
+            fmt::format("{{scene: ExampleHinted, objects: {{Story: {{Camera: , play_test::HintedBallStory: , "
+                        "play_test::HintedBallGame: {{ball: /Ball, hints: {}, startsIdleClockAgain: {}}}}}, Finger: "
+                        "{{prefab: prefabs/finger}}, Ground: {{ColorRenderer: {{size: [60, 40]}}, layer: Background}}, "
+                        "Ball: {{sprite: noto:tomato, scale: 3, order: 5, HitBox2D: {{}}}}}}}}",
+                        hints, startsIdleClockAgain),
+            "test.yaml"));
+    };
+    return Play(request);
+}
+
+TEST(Players, TheStillOneFailsAGameThatLeavesItWaitingLongerThanItsIdleHintsSay)
+{
+    EXPECT_EQ(PlayStillInHintedGame("{idle: {finger: 3, restart: 4}}", false).Failure, "");
+    EXPECT_THAT(PlayStillInHintedGame("{idle: {finger: 3, restart: 4}}", true).Failure,
+                AllOf(HasSubstr("(level ball): 8 s passed without a word or a finger while the player kept still"),
+                      HasSubstr("give one within 4 s")));
+    // Without an idle rung that says or shows something, the game leaves the child to try: the player does, at last.
+    EXPECT_EQ(PlayStillInHintedGame("{idle: {pulse: 3}}", true).Failure, "");
 }
 
 TEST(Players, TheStillOneTimesAGameThatTheStoryHostsToo)
