@@ -1,4 +1,5 @@
 #include "content/game_rules.h"
+#include "engine/collision/collider.h"
 #include "engine/render/renderer.h"
 #include "playtest/player/eyes.h"
 
@@ -49,7 +50,18 @@ TEST_F(GameRules, DecorateTheTree)
              // A toy dropped beside the tree goes back to its panel.
              {.Does = Drag("Right/Blue", "Right/Board"), .Unheard = "TWO"},
              {.Does = Drag("Right/Blue", "Tree"), .Hears = "TWO"},
-             {.Does = Drag("Left/Bell", "Tree"), .Hears = "THREE"},
+             // Let go with the finger beside the tree and the middle of its picture on the tree's edge, a toy is on it.
+             {.Does = PutPicture(
+                  "Left/Bell", "with its middle on the left edge of the tree",
+                  [](GameRules& rules) {
+                      const Rect tree = rules.BoundsOfPicture("Tree");
+                      Vec2 edge(tree.Min.x, tree.Min.y + 0.35f * tree.Height());
+                      while (edge.x < tree.Max.x && !IsOnPicture(*rules.NodeOf("Tree"), edge))
+                          edge.x += 0.05f;
+                      return edge + Vec2(0.2f, 0);
+                  },
+                  Vec2(0.05f, 0.5f)),
+              .Hears = "THREE"},
              // The star fits only the top of the tree: once it is there, there is no room for another.
              {.Does = Tap("Right/Star"), .Hears = "FOUR"},
              {.Does = Tap("Right/Star"), .Unheard = "FIVE"},
