@@ -66,19 +66,30 @@ TEST_F(GameRules, LeadTheGeese)
     const auto stays = Holds("the flock where it was", [&](GameRules& rules) {
         return glm::distance(Vec2(rules.NodeOf("Flock")->Position()), start) < 0.2f;
     });
-    Play({"Goose", "t1_c4_a4_p5_goose_lead", "Flight", 1},
+    Play({.Scene = "Goose",
+          .Checkpoint = "t1_c4_a4_p5_goose_lead",
+          .Node = "Flight",
+          .Seconds = 1,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOTHER_28")},
-             {.Does = Idle(15), .Hears = "MOTHER_28"},
+             // A child who waits hears the task, sees the finger lead the flock, and hears the task again.
+             {.Does = Idle(9.3f),
+              .Hears = "MOTHER_28",
+              .Finger = "Flock",
+              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
+             {.Does = Idle(16), .Hears = "MOTHER_28", .Rungs = {IdleRung(14), IdleRung(5), IdleRung(7), IdleRung(9)}},
              {.Does =
                   Do("note where the flock is", [&](GameRules& rules) { start = rules.NodeOf("Flock")->Position(); })},
              // A cloud puffs up and a tap on the sky does nothing: neither moves the flock.
-             {.Does = Tap("Puffs/Cloud2"), .Sees = {stays}},
+             {.Does = Tap("Puffs/Cloud2"), .Sees = {stays}, .TriedAgain = true},
              {.Does = TapNothing(), .Sees = {stays}},
              {.Does = LeadTheFlock(2),
+              .Hears = {"LineDraw", "WrongAction"},
               .Sees = {Holds("the flock further on",
                              [&](GameRules& rules) { return rules.NodeOf("Flock")->Position().x > start.x + 1; })}},
-             {.Does = LeadTheFlock(60), .Ends = true, .Closing = {"GOOSE_29"}},
+             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+             {.Does = LeadTheFlock(60), .Ends = true, .Closing = {"GOOSE_29"}, .Hears = {"Lawn", "LineDraw"}},
          });
 }
 

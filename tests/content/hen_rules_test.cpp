@@ -21,35 +21,48 @@ TEST_F(GameRules, Nests)
 {
     const auto brownAtHome = [] { return NotAt("BrownHen", "BrownNest/Spot/Sit"); };
     const auto spottedAtHome = [] { return NotAt("SpottedHen", "WhiteNest/Spot/Sit"); };
-    Play({"Hen", "t1_c4_a1_p3_hen_nest", "Nests", 3},
+    Play({.Scene = "Hen", .Checkpoint = "t1_c4_a1_p3_hen_nest", .Node = "Nests", .Seconds = 3, .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("BROWN_HEN_11")},
-             {.Does = TapNothing(), .Sees = {brownAtHome()}},
+             {.Does = TapNothing(), .Sees = {brownAtHome()}, .TriedAgain = true},
              // She goes to look, shakes her head, comes back and asks again (she said her first line before).
              {.Does = Tap("WhiteNest/Spot"),
+              .Hears = "BROWN_HEN_13",
               .Unheard = "RightAction",
               .Sees = {brownAtHome(), HeardOneOf("BROWN_HEN_1")},
+              .Rungs = {IdleRung(4)},
               .Seconds = 11},
              {.Does = Tap("SpottedHen"), .Sees = {brownAtHome(), spottedAtHome()}, .Seconds = 1},
-             {.Does = Idle(14.5f), .Hears = "BROWN_HEN_12", .Finger = true},
+             {.Does = Idle(14.5f),
+              .Hears = "BROWN_HEN_12",
+              .Finger = "BrownNest/Eggs/Egg2",
+              .Rungs = {IdleRung(7), IdleRung(10), IdleRung(15)}},
              {.Does = Tap("BrownNest/Spot"),
+              .Hears = "SPOTTED_HEN_14",
               .Sees = {At("BrownHen", "BrownNest/Spot/Sit"), spottedAtHome()},
-              .Seconds = 8},
+              .Seconds = 8,
+              .Praised = true},
              {.Does = Listen("SPOTTED_HEN_14")},
              // The brown hen's nest, with her on it, is no nest for the spotted hen.
              {.Does = Tap("BrownNest/Spot"),
+              .Hears = "SPOTTED_HEN_16",
               .Sees = {spottedAtHome(), At("BrownHen", "BrownNest/Spot/Sit"), HeardOneOf("SPOTTED_HEN_1")},
               .Seconds = 14},
              {.Does = Listen()},
              // With the one before, the fifth miss: the finger shows the nest.
-             {.Does = TapNothing()},
-             {.Does = TapNothing()},
-             {.Does = TapNothing(), .Finger = false},
-             {.Does = TapNothing(), .Finger = true, .Seconds = 1},
+             {.Does = TapNothing(), .TriedAgain = true},
+             {.Does = TapNothing(), .Hears = "WrongAction"},
+             {.Does = TapNothing(), .Finger = false, .TriedAgain = true},
+             {.Does = TapNothing(),
+              .Hears = "WrongAction",
+              .Finger = "WhiteNest/Eggs/Egg2",
+              .Rungs = {WrongRung(5)},
+              .Seconds = 1},
              {.Does = Tap("WhiteNest/Spot"),
               .Ends = true,
               .Closing = {"MOTHER_17"},
-              .Sees = {At("SpottedHen", "WhiteNest/Spot/Sit")}},
+              .Sees = {At("SpottedHen", "WhiteNest/Spot/Sit")},
+              .Praised = true},
          });
 }
 

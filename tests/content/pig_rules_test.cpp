@@ -92,23 +92,25 @@ TEST_F(GameRules, Tails)
 TEST_F(GameRules, Mothers)
 {
     const auto waiting = [](std::string piglet) { return At("Piglets/" + piglet, "Start"); };
-    Play({"Pig", "t1_c2_a3_p5_pig_piglet", "Pen"},
+    Play({.Scene = "Pig", .Checkpoint = "t1_c2_a3_p5_pig_piglet", .Node = "Pen", .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("Mother_15")},
              {.Does = Tap("Black"), .Hears = "WrongAction", .Sees = {waiting("Piglet1")}},
              {.Does = Tap("Piglets/Piglet1"), .Unheard = "WrongAction", .Sees = {waiting("Piglet1")}},
              {.Does = TapNothing(), .Unheard = "RightAction"},
-             {.Does = Tap("Pig"), .Hears = "RightAction"},
-             {.Does = Listen("Mother_16"), .Sees = {At("Piglets/Piglet1", "Pig", 3)}},
+             {.Does = Tap("Pig"), .Hears = {"RightAction", "Walk"}},
+             {.Does = Listen("Mother_16"), .Hears = "Happy", .Sees = {At("Piglets/Piglet1", "Pig", 3)}},
              {.Does = Listen("Mother_15")},
              {.Does = Tap("Brown"), .Hears = "WrongAction", .Sees = {waiting("Piglet2")}},
-             {.Does = Tap("Black"), .Hears = "RightAction"},
-             {.Does = Listen("Mother_17")},
+             {.Does = Tap("Black"), .Hears = {"RightAction", "Walk"}},
+             {.Does = Listen("Mother_17"), .Hears = "Happy"},
              {.Does = Listen("Mother_15")},
-             {.Does = Tap("Spotted"), .Hears = "RightAction"},
-             {.Does = Listen("Mother_18")},
+             {.Does = Tap("Spotted"), .Hears = {"RightAction", "Walk"}},
+             {.Does = Listen("Mother_18"), .Hears = "Happy"},
              {.Does = Listen("Mother_15")},
-             {.Does = Tap("Brown"), .Ends = true, .Closing = {"Mother_19"}, .Hears = "RightAction"},
+             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+             {.Does = Idle(7.5f), .Rungs = {IdleRung(7)}},
+             {.Does = Tap("Brown"), .Ends = true, .Closing = {"Mother_19"}, .Hears = {"RightAction", "Happy", "Walk"}},
          });
 }
 
