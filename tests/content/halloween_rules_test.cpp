@@ -287,14 +287,12 @@ TEST_F(GameRules, TrickOrTreat)
               .Seconds = 0.5f},
              {.Does = GiveAllTheSweets(), .Hears = "HW_GUEST_38", .Seconds = 6, .Praised = true},
              {.Does = Listen("knock")},
-             // Through the closed door nothing is handed out: the sweet stays where it is.
-             {.Does = Drag("Left/P0/Candy", "Friend"),
-              .Unheard = "RightAction",
-              .Sees = {At("Left/P0/Candy", "Left/P0")}},
+             // Through the closed door nothing is handed out: the trays go with the friend, and come with the next.
+             {.Does = Drag("Left/P0/Candy", "Friend"), .Unheard = "RightAction", .Sees = {TraysPutAway()}},
              {.Does = Tap("DoorCenter/Leaf"), .Hears = "HW_GUEST_34", .Sees = {FriendInAnotherCostume()}, .Seconds = 4},
              {.Does = Listen("HW_GUEST_34")},
-             // Nor is anything held from then on, to jump with the next slide of a finger.
-             {.Does = SlideBesideTheDoor(), .Sees = {At("Left/P0/Candy", "Left/P0")}, .Seconds = 0.1f},
+             // Nor is anything held from then on, to jump with the next slide of a finger, while the trays come in.
+             {.Does = SlideBesideTheDoor(), .Sees = {At("Left/P0/Candy", "Left/P0")}, .Seconds = 1.5f},
              {.Does = GiveAllTheSweets(), .Hears = "HW_GUEST_38", .Seconds = 6, .Praised = true},
              {.Does = Listen("knock")},
              {.Does = Tap("DoorCenter/Leaf"), .Hears = "HW_GUEST_34", .Sees = {FriendInAnotherCostume()}, .Seconds = 4},

@@ -37,24 +37,43 @@ Gesture TapWhenOut(std::vector<std::string> animals)
 
 TEST_F(GameRules, OwlPeepsOut)
 {
-    Play({"Owl", "t2_c7_a3_p2_Owl_catch", "Stumps", 3},
+    Play({.Scene = "Owl", .Checkpoint = "t2_c7_a3_p2_Owl_catch", .Node = "Stumps", .Seconds = 3, .AnyRow = "PlayerTap"},
          {
              // The first owl waits until it is caught, and nothing else is judged meanwhile.
-             {.Does = Idle(8), .Shows = "0/5", .Finger = true},
+             {.Does = Idle(8), .Shows = "0/5", .Finger = "Owl"},
              {.Does = TapNothing(), .Shows = "0/5", .Unheard = "WrongAction"},
-             {.Does = Tap("Owl"), .Shows = "1/5", .Hears = "RightAction", .Seconds = 4},
-             {.Does = TapWhenOut({"Owl"}), .Shows = "2/5", .Hears = "OWL_OWL_1", .Seconds = 4},
+             {.Does = Tap("Owl"), .Shows = "1/5", .Hears = {"RightAction", "OWL_OWL_1"}, .Seconds = 4},
+             // Waiting for the owl, the child hears the task again.
+             {.Does = TapWhenOut({"Owl"}),
+              .Shows = "2/5",
+              .Hears = {"OWL_OWL_1", "RightAction", "MOM_15"},
+              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)},
+              .Seconds = 4},
              // The squirrel and the hare are not owls.
-             {.Does = TapWhenOut({"Squirrel", "Hare"}), .Shows = "2/5", .Unheard = "RightAction", .Seconds = 4},
-             {.Does = TapNothing(), .Shows = "2/5"},
-             {.Does = TapWhenOut({"Owl"}), .Shows = "3/5", .Seconds = 4},
+             {.Does = TapWhenOut({"Squirrel", "Hare"}),
+              .Shows = "2/5",
+              .Hears = "MOM_15",
+              .Unheard = "RightAction",
+              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(12)},
+              .Seconds = 4},
+             {.Does = TapNothing(), .Shows = "2/5", .TriedAgain = true},
+             {.Does = TapWhenOut({"Owl"}),
+              .Shows = "3/5",
+              .Hears = {"MOM_15", "RightAction", "OWL_OWL_1"},
+              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(12)},
+              .Seconds = 4},
              // A child who waits hears the task again 7 s after the tap, whoever peeps out meanwhile,
-             {.Does = Idle(6.5f), .Hears = "MOM_15"},
+             {.Does = Idle(6.5f), .Hears = "MOM_15", .Finger = "Owl", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
              // and again while the child goes on waiting.
-             {.Does = Idle(13), .Hears = "MOM_15"},
-             {.Does = TapWhenOut({"Owl"}), .Shows = "4/5", .Seconds = 4},
-             {.Does = Idle(25), .Hears = "MOM_15"},
-             {.Does = TapWhenOut({"Owl"}), .Ends = true, .Shows = "5/5"},
+             {.Does = Idle(13), .Hears = "MOM_15", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(12)}},
+             {.Does = TapWhenOut({"Owl"}),
+              .Shows = "4/5",
+              .Hears = {"RightAction", "OWL_OWL_1"},
+              .Rungs = {IdleRung(12)},
+              .Seconds = 4},
+             {.Does = Idle(25), .Hears = "MOM_15", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(12)}},
+             {.Does = WrongTaps(8), .Hears = "WrongAction", .Rungs = {WrongRung(8)}, .TriedAgain = true},
+             {.Does = TapWhenOut({"Owl"}), .Ends = true, .Shows = "5/5", .Hears = {"OWL_OWL_1", "RightAction"}},
          });
 }
 
