@@ -123,7 +123,10 @@ TEST_F(GameRules, WolfCubJumpsOverTheWolf)
          {
              {.Does = Listen("MOM_18")},
              // A child who waits hears the task and sees the line, and again after a while.
-             {.Does = Idle(7.5f), .Hears = "MOM_18", .Sees = {LineShown("Over", false)}, .Rungs = {IdleRung(7)}},
+             {.Does = Idle(7.5f),
+              .Hears = "MOM_18",
+              .Sees = {LineShown("Over", false)},
+              .Rungs = {IdleRung(4), IdleRung(7)}},
              {.Does = Idle(1.8f), .Sees = {LineShown("Over")}, .Finger = "Over", .Rungs = {IdleRung(9)}},
              {.Does = Idle(13.5f), .Hears = "MOM_18", .Rungs = {IdleRung(16)}},
              // Half the way is not the jump; nor are taps beside it, which the hints count.
