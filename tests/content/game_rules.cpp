@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 88> NotYetStrict = {
+constexpr std::array<std::string_view, 87> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "ALaterPictureStartsQuietlyAndItsHintsRun",
     "BringEveryAnimalHome",
@@ -80,7 +80,6 @@ constexpr std::array<std::string_view, 88> NotYetStrict = {
     "DoorsOfTheBus",
     "DrawTheClaws",
     "DrawTheHaresJumps",
-    "DrawTheSmoke",
     "DropThePresentsDownTheChimneys",
     "ElephantInTheBushes",
     "ElephantWatersTheFlowerNamed",
