@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 93> NotYetStrict = {
+constexpr std::array<std::string_view, 87> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "ALaterPictureStartsQuietlyAndItsHintsRun",
     "BringEveryAnimalHome",
@@ -79,9 +79,7 @@ constexpr std::array<std::string_view, 93> NotYetStrict = {
     "DecorateTheTree",
     "DoorsOfTheBus",
     "DrawTheClaws",
-    "DrawTheFountainAndSplash",
     "DrawTheHaresJumps",
-    "DrawTheSmoke",
     "DropThePresentsDownTheChimneys",
     "ElephantInTheBushes",
     "ElephantWatersTheFlowerNamed",
@@ -139,20 +137,16 @@ constexpr std::array<std::string_view, 93> NotYetStrict = {
     "SwimAlongTheCoast",
     "TapTheFullScoops",
     "TapTheHareToJump",
-    "TapWhatTumoNames",
     "TellSoftFromHard",
     "TheFirstPictureIsIntroduced",
     "TheTreeIsDoneWhenTheChildStopsDecorating",
     "ThrowThePandasAtFourToThree",
     "ThrowThePandasAtTwentyOneToNine",
     "ThrowThePandasToThePillow",
-    "TraceTheDotsToThePets",
     "TrickOrTreat",
     "TripThroughTown",
     "WhoSaysThat",
     "WhoSaysThatAsksAgainAtTheSecondWrongAnswerOfEachRow",
-    "WolfCubJumpsOverTheWolf",
-    "WolfCubsCatchTheirBones",
 };
 
 bool IsStrict()
