@@ -59,9 +59,8 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 87> NotYetStrict = {
+constexpr std::array<std::string_view, 83> NotYetStrict = {
     "PutThePencilsInTheirBox",
-    "ALaterPictureStartsQuietlyAndItsHintsRun",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
     "Butterflies",
@@ -71,7 +70,6 @@ constexpr std::array<std::string_view, 87> NotYetStrict = {
     "CatchTheFish",
     "CleanTheCar",
     "CollectTheHail",
-    "CompareTheGooseAndTheDuck",
     "ConcertAtNight",
     "CountTheAnts",
     "CountTheFish",
@@ -102,7 +100,6 @@ constexpr std::array<std::string_view, 87> NotYetStrict = {
     "Food",
     "FoxHidingInTheBush",
     "GiraffeLeavesInTheBasket",
-    "GuessTheAnimal",
     "Horseshoe",
     "JoinTheStarsOfTheFish",
     "JumpHome",
@@ -135,7 +132,6 @@ constexpr std::array<std::string_view, 87> NotYetStrict = {
     "SortTheParcelsOntoTheHelicopters",
     "SpotTheFlower",
     "SwimAlongTheCoast",
-    "TapTheFullScoops",
     "TapTheHareToJump",
     "TellSoftFromHard",
     "TheFirstPictureIsIntroduced",
