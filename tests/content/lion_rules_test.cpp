@@ -36,26 +36,27 @@ TEST_F(GameRules, LionsSortedBySize)
 
 TEST_F(GameRules, LionFamiliesBySize)
 {
+    // A family is chosen by a tap on any of its animals.
     Play({"Lion", "t3_c13_a1_p3_lion_size", "Families", 3},
          {
              {.Does = Listen("MOM_15_1")},
              // Another family shakes its heads.
-             {.Does = TapAt({90.6f, -3.2f}),
+             {.Does = Tap("Small/Mother/Mother"),
               .Unheard = "MOM_16",
               .Sees = {Plays("Small/Mother/Mother", "No")},
               .Seconds = 0.6f},
              {.Does = TapAt({104, 3}), .Unheard = "RightAction"},
-             {.Does = TapAt({82.6f, -3.2f}), .Hears = "MOM_16", .Praised = false},
+             {.Does = Tap("Big/Cub3/Kid2"), .Hears = "MOM_16", .Praised = false},
              {.Does = Listen("MOM_17"), .Finger = false},
              {.Does = Idle(9.5f), .Finger = true},
              // The family chosen already is not the smallest.
-             {.Does = TapAt({82.6f, -3.2f}), .Unheard = "MOM_18"},
-             // Its right edge is outside it, and inside nobody else's.
-             {.Does = TapAt({93.1f, -3.2f}), .Unheard = "MOM_18"},
-             {.Does = TapAt({90.6f, -3.2f}), .Hears = "MOM_18"},
+             {.Does = Tap("Big/Father/Lion"), .Unheard = "MOM_18"},
+             // The grass between two families is neither's.
+             {.Does = TapAt({93.6f, -3.2f}), .Unheard = "MOM_18"},
+             {.Does = Tap("Small/Cub/Kid3"), .Hears = "MOM_18"},
              {.Does = Listen("MOM_19")},
              {.Does = Idle(15), .Hears = "MOM_19"},
-             {.Does = TapAt({97.6f, -3.2f}), .Ends = true, .Closing = {"MOM_20"}, .Praised = true},
+             {.Does = Tap("Middle/Father/Father"), .Ends = true, .Closing = {"MOM_20"}, .Praised = true},
          });
 }
 
