@@ -147,8 +147,9 @@ Routine CatchGame::WrongDecision(SkeletonRenderer* animal)
 void CatchGame::FingerHelp()
 {
     _needFinger = true;
+    // Where a touch reaches the owl, not at its feet behind the stump.
     if (_animalShown && IsOwlShown())
-        ShowFingerAtPoint(Data.Owl->GetNode()->Position(), true);
+        ShowFingerOn(*Data.Owl->GetNode()->Attached<Collider>(), true);
 }
 
 void CatchGame::HideAnimal()
