@@ -129,7 +129,8 @@ class SelectReflection : public TapStepsGame<NoGameData, SelectReflectionTask*> 
 
     void OnTap(const FingerHit& hit) override
     {
-        if (hit.Hit2D.GetNode() == _water)
+        // On the water, a reflection there too.
+        if (const Collider* water = _water->Attached<Collider>(); water && water->Contains(hit.Point()))
             WaterSplash(hit.Point());
         if (!_onlyTapOnWater)
             Select(hit);
