@@ -71,7 +71,6 @@ constexpr std::array<std::string_view, 91> NotYetStrict = {
     "CatchTheFish",
     "CleanTheCar",
     "CollectTheHail",
-    "CompareTheGooseAndTheDuck",
     "ConcertAtNight",
     "CountTheAnts",
     "CountTheFish",
