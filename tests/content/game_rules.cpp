@@ -103,7 +103,6 @@ constexpr std::array<std::string_view, 91> NotYetStrict = {
     "Food",
     "FoxHidingInTheBush",
     "GiraffeLeavesInTheBasket",
-    "GuessTheAnimal",
     "Horseshoe",
     "JoinTheStarsOfTheFish",
     "JumpHome",
