@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 91> NotYetStrict = {
+constexpr std::array<std::string_view, 87> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "ALaterPictureStartsQuietlyAndItsHintsRun",
     "BringEveryAnimalHome",
@@ -78,9 +78,7 @@ constexpr std::array<std::string_view, 91> NotYetStrict = {
     "DecorateTheTree",
     "DoorsOfTheBus",
     "DrawTheClaws",
-    "DrawTheFountainAndSplash",
     "DrawTheHaresJumps",
-    "DrawTheSmoke",
     "DropThePresentsDownTheChimneys",
     "ElephantInTheBushes",
     "ElephantWatersTheFlowerNamed",
@@ -137,14 +135,12 @@ constexpr std::array<std::string_view, 91> NotYetStrict = {
     "SwimAlongTheCoast",
     "TapTheFullScoops",
     "TapTheHareToJump",
-    "TapWhatTumoNames",
     "TellSoftFromHard",
     "TheFirstPictureIsIntroduced",
     "TheTreeIsDoneWhenTheChildStopsDecorating",
     "ThrowThePandasAtFourToThree",
     "ThrowThePandasAtTwentyOneToNine",
     "ThrowThePandasToThePillow",
-    "TraceTheDotsToThePets",
     "TrickOrTreat",
     "TripThroughTown",
     "WhoSaysThat",
