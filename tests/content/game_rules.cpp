@@ -59,24 +59,10 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 101> NotYetStrict = {
-    "CountTheAnts",
-    "FindEachColour",
-    "LionFamiliesBySize",
-    "Fireworks",
-    "FlyThePlane",
-    "SaveTheLadybugFromTheRain",
-    "DanceInTheField",
-    "Hatching",
-    "OwlPeepsOut",
-    "Tails",
-    "ThrowThePandasAtFourToThree",
-    "ThrowThePandasAtTwentyOneToNine",
-    "BringEveryAnimalHome",
-    "RideTheMotorcycle",
-    "DrawTheTurkey",
-    "FeedTheGoatAndHerKids",
+constexpr std::array<std::string_view, 87> NotYetStrict = {
+    "PutThePencilsInTheirBox",
     "ALaterPictureStartsQuietlyAndItsHintsRun",
+    "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
     "Butterflies",
     "CallTheSquirrel",
@@ -85,21 +71,20 @@ constexpr std::array<std::string_view, 101> NotYetStrict = {
     "CatchTheFish",
     "CleanTheCar",
     "CollectTheHail",
-    "CompareTheGooseAndTheDuck",
     "ConcertAtNight",
+    "CountTheAnts",
     "CountTheFish",
     "DecorateTheCookies",
     "DecorateTheTree",
     "DoorsOfTheBus",
     "DrawTheClaws",
-    "DrawTheFountainAndSplash",
     "DrawTheHaresJumps",
-    "DrawTheSmoke",
     "DropThePresentsDownTheChimneys",
     "ElephantInTheBushes",
     "ElephantWatersTheFlowerNamed",
     "FeedTheHare",
     "FeedTheLittleSquirrels",
+    "FindEachColour",
     "FindTheBigStarsAndThenTheSmallOnes",
     "FindTheCat",
     "FindTheDog",
@@ -109,12 +94,13 @@ constexpr std::array<std::string_view, 101> NotYetStrict = {
     "FindTheStick",
     "FindTheTwoWheels",
     "FindTheYellowFlowers",
+    "Fireworks",
     "Fishing",
     "FlyTheKitePastWhatComes",
+    "FlyThePlane",
     "Food",
     "FoxHidingInTheBush",
     "GiraffeLeavesInTheBasket",
-    "GuessTheAnimal",
     "Horseshoe",
     "JoinTheStarsOfTheFish",
     "JumpHome",
@@ -124,22 +110,22 @@ constexpr std::array<std::string_view, 101> NotYetStrict = {
     "LeadTheJellyfishToWarmWater",
     "LightTheLampsOfTheStreet",
     "LightTheStarsInTheSky",
+    "LionFamiliesBySize",
     "MendTheCard",
-    "MendTheTractor",
     "MonkeyCouples",
     "MonkeyFindInTheJungle",
     "MonkeyFromPalmToPalm",
     "MonkeyParty",
     "MonkeySwingsToTheBananas",
     "PaintTheJellyfish",
-    "PaintTheRainbowWithVegetables",
     "PickThePumpkins",
     "PlayWithTheForestAnimals",
     "Presents",
-    "PutThePencilsInTheirBox",
     "Rain",
+    "RideTheMotorcycle",
     "Rope",
     "SailPastTheWhales",
+    "SaveTheLadybugFromTheRain",
     "SledEndsWhenTheLastThingSlipsByInOneLongFrame",
     "Snout",
     "Snowballs",
@@ -149,18 +135,16 @@ constexpr std::array<std::string_view, 101> NotYetStrict = {
     "SwimAlongTheCoast",
     "TapTheFullScoops",
     "TapTheHareToJump",
-    "TapWhatTumoNames",
     "TellSoftFromHard",
     "TheFirstPictureIsIntroduced",
     "TheTreeIsDoneWhenTheChildStopsDecorating",
+    "ThrowThePandasAtFourToThree",
+    "ThrowThePandasAtTwentyOneToNine",
     "ThrowThePandasToThePillow",
-    "TraceTheDotsToThePets",
     "TrickOrTreat",
     "TripThroughTown",
     "WhoSaysThat",
     "WhoSaysThatAsksAgainAtTheSecondWrongAnswerOfEachRow",
-    "WolfCubJumpsOverTheWolf",
-    "WolfCubsCatchTheirBones",
 };
 
 bool IsStrict()
@@ -883,41 +867,6 @@ std::string NamesOfPicturesAt(Vec2 point)
 
 } // namespace
 
-std::string GameRules::SuggestedFingerThing(Vec2 tip) const
-{
-    // The thing that the finger came to point at, where its picture is there; else the frontmost picture.
-    const Node* game = FindNode(_game.Node, Inactive::Include);
-    const auto nameOf = [game](const Node* node) {
-        const std::string path = node->Path();
-        const std::string gamePath = game ? game->Path() + "/" : std::string();
-        return !gamePath.empty() && path.starts_with(gamePath) ? path.substr(gamePath.size()) : path;
-    };
-    std::vector<std::pair<DrawOrder, const Node*>> seen;
-    for (const playtest::Thing& thing : Eyes::Pictures(true)) {
-        auto* picture = const_cast<Renderer*>(dynamic_cast<const Renderer*>(thing.Source()));
-        if (!picture || !thing.Bounds().Contains(tip) || thing.Holder()->FindAbove<minigame::Finger>())
-            continue;
-        if (IsSeenAt(Eyes::SeePictures(std::span(&picture, 1), Eyes::View().Width() / CellsAcrossView), tip))
-            seen.emplace_back(picture->GetDrawOrder(), thing.Holder());
-    }
-    std::ranges::sort(seen, std::greater{});
-    for (const playtest::Thing& thing : Eyes::Touchables()) {
-        if (!thing.Contains(tip))
-            continue;
-        Node* holder = const_cast<Node*>(thing.Holder());
-        std::vector<Renderer*> pictures = Eyes::PicturesOf(*holder);
-        if (!pictures.empty() && IsSeenAt(Eyes::SeePictures(pictures, Eyes::View().Width() / CellsAcrossView), tip))
-            return nameOf(holder);
-    }
-    if (!seen.empty())
-        return nameOf(seen.front().second);
-    for (const playtest::Thing& thing : Eyes::Touchables()) {
-        if (thing.Contains(tip))
-            return nameOf(thing.Holder());
-    }
-    return "?";
-}
-
 Eyes::Sight GameRules::SightOf(std::string_view path, bool mustShow) const
 {
     Node* node = NodeOf(path);
@@ -1098,14 +1047,6 @@ void GameRules::JudgeWhatIsNamed(const Move& move, size_t heardUntil)
                std::ranges::count(move.Closing, clip) > 0 || (!move.Does.Line.empty() && clip == move.Does.Line);
     };
     const std::vector<std::string> unnamed = _witness.Unnamed(isNamed, heardUntil);
-    if (getenv("TUMO_RULES_NAMES")) {
-        std::vector<std::string> rungs;
-        for (const Rung& rung : _ladders->ReachedInMove)
-            rungs.push_back(Describe(rung));
-        const std::optional<Vec2> tip = _witness.FingerTip();
-        fmt::print("@@row {}:{} {} unnamed={} rungs={} finger={}\n", move.Where.file_name(), move.Where.line(), _row,
-                   fmt::join(unnamed, ","), fmt::join(rungs, ","), tip ? SuggestedFingerThing(*tip) : "");
-    }
     if (getenv("TUMO_RULES_TRACE") && !unnamed.empty())
         fmt::print("row {} names nothing of {}\n", _row, fmt::join(unnamed, " "));
     EXPECT_TRUE(!strict || unnamed.empty()) << "row " << _row << ": the row does not name "
@@ -1152,13 +1093,6 @@ void GameRules::JudgeTheFinger(const FingerOn& finger, bool strict)
 
 void GameRules::JudgeTheRungs()
 {
-    if (getenv("TUMO_RULES_NAMES")) {
-        std::vector<std::string> unnamed;
-        for (const Rung& rung : _ladders->Registered)
-            if (!_ladders->Named.contains(rung))
-                unnamed.push_back(Describe(rung));
-        fmt::print("@@rungs {} {}\n", fmt::join(unnamed, ","), _game.Task);
-    }
     if (!IsStrict() || HasFailure())
         return;
     for (const Rung& rung : _ladders->Registered) {

@@ -5,7 +5,6 @@
 #include "playtest/player/attention.h"
 
 #include <set>
-#include <source_location>
 
 namespace engine {
 class AudioSource;
@@ -195,8 +194,6 @@ struct Move {
     std::optional<bool> Praised;
     std::optional<bool> TriedAgain;
     std::optional<bool> TaskAgain;
-    /// Where the row stands in its table, for a failure.
-    std::source_location Where = std::source_location::current();
 };
 
 /// The game of one checkpoint of a real episode.
@@ -371,7 +368,6 @@ private:
     /// What the row says of the clips heard, the rungs and the finger, beyond what the witness judges.
     void JudgeWhatIsNamed(const Move& move, size_t heardUntil);
     void JudgeTheFinger(const FingerOn& finger, bool strict);
-    std::string SuggestedFingerThing(engine::Vec2 tip) const;
     /// Where that node's pictures are seen now.
     playtest::Eyes::Sight SightOf(std::string_view path, bool mustShow = true) const;
     void JudgeTheRungs();

@@ -52,12 +52,17 @@ TEST_F(GameRules, MendTheTractor)
 {
     const std::string big = "BigWheelPlace/Wheel";
     const std::string little = "LittleWheelPlace/Wheel";
-    Play({.Scene = "Tractor", .Checkpoint = "t6_c23_a3_p2_Tractor_repair", .Node = "Workshop", .Seconds = 2},
+    Play({.Scene = "Tractor",
+          .Checkpoint = "t6_c23_a3_p2_Tractor_repair",
+          .Node = "Workshop",
+          .Seconds = 2,
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_06_1")},
+             {.Does = Listen("MOM_06_1"), .Hears = "MOM_06"},
              {.Does = TapNothing(), .TriedAgain = true},
              // The little wheel is not asked for yet: on its own place it does not go in, and flies back.
              {.Does = Carry(little, "Tractor/FrontWheel"),
+              .Hears = "WrongAction",
               .Unheard = "RightAction",
               .Sees = {AtItsPlace(little, "LittleWheelPlace")}},
              // Nor does it go into the place of the big wheel.
@@ -65,17 +70,26 @@ TEST_F(GameRules, MendTheTractor)
               .Unheard = "RightAction",
               .Sees = {AtItsPlace(little, "LittleWheelPlace")}},
              // Let go where it was picked up, it only shakes.
-             {.Does = PressAndLetGo(big), .Unheard = "RightAction", .Sees = {AtItsPlace(big, "BigWheelPlace")}},
+             {.Does = PressAndLetGo(big),
+              .Unheard = "RightAction",
+              .Sees = {AtItsPlace(big, "BigWheelPlace")},
+              .TriedAgain = true},
              // Nine quiet seconds after the last touch.
-             {.Does = Idle(9.3f), .Finger = true},
+             {.Does = Idle(9.3f),
+              .Hears = "MOM_06_1",
+              .Finger = "BigWheelPlace/Wheel",
+              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
              {.Does = Carry(big, "Tractor/BackWheel"),
               .Hears = "RightAction",
               .Finger = false,
               .Seconds = 1,
               .Praised = true,
               .TriedAgain = false},
-             {.Does = Listen("MOM_07")},
+             {.Does = Listen("MOM_07"), .Hears = "MOM_08"},
              {.Does = Listen("MOM_08")},
+             {.Does = WrongTaps(5), .Hears = "MOM_08", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Carry(little, "Tractor/FrontWheel"),
               .Ends = true,
               .Closing = {"MOM_09"},
