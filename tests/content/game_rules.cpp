@@ -189,6 +189,12 @@ Gesture TapPicture(std::string path)
     return {"tap the picture of " + path, [path](GameRules& rules) { rules.TapWorld(rules.MiddleOfPicture(path)); }};
 }
 
+Gesture TapTip(std::string path, Vec2 toward)
+{
+    return {fmt::format("tap the tip of {} toward ({}, {})", path, toward.x, toward.y),
+            [path, toward](GameRules& rules) { rules.TapWorld(rules.TipOfPicture(path, toward)); }};
+}
+
 Gesture TapNothing()
 {
     return {"tap on nothing", [](GameRules& rules) {
@@ -790,6 +796,14 @@ std::vector<Vec2> SeenCellsOf(const GameRules& rules, std::string_view path)
 }
 
 } // namespace
+
+Vec2 GameRules::TipOfPicture(std::string_view path, Vec2 toward) const
+{
+    const std::vector<Vec2> cells = SeenCellsOf(*this, path);
+    if (cells.empty())
+        return MiddleOfPicture(path);
+    return *std::ranges::max_element(cells, {}, [toward](Vec2 cell) { return glm::dot(cell, toward); });
+}
 
 Vec2 GameRules::MiddleOfPicture(std::string_view path) const
 {
