@@ -132,7 +132,6 @@ constexpr std::array<std::string_view, 87> NotYetStrict = {
     "SortTheButterfliesByColour",
     "SortTheParcelsOntoTheHelicopters",
     "SpotTheFlower",
-    "SwimAlongTheCoast",
     "TapTheFullScoops",
     "TapTheHareToJump",
     "TellSoftFromHard",
