@@ -99,7 +99,6 @@ constexpr std::array<std::string_view, 87> NotYetStrict = {
     "FlyTheKitePastWhatComes",
     "FlyThePlane",
     "Food",
-    "FoxHidingInTheBush",
     "GiraffeLeavesInTheBasket",
     "Horseshoe",
     "JoinTheStarsOfTheFish",
