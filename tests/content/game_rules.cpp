@@ -59,9 +59,8 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 87> NotYetStrict = {
+constexpr std::array<std::string_view, 83> NotYetStrict = {
     "PutThePencilsInTheirBox",
-    "ALaterPictureStartsQuietlyAndItsHintsRun",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
     "Butterflies",
@@ -131,7 +130,6 @@ constexpr std::array<std::string_view, 87> NotYetStrict = {
     "SortTheButterfliesByColour",
     "SortTheParcelsOntoTheHelicopters",
     "SpotTheFlower",
-    "TapTheFullScoops",
     "TapTheHareToJump",
     "TellSoftFromHard",
     "TheFirstPictureIsIntroduced",
@@ -187,6 +185,12 @@ Gesture TapAt(Vec2 point)
 Gesture TapPicture(std::string path)
 {
     return {"tap the picture of " + path, [path](GameRules& rules) { rules.TapWorld(rules.MiddleOfPicture(path)); }};
+}
+
+Gesture TapTip(std::string path, Vec2 toward)
+{
+    return {fmt::format("tap the tip of {} toward ({}, {})", path, toward.x, toward.y),
+            [path, toward](GameRules& rules) { rules.TapWorld(rules.TipOfPicture(path, toward)); }};
 }
 
 Gesture TapNothing()
@@ -790,6 +794,14 @@ std::vector<Vec2> SeenCellsOf(const GameRules& rules, std::string_view path)
 }
 
 } // namespace
+
+Vec2 GameRules::TipOfPicture(std::string_view path, Vec2 toward) const
+{
+    const std::vector<Vec2> cells = SeenCellsOf(*this, path);
+    if (cells.empty())
+        return MiddleOfPicture(path);
+    return *std::ranges::max_element(cells, {}, [toward](Vec2 cell) { return glm::dot(cell, toward); });
+}
 
 Vec2 GameRules::MiddleOfPicture(std::string_view path) const
 {
