@@ -59,9 +59,8 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 86> NotYetStrict = {
+constexpr std::array<std::string_view, 74> NotYetStrict = {
     "PutThePencilsInTheirBox",
-    "ALaterPictureStartsQuietlyAndItsHintsRun",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
     "Butterflies",
@@ -71,7 +70,6 @@ constexpr std::array<std::string_view, 86> NotYetStrict = {
     "CatchTheFish",
     "CleanTheCar",
     "CollectTheHail",
-    "CompareTheGooseAndTheDuck",
     "ConcertAtNight",
     "CountTheAnts",
     "CountTheFish",
@@ -79,12 +77,8 @@ constexpr std::array<std::string_view, 86> NotYetStrict = {
     "DecorateTheTree",
     "DoorsOfTheBus",
     "DrawTheClaws",
-    "DrawTheFountainAndSplash",
     "DrawTheHaresJumps",
-    "DrawTheSmoke",
     "DropThePresentsDownTheChimneys",
-    "ElephantInTheBushes",
-    "ElephantWatersTheFlowerNamed",
     "FeedTheHare",
     "FeedTheLittleSquirrels",
     "FindEachColour",
@@ -100,9 +94,7 @@ constexpr std::array<std::string_view, 86> NotYetStrict = {
     "Fishing",
     "FlyTheKitePastWhatComes",
     "FlyThePlane",
-    "FoxHidingInTheBush",
     "GiraffeLeavesInTheBasket",
-    "GuessTheAnimal",
     "Horseshoe",
     "JoinTheStarsOfTheFish",
     "JumpHome",
@@ -131,17 +123,13 @@ constexpr std::array<std::string_view, 86> NotYetStrict = {
     "SortTheButterfliesByColour",
     "SortTheParcelsOntoTheHelicopters",
     "SpotTheFlower",
-    "SwimAlongTheCoast",
-    "TapTheFullScoops",
     "TapTheHareToJump",
-    "TapWhatTumoNames",
     "TellSoftFromHard",
     "TheFirstPictureIsIntroduced",
     "TheTreeIsDoneWhenTheChildStopsDecorating",
     "ThrowThePandasAtFourToThree",
     "ThrowThePandasAtTwentyOneToNine",
     "ThrowThePandasToThePillow",
-    "TraceTheDotsToThePets",
     "TrickOrTreat",
     "TripThroughTown",
     "WhoSaysThat",
@@ -190,6 +178,12 @@ Gesture TapAt(Vec2 point)
 Gesture TapPicture(std::string path)
 {
     return {"tap the picture of " + path, [path](GameRules& rules) { rules.TapWorld(rules.MiddleOfPicture(path)); }};
+}
+
+Gesture TapTip(std::string path, Vec2 toward)
+{
+    return {fmt::format("tap the tip of {} toward ({}, {})", path, toward.x, toward.y),
+            [path, toward](GameRules& rules) { rules.TapWorld(rules.TipOfPicture(path, toward)); }};
 }
 
 Gesture TapNothing()
@@ -793,6 +787,14 @@ std::vector<Vec2> SeenCellsOf(const GameRules& rules, std::string_view path)
 }
 
 } // namespace
+
+Vec2 GameRules::TipOfPicture(std::string_view path, Vec2 toward) const
+{
+    const std::vector<Vec2> cells = SeenCellsOf(*this, path);
+    if (cells.empty())
+        return MiddleOfPicture(path);
+    return *std::ranges::max_element(cells, {}, [toward](Vec2 cell) { return glm::dot(cell, toward); });
+}
 
 Vec2 GameRules::MiddleOfPicture(std::string_view path) const
 {

@@ -214,8 +214,7 @@ constexpr std::string_view ScenesWithThingsWaitingBeside[] = {"Ant",
                                                               "Pig",
                                                               "Rain",
                                                               "Snow",
-                                                              "Tiger",
-                                                              "Tram"};
+                                                              "Tiger"};
 
 float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts, const Places& before)
 {
