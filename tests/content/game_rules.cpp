@@ -59,12 +59,11 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 83> NotYetStrict = {
+constexpr std::array<std::string_view, 79> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
     "Butterflies",
-    "CallTheSquirrel",
     "CatchFishForTheWhiteBear",
     "CatchTheFallingStars",
     "CatchTheFish",
@@ -98,11 +97,9 @@ constexpr std::array<std::string_view, 83> NotYetStrict = {
     "FlyTheKitePastWhatComes",
     "FlyThePlane",
     "Food",
-    "FoxHidingInTheBush",
     "GiraffeLeavesInTheBasket",
     "Horseshoe",
     "JoinTheStarsOfTheFish",
-    "JumpHome",
     "JumpOverThePuddles",
     "JumpWithTheDolphin",
     "LeadTheAntThroughTheRooms",
@@ -131,7 +128,6 @@ constexpr std::array<std::string_view, 83> NotYetStrict = {
     "SortTheButterfliesByColour",
     "SortTheParcelsOntoTheHelicopters",
     "SpotTheFlower",
-    "SwimAlongTheCoast",
     "TapTheHareToJump",
     "TellSoftFromHard",
     "TheFirstPictureIsIntroduced",
