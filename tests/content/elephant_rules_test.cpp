@@ -45,20 +45,46 @@ std::vector<Move> Repeated(int times, const Move& move)
 
 TEST_F(GameRules, ElephantInTheBushes)
 {
+    const Move wrong{.Does = TapNothing(), .Unheard = "RightAction", .Finger = false};
     std::vector<Move> moves{
         {.Does = Listen("LP_MOM_4")},
         // The bushes are not the elephant.
-        {.Does = TapNothing(), .Unheard = "RightAction"},
-        {.Does = Idle(12.5f), .Hears = "LP_MOM_4", .Sees = {Plays("Dad", "Idle_Nose")}, .Finger = false},
-        {.Does = Idle(6), .Sees = {FingerOn("FindTheElephant/Point")}, .Finger = true},
+        {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+        {.Does = Idle(12.5f),
+         .Hears = "LP_MOM_4",
+         .Sees = {Plays("Dad", "Idle_Nose")},
+         .Finger = false,
+         .Rungs = {IdleRung(4), IdleRung(7), IdleRung(12)}},
+        {.Does = Idle(6),
+         .Sees = {FingerOn("FindTheElephant/Point")},
+         .Finger = "Bushes/Big",
+         .Rungs = {IdleRung(18), IdleRung(19)}},
         // When the finger has gone, ten wrong taps bring it back.
         {.Does = Idle(3), .Finger = false},
     };
-    for (const Move& move : Repeated(9, {.Does = TapNothing(), .Unheard = "RightAction", .Finger = false}))
+    // Along the way: try-agains, the wrong sound, the trunk's wave, the task again.
+    for (int tap = 1; tap <= 9; ++tap) {
+        Move move = wrong;
+        if (tap == 1 || tap == 6)
+            move.TriedAgain = true;
+        if (tap == 3)
+            move.Hears = "WrongAction";
+        if (tap == 4)
+            move.Rungs = {WrongRung(4)};
+        if (tap == 5)
+            move.Rungs = {WrongRung(5)};
+        if (tap == 8)
+            move.Hears = "LP_MOM_4";
         moves.push_back(move);
-    moves.push_back({.Does = TapNothing(), .Finger = true});
-    moves.push_back({.Does = Tap("Dad"), .Ends = true, .Hears = "RightAction", .Sees = {HeardPraise()}});
-    Play({"Elephant", "t3_c10_a1_p3_Elephant_intro_1", "FindTheElephant", 1}, moves);
+    }
+    moves.push_back({.Does = TapNothing(), .Finger = "Bushes/Big", .Rungs = {WrongRung(10)}});
+    moves.push_back({.Does = Tap("Dad"), .Ends = true, .Hears = "RightAction", .Praised = true});
+    Play({.Scene = "Elephant",
+          .Checkpoint = "t3_c10_a1_p3_Elephant_intro_1",
+          .Node = "FindTheElephant",
+          .Seconds = 1,
+          .AnyRow = "PlayerTap"},
+         moves);
 }
 
 TEST_F(GameRules, ElephantWatersTheFlowerNamed)
