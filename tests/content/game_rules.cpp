@@ -79,7 +79,6 @@ constexpr std::array<std::string_view, 83> NotYetStrict = {
     "DrawTheClaws",
     "DrawTheHaresJumps",
     "DropThePresentsDownTheChimneys",
-    "ElephantWatersTheFlowerNamed",
     "FeedTheHare",
     "FeedTheLittleSquirrels",
     "FindEachColour",
