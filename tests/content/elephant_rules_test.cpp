@@ -215,6 +215,17 @@ Gesture Carry(size_t piece)
               [piece](GameRules& rules) { CarryTo(rules, piece, PieceOf(rules, piece)->TargetPosition); });
 }
 
+/// Carries a piece over its place and lets go a little short of it, coming from where it lay: too far to snap in, with
+/// most of its picture over its place.
+Gesture CarryNear(size_t piece)
+{
+    return Do(fmt::format("let go of piece {} a little short of its place", piece), [piece](GameRules& rules) {
+        const templates::PuzzlePiece* moved = PieceOf(rules, piece);
+        const Vec2 place = moved->TargetPosition;
+        CarryTo(rules, piece, place + 1.1f * glm::normalize(Vec2(moved->GetNode()->Position()) - place));
+    });
+}
+
 /// Carries a piece to the grass below the picture.
 Gesture CarryAway(size_t piece)
 {
@@ -238,8 +249,10 @@ TEST_F(GameRules, ElephantFamilyPicture)
         {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
         {.Does = WrongTaps(2), .Hears = "LP_MOM_31", .Rungs = {WrongRung(7)}, .TriedAgain = true},
         {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
+        // Let go where the child sees it over its place, it goes in.
+        {.Does = CarryNear(0), .Hears = "RightAction", .Sees = {Installed(0)}},
     };
-    for (size_t piece = 0; piece < 5; ++piece)
+    for (size_t piece = 1; piece < 5; ++piece)
         moves.push_back({.Does = Carry(piece), .Hears = "RightAction", .Sees = {Installed(piece)}});
     moves.push_back({.Does = Carry(5), .Ends = true, .Hears = "RightAction", .Sees = {HeardPraise()}, .Praised = true});
     Play({.Scene = "Elephant",
