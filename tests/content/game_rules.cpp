@@ -78,8 +78,6 @@ constexpr std::array<std::string_view, 79> NotYetStrict = {
     "DrawTheClaws",
     "DrawTheHaresJumps",
     "DropThePresentsDownTheChimneys",
-    "ElephantInTheBushes",
-    "ElephantWatersTheFlowerNamed",
     "FeedTheHare",
     "FeedTheLittleSquirrels",
     "FindEachColour",
