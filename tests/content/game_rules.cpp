@@ -59,12 +59,11 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 74> NotYetStrict = {
+constexpr std::array<std::string_view, 72> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
     "Butterflies",
-    "CallTheSquirrel",
     "CatchFishForTheWhiteBear",
     "CatchTheFallingStars",
     "CatchTheFish",
@@ -97,7 +96,6 @@ constexpr std::array<std::string_view, 74> NotYetStrict = {
     "GiraffeLeavesInTheBasket",
     "Horseshoe",
     "JoinTheStarsOfTheFish",
-    "JumpHome",
     "JumpOverThePuddles",
     "JumpWithTheDolphin",
     "LeadTheAntThroughTheRooms",
