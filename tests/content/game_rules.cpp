@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 72> NotYetStrict = {
+constexpr std::array<std::string_view, 66> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
@@ -103,11 +103,6 @@ constexpr std::array<std::string_view, 72> NotYetStrict = {
     "LightTheStarsInTheSky",
     "LionFamiliesBySize",
     "MendTheCard",
-    "MonkeyCouples",
-    "MonkeyFindInTheJungle",
-    "MonkeyFromPalmToPalm",
-    "MonkeyParty",
-    "MonkeySwingsToTheBananas",
     "PaintTheJellyfish",
     "PickThePumpkins",
     "PlayWithTheForestAnimals",
@@ -118,7 +113,6 @@ constexpr std::array<std::string_view, 72> NotYetStrict = {
     "SaveTheLadybugFromTheRain",
     "SledEndsWhenTheLastThingSlipsByInOneLongFrame",
     "Snout",
-    "SortTheButterfliesByColour",
     "SortTheParcelsOntoTheHelicopters",
     "SpotTheFlower",
     "TapTheHareToJump",
