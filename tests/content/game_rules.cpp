@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 76> NotYetStrict = {
+constexpr std::array<std::string_view, 70> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
@@ -86,7 +86,6 @@ constexpr std::array<std::string_view, 76> NotYetStrict = {
     "FindTheDog",
     "FindTheHippos",
     "FindTheMiceWithBerries",
-    "FindTheMotorcyclePairs",
     "FindTheStick",
     "FindTheTwoWheels",
     "FindTheYellowFlowers",
@@ -94,15 +93,12 @@ constexpr std::array<std::string_view, 76> NotYetStrict = {
     "Fishing",
     "FlyTheKitePastWhatComes",
     "FlyThePlane",
-    "Food",
     "GiraffeLeavesInTheBasket",
     "Horseshoe",
-    "JoinTheStarsOfTheFish",
     "JumpOverThePuddles",
     "JumpWithTheDolphin",
     "LeadTheAntThroughTheRooms",
     "LeadTheJellyfishToWarmWater",
-    "LightTheLampsOfTheStreet",
     "LightTheStarsInTheSky",
     "LionFamiliesBySize",
     "MendTheCard",
@@ -114,14 +110,12 @@ constexpr std::array<std::string_view, 76> NotYetStrict = {
     "PaintTheJellyfish",
     "PickThePumpkins",
     "PlayWithTheForestAnimals",
-    "Presents",
     "Rain",
     "RideTheMotorcycle",
     "Rope",
     "SailPastTheWhales",
     "SaveTheLadybugFromTheRain",
     "SledEndsWhenTheLastThingSlipsByInOneLongFrame",
-    "Snowballs",
     "SortTheButterfliesByColour",
     "SortTheParcelsOntoTheHelicopters",
     "SpotTheFlower",

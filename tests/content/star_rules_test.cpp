@@ -110,6 +110,11 @@ TEST_F(GameRules, JoinTheStarsOfTheFish)
              // The finger shows the way on from the end of the line.
              {.Does = Idle(5), .Finger = false, .Rungs = {IdleRung(3)}},
              {.Does = Idle(1.7f), .Sees = {FingerAt("C")}, .Finger = "Fish/Stars/C", .Rungs = {IdleRung(8)}},
+             // Then the task again; wrong taps bring try-agains, the task and the finger on their ladder.
+             {.Does = Idle(3.5f), .Hears = "STAR_MOM_14", .Rungs = {IdleRung(10), IdleRung(11)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "STAR_MOM_14", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "STAR_MOM_14", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = TraceStars({"C", "D", "E", "F", "G", "H", "A"}),
               .Ends = true,
               .Hears = {"LineDraw", "RightAction", "STAR_MOM_18"},
