@@ -101,7 +101,6 @@ constexpr std::array<std::string_view, 83> NotYetStrict = {
     "JoinTheStarsOfTheFish",
     "JumpHome",
     "JumpOverThePuddles",
-    "JumpWithTheDolphin",
     "LeadTheAntThroughTheRooms",
     "LeadTheJellyfishToWarmWater",
     "LightTheLampsOfTheStreet",
