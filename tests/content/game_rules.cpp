@@ -59,12 +59,11 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 83> NotYetStrict = {
+constexpr std::array<std::string_view, 72> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
     "Butterflies",
-    "CallTheSquirrel",
     "CatchFishForTheWhiteBear",
     "CatchTheFallingStars",
     "CatchTheFish",
@@ -87,7 +86,6 @@ constexpr std::array<std::string_view, 83> NotYetStrict = {
     "FindTheDog",
     "FindTheHippos",
     "FindTheMiceWithBerries",
-    "FindTheMotorcyclePairs",
     "FindTheStick",
     "FindTheTwoWheels",
     "FindTheYellowFlowers",
@@ -95,15 +93,12 @@ constexpr std::array<std::string_view, 83> NotYetStrict = {
     "Fishing",
     "FlyTheKitePastWhatComes",
     "FlyThePlane",
-    "Food",
     "GiraffeLeavesInTheBasket",
     "Horseshoe",
     "JoinTheStarsOfTheFish",
-    "JumpHome",
     "JumpOverThePuddles",
     "LeadTheAntThroughTheRooms",
     "LeadTheJellyfishToWarmWater",
-    "LightTheLampsOfTheStreet",
     "LightTheStarsInTheSky",
     "LionFamiliesBySize",
     "MendTheCard",
@@ -115,7 +110,6 @@ constexpr std::array<std::string_view, 83> NotYetStrict = {
     "PaintTheJellyfish",
     "PickThePumpkins",
     "PlayWithTheForestAnimals",
-    "Presents",
     "Rain",
     "RideTheMotorcycle",
     "Rope",
@@ -123,7 +117,6 @@ constexpr std::array<std::string_view, 83> NotYetStrict = {
     "SaveTheLadybugFromTheRain",
     "SledEndsWhenTheLastThingSlipsByInOneLongFrame",
     "Snout",
-    "Snowballs",
     "SortTheButterfliesByColour",
     "SortTheParcelsOntoTheHelicopters",
     "SpotTheFlower",
