@@ -96,7 +96,6 @@ constexpr std::array<std::string_view, 70> NotYetStrict = {
     "GiraffeLeavesInTheBasket",
     "Horseshoe",
     "JumpOverThePuddles",
-    "JumpWithTheDolphin",
     "LeadTheAntThroughTheRooms",
     "LeadTheJellyfishToWarmWater",
     "LightTheStarsInTheSky",
