@@ -59,19 +59,16 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 87> NotYetStrict = {
+constexpr std::array<std::string_view, 70> NotYetStrict = {
     "PutThePencilsInTheirBox",
-    "ALaterPictureStartsQuietlyAndItsHintsRun",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
     "Butterflies",
-    "CallTheSquirrel",
     "CatchFishForTheWhiteBear",
     "CatchTheFallingStars",
     "CatchTheFish",
     "CleanTheCar",
     "CollectTheHail",
-    "CompareTheGooseAndTheDuck",
     "ConcertAtNight",
     "CountTheAnts",
     "CountTheFish",
@@ -81,8 +78,6 @@ constexpr std::array<std::string_view, 87> NotYetStrict = {
     "DrawTheClaws",
     "DrawTheHaresJumps",
     "DropThePresentsDownTheChimneys",
-    "ElephantInTheBushes",
-    "ElephantWatersTheFlowerNamed",
     "FeedTheHare",
     "FeedTheLittleSquirrels",
     "FindEachColour",
@@ -91,7 +86,6 @@ constexpr std::array<std::string_view, 87> NotYetStrict = {
     "FindTheDog",
     "FindTheHippos",
     "FindTheMiceWithBerries",
-    "FindTheMotorcyclePairs",
     "FindTheStick",
     "FindTheTwoWheels",
     "FindTheYellowFlowers",
@@ -99,18 +93,11 @@ constexpr std::array<std::string_view, 87> NotYetStrict = {
     "Fishing",
     "FlyTheKitePastWhatComes",
     "FlyThePlane",
-    "Food",
-    "FoxHidingInTheBush",
     "GiraffeLeavesInTheBasket",
-    "GuessTheAnimal",
     "Horseshoe",
-    "JoinTheStarsOfTheFish",
-    "JumpHome",
     "JumpOverThePuddles",
-    "JumpWithTheDolphin",
     "LeadTheAntThroughTheRooms",
     "LeadTheJellyfishToWarmWater",
-    "LightTheLampsOfTheStreet",
     "LightTheStarsInTheSky",
     "LionFamiliesBySize",
     "MendTheCard",
@@ -122,20 +109,15 @@ constexpr std::array<std::string_view, 87> NotYetStrict = {
     "PaintTheJellyfish",
     "PickThePumpkins",
     "PlayWithTheForestAnimals",
-    "Presents",
     "Rain",
     "RideTheMotorcycle",
     "Rope",
     "SailPastTheWhales",
     "SaveTheLadybugFromTheRain",
     "SledEndsWhenTheLastThingSlipsByInOneLongFrame",
-    "Snout",
-    "Snowballs",
     "SortTheButterfliesByColour",
     "SortTheParcelsOntoTheHelicopters",
     "SpotTheFlower",
-    "SwimAlongTheCoast",
-    "TapTheFullScoops",
     "TapTheHareToJump",
     "TellSoftFromHard",
     "TheFirstPictureIsIntroduced",
@@ -191,6 +173,12 @@ Gesture TapAt(Vec2 point)
 Gesture TapPicture(std::string path)
 {
     return {"tap the picture of " + path, [path](GameRules& rules) { rules.TapWorld(rules.MiddleOfPicture(path)); }};
+}
+
+Gesture TapTip(std::string path, Vec2 toward)
+{
+    return {fmt::format("tap the tip of {} toward ({}, {})", path, toward.x, toward.y),
+            [path, toward](GameRules& rules) { rules.TapWorld(rules.TipOfPicture(path, toward)); }};
 }
 
 Gesture TapNothing()
@@ -794,6 +782,14 @@ std::vector<Vec2> SeenCellsOf(const GameRules& rules, std::string_view path)
 }
 
 } // namespace
+
+Vec2 GameRules::TipOfPicture(std::string_view path, Vec2 toward) const
+{
+    const std::vector<Vec2> cells = SeenCellsOf(*this, path);
+    if (cells.empty())
+        return MiddleOfPicture(path);
+    return *std::ranges::max_element(cells, {}, [toward](Vec2 cell) { return glm::dot(cell, toward); });
+}
 
 Vec2 GameRules::MiddleOfPicture(std::string_view path) const
 {

@@ -26,6 +26,22 @@ Gesture Pull(float units)
     });
 }
 
+/// Pulls so that the arc drawn comes down on the grass that far beyond the cub (before it where negative): an arc
+/// grows by 4 for each unit pulled, from 7 at the bone. The pull that comes down at a cub keeps the finger well inside
+/// the window, a tenth of its width from the edge, the fixed screen that every shape of window shows.
+Gesture PullToLand(std::string cub, float beyond = 0)
+{
+    return Do(fmt::format("pull so that the arc comes down {} beyond {}", beyond, cub), [=](GameRules& rules) {
+        const float bone = rules.NodeOf("Food")->Position().x;
+        const float pull = std::max(rules.NodeOf(cub)->Position().x + beyond - bone - 7, 0.1f) / 4;
+        const Rect view = Eyes::View();
+        if (beyond == 0) {
+            EXPECT_GT(bone - pull, view.Min.x + view.Width() / 10) << "the pull goes to the edge of the window";
+        }
+        Pull(pull).Make(rules);
+    });
+}
+
 Sight PastTheLog(std::string log, bool past = true)
 {
     return Holds((past ? "the wolf past " : "the wolf before ") + log, [log, past](GameRules& rules) {
@@ -79,28 +95,32 @@ TEST_F(GameRules, WolfCubsCatchTheirBones)
          {
              // A throw while the cub still asks: it catches the bone and eats, says thank you, and the next cub asks.
              // Each cub stands further on than the one before, and only the pull that reaches it feeds it.
-             {.Does = Pull(0.6f), .Hears = {"wolfling_27", "wolfling_28"}, .Seconds = 10},
+             {.Does = PullToLand("Wolfing"), .Hears = {"wolfling_27", "wolfling_28"}, .Seconds = 10},
              // Too short a pull lands before the cub, which is sad; stray taps are wrong.
-             {.Does = Pull(0.5f), .Sees = {Plays("Wolfing_2", "Sad")}, .Seconds = 0.5f, .TriedAgain = false},
+             {.Does = PullToLand("Wolfing_2", -2.5f),
+              .Sees = {Plays("Wolfing_2", "Sad")},
+              .Seconds = 0.5f,
+              .TriedAgain = false},
              {.Does = TapNothing()},
              {.Does = TapNothing(), .Hears = "WrongAction", .Rungs = {WrongRung(2)}},
              {.Does = WrongTaps(2), .Hears = "wolfling_28", .Rungs = {WrongRung(4)}},
              // Every fourth throw that misses, the mother says to try again.
-             {.Does = Repeat(2, Pull(0.5f)), .TriedAgain = false},
-             {.Does = Pull(0.5f), .Rungs = {AnswersRung(4)}, .TriedAgain = true},
+             {.Does = Repeat(2, PullToLand("Wolfing_2", -2.5f)), .TriedAgain = false},
+             {.Does = PullToLand("Wolfing_2", -2.5f), .Rungs = {AnswersRung(4)}, .TriedAgain = true},
              // A child who waits sees the cub sad, the bone swell, hears the request again and sees the pull.
              {.Does = Idle(10),
               .Hears = "wolfling_28",
               .Finger = "Food",
               .Rungs = {IdleRung(5), IdleRung(7), IdleRung(8), IdleRung(10)}},
-             {.Does = Pull(1.4f), .Hears = "_wolfling_29", .Seconds = 5},
-             {.Does = Pull(1.4f), .Hears = {"wolfling_27", "wolfling_31"}, .Seconds = 12},
+             {.Does = PullToLand("Wolfing_2"), .Hears = "_wolfling_29", .Seconds = 5},
+             {.Does = PullToLand("Wolfing_2"), .Hears = {"wolfling_27", "wolfling_31"}, .Seconds = 12},
              // The pull that fed the cub in the middle falls short of the one in front.
-             {.Does = Pull(1.4f), .Sees = {Plays("Wolfing_3", "Sad")}, .Seconds = 0.5f},
-             {.Does = Pull(2.2f), .Hears = "wolfling_32", .Seconds = 5},
-             {.Does = Pull(2.2f), .Hears = "wolfling_33", .Seconds = 5},
+             {.Does = PullToLand("Wolfing_2"), .Sees = {Plays("Wolfing_3", "Sad")}, .Seconds = 0.5f},
+             {.Does = PullToLand("Wolfing_3"), .Hears = "wolfling_32", .Seconds = 5},
+             // An arc drawn over the cub's back, that would come down on the grass behind it, reaches it.
+             {.Does = PullToLand("Wolfing_3", 2), .Hears = "wolfling_33", .Seconds = 5},
              {.Does = Idle(15), .Hears = "wolfling_33"},
-             {.Does = Pull(2.2f), .Ends = true, .Closing = {"wolfling_34"}},
+             {.Does = PullToLand("Wolfing_3"), .Ends = true, .Closing = {"wolfling_34"}},
          });
 }
 
