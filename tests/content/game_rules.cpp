@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 70> NotYetStrict = {
+constexpr std::array<std::string_view, 68> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
@@ -120,7 +120,6 @@ constexpr std::array<std::string_view, 70> NotYetStrict = {
     "SpotTheFlower",
     "TapTheHareToJump",
     "TellSoftFromHard",
-    "TheFirstPictureIsIntroduced",
     "TheTreeIsDoneWhenTheChildStopsDecorating",
     "ThrowThePandasAtFourToThree",
     "ThrowThePandasAtTwentyOneToNine",
