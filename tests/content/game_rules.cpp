@@ -130,7 +130,6 @@ constexpr std::array<std::string_view, 72> NotYetStrict = {
     "TrickOrTreat",
     "TripThroughTown",
     "WhoSaysThat",
-    "WhoSaysThatAsksAgainAtTheSecondWrongAnswerOfEachRow",
 };
 
 bool IsStrict()
