@@ -91,7 +91,6 @@ constexpr std::array<std::string_view, 72> NotYetStrict = {
     "FindTheYellowFlowers",
     "Fireworks",
     "Fishing",
-    "FlyTheKitePastWhatComes",
     "FlyThePlane",
     "GiraffeLeavesInTheBasket",
     "Horseshoe",
