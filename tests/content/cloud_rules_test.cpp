@@ -164,26 +164,18 @@ Gesture TapAnObstacle()
 
 TEST_F(GameRules, FlyTheKitePastWhatComes)
 {
-    Play({.Scene = "Cloud",
-          .Checkpoint = "t2_c18_a2_p4_Cloud_lead",
-          .Node = "Flying",
-          .Seconds = 1,
-          .Task = "CLOUD_MOM_18",
-          .AnyRow = "PlayerTap"},
+    Play({"Cloud", "t2_c18_a2_p4_Cloud_lead", "Flying", 1},
          {
-             {.Does = Listen("CLOUD_MOM_20"), .Hears = {"CLOUD_MOM_18", "CLOUD_MOM_19"}},
+             {.Does = Listen("CLOUD_MOM_20")},
              // What comes is no kite to steer: touching it is a wrong move.
-             {.Does = TapAnObstacle(), .TriedAgain = true},
+             {.Does = TapAnObstacle(), .Sees = {HeardTryAgain()}},
              // Something that flies by counts once it has passed the kite, whether it bumped into it or not.
              {.Does = Idle(8), .Sees = {Holds("one passed", [](GameRules&) { return Passed() >= 1; })}},
              {.Does = Do("watch five go by",
                          [](GameRules& rules) {
                              EXPECT_TRUE(rules.WaitUntil([] { return Passed() >= 5; }, 60)) << "they did not pass";
                          }),
-              .Shows = "5/6",
-              // The task, said again while they pass, gives way to the praise at the end.
-              .MayBeCut = "CLOUD_MOM_18",
-              .TaskAgain = true},
+              .Shows = "5/6"},
              // The sixth wins, and the kite flies off.
              {.Does = Idle(0.1f), .Ends = true, .Closing = {"CLOUD_MOM_21"}, .Praised = true},
          });

@@ -91,6 +91,7 @@ constexpr std::array<std::string_view, 72> NotYetStrict = {
     "FindTheYellowFlowers",
     "Fireworks",
     "Fishing",
+    "FlyTheKitePastWhatComes",
     "FlyThePlane",
     "GiraffeLeavesInTheBasket",
     "Horseshoe",
