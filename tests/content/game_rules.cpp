@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 72> NotYetStrict = {
+constexpr std::array<std::string_view, 67> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
@@ -95,8 +95,6 @@ constexpr std::array<std::string_view, 72> NotYetStrict = {
     "FlyThePlane",
     "GiraffeLeavesInTheBasket",
     "Horseshoe",
-    "JoinTheStarsOfTheFish",
-    "JumpOverThePuddles",
     "LeadTheAntThroughTheRooms",
     "LeadTheJellyfishToWarmWater",
     "LightTheStarsInTheSky",
@@ -116,13 +114,11 @@ constexpr std::array<std::string_view, 72> NotYetStrict = {
     "SailPastTheWhales",
     "SaveTheLadybugFromTheRain",
     "SledEndsWhenTheLastThingSlipsByInOneLongFrame",
-    "Snout",
     "SortTheButterfliesByColour",
     "SortTheParcelsOntoTheHelicopters",
     "SpotTheFlower",
     "TapTheHareToJump",
     "TellSoftFromHard",
-    "TheFirstPictureIsIntroduced",
     "TheTreeIsDoneWhenTheChildStopsDecorating",
     "ThrowThePandasAtFourToThree",
     "ThrowThePandasAtTwentyOneToNine",
