@@ -124,7 +124,6 @@ constexpr std::array<std::string_view, 65> NotYetStrict = {
     "TrickOrTreat",
     "TripThroughTown",
     "WhoSaysThat",
-    "WhoSaysThatAsksAgainAtTheSecondWrongAnswerOfEachRow",
 };
 
 bool IsStrict()
