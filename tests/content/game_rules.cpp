@@ -126,6 +126,7 @@ constexpr std::array<std::string_view, 67> NotYetStrict = {
     "TrickOrTreat",
     "TripThroughTown",
     "WhoSaysThat",
+    "WhoSaysThatAsksAgainAtTheSecondWrongAnswerOfEachRow",
 };
 
 bool IsStrict()
