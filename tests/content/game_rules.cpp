@@ -59,13 +59,12 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 64> NotYetStrict = {
+constexpr std::array<std::string_view, 63> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
     "Butterflies",
     "CatchFishForTheWhiteBear",
-    "CatchTheFallingStars",
     "CatchTheFish",
     "CleanTheCar",
     "CollectTheHail",
@@ -81,7 +80,6 @@ constexpr std::array<std::string_view, 64> NotYetStrict = {
     "FeedTheHare",
     "FeedTheLittleSquirrels",
     "FindEachColour",
-    "FindTheBigStarsAndThenTheSmallOnes",
     "FindTheCat",
     "FindTheDog",
     "FindTheHippos",
@@ -124,6 +122,7 @@ constexpr std::array<std::string_view, 64> NotYetStrict = {
     "TrickOrTreat",
     "TripThroughTown",
     "WhoSaysThat",
+    "WhoSaysThatAsksAgainAtTheSecondWrongAnswerOfEachRow",
 };
 
 bool IsStrict()
