@@ -105,11 +105,16 @@ TEST_F(GameRules, MonkeyFindInTheJungle)
 
 TEST_F(GameRules, MonkeyCouples)
 {
-    Play({"Monkey", "t3_c10_a3_p3_Monkey_couple", "Couples", 2.5f},
+    Play({.Scene = "Monkey",
+          .Checkpoint = "t3_c10_a3_p3_Monkey_couple",
+          .Node = "Couples",
+          .Seconds = 2.5f,
+          .Task = "MOM_13",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_13")},
+             {.Does = Listen("MOM_13"), .Hears = "MOM_11"},
              {.Does = Idle(2)},
-             {.Does = TapNothing(), .Unheard = "RightAction"},
+             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("BananaOne", {0, 1.2f}),
               .Unheard = "RightAction",
               .Sees = {Plays("BananaOne", "Idle_Stay_Banana")}},
@@ -120,7 +125,9 @@ TEST_F(GameRules, MonkeyCouples)
               .Unheard = "WrongAction",
               .Sees = {Plays("LilyOne", "Idle_Stay_Lily")},
               .TriedAgain = false},
-             {.Does = Idle(3), .Sees = {Plays("BananaOne", "Idle_Stay"), Plays("LilyOne", "Idle_Stay")}},
+             {.Does = Idle(3),
+              .Sees = {Plays("BananaOne", "Idle_Stay"), Plays("LilyOne", "Idle_Stay")},
+              .Rungs = {IdleRung(5)}},
              {.Does = Tap("BananaTwo", {0, 1.2f}), .Unheard = "RightAction"},
              {.Does = Tap("BananaOne", {0, 1.2f}), .Hears = "RightAction", .Praised = false},
              {.Does = Tap("LilyTwo", {0, 1.2f})},
@@ -129,8 +136,11 @@ TEST_F(GameRules, MonkeyCouples)
              {.Does = Listen("MOM_12")},
              {.Does = Tap("LilyOne", {0, 1.2f})},
              {.Does = Tap("LilyTwo", {0, 1.2f}), .Hears = "RightAction"},
+             // The wrong taps since the first round count on: the two of it and these.
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5), WrongRung(7)}, .TriedAgain = true, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = Tap("BananaTwo", {0, 1.2f})},
-             {.Does = Idle(15), .Hears = "MOM_13"},
+             {.Does = Idle(15), .Rungs = {IdleRung(7), IdleRung(9), IdleRung(10)}, .TaskAgain = true},
              {.Does = Tap("BananaOne", {0, 1.2f}), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
