@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 62> NotYetStrict = {
+constexpr std::array<std::string_view, 61> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
@@ -100,7 +100,6 @@ constexpr std::array<std::string_view, 62> NotYetStrict = {
     "MendTheCard",
     "MonkeyFromPalmToPalm",
     "MonkeyParty",
-    "MonkeySwingsToTheBananas",
     "PaintTheJellyfish",
     "PickThePumpkins",
     "PlayWithTheForestAnimals",
