@@ -74,7 +74,6 @@ constexpr std::array<std::string_view, 67> NotYetStrict = {
     "CountTheFish",
     "DecorateTheCookies",
     "DecorateTheTree",
-    "DoorsOfTheBus",
     "DrawTheClaws",
     "DrawTheHaresJumps",
     "DropThePresentsDownTheChimneys",
