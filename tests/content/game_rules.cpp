@@ -59,13 +59,12 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 67> NotYetStrict = {
+constexpr std::array<std::string_view, 63> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
     "Butterflies",
     "CatchFishForTheWhiteBear",
-    "CatchTheFallingStars",
     "CatchTheFish",
     "CleanTheCar",
     "CollectTheHail",
@@ -80,7 +79,6 @@ constexpr std::array<std::string_view, 67> NotYetStrict = {
     "FeedTheHare",
     "FeedTheLittleSquirrels",
     "FindEachColour",
-    "FindTheBigStarsAndThenTheSmallOnes",
     "FindTheCat",
     "FindTheDog",
     "FindTheHippos",
@@ -100,7 +98,6 @@ constexpr std::array<std::string_view, 67> NotYetStrict = {
     "LionFamiliesBySize",
     "MendTheCard",
     "MonkeyCouples",
-    "MonkeyFindInTheJungle",
     "MonkeyFromPalmToPalm",
     "MonkeyParty",
     "MonkeySwingsToTheBananas",
@@ -113,7 +110,6 @@ constexpr std::array<std::string_view, 67> NotYetStrict = {
     "SailPastTheWhales",
     "SaveTheLadybugFromTheRain",
     "SledEndsWhenTheLastThingSlipsByInOneLongFrame",
-    "SortTheButterfliesByColour",
     "SortTheParcelsOntoTheHelicopters",
     "SpotTheFlower",
     "TapTheHareToJump",
