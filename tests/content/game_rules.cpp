@@ -73,7 +73,6 @@ constexpr std::array<std::string_view, 61> NotYetStrict = {
     "CountTheFish",
     "DecorateTheCookies",
     "DecorateTheTree",
-    "DoorsOfTheBus",
     "DrawTheClaws",
     "DrawTheHaresJumps",
     "DropThePresentsDownTheChimneys",
