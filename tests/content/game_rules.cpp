@@ -96,7 +96,6 @@ constexpr std::array<std::string_view, 63> NotYetStrict = {
     "LeadTheJellyfishToWarmWater",
     "LightTheStarsInTheSky",
     "LionFamiliesBySize",
-    "MendTheCard",
     "MonkeyCouples",
     "MonkeyFromPalmToPalm",
     "MonkeyParty",
