@@ -64,28 +64,42 @@ Gesture TapAFoundMonkey()
 
 TEST_F(GameRules, MonkeyFindInTheJungle)
 {
+    // The monkeys that move through the jungle patter along the branches as they go.
     Play({.Scene = "Monkey",
           .Checkpoint = "t3_c10_a3_p1_Monkey_intro_1",
           .Node = "Find",
           .Seconds = 2,
           .Before = {Listen("KID_3")},
-          .Task = "MOM_6"},
+          .Task = "MOM_6",
+          .AnyRow = {"PlayerTap", "step_*"}},
          {
              {.Does = Listen("MOM_4")},
-             {.Does = TapNothing(), .Unheard = "RightAction"},
-             {.Does = Idle(6), .Finger = false},
-             {.Does = Idle(1.5f), .Finger = true},
+             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Idle(6), .Hears = "MOM_4", .Finger = false, .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7)}},
+             // The finger shows a monkey that hides in a palm.
+             {.Does = Idle(1.5f), .Finger = "Trees", .Rungs = {IdleRung(9)}},
              // The first find: counted aloud, and then the jungle begins to move.
-             {.Does = TapAHidingMonkey(), .Hears = "ONE", .Finger = false},
+             {.Does = TapAHidingMonkey(), .Hears = {"RightAction", "ONE"}, .Finger = false},
              {.Does = Listen("MOM_5"), .Shows = "1/6"},
              // A monkey found already is not found again; the first such tap says the task again.
              {.Does = TapAFoundMonkey(), .Shows = "1/6", .Unheard = "RightAction", .TaskAgain = true},
-             {.Does = TapAHidingMonkey(), .Shows = "2/6", .Hears = "TWO", .Praised = false},
-             {.Does = TapAHidingMonkey(), .Shows = "3/6", .Hears = "THREE"},
-             {.Does = TapAHidingMonkey(), .Shows = "4/6"},
-             {.Does = TapAHidingMonkey(), .Shows = "5/6", .Praised = false},
-             {.Does = Idle(15), .Hears = "MOM_6"},
-             {.Does = TapAHidingMonkey(), .Ends = true, .Closing = {"SIX", "MOM_10"}, .Praised = true},
+             {.Does = TapAHidingMonkey(), .Shows = "2/6", .Hears = {"RightAction", "TWO"}, .Praised = false},
+             {.Does = TapAHidingMonkey(), .Shows = "3/6", .Hears = {"RightAction", "THREE"}},
+             {.Does = TapAHidingMonkey(), .Shows = "4/6", .Hears = {"RightAction", "FOUR"}},
+             {.Does = TapAHidingMonkey(), .Shows = "5/6", .Hears = {"RightAction", "FIVE"}, .Praised = false},
+             {.Does = Idle(15), .Rungs = {IdleRung(10)}, .TaskAgain = true},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TriedAgain = true, .TaskAgain = true},
+             {.Does = WrongTaps(2),
+              .Hears = "WrongAction",
+              .Rungs = {WrongRung(9)},
+              .TriedAgain = false,
+              .TaskAgain = true},
+             {.Does = TapAHidingMonkey(),
+              .Ends = true,
+              .Closing = {"SIX", "MOM_10"},
+              .Hears = "RightAction",
+              .Praised = true},
          });
 }
 
