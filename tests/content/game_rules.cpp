@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 60> NotYetStrict = {
+constexpr std::array<std::string_view, 58> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
@@ -77,7 +77,6 @@ constexpr std::array<std::string_view, 60> NotYetStrict = {
     "DrawTheHaresJumps",
     "DropThePresentsDownTheChimneys",
     "FeedTheHare",
-    "FeedTheLittleSquirrels",
     "FindEachColour",
     "FindTheCat",
     "FindTheDog",
@@ -96,7 +95,6 @@ constexpr std::array<std::string_view, 60> NotYetStrict = {
     "LeadTheJellyfishToWarmWater",
     "LightTheStarsInTheSky",
     "LionFamiliesBySize",
-    "MendTheCard",
     "MonkeyFromPalmToPalm",
     "MonkeyParty",
     "PaintTheJellyfish",
