@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 58> NotYetStrict = {
+constexpr std::array<std::string_view, 57> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
@@ -96,7 +96,6 @@ constexpr std::array<std::string_view, 58> NotYetStrict = {
     "LightTheStarsInTheSky",
     "LionFamiliesBySize",
     "MonkeyFromPalmToPalm",
-    "MonkeyParty",
     "PaintTheJellyfish",
     "PickThePumpkins",
     "PlayWithTheForestAnimals",
