@@ -1,4 +1,5 @@
 #include "content/game_rules.h"
+#include "engine/collision/collider.h"
 #include "engine/render/renderer.h"
 #include "playtest/player/eyes.h"
 
@@ -104,6 +105,28 @@ Gesture PullAgainAtOnce(Vec2 by)
     });
 }
 
+/// Presses on the hand's sleeve, where it is drawn furthest from the coin, pulls it by that much, rests, and lets go.
+Gesture PullBySleeve(Vec2 by)
+{
+    return Do(fmt::format("pull the hand by its sleeve by ({}, {}) and let go", by.x, by.y), [by](GameRules& rules) {
+        const Vec2 coin(rules.NodeOf("Hand/Palm/Coin")->Position());
+        const Node* sleeve = rules.NodeOf("Hand/Sleeve");
+        const Rect drawn = sleeve->Attached<Renderer>()->Bounds();
+        Vec2 press = drawn.Center();
+        constexpr int Steps = 20;
+        for (int x = 0; x <= Steps; ++x) {
+            for (int y = 0; y <= Steps; ++y) {
+                const Vec2 point = drawn.Min + drawn.Size() * Vec2(x, y) / static_cast<float>(Steps);
+                if (IsOnPicture(*sleeve, point) && glm::distance(point, coin) > glm::distance(press, coin))
+                    press = point;
+            }
+        }
+        ASSERT_GT(glm::distance(press, coin), 1.5f) << "the sleeve reaches that far from the coin";
+        rules.Hands().Drag(playtest::Eyes::ToScreen(press), playtest::Eyes::ToScreen(press + by), 1, 0.6f);
+        rules.Hands().WaitFrames(2);
+    });
+}
+
 TEST_F(GameRules, ThrowTheCoinsIntoTheSock)
 {
     const Vec2 wellBack{3, -0.4f}, aLittle{0.3f, 0}, halfway{1, -0.2f};
@@ -123,7 +146,8 @@ TEST_F(GameRules, ThrowTheCoinsIntoTheSock)
              {.Does = Tap("Sock"), .Hears = "sock_tap", .Unheard = "RightAction"},
              // A coin that still falls cannot be taken: it lands in the hand and waits for its own throw.
              {.Does = PullAgainAtOnce(wellBack), .Hears = "RightAction", .TriedAgain = false},
-             {.Does = Pull(wellBack), .Hears = "RightAction", .Praised = false},
+             // The hand is pulled by its sleeve as by its mitten.
+             {.Does = PullBySleeve(wellBack), .Hears = "RightAction", .Praised = false},
              // The last coin always goes in.
              {.Does = Pull(halfway), .Ends = true, .Hears = "RightAction", .Praised = true},
          });

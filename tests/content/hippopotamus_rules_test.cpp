@@ -1,5 +1,6 @@
 #include "content/game_rules.h"
 #include "engine/collision/collider.h"
+#include "engine/collision/collision.h"
 #include "engine/skeleton/skeleton_renderer.h"
 
 namespace hippopotamus_rules_test {
@@ -192,6 +193,23 @@ Gesture TapBesideTheBoat(int direction)
               });
 }
 
+/// Taps the water right under the ripples round the boat, which its box still reaches.
+Gesture TapUnderTheRipples()
+{
+    return Do("tap the water right under the boat's ripples", [](GameRules& rules) {
+        const Node* boat = Boat(rules);
+        const Rect box = boat->Attached<Collider2D>()->Bounds();
+        const float x = box.Center().x;
+        float under = box.Center().y;
+        for (float y = box.Center().y; y > box.Min.y; y -= 0.02f) {
+            if (IsOnPicture(*boat, {x, y}))
+                under = y - 0.08f;
+        }
+        ASSERT_GT(under, box.Min.y) << "the ripples reach the bottom of the boat's box";
+        rules.TapWorld({x, under});
+    });
+}
+
 /// Hippos in the river now, the one that waits off the view's right edge too.
 Sight HipposInTheRiver(int count)
 {
@@ -256,6 +274,14 @@ TEST_F(GameRules, SailPastTheHippos)
         {.Does = WaitUntilStopped()},
         {.Does = TapBesideTheBoat(1), .Unheard = "RightAction"},
         {.Does = TapBesideTheBoat(-1), .Hears = "RightAction", .Seconds = 4},
+        {.Does = WaitUntilStopped()},
+        {.Does = TapBesideTheBoat(1), .Hears = "RightAction", .Seconds = 4},
+        // So does the water right under the ripples round the boat, while the arrow shows the way.
+        {.Does = WaitUntilStopped()},
+        {.Does = Idle(5.5f),
+         .Sees = {Holds("the arrow",
+                        [](GameRules& rules) { return rules.NodeOf("Arrow")->Attached<Renderer>()->Alpha() > 0.5f; })}},
+        {.Does = TapUnderTheRipples(), .Hears = "RightAction", .Seconds = 4},
     };
     moves.push_back({.Does = Do("sail on, changing lanes when stopped",
                                 [](GameRules& rules) {

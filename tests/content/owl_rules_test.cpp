@@ -1,4 +1,5 @@
 #include "content/game_rules.h"
+#include "engine/collision/collision.h"
 
 #include <fmt/ranges.h>
 
@@ -35,12 +36,26 @@ Gesture TapWhenOut(std::vector<std::string> animals)
     });
 }
 
+/// The finger's tip lies on the owl where it is seen, above the stump that it peeps out of, and a touch there catches
+/// it.
+Sight FingerOnTheOwl()
+{
+    return Holds("the finger's tip on the owl", [](GameRules& rules) {
+        const Vec2 tip = rules.NodeOf("Frame/Finger")->Position();
+        const bool isBehindStump =
+            std::ranges::any_of(std::array{"Stumps/Stump1", "Stumps/Stump2", "Stumps/Stump3"},
+                                [&](const char* stump) { return IsOnPicture(*rules.NodeOf(stump), tip); });
+        const Node* owl = rules.NodeOf("Owl");
+        return IsOnPicture(*owl, tip) && !isBehindStump && Collision::FirstAt2D(tip).GetNode() == owl;
+    });
+}
+
 TEST_F(GameRules, OwlPeepsOut)
 {
     Play({"Owl", "t2_c7_a3_p2_Owl_catch", "Stumps", 3},
          {
              // The first owl waits until it is caught, and nothing else is judged meanwhile.
-             {.Does = Idle(8), .Shows = "0/5", .Finger = true},
+             {.Does = Idle(8), .Shows = "0/5", .Sees = {FingerOnTheOwl()}, .Finger = true},
              {.Does = TapNothing(), .Shows = "0/5", .Unheard = "WrongAction"},
              {.Does = Tap("Owl"), .Shows = "1/5", .Hears = "RightAction", .Seconds = 4},
              {.Does = TapWhenOut({"Owl"}), .Shows = "2/5", .Hears = "OWL_OWL_1", .Seconds = 4},

@@ -59,7 +59,7 @@ void CatchGame::ShowAnimal()
 void CatchGame::OnAnimalShown()
 {
     if (IsTutorial())
-        ShowFingerAtPoint(Vec2(_currentHollow.EndPosition->Position()) + Vec2(0, HollowCenterOffset * 0.5f), true);
+        ShowFingerOnOwl();
     _animalShown = true;
     _showTimer = _showAnimalPeriod;
     if (_needFinger && IsOwlShown())
@@ -144,6 +144,15 @@ void CatchGame::FingerHelp()
 {
     _needFinger = true;
     if (_animalShown && IsOwlShown())
+        ShowFingerOnOwl();
+}
+
+void CatchGame::ShowFingerOnOwl() const
+{
+    // Where a touch reaches the owl as it peeps out: above the stump's front, which hides its feet.
+    if (const auto* collider = Data.Owl->GetNode()->Attached<Collider>())
+        ShowFingerOn(*collider, true);
+    else
         ShowFingerAtPoint(Data.Owl->GetNode()->Position(), true);
 }
 
