@@ -223,13 +223,33 @@ Gesture WaitForTheGap()
               [](GameRules& rules) { rules.WaitUntil([&rules] { return SantasGlow(rules) < 0.05f; }, 20); });
 }
 
-/// Waits until a chimney passes under Santa and he lights up, and taps him.
-Gesture TapSantaWhenLit()
+/// The point of that part of the sleigh nearest the middle of its picture where it is drawn.
+Vec2 OnItsPicture(GameRules& rules, const std::string& part)
 {
-    return Do("tap Santa as he lights up", [](GameRules& rules) {
+    const Node* node = rules.NodeOf(part);
+    const Rect drawn = node->Attached<Renderer>()->Bounds();
+    std::optional<Vec2> nearest;
+    constexpr int Steps = 24;
+    for (int x = 0; x <= Steps; ++x) {
+        for (int y = 0; y <= Steps; ++y) {
+            const Vec2 point = drawn.Min + drawn.Size() * Vec2(x, y) / static_cast<float>(Steps);
+            if (IsOnPicture(*node, point) &&
+                (!nearest || glm::distance(point, drawn.Center()) < glm::distance(*nearest, drawn.Center())))
+                nearest = point;
+        }
+    }
+    EXPECT_TRUE(nearest) << part << " is drawn";
+    return nearest.value_or(drawn.Center());
+}
+
+/// Waits until a chimney passes under Santa and he lights up, and taps that part of the sleigh: Santa, its front, a
+/// reindeer.
+Gesture TapWhenLit(std::string part = "Sleigh/Santa")
+{
+    return Do(fmt::format("tap {} as Santa lights up", part), [part](GameRules& rules) {
         rules.WaitUntil([&rules] { return SantasGlow(rules) < 0.05f; }, 20);
         rules.WaitUntil([&rules] { return SantasGlow(rules) > 0.5f; }, 20);
-        rules.TapWorld(rules.AimAt("Sleigh/Santa"));
+        rules.TapWorld(OnItsPicture(rules, part));
     });
 }
 
@@ -255,13 +275,14 @@ TEST_F(GameRules, DropThePresentsDownTheChimneys)
              {.Does = WaitForTheGap()},
              // With no chimney under him, Santa's present lands on a roof: it is not counted.
              {.Does = Tap("Sleigh/Santa"), .Shows = "0/5", .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = TapSantaWhenLit(), .Shows = "0/5", .Seconds = 0.2f},
+             {.Does = TapWhenLit(), .Shows = "0/5", .Seconds = 0.2f},
              // While he throws, Santa hears no taps: one present, and no try-again.
              {.Does = Tap("Sleigh/Santa"), .Shows = "1/5", .Hears = "RightAction", .TriedAgain = false},
              {.Does = TapTheLitChimney(), .Shows = "2/5", .Hears = "DROP_GIFT"},
-             {.Does = TapSantaWhenLit(), .Shows = "3/5", .Unheard = "DROP_GIFT"},
-             {.Does = TapSantaWhenLit(), .Shows = "4/5", .Hears = "DROP_GIFT", .Praised = false},
-             {.Does = TapSantaWhenLit(), .Ends = true, .Unheard = "DROP_GIFT", .Praised = true},
+             // The sleigh that he sits in and the reindeer answer as Santa does.
+             {.Does = TapWhenLit("Sleigh/Front"), .Shows = "3/5", .Unheard = "DROP_GIFT"},
+             {.Does = TapWhenLit("Sleigh/Reindeer2"), .Shows = "4/5", .Hears = "DROP_GIFT", .Praised = false},
+             {.Does = TapWhenLit(), .Ends = true, .Unheard = "DROP_GIFT", .Praised = true},
          });
 }
 

@@ -233,11 +233,23 @@ std::optional<Answer> AnswerOf(const Thing& thing, std::span<Renderer* const> pi
         return std::nullopt;
     const float viewWidth = Eyes::View().Width();
     Eyes::Sight sight = Eyes::SeePictures(pictures, viewWidth / CellsAcrossView);
+    // A touch is tried at the middle of each block of cells seen, and what it meets holds for the block: what answers
+    // for a thing is smooth at a finer grain than the picture's thinnest parts, which the cells are made to see.
+    constexpr int CellsInBlock = 2;
+    const auto blockMiddle = [&](int x, int y) {
+        return sight.Area.Min + (Vec2(x / CellsInBlock, y / CellsInBlock) + 0.5f) * (sight.Cell * CellsInBlock);
+    };
     // A button of the screen drawn over it hides it there: a cloud that drifts under the pause corner.
+    std::map<std::pair<int, int>, bool> underButton;
     for (int y = 0; y < sight.Size.y; ++y) {
         for (int x = 0; x < sight.Size.x; ++x) {
-            if (const size_t index = sight.IndexOf(x, y); sight.Seen[index] && Eyes::IsUnderButton(sight.PointAt(x, y)))
-                sight.Seen[index] = false;
+            const size_t index = sight.IndexOf(x, y);
+            if (!sight.Seen[index])
+                continue;
+            const auto [known, isNew] = underButton.try_emplace({x / CellsInBlock, y / CellsInBlock}, false);
+            if (isNew)
+                known->second = Eyes::IsUnderButton(blockMiddle(x, y));
+            sight.Seen[index] = !known->second;
         }
     }
     const size_t seen = static_cast<size_t>(std::ranges::count(sight.Seen, true));
@@ -256,6 +268,21 @@ std::optional<Answer> AnswerOf(const Thing& thing, std::span<Renderer* const> pi
         }
         return known->second;
     };
+    struct Tried {
+        bool Answers = false;
+        const Collider* Touched = nullptr;
+    };
+    std::map<std::pair<int, int>, Tried> tried;
+    const auto tryBlock = [&](int x, int y) {
+        const std::pair block(x / CellsInBlock, y / CellsInBlock);
+        if (const auto known = tried.find(block); known != tried.end())
+            return known->second;
+        const Vec2 point = blockMiddle(x, y);
+        const Collider* touched = collider ? Eyes::MetAt(point, collider->World()) : nullptr;
+        const bool answers =
+            collider ? touched == collider || (touched && answersFor(touched)) : pull->TakesHoldAt(point);
+        return tried[block] = {answers, touched};
+    };
     std::vector<bool> answers(sight.Seen.size());
     std::vector<const Collider*> touchedAt(sight.Seen.size());
     size_t answering = 0;
@@ -264,11 +291,9 @@ std::optional<Answer> AnswerOf(const Thing& thing, std::span<Renderer* const> pi
             const size_t index = sight.IndexOf(x, y);
             if (!sight.Seen[index])
                 continue;
-            const Vec2 point = sight.PointAt(x, y);
-            const Collider* touched = collider ? Eyes::TouchedAt(point, collider->World()) : nullptr;
-            answers[index] =
-                collider ? touched == collider || (touched && answersFor(touched)) : pull->TakesHoldAt(point);
-            touchedAt[index] = touched;
+            const Tried block = tryBlock(x, y);
+            answers[index] = block.Answers;
+            touchedAt[index] = block.Touched;
             answering += answers[index] ? 1 : 0;
         }
     }
