@@ -25,10 +25,12 @@ constexpr float LongestEnd = 60;
 /// After the end, for a late touch to do its harm.
 constexpr float AftermathSeconds = 3;
 
+/// On what answers there, or a fingertip beside a picture that does.
 bool Touches(Vec2 worldPoint)
 {
     return std::ranges::any_of(Eyes::Touchables(),
-                               [&](const playtest::Thing& thing) { return thing.Contains(worldPoint); });
+                               [&](const playtest::Thing& thing) { return thing.Contains(worldPoint); }) ||
+           Eyes::TouchedAt(worldPoint, CollisionWorld::Flat) || Eyes::TouchedAt(worldPoint, CollisionWorld::Spatial);
 }
 
 /// A composite of Tumo's plays on a rig that has all its layers when each of them plays on its own track, and no track

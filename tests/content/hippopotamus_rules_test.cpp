@@ -183,13 +183,15 @@ Gesture TapTheOtherLane()
     });
 }
 
-/// Taps the water just above the boat's bow, or just below it, where its own lane still reaches.
+/// Taps the water just above the boat's bow, or just below it, where its own lane still reaches: beyond a fingertip
+/// from its picture, which takes a touch so near.
 Gesture TapBesideTheBoat(int direction)
 {
     return Do(direction < 0 ? "tap the water just below the boat" : "tap the water just above the boat",
               [direction](GameRules& rules) {
                   const Rect boat = Boat(rules)->Attached<Collider2D>()->Bounds();
-                  rules.TapWorld({boat.Max.x - 0.4f, direction < 0 ? boat.Min.y - 0.3f : boat.Max.y + 0.3f});
+                  const float beyond = 0.3f + engine::Collision::Fingertip();
+                  rules.TapWorld({boat.Max.x - 0.4f, direction < 0 ? boat.Min.y - beyond : boat.Max.y + beyond});
               });
 }
 

@@ -81,7 +81,7 @@ TEST_F(GameRules, PaintTheRainbowWithVegetables)
     }
     // Held by its stem, the eggplant counts with its body on its stripe.
     moves.push_back({.Does = PutPicture("Things/Purple", "by its stem onto its stripe", OnStripe("Purple", 60),
-                                        engine::Vec2(0.85f, 0.85f)),
+                                        engine::Vec2(0.2f, 0.85f)),
                      .Ends = true,
                      .Praised = true});
     Play({"Rainbow", "t2_c18_a1_p3_Rainbow_vegetable_painting", "Vegetables", 3}, moves);

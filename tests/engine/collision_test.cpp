@@ -1,4 +1,5 @@
 #include "engine/collision/collision.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 #include "support/engine_test.h"
@@ -54,7 +55,7 @@ TEST_F(CollisionTest, TakesItsSizeFromItsPictureOrItsChildren)
 }
 
 // A leaf of 2 by 1 units: its left half opaque, the top of its right half a soft edge, the rest bare.
-TEST_F(CollisionTest, WhatTakesItsShapeFromAPictureAnswersWhereThePictureIsDrawn)
+TEST_F(CollisionTest, ATouchAnswersOnThePictureAsDrawnWhateverItsShapeUnlessThatIsARegion)
 {
     Image leaf(200, 100);
     for (int y = 0; y < 100; ++y) {
@@ -64,30 +65,33 @@ TEST_F(CollisionTest, WhatTakesItsShapeFromAPictureAnswersWhereThePictureIsDrawn
     LoadScene(R"(
         Back: {HitBox2D: {}}
         Front: {HitBox2D: {}}
-        Card: {at: [10, 0], HitBox2D: {followsPicture: false}}
-        Sized: {at: [20, 0], HitBox2D: {size: 0.5, offset: [0.5, -0.25]}}
-        Framed: {at: [40, 0], HitBox2D: {size: 0.5, offset: [0.5, -0.25], followsPicture: true}}
+        Sized: {at: [10, 0], HitBox2D: {size: 0.5, offset: [0.5, -0.25]}}
+        Round: {at: [15, 0], HitCircle2D: {radius: 0.2, offset: [0.5, 0]}}
+        Region: {at: [20, 0], HitBox2D: {size: 0.5, offset: [0.5, -0.25], region: true}}
         Lid: {HitBox2D: {size: 3}}
         Bare: {at: [30, 0]}
     )");
     Texture* texture = Make<Texture>(leaf);
     Sprite* sprite = Make<Sprite>(*texture);
-    for (const char* name : {"Back", "Front", "Card", "Sized", "Framed", "Bare"})
+    for (const char* name : {"Back", "Front", "Sized", "Round", "Region", "Bare"})
         FindNode(name)->AddComponent<SpriteRenderer>()->SetSprite(sprite);
     // Where the pictures overlap, the one in front takes the touch only where it is drawn.
     FindNode("Front")->Attached<SpriteRenderer>()->SetFlipX(true);
     FindNode("Front")->Attached<SpriteRenderer>()->SetSortingOrder(2);
     FindNode("Back")->Attached<SpriteRenderer>()->SetSortingOrder(1);
-    // One with a size of its own keeps to it, unless it follows its picture.
+    // A box or a circle of its own says nothing of where a touch answers: its picture beyond it does, its bare corner
+    // does not. A region answers on its shape alone, and an area that draws nothing too.
     const std::pair<Vec2, std::string> cases[]{
-        {{-0.5f, 0}, "Back"},        {{0.5f, 0}, "Front"},      {{0.5f, 0.3f}, "Front"}, {{10.5f, -0.3f}, "Card"},
-        {{10.5f, 0.3f}, "Card"},     {{20.5f, -0.3f}, "Sized"}, {{19.5f, 0}, "nothing"}, {{39.5f, 0}, "Framed"},
-        {{40.5f, -0.3f}, "nothing"}, {{-1.2f, 0}, "Lid"}};
+        {{-0.5f, 0}, "Back"},        {{0.5f, 0}, "Front"},       {{0.5f, 0.3f}, "Front"}, {{9.5f, 0}, "Sized"},
+        {{10.5f, -0.3f}, "nothing"}, {{14.2f, 0.4f}, "Round"},   {{15.5f, 0}, "nothing"}, {{19.5f, 0}, "nothing"},
+        {{20.5f, -0.3f}, "Region"},  {{20.5f, 0.3f}, "nothing"}, {{-1.45f, 0}, "Lid"}};
     for (const auto& [point, name] : cases)
         EXPECT_EQ(At2D(point), name) << point.x << ", " << point.y;
     std::vector<std::string> all;
     std::ranges::transform(Collision::AllAt2D({0.5f, 0}), std::back_inserter(all), NameOf);
     EXPECT_THAT(all, ElementsAre("Front", "Lid"));
+    // Overlaps keep to the shape.
+    EXPECT_EQ(ColliderOf("Sized")->Bounds(), Rect({10.25f, -0.5f}, {10.75f, 0}));
 
     // It follows the node's turn at once, and a picture that is painted on.
     FindNode("Front")->SetActive(false);
@@ -106,6 +110,59 @@ TEST_F(CollisionTest, WhatTakesItsShapeFromAPictureAnswersWhereThePictureIsDrawn
     EXPECT_TRUE(IsOnPicture(*FindNode("Bare"), {29.5f, 0}));
     EXPECT_FALSE(IsOnPicture(*FindNode("Bare"), {30.5f, 0.3f}));
     EXPECT_FALSE(IsOnPicture(*FindNode("Bare"), {30.8f, -0.1f}));
+}
+
+// Squares of a unit, 0.2 apart, the right one drawn in front; a mat behind them that answers too, a bush in front that
+// does not, and grass with nothing drawn. A fingertip is a third of a unit with the camera's usual size.
+TEST_F(CollisionTest, AFingertipBesideAPictureAnswersForItButNeverOnAnotherPictureThatAnswers)
+{
+    LoadScene(R"(
+        Left: {HitBox2D: {size: 0.1}}
+        Right: {at: [1.2, 0], HitCircle2D: {radius: 0.1}}
+        Mat: {at: [2.4, 0], HitBox2D: {}}
+        Bush: {at: [-0.5, -1]}
+        Grass: {at: [0, -2], HitBox2D: {size: [10, 3]}}
+        Lane: {at: [-2.5, 0], HitBox2D: {size: 1, region: true}}
+    )");
+    Sprite* square = Make<Sprite>(*Make<Texture>(Image(100, 100, {.A = 255})));
+    for (const auto& [name, order] :
+         {std::pair{"Left", 1}, std::pair{"Right", 2}, std::pair{"Mat", 0}, std::pair{"Bush", 5}}) {
+        auto* picture = FindNode(name)->AddComponent<SpriteRenderer>();
+        picture->SetSprite(square);
+        picture->SetSortingOrder(order);
+    }
+    EXPECT_NEAR(Collision::Fingertip(), 1 / 3.0f, 0.01f);
+    const std::pair<Vec2, std::string> cases[]{
+        // A near miss, round a corner too; beyond a fingertip nothing.
+        {{-0.7f, 0}, "Left"},
+        {{-0.68f, 0.68f}, "Left"},
+        {{-0.9f, 0}, "nothing"},
+        // Between two, the nearer, though the other is drawn in front.
+        {{0.55f, 0}, "Left"},
+        {{0.66f, 0}, "Right"},
+        // On a picture that answers, that one, though it lies behind; on one that does not, the margin.
+        {{1.95f, 0}, "Mat"},
+        {{-0.3f, -0.6f}, "Left"},
+        // Over an area drawn behind, the margin; beyond it, the area.
+        {{0, -0.8f}, "Left"},
+        {{0, -1.6f}, "Grass"},
+        // A region has no margin, and one beside it takes the touch.
+        {{-3.1f, 0}, "nothing"},
+        {{-2.1f, 0}, "Lane"},
+    };
+    for (const auto& [point, name] : cases)
+        EXPECT_EQ(At2D(point), name) << point.x << ", " << point.y;
+    std::vector<std::string> all;
+    std::ranges::transform(Collision::AllAt2D({0.6f, -0.75f}), std::back_inserter(all), NameOf);
+    EXPECT_THAT(all, ElementsAre("Right", "Grass", "Left"));
+    // A sweep meets shapes alone.
+    EXPECT_FALSE(Collision::Cast2D({-0.3f, 2}, {0, -1}, 2.4f));
+    EXPECT_EQ(NameOf(Collision::Cast2D({0, 2}, {0, -1})), "Left");
+
+    // A fingertip is as wide on the screen however near the camera stands.
+    Node::Create("Eye")->AddComponent<Camera>()->SetSize(10);
+    EXPECT_NEAR(Collision::Fingertip(), 2 / 3.0f, 0.01f);
+    EXPECT_EQ(At2D({-0.9f, 0}), "Left");
 }
 
 TEST_F(CollisionTest, TheWorldsAreSeparateAndTheTopmostOrNearestWins)
@@ -158,7 +215,7 @@ TEST_F(CollisionTest, AShapeThatAnswersForPicturesBelowItIsAsHighAsTheFirstOfThe
     // A ring round a difference, with an unseen mask before it: the mask says nothing of where the ring is drawn.
     LoadScene(R"(
         Hippo: {ColorRenderer: {order: 10}, HitBox2D: {size: 2}}
-        Difference: {HitBox2D: {size: 1}, children: {Glint: {SpriteMask: }, Ring: {SpriteRenderer: {order: 12}}}}
+        Difference: {HitBox2D: {size: 1, region: true}, children: {Glint: {SpriteMask: }, Ring: {SpriteRenderer: {order: 12}}}}
     )");
     Image dot(2, 2);
     FindNode("Ring")->Attached<SpriteRenderer>()->SetSprite(Make<Sprite>(*Make<Texture>(dot)));

@@ -1,4 +1,4 @@
-#include "engine/collision/collider.h"
+#include "engine/collision/collision.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
@@ -248,7 +248,7 @@ TEST_F(SkeletonTest, CollidersAreSizedByTheSetupPoseInItsSkin)
 
 TEST_F(SkeletonTest, AColliderThatFollowsThePoseAnswersWhereThePictureIsDrawnNow)
 {
-    Node* set = Build("{rig: examples/puppet, at: [10, 0], HitBox2D: {followsPicture: false}}");
+    Node* set = Build("{rig: examples/puppet, at: [10, 0], HitBox2D: {region: true}}");
     Node* posed = Build("{rig: examples/puppet, at: [20, 0], HitBox2D: {followsPose: true}}");
     const auto offset = [](const Node* node) {
         return node->Attached<Collider>()->Bounds().Center().x - node->Position().x;
@@ -290,10 +290,12 @@ TEST_F(SkeletonTest, APartDrawnApartAnswersForItsRigInItsOwnOrder)
     EXPECT_FALSE(collider->Contains(body));
 }
 
-// Judged against the picture as it is drawn, in poses that reach out: a raised arm, a curled tail, a leap.
-TEST_F(SkeletonTest, ARigAnswersATouchWhereItsPartsAreDrawnInTheirPose)
+// Judged against the picture as it is drawn, in poses that reach out: a raised arm, a curled tail, a leap. Its box is
+// only round its middle, and says nothing of where a touch answers.
+TEST_F(SkeletonTest, ARigAnswersATouchWhereItsPartsAreDrawnInTheirPoseTipsToo)
 {
-    Node* monkey = Build("{rig: characters/monkey, at: [2, -1], scale: [-1.2, 1.2], HitBox2D: {}}");
+    Node* monkey =
+        Build("{rig: characters/monkey, at: [2, -1], scale: [-1.2, 1.2], HitBox2D: {size: 1, offset: [0, 1]}}");
     auto* skeleton = monkey->Attached<SkeletonRenderer>();
     const auto* collider = monkey->Attached<Collider>();
     for (const char* animation : {"Idle_Stay", "Jump", "Idle_On_Liana"}) {
@@ -305,6 +307,7 @@ TEST_F(SkeletonTest, ARigAnswersATouchWhereItsPartsAreDrawnInTheirPose)
         const Image picture = Graphics::CaptureApart(drawn, area, size);
         int seen = 0;
         int differ = 0;
+        std::optional<Vec2> tip;
         for (int y = 0; y < size.y; ++y) {
             for (int x = 0; x < size.x; ++x) {
                 const Vec2 point = area.Min + (Vec2(x, y) + 0.5f) * area.Size() / Vec2(size);
@@ -312,11 +315,17 @@ TEST_F(SkeletonTest, ARigAnswersATouchWhereItsPartsAreDrawnInTheirPose)
                 seen += isSeen;
                 differ += isSeen != collider->Contains(point);
                 EXPECT_EQ(collider->Contains(point), IsOnPicture(*monkey, point));
+                if (isSeen && collider->Contains(point) && (!tip || point.x > tip->x))
+                    tip = point;
             }
         }
         // Only along the outline, where a cell is half covered.
         EXPECT_GT(seen, 500) << animation;
         EXPECT_LT(differ, seen / 12) << animation << ": " << differ << " of " << seen;
+        // A fingertip beyond its farthest tip still takes it, but not two.
+        ASSERT_TRUE(tip) << animation;
+        EXPECT_EQ(Collision::FirstAt2D(*tip + Vec2(Collision::Fingertip() * 0.8f, 0)).Target, collider) << animation;
+        EXPECT_FALSE(Collision::FirstAt2D(*tip + Vec2(Collision::Fingertip() * 2, 0))) << animation;
     }
     // Its shadow is drawn, but too faint to answer.
     EXPECT_FALSE(collider->Contains(monkey->Position()));

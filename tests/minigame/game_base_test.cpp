@@ -101,8 +101,8 @@ TEST_F(GameBaseTest, AHostedGameEndsOnceForEachStartAndSoundsThroughItsHost)
 TEST_F(GameBaseTest, TheFingerShowsAThingOffTheRimOfWhatCoversItsMiddle)
 {
     LoadScene(R"(
-        Card: {ColorRenderer: {size: 4}, order: 1, HitBox2D: {followsPicture: false}}
-        Cover: {ColorRenderer: {size: 2}, order: 2, HitBox2D: {followsPicture: false}}
+        Card: {ColorRenderer: {size: 4}, order: 1, HitBox2D: {}}
+        Cover: {ColorRenderer: {size: 2}, order: 2, HitBox2D: {}}
     )");
     const engine::Collider* card = FindNode("Card")->Attached<engine::Collider2D>();
     const Vec2 point = TouchPointOf(*card);

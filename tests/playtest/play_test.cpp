@@ -152,6 +152,40 @@ class BallStory final : public AbstractGameScenario {
 REGISTER_TYPE(BallGame);
 REGISTER_TYPE(BallStory);
 
+/// Ends at a press on its ball, to which the finger points as its scene's idle hints say; unless its idle clock starts
+/// again in every frame, so that no hint ever comes.
+class HintedBallGame final : public minigame::MiniGame<> {
+    void OnStartScenario() override { BaseInput.IsLock = false; }
+
+    void OnFrame() override
+    {
+        if (_startsIdleClockAgain)
+            TimeHelpInvoker.Reset();
+        const minigame::FingerHit* press = TakePress();
+        if (const Node* pressed = press ? press->Hit2D.GetNode() : nullptr; pressed && pressed->IsWithin(_ball))
+            GameOver();
+    }
+
+    void FingerHelp() override { FindNode("Finger")->Attached<minigame::Finger>()->TapOnceAt(_ball->Position(), 2); }
+
+    Node* _ball = nullptr;
+    bool _startsIdleClockAgain = false;
+
+    FIELDS(MiniGame, Required(_ball), _startsIdleClockAgain)
+};
+
+class HintedBallStory final : public AbstractGameScenario {
+    void OnFirstFrame() override { AbstractGameScenario::Initialize(nullptr); }
+    void Initialize() override
+    {
+        Scenario = {SendLevelStartedEventAsScenario("ball"),
+                    Attached<HintedBallGame>()->Initialize({}, minigame::IMiniGameData{})};
+    }
+};
+
+REGISTER_TYPE(HintedBallGame);
+REGISTER_TYPE(HintedBallStory);
+
 /// Goes its way, so far a second.
 class Walking final : public Component {
     void OnFrame() override { GetNode()->Translate(_way * Time::Delta()); }
@@ -324,7 +358,7 @@ std::string PlayPointedAt(std::string_view ball, std::string_view over = "")
 TEST(Referee, FailsWhereTheFingerShowsAThingThatDoesNotAnswerWhereItIsDrawn)
 {
     EXPECT_EQ(PlayPointedAt("HitBox2D: {}"), "");
-    EXPECT_THAT(PlayPointedAt("HitBox2D: {size: [0.25, 0.25]}"),
+    EXPECT_THAT(PlayPointedAt("HitBox2D: {size: [0.25, 0.25], region: true}"),
                 AllOf(HasSubstr("the hint finger showed Ball, but a part of its picture "),
                       HasSubstr("does not answer a touch")));
     // Something unseen over it takes the touch.
@@ -333,7 +367,7 @@ TEST(Referee, FailsWhereTheFingerShowsAThingThatDoesNotAnswerWhereItIsDrawn)
                 HasSubstr("the hint finger's tip showed Ball at (0.0, 0.0), but a touch there reaches Lid"));
     // The finger's tip lies on a stump drawn in front of the ball, where a touch reaches nothing, though all of the
     // ball that is seen answers.
-    EXPECT_THAT(PlayPointedAt("HitBox2D: {size: [0.7, 1.4], offset: [0.4, 0]}",
+    EXPECT_THAT(PlayPointedAt("HitBox2D: {size: [0.7, 1.4], offset: [0.4, 0], region: true}",
                               ", Stump: {sprite: noto:tomato, at: [-1.8, 0], scale: 3, order: 9}"),
                 HasSubstr("the hint finger's tip showed Ball at (0.0, 0.0), but a touch there reaches nothing"));
 }
@@ -384,18 +418,18 @@ TEST(Referee, FailsAGameWhoseThingsDoNotAnswerWhereTheyAreDrawn)
         std::string Failure;
     } cases[] = {
         {tomato + "HitBox2D: {}", "", "[]", ""},
-        {tomato + "HitBox2D: {size: [0.3, 0.3]}", "", "[]", "Ball: a part of its picture "},
+        {tomato + "HitBox2D: {size: [0.3, 0.3], region: true}", "", "[]", "Ball: a part of its picture "},
         // A box a little narrower than the picture leaves a soft edge dead.
-        {tomato + "HitBox2D: {size: [1.34, 1.34]}", "", "[]", ""},
+        {tomato + "HitBox2D: {size: [1.34, 1.34], region: true}", "", "[]", ""},
         // A tail under a tenth of the picture, beside the box.
-        {tailed + "HitBox2D: {size: [4.2, 4.1]}", "", "[]", "Ball: a part of its picture "},
-        {tailed + "HitBox2D: {size: [5.7, 4.1], offset: [0.75, 0]}", "", "[]", ""},
+        {tailed + "HitBox2D: {size: [4.2, 4.1], region: true}", "", "[]", "Ball: a part of its picture "},
+        {tailed + "HitBox2D: {size: [5.7, 4.1], offset: [0.75, 0], region: true}", "", "[]", ""},
         // A speck narrower than a fingertip, where something else takes the touch, and a wider one.
         {tomato + "HitBox2D: {}", lid("0.2"), "[]", ""},
         {tomato + "HitBox2D: {}", lid("0.6"), "[]", "a touch there reaches Lid"},
         // Where a picture is drawn in front, the ball is not seen: there it is judged on nothing.
-        {tomato + "HitBox2D: {size: [1, 1.4], offset: [-0.25, 0]}", "", "[]", "Ball: "},
-        {tomato + "HitBox2D: {size: [1, 1.4], offset: [-0.25, 0]}",
+        {tomato + "HitBox2D: {size: [1, 1.4], offset: [-0.25, 0], region: true}", "", "[]", "Ball: "},
+        {tomato + "HitBox2D: {size: [1, 1.4], offset: [-0.25, 0], region: true}",
          ", Cup: {sprite: noto:tomato, at: [2, 0], scale: 3, order: 9}", "[]", ""},
         // The ball stands still, and the lid over it is open at some looks, and shut at most: a child aims at it
         // as it stands.
@@ -519,6 +553,34 @@ TEST(Players, TheStillOneTouchesNothingUntilHelpedAndTimesEachGamesSilence)
     EXPECT_THAT(result.LongestSilences.front().Game, HasSubstr("PairsGame"));
     EXPECT_GT(result.LongestSilences.front().Seconds, 1);
     EXPECT_LT(result.LongestSilences.front().Seconds, 20);
+}
+
+/// The still player in a game whose scene gives it those hints, and whose idle clock may start again in every frame.
+PlayResult PlayStillInHintedGame(std::string_view hints, bool startsIdleClockAgain)
+{
+    const Sandbox sandbox;
+    Log::SetPrinting(false);
+    PlayRequest request{.Scene = "ExampleHinted", .Player = Temper::still, .StallSeconds = 200};
+    request.LoadScene = [&] {
+        Scenes::LoadNow(Data::ParseYaml(
+            fmt::format("{{scene: ExampleHinted, objects: {{Story: {{Camera: , play_test::HintedBallStory: , "
+                        "play_test::HintedBallGame: {{ball: /Ball, hints: {}, startsIdleClockAgain: {}}}}}, Finger: "
+                        "{{prefab: prefabs/finger}}, Ground: {{ColorRenderer: {{size: [60, 40]}}, layer: Background}}, "
+                        "Ball: {{sprite: noto:tomato, scale: 3, order: 5, HitBox2D: {{}}}}}}}}",
+                        hints, startsIdleClockAgain),
+            "test.yaml"));
+    };
+    return Play(request);
+}
+
+TEST(Players, TheStillOneFailsAGameThatLeavesItWaitingLongerThanItsIdleHintsSay)
+{
+    EXPECT_EQ(PlayStillInHintedGame("{idle: {finger: 3, restart: 4}}", false).Failure, "");
+    EXPECT_THAT(PlayStillInHintedGame("{idle: {finger: 3, restart: 4}}", true).Failure,
+                AllOf(HasSubstr("(level ball): 8 s passed without a word or a finger while the player kept still"),
+                      HasSubstr("give one within 4 s")));
+    // Without an idle rung that says or shows something, the game leaves the child to try: the player does, at last.
+    EXPECT_EQ(PlayStillInHintedGame("{idle: {pulse: 3}}", true).Failure, "");
 }
 
 TEST(Players, TheStillOneTimesAGameThatTheStoryHostsToo)

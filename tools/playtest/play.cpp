@@ -10,6 +10,7 @@
 #include "engine/platform/files.h"
 #include "foundation/routines.h"
 #include "minigame/mini_game.h"
+#include "playtest/idle_ladder.h"
 #include "playtest/photographer.h"
 #include "playtest/player/reach.h"
 #include "playtest/sandbox.h"
@@ -34,6 +35,9 @@ constexpr std::pair<std::string_view, float> LongerCuts[] = {
     // The cook's welcome is said before the first dish is shown.
     {"Cooking", 10},
 };
+/// Beyond what its idle ladder allows: a hint waits for the voice to be free, and the game holds its ladder while it
+/// answers (a shower poured, an egg that hatches), for about as long again as the ladder's wait, and at least this.
+constexpr float UnhelpedWaitSlack = 4;
 /// The curtain between scenes stays closed for its transition of 2 s, and the next scene may take a second to load.
 constexpr float LongestCurtainSeconds = 3;
 
@@ -172,6 +176,21 @@ private:
             _quietSince = Time::Now();
         float& longest = _result.LongestSilences.back().Seconds;
         longest = std::max(longest, Time::Now() - *_quietSince);
+        JudgeSilence(longest);
+    }
+
+    /// A child who keeps still is helped as often as its game's idle ladder says, read as the scene gives it.
+    void JudgeSilence(float seconds) const
+    {
+        if (_request.Player != Temper::still || seconds <= 2 * UnhelpedWaitSlack || !_game || !_game->IsEnabled())
+            return;
+        const std::optional<float> allowed = LongestUnhelpedWait(*_game.Get());
+        if (allowed && seconds > *allowed + std::max(*allowed, UnhelpedWaitSlack)) {
+            throw std::runtime_error(fmt::format(
+                "{:.0f} s passed without a word or a finger while the player kept still, where the game's idle hints "
+                "give one within {:.0f} s: a hint that does not come leaves a child who waits alone",
+                seconds, *allowed));
+        }
     }
 
     /// Every thing that the game that runs now answers a touch on, not only what the finger shows.

@@ -45,38 +45,75 @@ const Renderer* FirstPictureBelow(const Node& node)
     return nullptr;
 }
 
+/// Calls `visit` with each picture of `node` with the parts of it drawn apart below it, or where it shows none, those
+/// of its children; a child with a collider of its own answers for itself.
+template <class Visit>
+void VisitPicturesOf(const Node& node, const Renderer* whole, bool isTop, const Visit& visit)
+{
+    if (!isTop && node.Attached<Collider>())
+        return;
+    if (const Renderer* renderer = node.Attached<Renderer>();
+        renderer && renderer->IsPicture() && (!whole || renderer->DrawsPartOf() == whole)) {
+        visit(*renderer);
+        if (isTop)
+            whole = renderer;
+    }
+    for (const Node* child : node.Children()) {
+        if (child->IsSwitchedOn())
+            VisitPicturesOf(*child, whole, false, visit);
+    }
+}
+
 /// Whether any of them is a picture, and the front of those drawn there.
 struct PicturesAt {
     bool HasPicture = false;
     std::optional<DrawOrder> Front;
 };
 
-/// The pictures of `node` with the parts of them drawn apart below it, or where it shows none, those of its children; a
-/// child with a collider of its own answers for itself.
-void FindPicturesAt(const Node& node, Vec2 worldPoint, const Renderer* whole, bool isTop, PicturesAt& found)
-{
-    if (!isTop && node.Attached<Collider>())
-        return;
-    if (const Renderer* renderer = node.Attached<Renderer>();
-        renderer && renderer->IsPicture() && (!whole || renderer->DrawsPartOf() == whole)) {
-        found.HasPicture = true;
-        // Behind the background's order 0 as well as in front of it.
-        if (renderer->IsOpaqueAt(worldPoint))
-            found.Front = found.Front ? std::max(*found.Front, renderer->GetDrawOrder()) : renderer->GetDrawOrder();
-        if (isTop)
-            whole = renderer;
-    }
-    for (const Node* child : node.Children()) {
-        if (child->IsSwitchedOn())
-            FindPicturesAt(*child, worldPoint, whole, false, found);
-    }
-}
-
 PicturesAt FindPicturesAt(const Node& node, Vec2 worldPoint)
 {
     PicturesAt found;
-    FindPicturesAt(node, worldPoint, nullptr, true, found);
+    VisitPicturesOf(node, nullptr, true, [&](const Renderer& renderer) {
+        found.HasPicture = true;
+        // Behind the background's order 0 as well as in front of it.
+        if (renderer.IsOpaqueAt(worldPoint))
+            found.Front = found.Front ? std::max(*found.Front, renderer.GetDrawOrder()) : renderer.GetDrawOrder();
+    });
     return found;
+}
+
+/// The nearest of the pictures of `node` within `margin` of the point, looked for on three rings round it, each more
+/// finely parted than the width of a thin tail at that distance; of two as near, the one in front.
+std::optional<Collider::Answer> FindPictureNear(const Node& node, Vec2 worldPoint, float margin)
+{
+    constexpr int Rings = 3;
+    constexpr int PointsOnFirstRing = 8;
+    std::optional<Collider::Answer> nearest;
+    VisitPicturesOf(node, nullptr, true, [&](const Renderer& renderer) {
+        const std::optional<Rect> outer = renderer.OuterBounds();
+        const Rect drawn = outer ? *outer : renderer.PosedBounds().Transformed(renderer.GetNode()->WorldMatrix());
+        const Vec2 reach(margin);
+        if (!Rect{drawn.Min - reach, drawn.Max + reach}.Contains(worldPoint))
+            return;
+        for (int ring = 1; ring <= Rings; ++ring) {
+            const float gap = margin * static_cast<float>(ring) / Rings;
+            if (nearest && (gap > nearest->Gap || (gap == nearest->Gap && renderer.GetDrawOrder() <= nearest->Order)))
+                return;
+            const int points = PointsOnFirstRing * ring;
+            for (int index = 0; index < points; ++index) {
+                // Each ring turned by half a step against the last, so that what slips between two points of one
+                // meets the next.
+                const float angle = glm::two_pi<float>() *
+                                    (static_cast<float>(index) + 0.5f * static_cast<float>(ring)) /
+                                    static_cast<float>(points);
+                if (renderer.IsOpaqueAt(worldPoint + gap * Vec2(std::cos(angle), std::sin(angle)))) {
+                    nearest = Collider::Answer{renderer.GetDrawOrder(), true, gap};
+                    return;
+                }
+            }
+        }
+    });
+    return nearest;
 }
 
 } // namespace
@@ -96,21 +133,10 @@ void Collider::OnDisable()
     State<CollisionState>().Remove(this);
 }
 
-bool Collider::FollowsPicture() const
-{
-    if (_followsPicture)
-        return *_followsPicture;
-    switch (_form) {
-    case Form::Box: return !_size;
-    case Form::Circle: return !_radius && !_size;
-    case Form::Polygon: return _points.empty() && !_size;
-    }
-    return false;
-}
-
 Rect Collider::PictureBounds() const
 {
-    const bool isPosed = _followsPose || FollowsPicture();
+    // What takes all of its shape from its pictures takes it as they are drawn now, but a region that keeps to it.
+    const bool isPosed = _followsPose || (!_region && !_size && !_radius && _points.empty());
     if (isPosed)
         _pictureBounds.reset();
     if (!_pictureBounds) {
@@ -169,25 +195,29 @@ Rect Collider::Bounds() const
 
 std::optional<DrawOrder> Collider::OrderAt(Vec2 worldPoint) const
 {
+    const std::optional<Answer> answer = AnswerAt(worldPoint, 0);
+    return answer ? std::optional(answer->Order) : std::nullopt;
+}
+
+std::optional<Collider::Answer> Collider::AnswerAt(Vec2 worldPoint, float margin) const
+{
     if (!IsInPlay())
         return std::nullopt;
-    // One that keeps a size of its own for overlaps may still answer wherever its pictures are drawn.
-    const bool isInShape = WorldShape().Contains(worldPoint);
-    if (FollowsPicture() && (isInShape || _followsPicture.value_or(false))) {
+    if (!_region) {
         const PicturesAt pictures = FindPicturesAt(*GetNode(), worldPoint);
         if (pictures.Front)
-            return pictures.Front;
+            return Answer{*pictures.Front, true, 0};
         if (pictures.HasPicture)
-            return std::nullopt;
+            return margin > 0 ? FindPictureNear(*GetNode(), worldPoint, margin) : std::nullopt;
     }
-    if (!isInShape)
+    if (!WorldShape().Contains(worldPoint))
         return std::nullopt;
     const Renderer* picture = FirstPictureBelow(*GetNode());
     const Renderer* renderer = picture ? picture : GetNode()->FindBelow<Renderer>();
     if (renderer)
-        return renderer->GetDrawOrder();
+        return Answer{renderer->GetDrawOrder()};
     const SortingGroup* group = GetNode()->Attached<SortingGroup>();
-    return group ? group->GetDrawOrder() : DrawOrder{};
+    return Answer{group ? group->GetDrawOrder() : DrawOrder{}};
 }
 
 bool Collider::Contains(Vec2 worldPoint) const

@@ -22,15 +22,16 @@ inline bool IsOnPicture(const Node& node, Vec2 worldPoint)
 
 /// A shape on a node that can be touched and overlapped. It follows the node's pose, and being enabled, at once.
 /// What a scene leaves out of its size and place is taken from the node's picture or rig, or else its children's: as
-/// they are set up, or with `followsPose` as they are drawn now.
+/// they are set up, or with `followsPose` (and always, but for a region, without a size) as they are drawn now.
 ///
-/// One whose shape is taken from its pictures so (a box without a size, a circle without a radius, a polygon without
-/// points) `followsPicture`: a point answers only where those pictures are drawn at least half opaque, in their pose
-/// and place now (`IsOnPicture`), within the box around them as they are drawn now, so that a raised tail, a petal or
-/// the tip of a frond answers, and the bare grass beside it does not. Its pictures are those of its node with their
-/// parts drawn apart, or where that draws none, those of its children that have no collider of their own.
-/// `followsPicture: false` keeps the whole box; with `followsPicture: true` one with a shape of its own keeps it for
-/// overlaps and sweeps, and answers a point wherever its pictures are drawn.
+/// The shape is what overlaps and sweeps meet. A touch answers on the collider's pictures as they are drawn now, in
+/// their pose and place, wherever they are at least half opaque (`IsOnPicture`), its box or circle notwithstanding:
+/// a raised tail, a beak's tip, a petal or a wing tip answers, and the bare grass in a box's corner does not. Its
+/// pictures are those of its node with their parts drawn apart, or where that draws none, those of its children that
+/// have no collider of their own. Round them a touch also answers within a fingertip (`Collision::Fingertip`) where it
+/// lands on no other answering picture. Only where what answers is not a picture does the shape answer a touch: one
+/// that draws nothing (an area laid over scenery), or one that the scene marks `region: true` (a lane, a spot on the
+/// grass, a place to tap that reaches beyond the picture on it).
 class Collider : public Component {
 public:
     /// With the other collider, in the physics step in which the two begin to overlap; one of them needs a `Body`.
@@ -51,14 +52,25 @@ public:
     Vec2 Offset() const;
     void SetOffset(Vec2 offset) { _offset = offset; }
 
-    /// Whether a point answers only on its pictures as they are drawn; overlaps and sweeps keep to the shape.
-    bool FollowsPicture() const;
-    void SetFollowsPicture(bool follows) { _followsPicture = follows; }
+    /// Whether a touch answers on its shape rather than on its pictures.
+    bool IsRegion() const { return _region; }
+    void SetRegion(bool isRegion) { _region = isRegion; }
     /// Where it answers that point of the world: the order of the picture drawn in front there, or where it answers by
     /// its shape, of the first picture on or below its node (else of the first renderer). One that draws nothing, an
     /// area laid over scenery, lies where a sorting group on its node puts it, and otherwise at order 0 of the
     /// background layer. Touches go to the one drawn in front.
     std::optional<DrawOrder> OrderAt(Vec2 worldPoint) const;
+
+    struct Answer {
+        DrawOrder Order;
+        /// Whether it answers there on a picture, rather than on its shape.
+        bool IsOnPicture = false;
+        /// How far the point lies from its picture: 0 on it, at most the margin beside it.
+        float Gap = 0;
+    };
+    /// As `OrderAt`, and where none of its pictures is drawn there, the nearest of them within `margin` of it (found
+    /// on rings round the point, so to a third of the margin).
+    std::optional<Answer> AnswerAt(Vec2 worldPoint, float margin) const;
 
     /// Casts and point queries pass through an ignored collider; it still overlaps.
     bool IsIgnored() const { return _ignored; }
@@ -91,12 +103,12 @@ private:
     std::optional<Vec2> _offset;
     bool _ignored = false;
     bool _followsPose = false;
-    std::optional<bool> _followsPicture;
+    bool _region = false;
     /// Measured once, so that the shape does not flicker with an animation, unless it follows the pose.
     mutable std::optional<Rect> _pictureBounds;
     mutable FlatShape _worldShape;
 
-    FIELDS(Component, _offset, _ignored, _followsPose, _followsPicture)
+    FIELDS(Component, _offset, _ignored, _followsPose, _region)
 };
 
 class Collider2D : public Collider {

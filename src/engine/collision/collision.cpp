@@ -1,6 +1,7 @@
 #include "engine/collision/collision.h"
 
 #include "engine/collision/collision_state.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -19,7 +20,8 @@ struct Probe {
     Ray Path;
     float Length = Collision::Unlimited;
 
-    Hit Meet(Collider* collider) const
+    /// What it meets on one collider, with a margin beside its pictures too, and whether that is on a picture.
+    std::pair<Hit, bool> Meet(Collider* collider, float margin) const
     {
         if (collider->World() != World || collider->IsIgnored())
             return {};
@@ -27,10 +29,12 @@ struct Probe {
         if (!distance || *distance > Length)
             return {};
         const Vec3 point = Path.PointAt(*distance);
-        const std::optional<DrawOrder> order = collider->OrderAt(Vec2(point));
-        if (!order && !IsSweep())
+        if (IsSweep())
+            return {{collider, point, *distance, collider->OrderAt(Vec2(point)).value_or(DrawOrder{})}, false};
+        const std::optional<Collider::Answer> answer = collider->AnswerAt(Vec2(point), margin);
+        if (!answer)
             return {};
-        return {collider, point, *distance, order.value_or(DrawOrder{})};
+        return {{collider, point, *distance, answer->Order, answer->Gap}, answer->IsOnPicture && answer->Gap == 0};
     }
 
     /// A sweep across the plane meets the shape; a point, or a ray across the plane, meets what is drawn where it
@@ -44,26 +48,56 @@ struct Probe {
         return (collider.GetNode()->Position().z - Path.Origin.z) / Path.Direction.z;
     }
 
-    Hit First() const
+    static bool IsNearerBeside(const Hit& one, const Hit& other)
     {
-        Hit first;
-        for (Collider* collider : Collision::EnabledColliders()) {
-            const Hit hit = Meet(collider);
-            if (hit && (!first || IsHitBefore(hit, first)))
-                first = hit;
-        }
-        return first;
+        return one.Gap != other.Gap ? one.Gap < other.Gap : IsHitBefore(one, other);
     }
 
+    /// What answers, in order: those met on them, and where none was met on a picture, those met beside their
+    /// pictures after them, the nearest first, but for the nearest of all, which takes its place among the others by
+    /// depth and order.
     std::vector<Hit> All() const
     {
-        std::vector<Hit> hits;
+        const float margin = IsSweep() ? 0 : Collision::Fingertip();
+        std::vector<Hit> on;
+        std::vector<Hit> beside;
+        bool isOnPicture = false;
         for (Collider* collider : Collision::EnabledColliders()) {
-            if (const Hit hit = Meet(collider))
-                hits.push_back(hit);
+            if (const auto [hit, isPicture] = Meet(collider, margin); hit) {
+                (hit.Gap > 0 ? beside : on).push_back(hit);
+                isOnPicture = isOnPicture || isPicture;
+            }
         }
-        std::ranges::stable_sort(hits, IsHitBefore);
-        return hits;
+        std::ranges::stable_sort(on, IsHitBefore);
+        if (isOnPicture || beside.empty())
+            return on;
+        std::ranges::stable_sort(beside, IsNearerBeside);
+        on.insert(std::ranges::upper_bound(on, beside.front(), IsHitBefore), beside.front());
+        on.insert(on.end(), beside.begin() + 1, beside.end());
+        return on;
+    }
+
+    Hit First() const
+    {
+        const float margin = IsSweep() ? 0 : Collision::Fingertip();
+        Hit first;
+        Hit nearest;
+        bool isOnPicture = false;
+        for (Collider* collider : Collision::EnabledColliders()) {
+            const auto [hit, isPicture] = Meet(collider, margin);
+            if (!hit)
+                continue;
+            isOnPicture = isOnPicture || isPicture;
+            if (hit.Gap > 0) {
+                if (!nearest || IsNearerBeside(hit, nearest))
+                    nearest = hit;
+            } else if (!first || IsHitBefore(hit, first)) {
+                first = hit;
+            }
+        }
+        if (nearest && !isOnPicture && (!first || IsHitBefore(nearest, first)))
+            return nearest;
+        return first;
     }
 };
 
@@ -102,6 +136,12 @@ Hit Collision::Cast3D(const Ray& ray)
 std::vector<Hit> Collision::CastAll3D(const Ray& ray)
 {
     return SpatialProbe(ray).All();
+}
+
+float Collision::Fingertip()
+{
+    const Camera* camera = Camera::Main();
+    return 2 * (camera ? camera->Size() : Camera::DefaultSize) / FingertipsInViewHeight;
 }
 
 std::span<Collider* const> Collision::EnabledColliders()

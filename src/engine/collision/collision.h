@@ -14,6 +14,8 @@ struct Hit {
     float Distance = 0;
     /// Of the picture met there: of two hits as near, the one drawn over the other comes first.
     DrawOrder Order{};
+    /// How far the point lies beside the picture met, within a fingertip of it; 0 on it.
+    float Gap = 0;
 
     explicit operator bool() const { return Target != nullptr; }
     Node* GetNode() const { return Target ? Target->GetNode() : nullptr; }
@@ -27,10 +29,18 @@ struct Hit {
 };
 
 /// Questions to the enabled colliders. Where several answer equally well, the one whose picture is drawn topmost there
-/// wins.
+/// wins. A point, or a ray across the plane, meets what answers a touch there (`Collider`): where no picture answers
+/// there, also the nearest picture within a fingertip of it, or an area or region drawn in front of that.
 class Collision {
 public:
     static constexpr float Unlimited = std::numeric_limits<float>::infinity();
+    /// A fingertip of a child of two is some 8 mm across, and the game's screen some 120 mm high on a tablet of 10
+    /// inches, larger on a desktop's window: 1/15 of the view's height. A touch lands at the fingertip's middle, so a
+    /// picture that the fingertip covers lies within half that of it.
+    static constexpr float FingertipsInViewHeight = 30;
+
+    /// Half a fingertip, in units of the world as the main camera shows it now.
+    static float Fingertip();
 
     static Hit FirstAt2D(Vec2 point);
     /// Topmost first.

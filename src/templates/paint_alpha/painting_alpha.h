@@ -55,10 +55,10 @@ private:
         bool NeedsBrush = false;
     };
 
-    /// What is painted away, or still faint, is to be painted all the same: its collider keeps its shape.
+    /// What is painted away, or still faint, is to be painted all the same: its collider is a region, its shape.
     void OnCreate() override
     {
-        Attached<Collider2D>()->SetFollowsPicture(false);
+        Attached<Collider2D>()->SetRegion(true);
         SetInteractive(false);
     }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "minigame/mini_game.h"
+
+#include <optional>
+
+namespace playtest {
+
+/// The longest that a child who keeps still waits, by this ladder of idle hints, between two that say or show
+/// something (the task again, the finger): from the start of the count to the first, from one to the next, and where
+/// the count starts again, from the last of a round to the first of the next. None where it gives neither.
+std::optional<float> LongestWaitOn(const minigame::HintLadder<float>& idle);
+
+/// The same for a game, by the idle ladder that its scene gives it (`hints`), read from the game's record as the scene
+/// wrote it: the game's code can neither move nor hide it. None for a game whose scene gives it no such rung.
+std::optional<float> LongestUnhelpedWait(minigame::MiniGameBase& game);
+
+} // namespace playtest
