@@ -365,11 +365,13 @@ TEST(Referee, FailsWhereTheFingerShowsAThingThatDoesNotAnswerWhereItIsDrawn)
     EXPECT_THAT(PlayPointedAt("HitBox2D: {}", ", Lid: {ColorRenderer: {size: 4, color: \"#ffffff00\"}, order: 9, "
                                               "HitBox2D: {}}"),
                 HasSubstr("the hint finger's tip showed Ball at (0.0, 0.0), but a touch there reaches Lid"));
-    // The finger's tip lies on a stump drawn in front of the ball, where a touch reaches nothing, though all of the
-    // ball that is seen answers.
-    EXPECT_THAT(PlayPointedAt("HitBox2D: {size: [0.7, 1.4], offset: [0.4, 0], region: true}",
-                              ", Stump: {sprite: noto:tomato, at: [-1.8, 0], scale: 3, order: 9}"),
+    // The finger's tip lies on the ball as it is drawn, but off what answers for it, or on its rim, where a touch
+    // under the same fingertip reaches nothing.
+    EXPECT_THAT(PlayPointedAt("HitBox2D: {size: [0.7, 1.4], offset: [0.4, 0], region: true}"),
                 HasSubstr("the hint finger's tip showed Ball at (0.0, 0.0), but a touch there reaches nothing"));
+    EXPECT_THAT(PlayPointedAt("HitBox2D: {size: [0.77, 1.4], offset: [0.37, 0], region: true}"),
+                AllOf(HasSubstr("the hint finger's tip showed Ball at (0.0, 0.0), but a touch at ("),
+                      HasSubstr("under the same fingertip, reaches nothing")));
 }
 
 /// A game that answers on a ball, of that picture and collider, and on the others that it names, with what else lies in

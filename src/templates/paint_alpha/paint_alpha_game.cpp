@@ -1,5 +1,6 @@
 #include "templates/paint_alpha/paint_alpha_game.h"
 
+#include "engine/collision/collider.h"
 #include "foundation/collections/pointers.h"
 
 namespace templates {
@@ -137,7 +138,20 @@ void PaintAlphaRules::FingerHelp()
     const PaintingAlpha* surface = GetHelpedDrawer();
     if (!surface)
         return;
-    const auto [low, high] = surface->Bounds();
+    // Across it between the first points of its picture from either corner: a stroke that begins beside the mud shows
+    // nothing to rub.
+    const Rect drawn = surface->Bounds();
+    const auto firstOnPicture = [&](Vec2 from, Vec2 to) {
+        constexpr int Steps = 40;
+        for (int step = 0; step <= Steps; ++step) {
+            const Vec2 point = glm::mix(from, to, static_cast<float>(step) / Steps);
+            if (IsOnPicture(*surface->GetNode(), point))
+                return point;
+        }
+        return from;
+    };
+    const Vec2 low = firstOnPicture(drawn.Min, drawn.Max);
+    const Vec2 high = firstOnPicture(drawn.Max, drawn.Min);
     CommonData->Finger->ShowStroke({low, high, low, high, low}, 4 * secondsAcross);
 }
 

@@ -347,6 +347,14 @@ bool IsSeenAt(const Thing& thing, Vec2 point, int nearbyCells = NearbyCells)
     return false;
 }
 
+/// A region (a lane, a spot on the grass), an area, or a collider that draws nothing answers a touch on its shape; any
+/// other collider, on its pictures as they are drawn.
+bool AnswersOnItsShape(const Thing& thing)
+{
+    const auto* collider = dynamic_cast<const Collider*>(thing.Source());
+    return !collider || collider->IsRegion() || thing.OwnPictures().empty();
+}
+
 /// Where a touch at that point, or anywhere under a fingertip pressed there, would not reach the thing, if anywhere: a
 /// child who touches where the finger's tip lies lands somewhere under it.
 std::optional<Vec2> MissAround(const Thing& thing, Vec2 point)
@@ -392,8 +400,8 @@ std::string Reach::Update()
         _pointing->Miss = MissAround(_pointing->Shown, point);
         _pointing->WasReached = !_pointing->Miss;
     }
-    _pointing->WasOnCollider = _pointing->WasOnCollider || _pointing->Shown.Contains(point);
-    _pointing->IsStroke = hint->IsStroke();
+    _pointing->WasOnCollider =
+        _pointing->WasOnCollider || (_pointing->Shown.Contains(point) && AnswersOnItsShape(_pointing->Shown));
     if (Time::FrameCount() % FramesBetweenLooks == 0 && !Eyes::IsViewFading()) {
         _pointing->WasOnPicture = _pointing->WasOnPicture || IsSeenAt(_pointing->Shown, point, 0);
         if (const std::optional<Answer> answer = AnswerOf(_pointing->Shown);
@@ -408,10 +416,10 @@ std::string Reach::Judge(const Pointing& pointing)
     if (!pointing.Shown.IsThere())
         return {};
     const std::string thing = pointing.Shown.Holder()->Path();
-    // A finger that taps or rests shows where to touch; one that begins a swipe beside a thing does not, nor does it
-    // say anything of where the thing answers.
+    // A finger whose tip lies on the thing, on what answers for it or on its picture where it is seen, shows where to
+    // touch it; one that begins beside it (a swipe, a tap on the lane beside a rider) says nothing of where it answers.
     const bool isOnThing = pointing.WasOnCollider || pointing.WasOnPicture;
-    if (!pointing.WasReached && pointing.Miss && (isOnThing || !pointing.IsStroke)) {
+    if (!pointing.WasReached && pointing.Miss && isOnThing) {
         const auto* collider = dynamic_cast<const Collider*>(pointing.Shown.Source());
         const Collider* touched = collider ? Eyes::TouchedAt(*pointing.Miss, collider->World()) : nullptr;
         const std::string reaches = touched ? touched->GetNode()->Path() : std::string("nothing");

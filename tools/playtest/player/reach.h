@@ -46,12 +46,10 @@ private:
         /// one did not.
         bool WasReached = false;
         std::optional<Vec2> Miss;
-        /// On what answers for it, or on its picture where it is seen, rather than beside it: a finger that shows a
-        /// swipe may begin beside it.
+        /// On its shape where that is what answers for it (a region, an area), or on its picture where it is seen,
+        /// rather than beside it: a finger that shows a swipe, or a lane beside it, may begin there.
         bool WasOnCollider = false;
         bool WasOnPicture = false;
-        /// It went somewhere from there, rather than tapping or resting on the thing.
-        bool IsStroke = false;
         /// The look with the smallest part that does not answer, while it was shown.
         std::optional<Answer> Best;
     };

@@ -125,7 +125,7 @@ void FindLadleTractor::PulseHelp()
 void FindLadleTractor::FingerHelp()
 {
     if (const FindTractorGameStep* step = CurrentStep())
-        ShowFingerAtPoint(step->TargetAnimator()->GetNode()->Position());
+        ShowFingerOn(*step->TargetAnimator()->GetNode());
 }
 
 void FindLadleTractor::Win()

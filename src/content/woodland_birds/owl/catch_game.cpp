@@ -150,10 +150,7 @@ void CatchGame::FingerHelp()
 void CatchGame::ShowFingerOnOwl() const
 {
     // Where a touch reaches the owl as it peeps out: above the stump's front, which hides its feet.
-    if (const auto* collider = Data.Owl->GetNode()->Attached<Collider>())
-        ShowFingerOn(*collider, true);
-    else
-        ShowFingerAtPoint(Data.Owl->GetNode()->Position(), true);
+    ShowFingerOn(*Data.Owl->GetNode(), true);
 }
 
 void CatchGame::HideAnimal()
