@@ -109,6 +109,9 @@ void MiniGameBase::StartScenario(Action completeAction)
     _isEnding = false;
     if (std::exchange(_isShutByEnd, false))
         AllowInput(true);
+    // Each start begins the idle count afresh, with every rung to come: a game that the story plays again for another
+    // turn gives its hints again, and the time between two turns is nobody's idleness.
+    TimeHelpInvoker.Reset();
     Moves.Show();
     OnStartScenario();
     if (_hasEnded)
@@ -182,6 +185,8 @@ void MiniGameBase::GameOver()
     AllowInput(false);
     _isShutByEnd = true;
     HideFinger();
+    // However the game ended, its counter goes with it, and does not stand over the views that follow.
+    Moves.Hide();
     FinishRun();
 }
 

@@ -67,7 +67,7 @@ class MiniGameBase : public PauseDependentObject,
                      public IScored,
                      public IGameScoreInitialise {
 public:
-    /// Leaves the input lock as it is.
+    /// Leaves the input lock as it is, and starts the idle clock again.
     void StartScenario(Action completeAction) final;
     /// Runs `GameOver` without reporting it.
     void TerminateScenario() final;

@@ -98,6 +98,10 @@ TEST_F(GameRules, WhoSaysThat)
              {.Does = Listen("Mother_43")},
              // The cat's call comes back, since the dog was taken for her.
              {.Does = Listen("Mother_40")},
+             {.Does = Listen()},
+             // A child who waits hears the question again, and then sees the animal flash under the finger.
+             {.Does = Idle(9), .Hears = "Mother_45"},
+             {.Does = Idle(4.75f), .Sees = {FingerNear("Cat", 2)}, .Finger = true},
              {.Does = Tap("Cat"), .Ends = true, .Closing = {"Mother_44"}, .Seconds = 40},
          });
 }

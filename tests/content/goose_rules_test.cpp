@@ -142,6 +142,8 @@ TEST_F(GameRules, DanceInTheField)
     Play({"Goose", "gameplay_goose_animalconcert", "Field/Dance", 0.5f},
          {
              {.Does = Listen("MOTHER_57")},
+             // A child who only waits is helped along, and the dance does not end before the child has danced.
+             {.Does = Idle(42), .Hears = "MOTHER_57"},
              {.Does = Tap("Field/Cow"), .Hears = "COW_58", .Sees = {Dancing(true)}},
              // One that dances already does not start again.
              {.Does = Tap("Field/Cow"), .Unheard = "COW_58"},
@@ -151,8 +153,8 @@ TEST_F(GameRules, DanceInTheField)
              // The finger points, and nobody looks sad.
              {.Does = Idle(5.5f), .Sees = {Dancing(false), Plays("Field/Cow", "Idle")}, .Finger = true},
              // Nobody taps: an animal dances by itself.
-             {.Does = Idle(12), .Hears = "DONKEY_58", .Sees = {Dancing(true)}},
-             // Forty seconds after the task, and not before, the dance is over.
+             {.Does = Idle(12), .Hears = "DUCK_58", .Sees = {Dancing(true)}},
+             // Forty seconds after the first tap, and not before, the dance is over.
              {.Does = Idle(1)},
              {.Does = Idle(4), .Ends = true},
          });

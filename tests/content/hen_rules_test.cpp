@@ -1,9 +1,12 @@
 #include "content/game_rules.h"
+#include "minigame/finger.h"
+#include "playtest/player/eyes.h"
 
 namespace hen_rules_test {
 
 using namespace tests;
 using namespace engine;
+namespace Eyes = playtest::Eyes;
 
 /// Any clip whose name begins so, such as one of the mother's try-again phrases.
 Sight HeardOneOf(std::string prefix, bool heard = true)
@@ -50,6 +53,42 @@ TEST_F(GameRules, Nests)
          });
 }
 
+/// The hint finger points where an egg that has not hatched is seen, a finger's breadth all round, not at its foot,
+/// behind the nest's rim, with the hand over the open shell in front of it.
+Sight FingerOnAWholeEgg()
+{
+    return Holds("the finger where a whole egg is seen", [](GameRules& rules) {
+        const Vec2 point = rules.NodeOf("Frame/Finger")->Position();
+        const auto isWholeEggSeen = [&] {
+            for (const char* nest : {"Nests/WhiteNest/Eggs", "Nests/BrownNest/Eggs"}) {
+                for (Node* egg : rules.NodeOf(nest)->Children()) {
+                    if (!egg->Attached<SkeletonRenderer>()->IsEnabled())
+                        continue;
+                    const std::vector<Renderer*> pictures = Eyes::PicturesOf(*egg);
+                    const Eyes::Sight seen = Eyes::SeePictures(pictures, 0.1f);
+                    // A finger's breadth round the point, as a child's finger touches there.
+                    bool isAllSeen = true;
+                    for (const Vec2& offset : {Vec2(0), Vec2(-0.3f, 0), Vec2(0.3f, 0), Vec2(0, -0.3f), Vec2(0, 0.3f)}) {
+                        const Vec2 cell = (point + offset - seen.Area.Min) / seen.Cell;
+                        isAllSeen = isAllSeen && cell.x >= 0 && cell.y >= 0 && cell.x < float(seen.Size.x) &&
+                                    cell.y < float(seen.Size.y) && seen.Seen[seen.IndexOf(int(cell.x), int(cell.y))];
+                    }
+                    if (isAllSeen)
+                        return true;
+                }
+            }
+            return false;
+        };
+        // What the finger points at, as seen without the hand over it.
+        SkeletonRenderer* hand = rules.NodeOf("Frame/Finger")->Attached<minigame::Finger>()->SkeletonComponent();
+        const float shown = hand->Alpha();
+        hand->SetAlpha(0);
+        const bool isOnWholeEgg = isWholeEggSeen();
+        hand->SetAlpha(shown);
+        return isOnWholeEgg;
+    });
+}
+
 TEST_F(GameRules, Hatching)
 {
     const auto hatched = [](int egg, std::string nestEgg) {
@@ -64,7 +103,7 @@ TEST_F(GameRules, Hatching)
              // Misses 1, 5 and 9 bring a try-again phrase.
              {.Does = TapNothing(), .TriedAgain = true},
              // Where the first egg lies open, a tap goes through it.
-             {.Does = TapAt({35.5f, -2.2f}), .Unheard = "RightAction", .TriedAgain = false},
+             {.Does = TapAt({38.5f, -2.3f}), .Unheard = "RightAction", .TriedAgain = false},
              {.Does = TapNothing(), .TriedAgain = false},
              {.Does = TapNothing(), .Finger = false, .TriedAgain = false},
              {.Does = TapNothing(), .Finger = true, .TriedAgain = true},
@@ -78,7 +117,8 @@ TEST_F(GameRules, Hatching)
              {.Does = Tap(egg + "2"),
               .Sees = {hatched(3, brownEgg + "1")[1], NotAt(egg + "2", "EggPlaces/Place4")},
               .Seconds = 7.5f},
-             {.Does = Idle(7.5f), .Finger = true},
+             // The finger shows an egg still whole, not the open shell in front of it.
+             {.Does = Idle(7.5f), .Sees = {FingerOnAWholeEgg()}, .Finger = true},
              {.Does = Tap(egg + "2"), .Seconds = 7.5f},
              {.Does = Tap(egg + "3"), .Seconds = 7.5f},
              {.Does = Tap(brownEgg + "3"), .Ends = true, .Hears = "RightAction", .Sees = hatched(6, brownEgg + "3")},

@@ -63,6 +63,10 @@ TEST_F(GameRules, OwlPeepsOut)
              {.Does = TapWhenOut({"Squirrel", "Hare"}), .Shows = "2/5", .Unheard = "RightAction", .Seconds = 4},
              {.Does = TapNothing(), .Shows = "2/5"},
              {.Does = TapWhenOut({"Owl"}), .Shows = "3/5", .Seconds = 4},
+             // A child who waits hears the task again 7 s after the tap, whoever peeps out meanwhile,
+             {.Does = Idle(6.5f), .Hears = "MOM_15"},
+             // and again while the child goes on waiting.
+             {.Does = Idle(13), .Hears = "MOM_15"},
              {.Does = TapWhenOut({"Owl"}), .Shows = "4/5", .Seconds = 4},
              {.Does = Idle(25), .Hears = "MOM_15"},
              {.Does = TapWhenOut({"Owl"}), .Ends = true, .Shows = "5/5"},
@@ -94,6 +98,9 @@ TEST_F(GameRules, ConcertAtNight)
 {
     Play({"Owl", "gameplay_Owl_animalconcert", "Concert", 0.2f},
          {
+             // A child who only waits is shown the way, and the concert does not end before the child has played.
+             {.Does = Idle(5.5f), .Finger = true},
+             {.Does = Idle(40)},
              {.Does = Tap("Owl"), .Hears = "OWL_OWL_22"},
              // A singer takes no new tap until its song is over.
              {.Does = Tap("Owl"), .Unheard = "OWL_OWL_22"},

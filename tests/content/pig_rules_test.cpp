@@ -80,6 +80,9 @@ TEST_F(GameRules, Tails)
              {.Does = Listen("MOUSE_09")},
              {.Does = Tap("MouseTail"), .Hears = "RightAction"},
              {.Does = Listen("COW_09")},
+             // A child who waits hears the cow ask again, and sees the finger on her tail.
+             {.Does = Idle(7.5f), .Hears = "COW_09"},
+             {.Does = Idle(2), .Sees = {FingerNear("CowTail", 1.5f)}, .Finger = true},
              {.Does = Tap("CowTail"), .Hears = "RightAction"},
              {.Does = Listen("HORSE_09")},
              {.Does = Tap("HorseTail"), .Ends = true, .Hears = "RightAction", .Praised = true},

@@ -82,7 +82,11 @@ Gesture TapAVegetable(std::string kind)
     return Do("tap a " + kind + " in the field", [kind](GameRules& game) {
         const std::vector<Node*> found = InView(game, "Rows", kind);
         ASSERT_FALSE(found.empty()) << "no " << kind << " in view";
-        game.TapWorld(Vec2(found.front()->Position()) + Vec2(0, 0.8f));
+        // The one furthest from Tumo, whom the child sees in front of what he walks past.
+        const float tumo = game.NodeOf("Tumo")->Position().x;
+        const Node* far = *std::ranges::max_element(
+            found, {}, [tumo](const Node* node) { return std::abs(node->Position().x - tumo); });
+        game.TapWorld(Vec2(far->Position()) + Vec2(0, 0.8f));
     });
 }
 
@@ -109,8 +113,11 @@ TEST_F(GameRules, PickThePumpkins)
              {.Does = Listen("TD_MOM_11")},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              // Another vegetable is wrong, and so is Tumo.
-             {.Does = TapAVegetable("Carrot"), .Unheard = "RightAction"},
-             {.Does = Tap("Tumo"), .Unheard = "RightAction"},
+             // Tumo shakes his head at each and walks on with his basket, as the field goes by under his feet.
+             {.Does = TapAVegetable("Carrot"), .Unheard = "RightAction", .Sees = {Plays("Tumo", "Walk_Basket_No")}},
+             {.Does = Idle(1.5f), .Sees = {Plays("Tumo", "Walk_Basket")}},
+             {.Does = Tap("Tumo"), .Unheard = "RightAction", .Sees = {Plays("Tumo", "Walk_Basket_No")}},
+             {.Does = Idle(1.5f), .Sees = {Plays("Tumo", "Walk_Basket")}},
              {.Does = TapAVegetable("Pumpkin"), .Hears = "ONE", .Praised = false},
              {.Does = Idle(9.5f), .Finger = true},
              {.Does = TapAVegetable("Pumpkin"), .Hears = "TWO", .Finger = false, .Praised = false},
@@ -252,6 +259,31 @@ Sight EveryDotOfTheFeathersAnswersWhole()
     });
 }
 
+/// The dots of the side feathers lie on the feathers as they are seen, clear of the body's picture, so that none of
+/// them is taken for a dot of the body's rim and left out of the feather's ring.
+Sight TheSideFeathersKeepOffTheBodysRim()
+{
+    return Holds("the side feathers' dots off the body's rim", [](GameRules& rules) {
+        const Rect picture = rules.NodeOf("Turkey/Colours/Body")->Attached<SpriteRenderer>()->Bounds();
+        const Vec2 middle = Vec2(rules.NodeOf("Turkey/Body")->Position());
+        // The body is round about its middle; its feet hang below it.
+        const Vec2 half{picture.Width() / 2, picture.Max.y - middle.y};
+        bool isClear = true;
+        for (const char* feather : {"Turkey/FeatherLeft", "Turkey/FeatherRight"}) {
+            for (const Node* dot : rules.NodeOf(feather)->Children()) {
+                // The dot's disc lies clear of the body's picture, by a tenth of the body's size.
+                const Rect drawn = dot->Attached<SpriteRenderer>()->Bounds();
+                const Vec2 centre = (drawn.Min + drawn.Max) / 2.f;
+                if (glm::length((centre - middle) / (half + Vec2(drawn.Width() / 2))) < 1.1f) {
+                    ADD_FAILURE() << dot->Path() << " lies on the body's rim, at " << centre.x << ", " << centre.y;
+                    isClear = false;
+                }
+            }
+        }
+        return isClear;
+    });
+}
+
 TEST_F(GameRules, DrawTheTurkey)
 {
     Play({.Scene = "Thanksgiving",
@@ -260,7 +292,8 @@ TEST_F(GameRules, DrawTheTurkey)
           .Seconds = 1.5f,
           .Task = "TD_MOM_24"},
          {
-             {.Does = Listen("TD_MOM_24"), .Sees = {EveryDotOfTheFeathersAnswersWhole()}},
+             {.Does = Listen("TD_MOM_24"),
+              .Sees = {EveryDotOfTheFeathersAnswersWhole(), TheSideFeathersKeepOffTheBodysRim()}},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Idle(6.7f), .Finger = true, .TaskAgain = false},
              {.Does = Idle(2), .TaskAgain = true},

@@ -1,4 +1,5 @@
 #include "content/game_rules.h"
+#include "engine/render/sprite_renderer.h"
 #include "playtest/player/eyes.h"
 
 namespace wolf_rules_test {
@@ -82,17 +83,36 @@ TEST_F(GameRules, WolfCubsCatchTheirBones)
          });
 }
 
+/// Whether the dots of that line are shown, as the hint shows the way.
+Sight LineShown(std::string line, bool shown = true)
+{
+    return Holds(fmt::format("the dots of {} {}", line, shown ? "shown" : "hidden"), [line, shown](GameRules& rules) {
+        const auto dots = rules.NodeOf(line)->FindAllBelow<SpriteRenderer>();
+        return shown == std::ranges::any_of(dots, [](const SpriteRenderer* dot) { return dot->Alpha() > 0.5f; });
+    });
+}
+
 TEST_F(GameRules, WolfCubJumpsOverTheWolf)
 {
     Play({"Wolf", "gameplay_wolf_playwithkids", "Jumping", 3},
          {
              {.Does = Listen("MOM_18")},
-             {.Does = Idle(2)},
+             // A child who waits hears the task and sees the line, and again after a while.
+             {.Does = Idle(7.5f), .Hears = "MOM_18", .Sees = {LineShown("Over", false)}},
+             {.Does = Idle(1.8f), .Sees = {LineShown("Over")}, .Finger = true},
+             {.Does = Idle(13.5f), .Hears = "MOM_18"},
              // Half the way is not the jump; nor are taps beside it, which the hints count.
              {.Does = TraceDots("Over", 0.5f), .Silenced = "LineDraw", .Sees = {At("Wolfing_2", "Over", 1)}},
              {.Does = TapAt({50, -22}), .Hears = "WrongAction"},
-             {.Does = TraceDots("Over"), .Hears = "MOM_20", .Seconds = 22},
+             // The next turn begins as the mother has asked for it.
+             {.Does = TraceDots("Over"), .Hears = "MOM_20", .Seconds = 18},
+             // It gives its hints afresh.
+             {.Does = Idle(7.5f), .Hears = "MOM_20"},
+             {.Does = Idle(1.8f), .Sees = {LineShown("Round")}, .Finger = true},
              {.Does = TraceDots("Round", 0.6f), .Sees = {At("Wolfing_2", "Round", 1)}},
+             // Tracing starts the idle count again.
+             {.Does = Idle(3), .Unheard = "MOM_20"},
+             {.Does = Idle(2), .Hears = "MOM_20"},
              {.Does = TraceDots("Round"), .Ends = true, .Silenced = "LineDraw"},
          });
 }

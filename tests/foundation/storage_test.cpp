@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -208,6 +209,161 @@ TEST_F(Storage, AFullDiskIsLoggedOnceAlsoOutsideDevelopmentAndLeavesTheOldFile)
     EXPECT_EQ(Content("Shelf.xml"), shelf);
 }
 
+/// Runs `work` in a process of its own, which is killed should it still run after ten seconds. False then.
+bool EndsInAMoment(const std::function<void()>& work)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        work();
+        _exit(0);
+    }
+    for (int wait = 0; wait < 100; ++wait) {
+        if (waitpid(child, nullptr, WNOHANG) == child)
+            return true;
+        usleep(100'000);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return false;
+}
+
+// The first launch's questions came back at the next start: the preferences were written at the quit, the profile
+// never.
+TEST_F(Storage, WhatAFullDiskKeptOutIsWrittenOnceASaveSucceedsAgainAndAtTheLatestAtTheQuit)
+{
+    DevLog::SetEnabled(false);
+    SavableBase store("Save");
+    SavableBase other("Other");
+    store.SetObject("a", 1);
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{16, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    const auto onAFullDisk = [&](const std::function<void()>& saves) {
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        saves();
+        setrlimit(RLIMIT_FSIZE, &usual);
+    };
+
+    onAFullDisk([&] {
+        EXPECT_FALSE(store.SetObject("onboarded", true));
+        EXPECT_FALSE(other.SetObject("b", std::string(20, 'b')));
+        EXPECT_FALSE(SaveData::Save(Shelf{.Label = std::string(20, 'c')}));
+    });
+    EXPECT_EQ(Content("Save"), R"({"a":1})");
+    EXPECT_TRUE(SavableBase("Third").SetObject("c", 1));
+    EXPECT_EQ(Content("Save"), R"({"a":1,"onboarded":true})");
+    EXPECT_EQ(Content("Other"), R"({"b":"bbbbbbbbbbbbbbbbbbbb"})");
+    EXPECT_EQ(SaveData::Load<Shelf>().value().Label, std::string(20, 'c'));
+
+    // A newer save of the file comes first.
+    onAFullDisk([&] { EXPECT_FALSE(store.SetObject("stars", 3)); });
+    EXPECT_TRUE(store.SetObject("a", 2));
+    onAFullDisk([&] { EXPECT_FALSE(store.SetObject("a", 3)); });
+    Relaunch();
+    EXPECT_EQ(Content("Save"), R"({"a":3,"onboarded":true,"stars":3})");
+    TakeErrors();
+}
+
+// A backup that keeps a snapshot by a hard link, a program that reads the file, and a permission set again change
+// the file's change time, and left every later save refused and the progress dropped at the quit.
+TEST_F(Storage, WhatLeavesASavesContentAsItWasKeepsNoLaterSaveOut)
+{
+    const std::string preferences = Folders::Home() + "/preferences.json";
+    const std::string backup = Folders::Home() + "/backup";
+    Files::MakeFolder(backup);
+    const std::pair<const char*, std::function<void(const std::string& path)>> touches[] = {
+        {"a backup's hard link",
+         [&](const std::string& path) {
+             const std::string snapshot = backup + "/" + std::filesystem::path(path).filename().string();
+             Files::Remove(snapshot);
+             std::filesystem::create_hard_link(path, snapshot);
+         }},
+        {"a read's time",
+         [](const std::string& path) {
+             const timespec times[2] = {{.tv_sec = 0, .tv_nsec = UTIME_NOW}, {.tv_sec = 0, .tv_nsec = UTIME_OMIT}};
+             utimensat(AT_FDCWD, path.c_str(), times, 0);
+         }},
+        {"the same permission",
+         [](const std::string& path) {
+             struct stat status {};
+             stat(path.c_str(), &status);
+             chmod(path.c_str(), status.st_mode & 07777);
+         }},
+    };
+    SavableBase store("Save");
+    int round = 0;
+    for (const auto& [kind, touch] : touches) {
+        SCOPED_TRACE(kind);
+        ++round;
+        ASSERT_TRUE(store.SetObject("round", round));
+        ASSERT_TRUE(SaveData::Save(Shelf{.Count = round}));
+        Preferences::SetInt("round", round);
+        Preferences::Save();
+        // The system's clock for files ticks in milliseconds.
+        usleep(20'000);
+        for (const std::string& path : {PathOf("Save"), PathOf("Shelf.xml"), preferences})
+            touch(path);
+
+        EXPECT_TRUE(store.SetObject("round", round + 10));
+        EXPECT_TRUE(SaveData::Save(Shelf{.Count = round + 10}));
+        Preferences::SetInt("round", round + 10);
+        Preferences::Save();
+        EXPECT_EQ(Content("Save"), fmt::format(R"({{"round":{}}})", round + 10));
+        EXPECT_EQ(SaveData::Load<Shelf>().value().Count, round + 10);
+        EXPECT_THAT(Files::Read(preferences).value(), testing::HasSubstr(fmt::format(R"("round": {})", round + 10)));
+    }
+    EXPECT_EQ(Files::Read(backup + "/Save"), R"({"round":1})");
+}
+
+// A link to a file of the system's that says that it is empty and never ends kept the window black, and SIGTERM
+// waiting, while the game read gigabytes.
+TEST_F(Storage, AnEndlessFileBehindASavesNameIsReadNoFurtherThanAnySave)
+{
+    DevLog::SetEnabled(false);
+    const std::string preferences = Folders::Home() + "/preferences.json";
+    Files::MakeFolder(Folders::Data());
+    for (const std::string& path : {PathOf("Save"), preferences})
+        std::filesystem::create_symlink("/proc/self/pagemap", path);
+    EXPECT_TRUE(EndsInAMoment([] {
+        SavableBase store("Save");
+        EXPECT_TRUE(store.SetObject("a", 1));
+        Preferences::SetInt("a", 1);
+        Preferences::Save();
+    })) << "the game reads on";
+    for (const std::string& path : {PathOf("Save"), preferences}) {
+        EXPECT_TRUE(std::filesystem::is_symlink(path + ".damaged")) << path;
+        EXPECT_TRUE(Files::Exists(path)) << path;
+    }
+}
+
+// A save would be written that the next launch sets aside: preferences of 8 MB written with indents.
+TEST_F(Storage, ASaveIsWrittenInAFormThatTheGameReadsBack)
+{
+    const std::string preferences = Folders::Home() + "/preferences.json";
+    // Twelve bytes a key written compactly, sixteen with indents.
+    Json many = Json::Object();
+    for (int key = 0; key < 680'000; ++key)
+        many.Set(fmt::format("k{:06}", key), key % 10);
+    ASSERT_LT(many.Write().size(), Files::LargestSave);
+    Files::Write(preferences, many.Write());
+    Relaunch();
+    Preferences::SetInt("new", 1);
+    Preferences::Save();
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("new"), 1);
+    EXPECT_EQ(Preferences::GetInt("k000007"), 7);
+    EXPECT_FALSE(Files::Exists(preferences + ".damaged"));
+
+    DevLog::SetEnabled(false);
+    SavableBase store("Save");
+    EXPECT_TRUE(store.SetObject("a", 1));
+    EXPECT_FALSE(store.SetObject("b", std::string(Files::LargestSave, 'b')));
+    EXPECT_EQ(Content("Save"), R"({"a":1})");
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("more than the game reads back")));
+}
+
 // Such a file may hold a child's progress that another program, or a wrong permission, keeps from the game for now.
 TEST_F(Storage, AFileThatCannotBeReadIsLeftAsItIsAndNeverWrittenOver)
 {
@@ -370,11 +526,15 @@ TEST_F(Storage, AHardLinkWhereASaveIsDraftedIsSetAsideAndTheUsersFileIsLeftAlone
     EXPECT_EQ(Content("Save.part.damaged"), "Dear grandma");
 }
 
-// Such a thing kept every save out, and the first launch's questions came back at every start.
+// Such a thing kept every save out, and the first launch's questions came back at every start. A link to a folder had
+// the game read and replace the files of another.
 TEST_F(Storage, WhateverStandsWhereTheSavesFolderBelongsIsSetAsideAndTheGameSavesAgain)
 {
     const std::string data = Folders::Data();
+    const std::string elsewhere = Home() + "/letters";
+    Files::Write(elsewhere + "/Save", "Dear grandma");
     const std::pair<const char*, std::function<void()>> odds[] = {
+        {"a link to a folder", [&] { std::filesystem::create_directory_symlink(elsewhere, data); }},
         {"a pipe", [&] { mkfifo(data.c_str(), 0600); }},
         {"a file", [&] { Files::Write(data, "notes"); }},
         {"a socket",
@@ -393,8 +553,9 @@ TEST_F(Storage, WhateverStandsWhereTheSavesFolderBelongsIsSetAsideAndTheGameSave
         place();
         EXPECT_TRUE(SavableBase("Save").SetObject("a", 1));
         EXPECT_EQ(SavableBase("Save").GetObject<int>("a"), 1);
-        EXPECT_FALSE(std::filesystem::is_directory(data + ".damaged"));
+        EXPECT_FALSE(std::filesystem::is_directory(std::filesystem::symlink_status(data + ".damaged")));
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(data + ".damaged")));
+        EXPECT_EQ(Files::Read(elsewhere + "/Save"), "Dear grandma");
     }
 }
 

@@ -70,9 +70,25 @@ TEST_F(LevelSelection, TheWheelGoesRoundBothWaysAndItsTopicIsRemembered)
                                                    {"TopicUp", {"Cat"}},
                                                    {"TopicDown", {"Mouse"}},
                                                    {"TopicDown", Names(6, "Dog")}};
+    // The pond behind the grid shows in the room that a short topic leaves, once its cards have come to rest, and
+    // never behind cards that glide over it or stand in front of it.
+    const Node* pond = FindNode("LevelSelection/Pond");
     for (const auto& [arrow, cards] : turns) {
         TapOn(arrow);
-        RunFor(2);
+        const Node* cells = FindNode("Episodes/Cells");
+        const float from = cells->Position().y;
+        bool seenGliding = false;
+        for (int frame = 0; frame < 120; ++frame) {
+            RunFor(1 / 60.0f);
+            if (cells->Position().y != from) {
+                EXPECT_FALSE(pond->IsActive()) << "while the cards glide";
+                seenGliding = true;
+                break;
+            }
+        }
+        EXPECT_TRUE(seenGliding);
+        RunFor(1);
+        EXPECT_EQ(pond->IsActive(), cards.size() == 1);
         EXPECT_EQ(Cards(), cards);
         EXPECT_EQ(FindNode("Episodes/Cells")->ChildCount(), cards.size() == 1 ? 10 : 13);
         EXPECT_EQ(Find<CanvasGroup>("LevelSelection/Scrollbar")->Alpha(), cards.size() == 1 ? 0 : 1);

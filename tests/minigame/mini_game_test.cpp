@@ -72,6 +72,7 @@ class Hinted : public MiniGame<NoGameData, HintedGame> {
 public:
     using MiniGame::AnswerHold;
     using MiniGame::End;
+    using MiniGame::GameOver;
     using MiniGame::Moves;
     using MiniGame::RightAnswer;
     using MiniGame::WrongAnswer;
@@ -368,6 +369,12 @@ TEST_F(MiniGameTest, AGoalCountsOnItsCounterWhichComesWithTheGameAndGoesWithItsE
     EXPECT_FALSE(canvas->IsEnabled());
     RunFor(1.1f);
     EXPECT_EQ(Completions, 1);
+    // A game that ends with its last step, without a celebration, takes its counter away too.
+    game->StartScenario([this] { ++Completions; });
+    EXPECT_TRUE(canvas->IsEnabled());
+    game->GameOver();
+    EXPECT_FALSE(canvas->IsEnabled());
+    EXPECT_EQ(Completions, 2);
 }
 
 TEST_F(MiniGameTest, AScenesHintsAndFingerOnStartAreTheGamesOwn)

@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace engine {
 
 /// Items in the order in which their keys first came, each with a text `Key` of its own, found by it in a time that
-/// does not grow with their number: a save of many keys is read and written in a time in proportion to its size. `Item`
-/// may still be incomplete where the list is declared.
+/// grows with the logarithm of their number, whatever the keys are: a save of many keys, chosen as they may be, is read
+/// and written in a time in proportion to its size, give or take that logarithm. `Item` may still be incomplete where
+/// the list is declared.
 template <class Item>
 class KeyedList {
 public:
@@ -62,27 +63,22 @@ public:
     bool operator==(const KeyedList& other) const { return _items == other._items; }
 
 private:
-    /// Below this many, comparing keys one by one costs less than hashing, and no memory.
+    /// Below this many, comparing keys one by one costs less than an index, and no memory.
     static constexpr std::size_t IndexedFrom = 16;
-
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    };
 
     void Reindex()
     {
         _index.clear();
         if (_items.size() < IndexedFrom)
             return;
-        _index.reserve(_items.size());
         for (std::size_t position = 0; position < _items.size(); ++position)
             _index.emplace(_items[position].Key, position);
     }
 
     std::vector<Item> _items;
-    /// Each key's place in `_items`, once there are enough of them; empty before.
-    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> _index;
+    /// Each key's place in `_items`, once there are enough of them; empty before. Ordered, for a hash of keys chosen to
+    /// share one value would find each by comparing it with all of them.
+    std::map<std::string, std::size_t, std::less<>> _index;
 };
 
 } // namespace engine

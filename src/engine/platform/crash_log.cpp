@@ -103,8 +103,17 @@ std::string CrashLog::Path()
 
 void CrashLog::CatchCrashes()
 {
-    MakeRoomForCrashLog(Path());
-    *fmt::format_to_n(crashLogPath, sizeof crashLogPath - 1, "{}", Path()).out = '\0';
+    const std::string path = Path();
+    // Cut short, the path would name another file, outside the game's folder. Without one, a crash goes to the
+    // standard error alone.
+    if (path.size() < sizeof crashLogPath) {
+        MakeRoomForCrashLog(path);
+        path.copy(crashLogPath, path.size());
+        crashLogPath[path.size()] = '\0';
+    } else {
+        crashLogPath[0] = '\0';
+        Log::Notice("{} is too long a path for the system; a crash is told on the standard error alone", path);
+    }
 
     // The first call loads the unwinder, which a handler could not do safely.
     void* frame = nullptr;
@@ -133,6 +142,8 @@ void CrashLog::SetUserId(std::string_view id)
 void CrashLog::Record(std::string_view text)
 {
     const std::string path = Path();
+    if (path.size() >= sizeof crashLogPath)
+        return;
     MakeRoomForCrashLog(path);
     const int file = OpenCrashLog(path.c_str());
     if (file < 0)

@@ -35,12 +35,15 @@ namespace {
     FailOnFile(action, path, {errno, std::generic_category()});
 }
 
-/// Far beyond anything that the game saves, a download that a store keeps included (those are held to half a
-/// megabyte): a larger file is no save of the game's, and reading it would keep the child waiting.
-constexpr off_t MaxSaveBytes = off_t{8} << 20;
-
 /// A file that is too large for what it is meant to be.
 class FileTooLarge : public FileError {
+public:
+    using FileError::FileError;
+};
+
+/// A save that is not to be written, however often it is tried: another program changed the file, or the game's own
+/// reader would not take what it is.
+class SaveRefused : public FileError {
 public:
     using FileError::FileError;
 };
@@ -123,12 +126,14 @@ bool WriteAndFlush(const std::string& path, std::string_view bytes)
     return fsync(file.Descriptor()) == 0;
 }
 
-/// What tells one version of a file from another: a save replaced by a rename is a new file.
+/// What tells one version of a file's content from another: a save replaced by a rename is a new file, and one written
+/// in place has a new size or modification time. Its change time is no part of it: a backup's hard link, a new
+/// permission or a read of the file changes that, and no content.
 struct FileIdentity {
     dev_t Device = 0;
     ino_t Inode = 0;
     off_t Size = 0;
-    std::int64_t Changed = 0;
+    std::int64_t Modified = 0;
 
     bool operator==(const FileIdentity&) const = default;
 };
@@ -139,8 +144,8 @@ std::optional<FileIdentity> IdentityOf(const std::string& path)
     struct stat status {};
     if (stat(path.c_str(), &status) != 0)
         return std::nullopt;
-    const std::int64_t changed = std::int64_t{status.st_ctim.tv_sec} * 1'000'000'000 + status.st_ctim.tv_nsec;
-    return FileIdentity{status.st_dev, status.st_ino, status.st_size, changed};
+    const std::int64_t modified = std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec;
+    return FileIdentity{status.st_dev, status.st_ino, status.st_size, modified};
 }
 
 /// The saves as this run last read or wrote them. Saves are written on the game's threads too.
@@ -151,11 +156,30 @@ struct SeenSaves {
     std::map<std::string, std::optional<FileIdentity>> Files;
     /// The failures that the log has told of.
     std::set<std::string> Reported;
+    /// What a failed save of each file, on a full disk say, left out of it: written again once a save succeeds, and as
+    /// the game quits, unless a newer save of the file comes first.
+    std::map<std::string, std::string> KeptOut;
+
+    SeenSaves();
 };
 
 SeenSaves& Seen()
 {
     return State<SeenSaves>();
+}
+
+/// Saves of one file take turns, from the look at what the file is to the note of what it has become, so that what a
+/// failed save left out is never written over a newer save.
+std::unique_lock<std::mutex> TurnAt(const std::string& path)
+{
+    static std::mutex guard;
+    static std::map<std::string, std::mutex> turns;
+    std::mutex* turn = nullptr;
+    {
+        const std::scoped_lock lock(guard);
+        turn = &turns[path];
+    }
+    return std::unique_lock(*turn);
 }
 
 /// A file that this run never read may be written; one that it knows may be written while it is still as it was, or
@@ -261,18 +285,20 @@ void WriteLocked(const std::string& path, std::string_view bytes, const std::fun
 }
 
 /// Anything but a folder where the data folder belongs, a pipe or a file, would keep every save there out for good: it
-/// is set aside, as a damaged save is. The home folder is the user's to place, and is left as it is.
+/// is set aside, as a damaged save is. So is a link, to a folder too, which would have the game read and replace files
+/// of another folder's. The home folder is the user's to place, and is left as it is.
 void ClearFolderOf(const std::string& path)
 {
     const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
     if (folder != std::filesystem::absolute(Folders::Data()))
         return;
     struct stat status {};
-    if (lstat(folder.c_str(), &status) == 0 && (stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)))
-        Files::SetAside(folder, "it is no folder");
+    if (lstat(folder.c_str(), &status) == 0 && !S_ISDIR(status.st_mode))
+        Files::SetAside(folder, S_ISLNK(status.st_mode) ? "it is a link" : "it is no folder");
 }
 
-/// Throws FileTooLarge for a file of more than `largest` bytes, without reading it.
+/// Throws FileTooLarge for a file of more than `largest` bytes, reading one byte more at most: a file of the system's
+/// can say that it is empty and never end.
 std::optional<std::string> ReadUpTo(const std::string& path, off_t largest)
 {
     // Opening a pipe or a device for reading could wait for ever, or read for ever.
@@ -289,16 +315,86 @@ std::optional<std::string> ReadUpTo(const std::string& path, off_t largest)
         throw FileError(fmt::format("Cannot read {}: it is no regular file", path));
     if (status.st_size > largest)
         throw FileTooLarge(fmt::format("it is {} bytes long, more than any save", status.st_size));
+    const auto most = static_cast<std::size_t>(largest);
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(status.st_size));
     char block[1 << 16];
-    while (const ssize_t count = read(file.Descriptor(), block, sizeof block)) {
+    const FileTooLarge endless(fmt::format("it is more than {} bytes long, more than any save", most));
+    while (const ssize_t count = read(file.Descriptor(), block, std::min(sizeof block, most - bytes.size() + 1))) {
         if (count > 0)
             bytes.append(block, static_cast<std::size_t>(count));
+        else if (errno != EINTR && bytes.size() == most)
+            // Past that, any answer but the file's end means more; a file of the system's may take no single byte.
+            throw endless;
         else if (errno != EINTR)
             FailOnFile("read", path);
+        if (bytes.size() > most)
+            throw endless;
     }
     return bytes;
+}
+
+/// Saves what is given, in its turn; a save that its reader would set aside, or one over another program's change, is
+/// refused.
+void WriteSaveInTurn(const std::string& path, std::string_view bytes)
+{
+    if (bytes.size() > Files::LargestSave)
+        throw SaveRefused(
+            fmt::format("Cannot write {}: its {} bytes are more than the game reads back", path, bytes.size()));
+    ClearFolderOf(path);
+    WriteLocked(path, bytes, [&path] {
+        if (!IsAsLastSeen(path))
+            throw SaveRefused(fmt::format("Cannot write {}: another program changed it while the game was open", path));
+    });
+    NoteAsSeen(path);
+}
+
+/// Notes what a save of the file left out, or that nothing is.
+void KeepOut(const std::string& path, std::optional<std::string> bytes)
+{
+    const std::scoped_lock lock(Seen().Lock);
+    if (bytes)
+        Seen().KeptOut[path] = std::move(*bytes);
+    else
+        Seen().KeptOut.erase(path);
+}
+
+/// Tries again what failed saves left out.
+void WriteKeptOut()
+{
+    std::vector<std::string> paths;
+    {
+        const std::scoped_lock lock(Seen().Lock);
+        for (const auto& [path, bytes] : Seen().KeptOut)
+            paths.push_back(path);
+    }
+    for (const std::string& path : paths) {
+        const std::unique_lock turn = TurnAt(path);
+        std::optional<std::string> bytes;
+        {
+            const std::scoped_lock lock(Seen().Lock);
+            if (const auto kept = Seen().KeptOut.find(path); kept != Seen().KeptOut.end())
+                bytes = kept->second;
+        }
+        if (!bytes)
+            continue;
+        try {
+            WriteSaveInTurn(path, *bytes);
+            KeepOut(path, std::nullopt);
+        } catch (const SaveRefused& error) {
+            KeepOut(path, std::nullopt);
+            Files::ReportSaveFailure(error);
+        } catch (const FileError& error) {
+            Files::ReportSaveFailure(error);
+        }
+    }
+}
+
+SeenSaves::SeenSaves()
+{
+    // After the scene's last saves too.
+    Application::OnQuit().Add(Owner::Process(), [] { WriteKeptOut(); });
+    State<Shutdown>().DestroyObjects.Add(Owner::Process(), [] { WriteKeptOut(); });
 }
 
 } // namespace
@@ -313,6 +409,11 @@ std::optional<std::string> Files::Read(const std::string& path)
     return ReadUpTo(path, std::numeric_limits<off_t>::max());
 }
 
+std::optional<std::string> Files::Read(const std::string& path, std::size_t largest)
+{
+    return ReadUpTo(path, static_cast<off_t>(largest));
+}
+
 void Files::Write(const std::string& path, std::string_view bytes)
 {
     WriteLocked(path, bytes, {});
@@ -320,12 +421,21 @@ void Files::Write(const std::string& path, std::string_view bytes)
 
 void Files::WriteSave(const std::string& path, std::string_view bytes)
 {
-    ClearFolderOf(path);
-    WriteLocked(path, bytes, [&path] {
-        if (!IsAsLastSeen(path))
-            throw FileError(fmt::format("Cannot write {}: another program changed it while the game was open", path));
-    });
-    NoteAsSeen(path);
+    {
+        const std::unique_lock turn = TurnAt(path);
+        try {
+            WriteSaveInTurn(path, bytes);
+            KeepOut(path, std::nullopt);
+        } catch (const SaveRefused&) {
+            KeepOut(path, std::nullopt);
+            throw;
+        } catch (const FileError&) {
+            KeepOut(path, std::string(bytes));
+            throw;
+        }
+    }
+    // There is room again, or the folder is free.
+    WriteKeptOut();
 }
 
 std::optional<std::string> Files::ReadSave(const std::string& path)
@@ -333,7 +443,7 @@ std::optional<std::string> Files::ReadSave(const std::string& path)
     ClearFolderOf(path);
     std::optional<std::string> bytes;
     try {
-        bytes = ReadUpTo(path, MaxSaveBytes);
+        bytes = ReadUpTo(path, static_cast<off_t>(LargestSave));
     } catch (const FileTooLarge& error) {
         SetAside(path, error.what());
     }
@@ -387,6 +497,11 @@ bool Files::IsOwnFile(int descriptor)
 {
     struct stat status {};
     return fstat(descriptor, &status) == 0 && IsOwn(status);
+}
+
+bool Files::HoldsAnything(const std::string& path)
+{
+    return IsTaken(path);
 }
 
 bool Files::HoldsAnythingElse(const std::string& path)

@@ -3,6 +3,7 @@
 #include "engine/formats/json.h"
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -21,10 +22,17 @@ public:
 /// Whole-file reading and writing. Everything that can fail throws FileError.
 namespace Files {
 
+/// Far beyond anything that the game saves, a download that a store keeps included (those are held to half a
+/// megabyte): a larger file is no save of the game's, and reading it would keep the child waiting.
+constexpr std::size_t LargestSave = std::size_t{8} << 20;
+
 bool Exists(const std::string& path);
 
 /// None when there is no such file. Anything but a regular file, such as a pipe, is refused without waiting.
 std::optional<std::string> Read(const std::string& path);
+
+/// `Read`, which fails for a file of more than `largest` bytes, having read one byte more at most.
+std::optional<std::string> Read(const std::string& path, std::size_t largest);
 
 /// Replaces the file in one step, so that a crash or a full disk leaves the old content or the new, never a mixture.
 /// Makes the folders on the way. Whatever stands at the draft's name that is no regular file is moved aside, which the
@@ -33,12 +41,15 @@ std::optional<std::string> Read(const std::string& path);
 void Write(const std::string& path, std::string_view bytes);
 
 /// `Write` for a save, which this run read or wrote before: it is refused with a FileError when another program has
-/// changed the file since, so that no newer progress is written over. A save that is gone may be written again.
+/// changed the file's content since, so that no newer progress is written over, and so is a save of more than
+/// `LargestSave` bytes, which `ReadSave` would set aside. A save that is gone may be written again. What a failure of
+/// another kind, a full disk say, kept out of the file is written again after the next save that succeeds, anywhere,
+/// and as the game quits, unless a newer save of the file comes first.
 void WriteSave(const std::string& path, std::string_view bytes);
 
-/// `Read` for a save, noting the file as this run saw it, for `WriteSave`. A file far larger than the game ever saves
-/// is set aside unread, as a damaged one is, and counts as none; so is anything but a folder where the data folder
-/// belongs, here and in `WriteSave`.
+/// `Read` for a save, noting the file as this run saw it, for `WriteSave`. A file of more than `LargestSave` bytes is
+/// set aside, as a damaged one is, and counts as none; so is anything but a folder where the data folder belongs, a
+/// link too, here and in `WriteSave`.
 std::optional<std::string> ReadSave(const std::string& path);
 
 /// The JSON object that a save file holds, read by `ReadSave`; empty when there is no file.
@@ -60,6 +71,9 @@ void SetAside(const std::string& path, std::string_view reason);
 /// Whether the open file is one that the game may write to as its own: a regular file that no other name shares, and so
 /// no pipe, device or hard link to a file of the user's. Safe in a signal handler.
 bool IsOwnFile(int descriptor);
+
+/// Whether anything stands at the name, a link to nothing too.
+bool HoldsAnything(const std::string& path);
 
 /// Whether something stands at the name that is no file of the game's own.
 bool HoldsAnythingElse(const std::string& path);

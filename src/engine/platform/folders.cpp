@@ -13,12 +13,13 @@
 namespace engine {
 namespace {
 
+/// A relative home would put the saves wherever the game was started from: it counts as none.
 std::string UserHome()
 {
-    if (const char* home = std::getenv("HOME"); home && *home)
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/')
         return home;
     const passwd* user = getpwuid(getuid());
-    return user ? user->pw_dir : ".";
+    return user && user->pw_dir && user->pw_dir[0] == '/' ? user->pw_dir : ".";
 }
 
 /// The desktop's standard has a relative path in these variables count as unset.
@@ -28,12 +29,16 @@ std::string BaseFolder(const char* variable, const char* belowHome)
     return folder && folder[0] == '/' ? folder : UserHome() + belowHome;
 }
 
+/// Far more than the few lines that desktops write there.
+constexpr std::size_t LargestFolderNotes = 1 << 16;
+
 /// Desktops name this folder in the user's language and note the name in a file.
 std::string UserPictures()
 {
     std::string notes;
     try {
-        notes = Files::Read(BaseFolder("XDG_CONFIG_HOME", "/.config") + "/user-dirs.dirs").value_or("");
+        notes =
+            Files::Read(BaseFolder("XDG_CONFIG_HOME", "/.config") + "/user-dirs.dirs", LargestFolderNotes).value_or("");
     } catch (const FileError&) {
         // The standard folder will do.
     }

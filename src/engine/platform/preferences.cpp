@@ -91,7 +91,12 @@ private:
     /// After a failure the next change tries again, and so does the quit; trying in every frame would flood the log.
     bool TakeChanges() { return std::exchange(_isChanged, false) && !_isUnreadable; }
 
-    std::string Text() const { return _values.Write({.Indent = 2}); }
+    /// Indented, for a person to read, unless that makes it more than the game reads back.
+    std::string Text() const
+    {
+        std::string text = _values.Write({.Indent = 2});
+        return text.size() <= Files::LargestSave ? text : _values.Write();
+    }
 
     std::string _path = Folders::Home() + "/preferences.json";
     std::optional<Json> _read = Files::ReadSavedObject(_path);

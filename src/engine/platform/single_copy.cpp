@@ -51,26 +51,44 @@ std::optional<SingleCopy> SingleCopy::Claim()
     }
     // The lock belongs to the open file, and goes with the process however it ends: a killed copy leaves none.
     const std::string path = folder + "/running.lock";
-    // The file locked, or -1 for none; none at all while another copy plays.
+    // The file locked, or -1 for none; none at all while another copy plays, or while no lock can be claimed.
     std::optional<int> claimed = -1;
     // Copies that start together take turns, so that none sets aside a lock that another has just taken: a link, a
     // pipe, a folder or a hard link at the name is no lock of a copy's, and would leave none to take. A copy holds its
-    // turn for a moment, unless the system keeps it waiting; where something is to be set aside, it is waited for long.
-    const auto patience = Files::HoldsAnythingElse(path) ? std::chrono::seconds(10) : std::chrono::milliseconds(250);
+    // turn for a moment, unless the system keeps it waiting; where something is to be set aside, it is waited for a
+    // little longer.
+    const auto patience = Files::HoldsAnythingElse(path) ? std::chrono::seconds(1) : std::chrono::milliseconds(250);
     Files::WithFolderLocked(folder, patience, [&](bool isHeld) {
+        const auto keepOut = [&](std::string_view why) {
+            Log::Notice("{} {}; this copy closes, as a second copy would, so that no two can write over each other's "
+                        "progress",
+                        path, why);
+            claimed.reset();
+        };
         if (isHeld)
             Files::SetAsideUnlessOwnFile(path);
         constexpr int Flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
-        int descriptor = open(path.c_str(), O_RDWR | O_CREAT | Flags, 0644);
-        const int whyNot = errno;
-        if (descriptor < 0)
-            descriptor = open(path.c_str(), O_RDONLY | Flags);
+        // Why no file could be made there, where none can.
+        int whyNot = 0;
+        const auto openLock = [&] {
+            const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | Flags, 0644);
+            whyNot = errno;
+            return descriptor >= 0 ? descriptor : open(path.c_str(), O_RDONLY | Flags);
+        };
+        int descriptor = openLock();
+        // A lock that the game may not open, as one of mode 000, is no lock of a copy's either.
+        if (descriptor < 0 && whyNot == EACCES && isHeld && Files::HoldsAnything(path)) {
+            Files::SetAside(path, "the game may not open it");
+            descriptor = openLock();
+        }
         if (descriptor >= 0 && !Files::IsOwnFile(descriptor)) {
             // Only while another program keeps the folder locked can it stay there.
             close(descriptor);
-            Log::Notice("{} is no file of the game's own, and another program keeps its folder locked; this copy plays "
-                        "without keeping others off its home folder",
-                        path);
+            keepOut("is no file of the game's own, and another program keeps its folder locked");
+            return;
+        }
+        if (descriptor < 0 && Files::HoldsAnything(path)) {
+            keepOut(fmt::format("cannot be opened ({})", std::strerror(whyNot)));
             return;
         }
         if (descriptor < 0) {
@@ -88,8 +106,7 @@ std::optional<SingleCopy> SingleCopy::Claim()
         // lock another file.
         if (!IsAtName(descriptor, path)) {
             close(descriptor);
-            Log::Notice(
-                "{} was moved as the game locked it; this copy plays without keeping others off its home folder", path);
+            keepOut("was moved as the game locked it");
             return;
         }
         claimed = descriptor;

@@ -95,8 +95,15 @@ void TopicCartoonsScrollRect::ComeFromAbove(const TopicModel* topic)
     GlideTo(TopOf(*group), seconds).OnComplete([this, topic] { PrepareToSelection(topic); });
 }
 
+void TopicCartoonsScrollRect::ShowShortTopicRoom(const TopicModel* topic) const
+{
+    if (_shortTopicRoom)
+        _shortTopicRoom->SetActive(topic && topic->CartoonsData.size() <= _shortTopicRoomCell);
+}
+
 void TopicCartoonsScrollRect::JumpTo(const TopicModel* topic)
 {
+    ShowShortTopicRoom(topic);
     ClearAllCells();
     Content()->SetAnchoredPosition({});
     for (BaseGameView* cell : AddGroup(topic, 1).Cells)
@@ -108,6 +115,7 @@ void TopicCartoonsScrollRect::JumpTo(const TopicModel* topic)
 
 void TopicCartoonsScrollRect::PrepareToTopicSwitching()
 {
+    ShowShortTopicRoom(nullptr);
     ClearInvisibleCells();
     _reach.reset();
     _scrollbarFadeTween.Kill();
@@ -118,6 +126,7 @@ void TopicCartoonsScrollRect::PrepareToTopicSwitching()
 
 void TopicCartoonsScrollRect::PrepareToSelection(const TopicModel* topic)
 {
+    ShowShortTopicRoom(topic);
     for (BaseGameView* cell : FindGroup(topic)->Cells)
         cell->UpdateView();
     ClearInvisibleCells();

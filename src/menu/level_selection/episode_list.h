@@ -98,10 +98,17 @@ private:
     std::optional<Reach> _reach;
     Tween _scrollbarFadeTween;
     bool _isInitialized = false;
+    /// What stands behind the grid in the room that a short topic leaves: shown only while a topic whose cards end
+    /// before that cell rests in view, so that it never peeks between cards that move or stand over it.
+    Node* _shortTopicRoom = nullptr;
+    /// The first cell, counted from 0 in the grid's order, that the room lies behind.
+    size_t _shortTopicRoomCell = 0;
+
+    void ShowShortTopicRoom(const TopicModel* topic) const;
 
     FIELDS(FixedHandlerSizeScrollRect, Required(GameStructure), _autoScrollSpeed, Required(_contentGrid),
            Required(_splittersContainer), Required(_topSplitter), Required(_levelSelectionElementsPool),
-           Required(_levelSelectionElementsTask), Required(_scrollbarCanvasGroup))
+           Required(_levelSelectionElementsTask), Required(_scrollbarCanvasGroup), _shortTopicRoom, _shortTopicRoomCell)
 };
 
 } // namespace menu

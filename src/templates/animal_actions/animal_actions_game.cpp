@@ -44,6 +44,10 @@ void AnimalActionsRules::OnStartScenario()
                 _animationDescriptors.push_back(descriptor);
         }
     }
+    // The time of play counts from the child's first tap on an animal: a child who only waits is helped along by the
+    // hints, and the game does not end before the child has played.
+    _timer = GameTime();
+    _hasPlayed = false;
     ListenTo(&AnimalActionsRules::OnFingerDown);
     if (!_taskFirst)
         return;
@@ -59,7 +63,8 @@ void AnimalActionsRules::OnFrame()
 {
     _hintsRestarted = false;
     BaseInput.Update();
-    _timer -= Time::Delta();
+    if (_hasPlayed)
+        _timer -= Time::Delta();
     if (_timer <= 0)
         TimeIsUp();
     else if (IdleClockRuns() && !_hintsRestarted)
@@ -79,6 +84,7 @@ void AnimalActionsRules::OnFingerDown(const FingerHit& hit)
     const CharacterAction* action = FindIdleAction(tapped.GetNode());
     if (!action)
         return MisTap();
+    _hasPlayed = true;
     PlayShortParticlesAtPoint(tapped.Point);
     PlayAnimalScenario(*action);
 }

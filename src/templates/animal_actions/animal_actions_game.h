@@ -25,7 +25,8 @@ struct ActionHints {
     RECORD_FIELDS(TaskSound, Finger, Sad, AutoTap, AutoTapSeconds, WrongTaps, DuringActions)
 };
 
-/// Free play for a fixed time: a tap on an animal starts its dance or song. Each animal has an `AnimationDescriptor`.
+/// Free play for a fixed time, counted from the child's first tap on an animal: a tap on an animal starts its dance or
+/// song. Each animal has an `AnimationDescriptor`.
 class AnimalActionsRules : public HintedGame {
 public:
     struct CharacterAction {
@@ -91,6 +92,8 @@ private:
     std::vector<AnimationDescriptor*> _animationDescriptors;
     Node* _pointedCharacter = nullptr;
     float _timer = 0;
+    /// The child has tapped an animal since the start, and the time of play runs.
+    bool _hasPlayed = false;
     bool _isSadAnimation = false;
     bool _hintsRestarted = false;
 

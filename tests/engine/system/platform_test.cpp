@@ -23,6 +23,7 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Platform = tests::EngineTest;
+using namespace std::chrono_literals;
 
 TEST_F(Platform, AWriterKilledAtAnyMomentLeavesOldOrNewContent)
 {
@@ -393,6 +394,107 @@ TEST_F(Platform, ASecondCopyIsKeptOutWhateverStandsAtTheLock)
         EXPECT_TRUE(odd.IsThere(lock + ".damaged"));
         EXPECT_EQ(Files::Read(letter), "Dear grandma");
     }
+}
+
+/// Runs `work` as an ordinary user would, whom a file's permissions hold: as nobody, where the tests run as the
+/// system's administrator. Gives its exit status, or none when it had to be killed.
+std::optional<int> AsOrdinaryUser(const std::string& home, const std::function<int()>& work)
+{
+    const bool isAdministrator = geteuid() == 0;
+    if (isAdministrator)
+        chmod(home.c_str(), 0777);
+    const std::optional<int> ending = EndingOf([&] {
+        if (isAdministrator && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(100);
+        _exit(work());
+    });
+    return ending && WIFEXITED(*ending) ? std::optional(WEXITSTATUS(*ending)) : std::nullopt;
+}
+
+// Where what stands at the lock's name could not be set aside, each copy waited ten seconds, SIGTERM waiting too, and
+// then all of them played on one home.
+TEST_F(Platform, ACopyThatCannotClaimTheLockIsKeptOutWithinAMoment)
+{
+    const std::string lock = Home() + "/running.lock";
+    const auto claimsWithin = [](std::chrono::seconds most) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool isClaimed = SingleCopy::Claim().has_value();
+        return std::chrono::steady_clock::now() - start < most ? std::optional(isClaimed) : std::nullopt;
+    };
+    const auto byAnotherProgram = [&](const std::function<void()>& work) {
+        const int home = open(Home().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        flock(home, LOCK_EX);
+        work();
+        close(home);
+    };
+
+    // Something odd, while another program keeps the folder locked.
+    mkfifo(lock.c_str(), 0600);
+    std::optional<bool> claimed;
+    const std::string printed = PrintedWhile([&] { byAnotherProgram([&] { claimed = claimsWithin(3s); }); });
+    EXPECT_EQ(claimed, false);
+    EXPECT_THAT(printed, HasSubstr(lock + " is no file of the game's own"));
+    EXPECT_EQ(claimsWithin(3s), true);
+
+    // A lock that the user may not open.
+    RemoveWithWhatWasSetAside(lock);
+    Files::Write(lock, "");
+    chmod(lock.c_str(), 0);
+    const auto claimsAsUser = [&] {
+        return AsOrdinaryUser(Home(), [&] {
+            const std::optional<bool> isClaimed = claimsWithin(3s);
+            return isClaimed ? static_cast<int>(*isClaimed) : 2;
+        });
+    };
+    byAnotherProgram([&] { EXPECT_EQ(claimsAsUser(), 0); });
+    EXPECT_EQ(claimsAsUser(), 1);
+    EXPECT_TRUE(Files::Exists(lock + ".damaged"));
+}
+
+// Cut short at the system's longest path, the crash log's name was that of another file, outside the game's folder.
+TEST(CrashLogPath, AHomeTooLongForTheLogsPathLeavesNoFile)
+{
+    const TemporaryFolder root;
+    std::string home = root.Path();
+    while (home.size() < 4080)
+        home += "/" + std::string(std::min<size_t>(200, 4080 - home.size() - 1), 'h');
+    // As any desktop's home has it.
+    std::filesystem::create_directories(home + "/.local/share");
+    const std::optional<int> ending = EndingOf([&] {
+        setenv("HOME", home.c_str(), 1);
+        unsetenv("XDG_DATA_HOME");
+        const Runtime runtime(RuntimeOptions{});
+        CrashLog::CatchCrashes();
+        CrashLog::Record("the bath ran over");
+        raise(SIGSEGV);
+    });
+    EXPECT_TRUE(ending && WIFSIGNALED(*ending) && WTERMSIG(*ending) == SIGSEGV);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.Path()))
+        EXPECT_TRUE(entry.is_directory()) << entry.path().string().substr(home.size());
+}
+
+TEST(UserFolders, ARelativeHomeCountsAsNone)
+{
+    const std::optional<int> ending = EndingOf([] {
+        setenv("HOME", "tumo-home", 1);
+        unsetenv("XDG_DATA_HOME");
+        const Runtime runtime(RuntimeOptions{});
+        _exit(Folders::Home().starts_with('/') && Folders::Gallery().starts_with('/') ? 0 : 1);
+    });
+    EXPECT_TRUE(ending && WIFEXITED(*ending) && WEXITSTATUS(*ending) == 0);
+}
+
+// A link to a file of the system's that says that it is empty and never ends.
+TEST(UserFolders, AnEndlessFileOfTheUsersFoldersIsReadNoFurtherThanAnySuch)
+{
+    const TemporaryFolder config;
+    std::filesystem::create_symlink("/proc/self/pagemap", config / "user-dirs.dirs");
+    const std::optional<int> ending = EndingOf([&] {
+        setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
+        const Runtime runtime(RuntimeOptions{});
+        _exit(Folders::Gallery().empty() ? 1 : 0);
+    });
+    EXPECT_TRUE(ending && WIFEXITED(*ending) && WEXITSTATUS(*ending) == 0) << "it reads on";
 }
 
 } // namespace platform_test

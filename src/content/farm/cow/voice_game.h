@@ -100,13 +100,14 @@ class VoiceGame : public SteppedMiniGame<NoGameData, GameRecordingStep*, HintedG
 
     void OnFingerDown(const FingerHit& hit)
     {
+        TimeHelpInvoker.Reset();
         if (!hit.Hit2D && !hit.Hit3D)
             return MisTapHelpInvoker.MisTap();
         BaseInput::Click(hit, this, _animatedObjectClickArgs);
         MisTapHelpInvoker.Reset();
     }
 
-    // The scene's hints count taps on nothing since the last tap on anything.
+    // The scene's hints count taps on nothing since the last tap on anything, and the idle time since the question.
     void TaskHelp() override { RepeatQuest(CurrentStep(), 0); }
     void PulseHelp() override { Flash(CurrentStep()->Target); }
     void FingerHelp() override
@@ -137,7 +138,8 @@ class VoiceGame : public SteppedMiniGame<NoGameData, GameRecordingStep*, HintedG
 
     void PlayRecordedClip(const GameRecordingStep* turn)
     {
-        After(Say(AudioNames::Mother_40), [this, turn] { Say(turn->VoiceRecord); });
+        After(Say(AudioNames::Mother_40),
+              [this, turn] { Say(turn->VoiceRecord, [this] { TimeHelpInvoker.Reset(); }); });
     }
 
     void RepeatQuest(const GameRecordingStep* turn, float delay)

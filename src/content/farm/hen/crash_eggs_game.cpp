@@ -27,6 +27,8 @@ constexpr float ChickSpeed = 3;
 constexpr float SlowestChickPace = 0.9f;
 constexpr float QuickestChickPace = 1.1f;
 constexpr float SecondsFromPraiseToEnd = 1;
+/// Of an egg's height, from its top: the middle of what shows of it above its nest's rim.
+constexpr float EggShownAboveTheRim = 0.25f;
 
 } // namespace
 
@@ -187,9 +189,13 @@ void CrashEggsGame::PulseHelp()
 
 void CrashEggsGame::FingerHelp()
 {
+    // On the egg's upper part, which shows above the nest's rim, not at its foot behind the rim, with the hand over an
+    // opened shell in front of it.
     for (const SkeletonRenderer* egg : Data.Eggs) {
-        if (egg->IsEnabled())
-            return ShowFingerAtPoint(egg->GetNode()->Position(), true);
+        if (egg->IsEnabled()) {
+            const Rect drawn = egg->Bounds();
+            return ShowFingerAtPoint({drawn.Center().x, drawn.Max.y - drawn.Height() * EggShownAboveTheRim}, true);
+        }
     }
 }
 

@@ -108,6 +108,10 @@ private:
 
 /// A tail on offer, and whose it is.
 class TailItem : public toolkit::ReportingTap<TailDescriptor> {
+public:
+    const CharacterBehaviour* Owner() const { return _owner; }
+
+private:
     TailDescriptor Reported() const override { return {_tail, _owner}; }
 
     CharacterBehaviour* _owner = nullptr;
@@ -156,7 +160,23 @@ private:
         SkeletonRenderer* animal = step.Character->SkeletonComponent();
         step.Character->Initialize();
         animal->GetNode()->SetPosition(_startPosition->Position());
-        Say(animal, step.WhereMyTail, step.TalkAnimation, step.IdleAnimation);
+        // The idle time counts from the end of the question.
+        Say(animal, step.WhereMyTail, step.TalkAnimation, step.IdleAnimation, [this] { TimeHelpInvoker.Reset(); });
+    }
+
+    // The scene's idle hints: the animal asks again, and the finger shows its tail.
+    void TaskHelp() override
+    {
+        const TailGameStep step = CurrentStep();
+        Say(step.Character->SkeletonComponent(), step.WhereMyTail, step.TalkAnimation, step.IdleAnimation);
+    }
+
+    void FingerHelp() override
+    {
+        for (const TailItem* item : GetNode()->FindAllBelow<TailItem>()) {
+            if (item->Owner() == CurrentStep().Character)
+                return ShowFingerOn(*item->GetNode()->Attached<Collider>());
+        }
     }
 
     void ToNextStep() override

@@ -69,11 +69,13 @@ private:
     void InitializeSteps() override {}
     void InitializeStep() override
     {
-        // Each wrong touch of the tracing is one here too, and its count starting again starts this one again.
+        // Each wrong touch of the tracing is one here too, and its count starting again starts this one again. So does
+        // its idle clock: a child who traces is not idle, and the hints come again once the child stops.
         minigame::MisTapHelpInvoker& tracing = _followLineGame->MisTapHelp();
         tracing.ActionRegistration(
             1, [this] { MisTapHelpInvoker.MisTap(); }, HintRepeat::Looped);
         _linkedReset = tracing.OnReset.Add(this, [this] { MisTapHelpInvoker.Reset(); });
+        _linkedIdle = _followLineGame->TimeHelp().OnReset.Add(this, [this] { TimeHelpInvoker.Reset(); });
         _isLinked = true;
         IGameScenario* trace = _followLineGame->Initialize({*CommonData, Data.LineHelper});
         trace->StartScenario([this] { GameOver(); });
@@ -86,6 +88,7 @@ private:
             tracing.Reset();
             tracing.OnReset.Remove(_linkedReset);
             tracing.ActionUnregistration(1);
+            _followLineGame->TimeHelp().OnReset.Remove(_linkedIdle);
         }
         if (!GameSteps.empty())
             GameSteps.pop_front();
@@ -134,6 +137,7 @@ private:
 
     templates::FollowLineGame* _followLineGame = nullptr;
     Subscription _linkedReset = Subscription::None;
+    Subscription _linkedIdle = Subscription::None;
     bool _isLinked = false;
 
     FIELDS(SteppedMiniGame, Required(_followLineGame))

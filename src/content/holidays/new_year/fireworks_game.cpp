@@ -112,8 +112,9 @@ void FireworksGame::OnCountdownUpdated(int countdown)
         TweenFade(_newYearView, 1, _countdownTimeScale);
         for (SpriteRenderer* fader : _newYearViewFaders)
             TweenFade(fader, 0, _countdownTimeScale);
+        // The last number stays clear while "one" is said, and fades only at the end of it.
         _countdownView->SetColor(_countdownView->GetColor().WithAlpha(1));
-        TweenFade(_countdownView, 0, _countdownTimeScale);
+        TweenFade(_countdownView, 0, _countdownTimeScale).SetEase(Ease::InCubic);
     }
     if (isSaid)
         PlayCustomSound(_countdownSounds[static_cast<size_t>(countdown - 1)]);

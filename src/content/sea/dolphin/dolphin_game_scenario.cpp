@@ -210,11 +210,13 @@ class DolphinGameScenario : public GameScenario<DolphinGameContext> {
                               Move(first, {16.13f, -2.43f}, {.Time = 4}),
                               Move(Context.Diver, {-6.49f, -4}, {.Time = 17, .WaitForEnd = false}),
                           }),
-                          // Across, back the other way, and in to the diver.
+                          // Across, back the other way, and in to the diver, where it turns to face his way: he
+                          // lies along it, his head over its head.
                           InTurn({
                               Move(second, {-15, -4}, {.Time = 5}),
                               Together({Move(second, {15, -4}, {.Time = 5}), FaceRight(second)}),
                               Together({Move(second, {-7.49f, -4}, {.Time = 6}), FaceLeft(second)}),
+                              FaceRight(second),
                           }),
                       }),
                   }),

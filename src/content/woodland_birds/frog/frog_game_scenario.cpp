@@ -145,10 +145,11 @@ class FrogGameScenario : public GameScenario<FrogGameContext> {
         });
     }
 
-    /// Each froglet swims a loop round the pond, turning at each end.
+    /// Each froglet swims a loop round the pond, turning at each end. The loop keeps inside the water, the froglet's
+    /// whole picture too, whose middle lies a little above where it swims.
     void FrogletsSwimmingProcess()
     {
-        const Vec3 p0{-15, -57, 0}, p1{-20, -55.5f, 0}, p2{-25, -57, 0}, p3{-19, -59, 0};
+        const Vec3 p0{-15, -57.8f, 0}, p1{-20, -57.1f, 0}, p2{-24.5f, -57.8f, 0}, p3{-19.5f, -58.6f, 0};
         const auto leg = [this](SkeletonRenderer* froglet, Vec3 through, Vec3 to, float facing) {
             return Hop(froglet, {through, to}, FrogletLegSeconds).OnComplete([froglet, facing] {
                 froglet->SetSkeletonScaleX(facing);

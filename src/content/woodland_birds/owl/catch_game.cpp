@@ -68,10 +68,14 @@ void CatchGame::OnAnimalShown()
 
 void CatchGame::OnFrame()
 {
-    if (!ReadTouches() || IsTutorial())
+    const bool isOpen = ReadTouches();
+    if (IsTutorial() || HasEnded())
         return;
-    if (_animalShown && IsOwlShown())
-        TimeHelpInvoker.Update();
+    // The child's idle time runs from the last tap, whether or not an owl is out and while one hoots: the task comes
+    // after the same wait whoever peeps out, and the finger, once due, waits for the next owl.
+    TimeHelpInvoker.Update();
+    if (!isOpen)
+        return;
     if (_animalShown && _showTimer > 0) {
         _showTimer -= Time::Delta();
         if (_showTimer <= 0) {
