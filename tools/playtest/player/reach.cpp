@@ -233,8 +233,9 @@ std::optional<Answer> AnswerOf(const Thing& thing, std::span<Renderer* const> pi
         return std::nullopt;
     const float viewWidth = Eyes::View().Width();
     Eyes::Sight sight = Eyes::SeePictures(pictures, viewWidth / CellsAcrossView);
-    // A touch is tried at the middle of each block of cells seen, and what it meets holds for the block: what answers
-    // for a thing is smooth at a finer grain than the picture's thinnest parts, which the cells are made to see.
+    // A touch is tried at the middle of each block of cells seen, and where it answers, that holds for the block: what
+    // answers for a thing is smooth at a finer grain than the picture's thinnest parts, which the cells are made to
+    // see.
     constexpr int CellsInBlock = 2;
     const auto blockMiddle = [&](int x, int y) {
         return sight.Area.Min + (Vec2(x / CellsInBlock, y / CellsInBlock) + 0.5f) * (sight.Cell * CellsInBlock);
@@ -272,16 +273,18 @@ std::optional<Answer> AnswerOf(const Thing& thing, std::span<Renderer* const> pi
         bool Answers = false;
         const Collider* Touched = nullptr;
     };
+    const auto tryAt = [&](Vec2 point) {
+        const Collider* touched = collider ? Eyes::MetAt(point, collider->World()) : nullptr;
+        const bool answers =
+            collider ? touched == collider || (touched && answersFor(touched)) : pull->TakesHoldAt(point);
+        return Tried{answers, touched};
+    };
     std::map<std::pair<int, int>, Tried> tried;
     const auto tryBlock = [&](int x, int y) {
         const std::pair block(x / CellsInBlock, y / CellsInBlock);
         if (const auto known = tried.find(block); known != tried.end())
             return known->second;
-        const Vec2 point = blockMiddle(x, y);
-        const Collider* touched = collider ? Eyes::MetAt(point, collider->World()) : nullptr;
-        const bool answers =
-            collider ? touched == collider || (touched && answersFor(touched)) : pull->TakesHoldAt(point);
-        return tried[block] = {answers, touched};
+        return tried[block] = tryAt(blockMiddle(x, y));
     };
     std::vector<bool> answers(sight.Seen.size());
     std::vector<const Collider*> touchedAt(sight.Seen.size());
@@ -291,7 +294,10 @@ std::optional<Answer> AnswerOf(const Thing& thing, std::span<Renderer* const> pi
             const size_t index = sight.IndexOf(x, y);
             if (!sight.Seen[index])
                 continue;
-            const Tried block = tryBlock(x, y);
+            // Where the block refuses, each cell is tried on its own: a dead part is found exactly.
+            Tried block = tryBlock(x, y);
+            if (!block.Answers)
+                block = tryAt(sight.PointAt(x, y));
             answers[index] = block.Answers;
             touchedAt[index] = block.Touched;
             answering += answers[index] ? 1 : 0;
