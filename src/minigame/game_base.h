@@ -40,6 +40,9 @@ class GameBase {
 public:
     /// Whether the current run has been reported over; true before the first start.
     bool IsOver() const { return _isOver; }
+    /// The hints by idle seconds and by wrong moves, for what watches which of them come.
+    minigame::TimeHelpInvoker& IdleLadder() { return TimeHelpInvoker; }
+    minigame::MisTapHelpInvoker& WrongLadder() { return MisTapHelpInvoker; }
 
 protected:
     GameBase()

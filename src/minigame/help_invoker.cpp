@@ -45,6 +45,15 @@ std::map<TKey, Action> HelpInvoker<TKey>::GetRegisteredActions() const
 }
 
 template <class TKey>
+std::vector<TKey> HelpInvoker<TKey>::Keys() const
+{
+    std::vector<TKey> keys;
+    for (const auto& [key, hint] : _hints)
+        keys.push_back(key);
+    return keys;
+}
+
+template <class TKey>
 void HelpInvoker<TKey>::FireDueHints()
 {
     // A hint may reset or change the schedule, so each turn looks up the next key afresh.

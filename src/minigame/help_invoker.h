@@ -27,6 +27,8 @@ public:
     void ResetUpdateList();
     /// A copy, which later registrations do not change.
     std::map<TKey, Action> GetRegisteredActions() const;
+    /// The keys that have a hint, in their order.
+    std::vector<TKey> Keys() const;
 
 protected:
     struct HelpAction {

@@ -10,6 +10,7 @@ int HintedGame::WrongAnswer()
     for (const AnswerRung& rung : _answers) {
         if (count != rung.At && (rung.Every == 0 || count % rung.Every != 0))
             continue;
+        OnAnswerRung.Raise(rung.At != 0 ? rung.At : rung.Every);
         for (const AnswerHint hint : rung.Give) {
             if (hint == AnswerHint::Restart) {
                 _wrongAnswers = 0;
@@ -25,6 +26,14 @@ int HintedGame::WrongAnswer()
         }
     }
     return count;
+}
+
+std::vector<int> HintedGame::AnswerRungs() const
+{
+    std::vector<int> counts;
+    for (const AnswerRung& rung : _answers)
+        counts.push_back(rung.At != 0 ? rung.At : rung.Every);
+    return counts;
 }
 
 float HintedGame::AnswerHelp(AnswerHint hint)

@@ -10,6 +10,12 @@ using toolkit::Punch;
 
 /// What tap, drag, draw and steering games share: hearing the finger, the answer to a wrong move, and the usual hints.
 class HintedGame : public MiniGameBase {
+public:
+    /// With the count of a rung of wrong answers in a row (its `at`, else its `every`), when it is due.
+    Event<int> OnAnswerRung;
+    /// The counts of the rungs of wrong answers in a row, in their order.
+    std::vector<int> AnswerRungs() const;
+
 protected:
     template <class Game>
     using TouchHandler = void (Game::*)(const FingerHit&);

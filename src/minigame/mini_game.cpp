@@ -268,13 +268,23 @@ void MiniGameBase::End(const Ending& ending)
     else
         EndPlay();
     Moves.Hide();
+    _confettiAt = ending.ConfettiAt;
     if (ending.Confetti)
-        PlayWinParticles();
+        EndingConfetti();
     // A callback of this run's ending that comes after the story has started the game again ends nothing.
     const Action over = [this, run = _runs] {
         if (run == _runs)
             GameOver();
     };
+    if (ending.PraiseAfter > 0) {
+        _celebration = Delay(this, ending.PraiseAfter, [this, ending, over] { Celebrate(ending, over); });
+        return;
+    }
+    Celebrate(ending, over);
+}
+
+void MiniGameBase::Celebrate(const Ending& ending, const Action& over)
+{
     const bool hasClosing = IsGiven(ending.Closing);
     if (IsGiven(ending.AfterPraise)) {
         _celebration = Delay(this, PlayPraise(), [this, line = ending.AfterPraise, over] { Say(line, over); });
@@ -304,6 +314,28 @@ void MiniGameBase::End(const Ending& ending)
         GameOver();
     else if (!endsWithCheer && !endsWithLine)
         _celebration = Delay(this, ending.Seconds.value_or(seconds + ending.Quiet), over);
+}
+
+void MiniGameBase::EndingConfetti() const
+{
+    if (!_isEnding || IsOver())
+        return;
+    if (_confettiAt && Particles())
+        Particles()->PlayWinParticles(_confettiAt);
+    else
+        PlayWinParticles();
+}
+
+float MiniGameBase::BeginEnd(Ending ending)
+{
+    if (ending.LastPart || ending.Seconds || IsGiven(ending.AfterPraise))
+        throw std::invalid_argument("the game's own steps after the praise are its ending's last part");
+    float said = 0;
+    // The game's own steps go on, its frames too, and its `GameOver` ends it.
+    ending.RunsOn = true;
+    ending.LastPart = [&said](float seconds, const Action&) { said = seconds; };
+    End(ending);
+    return said;
 }
 
 IGameScenario* MiniGameBase::Say(SkeletonRenderer* who, const Line& line, AnimationId talk, Name idle, Action onEnd)

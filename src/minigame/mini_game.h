@@ -35,6 +35,11 @@ struct CountedGoal {
 /// the cheer is over if there is one, else when the line or the praise is.
 struct Ending {
     bool Confetti = true;
+    /// Seconds of confetti before the praise or the line, and what follows them, begin (the planes found).
+    float PraiseAfter = 0;
+    /// Where the confetti bursts: by default before the camera. A last part may burst it later, or again, with
+    /// `EndingConfetti` (the rider that arrives, the couples that have run off).
+    Node* ConfettiAt = nullptr;
     bool Praise = true;
     /// Said in place of the praise, by `Speaker` when there is one.
     Line Closing;
@@ -131,6 +136,14 @@ protected:
     /// none once the run is over.
     void End(const Ending& ending);
     bool HasEnded() const { return _hasEnded; }
+    /// Begins `ending` for a game whose own steps go on after its praise or line, as its last part, and end in the
+    /// game's `GameOver`; until then its frames run on, shut. Gives the length of the praise or the line.
+    float BeginEnd(Ending ending);
+    /// The praise of a right move; on the move that reaches the goal, the praise of the game's `ending`, which
+    /// `BeginEnd` begins.
+    float PraiseOrEnd(bool reachesGoal, const Ending& ending) { return reachesGoal ? BeginEnd(ending) : PlayPraise(); }
+    /// The confetti of the ending that has begun, where it gives it, for its last part; nothing at another time.
+    void EndingConfetti() const;
     virtual void AllowInput(bool allow) { IsInputLocked = !allow; }
 
     /// False when another voice has the floor and `forcePlay` is off, and when there is no task line (then `onComplete`
@@ -182,9 +195,13 @@ protected:
 private:
     template <class TKey>
     void RegisterLadder(HelpInvoker<TKey>& invoker, const HintLadder<TKey>& ladder);
+    /// The praise or the line of an ending, its cheer and its last part, which end it through `over`.
+    void Celebrate(const Ending& ending, const Action& over);
 
     PlaySoundScenario* _taskSoundPlaying = nullptr;
     Tween _celebration;
+    /// Where the ending that has begun bursts its confetti.
+    Node* _confettiAt = nullptr;
     bool _hasEnded = false;
     /// Ended, with its frames running on.
     bool _runsOn = false;
@@ -341,6 +358,7 @@ public:
 protected:
     void GameOver() override
     {
+        // Disposed of once the story has gone on, which the base's end lets it do.
         MiniGame<TData>::GameOver();
         Dispose();
     }

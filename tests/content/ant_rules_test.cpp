@@ -23,24 +23,25 @@ Sight StandsAtX(std::string node, float x)
 
 TEST_F(GameRules, CountTheAnts)
 {
-    Play({"Ant", "t2_c8_a1_p2_Ant_count", "Story", 3},
-         {
-             {.Does = TapNothing(), .Unheard = "ANT_MOM_4", .TriedAgain = false},
-             // The count follows the touches, not the places in the line.
-             {.Does = Tap("Count/Ant3"), .Hears = "ANT_MOM_4", .TriedAgain = false},
-             {.Does = TapAt({156, 0}), .Unheard = "ANT_MOM_5", .TriedAgain = false},
-             // The fourth touch in a row that counts nothing is answered by a try-again, which the task, due on the
-             // idle clock that wrong touches leave running, cuts short.
-             {.Does = TapNothing(), .Seconds = 0.5f, .TriedAgain = false},
-             {.Does = TapNothing(), .Seconds = 0.5f, .TriedAgain = false},
-             {.Does = TapNothing(), .MayBeCut = "MOTHER_IA_", .Seconds = 0.5f, .TriedAgain = true},
-             {.Does = Tap("Count/Ant0"), .Hears = "ANT_MOM_5", .Finger = false, .TriedAgain = false},
-             {.Does = Idle(8), .Hears = "ANT_MOM_3", .Finger = false},
-             {.Does = Idle(8), .Finger = true},
-             {.Does = Tap("Count/Ant1"), .Hears = "ANT_MOM_6", .Finger = false},
-             {.Does = Tap("Count/Ant2"), .Hears = "ANT_MOM_7"},
-             {.Does = Tap("Count/Ant4"), .Ends = true, .Closing = {"ANT_MOM_8"}},
-         });
+    Play(
+        {.Scene = "Ant", .Checkpoint = "t2_c8_a1_p2_Ant_count", .Node = "Story", .Seconds = 3, .AnyRow = "PlayerTap"},
+        {
+            {.Does = TapNothing(), .Unheard = "ANT_MOM_4", .TriedAgain = false},
+            // The count follows the touches, not the places in the line.
+            {.Does = Tap("Count/Ant3"), .Hears = "ANT_MOM_4", .TriedAgain = false},
+            {.Does = TapAt({156, 0}), .Unheard = "ANT_MOM_5", .TriedAgain = false},
+            // The fourth touch in a row that counts nothing is answered by a try-again, which the task, due on the
+            // idle clock that wrong touches leave running, cuts short.
+            {.Does = TapNothing(), .Seconds = 0.5f, .TriedAgain = false},
+            {.Does = TapNothing(), .Seconds = 0.5f, .TriedAgain = false},
+            {.Does = TapNothing(), .Hears = "ANT_MOM_3", .MayBeCut = "MOTHER_IA_", .Seconds = 0.5f, .TriedAgain = true},
+            {.Does = Tap("Count/Ant0"), .Hears = "ANT_MOM_5", .Finger = false, .TriedAgain = false},
+            {.Does = Idle(8), .Hears = "ANT_MOM_3", .Finger = false},
+            {.Does = Idle(8), .Finger = true},
+            {.Does = Tap("Count/Ant1"), .Hears = "ANT_MOM_6", .Finger = false},
+            {.Does = Tap("Count/Ant2"), .Hears = "ANT_MOM_7"},
+            {.Does = Tap("Count/Ant4"), .Ends = true, .Closing = {"ANT_MOM_8"}},
+        });
 }
 
 TEST_F(GameRules, LeadTheAntThroughTheRooms)
@@ -75,15 +76,23 @@ TEST_F(GameRules, LeadTheAntThroughTheRooms)
 
 TEST_F(GameRules, CarryTheSticks)
 {
-    Play({"Ant", "t2_c8_a1_p5_Ant_teamwork", "Story", 2},
+    Play({.Scene = "Ant",
+          .Checkpoint = "t2_c8_a1_p5_Ant_teamwork",
+          .Node = "Story",
+          .Seconds = 2,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Idle(8.5f), .Hears = "ANT_MOM_22"},
              // Beside the sticks, an ant goes back to where it waited.
              {.Does = Drag("Crowd/Ant20", "Crowd/Ant22"), .Sees = {StandsAtX("Crowd/Ant20", 190.98f)}},
-             {.Does = Drag("Crowd/Ant20", "Sticks/Branch1"), .Sees = {At("Crowd/Ant20", "Sticks/Stick1/Place1")}},
+             {.Does = Drag("Crowd/Ant20", "Sticks/Branch1"),
+              .Hears = "ANT_MOM_24",
+              .Sees = {At("Crowd/Ant20", "Sticks/Stick1/Place1")}},
              // Placed, it stays: a drag from there takes nothing.
              {.Does = Drag("Crowd/Ant20", "Crowd/Ant22"), .Sees = {At("Crowd/Ant20", "Sticks/Stick1/Place1")}},
-             {.Does = Drag("Crowd/Ant21", "Sticks/Branch1"), .Sees = {At("Crowd/Ant21", "Sticks/Stick1/Place2")}},
+             {.Does = Drag("Crowd/Ant21", "Sticks/Branch1"),
+              .Sees = {At("Crowd/Ant21", "Sticks/Stick1/Place2")},
+              .Praised = true},
              // A full stick takes no more.
              {.Does = Drag("Crowd/Ant23", "Sticks/Branch1"), .Sees = {StandsAtX("Crowd/Ant23", 201.75f)}},
              // An ant held as the game pauses goes back, and can be taken again.
@@ -94,9 +103,12 @@ TEST_F(GameRules, CarryTheSticks)
                              PauseAndResume().Make(rules);
                              rules.Hands().Lift();
                          }),
+              .Hears = "click",
               .Sees = {StandsAtX("Crowd/Ant24", 206.14f)}},
-             {.Does = Drag("Crowd/Ant24", "Sticks/Branch2"), .Sees = {At("Crowd/Ant24", "Sticks/Stick2/Place1")}},
-             {.Does = Drag("Crowd/Ant23", "Sticks/Branch2"), .Ends = true, .Seconds = 8},
+             {.Does = Drag("Crowd/Ant24", "Sticks/Branch2"),
+              .Hears = "ANT_MOM_23",
+              .Sees = {At("Crowd/Ant24", "Sticks/Stick2/Place1")}},
+             {.Does = Drag("Crowd/Ant23", "Sticks/Branch2"), .Ends = true, .Seconds = 8, .Praised = true},
          });
 }
 

@@ -64,43 +64,64 @@ Gesture FeedTheBear()
 
 TEST_F(GameRules, FindTheBear)
 {
-    Play({"Bear", "t2_c1_a3_p2_bear_intro_1", "FindTheBear", 2},
+    Play({.Scene = "Bear",
+          .Checkpoint = "t2_c1_a3_p2_bear_intro_1",
+          .Node = "FindTheBear",
+          .Seconds = 2,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_03")},
              // Every second tap beside the bear is answered with the wrong-action sound.
              {.Does = TapNothing(), .Unheard = "WrongAction"},
-             {.Does = TapNothing(), .Hears = "WrongAction", .Seconds = 3},
+             {.Does = TapNothing(), .Hears = "WrongAction", .Rungs = {WrongRung(2)}, .Seconds = 3},
              // Tumo is not the bear: he answers, and so does the wrong-action sound.
              {.Does = Tap("Tumo"), .Hears = "WrongAction", .Seconds = 3},
              // The idle hints count from that tap: the question again at 7 s, the finger at 9 s.
-             {.Does = Idle(4.5f), .Hears = "MOM_03", .Finger = false},
-             {.Does = Idle(2), .Finger = true},
-             {.Does = Tap("Bear"), .Ends = true, .Hears = "RightAction"},
+             {.Does = Idle(4.5f), .Hears = "MOM_03", .Finger = false, .Rungs = {IdleRung(5), IdleRung(7)}},
+             {.Does = Idle(2), .Finger = "Bear", .Rungs = {IdleRung(9)}},
+             {.Does = WrongTaps(10), .Hears = "WrongAction", .Rungs = {WrongRung(10)}},
+             {.Does = Idle(10.5f), .Hears = "MOM_03", .Rungs = {IdleRung(10)}},
+             {.Does = Tap("Bear"), .Ends = true, .Hears = {"RightAction", "MOM_04"}},
          });
 }
 
 TEST_F(GameRules, FeedTheCubs)
 {
-    Play({"Bear", "t2_c1_a3_p5_bear_feed", "Meal", 3},
+    Play({.Scene = "Bear", .Checkpoint = "t2_c1_a3_p5_bear_feed", .Node = "Meal", .Seconds = 3, .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_12")},
              // The littlest cub is asked for: another cub, its food or the grass is no answer.
-             {.Does = Tap("Cubs/Big"), .Unheard = "MOM_13", .Sees = {NotAt("Cubs/Big", "FitPoint", 1)}},
-             {.Does = Tap("Elements/Acorn"), .Unheard = "MOM_13", .Sees = {NotAt("Cubs/Little", "FitPoint", 1)}},
+             {.Does = Tap("Cubs/Big"),
+              .Unheard = "MOM_13",
+              .Sees = {NotAt("Cubs/Big", "FitPoint", 1)},
+              .TriedAgain = true},
+             {.Does = Tap("Elements/Acorn"),
+              .Hears = "WrongAction",
+              .Unheard = "MOM_13",
+              .Sees = {NotAt("Cubs/Little", "FitPoint", 1)}},
              {.Does = TapNothing(), .Unheard = "MOM_13"},
-             {.Does = Tap("Cubs/Little"), .Hears = "MOM_13", .Sees = {At("Cubs/Little", "FitPoint")}, .Seconds = 8},
+             {.Does = Tap("Cubs/Little"),
+              .Hears = "MOM_13",
+              .Sees = {At("Cubs/Little", "FitPoint")},
+              .Seconds = 8,
+              .Praised = true},
              // It eats its own food only.
-             {.Does = Tap("Elements/Nut1"), .Unheard = "BEAR_CUB_small_14"},
+             {.Does = Tap("Elements/Nut1"), .Unheard = "BEAR_CUB_small_14", .TriedAgain = true},
              {.Does = Tap("Elements/Acorn"), .Hears = "BEAR_CUB_small_14", .Seconds = 6},
              {.Does = Listen("MOM_15"), .Sees = {NotAt("Cubs/Little", "FitPoint", 1)}},
-             {.Does = Idle(10), .Hears = "MOM_15", .Finger = true},
-             {.Does = Tap("Cubs/Middle"), .Hears = "MOM_16", .Finger = false, .Seconds = 8},
+             {.Does = Idle(10),
+              .Hears = "MOM_15",
+              .Finger = "Cubs/Middle",
+              .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7), IdleRung(9)}},
+             {.Does = Tap("Cubs/Middle"), .Hears = "MOM_16", .Finger = false, .Seconds = 8, .Praised = true},
              {.Does = Tap("Elements/Berry1"), .Hears = "BEAR_CUB_big_17", .Seconds = 6},
              {.Does = Tap("Elements/Berry2"), .Hears = "BEAR_CUB_big_18", .Seconds = 6},
              {.Does = Listen("MOM_19")},
-             {.Does = Tap("Cubs/Big"), .Hears = "MOM_20", .Seconds = 12},
+             {.Does = Tap("Cubs/Big"), .Hears = "MOM_20", .Seconds = 12, .Praised = true},
              {.Does = Tap("Elements/Nut1"), .Hears = "BEAR_CUB_the_biggest_21", .Seconds = 6},
              {.Does = Tap("Elements/Nut2"), .Hears = "BEAR_CUB_the_biggest_21", .Seconds = 6},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(3), .Rungs = {WrongRung(8)}},
              {.Does = Tap("Elements/Nut3"), .Ends = true, .Closing = {"BEAR_CUB_the_biggest_22"}},
          });
 }

@@ -51,7 +51,12 @@ TEST_F(GameRules, FindTheYellowFlowers)
 
 TEST_F(GameRules, FillTheHoneycomb)
 {
-    Play({"Bee", "t2_c8_a3_p5_Bee_sels", "Story", 5, {}, {}, "BEE_MOM_12_1"},
+    Play({.Scene = "Bee",
+          .Checkpoint = "t2_c8_a3_p5_Bee_sels",
+          .Node = "Story",
+          .Seconds = 5,
+          .Task = "BEE_MOM_12_1",
+          .AnyRow = "PlayerTap"},
          {
              // The count follows the rooms filled, whichever is touched.
              {.Does = Tap("Comb/HoneyTargetComb4"),
@@ -65,7 +70,7 @@ TEST_F(GameRules, FillTheHoneycomb)
              {.Does = TapNothing(), .TriedAgain = true, .TaskAgain = false},
              {.Does = Tap("Comb/HoneyTargetComb0"), .Hears = "BEE_MOM_14", .Praised = false, .TriedAgain = false},
              {.Does = Idle(6), .Finger = false, .TaskAgain = true},
-             {.Does = Idle(2), .Finger = true},
+             {.Does = Idle(2), .Finger = "Comb/HoneyTargetComb1"},
              {.Does = Tap("Comb/HoneyTargetComb1"), .Hears = "BEE_MOM_15", .Finger = false, .Praised = false},
              {.Does = Tap("Comb/HoneyTargetComb2"), .Hears = "BEE_MOM_16", .Praised = false},
              {.Does = Tap("Comb/HoneyTargetComb3"), .Hears = "BEE_MOM_17", .Praised = false},
@@ -155,7 +160,7 @@ Sight FingerGoesRound()
 
 TEST_F(GameRules, FlyRoundTheCircle)
 {
-    Play({"Bee", "t2_c8_a3_p7_Bee_circle", "Story", 2},
+    Play({.Scene = "Bee", .Checkpoint = "t2_c8_a3_p7_Bee_circle", .Node = "Story", .Seconds = 2, .AnyRow = "PlayerTap"},
          {
              // Three touches on the grass go unheard; the fourth sounds.
              {.Does = TapNothing(), .Unheard = "WrongAction"},
@@ -163,14 +168,14 @@ TEST_F(GameRules, FlyRoundTheCircle)
              {.Does = TapNothing(), .Unheard = "WrongAction"},
              {.Does = TapNothing(), .Hears = "WrongAction"},
              {.Does = Idle(0), .Sees = {BeeOnTheFirstDot()}},
-             {.Does = Idle(11), .Hears = "BEE_MOM_22_1", .Sees = {FingerGoesRound()}, .Finger = true},
+             {.Does = Idle(11), .Hears = "BEE_MOM_22_1", .Sees = {FingerGoesRound()}, .Finger = "Swarm/Bee0"},
              // The other way round reaches the first dot only, and the one after it, which is within reach from the
              // first.
              {.Does = CarryTheBee(-8), .Sees = {DotsLeft(38), BeeOnTheFirstDot()}},
              // Let go halfway, the bee goes back; taken again, she goes on from the next dot.
              {.Does = CarryTheBee(18), .Sees = {DotsLeft(18), BeeOnTheFirstDot()}},
              {.Does = CarryTheBee(-5), .Sees = {DotsLeft(16)}},
-             {.Does = CarryTheBee(18), .Ends = true},
+             {.Does = CarryTheBee(18), .Ends = true, .Praised = true},
          });
 }
 

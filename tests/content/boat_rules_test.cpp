@@ -54,12 +54,15 @@ TEST_F(GameRules, RoundTheBuoys)
 {
     std::vector<Move> moves = {
         // The sky is no lane.
-        {.Does = TapAt({131, 3}), .Unheard = "RightAction"},
+        {.Does = TapAt({131, 3}), .Unheard = "RightAction", .TriedAgain = true},
         // Stopped on the near lane, the mother says to go up.
         {.Does = WaitUntilStill("Boat"), .Hears = "BOAT_MOM_7", .Unheard = "BOAT_MOM_8"},
         {.Does = TapItsOwnLane(), .Unheard = "RightAction", .Seconds = 1},
-        {.Does = Idle(7.3f), .Finger = false, .TaskAgain = true},
-        {.Does = Idle(5.6f), .Finger = true},
+        {.Does = Idle(7.3f),
+         .Finger = false,
+         .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7), IdleRung(9)},
+         .TaskAgain = true},
+        {.Does = Idle(5.6f), .Finger = "Boat", .Rungs = {IdleRung(14)}},
         {.Does = TapTheOtherLane(), .Hears = "RightAction", .Finger = false, .Praised = false},
         // Stopped on the far lane, she says to come down.
         {.Does = WaitUntilStill("Boat"), .Hears = "BOAT_MOM_8", .Unheard = "BOAT_MOM_7"},
@@ -74,9 +77,15 @@ TEST_F(GameRules, RoundTheBuoys)
                                     }
                                 }),
                      .Ends = true,
+                     .Hears = {"BOAT_MOM_7", "BOAT_MOM_8", "RightAction"},
                      .Sees = {PassedBuoys(10)},
                      .Praised = true});
-    Play({.Scene = "Boat", .Checkpoint = "t6_c10_a2_p2_Boat_buoy", .Node = "Race", .Task = "BOAT_MOM_6"}, moves);
+    Play({.Scene = "Boat",
+          .Checkpoint = "t6_c10_a2_p2_Boat_buoy",
+          .Node = "Race",
+          .Task = "BOAT_MOM_6",
+          .AnyRow = "PlayerTap"},
+         moves);
 }
 
 // ---- The fish
@@ -159,22 +168,34 @@ Sight SailsMoved(bool moved)
 
 TEST_F(GameRules, GiveTheBoatsTheirSails)
 {
-    Play({.Scene = "Boat", .Checkpoint = "t6_c10_a2_p5_Boat_sails", .Node = "Sails", .Task = "BOAT_MOM_13"},
+    Play({.Scene = "Boat",
+          .Checkpoint = "t6_c10_a2_p5_Boat_sails",
+          .Node = "Sails",
+          .Task = "BOAT_MOM_13",
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("BOAT_MOM_14"), .Seconds = 5},
              // A tap on nothing is only a wrong tap; a wrong sail also shakes them and mixes them up.
              {.Does = TapNothing(), .Sees = {SailsMoved(false)}, .TriedAgain = true},
-             {.Does = Tap("Sail/Green"), .Unheard = "RightAction", .Sees = {SailsMoved(true)}, .Seconds = 2.5f},
-             {.Does = Tap("Sail/Orange"), .Hears = "BOAT_MOM_16", .Seconds = 11, .Praised = false},
-             {.Does = Idle(7.3f), .Finger = false, .TaskAgain = true},
-             {.Does = Idle(2), .Finger = true},
-             {.Does = Tap("Sail/Green"), .Hears = "BOAT_MOM_17", .Finger = false, .Seconds = 11},
-             {.Does = Tap("Sail/Purple"), .Hears = "BOAT_MOM_18", .Seconds = 11},
-             {.Does = Tap("Sail/Black"), .Hears = "BOAT_MOM_19", .Seconds = 11, .Praised = false},
+             {.Does = Tap("Sail/Green"),
+              .Hears = "WrongAction",
+              .Unheard = "RightAction",
+              .Sees = {SailsMoved(true)},
+              .Seconds = 2.5f},
+             {.Does = Tap("Sail/Orange"), .Hears = {"BOAT_MOM_16", "RightAction"}, .Seconds = 11, .Praised = false},
+             {.Does = Idle(7.3f), .Finger = false, .Rungs = {IdleRung(5), IdleRung(7)}, .TaskAgain = true},
+             {.Does = Idle(2), .Finger = "Sail/Green", .Rungs = {IdleRung(9)}},
+             {.Does = Tap("Sail/Green"), .Hears = {"BOAT_MOM_17", "RightAction"}, .Finger = false, .Seconds = 11},
+             {.Does = Tap("Sail/Purple"), .Hears = {"BOAT_MOM_18", "RightAction"}, .Seconds = 11},
+             {.Does = Tap("Sail/Black"), .Hears = {"BOAT_MOM_19", "RightAction"}, .Seconds = 11, .Praised = false},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}, .TriedAgain = true, .TaskAgain = true},
              // The story's next line cuts the praise of the end at once.
              {.Does = Tap("Sail/Pink"),
               .Ends = true,
               .Closing = {"BOAT_MOM_20"},
+              .Hears = {"BOAT_MOM_15", "RightAction"},
               .MayBeCut = "MOTHER_CA_",
               .Praised = true},
          });

@@ -6,27 +6,47 @@ using namespace tests;
 
 TEST_F(GameRules, ConeToy)
 {
-    Play({"Cat", "t1_c1_a1_p3_cat_cone_toy", "Tower", 3},
-         {
-             {.Does = Idle(1.5f), .Finger = true},
-             // The tutorial gives no idle hints, and answers only the red ring.
-             {.Does = Idle(8), .Unheard = "CAT_TUMO_3"},
-             {.Does = Tap("Blue"), .Unheard = "WrongAction", .Sees = {NotAt("Blue", "Places/Place1")}},
-             {.Does = TapNothing(), .Unheard = "WrongAction"},
-             {.Does = Tap("Red"), .Hears = "RightAction", .Sees = {At("Red", "Places/Place1")}},
-             {.Does = Tap("Blue"), .Hears = "WrongAction", .Sees = {NotAt("Blue", "Places/Place2")}, .Seconds = 5},
-             // The fourth wrong ring brings the mother's try-again in place of the sound.
-             {.Does = Tap("Green"), .Hears = "WrongAction", .Seconds = 5},
-             {.Does = Tap("Top"), .Hears = "WrongAction", .Seconds = 5},
-             {.Does = Tap("Blue"), .Unheard = "WrongAction", .Sees = {HeardTryAgain()}, .Seconds = 5},
-             {.Does = Idle(5)},
-             {.Does = TapNothing(), .Unheard = "WrongAction", .Finger = false, .Seconds = 5.5f},
-             {.Does = Idle(4), .Hears = "CAT_TUMO_3", .Finger = true},
-             {.Does = Tap("Yellow"), .Hears = "RightAction", .Sees = {At("Yellow", "Places/Place2")}},
-             {.Does = Tap("Green"), .Sees = {At("Green", "Places/Place3")}},
-             {.Does = Tap("Blue"), .Hears = "RightAction", .Sees = {At("Blue", "Places/Place4")}},
-             {.Does = Tap("Top"), .Ends = true, .Sees = {At("Top", "Places/Place5")}},
-         });
+    Play(
+        {.Scene = "Cat",
+         .Checkpoint = "t1_c1_a1_p3_cat_cone_toy",
+         .Node = "Tower",
+         .Seconds = 3,
+         .AnyRow = "PlayerTap"},
+        {
+            {.Does = Idle(1.5f), .Finger = "Red/Front"},
+            // The tutorial gives no idle hints, and answers only the red ring.
+            {.Does = Idle(8), .Unheard = "CAT_TUMO_3"},
+            {.Does = Tap("Blue"), .Unheard = "WrongAction", .Sees = {NotAt("Blue", "Places/Place1")}},
+            {.Does = TapNothing(), .Unheard = "WrongAction"},
+            {.Does = Tap("Red"), .Hears = "RightAction", .Sees = {At("Red", "Places/Place1")}},
+            {.Does = Tap("Blue"),
+             .Hears = "WrongAction",
+             .Sees = {NotAt("Blue", "Places/Place2")},
+             .Rungs = {AnswersRung(1)},
+             .Seconds = 5},
+            // The fourth wrong ring brings the mother's try-again in place of the sound.
+            {.Does = Tap("Green"), .Hears = "WrongAction", .Seconds = 5},
+            {.Does = Tap("Top"), .Hears = "WrongAction", .Seconds = 5},
+            {.Does = Tap("Blue"),
+             .Unheard = "WrongAction",
+             .Sees = {HeardTryAgain()},
+             .Rungs = {AnswersRung(4)},
+             .Seconds = 5,
+             .TriedAgain = true},
+            {.Does = Idle(5), .Rungs = {IdleRung(5)}},
+            {.Does = TapNothing(), .Unheard = "WrongAction", .Finger = false, .Rungs = {WrongRung(5)}, .Seconds = 5.5f},
+            {.Does = Idle(4), .Hears = "CAT_TUMO_3", .Finger = "Yellow/Front", .Rungs = {IdleRung(7), IdleRung(9)}},
+            {.Does = Tap("Yellow"), .Hears = "RightAction", .Sees = {At("Yellow", "Places/Place2")}},
+            {.Does = Tap("Green"), .Hears = "RightAction", .Sees = {At("Green", "Places/Place3")}},
+            {.Does = Tap("Blue"), .Hears = "RightAction", .Sees = {At("Blue", "Places/Place4")}},
+            {.Does = WrongTaps(7), .Hears = "CAT_TUMO_3", .Rungs = {WrongRung(7)}},
+            {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+            {.Does = Tap("Top"),
+             .Ends = true,
+             .Hears = "RightAction",
+             .Sees = {At("Top", "Places/Place5")},
+             .Praised = true},
+        });
 }
 
 TEST_F(GameRules, Rain)
@@ -52,19 +72,26 @@ TEST_F(GameRules, Rain)
 
 TEST_F(GameRules, Cleaning)
 {
-    Play({"Cat", "t1_c1_a1_p4_cat_clean_room", "Playroom"},
+    Play({.Scene = "Cat", .Checkpoint = "t1_c1_a1_p4_cat_clean_room", .Node = "Playroom", .AnyRow = "PlayerTap"},
          {
-             {.Does = TapNothing()},
-             {.Does = Tap("Tumo")},
+             {.Does = TapNothing(), .TriedAgain = true},
+             {.Does = Tap("Tumo"), .Hears = "WrongAction"},
              {.Does = Tap("Toys/Teddy"), .Hears = "RightAction", .Sees = {At("Toys/Teddy", "Places/Place1")}},
-             {.Does = Tap("Toys/Teddy"), .Unheard = "RightAction"},
-             {.Does = Tap("Toys/Train"), .Sees = {At("Toys/Train", "Places/Place2")}},
-             {.Does = Idle(5)},
-             {.Does = TapNothing(), .Finger = false, .Seconds = 5.5f},
-             {.Does = Idle(4), .Hears = "CAT_TUMO_6", .Finger = true},
-             {.Does = Tap("Toys/Car"), .Sees = {At("Toys/Car", "Places/Place3")}},
-             {.Does = Tap("Toys/Drum")},
-             {.Does = Tap("Toys/Ball"), .Ends = true, .Sees = {At("Toys/Ball", "Places/Place5")}},
+             {.Does = Tap("Toys/Teddy"), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Toys/Train"), .Hears = "RightAction", .Sees = {At("Toys/Train", "Places/Place2")}},
+             {.Does = Idle(5), .Rungs = {IdleRung(4), IdleRung(5)}},
+             {.Does = TapNothing(), .Finger = false, .Seconds = 5.5f, .TriedAgain = true},
+             {.Does = Idle(4), .Hears = "CAT_TUMO_6", .Finger = "Toys/Drum", .Rungs = {IdleRung(7), IdleRung(9)}},
+             {.Does = Tap("Toys/Car"), .Hears = "RightAction", .Sees = {At("Toys/Car", "Places/Place3")}},
+             {.Does = Tap("Toys/Drum"), .Hears = "RightAction"},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "CAT_TUMO_6", .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
+             {.Does = Tap("Toys/Ball"),
+              .Ends = true,
+              .Hears = "RightAction",
+              .Sees = {At("Toys/Ball", "Places/Place5")},
+              .Praised = true},
          });
 }
 
@@ -108,16 +135,26 @@ TEST_F(GameRules, Rope)
 
 TEST_F(GameRules, Puzzle)
 {
-    Play({"Cat", "t1_c1_a1_p9_cat_puzzle", "Puzzle", 5},
-         {
-             {.Does = TapNothing()},
-             {.Does = Idle(9), .Hears = "MOM_13"},
-             {.Does = Tap("Pieces/Paws"), .Sees = {At("Pieces/Paws", "Frame/Paws")}},
-             {.Does = Tap("Frame/Ears"), .Sees = {NotAt("Pieces/Ears", "Frame/Ears")}},
-             {.Does = Tap("Pieces/Ears")},
-             {.Does = Tap("Pieces/Tail")},
-             {.Does = Tap("Pieces/Fur"), .Ends = true, .Closing = {"MOM_17"}, .Sees = {At("Pieces/Fur", "Frame/Fur")}},
-         });
+    Play(
+        {.Scene = "Cat", .Checkpoint = "t1_c1_a1_p9_cat_puzzle", .Node = "Puzzle", .Seconds = 5, .AnyRow = "PlayerTap"},
+        {
+            {.Does = TapNothing(), .Rungs = {IdleRung(5)}, .TriedAgain = true},
+            {.Does = Idle(9), .Hears = "MOM_13", .Rungs = {IdleRung(7), IdleRung(9)}},
+            {.Does = Tap("Pieces/Paws"),
+             .Hears = {"MOM_16", "RightAction"},
+             .Sees = {At("Pieces/Paws", "Frame/Paws")},
+             .Praised = true},
+            {.Does = Tap("Frame/Ears"), .Sees = {NotAt("Pieces/Ears", "Frame/Ears")}, .TriedAgain = true},
+            {.Does = Tap("Pieces/Ears"), .Hears = {"MOM_14", "RightAction"}},
+            {.Does = Tap("Pieces/Tail"), .Hears = {"MOM_15", "RightAction"}, .Praised = true},
+            {.Does = WrongTaps(5), .Hears = {"MOM_13", "WrongAction"}, .Rungs = {WrongRung(5)}, .TriedAgain = true},
+            {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(8)}, .TriedAgain = true},
+            {.Does = Tap("Pieces/Fur"),
+             .Ends = true,
+             .Closing = {"MOM_17"},
+             .Hears = "RightAction",
+             .Sees = {At("Pieces/Fur", "Frame/Fur")}},
+        });
 }
 
 TEST_F(GameRules, Butterflies)

@@ -10,29 +10,51 @@ using namespace tests;
 
 TEST_F(GameRules, BuildTheSnowyPlace)
 {
-    Play({"Christmas", "christmas_location", "Location", 2, {}, {}, "MOM_28"},
+    Play({.Scene = "Christmas",
+          .Checkpoint = "christmas_location",
+          .Node = "Location",
+          .Seconds = 2,
+          .Task = "MOM_28",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_28")},
+             {.Does = Listen("MOM_28"), .Hears = "MOM_27"},
              // Dropped on another part's shadow, the cottage goes back to the panel: a wrong move.
              {.Does = Drag("Cottage", "Places/Snowman"),
               .Unheard = "RightAction",
               .Sees = {NotAt("Cottage", "Places/Cottage")},
               .TriedAgain = true},
              // Picked up and let go where it was, it only shakes.
-             {.Does = Tap("Fir"), .Unheard = "RightAction", .Sees = {NotAt("Fir", "Places/Fir")}},
+             {.Does = Tap("Fir"),
+              .Hears = "WrongAction",
+              .Unheard = "RightAction",
+              .Sees = {NotAt("Fir", "Places/Fir")}},
              {.Does = Drag("Cottage", "Places/Cottage"),
               .Hears = "RightAction",
               .Sees = {At("Cottage", "Places/Cottage")},
               .Finger = false},
-             {.Does = Idle(6), .Finger = false},
-             {.Does = Idle(1.5f), .Finger = true},
-             {.Does = Idle(8), .Hears = "MOM_28"},
+             {.Does = Idle(6), .Finger = false, .Rungs = {IdleRung(5)}},
+             {.Does = Idle(1.5f), .Finger = "Panel/Spot2/Fir", .Rungs = {IdleRung(9)}},
+             {.Does = Idle(8), .Hears = "MOM_28", .Rungs = {IdleRung(14)}},
              // The seventh wrong tap in a row gives the task again.
-             {.Does = WrongTaps(6), .Unheard = "MOM_28", .Seconds = 0.5f},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_28", .Seconds = 0.5f},
+             {.Does = WrongTaps(6),
+              .Hears = "WrongAction",
+              .Unheard = "MOM_28",
+              .Rungs = {WrongRung(5)},
+              .Seconds = 0.5f,
+              .TriedAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_28", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
              {.Does = Drag("Fir", "Places/Fir"), .Hears = "RightAction", .Sees = {At("Fir", "Places/Fir")}},
              {.Does = Drag("Snowman", "Places/Snowman"), .Hears = "RightAction", .Praised = false},
-             {.Does = Drag("Sled", "Places/Sled"), .Ends = true, .Sees = {At("Sled", "Places/Sled")}, .Praised = true},
+             {.Does = WrongTaps(9),
+              .Hears = "WrongAction",
+              .Rungs = {WrongRung(9)},
+              .TriedAgain = true,
+              .TaskAgain = true},
+             {.Does = Drag("Sled", "Places/Sled"),
+              .Ends = true,
+              .Hears = "RightAction",
+              .Sees = {At("Sled", "Places/Sled")},
+              .Praised = true},
          });
 }
 
@@ -130,26 +152,34 @@ Gesture PullBySleeve(Vec2 by)
 TEST_F(GameRules, ThrowTheCoinsIntoTheSock)
 {
     const Vec2 wellBack{3, -0.4f}, aLittle{0.3f, 0}, halfway{1, -0.2f};
-    Play({"Christmas", "christmas_p4_socks", "Socks", 2.5f, {}, {}, "MOM_10"},
+    Play({.Scene = "Christmas",
+          .Checkpoint = "christmas_p4_socks",
+          .Node = "Socks",
+          .Seconds = 2.5f,
+          .Task = "MOM_10",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_10")},
+             {.Does = Listen("MOM_10"), .Hears = "MOM_09", .Rungs = {IdleRung(5)}},
              // Pulled too little, the hand springs back and the coin stays.
              {.Does = Pull(aLittle), .Unheard = "RightAction", .TriedAgain = true},
              // Pulled well back, the coin drops into the sock.
-             {.Does = Pull(wellBack), .Hears = "RightAction"},
+             {.Does = Pull(wellBack), .Hears = {"RightAction", "coin_in"}},
              {.Does = Idle(6), .Finger = false},
-             {.Does = Idle(1.5f), .Finger = true},
-             {.Does = Idle(5), .TaskAgain = true},
+             {.Does = Idle(1.5f), .Finger = "Hand/Palm/Coin/Coin2", .Rungs = {IdleRung(9)}},
+             {.Does = Idle(5), .Rungs = {IdleRung(12)}, .TaskAgain = true},
              {.Does = Listen()},
              // Pulled halfway, it falls short; that coin has had its throw.
              {.Does = Pull(halfway), .Unheard = "RightAction", .Finger = false, .TriedAgain = true},
-             {.Does = Tap("Sock"), .Hears = "sock_tap", .Unheard = "RightAction"},
+             {.Does = Tap("Sock"), .Hears = "sock_tap", .Unheard = "RightAction", .TriedAgain = true},
              // A coin that still falls cannot be taken: it lands in the hand and waits for its own throw.
-             {.Does = PullAgainAtOnce(wellBack), .Hears = "RightAction", .TriedAgain = false},
+             {.Does = PullAgainAtOnce(wellBack), .Hears = {"RightAction", "coin_in"}, .TriedAgain = false},
              // The hand is pulled by its sleeve as by its mitten.
-             {.Does = PullBySleeve(wellBack), .Hears = "RightAction", .Praised = false},
+             {.Does = PullBySleeve(wellBack), .Hears = {"RightAction", "coin_in"}, .Praised = false},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}, .TriedAgain = true, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}, .TriedAgain = true},
              // The last coin always goes in.
-             {.Does = Pull(halfway), .Ends = true, .Hears = "RightAction", .Praised = true},
+             {.Does = Pull(halfway), .Ends = true, .Hears = {"RightAction", "coin_in"}, .Praised = true},
          });
 }
 

@@ -49,16 +49,20 @@ TEST_F(GameRules, SortTheAnimalsByTheirClouds)
           .Checkpoint = "t2_c18_a2_p2_Cloud_similar",
           .Node = "Shapes",
           .Seconds = 1.5f,
-          .Task = "CLOUD_MOM_8"},
+          .Task = "CLOUD_MOM_8",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("CLOUD_MOM_8")},
+             {.Does = Listen("CLOUD_MOM_8"), .Hears = "CLOUD_MOM_7", .Rungs = {IdleRung(5)}},
              // The hare is no duck: it goes back, and the clouds change places.
-             {.Does = Drag("Shapes/Hare", "Shapes/Clouds/Duck"), .Unheard = "RightAction", .Sees = {HeardTryAgain()}},
+             {.Does = Drag("Shapes/Hare", "Shapes/Clouds/Duck"),
+              .Unheard = "RightAction",
+              .Sees = {HeardTryAgain()},
+              .TriedAgain = true},
              {.Does = Drag("Shapes/Hare", "Shapes/Clouds/Bunny"), .Hears = "RightAction"},
              {.Does = Do("note where the bunny cloud is",
                          [&](GameRules& rules) { matchedAt = rules.NodeOf("Shapes/Clouds/Bunny/Puff")->Position(); })},
-             {.Does = Idle(7), .Sees = {staysAtItsPlace}, .Finger = true, .TaskAgain = false},
-             {.Does = Idle(4.5f), .Sees = {staysAtItsPlace}, .TaskAgain = true},
+             {.Does = Idle(7), .Sees = {staysAtItsPlace}, .Finger = "Duck", .Rungs = {IdleRung(9)}, .TaskAgain = false},
+             {.Does = Idle(4.5f), .Sees = {staysAtItsPlace}, .Rungs = {IdleRung(14)}, .TaskAgain = true},
              {.Does = Drag("Shapes/Duck", "Shapes/Clouds/Duck"), .Hears = "RightAction"},
              {.Does = Idle(1)},
              // Put down with its body over its cloud, wherever its feet are.
@@ -66,10 +70,19 @@ TEST_F(GameRules, SortTheAnimalsByTheirClouds)
                                  [](GameRules& rules) { return rules.MiddleOfPicture("Shapes/Clouds/Elephant/Puff"); }),
               .Hears = "RightAction"},
              // The seventh wrong tap in a row gives the task, when no answer to it has the floor.
-             {.Does = WrongTaps(6), .TaskAgain = false},
-             {.Does = WhenQuiet(TapNothing()), .TaskAgain = true},
+             {.Does = WrongTaps(6),
+              .Hears = "WrongAction",
+              .Rungs = {WrongRung(5)},
+              .TriedAgain = true,
+              .TaskAgain = false},
+             {.Does = WhenQuiet(TapNothing()), .Rungs = {WrongRung(7)}, .TaskAgain = true},
+             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}, .TriedAgain = true, .TaskAgain = true},
              // The finger takes the sheep where it is drawn, not between its feet, and puts it on its cloud.
-             {.Does = CopyTheFinger(), .Ends = true, .Closing = {"CLOUD_KID_9", "CLOUD_MOM_10"}, .Praised = true},
+             {.Does = CopyTheFinger(),
+              .Ends = true,
+              .Closing = {"CLOUD_KID_9", "CLOUD_MOM_10"},
+              .Hears = "RightAction",
+              .Praised = true},
          });
 }
 
@@ -93,14 +106,18 @@ TEST_F(GameRules, FindWhatHidesBehindTheClouds)
             return std::abs(rules.NodeOf(side)->Position().x - x) < 0.5f;
         });
     });
-    Play({"Cloud", "t2_c18_a2_p3_Cloud_hide", "Hiding", 2},
+    Play({.Scene = "Cloud",
+          .Checkpoint = "t2_c18_a2_p3_Cloud_hide",
+          .Node = "Hiding",
+          .Seconds = 2,
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("CLOUD_MOM_12")},
+             {.Does = Listen("CLOUD_MOM_12"), .Hears = "CLOUD_MOM_11"},
              // The balloon is not the plane: the clouds swell and the things change places.
-             {.Does = TapCloudOf("Balloon"), .Unheard = "RightAction", .Sees = {HeardTryAgain()}},
+             {.Does = TapCloudOf("Balloon"), .Unheard = "RightAction", .Sees = {HeardTryAgain()}, .TriedAgain = true},
              // The idle clock runs while the clouds are back to their size.
-             {.Does = Idle(7), .Finger = true},
-             {.Does = Idle(8), .Hears = "CLOUD_MOM_12"},
+             {.Does = Idle(7), .Finger = "Clouds/A", .Rungs = {IdleRung(4), IdleRung(7)}},
+             {.Does = Idle(8), .Hears = "CLOUD_MOM_12", .Rungs = {IdleRung(14), IdleRung(15)}},
              {.Does = TapCloudOf("Plane"), .Hears = "RightAction"},
              {.Does = Listen("CLOUD_MOM_13")},
              {.Does = TapCloudOf("Balloon"), .Hears = "RightAction"},
@@ -109,7 +126,10 @@ TEST_F(GameRules, FindWhatHidesBehindTheClouds)
              {.Does = Listen("CLOUD_MOM_15")},
              {.Does = TapCloudOf("Kite"), .Hears = "RightAction"},
              {.Does = Listen("CLOUD_MOM_16"), .Sees = {flownOut}},
-             {.Does = TapCloudOf("Bird"), .Ends = true, .Closing = {"CLOUD_MOM_17"}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "CLOUD_MOM_16", .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Hears = "CLOUD_MOM_16", .Rungs = {WrongRung(9)}, .TriedAgain = true},
+             {.Does = TapCloudOf("Bird"), .Ends = true, .Closing = {"CLOUD_MOM_17"}, .Hears = "RightAction"},
          });
 }
 

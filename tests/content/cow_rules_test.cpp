@@ -31,22 +31,30 @@ TEST_F(GameRules, Labyrinth)
     const auto stays = Holds("the cow where she was", [&](GameRules& rules) {
         return glm::distance(Vec2(rules.NodeOf("Cow")->Position()), start) < 0.2f;
     });
-    Play({"Cow", "t1_c2_a1_p3_cow_labyrinth", "Labyrinth", 1},
+    Play({.Scene = "Cow",
+          .Checkpoint = "t1_c2_a1_p3_cow_labyrinth",
+          .Node = "Labyrinth",
+          .Seconds = 1,
+          .AnyRow = "PlayerTap"},
          {
              {.Does =
                   Do("note where the cow stands", [&](GameRules& rules) { start = rules.NodeOf("Cow")->Position(); })},
-             {.Does = LeadTheCow(180, 1), .Sees = {stays}},
-             {.Does = LeadTheCow(90, 1), .Sees = {stays}},
-             {.Does = LeadTheCow(-90, 1), .Sees = {stays}},
+             {.Does = LeadTheCow(180, 1), .Hears = {"RightAction", "Walk"}, .Sees = {stays}},
+             {.Does = LeadTheCow(90, 1), .Hears = {"RightAction", "Walk"}, .Sees = {stays}},
+             {.Does = LeadTheCow(-90, 1), .Hears = {"RightAction", "Walk"}, .Sees = {stays}},
              {.Does = Tap("Barn"), .Unheard = "RightAction", .Sees = {stays}},
              {.Does = TapNothing(), .Unheard = "Mother_12"},
              {.Does = TapNothing(), .Unheard = "Mother_12"},
-             {.Does = TapNothing(), .Hears = "Mother_12", .Finger = true},
+             {.Does = TapNothing(), .Hears = "Mother_12", .Finger = "Cow"},
              {.Does = LeadTheCow(0, 3),
+              .Hears = {"RightAction", "Walk"},
               .Sees = {Holds(
                   "the cow further on",
                   [&](GameRules& rules) { return glm::distance(Vec2(rules.NodeOf("Cow")->Position()), start) > 1; })}},
-             {.Does = LeadTheCow(0, 60), .Ends = true, .Closing = {"COW_13"}},
+             {.Does = LeadTheCow(0, 60),
+              .Ends = true,
+              .Closing = {"COW_13"},
+              .Hears = {"EndAnimalPart", "RightAction", "Walk"}},
          });
 }
 
@@ -58,19 +66,23 @@ TEST_F(GameRules, Colouring)
             return bell.GetColor("_Color2") == rules.NodeOf(paint)->Attached<Renderer>()->GetColor();
         });
     };
-    Play({"Cow", "t1_c2_a1_p5_cow_bell", "Painting"},
+    Play({.Scene = "Cow", .Checkpoint = "t1_c2_a1_p5_cow_bell", .Node = "Painting", .AnyRow = "PlayerTap"},
          {
-             {.Does = Tap("Bell"), .Unheard = "RightAction"},
-             {.Does = Tap("Red"), .Hears = "Mother_16", .Sees = {bellIn("Red")}},
-             {.Does = Tap("Bell")},
-             {.Does = Tap("Bell")},
-             {.Does = Tap("Red")},
-             {.Does = Tap("Blue"), .Hears = "Mother_20", .Sees = {bellIn("Blue")}},
-             {.Does = Tap("Red")},
-             {.Does = Tap("Yellow")},
-             {.Does = Tap("Red"), .Sees = {bellIn("Red")}},
+             {.Does = Tap("Bell"), .Hears = "Bell", .Unheard = "RightAction"},
+             {.Does = Tap("Red"), .Hears = {"Mother_16", "Bell", "RightAction"}, .Sees = {bellIn("Red")}},
+             {.Does = Tap("Bell"), .Hears = "Bell"},
+             {.Does = Tap("Bell"), .Hears = "Bell"},
+             {.Does = Tap("Red"), .Hears = {"Bell", "Mother_16", "RightAction"}},
+             {.Does = Tap("Blue"), .Hears = {"Mother_20", "Bell", "RightAction"}, .Sees = {bellIn("Blue")}},
+             {.Does = Tap("Red"), .Hears = {"Bell", "Mother_16", "RightAction"}},
+             {.Does = Tap("Yellow"), .Hears = {"Bell", "Mother_18", "RightAction"}},
+             {.Does = Tap("Red"), .Hears = {"Bell", "Mother_16", "RightAction"}, .Sees = {bellIn("Red")}},
              {.Does = TapNothing()},
-             {.Does = Tap("Red"), .Ends = true, .Closing = {"Mother_16"}, .Sees = {bellIn("Red")}},
+             {.Does = Tap("Red"),
+              .Ends = true,
+              .Closing = {"Mother_16"},
+              .Hears = {"Bell", "RightAction"},
+              .Sees = {bellIn("Red")}},
          });
 }
 

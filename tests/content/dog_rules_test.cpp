@@ -20,23 +20,26 @@ TEST_F(GameRules, FindTheDog)
 
 TEST_F(GameRules, SelectTheDogBySize)
 {
-    Play({"Dog", "t1_c1_a2_p3_dog_size", "SelectDogBySize"},
+    Play({.Scene = "Dog", .Checkpoint = "t1_c1_a2_p3_dog_size", .Node = "SelectDogBySize", .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_10")},
-             {.Does = Idle(15), .Hears = "MOM_10"},
+             {.Does = Idle(15), .Hears = "MOM_10", .Rungs = {IdleRung(5), IdleRung(9), IdleRung(14)}},
              // The small dog is asked for later.
              {.Does = Tap("DogSmall"), .Unheard = "KID_11"},
-             {.Does = TapNothing(), .Unheard = "KID_11"},
-             {.Does = Tap("DogBig"), .Hears = "RightAction"},
+             {.Does = TapNothing(), .Unheard = "KID_11", .TriedAgain = true},
+             {.Does = Tap("DogBig"), .Hears = {"RightAction", "KID_11"}},
              {.Does = Listen("MOM_12")},
-             {.Does = Tap("DogBig"), .Unheard = "KID_13"},
-             {.Does = Tap("DogSmall"), .Hears = "KID_13"},
-             {.Does = Listen()},
-             {.Does = Tap("Friends/Dog"), .Hears = "MOM_21"},
-             {.Does = Listen()},
-             {.Does = Tap("DogSmall"), .Hears = "MOM_23"},
-             {.Does = Listen()},
-             {.Does = Tap("DogBig"), .Ends = true, .Closing = {"KID_11"}},
+             {.Does = Tap("DogBig"), .Unheard = "KID_13", .TriedAgain = true},
+             {.Does = Tap("DogSmall"), .Hears = {"KID_13", "RightAction"}},
+             {.Does = Listen(), .Hears = "MOM_20"},
+             {.Does = Tap("Friends/Dog"), .Hears = {"MOM_21", "RightAction"}},
+             {.Does = Listen(), .Hears = "MOM_22"},
+             {.Does = Tap("DogSmall"), .Hears = {"MOM_23", "RightAction"}},
+             {.Does = Listen(), .Hears = "MOM_24"},
+             {.Does = WrongTaps(5), .Hears = {"MOM_24", "WrongAction"}, .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = Tap("DogBig"), .Ends = true, .Closing = {"KID_11"}, .Hears = "RightAction", .Praised = true},
          });
 }
 
@@ -90,19 +93,27 @@ TEST_F(GameRules, FindTheStick)
 TEST_F(GameRules, SelectTheReflection)
 {
     const Vec2 dogs{0, -1.5f}, cats{0, -1.4f}, tumos{0, -1.95f};
-    Play({"Dog", "t1_c1_a2_p5_dog_lake", "SelectReflection"},
-         {
-             {.Does = Listen("MOM_33")},
-             {.Does = Idle(15), .Hears = "MOM_33"},
-             {.Does = Tap("Friends/Dog"), .Unheard = "RightAction"},
-             {.Does = Tap("Friends/Cat", cats), .Unheard = "RightAction"},
-             {.Does = Tap("Friends/Dog", dogs), .Hears = "RightAction"},
-             {.Does = Listen("MOM_34")},
-             {.Does = Tap("Friends/Tumo", tumos), .Unheard = "RightAction"},
-             {.Does = Tap("Friends/Cat", cats), .Hears = "RightAction"},
-             {.Does = Listen("MOM_35")},
-             {.Does = Tap("Friends/Tumo", tumos), .Ends = true, .Closing = {"MOM_36"}, .Hears = "RightAction"},
-         });
+    Play(
+        {.Scene = "Dog", .Checkpoint = "t1_c1_a2_p5_dog_lake", .Node = "SelectReflection", .AnyRow = "PlayerTap"},
+        {
+            {.Does = Listen("MOM_33"), .Hears = {"MOM_30", "MOM_31", "MOM_32", "step_1", "step_2", "step_3"}},
+            {.Does = Idle(15), .Hears = "MOM_33", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
+            {.Does = Tap("Friends/Dog"), .Hears = "dog", .Unheard = "RightAction", .TriedAgain = true},
+            {.Does = Tap("Friends/Cat", cats), .Hears = "WATER_SPLASH", .Unheard = "RightAction"},
+            {.Does = Tap("Friends/Dog", dogs), .Hears = {"RightAction", "MOM_34", "WATER_SPLASH"}, .Praised = true},
+            {.Does = Listen("MOM_34")},
+            {.Does = Tap("Friends/Tumo", tumos), .Hears = "WATER_SPLASH", .Unheard = "RightAction", .TriedAgain = true},
+            {.Does = Tap("Friends/Cat", cats), .Hears = {"RightAction", "MOM_35", "WATER_SPLASH"}, .Praised = true},
+            {.Does = Listen("MOM_35")},
+            {.Does = WrongTaps(5), .Hears = "MOM_35", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+            {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+            {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+            {.Does = Tap("Friends/Tumo", tumos),
+             .Ends = true,
+             .Closing = {"MOM_36"},
+             .Hears = {"RightAction", "EndAnimalPart", "RightAction2", "WATER_SPLASH"},
+             .Praised = true},
+        });
 }
 
 } // namespace dog_rules_test

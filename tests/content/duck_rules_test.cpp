@@ -23,24 +23,39 @@ TEST_F(GameRules, Fishing)
 
 TEST_F(GameRules, FeedTheDucklings)
 {
-    Play({"Duck", "t1_c4_a3_p5_duck_feed", "Feeding", 3},
-         {
-             {.Does = Listen("MOTHER_20")},
-             // The littlest is fed first, then the middle one, then the biggest.
-             {.Does = Tap("Ducklings/Big"),
-              .Unheard = "DUCK_21",
-              .Sees = {HeardTryAgain(), NotAt("Ducklings/Big", "EatPoint", 1)}},
-             // A wrong duckling weighs as two wrong taps: at the fourth the request is heard again.
-             {.Does = Tap("Duck"), .Hears = "MOTHER_20", .Unheard = "DUCK_21"},
-             {.Does = TapNothing(), .Unheard = "DUCK_21"},
-             {.Does = Tap("Ducklings/Little"), .Hears = "DUCK_21", .Seconds = 10},
-             {.Does = Listen("MOTHER_25")},
-             {.Does = Tap("Ducklings/Little"), .Unheard = "DUCK_23"},
-             {.Does = Idle(10), .Hears = "MOTHER_25", .Finger = true},
-             {.Does = Tap("Ducklings/Middle"), .Hears = "DUCK_23", .Seconds = 10},
-             {.Does = Listen("MOTHER_26")},
-             {.Does = Tap("Ducklings/Big"), .Ends = true, .Closing = {"DUCK_22", "DUCK_27"}, .Seconds = 10},
-         });
+    Play(
+        {.Scene = "Duck",
+         .Checkpoint = "t1_c4_a3_p5_duck_feed",
+         .Node = "Feeding",
+         .Seconds = 3,
+         .AnyRow = "PlayerTap"},
+        {
+            {.Does = Listen("MOTHER_20")},
+            // The littlest is fed first, then the middle one, then the biggest.
+            {.Does = Tap("Ducklings/Big"),
+             .Unheard = "DUCK_21",
+             .Sees = {HeardTryAgain(), NotAt("Ducklings/Big", "EatPoint", 1)},
+             .TriedAgain = true},
+            // A wrong duckling weighs as two wrong taps: at the fourth the request is heard again.
+            {.Does = Tap("Duck"), .Hears = {"MOTHER_20", "WrongAction"}, .Unheard = "DUCK_21", .Rungs = {WrongRung(4)}},
+            {.Does = TapNothing(), .Unheard = "DUCK_21", .TriedAgain = true},
+            {.Does = Tap("Ducklings/Little"),
+             .Hears = {"DUCK_21", "MOTHER_25"},
+             .Rungs = {IdleRung(5)},
+             .Seconds = 10,
+             .Praised = true},
+            {.Does = Listen("MOTHER_25")},
+            {.Does = Tap("Ducklings/Little"), .Unheard = "DUCK_23", .TriedAgain = true},
+            {.Does = Idle(10), .Hears = "MOTHER_25", .Finger = "Ducklings/Middle", .Rungs = {IdleRung(7), IdleRung(9)}},
+            {.Does = Tap("Ducklings/Middle"), .Hears = {"DUCK_23", "MOTHER_26"}, .Seconds = 10, .Praised = true},
+            {.Does = Listen("MOTHER_26")},
+            {.Does = WrongTaps(7), .Hears = "MOTHER_26", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+            {.Does = Tap("Ducklings/Big"),
+             .Ends = true,
+             .Closing = {"DUCK_22", "DUCK_27"},
+             .Seconds = 10,
+             .Praised = true},
+        });
 }
 
 } // namespace duck_rules_test

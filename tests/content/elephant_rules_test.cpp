@@ -105,22 +105,33 @@ TEST_F(GameRules, ElephantWatersTheFlowerNamed)
 
 TEST_F(GameRules, ElephantFootprints)
 {
-    Play({"Elephant", "t3_c10_a1_p6_Elephant_footprints", "Footprints", 2},
+    Play({.Scene = "Elephant",
+          .Checkpoint = "t3_c10_a1_p6_Elephant_footprints",
+          .Node = "Footprints",
+          .Seconds = 2,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("LP_MOM_23_1")},
-             {.Does = Tap("Small"), .Unheard = "RightAction"},
-             {.Does = TapNothing(), .Unheard = "RightAction"},
-             {.Does = Tap("Big"), .Hears = "RightAction"},
+             {.Does = Tap("Small"), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = TapNothing(), .Hears = "WrongAction", .Unheard = "RightAction"},
+             {.Does = Tap("Big"), .Hears = {"RightAction", "LP_MOM_25"}},
              {.Does = Listen("LP_MOM_25")},
-             {.Does = Idle(8.5f), .Hears = "LP_MOM_25", .Finger = false},
-             {.Does = Idle(7), .Sees = {FingerOn("Middle")}, .Finger = true},
+             {.Does = Idle(8.5f), .Hears = "LP_MOM_25", .Finger = false, .Rungs = {IdleRung(7), IdleRung(8)}},
+             {.Does = Idle(7), .Sees = {FingerOn("Middle")}, .Finger = "Middle", .Rungs = {IdleRung(15)}},
              // The finger rides along when the footprints are shuffled.
-             {.Does = Tap("Small"), .Sees = {FingerOn("Middle")}, .Seconds = 1},
-             {.Does = Tap("Middle"), .Hears = "RightAction"},
+             {.Does = Tap("Small"), .Sees = {FingerOn("Middle")}, .Seconds = 1, .TriedAgain = true},
+             {.Does = Tap("Middle"), .Hears = {"RightAction", "LP_MOM_27"}},
              {.Does = Listen("LP_MOM_27")},
-             {.Does = Idle(16), .Hears = "LP_MOM_27", .Sees = {FingerOn("Small")}, .Finger = true},
-             {.Does = Idle(16), .Hears = "LP_MOM_27", .Sees = {FingerOn("Small")}, .Finger = true},
-             {.Does = Tap("Small"), .Ends = true, .Hears = "RightAction", .Sees = {HeardPraise()}},
+             {.Does = Idle(16),
+              .Hears = "LP_MOM_27",
+              .Sees = {FingerOn("Small")},
+              .Finger = "Small",
+              .Rungs = {IdleRung(16)}},
+             {.Does = Idle(16), .Hears = "LP_MOM_27", .Sees = {FingerOn("Small")}, .Finger = "Small"},
+             {.Does = WrongTaps(4), .Hears = "LP_MOM_27", .Rungs = {WrongRung(4)}, .TriedAgain = true},
+             {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(12)}},
+             {.Does = Tap("Small"), .Ends = true, .Hears = "RightAction", .Sees = {HeardPraise()}, .Praised = true},
          });
 }
 
@@ -160,14 +171,23 @@ Sight Installed(size_t piece, bool installed = true)
 TEST_F(GameRules, ElephantFamilyPicture)
 {
     std::vector<Move> moves{
-        {.Does = Listen("LP_MOM_31")},
-        {.Does = Idle(15), .Hears = "LP_MOM_31"},
+        {.Does = Listen("LP_MOM_31"), .Hears = "LP_MOM_29"},
+        {.Does = Idle(15), .Hears = "LP_MOM_31", .Rungs = {IdleRung(5), IdleRung(9), IdleRung(14), IdleRung(15)}},
         {.Does = CarryAway(0), .Unheard = "RightAction", .Sees = {Installed(0, false)}},
+        {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+        {.Does = WrongTaps(2), .Hears = "LP_MOM_31", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+        {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
     };
     for (size_t piece = 0; piece < 5; ++piece)
         moves.push_back({.Does = Carry(piece), .Hears = "RightAction", .Sees = {Installed(piece)}});
-    moves.push_back({.Does = Carry(5), .Ends = true, .Sees = {HeardPraise()}});
-    Play({"Elephant", "gameplay_pazzle_element", "Puzzle", 1, {}, "t3_c10_a1_Elephant_played"}, moves);
+    moves.push_back({.Does = Carry(5), .Ends = true, .Hears = "RightAction", .Sees = {HeardPraise()}, .Praised = true});
+    Play({.Scene = "Elephant",
+          .Checkpoint = "gameplay_pazzle_element",
+          .Node = "Puzzle",
+          .Seconds = 1,
+          .CompletedAs = "t3_c10_a1_Elephant_played",
+          .AnyRow = "PlayerTap"},
+         moves);
 }
 
 } // namespace elephant_rules_test

@@ -97,6 +97,9 @@ void RunToGameOf(const std::string& scene, const std::string& checkpoint, std::s
 bool IsGameOnNodeRunning(std::string_view gamePath)
 {
     const Node* node = FindNode(gamePath, Inactive::Include);
+    // Gone with its scene, once the story has moved on.
+    if (!node)
+        return false;
     // A story that hosts a game of its own is the game's node while it runs.
     if (const auto* host = node->Attached<templates::insect_host::IGameHost>())
         return host->IsHosting();

@@ -8,21 +8,26 @@ using namespace engine;
 
 TEST_F(GameRules, FindTheFrogs)
 {
-    Play({"Frog", "t2_c7_a2_p2_Frog_find", "Hiding", 6},
-         {
-             {.Does = Listen("MOM_8")},
-             {.Does = TapNothing(), .Unheard = "one"},
-             // Every third find from the first is praised.
-             {.Does = Tap("Frogs/Frog2"), .Hears = "one", .Praised = true},
-             // A frog found already is not found again.
-             {.Does = Tap("Frogs/Frog2"), .Unheard = "two"},
-             {.Does = Tap("Frogs/Frog5"), .Hears = "two", .Praised = false},
-             // The idle time runs on while a frog is being found.
-             {.Does = Idle(8), .Hears = "MOM_8", .Finger = true},
-             {.Does = Tap("Frogs/Frog1"), .Hears = "three", .Finger = false, .Praised = false},
-             {.Does = Tap("Frogs/Frog4"), .Hears = "four", .Praised = true},
-             {.Does = Tap("Frogs/Frog3"), .Ends = true, .Closing = {"five"}},
-         });
+    Play(
+        {.Scene = "Frog", .Checkpoint = "t2_c7_a2_p2_Frog_find", .Node = "Hiding", .Seconds = 6, .AnyRow = "PlayerTap"},
+        {
+            {.Does = Listen("MOM_8")},
+            {.Does = TapNothing(), .Unheard = "one", .TriedAgain = true},
+            // Every third find from the first is praised.
+            {.Does = Tap("Frogs/Frog2"), .Hears = {"one", "FROG_4", "RightAction"}, .Praised = true},
+            // A frog found already is not found again.
+            {.Does = Tap("Frogs/Frog2"), .Unheard = "two", .TriedAgain = true},
+            {.Does = Tap("Frogs/Frog5"), .Hears = {"two", "FROG_4", "RightAction"}, .Praised = false},
+            // The idle time runs on while a frog is being found.
+            {.Does = Idle(8), .Hears = "MOM_8", .Finger = "Bushes/Bush1", .Rungs = {IdleRung(7), IdleRung(9)}},
+            {.Does = Tap("Frogs/Frog1"),
+             .Hears = {"three", "FROG_4", "RightAction"},
+             .Finger = false,
+             .Praised = false},
+            {.Does = Tap("Frogs/Frog4"), .Hears = {"four", "FROG_4", "RightAction"}, .Praised = true},
+            {.Does = WrongTaps(8), .Hears = "MOM_8", .Rungs = {WrongRung(8)}, .TriedAgain = true},
+            {.Does = Tap("Frogs/Frog3"), .Ends = true, .Closing = {"five"}, .Hears = {"FROG_4", "RightAction"}},
+        });
 }
 
 const Node* SwimmingFrog(GameRules& rules)
@@ -96,29 +101,37 @@ Sight Gone(std::string item, bool isGone)
 
 TEST_F(GameRules, WarmAndCold)
 {
-    Play({"Frog", "t2_c7_a2_p6_Frog_warm_cold", "WarmAndCold", 3},
+    Play({.Scene = "Frog",
+          .Checkpoint = "t2_c7_a2_p6_Frog_warm_cold",
+          .Node = "WarmAndCold",
+          .Seconds = 3,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_27")},
              // Something cold, when something warm is asked for, stays.
-             {.Does = Tap("Snowman"), .Unheard = "MOM_33", .Sees = {Gone("Snowman", false)}},
-             {.Does = TapNothing(), .Unheard = "MOM_33"},
-             {.Does = Tap("Sun"), .Hears = "MOM_33", .Seconds = 4},
+             {.Does = Tap("Snowman"), .Unheard = "MOM_33", .Sees = {Gone("Snowman", false)}, .TriedAgain = true},
+             {.Does = TapNothing(), .Hears = "WrongAction", .Unheard = "MOM_33"},
+             {.Does = Tap("Sun"), .Hears = {"MOM_33", "MOM_28", "RightAction"}, .Seconds = 4},
              {.Does = Listen("MOM_28")},
-             {.Does = Tap("Iron"), .Unheard = "MOM_34", .Sees = {Gone("Iron", false)}},
-             {.Does = Tap("Snowman"), .Hears = "MOM_34", .Seconds = 6},
+             {.Does = Tap("Iron"), .Unheard = "MOM_34", .Sees = {Gone("Iron", false)}, .TriedAgain = true},
+             {.Does = Tap("Snowman"), .Hears = {"MOM_34", "MOM_29", "RightAction"}, .Seconds = 6},
              {.Does = Listen("MOM_29")},
-             {.Does = Idle(9.5f), .Hears = "MOM_29", .Finger = true},
+             {.Does = Idle(9.5f), .Hears = "MOM_29", .Finger = "Iron", .Rungs = {IdleRung(7), IdleRung(9)}},
              // A wrong thing takes the finger away.
-             {.Does = Tap("IceCream"), .Unheard = "MOM_33", .Finger = false, .Seconds = 0.2f},
-             {.Does = Tap("Iron"), .Hears = "MOM_33", .Seconds = 5},
+             {.Does = Tap("IceCream"), .Unheard = "MOM_33", .Finger = false, .Seconds = 0.2f, .TriedAgain = true},
+             {.Does = Tap("Iron"), .Hears = {"MOM_33", "MOM_30", "RightAction"}, .Seconds = 5},
              {.Does = Listen("MOM_30")},
              // The snowman has gone, and answers no longer.
-             {.Does = Tap("Snowman"), .Unheard = "MOM_34"},
-             {.Does = Tap("IceCream"), .Hears = "MOM_34", .Seconds = 6},
+             {.Does = Tap("Snowman"), .Hears = "MOM_30", .Unheard = "MOM_34"},
+             {.Does = Tap("IceCream"), .Hears = {"MOM_34", "MOM_31", "RightAction"}, .Seconds = 6},
              {.Does = Listen("MOM_31")},
-             {.Does = Tap("Cat"), .Hears = "MOM_33", .Seconds = 8},
+             {.Does = Tap("Cat"), .Hears = {"MOM_33", "MOM_32", "RightAction"}, .Seconds = 8},
              {.Does = Listen("MOM_32")},
-             {.Does = Tap("Frog_4"), .Ends = true, .Closing = {"MOM_34"}, .Hears = "FROG_4"},
+             {.Does = WrongTaps(8), .Hears = "WrongAction", .Rungs = {WrongRung(8)}, .TriedAgain = true},
+             {.Does = Tap("Frog_4"),
+              .Ends = true,
+              .Closing = {"MOM_34"},
+              .Hears = {"FROG_4", "EndAnimalPart", "RightAction", "RightAction2"}},
          });
 }
 

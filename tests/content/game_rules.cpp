@@ -2,10 +2,13 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/formats/json.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/ui_text.h"
+#include "minigame/finger.h"
+#include "minigame/hinted_game.h"
 #include "scenario/companion/tumo_mixing_table.h"
 
 #include <fmt/ranges.h>
@@ -19,6 +22,8 @@ namespace Eyes = playtest::Eyes;
 
 namespace {
 
+/// The cells in which the eyes see pictures.
+constexpr float CellsAcrossView = 160;
 /// Along the end, a pause comes this often, until the story has taken the game's level as done.
 constexpr float SecondsBetweenPausesAtTheEnd = 1.2f;
 constexpr float LongestEnd = 60;
@@ -53,7 +58,139 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
     return true;
 }
 
+/// The tables that do not yet name all that they hear, every rung and what the finger shows.
+constexpr std::array<std::string_view, 101> NotYetStrict = {
+    "CountTheAnts",
+    "FindEachColour",
+    "LionFamiliesBySize",
+    "Fireworks",
+    "FlyThePlane",
+    "SaveTheLadybugFromTheRain",
+    "DanceInTheField",
+    "Hatching",
+    "OwlPeepsOut",
+    "Tails",
+    "ThrowThePandasAtFourToThree",
+    "ThrowThePandasAtTwentyOneToNine",
+    "BringEveryAnimalHome",
+    "RideTheMotorcycle",
+    "DrawTheTurkey",
+    "FeedTheGoatAndHerKids",
+    "ALaterPictureStartsQuietlyAndItsHintsRun",
+    "BrushTheCrocodilesTeeth",
+    "Butterflies",
+    "CallTheSquirrel",
+    "CatchFishForTheWhiteBear",
+    "CatchTheFallingStars",
+    "CatchTheFish",
+    "CleanTheCar",
+    "CollectTheHail",
+    "CompareTheGooseAndTheDuck",
+    "ConcertAtNight",
+    "CountTheFish",
+    "DecorateTheCookies",
+    "DecorateTheTree",
+    "DoorsOfTheBus",
+    "DrawTheClaws",
+    "DrawTheFountainAndSplash",
+    "DrawTheHaresJumps",
+    "DrawTheSmoke",
+    "DropThePresentsDownTheChimneys",
+    "ElephantInTheBushes",
+    "ElephantWatersTheFlowerNamed",
+    "FeedTheHare",
+    "FeedTheLittleSquirrels",
+    "FindTheBigStarsAndThenTheSmallOnes",
+    "FindTheCat",
+    "FindTheDog",
+    "FindTheHippos",
+    "FindTheMiceWithBerries",
+    "FindTheMotorcyclePairs",
+    "FindTheStick",
+    "FindTheTwoWheels",
+    "FindTheYellowFlowers",
+    "Fishing",
+    "FlyTheKitePastWhatComes",
+    "Food",
+    "FoxHidingInTheBush",
+    "GiraffeLeavesInTheBasket",
+    "GuessTheAnimal",
+    "Horseshoe",
+    "JoinTheStarsOfTheFish",
+    "JumpHome",
+    "JumpOverThePuddles",
+    "JumpWithTheDolphin",
+    "LeadTheAntThroughTheRooms",
+    "LeadTheJellyfishToWarmWater",
+    "LightTheLampsOfTheStreet",
+    "LightTheStarsInTheSky",
+    "MendTheCard",
+    "MendTheTractor",
+    "MonkeyCouples",
+    "MonkeyFindInTheJungle",
+    "MonkeyFromPalmToPalm",
+    "MonkeyParty",
+    "MonkeySwingsToTheBananas",
+    "PaintTheJellyfish",
+    "PaintTheRainbowWithVegetables",
+    "PickThePumpkins",
+    "PlayWithTheForestAnimals",
+    "Presents",
+    "PutThePencilsInTheirBox",
+    "Rain",
+    "Rope",
+    "SailPastTheWhales",
+    "SledEndsWhenTheLastThingSlipsByInOneLongFrame",
+    "Snout",
+    "Snowballs",
+    "SortTheButterfliesByColour",
+    "SortTheParcelsOntoTheHelicopters",
+    "SpotTheFlower",
+    "SwimAlongTheCoast",
+    "TapTheFullScoops",
+    "TapTheHareToJump",
+    "TapWhatTumoNames",
+    "TellSoftFromHard",
+    "TheFirstPictureIsIntroduced",
+    "TheTreeIsDoneWhenTheChildStopsDecorating",
+    "ThrowThePandasToThePillow",
+    "TraceTheDotsToThePets",
+    "TrickOrTreat",
+    "TripThroughTown",
+    "WhoSaysThat",
+    "WhoSaysThatAsksAgainAtTheSecondWrongAnswerOfEachRow",
+    "WolfCubJumpsOverTheWolf",
+    "WolfCubsCatchTheirBones",
+};
+
+bool IsStrict()
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const std::string_view name = test ? std::string_view(test->name()) : std::string_view();
+    return !test || std::ranges::find(NotYetStrict, name.substr(0, name.find('/'))) == NotYetStrict.end();
+}
+
 } // namespace
+
+bool IsNamedBy(std::string_view clip, std::string_view name)
+{
+    return name.ends_with('*') ? clip.starts_with(name.substr(0, name.size() - 1)) : clip == name;
+}
+
+bool Clips::Name(std::string_view clip) const
+{
+    return std::ranges::any_of(Names, [clip](const std::string& name) { return IsNamedBy(clip, name); });
+}
+
+std::string Describe(const Rung& rung)
+{
+    switch (rung.Of) {
+    case Ladder::Idle: return fmt::format("IdleRung({})", rung.At);
+    case Ladder::Wrong: return fmt::format("WrongRung({})", rung.At);
+    case Ladder::Answers: return fmt::format("AnswersRung({})", rung.At);
+    }
+    return {};
+}
 
 Gesture Tap(std::string path, Vec2 offset)
 {
@@ -228,7 +365,7 @@ Gesture Listen(std::string line)
                 const std::string cut = rules.Ears().LinesCutSince(began);
                 EXPECT_TRUE(cut.empty()) << "while the child listened, " << cut;
             },
-            true};
+            true, line};
 }
 
 Gesture Repeat(int times, Gesture gesture, float secondsApart)
@@ -434,7 +571,26 @@ std::string Witness::AccountOf(size_t index) const
 
 void Witness::ExpectHeard(const std::string& clip, const std::string& what, std::string_view mayBeCut)
 {
-    ExpectHeardOne([&clip](const std::string& name) { return name == clip; }, clip, what, mayBeCut);
+    ExpectHeardOne([&clip](const std::string& name) { return IsNamedBy(name, clip); }, clip, what, mayBeCut);
+}
+
+std::vector<std::string> Witness::Unnamed(const std::function<bool(const std::string&)>& isNamed, size_t until) const
+{
+    std::vector<std::string> unnamed;
+    for (size_t i = _ears->MoveBegan; i < std::min(until, _ears->Heard.size()); ++i) {
+        if (!isNamed(_ears->Heard[i]))
+            unnamed.push_back(_ears->Heard[i]);
+    }
+    return unnamed;
+}
+
+std::optional<Vec2> Witness::FingerTip()
+{
+    _attention->Update();
+    // Where it came to point: a finger that then moves on, as to show a drag, shows the thing it started on.
+    if (const playtest::Hint* hint = _attention->ShownHint())
+        return hint->Path.front();
+    return std::nullopt;
 }
 
 void Witness::ExpectHeardOne(const std::function<bool(const std::string&)>& isIt, std::string_view name,
@@ -568,11 +724,17 @@ void Witness::Judge(const Move& move, std::string_view task)
             EXPECT_FALSE(HeardLine(task)) << "the task again";
     }
     if (move.Finger) {
-        EXPECT_EQ(IsFingerShown(), *move.Finger) << "the hint finger";
+        EXPECT_EQ(IsFingerShown(), move.Finger->Shown) << "the hint finger";
     }
 }
 
-GameRules::GameRules() : _hands([this] { Watch(); })
+/// Which rungs of the game's hint ladders it registers, and which come while a move is under way.
+struct GameRules::Ladders final : Entity {
+    Ref<minigame::MiniGameBase> Game;
+    std::set<Rung> Registered, ReachedInMove, Named;
+};
+
+GameRules::GameRules() : _hands([this] { Watch(); }), _ladders(std::make_shared<Ladders>())
 {
     _log.emplace();
 }
@@ -581,6 +743,22 @@ void GameRules::Watch()
 {
     Runtime::Step();
     _witness.Update();
+    WatchTheLadders();
+}
+
+void GameRules::WatchTheLadders()
+{
+    minigame::MiniGameBase* game = _ladders->Game.Get();
+    if (!game || !IsRunning())
+        return;
+    for (const float key : game->IdleLadder().Keys())
+        _ladders->Registered.insert(IdleRung(key));
+    for (const int key : game->WrongLadder().Keys())
+        _ladders->Registered.insert(WrongRung(key));
+    if (const auto* hinted = dynamic_cast<const minigame::HintedGame*>(game)) {
+        for (const int count : hinted->AnswerRungs())
+            _ladders->Registered.insert(AnswersRung(count));
+    }
 }
 
 Node* GameRules::NodeOf(std::string_view path) const
@@ -616,7 +794,6 @@ std::vector<Vec2> SeenCellsOf(const GameRules& rules, std::string_view path)
         ADD_FAILURE() << "there is no picture of " << path;
         return {};
     }
-    constexpr float CellsAcrossView = 160;
     const Eyes::Sight sight = Eyes::SeePictures(std::span(&picture, 1), Eyes::View().Width() / CellsAcrossView);
     std::vector<Vec2> cells;
     for (int y = 0; y < sight.Size.y; ++y) {
@@ -656,6 +833,92 @@ Rect GameRules::BoundsOfPicture(std::string_view path) const
         bounds.Max = glm::max(bounds.Max, cell);
     }
     return bounds;
+}
+
+namespace {
+
+/// Whether a picture is seen at that point, within a cell and a half: a tip on the rim of a small dot is on it.
+bool IsSeenAt(const Eyes::Sight& sight, Vec2 point)
+{
+    for (int y = 0; y < sight.Size.y; ++y) {
+        for (int x = 0; x < sight.Size.x; ++x) {
+            if (sight.Seen[sight.IndexOf(x, y)] && glm::distance(sight.PointAt(x, y), point) <= 1.5f * sight.Cell)
+                return true;
+        }
+    }
+    return false;
+}
+
+/// The nodes whose pictures are seen at that point, the frontmost first, for an account.
+std::string NamesOfPicturesAt(Vec2 point)
+{
+    std::vector<std::pair<DrawOrder, std::string>> seen;
+    for (const playtest::Thing& thing : Eyes::Pictures(true)) {
+        auto* picture = const_cast<Renderer*>(dynamic_cast<const Renderer*>(thing.Source()));
+        if (!picture || !thing.Bounds().Contains(point) || thing.Holder()->FindAbove<minigame::Finger>())
+            continue;
+        if (IsSeenAt(Eyes::SeePictures(std::span(&picture, 1), Eyes::View().Width() / CellsAcrossView), point))
+            seen.emplace_back(picture->GetDrawOrder(), thing.Holder()->Path());
+    }
+    std::ranges::sort(seen, std::greater{});
+    std::vector<std::string> names;
+    for (const auto& [order, name] : seen)
+        names.push_back(name);
+    return names.empty() ? std::string("nothing") : fmt::format("{}", fmt::join(names, ", "));
+}
+
+} // namespace
+
+std::string GameRules::SuggestedFingerThing(Vec2 tip) const
+{
+    // The thing that the finger came to point at, where its picture is there; else the frontmost picture.
+    const Node* game = FindNode(_game.Node, Inactive::Include);
+    const auto nameOf = [game](const Node* node) {
+        const std::string path = node->Path();
+        const std::string gamePath = game ? game->Path() + "/" : std::string();
+        return !gamePath.empty() && path.starts_with(gamePath) ? path.substr(gamePath.size()) : path;
+    };
+    std::vector<std::pair<DrawOrder, const Node*>> seen;
+    for (const playtest::Thing& thing : Eyes::Pictures(true)) {
+        auto* picture = const_cast<Renderer*>(dynamic_cast<const Renderer*>(thing.Source()));
+        if (!picture || !thing.Bounds().Contains(tip) || thing.Holder()->FindAbove<minigame::Finger>())
+            continue;
+        if (IsSeenAt(Eyes::SeePictures(std::span(&picture, 1), Eyes::View().Width() / CellsAcrossView), tip))
+            seen.emplace_back(picture->GetDrawOrder(), thing.Holder());
+    }
+    std::ranges::sort(seen, std::greater{});
+    for (const playtest::Thing& thing : Eyes::Touchables()) {
+        if (!thing.Contains(tip))
+            continue;
+        Node* holder = const_cast<Node*>(thing.Holder());
+        std::vector<Renderer*> pictures = Eyes::PicturesOf(*holder);
+        if (!pictures.empty() && IsSeenAt(Eyes::SeePictures(pictures, Eyes::View().Width() / CellsAcrossView), tip))
+            return nameOf(holder);
+    }
+    if (!seen.empty())
+        return nameOf(seen.front().second);
+    for (const playtest::Thing& thing : Eyes::Touchables()) {
+        if (thing.Contains(tip))
+            return nameOf(thing.Holder());
+    }
+    return "?";
+}
+
+Eyes::Sight GameRules::SightOf(std::string_view path, bool mustShow) const
+{
+    Node* node = NodeOf(path);
+    if (!node) {
+        ADD_FAILURE() << "there is no " << path;
+        return {};
+    }
+    std::vector<Renderer*> pictures = Eyes::PicturesOf(*node);
+    if (Renderer* own = node->Attached<Renderer>(); pictures.empty() && own)
+        pictures.push_back(own);
+    if (pictures.empty()) {
+        EXPECT_FALSE(mustShow) << path << " shows no picture";
+        return {};
+    }
+    return Eyes::SeePictures(pictures, Eyes::View().Width() / CellsAcrossView);
 }
 
 Sight AnswersOnItsPicture(std::string thing, std::string picture, float share)
@@ -729,10 +992,26 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
     if (HasFatalFailure())
         return;
     _level = _log->Level();
+    if (Node* node = FindNode(game.Node, Inactive::Include)) {
+        if (auto* watched = node->Attached<minigame::MiniGameBase>()) {
+            Ladders& ladders = *_ladders;
+            ladders.Game = watched;
+            watched->IdleLadder().OnInvoke.Add(&ladders,
+                                               [&ladders](float key) { ladders.ReachedInMove.insert(IdleRung(key)); });
+            watched->WrongLadder().OnInvoke.Add(&ladders,
+                                                [&ladders](int key) { ladders.ReachedInMove.insert(WrongRung(key)); });
+            if (auto* hinted = dynamic_cast<minigame::HintedGame*>(watched)) {
+                hinted->OnAnswerRung.Add(&ladders,
+                                         [&ladders](int count) { ladders.ReachedInMove.insert(AnswersRung(count)); });
+            }
+            WatchTheLadders();
+        }
+    }
     ASSERT_FALSE(moves.empty());
     ASSERT_TRUE(moves.back().Ends) << "the last move is the one that ends the game";
 
     for (const Move& move : moves) {
+        _row = static_cast<size_t>(&move - moves.data());
         SCOPED_TRACE(move.Does.Name);
         EXPECT_TRUE(move.Closing.empty() || move.Ends) << "only the move that ends the game hears its closing lines";
         ASSERT_TRUE(IsRunning()) << "the game ended before this move";
@@ -740,6 +1019,7 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
         if (!move.Does.IsWait)
             _witness.ReleaseOwedLines();
         _witness.BeginMove();
+        _ladders->ReachedInMove.clear();
         move.Does.Make(*this);
         if (HasFatalFailure())
             return;
@@ -753,14 +1033,24 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
             EXPECT_TRUE(WaitUntil([this] { return !IsRunning(); }, std::max(seconds, 30.0f)))
                 << "it did not end the game";
         }
-        if (getenv("TUMO_RULES_TRACE"))
-            fmt::print("{}: running {} level {} ({}) counter '{}' finger {} heard {}\n", move.Does.Name, IsRunning(),
-                       _level, CompletionsOfLevel(), CounterText(), _witness.IsFingerShown(), fmt::join(Heard(), " "));
+        // What the end says once the game is over is the story's, named in `Closing` as far as it is the game's.
+        const size_t heardUntil = _witness.ClipsHeard();
+        if (getenv("TUMO_RULES_TRACE")) {
+            std::vector<std::string> rungs;
+            for (const Rung& rung : _ladders->ReachedInMove)
+                rungs.push_back(Describe(rung));
+            const std::optional<Vec2> tip = _witness.FingerTip();
+            fmt::print("{}: running {} level {} ({}) counter '{}' finger {} heard {} rungs {}\n", move.Does.Name,
+                       IsRunning(), _level, CompletionsOfLevel(), CounterText(),
+                       tip ? fmt::format("at ({:.2f}, {:.2f}) on {}", tip->x, tip->y, NamesOfPicturesAt(*tip))
+                           : fmt::format("{}", _witness.IsFingerShown()),
+                       fmt::join(Heard(), " "), fmt::join(rungs, " "));
+        }
         if (!move.Shows.empty()) {
             EXPECT_EQ(CounterText(), move.Shows);
         }
-        if (!move.Hears.empty())
-            _witness.ExpectHeard(move.Hears, move.Does.Name, move.MayBeCut);
+        for (const std::string& clip : move.Hears.Names)
+            _witness.ExpectHeard(clip, move.Does.Name, move.MayBeCut);
         if (!move.Unheard.empty()) {
             EXPECT_THAT(std::vector(Heard().begin(), Heard().end()), testing::Not(testing::Contains(move.Unheard)));
         }
@@ -771,12 +1061,95 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
             EXPECT_TRUE(sight.Holds(*this)) << "one sees " << sight.Name;
         }
         _witness.Judge(move, game.Task);
+        JudgeWhatIsNamed(move, heardUntil);
 
         if (move.Ends) {
             JudgeTheEnd();
             JudgeTheClosing(move.Closing);
+            JudgeTheRungs();
             return;
         }
+    }
+}
+
+void GameRules::JudgeWhatIsNamed(const Move& move, size_t heardUntil)
+{
+    const bool strict = IsStrict();
+    const auto isNamed = [&](const std::string& clip) {
+        return move.Hears.Name(clip) || _game.AnyRow.Name(clip) ||
+               (move.Praised.value_or(false) && clip.starts_with("MOTHER_CA_")) ||
+               (move.TriedAgain.value_or(false) && clip.starts_with("MOTHER_IA_")) ||
+               (move.TaskAgain.value_or(false) && clip == _game.Task) ||
+               (!move.MayBeCut.empty() && clip.starts_with(move.MayBeCut)) ||
+               std::ranges::count(move.Closing, clip) > 0 || (!move.Does.Line.empty() && clip == move.Does.Line);
+    };
+    const std::vector<std::string> unnamed = _witness.Unnamed(isNamed, heardUntil);
+    if (getenv("TUMO_RULES_NAMES")) {
+        std::vector<std::string> rungs;
+        for (const Rung& rung : _ladders->ReachedInMove)
+            rungs.push_back(Describe(rung));
+        const std::optional<Vec2> tip = _witness.FingerTip();
+        fmt::print("@@row {}:{} {} unnamed={} rungs={} finger={}\n", move.Where.file_name(), move.Where.line(), _row,
+                   fmt::join(unnamed, ","), fmt::join(rungs, ","), tip ? SuggestedFingerThing(*tip) : "");
+    }
+    if (getenv("TUMO_RULES_TRACE") && !unnamed.empty())
+        fmt::print("row {} names nothing of {}\n", _row, fmt::join(unnamed, " "));
+    EXPECT_TRUE(!strict || unnamed.empty()) << "row " << _row << ": the row does not name "
+                                            << fmt::format("{}", fmt::join(unnamed, " ")) << ", which it heard";
+    for (const Rung& rung : move.Rungs) {
+        if (_ladders->ReachedInMove.contains(rung))
+            _ladders->Named.insert(rung);
+        else
+            ADD_FAILURE() << "row " << _row << ": " << Describe(rung) << " did not come";
+    }
+    if (move.Finger)
+        JudgeTheFinger(*move.Finger, strict);
+}
+
+void GameRules::JudgeTheFinger(const FingerOn& finger, bool strict)
+{
+    if (!finger.Shown)
+        return;
+    if (finger.Thing.empty()) {
+        EXPECT_FALSE(strict) << "name the thing that the finger shows";
+        return;
+    }
+    const std::optional<Vec2> tip = _witness.FingerTip();
+    if (!tip)
+        return;
+    if (const Node* named = NodeOf(finger.Thing); named && named->FindAbove<minigame::Finger>()) {
+        ADD_FAILURE() << finger.Thing << " is the finger: name the thing that it shows";
+        return;
+    }
+    const Eyes::Sight sight = SightOf(finger.Thing, false);
+    if (IsSeenAt(sight, *tip))
+        return;
+    // A thing hidden whole, as a hippo under the water, or one that draws nothing, as a place to put a part, is shown
+    // where a touch finds it.
+    const Node* thing = NodeOf(finger.Thing);
+    const bool hidden = std::ranges::none_of(sight.Seen, std::identity{});
+    if (hidden && thing && std::ranges::any_of(Eyes::Touchables(), [&](const playtest::Thing& touchable) {
+            return touchable.IsPartOf(thing) && touchable.Contains(*tip);
+        }))
+        return;
+    ADD_FAILURE() << fmt::format("the finger's tip at ({:.2f}, {:.2f}) lies off the picture of {}; it lies on {}",
+                                 tip->x, tip->y, finger.Thing, NamesOfPicturesAt(*tip));
+}
+
+void GameRules::JudgeTheRungs()
+{
+    if (getenv("TUMO_RULES_NAMES")) {
+        std::vector<std::string> unnamed;
+        for (const Rung& rung : _ladders->Registered)
+            if (!_ladders->Named.contains(rung))
+                unnamed.push_back(Describe(rung));
+        fmt::print("@@rungs {} {}\n", fmt::join(unnamed, ","), _game.Task);
+    }
+    if (!IsStrict() || HasFailure())
+        return;
+    for (const Rung& rung : _ladders->Registered) {
+        EXPECT_TRUE(_ladders->Named.contains(rung))
+            << "the game registers " << Describe(rung) << ", which no row names where it comes";
     }
 }
 

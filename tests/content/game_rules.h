@@ -4,6 +4,9 @@
 #include "playtest/play_log.h"
 #include "playtest/player/attention.h"
 
+#include <set>
+#include <source_location>
+
 namespace engine {
 class AudioSource;
 }
@@ -19,6 +22,8 @@ struct Gesture {
     std::function<void(GameRules&)> Make;
     /// A wait is judged at its end; other gestures are given time to settle first.
     bool IsWait = false;
+    /// The line that it listens to, which the row then names.
+    std::string Line = {};
 };
 
 /// On the middle of what can be touched of that node, as a child would aim.
@@ -87,8 +92,71 @@ Sight HeardTryAgain();
 /// it sees, and the rest is soft edges.
 Sight AnswersOnItsPicture(std::string thing, std::string picture, float share = 0.85f);
 
+/// Clips by name: one, or a list. A name that ends in '*' stands for each clip whose name starts with the rest, such as
+/// "COW_MOO_*" for whichever of the moos the game chose.
+struct Clips {
+    Clips() = default;
+    Clips(const char* name) : Names{name} {}
+    Clips(std::string name) : Names{std::move(name)} {}
+    Clips(std::initializer_list<std::string> names) : Names(names) {}
+
+    bool IsEmpty() const { return Names.empty(); }
+    /// One of them is that clip's name, or stands for it.
+    bool Name(std::string_view clip) const;
+
+    std::vector<std::string> Names;
+};
+
+/// The clip's name is that name, or one that it stands for when it ends in '*'.
+bool IsNamedBy(std::string_view clip, std::string_view name);
+
+/// What the hint finger shows at a row's end: nothing (`false`), or the thing whose picture its tip lies on.
+struct FingerOn {
+    FingerOn(bool shown) : Shown(shown) {}
+    FingerOn(const char* thing) : Shown(true), Thing(thing) {}
+    FingerOn(std::string thing) : Shown(true), Thing(std::move(thing)) {}
+
+    bool Shown;
+    /// A node, looked up as a gesture's is; empty only for a `true`, which names nothing and so fails.
+    std::string Thing;
+};
+
+/// The ladders of a game's hints.
+enum class Ladder {
+    /// By the seconds for which the child does nothing.
+    Idle,
+    /// By the wrong moves since the ladder last began.
+    Wrong,
+    /// By the wrong answers in a row, as the scene's `answers` count them.
+    Answers,
+};
+
+/// A rung of a ladder, by its number: its seconds, or its count of wrong moves or answers.
+struct Rung {
+    Ladder Of;
+    float At;
+
+    auto operator<=>(const Rung&) const = default;
+};
+
+inline Rung IdleRung(float seconds)
+{
+    return {Ladder::Idle, seconds};
+}
+inline Rung WrongRung(int taps)
+{
+    return {Ladder::Wrong, static_cast<float>(taps)};
+}
+inline Rung AnswersRung(int answers)
+{
+    return {Ladder::Answers, static_cast<float>(answers)};
+}
+std::string Describe(const Rung& rung);
+
 /// One row of a game's rules: what the child does, and what the child sees and hears after it. Only what is given is
-/// checked.
+/// checked, but for what is heard: every voice line and sound that the move brings is named in the row, by `Hears`,
+/// `Praised`, `TriedAgain`, `TaskAgain`, `Closing`, `MayBeCut` or the table's `Game.AnyRow`, and one that plays unnamed
+/// fails the row.
 struct Move {
     Gesture Does;
     /// The move reaches the goal and the game ends. Otherwise it goes on: the move may count, but does not end it.
@@ -98,9 +166,9 @@ struct Move {
     std::vector<std::string> Closing = {};
     /// The game's counter then reads this, such as "2/5".
     std::string Shows;
-    /// A clip of this name started meanwhile: a sound, or a line of the script, which is then heard to its end, even
-    /// where the end comes after the row.
-    std::string Hears;
+    /// Clips of these names started meanwhile: sounds, or lines of the script, which are then heard to their end,
+    /// even where the end comes after the row.
+    Clips Hears;
     /// A line of those the row names (`Hears`, the praise, the try-again, the task) that the game lets be cut off, as
     /// by a line that must come at once, by its name or the start of it ("MOTHER_CA_" for the praise): it need only
     /// start. A line that still plays when the next move is the child's is the child's to cut.
@@ -110,8 +178,12 @@ struct Move {
     /// No clip of this name is playing at the row's end, such as a looping sound that should have stopped.
     std::string Silenced;
     std::vector<Sight> Sees;
-    /// Whether the hint finger is in view at the end.
-    std::optional<bool> Finger;
+    /// Whether the hint finger is in view at the end, and what its tip lies on: the row fails where the tip lies off
+    /// the picture of that thing as it is seen.
+    std::optional<FingerOn> Finger;
+    /// The rungs of the game's hint ladders that the move reaches: each comes meanwhile. Every rung that the game
+    /// registers stands in the `Rungs` of a row that reaches it.
+    std::vector<Rung> Rungs;
     /// How long the move is given before it is judged: the game's own time when 0, and none after `Idle`. A move
     /// that ends the game is given at least 30 s to end it.
     float Seconds = 0;
@@ -121,6 +193,8 @@ struct Move {
     std::optional<bool> Praised;
     std::optional<bool> TriedAgain;
     std::optional<bool> TaskAgain;
+    /// Where the row stands in its table, for a failure.
+    std::source_location Where = std::source_location::current();
 };
 
 /// The game of one checkpoint of a real episode.
@@ -141,6 +215,8 @@ struct Game {
     /// Another game follows it in the same level, whose end completes the level: this one's end owes only what the
     /// end of a game outside any level owes.
     bool LevelGoesOn = false;
+    /// What any row may hear unnamed: the tap's own sound, the music.
+    Clips AnyRow = {};
 };
 
 /// How a clip was heard.
@@ -200,6 +276,14 @@ public:
     /// Checks what a row says of the praise, the try-again phrases, the task line and the finger, as a test's own
     /// failures.
     void Judge(const Move& move, std::string_view task = {});
+    /// The voice lines and sounds started since the move began, up to the `until`th clip heard, that none of these
+    /// name.
+    std::vector<std::string> Unnamed(const std::function<bool(const std::string&)>& isNamed,
+                                     size_t until = SIZE_MAX) const;
+    /// The number of clips heard so far.
+    size_t ClipsHeard() const { return _ears->Heard.size(); }
+    /// Where the tip of the hint finger in view came to point, or nothing.
+    std::optional<engine::Vec2> FingerTip();
 
 private:
     /// A clip from its start to its end.
@@ -276,7 +360,17 @@ public:
     }
 
 private:
+    struct Ladders;
+
     void Watch();
+    void WatchTheLadders();
+    /// What the row says of the clips heard, the rungs and the finger, beyond what the witness judges.
+    void JudgeWhatIsNamed(const Move& move, size_t heardUntil);
+    void JudgeTheFinger(const FingerOn& finger, bool strict);
+    std::string SuggestedFingerThing(engine::Vec2 tip) const;
+    /// Where that node's pictures are seen now.
+    playtest::Eyes::Sight SightOf(std::string_view path, bool mustShow = true) const;
+    void JudgeTheRungs();
     int CompletionsOfLevel() const;
     void JudgeTheEnd();
     void JudgeTheEndWithoutALevel();
@@ -290,6 +384,9 @@ private:
     Witness _witness;
     playtest::Hands _hands;
     std::optional<engine::Vec2> _lastTap;
+    std::shared_ptr<Ladders> _ladders;
+    /// The row under way, from 0.
+    size_t _row = 0;
 };
 
 } // namespace tests

@@ -59,37 +59,64 @@ TEST_F(GameRules, GiraffeLeavesInTheBasket)
 
 TEST_F(GameRules, GiraffeByAge)
 {
-    Play({"Giraffe", "t3_c10_a2_p4_Giraffe_agespots", "ByAge", 3},
+    Play({.Scene = "Giraffe",
+          .Checkpoint = "t3_c10_a2_p4_Giraffe_agespots",
+          .Node = "ByAge",
+          .Seconds = 3,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("GF_MOM_18")},
-             {.Does = Tap("Young/Older"), .Unheard = "RightAction", .Sees = {HeardTryAgain()}},
-             {.Does = TapNothing(), .Unheard = "RightAction"},
-             {.Does = Tap("Young/Baby"), .Hears = "GF_MOM_20"},
+             {.Does = Tap("Young/Older"), .Unheard = "RightAction", .Sees = {HeardTryAgain()}, .TriedAgain = true},
+             {.Does = TapNothing(), .Hears = "WrongAction", .Unheard = "RightAction"},
+             {.Does = Tap("Young/Baby"), .Hears = {"GF_MOM_20", "RightAction"}},
              {.Does = Listen("GF_MOM_21")},
-             {.Does = Idle(7.5f), .Hears = "GF_MOM_21", .Finger = false},
-             {.Does = Idle(10.5f), .Finger = true},
-             {.Does = Tap("Young/Baby"), .Unheard = "RightAction"},
-             {.Does = Tap("Young/Older"), .Ends = true, .Closing = {"GF_MOM_22", "GF_MOM_24"}},
+             {.Does = Idle(7.5f), .Hears = "GF_MOM_21", .Finger = false, .Rungs = {IdleRung(7)}},
+             {.Does = Idle(10.5f), .Finger = "Young/Older", .Rungs = {IdleRung(12), IdleRung(17), IdleRung(18)}},
+             {.Does = Tap("Young/Baby"), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Hears = "GF_MOM_21", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
+             {.Does = Tap("Young/Older"), .Ends = true, .Closing = {"GF_MOM_22", "GF_MOM_24"}, .Hears = "RightAction"},
          });
 }
 
 TEST_F(GameRules, GiraffeFlowersByColour)
 {
-    Play({"Giraffe", "gameplay_giraffe_flowers", "Flowers", 2},
+    Play({.Scene = "Giraffe",
+          .Checkpoint = "gameplay_giraffe_flowers",
+          .Node = "Flowers",
+          .Seconds = 2,
+          .Task = "GF_MOM_26",
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("GF_MOM_26")},
-             {.Does = Idle(15), .Hears = "GF_MOM_26"},
-             {.Does = Tap("Hibiscus1"), .Unheard = "RightAction"},
-             {.Does = Tap("Sunflower1"), .Unheard = "RightAction"},
+             {.Does = Idle(15), .Rungs = {IdleRung(5), IdleRung(7), IdleRung(12)}, .TaskAgain = true},
+             // The finger shows the first flower of the colour asked for, and the ladder starts again.
+             {.Does = Idle(2.5f), .Finger = "Tulip1", .Rungs = {IdleRung(17)}},
+             {.Does = Idle(1), .Rungs = {IdleRung(18)}},
+             {.Does = Tap("Hibiscus1"), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Sunflower1"), .Hears = "WrongAction", .Unheard = "RightAction"},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(3)}},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "GF_MOM_26*", .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2),
+              .Hears = "GF_MOM_26*",
+              .Finger = "Tulip1",
+              .Rungs = {WrongRung(9)},
+              .TriedAgain = true},
              {.Does = Tap("Tulip1"), .Hears = "RightAction", .Praised = false},
              // The first tap on a flower picked already asks for the rest.
              {.Does = Tap("Tulip1"), .Hears = "GF_MOM_26_1"},
              {.Does = Tap("Tulip2"), .Hears = "RightAction", .Praised = false},
              // Each group picked in full is praised, the last one too, before the closing line.
-             {.Does = Tap("Tulip3"), .Hears = "RightAction", .Seconds = 4, .Praised = true},
+             {.Does = Tap("Tulip3"), .Hears = {"RightAction", "GF_MOM_27"}, .Seconds = 4, .Praised = true},
              {.Does = Listen("GF_MOM_27")},
              {.Does = Tap("Sunflower1"), .Hears = "RightAction", .Praised = false},
-             {.Does = Tap("Sunflower2"), .Ends = true, .Closing = {"GF_MOM_28"}, .Praised = true},
+             {.Does = Tap("Sunflower2"),
+              .Ends = true,
+              .Closing = {"GF_MOM_28"},
+              .Hears = "RightAction",
+              .Praised = true},
          });
 }
 

@@ -13,17 +13,21 @@ Sight GoatOutOf(std::string heap)
 
 TEST_F(GameRules, FindTheGoat)
 {
-    Play({"Goat", "t1_c3_a1_p3_goat_find", "Barn", 10},
+    Play({.Scene = "Goat", .Checkpoint = "t1_c3_a1_p3_goat_find", .Node = "Barn", .Seconds = 10, .AnyRow = "PlayerTap"},
          {
              {.Does = TapNothing(), .Hears = "WrongAction", .Seconds = 1},
-             {.Does = Tap("Heap1"), .Hears = "CAT_09"},
+             {.Does = Tap("Heap1"), .Hears = {"CAT_09", "RightAction"}, .TriedAgain = true},
              // An opened heap shows its animal again, and hides no new one.
-             {.Does = Tap("Heap1"), .Hears = "CAT_09", .Unheard = "MOUSE_10"},
-             {.Does = Tap("Heap3"), .Hears = "MOUSE_10"},
-             {.Does = Tap("Heap3"), .Hears = "MOUSE_10", .Unheard = "GOAT_11"},
-             {.Does = Idle(7), .Hears = "MOTHER_07"},
+             {.Does = Tap("Heap1"), .Hears = {"CAT_09", "WrongAction"}, .Unheard = "MOUSE_10"},
+             {.Does = Tap("Heap3"), .Hears = {"MOUSE_10", "RightAction"}, .TriedAgain = true},
+             {.Does = Tap("Heap3"), .Hears = {"MOUSE_10", "WrongAction"}, .Unheard = "GOAT_11"},
+             {.Does = Idle(7), .Hears = "MOTHER_07", .Rungs = {IdleRung(7)}},
              // The third fresh heap always hides the goat, who comes out.
-             {.Does = Tap("Heap2"), .Ends = true, .Closing = {"GOAT_11"}, .Sees = {GoatOutOf("Heap2")}},
+             {.Does = Tap("Heap2"),
+              .Ends = true,
+              .Closing = {"GOAT_11"},
+              .Hears = {"Barn", "RightAction"},
+              .Sees = {GoatOutOf("Heap2")}},
          });
 }
 
@@ -59,11 +63,16 @@ TEST_F(GameRules, FeedTheGoatAndHerKids)
 
 TEST_F(GameRules, JumpOnTheCow)
 {
-    Play({"Goat", "t1_c3_a1_p6_goat_cow", "Cow", 7},
+    Play({.Scene = "Goat", .Checkpoint = "t1_c3_a1_p6_goat_cow", .Node = "Cow", .Seconds = 7, .AnyRow = "PlayerTap"},
          {
              {.Does = TapNothing(), .Unheard = "GOATLING_27", .Seconds = 1},
-             {.Does = Tap("BlackGoatling", {0, 0.6f}), .Unheard = "GOATLING_27"},
-             {.Does = Tap("Cow", {0, 1}), .Hears = "GOATLING_27", .Sees = {At("WhiteGoatling", "Pasture/WhiteHome")}},
+             {.Does = Tap("BlackGoatling", {0, 0.6f}),
+              .Hears = "MOTHER_28",
+              .Unheard = "GOATLING_27",
+              .Rungs = {IdleRung(5)}},
+             {.Does = Tap("Cow", {0, 1}),
+              .Hears = {"GOATLING_27", "RightAction"},
+              .Sees = {At("WhiteGoatling", "Pasture/WhiteHome")}},
              // A tap during a jump is none.
              {.Does = Do("tap the cow twice, the second time during the jump",
                          [](GameRules& rules) {
@@ -71,10 +80,12 @@ TEST_F(GameRules, JumpOnTheCow)
                              rules.Wait(0.4f);
                              rules.TapWorld(rules.AimAt("Cow") + engine::Vec2(0, 1));
                          }),
+              .Hears = {"GOATLING_27", "RightAction"},
               .Sees = {At("BlackGoatling", "Pasture/BlackHome")}},
-             {.Does = Idle(5), .Hears = "MOTHER_28", .Finger = true},
-             {.Does = Tap("Cow", {0, 1}), .Finger = false},
-             {.Does = Tap("Cow", {0, 1}), .Ends = true, .Closing = {"GOATLING_27"}},
+             {.Does = Idle(5), .Hears = "MOTHER_28", .Finger = "Cow"},
+             {.Does = Tap("Cow", {0, 1}), .Hears = {"GOATLING_27", "RightAction"}, .Finger = false},
+             {.Does = WrongTaps(5), .Hears = "MOTHER_28", .Rungs = {WrongRung(5)}},
+             {.Does = Tap("Cow", {0, 1}), .Ends = true, .Closing = {"GOATLING_27"}, .Hears = "RightAction"},
          });
 }
 

@@ -66,19 +66,30 @@ TEST_F(GameRules, LeadTheGeese)
     const auto stays = Holds("the flock where it was", [&](GameRules& rules) {
         return glm::distance(Vec2(rules.NodeOf("Flock")->Position()), start) < 0.2f;
     });
-    Play({"Goose", "t1_c4_a4_p5_goose_lead", "Flight", 1},
+    Play({.Scene = "Goose",
+          .Checkpoint = "t1_c4_a4_p5_goose_lead",
+          .Node = "Flight",
+          .Seconds = 1,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOTHER_28")},
-             {.Does = Idle(15), .Hears = "MOTHER_28"},
+             // A child who waits hears the task, sees the finger lead the flock, and hears the task again.
+             {.Does = Idle(9.3f),
+              .Hears = "MOTHER_28",
+              .Finger = "Flock",
+              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
+             {.Does = Idle(16), .Hears = "MOTHER_28", .Rungs = {IdleRung(14), IdleRung(5), IdleRung(7), IdleRung(9)}},
              {.Does =
                   Do("note where the flock is", [&](GameRules& rules) { start = rules.NodeOf("Flock")->Position(); })},
              // A cloud puffs up and a tap on the sky does nothing: neither moves the flock.
-             {.Does = Tap("Puffs/Cloud2"), .Sees = {stays}},
+             {.Does = Tap("Puffs/Cloud2"), .Sees = {stays}, .TriedAgain = true},
              {.Does = TapNothing(), .Sees = {stays}},
              {.Does = LeadTheFlock(2),
+              .Hears = {"LineDraw", "WrongAction"},
               .Sees = {Holds("the flock further on",
                              [&](GameRules& rules) { return rules.NodeOf("Flock")->Position().x > start.x + 1; })}},
-             {.Does = LeadTheFlock(60), .Ends = true, .Closing = {"GOOSE_29"}},
+             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+             {.Does = LeadTheFlock(60), .Ends = true, .Closing = {"GOOSE_29"}, .Hears = {"Lawn", "LineDraw"}},
          });
 }
 
@@ -139,25 +150,33 @@ TEST_F(GameRules, GuessTheAnimal)
 
 TEST_F(GameRules, DanceInTheField)
 {
-    Play({"Goose", "gameplay_goose_animalconcert", "Field/Dance", 0.5f},
-         {
-             {.Does = Listen("MOTHER_57")},
-             // A child who only waits is helped along, and the dance does not end before the child has danced.
-             {.Does = Idle(42), .Hears = "MOTHER_57"},
-             {.Does = Tap("Field/Cow"), .Hears = "COW_58", .Sees = {Dancing(true)}},
-             // One that dances already does not start again.
-             {.Does = Tap("Field/Cow"), .Unheard = "COW_58"},
-             {.Does = Tap("Field/Hen"), .Hears = "HEN_58"},
-             {.Does = Idle(4), .Sees = {Dancing(false)}},
-             {.Does = Idle(11), .Hears = "MOTHER_57"},
-             // The finger points, and nobody looks sad.
-             {.Does = Idle(5.5f), .Sees = {Dancing(false), Plays("Field/Cow", "Idle")}, .Finger = true},
-             // Nobody taps: an animal dances by itself.
-             {.Does = Idle(12), .Hears = "DUCK_58", .Sees = {Dancing(true)}},
-             // Forty seconds after the first tap, and not before, the dance is over.
-             {.Does = Idle(1)},
-             {.Does = Idle(4), .Ends = true},
-         });
+    Play(
+        {.Scene = "Goose",
+         .Checkpoint = "gameplay_goose_animalconcert",
+         .Node = "Field/Dance",
+         .Seconds = 0.5f,
+         .AnyRow = "PlayerTap"},
+        {
+            {.Does = Listen("MOTHER_57")},
+            // A child who only waits is helped along, and the dance does not end before the child has danced.
+            {.Does = Idle(42), .Hears = {"MOTHER_57", "MOUSE_58"}, .Rungs = {IdleRung(15), IdleRung(20), IdleRung(30)}},
+            {.Does = Tap("Field/Cow"), .Hears = "COW_58", .Sees = {Dancing(true)}},
+            // One that dances already does not start again.
+            {.Does = Tap("Field/Cow"), .Unheard = "COW_58"},
+            {.Does = Tap("Field/Hen"), .Hears = "HEN_58"},
+            {.Does = Idle(4), .Sees = {Dancing(false)}},
+            {.Does = Idle(11), .Hears = "MOTHER_57", .Rungs = {IdleRung(15)}},
+            // The finger points, and nobody looks sad.
+            {.Does = Idle(5.5f),
+             .Sees = {Dancing(false), Plays("Field/Cow", "Idle")},
+             .Finger = "Field/Duck",
+             .Rungs = {IdleRung(20)}},
+            // Nobody taps: an animal dances by itself.
+            {.Does = Idle(12), .Hears = "DUCK_58", .Sees = {Dancing(true)}},
+            // Forty seconds after the first tap, and not before, the dance is over.
+            {.Does = Idle(1)},
+            {.Does = Idle(4), .Ends = true},
+        });
 }
 
 /// The guessing game's field, with one animal's reactions as given and every other animal's complete.

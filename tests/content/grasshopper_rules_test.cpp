@@ -19,12 +19,16 @@ Sight IsShown(std::string node, bool shown)
 
 TEST_F(GameRules, CountTheGrasshoppers)
 {
-    Play({"Grasshopper", "t2_c8_a2_p2_Grasshopper_find", "Story", 3},
+    Play({.Scene = "Grasshopper",
+          .Checkpoint = "t2_c8_a2_p2_Grasshopper_find",
+          .Node = "Story",
+          .Seconds = 3,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("GS_MOM_9")},
              // A child who does nothing hears the task again, and then is shown a grasshopper.
              {.Does = Idle(7), .Hears = "GS_MOM_9", .Finger = false},
-             {.Does = Idle(9), .Finger = true},
+             {.Does = Idle(9), .Finger = "Count/Grasshopper0"},
              {.Does = TapNothing(), .Unheard = "GS_MOM_10"},
              // A touched grasshopper is counted and turns into its happy twin.
              {.Does = Tap("Count/Grasshopper2"),
@@ -35,7 +39,7 @@ TEST_F(GameRules, CountTheGrasshoppers)
              {.Does = TapAt({41, -3.6f}), .Unheard = "GS_MOM_11", .Seconds = 0.5f},
              {.Does = TapNothing(), .Seconds = 0.5f},
              {.Does = TapNothing(), .Seconds = 0.5f},
-             {.Does = TapNothing(), .Sees = {HeardTryAgain()}, .Seconds = 0.5f},
+             {.Does = TapNothing(), .Sees = {HeardTryAgain()}, .Seconds = 0.5f, .TriedAgain = true},
              // While she says the number, another touch counts nothing.
              {.Does = Do("tap two grasshoppers one after the other",
                          [](GameRules& rules) {
@@ -73,21 +77,25 @@ Sight RiderOn(int pad)
 
 TEST_F(GameRules, JumpFromPadToPad)
 {
-    Play({"Grasshopper", "t2_c8_a2_p4_Grasshopper_jump", "Story", 3},
+    Play({.Scene = "Grasshopper",
+          .Checkpoint = "t2_c8_a2_p4_Grasshopper_jump",
+          .Node = "Story",
+          .Seconds = 3,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("GS_MOM_25"), .Shows = "0/4"},
              // A press on Tumo without a pull is answered.
-             {.Does = Pull(0), .Shows = "0/4", .Sees = {HeardTryAgain()}},
+             {.Does = Pull(0), .Shows = "0/4", .Sees = {HeardTryAgain()}, .TriedAgain = true},
              // Too short a pull, or one the wrong way, makes no jump.
-             {.Does = Pull(0.6f), .Shows = "0/4", .Sees = {RiderOn(0)}},
+             {.Does = Pull(0.6f), .Shows = "0/4", .Hears = "GS_MOM_25", .Sees = {RiderOn(0)}},
              {.Does = Pull(-1), .Shows = "0/4", .Sees = {RiderOn(0)}},
              {.Does = Pull(1.1f), .Shows = "1/4", .Sees = {RiderOn(1)}},
              // Presses beside the rider bring the finger back at the fifth.
              {.Does = TapNothing()},
+             {.Does = TapNothing(), .Hears = "GS_MOM_25"},
              {.Does = TapNothing()},
-             {.Does = TapNothing()},
-             {.Does = TapNothing()},
-             {.Does = TapNothing(), .Finger = true, .Seconds = 1.5f},
+             {.Does = TapNothing(), .Hears = "GS_MOM_25"},
+             {.Does = TapNothing(), .Finger = "Pond/Rider/Hopper", .Seconds = 1.5f},
              {.Does = Pull(1.1f), .Shows = "2/4", .Sees = {RiderOn(2)}},
              {.Does = Idle(9), .Hears = "GS_MOM_25"},
              {.Does = Pull(1.1f), .Shows = "3/4", .Sees = {RiderOn(3)}},
@@ -136,7 +144,7 @@ TEST_F(GameRules, CatchTheGrasshopper)
         {.Does = TouchTheHopper(false, 3), .Seconds = 0.5f, .TriedAgain = false},
         {.Does = TouchTheHopper(false, 1), .Seconds = 0.5f, .TriedAgain = true},
         {.Does = Idle(9), .Hears = "GS_MOM_33", .Finger = false},
-        {.Does = Idle(8), .Finger = true},
+        {.Does = Idle(8), .Finger = "Catch/GrasshopperCatching"},
     };
     // After every fourth catch the next one is praised too, and its number cuts the praise short.
     for (int i = 2; i <= 9; ++i)
@@ -145,8 +153,16 @@ TEST_F(GameRules, CatchTheGrasshopper)
                          .MayBeCut = "MOTHER_CA_",
                          .Seconds = 0.5f,
                          .Praised = i == 5 || i == 9});
-    moves.push_back({.Does = TouchTheHopper(false), .Ends = true, .Closing = {"GD_MOM_NUM_10"}});
-    Play({"Grasshopper", "t2_c8_a2_p5_Grasshopper_intro", "Story", 2}, moves);
+    moves.push_back({.Does = TouchTheHopper(false),
+                     .Ends = true,
+                     .Closing = {"GD_MOM_NUM_10"},
+                     .Hears = {"EndAnimalPart", "RightAction2"}});
+    Play({.Scene = "Grasshopper",
+          .Checkpoint = "t2_c8_a2_p5_Grasshopper_intro",
+          .Node = "Story",
+          .Seconds = 2,
+          .AnyRow = "PlayerTap"},
+         moves);
 }
 
 } // namespace grasshopper_rules_test

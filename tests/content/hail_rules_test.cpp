@@ -28,46 +28,78 @@ TEST_F(GameRules, CollectTheHail)
 
 TEST_F(GameRules, SortTheHailBySize)
 {
-    Play({"Hail", "t2_c17_a3_p3_Hail_sizes", "Jars", 2},
-         {
-             {.Does = Listen("HAIL_MOM_22")},
-             // A little one is not for the big jar, and a big one not for the little jar.
-             {.Does = Drag("Stones/Little1", "Big/Inside"), .Unheard = "TAP_ON_HAIL", .Sees = {HeardTryAgain()}},
-             {.Does = Drag("Stones/Big1", "Little/Inside"), .Unheard = "TAP_ON_HAIL"},
-             {.Does = Drag("Stones/Big1", "Big/Inside"), .Hears = "TAP_ON_HAIL"},
-             // Seven seconds after the drop, the finger shows the next one the way.
-             {.Does = Idle(4), .Finger = false},
-             {.Does = Idle(1.5), .Finger = true},
-             {.Does = Idle(7), .Hears = "HAIL_MOM_22"},
-             // The seventh wrong tap in a row gives the task, when no answer to it has the floor.
-             {.Does = WrongTaps(6), .Unheard = "HAIL_MOM_22", .Seconds = 0.5f},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "HAIL_MOM_22", .Seconds = 0.5f},
-             {.Does = Drag("Stones/Big2", "Big/Inside"), .Hears = "TAP_ON_HAIL"},
-             {.Does = Listen("HAIL_MOM_25")},
-             {.Does = Drag("Stones/Little1", "Little/Inside"), .Hears = "TAP_ON_HAIL"},
-             {.Does = Drag("Stones/Little2", "Little/Inside"), .Ends = true, .Closing = {"HAIL_MOM_28"}},
-         });
+    Play(
+        {.Scene = "Hail", .Checkpoint = "t2_c17_a3_p3_Hail_sizes", .Node = "Jars", .Seconds = 2, .AnyRow = "PlayerTap"},
+        {
+            {.Does = Listen("HAIL_MOM_22")},
+            // A little one is not for the big jar, and a big one not for the little jar.
+            {.Does = Drag("Stones/Little1", "Big/Inside"),
+             .Unheard = "TAP_ON_HAIL",
+             .Sees = {HeardTryAgain()},
+             .TriedAgain = true},
+            {.Does = Drag("Stones/Big1", "Little/Inside"), .Hears = "WrongAction", .Unheard = "TAP_ON_HAIL"},
+            {.Does = Drag("Stones/Big1", "Big/Inside"), .Hears = {"TAP_ON_HAIL", "RightAction"}},
+            // Seven seconds after the drop, the finger shows the next one the way.
+            {.Does = Idle(4), .Finger = false, .Rungs = {IdleRung(5)}},
+            {.Does = Idle(1.5), .Finger = "Stones/Big2", .Rungs = {IdleRung(7)}},
+            {.Does = Idle(7), .Hears = "HAIL_MOM_22", .Rungs = {IdleRung(14)}},
+            // The seventh wrong tap in a row gives the task, when no answer to it has the floor.
+            {.Does = WrongTaps(6),
+             .Hears = "WrongAction",
+             .Unheard = "HAIL_MOM_22",
+             .Rungs = {WrongRung(5)},
+             .Seconds = 0.5f,
+             .TriedAgain = true},
+            {.Does = WhenQuiet(TapNothing()), .Hears = "HAIL_MOM_22", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
+            {.Does = Drag("Stones/Big2", "Big/Inside"),
+             .Hears = {"TAP_ON_HAIL", "HAIL_MOM_25", "RightAction"},
+             .Praised = true},
+            {.Does = Listen("HAIL_MOM_25")},
+            {.Does = Drag("Stones/Little1", "Little/Inside"), .Hears = {"TAP_ON_HAIL", "RightAction"}},
+            {.Does = WrongTaps(9),
+             .Hears = {"HAIL_MOM_25", "WrongAction"},
+             .Rungs = {WrongRung(9)},
+             .TriedAgain = true},
+            {.Does = Drag("Stones/Little2", "Little/Inside"),
+             .Ends = true,
+             .Closing = {"HAIL_MOM_28"},
+             .Hears = {"RightAction", "TAP_ON_HAIL"}},
+        });
 }
 
 TEST_F(GameRules, WhatIsLikeAHailstone)
 {
-    Play({"Hail", "t2_c17_a3_p4_Hail_guess", "Alike", 3},
+    Play({.Scene = "Hail",
+          .Checkpoint = "t2_c17_a3_p4_Hail_guess",
+          .Node = "Alike",
+          .Seconds = 3,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("HAIL_MOM_29")},
              // The hailstone itself lets the snow fall, and is neither right nor wrong.
              {.Does = Tap("Hailstone"),
               .Unheard = "RightAction",
               .Sees = {Holds("no try-again", [](GameRules& rules) { return !HeardTryAgain().Holds(rules); })}},
-             {.Does = Tap("Things/Banana"), .Unheard = "RightAction", .Sees = {HeardTryAgain()}},
-             {.Does = Tap("Things/Stone"), .Hears = "HAIL_MOM_30"},
+             {.Does = Tap("Things/Banana"),
+              .Unheard = "RightAction",
+              .Sees = {HeardTryAgain()},
+              .Rungs = {IdleRung(5)},
+              .TriedAgain = true},
+             {.Does = Tap("Things/Stone"), .Hears = {"HAIL_MOM_30", "RightAction"}},
              {.Does = Idle(3), .Finger = false},
-             {.Does = Idle(1.5), .Finger = true},
+             {.Does = Idle(1.5), .Finger = "Things/Rice", .Rungs = {IdleRung(7)}},
              // What is found already is wrong now.
-             {.Does = Tap("Things/Stone"), .Unheard = "HAIL_MOM_30", .Sees = {HeardTryAgain()}},
-             {.Does = Idle(14.5f), .Hears = "HAIL_MOM_29"},
-             {.Does = Tap("Things/Rice"), .Hears = "HAIL_MOM_30"},
-             {.Does = Tap("Things/Orange"), .Hears = "HAIL_MOM_31"},
-             {.Does = Tap("Things/Egg"), .Ends = true, .Closing = {"HAIL_MOM_32", "HAIL_MOM_33"}},
+             {.Does = Tap("Things/Stone"), .Unheard = "HAIL_MOM_30", .Sees = {HeardTryAgain()}, .TriedAgain = true},
+             {.Does = Idle(14.5f), .Hears = "HAIL_MOM_29", .Rungs = {IdleRung(14)}},
+             {.Does = Tap("Things/Rice"), .Hears = {"HAIL_MOM_30", "RightAction"}},
+             {.Does = Tap("Things/Orange"), .Hears = {"HAIL_MOM_31", "RightAction"}},
+             {.Does = WrongTaps(5), .Hears = "HAIL_MOM_29", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = {"HAIL_MOM_29", "WrongAction"}, .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
+             {.Does = Tap("Things/Egg"),
+              .Ends = true,
+              .Closing = {"HAIL_MOM_32", "HAIL_MOM_33"},
+              .Hears = "RightAction"},
          });
 }
 

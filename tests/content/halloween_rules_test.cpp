@@ -86,44 +86,80 @@ Sight PieceInPlace(int slot, bool placed)
 
 TEST_F(GameRules, MakeTheNight)
 {
-    Play({"Halloween", "Halloween_p1_location", "Location", 2, {}, {}, "HW_MOM_2"},
+    Play({.Scene = "Halloween",
+          .Checkpoint = "Halloween_p1_location",
+          .Node = "Location",
+          .Seconds = 2,
+          .Task = "HW_MOM_2",
+          .AnyRow = "PlayerTap"},
          {
              // The panel comes with the mother's words; until she has said what to do, nothing can be taken.
-             {.Does = CarryPiece(0, 0), .Unheard = "RightAction", .Sees = {PieceInPlace(0, false)}, .Seconds = 1},
+             {.Does = CarryPiece(0, 0),
+              .Hears = "HW_MOM_1",
+              .Unheard = "RightAction",
+              .Sees = {PieceInPlace(0, false)},
+              .Seconds = 1},
              {.Does = Listen("HW_MOM_2")},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              // Onto the picture of another piece: it shakes and goes back to the panel.
-             {.Does = CarryPiece(0, 1), .Unheard = "RightAction", .Sees = {PieceInPlace(0, false)}, .Seconds = 2.5f},
-             {.Does = TapPiece(1), .Unheard = "RightAction", .Sees = {PieceInPlace(1, false)}},
+             {.Does = CarryPiece(0, 1),
+              .Hears = "WrongAction",
+              .Unheard = "RightAction",
+              .Sees = {PieceInPlace(0, false)},
+              .Seconds = 2.5f},
+             {.Does = TapPiece(1), .Unheard = "RightAction", .Sees = {PieceInPlace(1, false)}, .TriedAgain = true},
              {.Does = CarryPiece(0, 0), .Hears = "RightAction", .Sees = {PieceInPlace(0, true)}, .Finger = false},
              // A piece in its place stays there.
-             {.Does = CarryPiece(0, 1), .Unheard = "RightAction", .Sees = {PieceInPlace(0, true)}},
-             {.Does = Idle(4.5f), .Finger = false},
-             {.Does = Idle(1.5f), .Finger = true, .TaskAgain = false},
-             {.Does = Idle(2.5f), .TaskAgain = true},
+             {.Does = CarryPiece(0, 1), .Unheard = "RightAction", .Sees = {PieceInPlace(0, true)}, .TriedAgain = true},
+             {.Does = Idle(4.5f), .Finger = false, .Rungs = {IdleRung(5)}},
+             {.Does = Idle(1.5f), .Finger = "Panel/Slot2/ThickPine", .Rungs = {IdleRung(8)}, .TaskAgain = false},
+             {.Does = Idle(2.5f), .Rungs = {IdleRung(10)}, .TaskAgain = true},
              {.Does = CarryPiece(1, 1), .Hears = "RightAction", .Finger = false, .Praised = false},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}, .TriedAgain = true, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
+             {.Does = Idle(11.5f), .Rungs = {IdleRung(11)}, .TaskAgain = true},
              {.Does = CarryPiece(2, 2), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 
 TEST_F(GameRules, CarveThePumpkin)
 {
-    Play({"Halloween", "Halloween_p3_cutpumpkins", "Kitchen/Pumpkins", 1, {}, {}, "HW_MOM_10"},
+    Play({.Scene = "Halloween",
+          .Checkpoint = "Halloween_p3_cutpumpkins",
+          .Node = "Kitchen/Pumpkins",
+          .Seconds = 1,
+          .Task = "HW_MOM_10",
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("HW_MOM_10")},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = TraceRing("Pumpkin/Eyes/Left", 0.5f), .Unheard = "RightAction"},
-             {.Does = TraceRing("Pumpkin/Eyes/Left"), .Hears = "RightAction", .Unheard = "HW_MOM_11"},
+             {.Does = TraceRing("Pumpkin/Eyes/Left", 0.5f), .Hears = "LineDraw", .Unheard = "RightAction"},
+             {.Does = TraceRing("Pumpkin/Eyes/Left"), .Hears = {"RightAction", "LineDraw"}, .Unheard = "HW_MOM_11"},
              // The finger shows the eye that is still to be cut, not the one just done.
-             {.Does = Idle(6.5f), .Finger = false},
-             {.Does = Idle(0.8f), .Sees = {FingerNear("Pumpkin/Eyes/Right", 1.2f)}, .Finger = true, .TaskAgain = false},
-             {.Does = Idle(2), .TaskAgain = true},
+             {.Does = Idle(6.5f), .Finger = false, .Rungs = {IdleRung(3)}},
+             {.Does = Idle(0.8f),
+              .Sees = {FingerNear("Pumpkin/Eyes/Right", 1.2f)},
+              .Finger = "Pumpkin/Eyes/Right",
+              .Rungs = {IdleRung(8)},
+              .TaskAgain = false},
+             {.Does = Idle(2), .Rungs = {IdleRung(10)}, .TaskAgain = true},
              // The seventh wrong tap in a row gives the task, when no answer to it has the floor.
-             {.Does = WrongTaps(6), .Seconds = 0.5f, .TaskAgain = false},
-             {.Does = WhenQuiet(TapNothing()), .Seconds = 0.5f, .TaskAgain = true},
-             {.Does = TraceRing("Pumpkin/Eyes/Right"), .Hears = "HW_MOM_11", .Seconds = 6},
-             {.Does = TraceRing("Pumpkin/Nose/Nose"), .Hears = "HW_MOM_12", .Seconds = 6},
-             {.Does = TraceRing("Pumpkin/Mouth/Mouth"), .Ends = true, .Closing = {"HW_MOM_13"}, .Praised = false},
+             {.Does = WrongTaps(6),
+              .Hears = "WrongAction",
+              .Rungs = {IdleRung(11), WrongRung(5)},
+              .Seconds = 0.5f,
+              .TriedAgain = true,
+              .TaskAgain = false},
+             {.Does = WhenQuiet(TapNothing()), .Rungs = {WrongRung(7)}, .Seconds = 0.5f, .TaskAgain = true},
+             {.Does = TraceRing("Pumpkin/Eyes/Right"), .Hears = {"HW_MOM_11", "LineDraw", "RightAction"}, .Seconds = 6},
+             {.Does = TraceRing("Pumpkin/Nose/Nose"), .Hears = {"HW_MOM_12", "LineDraw", "RightAction"}, .Seconds = 6},
+             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}, .TriedAgain = true, .TaskAgain = true},
+             {.Does = TraceRing("Pumpkin/Mouth/Mouth"),
+              .Ends = true,
+              .Closing = {"HW_MOM_13"},
+              .Hears = {"LineDraw", "RightAction"},
+              .Praised = false},
          });
 }
 
@@ -251,14 +287,12 @@ TEST_F(GameRules, TrickOrTreat)
               .Seconds = 0.5f},
              {.Does = GiveAllTheSweets(), .Hears = "HW_GUEST_38", .Seconds = 6, .Praised = true},
              {.Does = Listen("knock")},
-             // Through the closed door nothing is handed out: the sweet stays where it is.
-             {.Does = Drag("Left/P0/Candy", "Friend"),
-              .Unheard = "RightAction",
-              .Sees = {At("Left/P0/Candy", "Left/P0")}},
+             // Through the closed door nothing is handed out: the trays go with the friend, and come with the next.
+             {.Does = Drag("Left/P0/Candy", "Friend"), .Unheard = "RightAction", .Sees = {TraysPutAway()}},
              {.Does = Tap("DoorCenter/Leaf"), .Hears = "HW_GUEST_34", .Sees = {FriendInAnotherCostume()}, .Seconds = 4},
              {.Does = Listen("HW_GUEST_34")},
-             // Nor is anything held from then on, to jump with the next slide of a finger.
-             {.Does = SlideBesideTheDoor(), .Sees = {At("Left/P0/Candy", "Left/P0")}, .Seconds = 0.1f},
+             // Nor is anything held from then on, to jump with the next slide of a finger, while the trays come in.
+             {.Does = SlideBesideTheDoor(), .Sees = {At("Left/P0/Candy", "Left/P0")}, .Seconds = 1.5f},
              {.Does = GiveAllTheSweets(), .Hears = "HW_GUEST_38", .Seconds = 6, .Praised = true},
              {.Does = Listen("knock")},
              {.Does = Tap("DoorCenter/Leaf"), .Hears = "HW_GUEST_34", .Sees = {FriendInAnotherCostume()}, .Seconds = 4},

@@ -80,21 +80,27 @@ Gesture Trace(std::string line, float share = 1)
 TEST_F(GameRules, LeadTheHare)
 {
     const Vec2 start{31, 1.13f};
-    Play({"Hare", "t2_c6_a1_p2_Hare_run", "Run", 1},
+    Play({.Scene = "Hare", .Checkpoint = "t2_c6_a1_p2_Hare_run", .Node = "Run", .Seconds = 1, .AnyRow = "PlayerTap"},
          {
              // The ground is no way to lead it, and a touch that does not move it on leaves it sitting.
              {.Does = TapNothing(), .Unheard = "MOM_10", .Sees = {HareAt(start, 0.2f)}},
-             {.Does = Tap("Hare"), .Sees = {HareAt(start, 0.2f)}},
+             {.Does = Tap("Hare"), .Hears = "LineDraw", .Sees = {HareAt(start, 0.2f)}, .TriedAgain = true},
              {.Does = LeadTheHare(2),
+              .Hears = {"LineDraw", "WrongAction"},
               .Sees = {Holds("the hare further on and facing its way",
                              [&](GameRules& rules) {
                                  return rules.NodeOf("Hare")->Position().x > start.x + 1 &&
                                         HareOf(rules)->SkeletonScale().x < 0;
                              })}},
              // Left alone, the hare shuts its eyes, and then the way is shown.
-             {.Does = Idle(5.5f), .Sees = {HarePlays({"Close_Eyes", "Sit_Close_Eyes"})}},
-             {.Does = Idle(4), .Finger = true},
-             {.Does = LeadTheHare(60), .Ends = true},
+             {.Does = Idle(5.5f), .Sees = {HarePlays({"Close_Eyes", "Sit_Close_Eyes"})}, .Rungs = {IdleRung(5)}},
+             {.Does = Idle(4), .Hears = "MOM_10", .Finger = "Hare", .Rungs = {IdleRung(7), IdleRung(9)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(2)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(4)}},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(8)}},
+             {.Does = LeadTheHare(60), .Ends = true, .Hears = "LineDraw", .Praised = true},
          });
 }
 

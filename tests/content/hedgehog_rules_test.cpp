@@ -6,24 +6,39 @@ using namespace tests;
 
 TEST_F(GameRules, TakeTheApplesOffTheHedgehog)
 {
-    Play({"Hedgehog", "t2_c6_a2_p2_hedgehog_apple", "Apples", 2},
+    Play({.Scene = "Hedgehog",
+          .Checkpoint = "t2_c6_a2_p2_hedgehog_apple",
+          .Node = "Apples",
+          .Seconds = 2,
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_8_1")},
+             {.Does = Listen("MOM_8_1"), .Hears = "MOM_8", .Rungs = {IdleRung(5), IdleRung(9)}},
              // A red apple does not go in the green basket: it goes back onto the hedgehog's back.
              {.Does = Drag("Back/Red1", "GreenBasket"),
               .Unheard = "RightAction",
-              .Sees = {NotAt("Back/Red1", "GreenBasket", 1.5f)}},
-             {.Does = Tap("GreenBasket"), .Unheard = "RightAction"},
+              .Sees = {NotAt("Back/Red1", "GreenBasket", 1.5f)},
+              .TriedAgain = true},
+             {.Does = Tap("GreenBasket"), .Hears = "WrongAction", .Unheard = "RightAction"},
              {.Does = Drag("Back/Red1", "RedBasket"), .Hears = "RightAction"},
              {.Does = Drag("Back/Green1", "GreenBasket"), .Hears = "RightAction"},
              {.Does = Drag("Back/Red2", "RedBasket"), .Hears = "RightAction"},
              // The finger shows the way after 9 s without a move.
-             {.Does = Idle(8), .Finger = true},
-             {.Does = Idle(8), .Hears = "MOM_8_1"},
+             {.Does = Idle(8), .Finger = "Back/Green2"},
+             {.Does = Idle(8), .Hears = "MOM_8_1", .Rungs = {IdleRung(14)}},
              // The seventh wrong tap in a row gives the task again.
-             {.Does = WrongTaps(6), .Unheard = "MOM_8_1", .Seconds = 0.5f},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_8_1", .Seconds = 0.5f},
-             {.Does = Drag("Back/Green2", "GreenBasket"), .Ends = true, .Closing = {"HEDGEHOG_10"}},
+             {.Does = WrongTaps(6),
+              .Hears = "WrongAction",
+              .Unheard = "MOM_8_1",
+              .Rungs = {WrongRung(5)},
+              .Seconds = 0.5f,
+              .TriedAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_8_1", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
+             {.Does = WrongTaps(9), .Hears = "MOM_8_1", .Rungs = {WrongRung(9)}, .TriedAgain = true},
+             {.Does = Drag("Back/Green2", "GreenBasket"),
+              .Ends = true,
+              .Closing = {"HEDGEHOG_10"},
+              .Hears = "RightAction",
+              .Praised = true},
          });
 }
 
@@ -62,22 +77,29 @@ TEST_F(GameRules, TellSoftFromHard)
 
 TEST_F(GameRules, FeedTheLittleHedgehogs)
 {
-    Play({"Hedgehog", "t2_c6_a2_p6_hedgehog_feed", "Feeding", 3},
+    Play({.Scene = "Hedgehog",
+          .Checkpoint = "t2_c6_a2_p6_hedgehog_feed",
+          .Node = "Feeding",
+          .Seconds = 3,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_33")},
              // The food of a little one whose turn has not come goes back, wherever it is dropped.
-             {.Does = Drag("Food/Pear", "Family/Four/Area"), .Unheard = "RightAction"},
-             {.Does = Drag("Food/Apple", "Family/Two/Area"), .Unheard = "RightAction"},
-             {.Does = Tap("Family/One/Area"), .Unheard = "RightAction"},
-             {.Does = Drag("Food/Apple", "Family/One/Area"), .Hears = "RightAction"},
+             {.Does = Drag("Food/Pear", "Family/Four/Area"), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Drag("Food/Apple", "Family/Two/Area"), .Hears = "WrongAction", .Unheard = "RightAction"},
+             {.Does = Tap("Family/One/Area"), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Drag("Food/Apple", "Family/One/Area"), .Hears = {"RightAction", "MOM_34"}},
              {.Does = Listen("MOM_34")},
-             {.Does = Drag("Food/Mushroom", "Family/Two/Area"), .Hears = "RightAction"},
+             {.Does = Drag("Food/Mushroom", "Family/Two/Area"), .Hears = {"RightAction", "MOM_35"}},
              {.Does = Listen("MOM_35")},
-             {.Does = Idle(10), .Finger = true},
-             {.Does = Idle(8), .Hears = "MOM_35"},
-             {.Does = Drag("Food/Strawberry", "Family/Three/Area"), .Hears = "RightAction"},
+             {.Does = Idle(10), .Finger = "Food/Strawberry", .Rungs = {IdleRung(5), IdleRung(9)}},
+             {.Does = Idle(8), .Hears = "MOM_35", .Rungs = {IdleRung(14)}},
+             {.Does = Drag("Food/Strawberry", "Family/Three/Area"), .Hears = {"RightAction", "MOM_36"}},
              {.Does = Listen("MOM_36")},
-             {.Does = Drag("Food/Pear", "Family/Four/Area"), .Ends = true, .Hears = "RightAction"},
+             {.Does = WrongTaps(5), .Hears = "MOM_36", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
+             {.Does = Drag("Food/Pear", "Family/Four/Area"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 

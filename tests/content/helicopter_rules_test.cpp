@@ -122,12 +122,17 @@ TEST_F(GameRules, MendTheHelicopters)
     const std::string red = "Workshop/Red/";
     const std::string orange = "Workshop/Orange/";
     const std::string blue = "Workshop/Blue/";
-    Play({.Scene = "Helicopter", .Checkpoint = "t6_c23_a1_p2_Helicopter_repair", .Node = "Workshop", .Seconds = 2},
+    Play({.Scene = "Helicopter",
+          .Checkpoint = "t6_c23_a1_p2_Helicopter_repair",
+          .Node = "Workshop",
+          .Seconds = 2,
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_10"), .Seconds = 1},
+             {.Does = Listen("MOM_10"), .Hears = {"MOM_07", "MOM_08", "MOM_09"}, .Seconds = 1},
              {.Does = TapNothing(), .TriedAgain = true},
              // A rotor of another colour does not fit, and goes back to the board.
              {.Does = Fit("Rotor", "Orange", red + "Rotor"),
+              .Hears = "WrongAction",
               .Unheard = "RightAction",
               .Sees = {OnTheBoard("Rotor", "Orange")},
               .TriedAgain = false},
@@ -138,23 +143,39 @@ TEST_F(GameRules, MendTheHelicopters)
               .Sees = {GoneFromTheBoard("Rotor", "Red")},
               .Praised = false},
              // Nine quiet seconds after the last touch.
-             {.Does = Idle(7.3f), .Hears = "MOM_09", .Finger = true},
+             {.Does = Idle(7.3f),
+              .Hears = "MOM_09",
+              .Finger = "T3/Red",
+              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
              // The seventh wrong tap in a row gives the task again.
-             {.Does = WrongTaps(6), .Unheard = "MOM_09", .Seconds = 0.5f},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_09", .Seconds = 0.5f},
+             {.Does = WrongTaps(6),
+              .Hears = "WrongAction",
+              .Unheard = "MOM_09",
+              .Rungs = {IdleRung(10), WrongRung(5)},
+              .Seconds = 0.5f,
+              .TriedAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_09", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
              // Let go while it pulses, a rotor still goes home.
-             {.Does = LetGoWhilePulsing("Tail", "Red"), .Unheard = "RightAction", .Sees = {OnTheBoard("Tail", "Red")}},
+             {.Does = LetGoWhilePulsing("Tail", "Red"),
+              .Unheard = "RightAction",
+              .Sees = {OnTheBoard("Tail", "Red")},
+              .TriedAgain = true},
              // The ninth wrong tap in a row, a rotor let go of, brings the finger onto the rotor to take.
-             {.Does = LetGoInTheAir("Tail", "Red"), .Sees = {OnTheBoard("Tail", "Red")}},
+             {.Does = LetGoInTheAir("Tail", "Red"), .Sees = {OnTheBoard("Tail", "Red")}, .Rungs = {WrongRung(9)}},
              // Mended, the helicopter starts its engine and flies away, and the next one comes up.
-             {.Does = Fit("Tail", "Red", red + "Tail"), .Hears = "MOM_11", .Finger = false, .Seconds = 12},
+             {.Does = Fit("Tail", "Red", red + "Tail"),
+              .Hears = {"MOM_11", "RightAction", "engine"},
+              .Finger = false,
+              .Seconds = 12},
              {.Does = Fit("Tail", "Orange", orange + "Tail"), .Hears = "RightAction"},
-             {.Does = Fit("Rotor", "Orange", orange + "Rotor"), .Hears = "MOM_11_1", .Seconds = 12},
+             {.Does = Fit("Rotor", "Orange", orange + "Rotor"),
+              .Hears = {"MOM_11_1", "RightAction", "engine"},
+              .Seconds = 12},
              {.Does = Fit("Rotor", "Blue", blue + "Rotor"), .Hears = "RightAction", .Praised = false},
              {.Does = Fit("Tail", "Blue", blue + "Tail"),
               .Ends = true,
               .Closing = {"MOM_11_2"},
-              .Hears = "RightAction",
+              .Hears = {"RightAction", "engine"},
               .Praised = true},
          });
 }
@@ -247,22 +268,39 @@ TEST_F(GameRules, PutOutTheFires)
           .Checkpoint = "t6_c23_a1_p3_Helicopter_extinguish",
           .Node = "Fires",
           .Seconds = 4,
-          .Task = "MOM_14"},
+          .Task = "MOM_14",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_13"), .Sees = {TumoInTheWindowIsTheHelicopters()}, .Seconds = 5},
+             {.Does = Listen("MOM_13"),
+              .Hears = "KID_12",
+              .Sees = {TumoInTheWindowIsTheHelicopters()},
+              .Rungs = {IdleRung(5), IdleRung(7)},
+              .Seconds = 5,
+              .TaskAgain = true},
              {.Does = TapNothing(), .Unheard = "RightAction", .Seconds = 1},
              // Water beside the fire does not put it out, however long it pours.
-             {.Does = PourWhereItIs(), .Unheard = "RightAction", .Seconds = 5},
+             {.Does = PourWhereItIs(), .Hears = "water", .Unheard = "RightAction", .Seconds = 5},
              // Carried, it goes where the finger takes it: here over the fire and beyond, too fast to put it out.
              {.Does = CarryTheHelicopterBy(6), .Unheard = "RightAction", .Seconds = 1},
              {.Does = PourOnTheFire(), .Hears = "RightAction", .Seconds = 4, .Praised = false},
              // The idle hints start again with each fire.
              {.Does = WaitForTheFire(), .Finger = false, .Seconds = 0.05f},
-             {.Does = Idle(9.3f), .Finger = true, .TaskAgain = true},
+             {.Does = Idle(9.3f), .Finger = "Rescue/Pilot/Tumo", .Rungs = {IdleRung(9)}, .TaskAgain = true},
              // Where the finger comes, a touch takes hold of the helicopter as it is drawn.
-             {.Does = FingerOnTheHelicopter(), .Finger = true, .Seconds = 0.05f},
-             {.Does = PourOnTheFire(), .Hears = "RightAction", .Finger = false, .Seconds = 12},
-             {.Does = PourOnTheFire(), .Ends = true, .Closing = {"MOM_15"}},
+             {.Does = FingerOnTheHelicopter(),
+              .Finger = "Rescue",
+              .Rungs = {IdleRung(10)},
+              .Seconds = 0.05f,
+              .TaskAgain = true},
+             {.Does = PourOnTheFire(), .Hears = {"RightAction", "water"}, .Finger = false, .Seconds = 12},
+             {.Does = WrongTaps(5),
+              .Hears = "WrongAction",
+              .Rungs = {WrongRung(5)},
+              .TriedAgain = true,
+              .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}, .TriedAgain = true, .TaskAgain = true},
+             {.Does = PourOnTheFire(), .Ends = true, .Closing = {"MOM_15"}, .Hears = {"RightAction", "water"}},
          });
 }
 
@@ -278,24 +316,42 @@ Sight NotRed()
 
 TEST_F(GameRules, FillUpTheHelicopters)
 {
-    Play({.Scene = "Helicopter", .Checkpoint = "t6_c23_a1_p4_Helicopter_fuel", .Node = "Fuel", .Seconds = 2},
+    Play({.Scene = "Helicopter",
+          .Checkpoint = "t6_c23_a1_p4_Helicopter_fuel",
+          .Node = "Fuel",
+          .Seconds = 2,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_16")},
              {.Does = TapNothing(), .TriedAgain = true},
-             {.Does = Tap("Fuel/Yellow"), .Unheard = "RightAction"},
+             {.Does = Tap("Fuel/Yellow"), .Hears = "WrongAction", .Unheard = "RightAction"},
              // The helicopter itself is no wrong answer.
              {.Does = Tap("Rescue"), .Unheard = "WrongAction", .TriedAgain = false},
              // Nine quiet seconds after the last touch.
-             {.Does = Idle(7.3f), .Finger = true},
-             {.Does = Idle(8), .Hears = "MOM_16"},
+             {.Does = Idle(7.3f), .Finger = "Red", .Rungs = {IdleRung(5), IdleRung(9)}},
+             {.Does = Idle(8), .Hears = "MOM_16", .Rungs = {IdleRung(14), IdleRung(15)}},
              // Filled up, it flies away, and the next lands: never red like the first.
-             {.Does = Tap("Fuel/Red"), .Hears = "RightAction", .Sees = {NotRed()}, .Finger = false, .Seconds = 12},
+             {.Does = Tap("Fuel/Red"),
+              .Hears = {"RightAction", "MOM_17", "click", "engine", "fuel"},
+              .Sees = {NotRed()},
+              .Finger = false,
+              .Seconds = 12},
              {.Does = Listen("MOM_17")},
-             {.Does = Tap("Fuel/Yellow"), .Hears = "RightAction", .Seconds = 12},
+             {.Does = Tap("Fuel/Yellow"), .Hears = {"RightAction", "MOM_18", "click", "engine", "fuel"}, .Seconds = 12},
              {.Does = Listen("MOM_18")},
-             {.Does = Tap("Fuel/Green"), .Hears = "RightAction", .Seconds = 12, .Praised = false},
+             {.Does = Tap("Fuel/Green"),
+              .Hears = {"RightAction", "MOM_19", "click", "engine", "fuel"},
+              .Seconds = 12,
+              .Praised = false},
              {.Does = Listen("MOM_19")},
-             {.Does = Tap("Fuel/Blue"), .Ends = true, .Hears = "RightAction", .Seconds = 20, .Praised = true},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "MOM_19", .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Hears = "MOM_19", .Rungs = {WrongRung(9)}, .TriedAgain = true},
+             {.Does = Tap("Fuel/Blue"),
+              .Ends = true,
+              .Hears = {"RightAction", "click", "fuel"},
+              .Seconds = 20,
+              .Praised = true},
          });
 }
 

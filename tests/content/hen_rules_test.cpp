@@ -21,35 +21,48 @@ TEST_F(GameRules, Nests)
 {
     const auto brownAtHome = [] { return NotAt("BrownHen", "BrownNest/Spot/Sit"); };
     const auto spottedAtHome = [] { return NotAt("SpottedHen", "WhiteNest/Spot/Sit"); };
-    Play({"Hen", "t1_c4_a1_p3_hen_nest", "Nests", 3},
+    Play({.Scene = "Hen", .Checkpoint = "t1_c4_a1_p3_hen_nest", .Node = "Nests", .Seconds = 3, .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("BROWN_HEN_11")},
-             {.Does = TapNothing(), .Sees = {brownAtHome()}},
+             {.Does = TapNothing(), .Sees = {brownAtHome()}, .TriedAgain = true},
              // She goes to look, shakes her head, comes back and asks again (she said her first line before).
              {.Does = Tap("WhiteNest/Spot"),
+              .Hears = "BROWN_HEN_13",
               .Unheard = "RightAction",
               .Sees = {brownAtHome(), HeardOneOf("BROWN_HEN_1")},
+              .Rungs = {IdleRung(4)},
               .Seconds = 11},
              {.Does = Tap("SpottedHen"), .Sees = {brownAtHome(), spottedAtHome()}, .Seconds = 1},
-             {.Does = Idle(14.5f), .Hears = "BROWN_HEN_12", .Finger = true},
+             {.Does = Idle(14.5f),
+              .Hears = "BROWN_HEN_12",
+              .Finger = "BrownNest/Eggs/Egg2",
+              .Rungs = {IdleRung(7), IdleRung(10), IdleRung(15)}},
              {.Does = Tap("BrownNest/Spot"),
+              .Hears = "SPOTTED_HEN_14",
               .Sees = {At("BrownHen", "BrownNest/Spot/Sit"), spottedAtHome()},
-              .Seconds = 8},
+              .Seconds = 8,
+              .Praised = true},
              {.Does = Listen("SPOTTED_HEN_14")},
              // The brown hen's nest, with her on it, is no nest for the spotted hen.
              {.Does = Tap("BrownNest/Spot"),
+              .Hears = "SPOTTED_HEN_16",
               .Sees = {spottedAtHome(), At("BrownHen", "BrownNest/Spot/Sit"), HeardOneOf("SPOTTED_HEN_1")},
               .Seconds = 14},
              {.Does = Listen()},
              // With the one before, the fifth miss: the finger shows the nest.
-             {.Does = TapNothing()},
-             {.Does = TapNothing()},
-             {.Does = TapNothing(), .Finger = false},
-             {.Does = TapNothing(), .Finger = true, .Seconds = 1},
+             {.Does = TapNothing(), .TriedAgain = true},
+             {.Does = TapNothing(), .Hears = "WrongAction"},
+             {.Does = TapNothing(), .Finger = false, .TriedAgain = true},
+             {.Does = TapNothing(),
+              .Hears = "WrongAction",
+              .Finger = "WhiteNest/Eggs/Egg2",
+              .Rungs = {WrongRung(5)},
+              .Seconds = 1},
              {.Does = Tap("WhiteNest/Spot"),
               .Ends = true,
               .Closing = {"MOTHER_17"},
-              .Sees = {At("SpottedHen", "WhiteNest/Spot/Sit")}},
+              .Sees = {At("SpottedHen", "WhiteNest/Spot/Sit")},
+              .Praised = true},
          });
 }
 
@@ -96,33 +109,42 @@ TEST_F(GameRules, Hatching)
                                   At(fmt::format("Chicks/Chick{}", egg), fmt::format("ChickPlaces/Place{}", egg))};
     };
     const std::string egg = "Nests/WhiteNest/Eggs/Egg", brownEgg = "Nests/BrownNest/Eggs/Egg";
-    Play({"Hen", "t1_c4_a1_p4_hen_eggs", "Hatching", 2},
-         {
-             // The first white egg opens by itself.
-             {.Does = Listen("MOTHER_18"), .Sees = hatched(1, egg + "1")},
-             // Misses 1, 5 and 9 bring a try-again phrase.
-             {.Does = TapNothing(), .TriedAgain = true},
-             // Where the first egg lies open, a tap goes through it.
-             {.Does = TapAt({38.5f, -2.3f}), .Unheard = "RightAction", .TriedAgain = false},
-             {.Does = TapNothing(), .TriedAgain = false},
-             {.Does = TapNothing(), .Finger = false, .TriedAgain = false},
-             {.Does = TapNothing(), .Finger = true, .TriedAgain = true},
-             {.Does = Tap(brownEgg + "2"),
-              .Hears = "RightAction",
-              .Sees = hatched(2, brownEgg + "2"),
-              .Finger = false,
-              .Seconds = 7.5f},
-             // A tap while an egg hatches is not taken.
-             {.Does = Tap(brownEgg + "1"), .Hears = "RightAction", .Seconds = 0.5f},
-             {.Does = Tap(egg + "2"),
-              .Sees = {hatched(3, brownEgg + "1")[1], NotAt(egg + "2", "EggPlaces/Place4")},
-              .Seconds = 7.5f},
-             // The finger shows an egg still whole, not the open shell in front of it.
-             {.Does = Idle(7.5f), .Sees = {FingerOnAWholeEgg()}, .Finger = true},
-             {.Does = Tap(egg + "2"), .Seconds = 7.5f},
-             {.Does = Tap(egg + "3"), .Seconds = 7.5f},
-             {.Does = Tap(brownEgg + "3"), .Ends = true, .Hears = "RightAction", .Sees = hatched(6, brownEgg + "3")},
-         });
+    Play(
+        {.Scene = "Hen", .Checkpoint = "t1_c4_a1_p4_hen_eggs", .Node = "Hatching", .Seconds = 2, .AnyRow = "PlayerTap"},
+        {
+            // The first white egg opens by itself.
+            {.Does = Listen("MOTHER_18"), .Hears = {"CHICKENS_19", "MOTHER_18"}, .Sees = hatched(1, egg + "1")},
+            // Misses 1, 5 and 9 bring a try-again phrase.
+            {.Does = TapNothing(), .Rungs = {WrongRung(1)}, .TriedAgain = true},
+            // Where the first egg lies open, a tap goes through it.
+            {.Does = TapAt({38.5f, -2.3f}), .Unheard = "RightAction", .TriedAgain = false},
+            {.Does = TapNothing(), .TriedAgain = false},
+            {.Does = TapNothing(), .Finger = false, .TriedAgain = false},
+            {.Does = TapNothing(), .Finger = egg + "2", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+            {.Does = Tap(brownEgg + "2"),
+             .Hears = {"RightAction", "CHICKENS_19"},
+             .Sees = hatched(2, brownEgg + "2"),
+             .Finger = false,
+             .Seconds = 7.5f},
+            // A tap while an egg hatches is not taken.
+            {.Does = Tap(brownEgg + "1"), .Hears = "RightAction", .Seconds = 0.5f},
+            {.Does = Tap(egg + "2"),
+             .Hears = "CHICKENS_19",
+             .Sees = {hatched(3, brownEgg + "1")[1], NotAt(egg + "2", "EggPlaces/Place4")},
+             .Seconds = 7.5f},
+            // The finger shows an egg still whole, not the open shell in front of it.
+            {.Does = Idle(7.5f),
+             .Sees = {FingerOnAWholeEgg()},
+             .Finger = egg + "2",
+             .Rungs = {IdleRung(5), IdleRung(7)}},
+            {.Does = Tap(egg + "2"), .Hears = {"RightAction", "CHICKENS_19"}, .Seconds = 7.5f},
+            {.Does = Tap(egg + "3"), .Hears = {"RightAction", "CHICKENS_19"}, .Seconds = 7.5f},
+            {.Does = Tap(brownEgg + "3"),
+             .Ends = true,
+             .Hears = {"RightAction", "CHICKENS_19"},
+             .Sees = hatched(6, brownEgg + "3"),
+             .Praised = true},
+        });
 }
 
 } // namespace hen_rules_test

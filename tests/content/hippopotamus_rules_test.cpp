@@ -58,21 +58,27 @@ TEST_F(GameRules, SpotTheFlower)
 
 TEST_F(GameRules, SpotTheDifferences)
 {
-    Play({"Hippopotamus",
-          "t3_c11_a1_p4_Hippopotamus_differences",
-          "Pictures/Main",
-          2,
-          {Listen("HP_MOM_15_1"), Tap("Pictures/Tutorial/Left/Flower"), Listen("HP_MOM_16")}},
+    Play({.Scene = "Hippopotamus",
+          .Checkpoint = "t3_c11_a1_p4_Hippopotamus_differences",
+          .Node = "Pictures/Main",
+          .Seconds = 2,
+          .Before = {Listen("HP_MOM_15_1"), Tap("Pictures/Tutorial/Left/Flower"), Listen("HP_MOM_16")},
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("HP_MOM_18"), .Shows = "0/3"},
-             {.Does = Idle(15), .Hears = "HP_MOM_18"},
+             {.Does = Listen("HP_MOM_18"), .Shows = "0/3", .Hears = "HP_MOM_17"},
+             {.Does = Idle(15), .Hears = "HP_MOM_18", .Rungs = {IdleRung(4), IdleRung(5), IdleRung(9), IdleRung(14)}},
              // The other pair's difference is no difference here.
              {.Does = Tap("Pictures/Tutorial/Right/Flower"), .Shows = "0/3", .Unheard = "RightAction"},
              {.Does = Tap("Left/Spots"), .Shows = "1/3", .Hears = "RightAction"},
              // Found already: its place is no longer a difference.
-             {.Does = Tap("Right/Spots"), .Shows = "1/3", .Unheard = "RightAction"},
-             {.Does = Tap("Right/Bird"), .Shows = "2/3"},
-             {.Does = Tap("Left/Bow"), .Ends = true, .Closing = {"HP_MOM_19"}},
+             {.Does = Tap("Right/Spots"), .Shows = "1/3", .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Right/Bird"), .Shows = "2/3", .Hears = "RightAction"},
+             {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(3)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(4), .Hears = "HP_MOM_18", .Rungs = {WrongRung(9)}, .TriedAgain = true},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(14)}, .TriedAgain = true},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(15)}},
+             {.Does = Tap("Left/Bow"), .Ends = true, .Closing = {"HP_MOM_19"}, .Hears = "RightAction", .Praised = true},
          });
 }
 
@@ -118,29 +124,47 @@ Sight HappyHipposShakeTheirHeads()
 TEST_F(GameRules, ShowerTheHippos)
 {
     std::vector<Move> moves = {
-        {.Does = Listen("HP_MOM_22_1"), .Sees = {SadHippos(1)}},
-        {.Does = TapNothing(), .Unheard = "RightAction"},
+        {.Does = Listen("HP_MOM_22_1"),
+         .Hears = {"HP_MOM_20", "HP_MOM_22", "MOM_T_3_1", "MOM_T_3_2", "MOM_T_3_3", "MOM_T_3_4"},
+         .Sees = {SadHippos(1)}},
+        {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
         {.Does = TapHippo(false),
          .Unheard = "RightAction",
          .Sees = {HappyHipposShakeTheirHeads(), SadHippos(1)},
          .Seconds = 0.5f},
-        {.Does = TapHippo(true), .Hears = "RightAction", .Sees = {SadHippos(0)}, .Seconds = 1.5f},
+        {.Does = TapHippo(true), .Hears = {"RightAction", "WATER"}, .Sees = {SadHippos(0)}, .Seconds = 1.5f},
         // While the can is out, a tap is nobody's.
         {.Does = TapHippo(false), .Unheard = "MOTHER_IA_0"},
-        {.Does = Listen("HP_MOM_24"), .Sees = {SadHippos(1)}},
-        {.Does = Idle(9.5f), .Finger = true},
-        {.Does = Idle(8), .Hears = "HP_MOM_23_1"},
+        {.Does = Listen("HP_MOM_24"), .Hears = "HP_MOM_23_1", .Sees = {SadHippos(1)}},
+        {.Does = Idle(9.5f), .Finger = "Spots/Three/Three", .Rungs = {IdleRung(5), IdleRung(9)}},
+        {.Does = Idle(8), .Hears = "HP_MOM_23_1", .Rungs = {IdleRung(14)}},
         // The seventh wrong tap in a row gives the task again.
-        {.Does = WrongTaps(6), .Unheard = "HP_MOM_23_1", .Seconds = 0.5f},
-        {.Does = WhenQuiet(TapNothing()), .Hears = "HP_MOM_23_1", .Seconds = 0.5f},
+        {.Does = WrongTaps(6),
+         .Hears = "WrongAction",
+         .Unheard = "HP_MOM_23_1",
+         .Rungs = {WrongRung(5)},
+         .Seconds = 0.5f,
+         .TriedAgain = true},
+        {.Does = WhenQuiet(TapNothing()), .Hears = "HP_MOM_23_1", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
+        {.Does = WrongTaps(9), .Hears = "HP_MOM_23_1", .Rungs = {WrongRung(9)}, .TriedAgain = true},
     };
     for (int shower = 2; shower < 6; ++shower) {
-        moves.push_back({.Does = TapHippo(true), .Hears = "WATER", .Sees = {SadHippos(0)}, .Seconds = 1.5f});
+        moves.push_back(
+            {.Does = TapHippo(true), .Hears = {"WATER", "RightAction"}, .Sees = {SadHippos(0)}, .Seconds = 1.5f});
         // Once the can is back, the shower is over and another one is sad.
         moves.push_back({.Does = Idle(4.5f), .Silenced = "WATER", .Sees = {SadHippos(1)}});
     }
-    moves.push_back({.Does = TapHippo(true), .Ends = true, .Closing = {"HP_MOM_25"}});
-    Play({"Hippopotamus", "t3_c11_a1_p6_Hippopotamus_watering", "Showers", 2}, moves);
+    moves.push_back({.Does = TapHippo(true),
+                     .Ends = true,
+                     .Closing = {"HP_MOM_25"},
+                     .Hears = {"RightAction", "WATER"},
+                     .Praised = true});
+    Play({.Scene = "Hippopotamus",
+          .Checkpoint = "t3_c11_a1_p6_Hippopotamus_watering",
+          .Node = "Showers",
+          .Seconds = 2,
+          .AnyRow = "PlayerTap"},
+         moves);
 }
 
 const Node* Boat(GameRules& rules)
@@ -265,25 +289,29 @@ TEST_F(GameRules, SailPastTheHippos)
                             return SwimmingHippo(rules)->FindBelow<SkeletonRenderer>()->CurrentAnimation() ==
                                    "Swim_Bubble";
                         })},
-         .Seconds = 0.3f},
+         .Seconds = 0.3f,
+         .TriedAgain = true},
         // The boat's own lane is no way round.
-        {.Does = TapLane(0), .Unheard = "RightAction"},
-        {.Does = TapLane(-1), .Hears = "RightAction", .Seconds = 4},
+        {.Does = TapLane(0), .Unheard = "RightAction", .Rungs = {IdleRung(4), IdleRung(5)}},
+        {.Does = TapLane(-1), .Hears = "RightAction", .Seconds = 4, .Praised = true},
         // The water right above or below the boat asks for the lane on that side, though its own lane reaches there.
-        {.Does = WaitUntilStopped()},
-        {.Does = TapBesideTheBoat(-1), .Unheard = "RightAction"},
+        {.Does = WaitUntilStopped(), .Hears = {"HP_MOM_27", "RightAction"}},
+        {.Does = TapBesideTheBoat(-1), .Unheard = "RightAction", .TriedAgain = true},
         {.Does = TapBesideTheBoat(1), .Hears = "RightAction", .Seconds = 4},
-        {.Does = WaitUntilStopped()},
-        {.Does = TapBesideTheBoat(1), .Unheard = "RightAction"},
-        {.Does = TapBesideTheBoat(-1), .Hears = "RightAction", .Seconds = 4},
-        {.Does = WaitUntilStopped()},
-        {.Does = TapBesideTheBoat(1), .Hears = "RightAction", .Seconds = 4},
+        {.Does = WaitUntilStopped(), .Hears = "HP_MOM_28"},
+        {.Does = TapBesideTheBoat(1), .Unheard = "RightAction", .TriedAgain = true},
+        {.Does = TapBesideTheBoat(-1), .Hears = {"RightAction", "HP_MOM_27"}, .Seconds = 4},
+        {.Does = Idle(7.5f), .Rungs = {IdleRung(7)}},
+        {.Does = Idle(2), .Rungs = {IdleRung(9)}},
+        {.Does = Idle(5), .Hears = "HP_MOM_26", .Rungs = {IdleRung(14)}},
         // So does the water right under the ripples round the boat, while the arrow shows the way.
-        {.Does = WaitUntilStopped()},
+        {.Does = TapBesideTheBoat(1), .Hears = "RightAction", .Seconds = 4},
+        {.Does = WaitUntilStopped(), .Hears = "HP_MOM_28"},
         {.Does = Idle(5.5f),
          .Sees = {Holds("the arrow",
-                        [](GameRules& rules) { return rules.NodeOf("Arrow")->Attached<Renderer>()->Alpha() > 0.5f; })}},
-        {.Does = TapUnderTheRipples(), .Hears = "RightAction", .Seconds = 4},
+                        [](GameRules& rules) { return rules.NodeOf("Arrow")->Attached<Renderer>()->Alpha() > 0.5f; })},
+         .Rungs = {IdleRung(5)}},
+        {.Does = TapUnderTheRipples(), .Hears = {"RightAction", "HP_MOM_27"}, .Seconds = 4},
     };
     moves.push_back({.Does = Do("sail on, changing lanes when stopped",
                                 [](GameRules& rules) {
@@ -294,8 +322,15 @@ TEST_F(GameRules, SailPastTheHippos)
                                     }
                                 }),
                      .Ends = true,
-                     .Closing = {"HP_MOM_29"}});
-    Play({"Hippopotamus", "t3_c11_a1_p7_Hippopotamus_barriers", "Ride", 2}, moves);
+                     .Closing = {"HP_MOM_29"},
+                     .Hears = {"EndAnimalPart", "HP_MOM_28", "RightAction", "RightAction2"},
+                     .MayBeCut = "HP_MOM_28"});
+    Play({.Scene = "Hippopotamus",
+          .Checkpoint = "t3_c11_a1_p7_Hippopotamus_barriers",
+          .Node = "Ride",
+          .Seconds = 2,
+          .AnyRow = "PlayerTap"},
+         moves);
 }
 
 } // namespace hippopotamus_rules_test

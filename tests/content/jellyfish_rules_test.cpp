@@ -16,25 +16,32 @@ namespace Eyes = playtest::Eyes;
 
 TEST_F(GameRules, FindThingsOnTheSeabed)
 {
-    Play({"Jellyfish", ID("p2_jellyfish_surface"), "Seabed", 2.5f},
+    Play({.Scene = "Jellyfish",
+          .Checkpoint = ID("p2_jellyfish_surface"),
+          .Node = "Seabed",
+          .Seconds = 2.5f,
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("SL_MOM_7")},
+             {.Does = Listen("SL_MOM_7"), .Hears = "SL_MOM_6"},
              // Open sand is wrong; so is a thing of another kind, and then everything on the seabed shakes.
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = Tap("Shells/A"), .Unheard = "RightAction"},
+             {.Does = Tap("Shells/A"), .Hears = "WrongAction", .Unheard = "RightAction"},
              // Any stone will do.
-             {.Does = Tap("Stones/C"), .Hears = "RightAction", .Praised = true},
-             {.Does = Listen("SL_MOM_8")},
+             {.Does = Tap("Stones/C"), .Hears = {"RightAction", "SL_MOM_8"}, .Praised = true},
+             {.Does = Listen("SL_MOM_8"), .Hears = "SL_MOM_7"},
              {.Does = Listen("SL_MOM_7")},
-             {.Does = Idle(9.5f), .Finger = true},
+             {.Does = Idle(9.5f), .Finger = "Shells/A", .Rungs = {IdleRung(5), IdleRung(9)}},
              {.Does = Tap("Shells/B"),
-              .Hears = "RightAction",
+              .Hears = {"RightAction", "SL_MOM_9"},
               .Sees = {Plays("Shells/B", "Idle_Open")},
               .Praised = true},
-             {.Does = Listen("SL_MOM_9")},
+             {.Does = Listen("SL_MOM_9"), .Hears = "SL_MOM_7"},
              {.Does = Listen("SL_MOM_7")},
-             {.Does = Tap("Stones/A"), .Unheard = "RightAction"},
-             {.Does = Idle(15), .Hears = "SL_MOM_7"},
+             {.Does = Tap("Stones/A"), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Idle(15), .Hears = "SL_MOM_7", .Rungs = {IdleRung(14), IdleRung(15)}},
+             {.Does = WrongTaps(5), .Hears = {"SL_MOM_7", "WrongAction"}, .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = Tap("Weeds/B"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -64,16 +71,19 @@ TEST_F(GameRules, DrawRoundTheJellyfish)
           .Node = "Outline",
           .Seconds = 2,
           .Task = "MOM_8_1",
-          .LevelGoesOn = true},
+          .LevelGoesOn = true,
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_8_1")},
+             {.Does = Listen("MOM_8_1"), .Hears = "MOM_8"},
              {.Does = Idle(2)},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = Idle(10), .TaskAgain = true},
+             {.Does = Idle(10), .Rungs = {IdleRung(8), IdleRung(10), IdleRung(11)}, .TaskAgain = true},
              {.Does = Idle(15), .Hears = "MOM_8_1"},
+             {.Does = WrongTaps(7), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = DrawRound("Outline/Ring"),
               .Ends = true,
-              .Hears = "RightAction",
+              .Hears = {"RightAction", "LineDraw", "MOM_11"},
               .Silenced = "LineDraw",
               .Praised = false},
          });
@@ -119,21 +129,29 @@ Gesture TapAmongTheArms(std::string colour)
 
 TEST_F(GameRules, FindEachColour)
 {
-    Play({"Jellyfish", ID("p5_jellyfish_guessthecolor"), "Colours", 2.5f},
+    Play({.Scene = "Jellyfish",
+          .Checkpoint = ID("p5_jellyfish_guessthecolor"),
+          .Node = "Colours",
+          .Seconds = 2.5f,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_17")},
              // Another colour is wrong, and that jellyfish shakes.
              {.Does = Tap("Blue"), .Unheard = "RightAction", .TriedAgain = true},
              // Its arms are as much of it as its bell, with the water between them.
-             {.Does = TapAmongTheArms("Pink"), .Hears = "RightAction", .Praised = false},
+             {.Does = TapAmongTheArms("Pink"), .Hears = {"RightAction", "MOM_18"}, .Praised = false},
              {.Does = Listen("MOM_18")},
-             {.Does = Idle(9.5f), .Finger = true},
+             {.Does = Idle(9.5f), .Finger = true, .Rungs = {IdleRung(4), IdleRung(5), IdleRung(9)}},
              // Praise comes after every second one found.
-             {.Does = Tap("Blue"), .Hears = "RightAction", .Finger = false, .Praised = true},
+             {.Does = Tap("Blue"), .Hears = {"RightAction", "MOM_19"}, .Finger = false, .Praised = true},
              {.Does = Listen("MOM_19")},
              // One found already is wrong now.
-             {.Does = Tap("Pink"), .Unheard = "RightAction"},
-             {.Does = Idle(15), .Hears = "MOM_19"},
+             {.Does = Tap("Pink"), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Idle(15), .Hears = "MOM_19", .Rungs = {IdleRung(13), IdleRung(14)}},
+             {.Does = WrongTaps(3), .Hears = "MOM_19", .Rungs = {WrongRung(3)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "MOM_19", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
              {.Does = Tap("Purple"), .Ends = true, .Hears = "RightAction", .Praised = false},
          });
 }

@@ -56,19 +56,27 @@ Sight CountAsSaid()
 
 TEST_F(GameRules, Fireworks)
 {
-    Play({"NewYear", "new_year_p2_salute", "Fireworks", 1.2f},
+    Play({.Scene = "NewYear",
+          .Checkpoint = "new_year_p2_salute",
+          .Node = "Fireworks",
+          .Seconds = 1.2f,
+          .AnyRow = "PlayerTap"},
          {
              // While the mother opens, the numbers that go by unsaid are not seen either; then each is seen as it
              // is said.
-             {.Does = Idle(3), .Sees = {CountAsSaid()}},
-             {.Does = Listen("N_Y_MOM_5"), .Finger = false},
+             {.Does = Idle(3), .Hears = {"N_Y_MOM_5", "firework"}, .Sees = {CountAsSaid()}},
+             {.Does = Listen("N_Y_MOM_5"), .Hears = "TEN", .Finger = false},
              // A firework set off from the snow goes up, and bursts in the sky.
-             {.Does = TapAt(OnTheSnow), .Hears = "firework", .Sees = {FireworksInTheSky()}, .Seconds = 0.3f},
+             {.Does = TapAt(OnTheSnow), .Hears = {"firework", "NINE"}, .Sees = {FireworksInTheSky()}, .Seconds = 0.3f},
              // Fireworks come a second apart at the most; a tap sooner sets off nothing.
              {.Does = TapAt(Sky + Vec2(4, 1)), .Unheard = "firework", .Sees = {CountAsSaid()}, .Seconds = 0.3f},
-             {.Does = Idle(9.3f), .Sees = {CountAsSaid()}, .Finger = true},
+             {.Does = Idle(9.3f),
+              .Hears = {"EIGHT", "FIVE", "FOUR", "ONE", "SEVEN", "SIX", "THREE", "TWO"},
+              .Sees = {CountAsSaid()},
+              .Finger = true,
+              .Rungs = {IdleRung(9)}},
              // The countdown goes on whatever the child does, and its end ends the game.
-             {.Does = Idle(1), .Ends = true, .Closing = {"N_Y_MOM_6"}, .Praised = false},
+             {.Does = Idle(1), .Ends = true, .Closing = {"N_Y_MOM_6"}, .Rungs = {IdleRung(10)}, .Praised = false},
          });
 }
 
@@ -304,9 +312,9 @@ Gesture GetPastTheLastAndRideHome()
 
 TEST_F(GameRules, Sled)
 {
-    Play({"NewYear", "new_year_p8_sled", "Sled", 1.5f},
+    Play({.Scene = "NewYear", .Checkpoint = "new_year_p8_sled", .Node = "Sled", .Seconds = 1.5f, .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("N_Y_MOM_22")},
+             {.Does = Listen("N_Y_MOM_22"), .Hears = {"N_Y_MOM_21", "sled_ride"}, .Rungs = {IdleRung(9)}},
              // Nothing is near: a tap does nothing at all.
              {.Does = TapAt({236.18f, -31}),
               .Unheard = "N_Y_KID_23",
@@ -316,12 +324,13 @@ TEST_F(GameRules, Sled)
               .Seconds = 0.5f},
              {.Does = JumpOverTheNext(), .Seconds = 1.5f},
              {.Does = WaitForTheSledToStop(), .Hears = "N_Y_KID_24", .Seconds = 0.1f},
-             {.Does = Idle(8.2f), .Finger = true},
+             {.Does = Idle(8.2f), .Finger = "Things/Log"},
              // Stopped in front of it, the way round is the only way; the second swerve is cheered.
              {.Does = SwerveAbove(), .Finger = false, .Seconds = 1.5f},
-             {.Does = WaitForTheSledToStop()},
-             {.Does = SwerveAbove(), .Hears = "N_Y_KID_23", .Seconds = 1.5f},
+             {.Does = WaitForTheSledToStop(), .Hears = "N_Y_KID_24"},
+             {.Does = SwerveAbove(), .Hears = {"N_Y_KID_23", "N_Y_KID_24"}, .Seconds = 1.5f},
              {.Does = PassAllButTheLast()},
+             {.Does = Idle(12.5f), .Hears = "N_Y_KID_24", .Rungs = {IdleRung(12)}},
              // Nothing rides into the sled on its way home: what was still coming shrinks away.
              {.Does = GetPastTheLastAndRideHome(), .Ends = true, .Closing = {"N_Y_KID_25"}},
          });

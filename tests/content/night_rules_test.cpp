@@ -104,9 +104,10 @@ TEST_F(GameRules, SortTheDayAndNightAnimals)
           .Checkpoint = "t2_c20_a3_p6_Night_sleeping",
           .Node = "Sleeping",
           .Seconds = 3,
-          .Task = "NIGHT_MOM_17"},
+          .Task = "NIGHT_MOM_17",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("NIGHT_MOM_17")},
+             {.Does = Listen("NIGHT_MOM_17"), .Hears = "NIGHT_MOM_15"},
              // The owl is awake at night: on the hay it does not stay.
              {.Does = Drag(animals + "Owl", "Sleeping/HayArea"),
               .Unheard = "RightAction",
@@ -116,15 +117,20 @@ TEST_F(GameRules, SortTheDayAndNightAnimals)
               .Hears = "RightAction",
               .Sees = {At(animals + "Hen", places + "HenBed"), Plays(animals + "Hen", "Sleep")}},
              // A placed animal is not picked up again.
-             {.Does = Drag(animals + "Hen", "Sleeping/TreeArea"), .Sees = {At(animals + "Hen", places + "HenBed")}},
+             {.Does = Drag(animals + "Hen", "Sleeping/TreeArea"),
+              .Sees = {At(animals + "Hen", places + "HenBed")},
+              .TriedAgain = true},
              // The idle time began with that touch.
-             {.Does = Idle(6), .Finger = true},
+             {.Does = Idle(6), .Finger = "Animals/Dog", .Rungs = {IdleRung(5), IdleRung(9)}},
              {.Does = Drag(animals + "Owl", "Sleeping/TreeArea"),
               .Hears = "RightAction",
               .Sees = {At(animals + "Owl", places + "OwlBranch")},
               .Finger = false},
              {.Does = Drag(animals + "Bat", "Sleeping/TreeArea"), .Hears = "RightAction", .Praised = false},
-             {.Does = Idle(15), .Hears = "NIGHT_MOM_17"},
+             {.Does = Idle(15), .Hears = "NIGHT_MOM_17", .Rungs = {IdleRung(14)}},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}, .TriedAgain = true, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = Drag(animals + "Dog", "Sleeping/HayArea"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }

@@ -52,46 +52,84 @@ Sight FingerOnTheOwl()
 
 TEST_F(GameRules, OwlPeepsOut)
 {
-    Play({"Owl", "t2_c7_a3_p2_Owl_catch", "Stumps", 3},
+    Play({.Scene = "Owl", .Checkpoint = "t2_c7_a3_p2_Owl_catch", .Node = "Stumps", .Seconds = 3, .AnyRow = "PlayerTap"},
          {
              // The first owl waits until it is caught, and nothing else is judged meanwhile.
-             {.Does = Idle(8), .Shows = "0/5", .Sees = {FingerOnTheOwl()}, .Finger = true},
+             {.Does = Idle(8), .Shows = "0/5", .Sees = {FingerOnTheOwl()}, .Finger = "Owl"},
              {.Does = TapNothing(), .Shows = "0/5", .Unheard = "WrongAction"},
-             {.Does = Tap("Owl"), .Shows = "1/5", .Hears = "RightAction", .Seconds = 4},
-             {.Does = TapWhenOut({"Owl"}), .Shows = "2/5", .Hears = "OWL_OWL_1", .Seconds = 4},
+             {.Does = Tap("Owl"), .Shows = "1/5", .Hears = {"RightAction", "OWL_OWL_1"}, .Seconds = 4},
+             // Waiting for the owl, the child hears the task again.
+             {.Does = TapWhenOut({"Owl"}),
+              .Shows = "2/5",
+              .Hears = {"OWL_OWL_1", "RightAction", "MOM_15"},
+              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)},
+              .Seconds = 4},
              // The squirrel and the hare are not owls.
-             {.Does = TapWhenOut({"Squirrel", "Hare"}), .Shows = "2/5", .Unheard = "RightAction", .Seconds = 4},
-             {.Does = TapNothing(), .Shows = "2/5"},
-             {.Does = TapWhenOut({"Owl"}), .Shows = "3/5", .Seconds = 4},
+             {.Does = TapWhenOut({"Squirrel", "Hare"}),
+              .Shows = "2/5",
+              .Hears = "MOM_15",
+              .Unheard = "RightAction",
+              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(12)},
+              .Seconds = 4},
+             {.Does = TapNothing(), .Shows = "2/5", .TriedAgain = true},
+             {.Does = TapWhenOut({"Owl"}),
+              .Shows = "3/5",
+              .Hears = {"MOM_15", "RightAction", "OWL_OWL_1"},
+              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(12)},
+              .Seconds = 4},
              // A child who waits hears the task again 7 s after the tap, whoever peeps out meanwhile,
-             {.Does = Idle(6.5f), .Hears = "MOM_15"},
+             {.Does = Idle(6.5f), .Hears = "MOM_15", .Finger = "Owl", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
              // and again while the child goes on waiting.
-             {.Does = Idle(13), .Hears = "MOM_15"},
-             {.Does = TapWhenOut({"Owl"}), .Shows = "4/5", .Seconds = 4},
-             {.Does = Idle(25), .Hears = "MOM_15"},
-             {.Does = TapWhenOut({"Owl"}), .Ends = true, .Shows = "5/5"},
+             {.Does = Idle(13), .Hears = "MOM_15", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(12)}},
+             {.Does = TapWhenOut({"Owl"}),
+              .Shows = "4/5",
+              .Hears = {"RightAction", "OWL_OWL_1"},
+              .Rungs = {IdleRung(12)},
+              .Seconds = 4},
+             {.Does = Idle(25), .Hears = "MOM_15", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(12)}},
+             {.Does = WrongTaps(8), .Hears = "WrongAction", .Rungs = {WrongRung(8)}, .TriedAgain = true},
+             {.Does = TapWhenOut({"Owl"}), .Ends = true, .Shows = "5/5", .Hears = {"OWL_OWL_1", "RightAction"}},
          });
 }
 
 TEST_F(GameRules, PictureOfTheOwls)
 {
-    Play({"Owl", "t2_c7_a3_p4_Owl_puzzle", "Puzzle", 2},
-         {
-             {.Does = Listen("MOM_21_2")},
-             {.Does = Tap("Pieces/Moon"), .Sees = {NotAt("Pieces/Moon", "Frame/Moon")}},
-             {.Does = Tap("Pieces/Eyes"), .Hears = "RightAction", .Sees = {At("Pieces/Eyes", "Frame/Eyes")}},
-             {.Does = Listen("MOM_21_3")},
-             {.Does = Tap("Pieces/Moon"), .Sees = {At("Pieces/Moon", "Frame/Moon")}},
-             {.Does = Listen("MOM_21_4")},
-             {.Does = Tap("Pieces/Owlet"), .Sees = {At("Pieces/Owlet", "Frame/Owlet")}},
-             {.Does = Listen("MOM_21_5")},
-             {.Does = Tap("Pieces/Stars"), .Sees = {At("Pieces/Stars", "Frame/Stars")}},
-             {.Does = Listen("MOM_21_6")},
-             {.Does = Tap("Pieces/Feet"), .Sees = {At("Pieces/Feet", "Frame/Feet")}},
-             {.Does = Listen("MOM_21_7")},
-             {.Does = Idle(15), .Hears = "MOM_21_7"},
-             {.Does = Tap("Pieces/Leaves"), .Ends = true, .Sees = {At("Pieces/Leaves", "Frame/Leaves")}},
-         });
+    Play(
+        {.Scene = "Owl", .Checkpoint = "t2_c7_a3_p4_Owl_puzzle", .Node = "Puzzle", .Seconds = 2, .AnyRow = "PlayerTap"},
+        {
+            {.Does = Listen("MOM_21_2")},
+            {.Does = Tap("Pieces/Moon"), .Sees = {NotAt("Pieces/Moon", "Frame/Moon")}, .TriedAgain = true},
+            {.Does = Tap("Pieces/Eyes"),
+             .Hears = {"RightAction", "MOM_21_3"},
+             .Sees = {At("Pieces/Eyes", "Frame/Eyes")},
+             .Praised = true},
+            {.Does = Listen("MOM_21_3")},
+            {.Does = Tap("Pieces/Moon"),
+             .Hears = {"MOM_21_4", "RightAction"},
+             .Sees = {At("Pieces/Moon", "Frame/Moon")}},
+            {.Does = Listen("MOM_21_4")},
+            {.Does = Tap("Pieces/Owlet"),
+             .Hears = {"MOM_21_5", "RightAction"},
+             .Sees = {At("Pieces/Owlet", "Frame/Owlet")},
+             .Praised = true},
+            {.Does = Listen("MOM_21_5")},
+            {.Does = Tap("Pieces/Stars"),
+             .Hears = {"MOM_21_6", "RightAction"},
+             .Sees = {At("Pieces/Stars", "Frame/Stars")}},
+            {.Does = Listen("MOM_21_6")},
+            {.Does = Tap("Pieces/Feet"),
+             .Hears = {"MOM_21_7", "RightAction"},
+             .Sees = {At("Pieces/Feet", "Frame/Feet")},
+             .Praised = true},
+            {.Does = Listen("MOM_21_7")},
+            {.Does = Idle(15), .Hears = "MOM_21_7", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
+            {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+            {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(8)}, .TriedAgain = true},
+            {.Does = Tap("Pieces/Leaves"),
+             .Ends = true,
+             .Hears = "RightAction",
+             .Sees = {At("Pieces/Leaves", "Frame/Leaves")}},
+        });
 }
 
 TEST_F(GameRules, ConcertAtNight)

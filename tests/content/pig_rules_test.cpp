@@ -63,52 +63,60 @@ TEST_F(GameRules, Snout)
 
 TEST_F(GameRules, Tails)
 {
-    Play({"Pig", "t1_c2_a3_p4_pig_tail", "Tails", 3},
+    Play({.Scene = "Pig", .Checkpoint = "t1_c2_a3_p4_pig_tail", .Node = "Tails", .Seconds = 3, .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("PIG_09")},
-             {.Does = Tap("CatTail"), .Hears = "WrongAction"},
+             {.Does = Tap("CatTail"), .Hears = "WrongAction", .Rungs = {AnswersRung(1)}},
              {.Does = Tap("Pig"), .Unheard = "RightAction"},
-             {.Does = Tap("PigTail"), .Hears = "RightAction"},
+             {.Does = Tap("PigTail"), .Hears = {"RightAction", "CAT_09", "Jump"}, .Praised = true},
              {.Does = Listen("CAT_09")},
              {.Does = Tap("PigTail"), .Hears = "WrongAction"},
              // Wrong tails are counted over the whole game: the fourth brings a try-again in place of the sound.
              {.Does = Tap("DogTail"), .Hears = "WrongAction"},
-             {.Does = Tap("MouseTail"), .Unheard = "WrongAction", .Sees = {HeardTryAgain()}},
-             {.Does = Tap("CatTail"), .Hears = "RightAction"},
+             {.Does = Tap("MouseTail"),
+              .Unheard = "WrongAction",
+              .Sees = {HeardTryAgain()},
+              .Rungs = {AnswersRung(4)},
+              .TriedAgain = true},
+             {.Does = Tap("CatTail"), .Hears = {"RightAction", "DOG_09", "Jump"}, .Praised = true},
              {.Does = Listen("DOG_09")},
-             {.Does = Tap("DogTail"), .Hears = "RightAction"},
+             {.Does = Tap("DogTail"), .Hears = {"RightAction", "Jump", "MOUSE_09"}, .Praised = true},
              {.Does = Listen("MOUSE_09")},
-             {.Does = Tap("MouseTail"), .Hears = "RightAction"},
+             {.Does = Tap("MouseTail"), .Hears = {"RightAction", "COW_09", "Jump"}, .Praised = true},
              {.Does = Listen("COW_09")},
              // A child who waits hears the cow ask again, and sees the finger on her tail.
-             {.Does = Idle(7.5f), .Hears = "COW_09"},
-             {.Does = Idle(2), .Sees = {FingerNear("CowTail", 1.5f)}, .Finger = true},
-             {.Does = Tap("CowTail"), .Hears = "RightAction"},
+             {.Does = Idle(7.5f), .Hears = "COW_09", .Rungs = {IdleRung(7)}},
+             {.Does = Idle(2), .Finger = "CowTail", .Rungs = {IdleRung(9)}},
+             // and after a while the count begins again.
+             {.Does = Idle(7), .Rungs = {IdleRung(16)}},
+             {.Does = Tap("CowTail"), .Hears = {"RightAction", "Jump", "HORSE_09"}, .Praised = true},
              {.Does = Listen("HORSE_09")},
-             {.Does = Tap("HorseTail"), .Ends = true, .Hears = "RightAction", .Praised = true},
+             {.Does = Tap("HorseTail"), .Ends = true, .Hears = {"RightAction", "Jump"}, .Praised = true},
          });
 }
 
 TEST_F(GameRules, Mothers)
 {
     const auto waiting = [](std::string piglet) { return At("Piglets/" + piglet, "Start"); };
-    Play({"Pig", "t1_c2_a3_p5_pig_piglet", "Pen"},
+    Play({.Scene = "Pig", .Checkpoint = "t1_c2_a3_p5_pig_piglet", .Node = "Pen", .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("Mother_15")},
              {.Does = Tap("Black"), .Hears = "WrongAction", .Sees = {waiting("Piglet1")}},
              {.Does = Tap("Piglets/Piglet1"), .Unheard = "WrongAction", .Sees = {waiting("Piglet1")}},
              {.Does = TapNothing(), .Unheard = "RightAction"},
-             {.Does = Tap("Pig"), .Hears = "RightAction"},
-             {.Does = Listen("Mother_16"), .Sees = {At("Piglets/Piglet1", "Pig", 3)}},
+             {.Does = Tap("Pig"), .Hears = {"RightAction", "Walk"}},
+             {.Does = Listen("Mother_16"), .Hears = "Happy", .Sees = {At("Piglets/Piglet1", "Pig", 3)}},
              {.Does = Listen("Mother_15")},
              {.Does = Tap("Brown"), .Hears = "WrongAction", .Sees = {waiting("Piglet2")}},
-             {.Does = Tap("Black"), .Hears = "RightAction"},
-             {.Does = Listen("Mother_17")},
+             {.Does = Tap("Black"), .Hears = {"RightAction", "Walk"}},
+             {.Does = Listen("Mother_17"), .Hears = "Happy"},
              {.Does = Listen("Mother_15")},
-             {.Does = Tap("Spotted"), .Hears = "RightAction"},
-             {.Does = Listen("Mother_18")},
+             {.Does = Tap("Spotted"), .Hears = {"RightAction", "Walk"}},
+             {.Does = Listen("Mother_18"), .Hears = "Happy"},
              {.Does = Listen("Mother_15")},
-             {.Does = Tap("Brown"), .Ends = true, .Closing = {"Mother_19"}, .Hears = "RightAction"},
+             {.Does = WrongTaps(7), .Rungs = {WrongRung(7)}},
+             {.Does = Idle(7.5f), .Rungs = {IdleRung(7)}},
+             {.Does = Tap("Brown"), .Ends = true, .Closing = {"Mother_19"}, .Hears = {"RightAction", "Happy", "Walk"}},
          });
 }
 

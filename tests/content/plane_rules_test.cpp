@@ -24,11 +24,21 @@ Sight SilhouetteHidden(std::string place)
 
 TEST_F(GameRules, StairsOfThePlane)
 {
-    Play({"Plane", "t6_c10_a3_p2_Plane_stairs", "Stairs", 3, {Listen("MOM_09")}, "", "MOM_09"},
+    Play({.Scene = "Plane",
+          .Checkpoint = "t6_c10_a3_p2_Plane_stairs",
+          .Node = "Stairs",
+          .Seconds = 3,
+          .Before = {Listen("MOM_09")},
+          .CompletedAs = "",
+          .Task = "MOM_09",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = TapNothing(), .Sees = {HeardTryAgain()}, .Praised = false},
+             {.Does = TapNothing(), .Sees = {HeardTryAgain()}, .Praised = false, .TriedAgain = true},
              // Dropped away from its place, a piece shakes and flies back.
-             {.Does = Drag("Base", "Line"), .Unheard = "RightAction", .Sees = {NotAt("Base", "Places/Base")}},
+             {.Does = Drag("Base", "Line"),
+              .Hears = "WrongAction",
+              .Unheard = "RightAction",
+              .Sees = {NotAt("Base", "Places/Base")}},
              // Any piece may come first; it flies in, and the mother praises it.
              {.Does = Drag("Top", "Places/Top"),
               .Hears = "RightAction",
@@ -37,16 +47,22 @@ TEST_F(GameRules, StairsOfThePlane)
               .Praised = true},
              // The help goes to the first piece still loose: the cart, which lit up nothing yet.
              {.Does = Idle(3.5f), .Sees = {SilhouetteHidden("Base")}, .Finger = false, .TaskAgain = false},
-             {.Does = Idle(1), .Sees = {SilhouetteShown("Base")}},
-             {.Does = Idle(2), .TaskAgain = true},
-             {.Does = Idle(11.5f), .Finger = false},
-             {.Does = Idle(1.5f), .Finger = true},
+             {.Does = Idle(1), .Sees = {SilhouetteShown("Base")}, .Rungs = {IdleRung(5)}},
+             {.Does = Idle(2), .Rungs = {IdleRung(7)}, .TaskAgain = true},
+             {.Does = Idle(11.5f), .Finger = false, .Rungs = {IdleRung(10), IdleRung(15)}},
+             {.Does = Idle(1.5f), .Finger = "Line/Start", .Rungs = {IdleRung(20)}},
              {.Does = Drag("Base", "Places/Base"),
               .Hears = "RightAction",
               .Sees = {At("Base", "Places/Base")},
               .Praised = true},
-             {.Does = Drag("Steps", "Places/Steps"), .Sees = {At("Steps", "Places/Steps")}},
+             {.Does = Drag("Steps", "Places/Steps"),
+              .Hears = "RightAction",
+              .Sees = {At("Steps", "Places/Steps")},
+              .Praised = true},
              {.Does = Idle(15), .Hears = "MOM_09"},
+             {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(3)}, .TriedAgain = true},
+             {.Does = WrongTaps(1), .Hears = "WrongAction", .Rungs = {WrongRung(4)}},
+             {.Does = Idle(21.5f), .Rungs = {IdleRung(21)}, .TaskAgain = true},
              {.Does = Drag("Rail", "Places/Rail"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -109,22 +125,45 @@ Gesture FlyTheLastAndWatchTheFlyOff()
 
 TEST_F(GameRules, FlyThePlane)
 {
-    Play({"Plane", "t6_c10_a3_p3_Plane_fly", "Flight", 1, {Listen("MOM_12")}, "", "MOM_12"},
+    Play({.Scene = "Plane",
+          .Checkpoint = "t6_c10_a3_p3_Plane_fly",
+          .Node = "Flight",
+          .Seconds = 1,
+          .Before = {Listen("MOM_12")},
+          .CompletedAs = "",
+          .Task = "MOM_12",
+          .AnyRow = "PlayerTap"},
          {
              // Without a tap the plane sinks to the ground, and the first mountain or tree hits it: it does not
              // count.
-             {.Does = Idle(11), .Shows = "0/10", .TriedAgain = true, .TaskAgain = false},
+             {.Does = Idle(11),
+              .Shows = "0/10",
+              .Hears = "WrongAction",
+              .Rungs = {WrongRung(1)},
+              .TriedAgain = true,
+              .TaskAgain = false},
              // Hit after hit, the task comes again at the seventh and the finger at the ninth.
              // After hits, every launch still keeps its distance from the one before.
-             {.Does = IdleWatchingTheGaps(25), .Shows = "0/10", .Finger = false, .TaskAgain = true},
-             {.Does = Idle(14), .Shows = "0/10", .Finger = true},
+             {.Does = IdleWatchingTheGaps(25),
+              .Shows = "0/10",
+              .Hears = "WrongAction",
+              .Finger = false,
+              .Rungs = {WrongRung(3), WrongRung(7)},
+              .TriedAgain = true,
+              .TaskAgain = true},
+             {.Does = Idle(14),
+              .Shows = "0/10",
+              .Hears = "WrongAction",
+              .Finger = true,
+              .Rungs = {WrongRung(9)},
+              .TriedAgain = true},
              // A clean pass takes the finger away; the first is praised.
              {.Does = FlyUntil("1/10"), .Shows = "1/10", .Finger = false, .Praised = true},
              {.Does = FlyUntil("5/10"), .Hears = "RightAction", .Praised = false},
              // So is the sixth.
              {.Does = FlyUntil("6/10"), .Praised = true},
-             {.Does = Idle(15), .Hears = "MOM_12"},
-             {.Does = FlyTheLastAndWatchTheFlyOff(), .Ends = true, .Praised = true},
+             {.Does = Idle(15), .Hears = {"MOM_12", "RightAction"}, .TriedAgain = true},
+             {.Does = FlyTheLastAndWatchTheFlyOff(), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 
@@ -136,24 +175,35 @@ Sight ShineSweeping()
 
 TEST_F(GameRules, DifferencesOfThePlanes)
 {
-    Play({"Plane", "t6_c10_a3_p4_Plane_differences", "Pictures", 1.5f, {Listen("MOM_15")}, "", "MOM_13"},
+    Play({.Scene = "Plane",
+          .Checkpoint = "t6_c10_a3_p4_Plane_differences",
+          .Node = "Pictures",
+          .Seconds = 1.5f,
+          .Before = {Listen("MOM_15")},
+          .CompletedAs = "",
+          .Task = "MOM_13",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = TapNothing(), .Hears = "WrongAction", .Unheard = "T_3_1"},
+             {.Does = TapNothing(), .Hears = "WrongAction", .Unheard = "T_3_1", .Rungs = {WrongRung(1)}},
              // Counted in the order of finding, whichever picture is tapped.
-             {.Does = Tap("Second/Back"), .Hears = "T_3_1"},
+             {.Does = Tap("Second/Back"), .Hears = {"T_3_1", "RightAction"}},
              // A found difference takes no more taps.
-             {.Does = Tap("First/Back"), .Unheard = "T_3_2"},
-             {.Does = Tap("First/Tail"), .Hears = "T_3_2"},
-             {.Does = TapNothing()},
+             {.Does = Tap("First/Back"), .Hears = "WrongAction", .Unheard = "T_3_2"},
+             {.Does = Tap("First/Tail"), .Hears = {"T_3_2", "RightAction"}},
+             {.Does = TapNothing(), .Hears = "WrongAction"},
              {.Does = TapNothing()},
              // The third wrong tap in a row sweeps the shine over the first difference still to find.
-             {.Does = TapNothing(), .Sees = {ShineSweeping()}},
-             {.Does = Idle(7), .Finger = false, .TaskAgain = true},
-             {.Does = Idle(1), .Finger = true},
-             {.Does = Tap("Second/Stripe"), .Hears = "T_3_3", .Finger = false},
-             {.Does = Tap("First/Window"), .Hears = "T_3_4", .Praised = false},
-             {.Does = Idle(15), .Hears = "MOM_15"},
-             {.Does = Tap("Second/Wing"), .Ends = true, .Closing = {"T_3_5"}, .Praised = true},
+             {.Does = TapNothing(), .Hears = "WrongAction", .Sees = {ShineSweeping()}, .Rungs = {WrongRung(3)}},
+             {.Does = Idle(7), .Finger = false, .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7)}, .TaskAgain = true},
+             {.Does = Idle(1), .Finger = "Plane2", .Rungs = {IdleRung(9)}},
+             {.Does = Tap("Second/Stripe"), .Hears = {"T_3_3", "MOM_14", "RightAction"}, .Finger = false},
+             {.Does = Tap("First/Window"), .Hears = {"T_3_4", "MOM_15", "RightAction"}, .Praised = false},
+             {.Does = Idle(15), .Hears = {"MOM_15", "MOM_14"}, .Rungs = {IdleRung(10)}, .TaskAgain = true},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = {"MOM_14", "MOM_15", "WrongAction"}, .Rungs = {WrongRung(9)}},
+             {.Does = WrongTaps(1), .Hears = "WrongAction", .Rungs = {WrongRung(10)}},
+             {.Does = Tap("Second/Wing"), .Ends = true, .Closing = {"T_3_5"}, .Hears = "RightAction", .Praised = true},
          });
 }
 

@@ -29,18 +29,28 @@ Gesture KeepHerMoving(float seconds)
 
 TEST_F(GameRules, SaveTheLadybugFromTheRain)
 {
-    Play({"Rain", "t2_c17_a2_p2_Rain_resque", "Drops", 1},
+    Play({.Scene = "Rain",
+          .Checkpoint = "t2_c17_a2_p2_Rain_resque",
+          .Node = "Drops",
+          .Seconds = 1,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("RAIN_MOM_11")},
              // Drops that land on her do not count, and the first makes her speak.
              {.Does = Idle(6), .Shows = "0/6", .Hears = "RAIN_BUG_12"},
              // Those that she walks out from under do.
              {.Does = KeepHerMoving(8),
+              .Hears = "RAIN_BUG_12",
               .Sees = {Holds("some avoided", [](GameRules& rules) { return rules.CounterText() != "0/6"; })}},
              // Nine seconds after the last touch, the finger shows her the way out.
-             {.Does = Idle(7.5f), .Finger = true},
-             {.Does = Idle(15), .Hears = "RAIN_MOM_11"},
-             {.Does = KeepHerMoving(40), .Ends = true, .Closing = {"RAIN_MOM_13"}, .Praised = true},
+             {.Does = Idle(7.5f), .Hears = "RAIN_BUG_12", .Finger = true, .Rungs = {IdleRung(9)}},
+             {.Does = Idle(15), .Hears = {"RAIN_MOM_11", "RAIN_BUG_12"}, .Rungs = {IdleRung(12)}},
+             {.Does = KeepHerMoving(40),
+              .Ends = true,
+              .Closing = {"RAIN_MOM_13"},
+              .Hears = {"RAIN_BUG_12", "RAIN_KID_14", "RAIN_KID_17", "RAIN_MOM_15", "RAIN_MOM_17"},
+              .Praised = true,
+              .TriedAgain = true},
          });
 }
 
@@ -68,19 +78,39 @@ Gesture TapCloud(bool grey)
 
 TEST_F(GameRules, BlowTheRainCloudsAway)
 {
-    Play({"Rain", "t2_c17_a2_p4_Rain_clouds", "Blowing", 1},
+    Play({.Scene = "Rain",
+          .Checkpoint = "t2_c17_a2_p4_Rain_clouds",
+          .Node = "Blowing",
+          .Seconds = 1,
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("RAIN_MOM_20"), .Shows = "0/5"},
-             {.Does = TapCloud(false), .Shows = "0/5", .Unheard = "RightAction", .Sees = {HeardTryAgain()}},
+             {.Does = Listen("RAIN_MOM_20"), .Shows = "0/5", .Hears = "RAIN_SOUND"},
+             {.Does = TapCloud(false),
+              .Shows = "0/5",
+              .Hears = "RAIN_KID_21",
+              .Unheard = "RightAction",
+              .Sees = {HeardTryAgain()},
+              .TriedAgain = true},
              {.Does = TapCloud(true), .Shows = "1/5", .Hears = "RightAction"},
-             {.Does = Idle(9), .Finger = true},
-             {.Does = TapCloud(true), .Shows = "2/5"},
-             {.Does = TapCloud(true), .Shows = "3/5"},
-             {.Does = TapCloud(true), .Shows = "4/5"},
-             {.Does = WrongTaps(6), .Unheard = "RAIN_MOM_20"},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "RAIN_MOM_20"},
-             {.Does = Idle(15), .Hears = "RAIN_MOM_20"},
-             {.Does = TapCloud(true), .Ends = true, .Praised = true},
+             {.Does = Idle(9),
+              .Hears = {"RAIN_KID_21", "RAIN_SOUND"},
+              .Finger = "Sky/Drift/Layer/Part3/B/Grey2",
+              .Rungs = {IdleRung(5), IdleRung(9)}},
+             {.Does = TapCloud(true), .Shows = "2/5", .Hears = "RightAction"},
+             {.Does = TapCloud(true), .Shows = "3/5", .Hears = "RightAction"},
+             {.Does = TapCloud(true), .Shows = "4/5", .Hears = "RightAction"},
+             {.Does = WrongTaps(6),
+              .Hears = "WrongAction",
+              .Unheard = "RAIN_MOM_20",
+              .Rungs = {WrongRung(5)},
+              .TriedAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "RAIN_MOM_20", .Rungs = {WrongRung(7)}},
+             {.Does = Idle(15), .Hears = {"RAIN_MOM_20", "RAIN_KID_21", "RAIN_SOUND"}, .Rungs = {IdleRung(12)}},
+             {.Does = WrongTaps(9),
+              .Hears = {"RAIN_KID_21", "RAIN_MOM_20", "RAIN_SOUND"},
+              .Rungs = {WrongRung(9)},
+              .TriedAgain = true},
+             {.Does = TapCloud(true), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 

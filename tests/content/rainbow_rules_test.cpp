@@ -24,25 +24,47 @@ TEST_F(GameRules, ColourTheRainbowPaintByPaint)
         {.Does = Listen("RBow_MOM_10")},
         // Orange is not the colour asked for.
         {.Does = Tap("Paints/Orange"), .Unheard = "RightAction", .Praised = false, .TriedAgain = true},
-        {.Does = Tap("Paints/Red"), .Hears = "RBow_MOM_11", .Praised = false},
+        {.Does = Tap("Paints/Red"), .Hears = {"RightAction", "RBow_MOM_11"}, .Praised = false},
         // The next colour's question starts the idle clock again.
         {.Does = Listen("RBow_MOM_12")},
-        {.Does = Idle(5), .Finger = false},
-        {.Does = Idle(2.5f), .Finger = true},
-        {.Does = Tap("Paints/Orange"), .Hears = "RBow_MOM_13", .Finger = false},
+        {.Does = Idle(5), .Finger = false, .Rungs = {IdleRung(4), IdleRung(5)}},
+        {.Does = Idle(2.5f), .Finger = "Paints/Orange", .Rungs = {IdleRung(9)}},
+        // Then the question again.
+        {.Does = Idle(5.5f), .Hears = "RBow_MOM_12", .Rungs = {IdleRung(14)}},
+        {.Does = Tap("Paints/Orange"), .Hears = {"RightAction", "RBow_MOM_13"}, .Finger = false},
         {.Does = Listen("RBow_MOM_14")},
-        // A done colour's place is no paint any more.
-        {.Does = Tap("Paints/Red"), .Unheard = "RightAction", .Seconds = 0.3f},
+        // A done colour's place is no paint any more: a wrong tap, which the game answers with a try-again.
+        {.Does = Tap("Paints/Red"), .Unheard = "RightAction", .Seconds = 0.3f, .TriedAgain = true},
+        {.Does = WrongTaps(4),
+         .Hears = "WrongAction",
+         .Unheard = "RightAction",
+         .Finger = false,
+         .Rungs = {WrongRung(5)}},
+        // The seventh says the question again.
+        {.Does = WrongTaps(2), .Hears = "RBow_MOM_14", .Rungs = {WrongRung(6), WrongRung(7)}, .TriedAgain = true},
+        // The ninth wrong tap in a row brings the finger, on the paint asked for.
+        {.Does = WrongTaps(2), .Hears = "WrongAction", .Finger = "Paints/Yellow", .Rungs = {WrongRung(9)}},
     };
-    // The ninth wrong tap in a row brings the finger.
-    moves = moves + Times(7, {.Does = TapNothing(), .Unheard = "RightAction", .Finger = false, .Seconds = 0.3f}) +
-            std::vector<Move>{{.Does = TapNothing(), .Finger = true, .Seconds = 0.3f}};
+    // Each colour says its own line, then asks for the next.
     for (size_t colour = 2; colour + 1 < Colours.size(); ++colour) {
-        moves.push_back({.Does = Tap("Paints/" + Colours[colour]), .Hears = "RightAction", .Praised = false});
-        moves.push_back({.Does = Listen()});
+        const int line = 15 + 2 * static_cast<int>(colour - 2);
+        moves.push_back(
+            {.Does = Tap("Paints/" + Colours[colour]),
+             .Hears = {"RightAction", fmt::format("RBow_MOM_{}", line), fmt::format("RBow_MOM_{}", line + 1)},
+             .Seconds = 9,
+             .Praised = false});
     }
-    moves.push_back({.Does = Tap("Paints/Purple"), .Ends = true, .Closing = {"RBow_MOM_23"}, .Praised = true});
-    Play({"Rainbow", "t2_c18_a1_p2_Rainbow_paint", "Colouring", 1.5f}, moves);
+    moves.push_back({.Does = Tap("Paints/Purple"),
+                     .Ends = true,
+                     .Closing = {"RBow_MOM_23"},
+                     .Hears = "RightAction",
+                     .Praised = true});
+    Play({.Scene = "Rainbow",
+          .Checkpoint = "t2_c18_a1_p2_Rainbow_paint",
+          .Node = "Colouring",
+          .Seconds = 1.5f,
+          .AnyRow = "PlayerTap"},
+         moves);
 }
 
 /// A point along the middle of a stripe of the rainbow, at that angle from the right, in degrees: 90 is its top.

@@ -37,14 +37,18 @@ TEST_F(GameRules, LeadTheChickens)
             return still == (glm::distance(Vec2(rules.NodeOf("Rooster")->Position()), roosterAt) < 0.05f);
         });
     };
-    Play({"Rooster", "t1_c4_a2_p4_rooster_chickens", "Breakfast", 1},
+    Play({.Scene = "Rooster",
+          .Checkpoint = "t1_c4_a2_p4_rooster_chickens",
+          .Node = "Breakfast",
+          .Seconds = 1,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOTHER_05")},
              {.Does =
                   Do("note where the hen stands", [&](GameRules& rules) { start = rules.NodeOf("Hen")->Position(); })},
              // A finger that was not put down on the hen or a chick leads nobody.
-             {.Does = Drag("Grain", "Trough"), .Unheard = "LineDraw", .Sees = {henStays}},
-             {.Does = TapNothing(), .Sees = {henStays}},
+             {.Does = Drag("Grain", "Trough"), .Unheard = "LineDraw", .Sees = {henStays}, .TriedAgain = true},
+             {.Does = TapNothing(), .Hears = "WrongAction", .Sees = {henStays}},
              // A tap on the rooster stops him for a while.
              {.Does = Do("tap the rooster",
                          [&](GameRules& rules) {
@@ -56,14 +60,17 @@ TEST_F(GameRules, LeadTheChickens)
               .Sees = {henStays, rooster(true)},
               .Seconds = 1.2f},
              {.Does = Idle(1.5f), .Sees = {rooster(false)}},
-             {.Does = Idle(7.5f), .Hears = "MOTHER_05"},
+             {.Does = Idle(7.5f), .Hears = "MOTHER_05", .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7)}},
              {.Does = LeadTheHen(1.5f),
               .Hears = "LineDraw",
               .Sees = {Holds(
                   "the hen further on",
                   [&](GameRules& rules) { return glm::distance(Vec2(rules.NodeOf("Hen")->Position()), start) > 1; })}},
              {.Does = Idle(15), .Hears = "MOTHER_05"},
-             {.Does = LeadTheHen(60), .Ends = true, .Sees = {At("Hen", "Path/Point4", 1)}},
+             {.Does = LeadTheHen(60),
+              .Ends = true,
+              .Hears = {"LineDraw", "MOTHER_07"},
+              .Sees = {At("Hen", "Path/Point4", 1)}},
          });
 }
 

@@ -18,22 +18,26 @@ std::string WrongCloud(int turn)
 
 TEST_F(GameRules, MatchTheSheep)
 {
-    Play({"Sheep", "t1_c3_a2_p3_sheep_cloud", "Flock", 5},
+    Play({.Scene = "Sheep",
+          .Checkpoint = "t1_c3_a2_p3_sheep_cloud",
+          .Node = "Flock",
+          .Seconds = 5,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Idle(1.5f), .Shows = "0/6"},
              {.Does = TapNothing(), .Shows = "0/6"},
-             {.Does = Tap(WrongCloud(0)), .Shows = "0/6", .Unheard = "RightAction"},
+             {.Does = Tap(WrongCloud(0)), .Shows = "0/6", .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("Sheep/Sheep1"), .Shows = "0/6"},
-             {.Does = Tap(RightCloud(0)), .Shows = "1/6"},
+             {.Does = Tap(RightCloud(0)), .Shows = "1/6", .Praised = true},
              {.Does = Tap(RightCloud(1)), .Shows = "2/6", .Hears = "RightAction"},
-             {.Does = Tap(WrongCloud(2)), .Shows = "2/6"},
-             {.Does = Tap(RightCloud(2)), .Shows = "3/6"},
+             {.Does = Tap(WrongCloud(2)), .Shows = "2/6", .TriedAgain = true},
+             {.Does = Tap(RightCloud(2)), .Shows = "3/6", .Praised = true},
              // The clouds have taken the next three colours.
-             {.Does = Tap(WrongCloud(3)), .Shows = "3/6", .Unheard = "RightAction"},
+             {.Does = Tap(WrongCloud(3)), .Shows = "3/6", .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap(RightCloud(3)), .Shows = "4/6", .Hears = "RightAction"},
-             {.Does = Tap(RightCloud(4)), .Shows = "5/6"},
-             {.Does = Idle(15), .Hears = "MOTHER_04"},
-             {.Does = Tap(RightCloud(5)), .Ends = true},
+             {.Does = Tap(RightCloud(4)), .Shows = "5/6", .Praised = true},
+             {.Does = Idle(15), .Hears = "MOTHER_04", .Rungs = {IdleRung(7)}},
+             {.Does = Tap(RightCloud(5)), .Ends = true, .Hears = {"Farm", "RightAction"}},
          });
 }
 
@@ -60,19 +64,34 @@ Sight RowKnitTo(float share)
 
 TEST_F(GameRules, KnitTheSweater)
 {
-    Play({"Sheep", "t1_c3_a2_p5_sheep_sweater", "Knitting", 3},
+    Play({.Scene = "Sheep",
+          .Checkpoint = "t1_c3_a2_p5_sheep_sweater",
+          .Node = "Knitting",
+          .Seconds = 3,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Idle(2.5f), .Shows = "0/3", .Sees = {RowKnitTo(0)}},
              // Lifting the finger halfway starts the row again.
-             {.Does = Knit(0, 0.5f), .Shows = "0/3", .Sees = {RowKnitTo(0)}},
+             {.Does = Knit(0, 0.5f),
+              .Shows = "0/3",
+              .Hears = "LineDraw",
+              .Sees = {RowKnitTo(0)},
+              .Rungs = {WrongRung(1)},
+              .TriedAgain = true},
              // A row begun away from its beginning does not knit.
              {.Does = Knit(0.6f, 1), .Shows = "0/3", .Sees = {RowKnitTo(0)}},
-             {.Does = Knit(0, 1), .Shows = "1/3", .Sees = {RowKnitTo(1)}, .Seconds = 1},
+             {.Does = Knit(0, 1),
+              .Shows = "1/3",
+              .Hears = "LineDraw",
+              .Sees = {RowKnitTo(1)},
+              .Seconds = 1,
+              .Praised = true},
              {.Does = Idle(2.5f), .Sees = {RowKnitTo(0)}},
-             {.Does = Knit(1, 0), .Shows = "1/3", .Sees = {RowKnitTo(0)}},
-             {.Does = Knit(0, 1), .Shows = "2/3", .Seconds = 3},
-             {.Does = Idle(15), .Hears = "MOTHER_10"},
-             {.Does = Knit(0, 1), .Ends = true, .Praised = true},
+             {.Does = Knit(1, 0), .Shows = "1/3", .Sees = {RowKnitTo(0)}, .TriedAgain = true},
+             {.Does = Knit(0, 1), .Shows = "2/3", .Hears = "LineDraw", .Seconds = 3, .Praised = true},
+             {.Does = Idle(15), .Hears = "MOTHER_10", .Rungs = {IdleRung(7)}},
+             {.Does = WrongTaps(5), .Hears = "MOTHER_10", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = Knit(0, 1), .Ends = true, .Hears = "LineDraw", .Praised = true},
          });
 }
 

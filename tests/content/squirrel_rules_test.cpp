@@ -20,35 +20,59 @@ TEST_F(GameRules, CallTheSquirrel)
 
 TEST_F(GameRules, PickTheNuts)
 {
-    Play({"Squirrel", "t2_c6_a3_p2_Squirrel_nuts", "Picking", 3},
+    Play({.Scene = "Squirrel",
+          .Checkpoint = "t2_c6_a3_p2_Squirrel_nuts",
+          .Node = "Picking",
+          .Seconds = 3,
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Tap("Basket"), .Unheard = "RightAction"},
-             {.Does = Tap("Others/Mushroom"), .Unheard = "RightAction"},
+             {.Does = Tap("Basket"), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Others/Mushroom"), .Hears = "WrongAction", .Unheard = "RightAction"},
              {.Does = Tap("Nuts/Nut1"), .Hears = "RightAction", .Sees = {At("Nuts/Nut1", "Basket/Inside")}},
              {.Does = Tap("Nuts/Nut2"), .Hears = "RightAction"},
-             {.Does = Tap("Others/Leaf"), .Unheard = "RightAction"},
+             {.Does = Tap("Others/Leaf"), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("Nuts/Nut3"), .Hears = "RightAction"},
              {.Does = Tap("Nuts/Nut4"), .Hears = "RightAction"},
-             {.Does = Idle(15), .Hears = "SQUIRREL_07"},
-             {.Does = Tap("Nuts/Nut5"), .Ends = true, .Hears = "RightAction", .Praised = true},
+             {.Does = Idle(15), .Hears = "SQUIRREL_07", .Rungs = {IdleRung(7), IdleRung(9), IdleRung(12)}},
+             {.Does = WrongTaps(7), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
+             {.Does = Tap("Nuts/Nut5"), .Ends = true, .Hears = {"RightAction", "SQUIRREL_08"}, .Praised = true},
          });
 }
 
 TEST_F(GameRules, FindTheHiddenNuts)
 {
-    Play({"Squirrel", "t2_c6_a3_p3_Squirrel_find", "Finding", 8},
+    Play({.Scene = "Squirrel",
+          .Checkpoint = "t2_c6_a3_p3_Squirrel_find",
+          .Node = "Finding",
+          .Seconds = 8,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("SQUIRREL_11")},
              // The squirrel asked for the stone: the other places keep their nuts.
-             {.Does = Tap("Branch"), .Unheard = "RightAction", .Seconds = 2},
-             {.Does = Tap("Hole"), .Unheard = "RightAction", .Seconds = 2},
-             {.Does = Tap("Stone"), .Hears = "RightAction", .Sees = {At("HiddenNuts/Nut1", "Row/Place1")}},
+             {.Does = Tap("Branch"), .Unheard = "RightAction", .Seconds = 2, .TriedAgain = true},
+             {.Does = Tap("Hole"), .Hears = "WrongAction", .Unheard = "RightAction", .Seconds = 2},
+             {.Does = Tap("Stone"),
+              .Hears = {"RightAction", "SQUIRREL_12"},
+              .Sees = {At("HiddenNuts/Nut1", "Row/Place1")},
+              .Praised = true},
              {.Does = Listen("SQUIRREL_12")},
-             {.Does = Tap("Stone"), .Unheard = "RightAction", .Seconds = 2},
-             {.Does = Tap("Branch"), .Hears = "RightAction", .Sees = {At("HiddenNuts/Nut2", "Row/Place2")}},
+             {.Does = Tap("Stone"), .Unheard = "RightAction", .Seconds = 2, .TriedAgain = true},
+             {.Does = Tap("Branch"),
+              .Hears = {"RightAction", "SQUIRREL_13"},
+              .Sees = {At("HiddenNuts/Nut2", "Row/Place2")},
+              .Praised = true},
              {.Does = Listen("SQUIRREL_13")},
-             {.Does = Idle(15), .Hears = "SQUIRREL_13"},
-             {.Does = Tap("Hole"), .Ends = true, .Hears = "RightAction", .Praised = true},
+             {.Does = Idle(15), .Hears = "SQUIRREL_13", .Rungs = {IdleRung(7), IdleRung(9)}},
+             {.Does = WrongTaps(7),
+              .Hears = {"SQUIRREL_13", "WrongAction"},
+              .Rungs = {WrongRung(7)},
+              .TriedAgain = true},
+             {.Does = WrongTaps(2),
+              .Hears = {"SQUIRREL_13", "WrongAction"},
+              .Rungs = {WrongRung(9)},
+              .TriedAgain = true},
+             {.Does = Tap("Hole"), .Ends = true, .Hears = {"RightAction", "SL_SQUIRREL_20"}, .Praised = true},
          });
 }
 

@@ -91,21 +91,32 @@ TEST_F(GameRules, DifferencesOfTheTractors)
           .Node = "Pictures",
           .Seconds = 1.5f,
           .Before = {Listen("MOM_10")},
-          .Task = "MOM_11"},
+          .Task = "MOM_11",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = TapNothing(), .Unheard = "T_3_1"},
+             {.Does = TapNothing(), .Unheard = "T_3_1", .Rungs = {WrongRung(1)}, .TriedAgain = true},
              // Counted in the order of finding, whichever picture is tapped, and shown on the counter.
-             {.Does = Tap("LeftTractor/Roof"), .Shows = "1/5", .Hears = "T_3_1"},
+             {.Does = Tap("LeftTractor/Roof"), .Shows = "1/5", .Hears = {"T_3_1", "RightAction"}},
              // A found difference takes no more taps.
-             {.Does = Tap("Tractor/Roof"), .Shows = "1/5", .Unheard = "RightAction"},
-             {.Does = Tap("Tractor/Bonnet"), .Shows = "2/5", .Hears = "T_3_2"},
+             {.Does = Tap("Tractor/Roof"), .Shows = "1/5", .Hears = "WrongAction", .Unheard = "RightAction"},
+             {.Does = Tap("Tractor/Bonnet"), .Shows = "2/5", .Hears = {"T_3_2", "RightAction"}},
              // The idle hints: the task again at seven seconds, the finger at nine.
-             {.Does = Idle(7.2f), .Finger = false, .TaskAgain = true},
-             {.Does = Idle(2), .Finger = true},
-             {.Does = Tap("LeftTractor/Side"), .Shows = "3/5", .Hears = "T_3_3", .Finger = false},
-             {.Does = Tap("Tractor/Fender"), .Shows = "4/5", .Hears = "T_3_4", .Praised = false},
+             {.Does = Idle(7.2f), .Finger = false, .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7)}, .TaskAgain = true},
+             {.Does = Idle(2), .Finger = "LeftTractor/Side", .Rungs = {IdleRung(9), IdleRung(10)}},
+             {.Does = Tap("LeftTractor/Side"), .Shows = "3/5", .Hears = {"T_3_3", "RightAction"}, .Finger = false},
+             {.Does = Tap("Tractor/Fender"), .Shows = "4/5", .Hears = {"T_3_4", "RightAction"}, .Praised = false},
              {.Does = Idle(15), .Hears = "MOM_11"},
-             {.Does = Tap("LeftTractor/Scoop"), .Ends = true, .Closing = {"T_3_5"}, .Shows = "5/5", .Praised = true},
+             {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(3)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(4), .Rungs = {WrongRung(9)}, .TriedAgain = true, .TaskAgain = true},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(14)}, .TriedAgain = true},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(15)}},
+             {.Does = Tap("LeftTractor/Scoop"),
+              .Ends = true,
+              .Closing = {"T_3_5"},
+              .Shows = "5/5",
+              .Hears = "RightAction",
+              .Praised = true},
          });
 }
 

@@ -75,13 +75,20 @@ TEST_F(GameRules, DrawTheSmoke)
 
 TEST_F(GameRules, CoupleTheCarriages)
 {
-    Play({"Train", "t6_c10_a1_p3_Train_carriage", "Coupling", 3, {Listen("MOM_11"), Listen("Combine")}, {}, "Combine"},
+    Play({.Scene = "Train",
+          .Checkpoint = "t6_c10_a1_p3_Train_carriage",
+          .Node = "Coupling",
+          .Seconds = 3,
+          .Before = {Listen("MOM_11"), Listen("Combine")},
+          .Task = "Combine",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = TapNothing(), .Seconds = 5.5f, .TriedAgain = true},
+             {.Does = TapNothing(), .Rungs = {IdleRung(4), IdleRung(5)}, .Seconds = 5.5f, .TriedAgain = true},
              // A carriage that is not asked for stays, and its animals answer.
              {.Does = Tap("ElephantCarriage", {0, 1}),
               .Sees = {Plays("ElephantCarriage/Elephant", "Tap")},
-              .Seconds = 0.3f},
+              .Seconds = 0.3f,
+              .TriedAgain = true},
              {.Does = Drag("ElephantCarriage", "Slots/Slot1"),
               .Unheard = "RightAction",
               .Sees = {NotAt("ElephantCarriage", "Slots/Slot1", 2)}},
@@ -90,22 +97,34 @@ TEST_F(GameRules, CoupleTheCarriages)
               .Unheard = "RightAction",
               .Sees = {NotAt("LionCarriage", "Slots/Slot4", 2)}},
              {.Does = Drag("LionCarriage", "Slots/Slot1"),
-              .Hears = "Connect",
+              .Hears = {"Connect", "RightAction"},
               .Sees = {At("LionCarriage", "Slots/Slot1"), Plays("LionCarriage/Lion", "Happy")},
               .Seconds = 0.6f,
-              .Praised = true},
+              .Praised = true,
+              .TaskAgain = true},
              {.Does = Listen("Combine")},
              // From a touch on, the animals of the carriage asked for call, the task comes again, and the finger.
-             {.Does = TapNothing(), .Seconds = 0.2f},
+             {.Does = TapNothing(), .Seconds = 0.2f, .TriedAgain = true},
              {.Does = Idle(4.1f), .Sees = {Plays("ElephantCarriage/Elephant", "Tap")}, .TaskAgain = false},
-             {.Does = Idle(3), .Finger = false, .TaskAgain = true},
-             {.Does = Idle(2), .Finger = true},
-             {.Does = Drag("ElephantCarriage", "Slots/Slot2"), .Hears = "Connect", .Seconds = 4},
+             {.Does = Idle(3), .Finger = false, .Rungs = {IdleRung(7)}, .TaskAgain = true},
+             {.Does = Idle(2), .Finger = "Line/Start", .Rungs = {IdleRung(9)}},
+             {.Does = Drag("ElephantCarriage", "Slots/Slot2"),
+              .Hears = {"Connect", "RightAction"},
+              .Seconds = 4,
+              .Praised = true,
+              .TaskAgain = true},
              // The eighth touch beside the carriages brings the finger.
-             {.Does = TapsBeside(7), .Finger = false},
-             {.Does = TapNothing(), .Finger = true, .Seconds = 1},
-             {.Does = Drag("PandaCarriage", "Slots/Slot3"), .Hears = "Connect", .Seconds = 4},
-             {.Does = Drag("MonkeyCarriage", "Slots/Slot4"), .Ends = true, .Hears = "Connect", .Praised = true},
+             {.Does = TapsBeside(7), .Finger = false, .Rungs = {WrongRung(5)}, .TriedAgain = true, .TaskAgain = true},
+             {.Does = TapNothing(), .Finger = "Line/Start", .Rungs = {WrongRung(8)}, .Seconds = 1, .TriedAgain = true},
+             {.Does = Drag("PandaCarriage", "Slots/Slot3"),
+              .Hears = {"Connect", "RightAction"},
+              .Seconds = 4,
+              .Praised = true,
+              .TaskAgain = true},
+             {.Does = Drag("MonkeyCarriage", "Slots/Slot4"),
+              .Ends = true,
+              .Hears = {"Connect", "RightAction"},
+              .Praised = true},
          });
 }
 
@@ -174,23 +193,37 @@ Sight PortionsAre(int* count, int change)
 TEST_F(GameRules, FeedTheAnimals)
 {
     int portions = -1;
-    Play({"Train", "gameplay_animals_eat", "Dinner", 1, {Listen("MOM_22")}, {}, "MOM_22"},
+    Play({.Scene = "Train",
+          .Checkpoint = "gameplay_animals_eat",
+          .Node = "Dinner",
+          .Seconds = 1,
+          .Before = {Listen("MOM_22")},
+          .Task = "MOM_22",
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Idle(1.5f), .Sees = {PortionsAre(&portions, 0)}},
              // A tap beside the animals counts quietly.
              {.Does = TapNothing(), .Unheard = "WrongAction", .TriedAgain = false},
-             {.Does = Feed(false), .Sees = {PortionsAre(&portions, 0)}, .TriedAgain = true},
-             {.Does = Feed(true), .Hears = "RightAction", .Sees = {PortionsAre(&portions, -1)}},
+             {.Does = Feed(false), .Hears = "Appear", .Sees = {PortionsAre(&portions, 0)}, .TriedAgain = true},
+             {.Does = Feed(true), .Hears = {"RightAction", "Appear"}, .Sees = {PortionsAre(&portions, -1)}},
              // A food that waits too long goes, uneaten, and another comes.
-             {.Does = Idle(16), .Sees = {PortionsAre(&portions, 0)}},
+             {.Does = Idle(16),
+              .Hears = "Appear",
+              .Sees = {PortionsAre(&portions, 0)},
+              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)},
+              .TaskAgain = true},
              // Touches beside the animals: the task again at the seventh, the finger at the ninth.
-             {.Does = TapsBeside(5), .Finger = false, .TaskAgain = false},
-             {.Does = TapNothing(), .TaskAgain = true},
+             {.Does = TapsBeside(5), .Finger = false, .Rungs = {WrongRung(5)}, .TaskAgain = false},
+             {.Does = TapNothing(), .Rungs = {WrongRung(7)}, .TaskAgain = true},
              {.Does = TapNothing(), .Finger = false},
-             {.Does = TapNothing(), .Finger = true},
-             {.Does = Feed(true), .Sees = {PortionsAre(&portions, -1)}, .Praised = false},
-             {.Does = FeedAllButOne(), .Praised = false},
-             {.Does = Feed(true), .Ends = true, .Praised = true},
+             {.Does = TapNothing(), .Finger = "ElephantCarriage/Elephant", .Rungs = {WrongRung(9)}},
+             {.Does = Feed(true),
+              .Hears = {"Appear", "RightAction"},
+              .Sees = {PortionsAre(&portions, -1)},
+              .Praised = false},
+             {.Does = FeedAllButOne(), .Hears = {"Appear", "RightAction"}, .Praised = false},
+             {.Does = WrongTaps(10), .Hears = "Appear", .Rungs = {WrongRung(10)}, .TaskAgain = true},
+             {.Does = Feed(true), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 

@@ -17,22 +17,35 @@ Sight WireShown(std::string wire)
 
 TEST_F(GameRules, WiresOfTheTrams)
 {
-    Play({"Tram", "t6_c23_a3_p2_Tram_wires", "Wires", 2, {Listen("MOM_14")}, "", "MOM_14"},
+    Play({.Scene = "Tram",
+          .Checkpoint = "t6_c23_a3_p2_Tram_wires",
+          .Node = "Wires",
+          .Seconds = 2,
+          .Before = {Listen("MOM_14")},
+          .Task = "MOM_14",
+          .AnyRow = "PlayerTap"},
          {
              // A touch away from the line, on a tram or the sky, counts as a miss and is not answered.
-             {.Does = Tap("Trams/Ridden"), .Unheard = "RightAction", .TriedAgain = false},
-             {.Does = TraceDots("Guide0", 0.5f), .Unheard = "RightAction", .Silenced = "LineDraw"},
+             {.Does = Tap("Trams/Ridden"), .Unheard = "RightAction", .Finger = "Guide0", .TriedAgain = false},
+             // Drawing is heard as drawing, and nothing else, until the line is whole.
+             {.Does = TraceDots("Guide0", 0.5f), .Hears = "LineDraw", .Silenced = "LineDraw"},
              // The whole line mends the wire, and the tram drives off; the next wire is asked for.
-             {.Does = TraceDots("Guide0"), .Hears = "RightAction", .Silenced = "LineDraw", .Seconds = 9},
+             {.Does = TraceDots("Guide0"),
+              .Hears = {"LineDraw", "TRAM_RIDES", "RightAction", "MOM_15"},
+              .Silenced = "LineDraw",
+              .Seconds = 9},
              {.Does = Idle(3.5f), .Finger = false},
-             {.Does = Idle(1.5f), .Sees = {WireShown("Missing1")}},
-             {.Does = Idle(4.5f), .Finger = true, .TaskAgain = false},
-             {.Does = Idle(2.5f), .TaskAgain = true},
-             {.Does = TraceDots("Guide1"), .Hears = "RightAction", .Seconds = 9},
+             {.Does = Idle(1.5f), .Sees = {WireShown("Missing1")}, .Rungs = {IdleRung(5)}},
+             {.Does = Idle(4.5f), .Finger = "Guide1", .Rungs = {IdleRung(9)}, .TaskAgain = false},
+             {.Does = Idle(2.5f), .Rungs = {IdleRung(12)}, .TaskAgain = true},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
+             {.Does = TraceDots("Guide1"), .Hears = {"LineDraw", "TRAM_RIDES", "RightAction", "MOM_16"}, .Seconds = 9},
              {.Does = TraceDots("Guide2"),
               .Ends = true,
               .Closing = {"KID_11"},
-              .Hears = "RightAction",
+              .Hears = {"LineDraw", "RightAction"},
               .Sees = {WireShown("Missing2")}},
          });
 }
@@ -48,24 +61,38 @@ Gesture DragTo(std::string from, Vec2 to)
 
 TEST_F(GameRules, WheelsOfTheTram)
 {
-    Play({"Tram", "t6_c23_a3_p3_Tram_wheels", "Wheels", 2, {Listen("MOM_26")}, "", "MOM_26"},
+    Play({.Scene = "Tram",
+          .Checkpoint = "t6_c23_a3_p3_Tram_wheels",
+          .Node = "Wheels",
+          .Seconds = 2,
+          .Before = {Listen("MOM_26")},
+          .CompletedAs = "",
+          .Task = "MOM_26",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = TapNothing(), .Sees = {HeardTryAgain()}},
+             {.Does = TapNothing(), .Sees = {HeardTryAgain()}, .TriedAgain = true},
              // A wheel dropped at another's place shakes and flies back, and counts as a wrong move.
-             {.Does = DragTo("Loose/A", {61, 1.5f}), .Unheard = "RightAction", .Sees = {NotAt("Loose/A", "Places/A")}},
+             {.Does = DragTo("Loose/A", {61, 1.5f}),
+              .Hears = "WrongAction",
+              .Unheard = "RightAction",
+              .Sees = {NotAt("Loose/A", "Places/A")}},
              {.Does = Drag("Loose/C", "Places/C"),
               .Hears = "RightAction",
               .Sees = {At("Loose/C", "Places/C")},
               .Seconds = 1,
               .Praised = false},
-             {.Does = Idle(5.5f), .Finger = false, .TaskAgain = false},
-             {.Does = Idle(2), .TaskAgain = true},
-             {.Does = Idle(2.5f), .Finger = true},
+             {.Does = Idle(5.5f), .Finger = false, .Rungs = {IdleRung(5)}, .TaskAgain = false},
+             {.Does = Idle(2), .Rungs = {IdleRung(7), IdleRung(8)}, .TaskAgain = true},
+             {.Does = Idle(2.5f), .Finger = "Line/Start", .Rungs = {IdleRung(10), IdleRung(11)}},
              {.Does = Drag("Loose/A", "Places/A"), .Hears = "RightAction", .Finger = false},
              {.Does = Drag("Loose/B", "Places/B"), .Hears = "RightAction", .Praised = false},
              // The praise after the last wheel is heard before the story goes on.
              {.Does = Idle(15), .Hears = "MOM_26"},
-             {.Does = Drag("Loose/D", "Places/D"), .Ends = true, .Praised = true},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(8)}, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(10)}, .TriedAgain = true},
+             {.Does = Drag("Loose/D", "Places/D"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 
@@ -84,19 +111,26 @@ Gesture TurnIntoPlace(std::string piece)
 
 TEST_F(GameRules, TrackOfTheTram)
 {
-    Play({"Tram", "t6_c23_a3_p4_Tram_repair", "Track", 1, {Listen("MOM_12_2")}, "", "MOM_12_2"},
+    Play({.Scene = "Tram",
+          .Checkpoint = "t6_c23_a3_p4_Tram_repair",
+          .Node = "Track",
+          .Seconds = 1,
+          .Before = {Listen("MOM_12_2")},
+          .CompletedAs = "",
+          .Task = "MOM_12_2",
+          .AnyRow = "PlayerTap"},
          {
              // While the spotlight is on the first piece, another one does not turn.
              {.Does = Tap("Pieces/P4"), .Unheard = "RightAction", .TriedAgain = true},
              // A straight piece is a quarter turn away: one tap puts it back.
              {.Does = Tap("Pieces/P2"), .Hears = "RightAction"},
              // In its place it turns no more.
-             {.Does = Tap("Pieces/P2"), .Unheard = "RightAction"},
+             {.Does = Tap("Pieces/P2"), .Hears = "WrongAction", .Unheard = "RightAction"},
              {.Does = Tap("Pieces/P1"), .Unheard = "RightAction"},
              // A wrong touch does not start the idle time again, so it runs from the piece that turned.
-             {.Does = Idle(3.5f), .Finger = false, .TaskAgain = false},
-             {.Does = Idle(1), .TaskAgain = true},
-             {.Does = Idle(2), .Finger = true},
+             {.Does = Idle(3.5f), .Finger = false, .Rungs = {IdleRung(5)}, .TaskAgain = false},
+             {.Does = Idle(1), .Rungs = {IdleRung(7)}, .TaskAgain = true},
+             {.Does = Idle(2), .Finger = "Pieces/P3", .Rungs = {IdleRung(9)}},
              {.Does = TurnIntoPlace("Pieces/P3"), .Hears = "RightAction"},
              {.Does = TurnIntoPlace("Pieces/P4"), .Hears = "RightAction"},
              {.Does = TurnIntoPlace("Pieces/P5"), .Hears = "RightAction"},
@@ -104,8 +138,11 @@ TEST_F(GameRules, TrackOfTheTram)
              {.Does = TurnIntoPlace("Pieces/P7"), .Hears = "RightAction"},
              {.Does = TurnIntoPlace("Pieces/P8"), .Hears = "RightAction"},
              {.Does = TurnIntoPlace("Pieces/P9"), .Hears = "RightAction", .Praised = false},
-             {.Does = Idle(15), .Hears = "MOM_12_2"},
-             {.Does = TurnIntoPlace("Pieces/P10"), .Ends = true, .Praised = true},
+             {.Does = Idle(15), .Hears = "MOM_12_2", .Rungs = {IdleRung(14)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}, .TriedAgain = true, .TaskAgain = true},
+             {.Does = TurnIntoPlace("Pieces/P10"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 
@@ -137,28 +174,50 @@ Sight ProgressAt(float share)
 
 TEST_F(GameRules, RubbishOnTheRails)
 {
-    Play({"Tram", "t6_c23_a3_p5_Tram_clean", "Street", 2, {Listen("MOM_23")}, "", "MOM_24"},
+    Play({.Scene = "Tram",
+          .Checkpoint = "t6_c23_a3_p5_Tram_clean",
+          .Node = "Street",
+          .Seconds = 2,
+          .Before = {Listen("MOM_23")},
+          .CompletedAs = "",
+          .Task = "MOM_24",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = TapNothing(), .Sees = {HeardTryAgain(), ProgressAt(0)}},
+             {.Does = TapNothing(), .Sees = {HeardTryAgain(), ProgressAt(0)}, .TriedAgain = true},
              // Dropped on the road, a piece goes back to its heap.
-             {.Does = DragRubbish("TramStop"), .Unheard = "RightAction", .Sees = {ProgressAt(0)}},
+             {.Does = DragRubbish("TramStop"),
+              .Hears = "WrongAction",
+              .Unheard = "RightAction",
+              .Sees = {ProgressAt(0)}},
              // Each piece in the bin fills the bar by its share of all the rubbish.
              {.Does = DragRubbish("Can/Mouth"), .Hears = "RightAction", .Sees = {ProgressAt(1.0f / 9)}},
-             {.Does = Idle(4), .Finger = false, .TaskAgain = false},
-             {.Does = Idle(1.5f), .TaskAgain = true},
-             {.Does = Idle(2), .Finger = true},
+             {.Does = Idle(4), .Finger = false, .Rungs = {IdleRung(5)}, .TaskAgain = false},
+             {.Does = Idle(1.5f), .Rungs = {IdleRung(7)}, .TaskAgain = true},
+             {.Does = Idle(2), .Finger = "Heap/Bottle", .Rungs = {IdleRung(9)}},
              {.Does = DragRubbish("Can/Mouth"), .Hears = "RightAction"},
              // The heap is clear: the bin goes down, the tram rides on and stops before the next heap.
-             {.Does = DragRubbish("Can/Mouth"), .Hears = "RightAction", .Seconds = 9},
-             {.Does = DragRubbish("Can/Mouth")},
-             {.Does = DragRubbish("Can/Mouth")},
-             {.Does = DragRubbish("Can/Mouth"), .Seconds = 9},
-             {.Does = DragRubbish("Can/Mouth")},
-             {.Does = DragRubbish("Can/Mouth"), .Sees = {ProgressAt(8.0f / 9)}, .Praised = false},
-             {.Does = WrongTaps(6), .Unheard = "MOM_24"},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_24"},
-             {.Does = Idle(15), .Hears = "MOM_24"},
-             {.Does = DragRubbish("Can/Mouth"), .Ends = true, .Praised = true},
+             {.Does = DragRubbish("Can/Mouth"), .Hears = {"RightAction", "TRAM_RIDES"}, .Seconds = 9},
+             {.Does = DragRubbish("Can/Mouth"), .Hears = "RightAction"},
+             {.Does = DragRubbish("Can/Mouth"), .Hears = "RightAction"},
+             {.Does = DragRubbish("Can/Mouth"), .Hears = {"RightAction", "TRAM_RIDES"}, .Seconds = 9},
+             {.Does = DragRubbish("Can/Mouth"), .Hears = "RightAction"},
+             {.Does = DragRubbish("Can/Mouth"),
+              .Hears = "RightAction",
+              .Sees = {ProgressAt(8.0f / 9)},
+              .Praised = false},
+             {.Does = WrongTaps(6),
+              .Hears = "WrongAction",
+              .Unheard = "MOM_24",
+              .Rungs = {WrongRung(5)},
+              .TriedAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_24", .Rungs = {WrongRung(7)}},
+             {.Does = Idle(15), .Hears = "MOM_24", .Rungs = {IdleRung(10)}},
+             {.Does = WrongTaps(9),
+              .Hears = "WrongAction",
+              .Rungs = {WrongRung(9)},
+              .TriedAgain = true,
+              .TaskAgain = true},
+             {.Does = DragRubbish("Can/Mouth"), .Ends = true, .Hears = {"RightAction", "TRAM_RIDES"}, .Praised = true},
          });
 }
 
@@ -207,22 +266,37 @@ Gesture PutAnimalLow()
 
 TEST_F(GameRules, AnimalsGoHomeByTram)
 {
-    Play({"Tram", "sort_animals_gameplay", "Sorting", 2.5f, {Listen("MOM_29")}, "", "MOM_30"},
+    Play({.Scene = "Tram",
+          .Checkpoint = "sort_animals_gameplay",
+          .Node = "Sorting",
+          .Seconds = 2.5f,
+          .Before = {Listen("MOM_29")},
+          .CompletedAs = "",
+          .Task = "MOM_30",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = DragAnimal(false), .Unheard = "RightAction", .Sees = {HeardTryAgain()}},
+             {.Does = DragAnimal(false), .Unheard = "RightAction", .Sees = {HeardTryAgain()}, .TriedAgain = true},
              {.Does = DragAnimal(true), .Hears = "RightAction"},
-             {.Does = Idle(4), .Finger = false, .TaskAgain = false},
-             {.Does = Idle(1), .TaskAgain = true},
-             {.Does = Idle(2), .Finger = true},
+             {.Does = Idle(4), .Finger = false, .Rungs = {IdleRung(5)}, .TaskAgain = false},
+             {.Does = Idle(1), .Rungs = {IdleRung(7)}, .TaskAgain = true},
+             {.Does = Idle(2), .Finger = "Jungle/Parrot", .Rungs = {IdleRung(9)}},
              // Each counts where it covers the lower half of its tram too: the tiger and the squirrel among them.
              {.Does = PutAnimalLow(), .Hears = "RightAction"},
              {.Does = PutAnimalLow(), .Hears = "RightAction"},
              {.Does = PutAnimalLow(), .Hears = "RightAction"},
              {.Does = PutAnimalLow(), .Hears = "RightAction", .Praised = false},
-             {.Does = WrongTaps(6), .Unheard = "MOM_30"},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_30"},
-             {.Does = Idle(15), .Hears = "MOM_30"},
-             {.Does = PutAnimalLow(), .Ends = true, .Praised = true},
+             {.Does = WrongTaps(6),
+              .Hears = "WrongAction",
+              .Unheard = "MOM_30",
+              .Rungs = {WrongRung(5)},
+              .TriedAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_30", .Rungs = {WrongRung(7)}},
+             {.Does = Idle(15), .Hears = "MOM_30", .Rungs = {IdleRung(10)}},
+             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}, .TriedAgain = true, .TaskAgain = true},
+             {.Does = PutAnimalLow(),
+              .Ends = true,
+              .Hears = {"EndAnimalPart", "RightAction", "RightAction2"},
+              .Praised = true},
          });
 }
 

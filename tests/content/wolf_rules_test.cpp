@@ -35,28 +35,37 @@ Sight PastTheLog(std::string log, bool past = true)
 
 TEST_F(GameRules, WolfHidingInTheBushes)
 {
-    Play({"Wolf", "t2_c5_a2_p2_wolf_intro", "Hiding", 2},
+    Play({.Scene = "Wolf",
+          .Checkpoint = "t2_c5_a2_p2_wolf_intro",
+          .Node = "Hiding",
+          .Seconds = 2,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_03")},
              {.Does = TapNothing(), .Unheard = "RightAction"},
-             {.Does = TapNothing(), .Hears = "WrongAction"},
-             {.Does = Idle(9.5f), .Finger = true},
+             {.Does = TapNothing(), .Hears = "WrongAction", .Rungs = {WrongRung(2)}},
+             {.Does = Idle(9.5f),
+              .Hears = "MOM_03",
+              .Finger = "Bush",
+              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
              {.Does = Idle(15), .Hears = "MOM_03"},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}},
              {.Does = Tap("Wolf"), .Ends = true, .Hears = "RightAction"},
          });
 }
 
 TEST_F(GameRules, WolfLeapsTheLogs)
 {
-    Play({"Wolf", "t2_c5_a2_p3_wolf_run", "Run", 3},
+    Play({.Scene = "Wolf", .Checkpoint = "t2_c5_a2_p3_wolf_run", .Node = "Run", .Seconds = 3, .AnyRow = "PlayerTap"},
          {
              // He runs up to the log and waits there for the tap.
              {.Does = Idle(5), .Hears = "MOM_10", .Sees = {Plays("Wolf", "Idle"), PastTheLog("Log_1", false)}},
              {.Does = TapNothing(), .Sees = {PastTheLog("Log_1")}, .Seconds = 1.5f},
-             {.Does = Idle(5), .Hears = "MOM_10", .Sees = {PastTheLog("Log_2", false)}},
+             {.Does = Idle(5), .Hears = "MOM_10", .Sees = {PastTheLog("Log_2", false)}, .Rungs = {IdleRung(6)}},
              {.Does = TapNothing(), .Sees = {PastTheLog("Log_2")}, .Seconds = 1.5f},
-             {.Does = Idle(7), .Sees = {Plays("Wolf", "Sad"), PastTheLog("Log_3", false)}},
-             {.Does = TapNothing(), .Ends = true, .Praised = true},
+             {.Does = Idle(7), .Hears = "MOM_10", .Sees = {Plays("Wolf", "Sad"), PastTheLog("Log_3", false)}},
+             {.Does = Idle(10.5f), .Rungs = {IdleRung(10)}},
+             {.Does = TapNothing(), .Ends = true, .Hears = "RightAction2", .Praised = true},
          });
 }
 

@@ -323,6 +323,58 @@ TEST(Referee, FailsOnAThingThatWaitsInAMarginWhereAnotherPassageBeginsButNotOnOn
     }
 }
 
+/// A passage in view, the one beside it, and those things, in a window of 21:9 that shows 3.4 units beyond the fixed
+/// screen at each side.
+std::string PlayBesidePassages(std::string_view here, std::string_view things)
+{
+    return PlayScene("ExampleBeside",
+                     fmt::format("{{Story: {{Camera: , play_test::WaitingStory: }}, Ground: {{ColorRenderer: "
+                                 "{{size: [60, 40]}}, layer: Background}}, {}, There: {{Backdrop: {{width: 24}}, "
+                                 "at: [24, 0]}}{}}}",
+                                 here, things))
+        .Failure;
+}
+
+TEST(Referee, FindsWhatWaitsBesideTheFixedScreenByItsPassageWhereverItsMiddleLiesAndHoweverSmall)
+{
+    const std::string here = "Here: {Backdrop: {width: 24}}";
+    const std::string found = "shows things of another passage";
+    const struct {
+        std::string Here;
+        std::string Things;
+        std::string Found;
+    } cases[] = {
+        // A hailstone of a later passage, waiting where the backdrop in view still reaches, a few pixels of the view.
+        {here, ", Stone: {ColorRenderer: {size: [0.3, 0.3]}, at: [11.4, -2], order: 5}", "(Stone)"},
+        // A character that waits beside the view to come in, where the backdrop in view still reaches.
+        {"Here: {Backdrop: {width: 30}}",
+         ", Cub: {rig: characters/lion, skin: Cub, animation: Idle, at: [13, -2], scale: 0.5}", "(Cub)"},
+        // A car of the passage's own that stands at the end of its road, while a lamp of the passage is in view.
+        {"Street: {children: {Here: {Backdrop: {width: 24}}, Lamp: {ColorRenderer: {size: [1, 3]}, order: 5}, Car: "
+         "{ColorRenderer: {size: [2, 1]}, at: [12.5, -3], order: 5}}}",
+         "", "(Street)"},
+        // The same car partly in view is the passage's own.
+        {"Street: {children: {Here: {Backdrop: {width: 24}}, Car: {ColorRenderer: {size: [2, 1]}, at: [10.5, -3], "
+         "order: 5}}}",
+         "", ""},
+        // The scenery of a passage beside, taller than the one in view, reaches into the fixed screen: its hills are
+        // drawn over the wall in view, though its sky lies behind the wall.
+        {"Here: {Backdrop: {width: 24}, children: {Wall: {ColorRenderer: {size: [24, 20]}, color: \"#db9\", order: "
+         "1}}}",
+         ", Beyond: {Backdrop: {width: 24, height: 30}, at: [-22, 0], children: {Sky: {ColorRenderer: {size: [24, "
+         "30]}, "
+         "color: \"#9cf\", order: -5}, Hills: {strip: scenery/land/grass, order: 3}}}",
+         "(Beyond)"},
+    };
+    for (const auto& [passage, things, part] : cases) {
+        const std::string failure = PlayBesidePassages(passage, things);
+        if (part.empty())
+            EXPECT_EQ(failure, "") << passage << things;
+        else
+            EXPECT_THAT(failure, AllOf(HasSubstr(found), HasSubstr(part))) << passage << things;
+    }
+}
+
 /// A view that reaches a few units over the seam between two backdrops, the one beside repeating that strip.
 std::string PlayAcrossASeamInto(std::string_view strip)
 {

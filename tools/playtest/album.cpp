@@ -167,15 +167,62 @@ bool IsOnItsWay(const Renderer* renderer, const Rect& fixed, const Places& befor
     constexpr float LeastWay = 0.5f;
     const Node* node = renderer->GetNode();
     const auto was = before.find(KeyOf(node));
-    return was != before.end() && !node->FindAbove<Backdrop>() &&
-           std::abs(DistanceOutside(fixed, Vec2(node->Position())) - DistanceOutside(fixed, was->second)) > LeastWay;
+    if (node->FindAbove<Backdrop>())
+        return false;
+    // One that was not there when the picture was planned has only just come: the next picture judges it.
+    if (was == before.end())
+        return !before.empty();
+    return std::abs(DistanceOutside(fixed, Vec2(node->Position())) - DistanceOutside(fixed, was->second)) > LeastWay;
 }
 
 /// Whether a window of that shape shows things of another passage of the scene: another backdrop than the one the
 /// camera stands in, or a thing that lies beyond the fixed screen and outside that backdrop, such as the props of the
 /// passage next door. Gives the share of the picture where they are seen, and names what they are part of.
+/// Scenes in which a character or a prop still waits beside the fixed screen where a wider window shows it. Until they
+/// are mended they are judged as before: there a character in no other backdrop, a thing whose middle lies in the
+/// backdrop in view, every part of a node at the top of the scene of which a part is in view, and a thing of less than
+/// 0.2% of the view pass. Strike a scene once its views are clear.
+constexpr std::string_view ScenesWithThingsWaitingBeside[] = {"Ant",
+                                                              "Bat",
+                                                              "Bear",
+                                                              "Bee",
+                                                              "Boat",
+                                                              "Christmas",
+                                                              "Crocodile",
+                                                              "Day",
+                                                              "Dog",
+                                                              "Dolphin",
+                                                              "Dove",
+                                                              "ExampleCatchInHole",
+                                                              "ExampleRunning",
+                                                              "Fox",
+                                                              "Frog",
+                                                              "Giraffe",
+                                                              "Goat",
+                                                              "Goose",
+                                                              "Grasshopper",
+                                                              "Hail",
+                                                              "Hedgehog",
+                                                              "Hen",
+                                                              "Horse",
+                                                              "Kangaroos",
+                                                              "Ladybug",
+                                                              "Moon",
+                                                              "Morning",
+                                                              "Motorcycle",
+                                                              "Mouse",
+                                                              "NewYear",
+                                                              "Pig",
+                                                              "Rain",
+                                                              "Snow",
+                                                              "Tiger",
+                                                              "Tram",
+                                                              "Turtle",
+                                                              "Zebra"};
+
 float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts, const Places& before)
 {
+    const bool isLenient = std::ranges::count(ScenesWithThingsWaitingBeside, Scenes::CurrentName()) > 0;
     const Camera* camera = Camera::Main();
     if (!camera || Eyes::IsViewFading() || Eyes::IsViewCovered())
         return 0;
@@ -186,27 +233,27 @@ float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts, const Pla
     const Rect fixed = camera->ViewBounds();
     const Rect shown = camera->ShownBounds();
     const std::vector<const Backdrop*> present = PresentBackdrops(fixed);
-    const auto isInPresentBackdrop = [&](Vec2 point) {
-        return std::ranges::any_of(present, [&](const Backdrop* each) { return each->OwnBounds().Contains(point); });
-    };
-    const auto isInOtherBackdrop = [&](Vec2 point) {
-        return std::ranges::any_of(FindComponents<Backdrop>(), [&](const Backdrop* each) {
-            return std::ranges::count(present, each) == 0 && each->OwnBounds().Contains(point);
-        });
-    };
     // A veil over the whole view belongs to every passage.
     const auto isVeil = [&](const Rect& bounds) { return bounds.Contains(shown.Min) && bounds.Contains(shown.Max); };
-    const auto isPresent = [&](const Renderer* renderer) {
+    // So does a floor or a sky that spans the fixed screen, and the tiles of a ride's scenery, which pass the camera by
+    // turns.
+    const auto isScenery = [&](const Renderer* renderer) {
         const Rect bounds = renderer->Bounds();
-        const Vec2 middle = bounds.Center();
-        // So does a floor or a sky that spans the fixed screen.
         const bool isAcross = bounds.Min.x <= fixed.Min.x && bounds.Max.x >= fixed.Max.x && bounds.Overlaps(fixed);
-        // And the tiles of a ride's scenery, which pass the camera by turns.
-        if (fixed.Contains(middle) || isVeil(bounds) || isAcross || FillsMuchOf(fixed, bounds) ||
-            isInPresentBackdrop(middle) || renderer->GetNode()->FindAbove<toolkit::ParallaxLayer>())
+        return isVeil(bounds) || isAcross || FillsMuchOf(fixed, bounds) ||
+               renderer->GetNode()->FindAbove<toolkit::ParallaxLayer>();
+    };
+    const auto isInBackdrop = [&](Vec2 point, bool isPresentOne) {
+        return std::ranges::any_of(FindComponents<Backdrop>(), [&](const Backdrop* each) {
+            return (std::ranges::count(present, each) > 0) == isPresentOne && each->OwnBounds().Contains(point);
+        });
+    };
+    const auto isPresent = [&](const Renderer* renderer) {
+        if (renderer->Bounds().Overlaps(fixed) || isScenery(renderer))
             return true;
-        // A character may wait beside the view to come in, unless it stands in another passage.
-        return dynamic_cast<const SkeletonRenderer*>(renderer) && !isInOtherBackdrop(middle);
+        const Vec2 middle = renderer->Bounds().Center();
+        return isLenient && (isInBackdrop(middle, true) ||
+                             (dynamic_cast<const SkeletonRenderer*>(renderer) && !isInBackdrop(middle, false)));
     };
     std::vector<Renderer*> inView = FindComponents<Renderer>();
     std::erase_if(inView, [&](const Renderer* renderer) {
@@ -224,19 +271,25 @@ float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts, const Pla
                           mask->Bounds().Overlaps(renderer->Bounds());
                });
     });
-    // Of a thing that is partly in view, such as the town that a trip looks down on, every part is the passage's own.
+    const auto hasBackdrop = [&](const Renderer* renderer) {
+        return !PartOfScene(renderer)->FindAllBelow<Backdrop>().empty();
+    };
+    // Of a thing in no passage that is partly in view, such as the town that a trip looks down on, every part is the
+    // passage's own.
     std::set<const Node*> presentParts;
     for (const Renderer* renderer : inView) {
-        if (!renderer->GetNode()->FindAbove<Backdrop>() && isPresent(renderer))
+        if ((isLenient || !hasBackdrop(renderer)) && isPresent(renderer))
             presentParts.insert(PartOfScene(renderer));
     }
     std::map<const Node*, std::vector<Renderer*>> foreign;
     std::vector<Renderer*> own;
     for (Renderer* renderer : inView) {
         const Backdrop* backdrop = renderer->GetNode()->FindAbove<Backdrop>();
+        // What waits wholly beside the fixed screen, the passage's own characters and props too, is seen there before
+        // it comes in or after it has gone: only the scenery goes on in a margin.
+        const bool waits = !isPresent(renderer) && !presentParts.contains(PartOfScene(renderer));
         const bool isForeign =
-            backdrop ? std::ranges::count(present, backdrop) == 0
-                     : !presentParts.contains(PartOfScene(renderer)) && !IsOnItsWay(renderer, fixed, before);
+            backdrop ? std::ranges::count(present, backdrop) == 0 : waits && !IsOnItsWay(renderer, fixed, before);
         if (isForeign)
             foreign[PartOfScene(renderer)].push_back(renderer);
         else
@@ -246,25 +299,39 @@ float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts, const Pla
         return 0;
     constexpr std::uint8_t HalfCovered = 128;
     std::vector<bool> seen(static_cast<size_t>(size.x * size.y));
-    for (const auto& [part, renderers] : foreign) {
-        const DrawOrder back = std::ranges::min(renderers, {}, &Renderer::GetDrawOrder)->GetDrawOrder();
-        std::vector<Renderer*> over;
-        std::ranges::copy_if(own, std::back_inserter(over), [&](const Renderer* each) {
-            return each->GetDrawOrder() > back && (each->GetNode()->FindAbove<Backdrop>() || !isVeil(each->Bounds()));
-        });
-        const Image drawn = Graphics::CaptureApart(renderers, shown, size);
-        const Image hidden = over.empty() ? Image(size.x, size.y) : Graphics::CaptureApart(over, shown, size);
+    // What the passage's own things hide of each: those drawn after it. A thing drawn in front of the passage's own
+    // picture is seen over it, though things of its kind lie behind.
+    std::ranges::sort(own, {}, &Renderer::GetDrawOrder);
+    for (auto& [part, renderers] : foreign) {
+        std::ranges::sort(renderers, {}, &Renderer::GetDrawOrder);
         bool isSeen = false;
-        for (int y = 0; y < size.y; ++y) {
-            for (int x = 0; x < size.x; ++x) {
-                if (drawn.At(x, y).A >= HalfCovered && hidden.At(x, y).A < HalfCovered)
-                    isSeen = seen[static_cast<size_t>(y * size.x + x)] = true;
+        for (auto first = renderers.begin(); first != renderers.end();) {
+            const auto over = std::ranges::upper_bound(own, (*first)->GetDrawOrder(), {}, &Renderer::GetDrawOrder);
+            // Those that no thing of the passage comes between are drawn and hidden alike.
+            const auto last =
+                over == own.end() ? renderers.end() : std::find_if(first, renderers.end(), [&](const Renderer* each) {
+                    return !(each->GetDrawOrder() < (*over)->GetDrawOrder());
+                });
+            std::vector<Renderer*> hiding;
+            std::copy_if(over, own.end(), std::back_inserter(hiding), [&](const Renderer* each) {
+                return each->GetNode()->FindAbove<Backdrop>() || !isVeil(each->Bounds());
+            });
+            const Image drawn = Graphics::CaptureApart(std::vector<Renderer*>(first, last), shown, size);
+            const Image hidden = hiding.empty() ? Image(size.x, size.y) : Graphics::CaptureApart(hiding, shown, size);
+            for (int y = 0; y < size.y; ++y) {
+                for (int x = 0; x < size.x; ++x) {
+                    if (drawn.At(x, y).A >= HalfCovered && hidden.At(x, y).A < HalfCovered)
+                        isSeen = seen[static_cast<size_t>(y * size.x + x)] = true;
+                }
             }
+            first = last;
         }
         if (isSeen)
             parts.push_back(part->GetName());
     }
-    return static_cast<float>(std::ranges::count(seen, true)) / static_cast<float>(std::max<size_t>(seen.size(), 1));
+    const float share =
+        static_cast<float>(std::ranges::count(seen, true)) / static_cast<float>(std::max<size_t>(seen.size(), 1));
+    return isLenient && share <= MostUncovered ? 0 : share;
 }
 
 /// For as long as it lives, the window has that shape.
@@ -341,8 +408,7 @@ void Album::TakePicture(std::string_view caption)
                             shape.Name, 100 * uncovered, caption);
         }
         std::vector<std::string> parts;
-        if (const float foreign = ShareOfOtherPassages(shape.Aspect, parts, _lastSeen);
-            foreign > MostUncovered && _flaw.empty()) {
+        if (const float foreign = ShareOfOtherPassages(shape.Aspect, parts, _lastSeen); foreign > 0 && _flaw.empty()) {
             _flaw = fmt::format("at {}, {:.1f}% of the view shows things of another passage ({}), in the picture "
                                 "\"{}\": beside the view a passage shows its own scenery going on, and what waits "
                                 "for a later one stays out of sight",

@@ -45,7 +45,7 @@ void DecorationRules::InitializeSteps()
 
 void DecorationRules::InitializeStep()
 {
-    IsAnyDecorOnItem = AllDecorOnSweetInstalled = false;
+    IsAnyDecorOnItem = false;
     for (const DecoratedItem* item : AllItems())
         item->GetNode()->SetActive(item == CurrentStep());
     CurrentStep()->ResetDecor();
@@ -54,7 +54,7 @@ void DecorationRules::InitializeStep()
 
 void DecorationRules::ToNextStep()
 {
-    AdvanceSteps([this] { End({.Praise = false, .Seconds = CelebrateDecorSeconds}); });
+    AdvanceSteps([this] { End({.Seconds = CelebrateDecorSeconds}); });
 }
 
 bool DecorationRules::IsItemDecorated()
@@ -162,11 +162,13 @@ void DecorationRules::OnDecorInstalled(Vec3 position)
 {
     PlayShortParticlesAtPoint(position);
     PlayActionSound(ActionSound::RightAction);
-    if (AllDecorOnSweetInstalled || HasEnded() || !IsItemDecorated())
+    // An item is admired once, however many of its decorations come in meanwhile.
+    if (_pause.IsAlive() || HasEnded() || !IsItemDecorated())
         return;
-    AllDecorOnSweetInstalled = true;
     _pause = Delay(this, AdmireItemSeconds, [this] {
-        PlayPraise();
+        // Each item is praised; the last one's praise is the game's end.
+        if (GameSteps.size() > 1)
+            PlayPraise();
         ToNextStep();
     });
 }

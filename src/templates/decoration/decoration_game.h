@@ -41,8 +41,6 @@ protected:
     /// The free slots that take the decoration last picked.
     std::vector<DecorSlot*> AvailableDecorSlots;
     bool IsAnyDecorOnItem = false;
-    /// The end of the current item has begun.
-    bool AllDecorOnSweetInstalled = false;
     /// Stays set from the first pick on.
     bool IsDragged = false;
     Decor* DraggedDecor = nullptr;
@@ -57,7 +55,7 @@ private:
 
     /// Units a second.
     float _decorSpeed = 15;
-    /// The wait after an item, or after the last.
+    /// The wait after an item, while it is admired, or after the last.
     Tween _pause;
 
     FIELDS(HintedGame, Required(DecorsSources), _decorSpeed)

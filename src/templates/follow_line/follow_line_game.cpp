@@ -46,7 +46,6 @@ void FollowLineGame::OnStartScenario()
 {
     if (!GameSteps.empty())
         Data = CurrentStep();
-    _isTurnOpen = true;
     IsFollowingStarted = false;
     Restart();
     FingerHelp();
@@ -78,7 +77,7 @@ void FollowLineGame::InitializeStep()
 void FollowLineGame::ToNextPoint()
 {
     if (WayPoints.empty())
-        return GameOver();
+        return OnLineTraced();
     CurrentPoint = WayPoints.front();
     WayPoints.pop_front();
     ProgressChanged.Raise(Progress());
@@ -153,8 +152,8 @@ void FollowLineGame::ToNextStep()
 void FollowLineGame::GameOver()
 {
     StopTrail();
-    // Terminating a trace that is over must not use up the next line.
-    if (std::exchange(_isTurnOpen, false))
+    // Only the first end of a trace uses its line up, not a later one that finds it over.
+    if (!IsOver())
         ToNextStep();
     MiniGameBase::GameOver();
 }

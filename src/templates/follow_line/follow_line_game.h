@@ -56,6 +56,8 @@ protected:
     virtual void HelpActionRegistration();
     /// Back to the first point.
     virtual void Restart();
+    /// The line traced to its end ends the game; a game whose end shows more (the hare's leap) shows it here.
+    virtual void OnLineTraced() { GameOver(); }
     /// At every lift, before the trace is reset.
     virtual void OnFollowStopped(Vec3 touchPosition) {}
     /// When the finger has traced the whole line: the misses count from none again.
@@ -82,7 +84,6 @@ private:
     void ResetInput();
 
     bool _hasHints = false;
-    bool _isTurnOpen = false;
 
     FIELDS(MiniGameBase, Radius, FingerMoveDeltaPartTime)
 };

@@ -38,8 +38,8 @@ void FoxSelect::InitializeStep()
 
 void FoxSelect::GameOver()
 {
-    SelectGame::GameOver();
     _spriteMask->SetEnabled(false);
+    SelectGame::GameOver();
 }
 
 void FoxSelect::FoxHighlight()
@@ -119,12 +119,6 @@ void ColorFoxPuppySelect::BaseInputOnFingerDown(const FingerHit& hit)
 {
     Idle();
     ColorFoxSelect::BaseInputOnFingerDown(hit);
-}
-
-void ColorFoxPuppySelect::GameOver()
-{
-    Idle();
-    ColorFoxSelect::GameOver();
 }
 
 void ColorFoxPuppySelect::Sad()

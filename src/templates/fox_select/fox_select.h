@@ -56,7 +56,6 @@ class ColorFoxPuppySelect : public ColorFoxSelect {
 protected:
     void HelpActionRegistration() override;
     void BaseInputOnFingerDown(const FingerHit& hit) override;
-    void GameOver() override;
 
 private:
     void Sad();

@@ -138,7 +138,7 @@ void LeadCharacterRules::StopTrail() const
 
 void LeadCharacterRules::ShowFinger() const
 {
-    const Vec2 start = LeaderPosition();
+    const Vec2 start = HoldPoint();
     const Vec2 waypoint = Waypoints().at(std::min<size_t>(LeaderWaypoint(), Waypoints().size() - 1));
     const Vec2 end = start + Normalized(waypoint - start) * HintDistance;
     CommonData->Finger->ShowStroke({start, end}, HintSeconds, {}, {.Ease = Ease::OutQuad});

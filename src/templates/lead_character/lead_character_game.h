@@ -36,7 +36,11 @@ protected:
     virtual void OnGoalReached() { GameOver(); }
 
     // Hints, for the game to register.
+    /// The finger takes hold of the leader here and leads it a little way towards where it goes.
     void ShowFinger() const;
+    /// Where a child takes hold of the leader: by default at its place, which a group whose members are drawn about
+    /// it gives as a point on one of them.
+    virtual Vec2 HoldPoint() const { return LeaderPosition(); }
     void PlayParticlesOnCharacter() const { PlayShortParticlesAtPoint(LeaderPosition()); }
 
     /// From 0 to 1.

@@ -39,17 +39,9 @@ void SelectGame::OnInitialize()
 
 void SelectGame::OnStartScenario()
 {
-    _isTurnOpen = true;
     RestartHints();
     InitializeStep();
-}
-
-void SelectGame::GameOver()
-{
-    // Terminating a turn that is over must not use up the next one.
-    if (std::exchange(_isTurnOpen, false))
-        ToNextStep();
-    SteppedMiniGame::GameOver();
+    ToNextStep();
 }
 
 void SelectGame::ToNextStep()
@@ -100,7 +92,7 @@ void SelectGame::BaseInputOnFingerDown(const FingerHit& hit)
 
     Data.ParticlePlayer->PlayShort(hit.Hit3D.Point);
     Data.Audio->ActionSoundsPlayer()->PlaySound(ActionSound::RightAction, true);
-    GameOver();
+    EndTurn();
 }
 
 void SelectGame::AnswerOtherTap(const Node& tapped)

@@ -17,7 +17,7 @@ struct SelectGameData final : IMiniGameData, IMiniGameDataContainer {
 
     IMiniGameData GetMiniGameData() const override { return *this; }
 
-    /// It needs a 3D collider of its own.
+    /// The template answers a touch on its 3D collider; a game may answer on a 2D one (the dog's find).
     Node* Target = nullptr;
     /// The request, which the game repeats as a hint.
     IGameScenario* StartVoiceScenario = nullptr;
@@ -32,11 +32,13 @@ protected:
     void OnFrame() override;
     void OnInitialize() override;
     void OnStartScenario() override;
-    void GameOver() override;
 
     void InitializeSteps() override {}
     void InitializeStep() override { Data = CurrentStep(); }
+    /// The turn leaves the queue as it begins, so that the next start plays the next turn however this one ends.
     void ToNextStep() override;
+    /// A right tap ends the turn, at once; a game that praises it ends it with its praise.
+    virtual void EndTurn() { GameOver(); }
 
     /// Only counts: this game does not comment on a wrong tap.
     void MisTap() override { MisTapHelpInvoker.MisTap(); }
@@ -50,8 +52,6 @@ protected:
 private:
     void AnswerOtherTap(const Node& tapped);
     void RestartHints();
-
-    bool _isTurnOpen = false;
 };
 
 } // namespace templates

@@ -179,7 +179,8 @@ class VoiceGame : public SteppedMiniGame<NoGameData, GameRecordingStep*, HintedG
         SetupHole(turn->Target->GetNode());
         RightAnswer();
 
-        const float praiseEnds = PlayPraise();
+        // The last animal's praise is the game's end; its answer and its call follow.
+        const float praiseEnds = PraiseOrEnd(GameSteps.size() == 1, {.Confetti = false});
         const float answerEnds = praiseEnds + LengthOf(ClipOf(turn->RightPhrase));
         const float callEnds = answerEnds + LengthOf(ClipOf(turn->VoiceRecord));
         _voiceTween.Kill();

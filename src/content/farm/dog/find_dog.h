@@ -19,7 +19,7 @@ class FindDog : public templates::SelectGame {
         ResetHelpers();
         PlayShortParticlesAtPoint(hit.Point());
         PlayActionSound(ActionSound::RightAction, true);
-        GameOver();
+        EndTurn();
     }
 
     void MisTap() override { HintedGame::MisTap(); }

@@ -47,7 +47,8 @@ void FeedDucklingsGame::Answer(const FingerHit& hit, const templates::AskingStep
 Routine FeedDucklingsGame::Answering(templates::AskingStep step)
 {
     PlayAll(AnimationDuck::Idle, AnimationDuckling::Idle);
-    PlayPraise();
+    // The last duckling's praise is the game's end; it still walks to its fish and eats.
+    PraiseOrEnd(GameSteps.size() == 1, {.Confetti = false});
     auto* duckling = step.Target->Attached<SkeletonRenderer>();
     const Vec2 home = step.Target->Position();
 

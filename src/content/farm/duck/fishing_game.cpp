@@ -23,7 +23,7 @@ void FishingGame::OnStartScenario()
 
 void FishingGame::OnFrame()
 {
-    if (!HasEnded()) {
+    if (!IsOver()) {
         if (_duckMoving)
             MoveDuck();
         if (!_fishComingIn)
@@ -137,7 +137,8 @@ void FishingGame::CatchFish()
     RightAnswer();
     _mistapsOnAir = 0;
     _fishBubbles->Stop();
-    PlayPraise();
+    // The last fish's praise is the game's end, and the fish swims on, slowed, until the duck eats it.
+    PraiseOrEnd(last, {.Confetti = false});
     AllowInput(false);
     _duckMoving = false;
     _currentFishSpeed *= CaughtSlowing;

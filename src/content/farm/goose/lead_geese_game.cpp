@@ -6,14 +6,6 @@ namespace content::goose {
 
 REGISTER_TYPE(LeadGeeseGame);
 
-void LeadGeeseGame::OnInitializeHelpers()
-{
-    TimeHelpInvoker.ActionRegistration(5, [this] { PlayParticlesOnCharacter(); });
-    TimeHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    TimeHelpInvoker.ActionRegistration(9, [this] { ShowFinger(); });
-    MisTapHelpInvoker.ActionRegistration(7, [this] { ShowFinger(); });
-}
-
 void LeadGeeseGame::OnStartScenario()
 {
     LeadCharacterGameWithLineHelper<>::OnStartScenario();
@@ -22,6 +14,12 @@ void LeadGeeseGame::OnStartScenario()
         TimeHelpInvoker.Reset();
         AllowInput(true);
     });
+}
+
+Vec2 LeadGeeseGame::HoldPoint() const
+{
+    const auto* leader = _geese->FindBelow<SkeletonRenderer>();
+    return leader ? leader->Bounds().Center() : Vec2(_geese->Position());
 }
 
 void LeadGeeseGame::UpdateCharacterRotation(Node*, Vec3 direction)

@@ -17,7 +17,12 @@ private:
     static constexpr float FlyOffSeconds = 4;
     static constexpr float PuffSeconds = 0.5f;
 
-    void OnInitializeHelpers() override;
+    // The scene's hints: sparkles on the flock, the task, and the finger that leads it a little way.
+    void OnInitializeHelpers() override {}
+    void PulseHelp() override { PlayParticlesOnCharacter(); }
+    void FingerHelp() override { ShowFinger(); }
+    /// The middle of the first goose as it is drawn: between the geese of the flock lies only sky.
+    Vec2 HoldPoint() const override;
     void OnStartScenario() override;
     /// The geese call and fly off, and the game is over when they are gone.
     void OnGoalReached() override;

@@ -100,7 +100,8 @@ void MatchEggsGame::OnFrame()
             return;
         }
         PlayShortParticlesAtPoint(hit.Point);
-        PlayPraise();
+        // The last hen's praise is the game's end; she still walks to her nest.
+        PraiseOrEnd(GameSteps.size() == 1, {.Confetti = false});
         StartRoutine(RightDecision(step));
     }
 }

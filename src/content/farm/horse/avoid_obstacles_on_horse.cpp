@@ -84,13 +84,13 @@ void AvoidObstaclesOnHorse::OnTrackChangingStart()
 
 void AvoidObstaclesOnHorse::OnObstacleSpawned(RunningGameObstacle* obstacle)
 {
-    if (!_isTutorialPlaying && !_isGameEnd)
+    if (!_isTutorialPlaying && !HasEnded())
         _activeObstacles.push_back(obstacle);
 }
 
 void AvoidObstaclesOnHorse::OnRunnerMoved()
 {
-    if (_isTutorialPlaying || _isGameEnd)
+    if (_isTutorialPlaying || HasEnded())
         return;
     std::erase_if(_activeObstacles, [this](const RunningGameObstacle* obstacle) {
         if (obstacle->GetNode()->Position().x > _obstaclesWarningBound)
@@ -106,7 +106,6 @@ void AvoidObstaclesOnHorse::ObstaclePassedHandler()
 {
     if (!Moves.Count())
         return;
-    _isGameEnd = true;
     BaseInput.IsLock = true;
     SetIsMoving(false);
     Runner->Stop();

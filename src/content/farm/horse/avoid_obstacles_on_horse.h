@@ -67,7 +67,6 @@ class AvoidObstaclesOnHorse : public RunningGameWithParallax<AvoidObstaclesGameD
 
     float _obstaclesWarningBound = 0;
     bool _isTutorialPlaying = false;
-    bool _isGameEnd = false;
     std::vector<RunningGameObstacle*> _activeObstacles;
     foundation::RandomList<AudioNames> _obstacleWarnings{{AudioNames::MOM_17, AudioNames::MOM_18, AudioNames::MOM_19}};
     Subscription _passed = Subscription::None;

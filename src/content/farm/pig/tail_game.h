@@ -199,7 +199,7 @@ private:
         SpareSource()->PlayClip(ClipOf(AudioNames::Jump));
         PlayActionSound(ActionSound::RightAction, true);
         PlayShortParticlesAtPoint(CurrentStep().Character->GetNode()->Position());
-        PlayPraise();
+        PraiseOrEnd(GameSteps.size() == 1, {.Confetti = false});
         AllowInput(false);
         // On the game's clock: the next animal asks only once, and must not do so under the pause menu.
         Delay(this, RightTailSeconds, [this] { ToNextStep(); });

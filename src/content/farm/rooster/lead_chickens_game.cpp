@@ -109,12 +109,19 @@ void LeadChickensGame::UpdateCharacterRotation(Node* character, Vec3 direction)
     _characterAnimations.at(character)->SetSkeletonScaleX(direction.x > 0 ? -1 : 1);
 }
 
-void LeadChickensGame::GameOver()
+void LeadChickensGame::OnGoalReached()
 {
+    // The family jumps for joy at home.
     TerminateRoosterWalking();
     _rooster->SetSkeletonScaleX(-1);
     _rooster->PlayLooped(AnimationRooster::Jump);
     PlayFamily(AnimationHen::Jump, AnimationChicken::Jump);
+    Base::OnGoalReached();
+}
+
+void LeadChickensGame::GameOver()
+{
+    TerminateRoosterWalking();
     Base::GameOver();
 }
 

@@ -21,6 +21,7 @@ private:
     void OnInitialize() override;
     void OnInitializeHelpers() override;
     void OnStartScenario() override;
+    void OnGoalReached() override;
     void GameOver() override;
 
     void OnObjectClicked(Node* obj) override;

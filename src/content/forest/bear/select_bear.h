@@ -24,10 +24,10 @@ class SelectBear : public templates::SelectGame {
 
     void GameOver() override
     {
-        SelectGame::GameOver();
         HideFinger();
         _highlight.Kill();
         _spriteMask->SetEnabled(false);
+        SelectGame::GameOver();
     }
 
     void InitializeStep() override

@@ -38,14 +38,11 @@ private:
         Led()->Play(Hare::Joy, {.Loop = true});
         Trajectory().Hide(true);
         End({.Confetti = false, .RunsOn = true, .LastPart = [this](float praise, Action over) {
-                 Delay(this, praise, std::move(over)).Unscaled();
+                 Delay(this, praise, [this, over = std::move(over)] {
+                     LoopAnimation(Led(), Hare::Sit);
+                     over();
+                 }).Unscaled();
              }});
-    }
-
-    void GameOver() override
-    {
-        LoopAnimation(Led(), Hare::Sit);
-        Base::GameOver();
     }
 
     void PlayMoveAnimation() override { LoopAnimation(Led(), Hare::Run); }

@@ -42,10 +42,11 @@ private:
         TimeHelpInvoker.ActionRegistration(9, [this] { ShowFinger(); });
     }
 
+    /// A trace let go before its end is met by the wrong-action sound; the line's start, with none begun, by nothing.
     void Restart() override
     {
         FollowLineGame::Restart();
-        if (!std::exchange(_lockInit, false))
+        if (IsFollowingStarted)
             PlayWrongActionSound();
     }
 
@@ -57,13 +58,9 @@ private:
         Data.LineHelper->Hide(0, false);
     }
 
-    void GameOver() override
+    /// The hare leaps along the line drawn.
+    void OnLineTraced() override
     {
-        if (HasEnded())
-            return;
-        _hareTapCount = 0;
-        _lockInit = true;
-        Data.LineHelper->Hide(true);
         SkeletonRenderer* hare = _hareAnimation;
         PlayAnimationOnce(hare, Hare::Jump, NameOf(Hare::Sit));
         hare->GetSlot("shadow").SetAlpha(0);
@@ -71,6 +68,13 @@ private:
             hare->SetSkeletonScaleX(-hare->SkeletonScale().x);
             hare->GetSlot("shadow").SetAlpha(1);
         });
+        FollowLineGame::OnLineTraced();
+    }
+
+    void GameOver() override
+    {
+        _hareTapCount = 0;
+        Data.LineHelper->Hide(true);
         FollowLineGame::GameOver();
     }
 
@@ -113,8 +117,6 @@ private:
     }
 
     SkeletonRenderer* _hareAnimation = nullptr;
-    /// The first restart of a line is its start, and says nothing.
-    bool _lockInit = true;
     int _hareTapCount = 0;
 
     FIELDS(FollowLineGame, Required(_hareAnimation))

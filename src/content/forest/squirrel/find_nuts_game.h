@@ -105,7 +105,7 @@ private:
         ResetHelpers();
         MisTapHelpInvoker.Reset();
         BaseInput.IsLock = true;
-        PlayPraise();
+        PraiseOrEnd(GameSteps.size() == 1, {.Confetti = false});
         StartRoutine(Find(item));
     }
 

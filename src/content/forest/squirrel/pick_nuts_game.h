@@ -71,7 +71,7 @@ private:
         std::erase(_nuts, nut);
         PlayActionSound(ActionSound::RightAction);
         if (_nuts.empty())
-            PlayPraise();
+            BeginEnd({.Confetti = false});
         const Vec3 from = nut->Position(), to = _busketPoint->Position();
         const Vec3 top = glm::mix(from, to, FlightTurn) + Vec3(0, FlightHeight, 0);
         const Tween flight =

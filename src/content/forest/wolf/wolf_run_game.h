@@ -308,10 +308,11 @@ private:
         for (auto* pin : GetNode()->FindAllBelow<toolkit::ObjectPin>())
             pin->SetEnabled(false);
         PlayActionSound(ActionSound::RightAction2, true);
-        const float praise = PlayPraise();
-        End({.Confetti = false, .Praise = false, .Seconds = praise});
-        WolfController* wolf = _wolfController.get();
-        Delay(this, praise + 0.5f, [wolf] { wolf->Stop(); });
+        End({.Confetti = false, .LastPart = [this](float praise, Action over) {
+                 After(praise, std::move(over));
+                 WolfController* wolf = _wolfController.get();
+                 Delay(this, praise + 0.5f, [wolf] { wolf->Stop(); });
+             }});
     }
 
     void InitializeStep() override

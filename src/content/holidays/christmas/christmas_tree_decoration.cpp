@@ -208,9 +208,8 @@ void ChristmasTreeDecoration::OnDecorInstalled(Vec3 position)
     AudioClip* number = _counterClips.at(_currentInstalledDecorations++);
     Speak(number, [this] {
         ++_spokenPhrases;
-        if (_spokenPhrases < std::ssize(_counterClips) || !IsItemDecorated() || AllDecorOnSweetInstalled)
+        if (_spokenPhrases < std::ssize(_counterClips) || !IsItemDecorated() || _ending.IsAlive() || HasEnded())
             return;
-        AllDecorOnSweetInstalled = true;
         // The last tree's praise is the game's end.
         _ending = After(PraiseAfter, [this] {
             if (GameSteps.size() > 1)

@@ -48,13 +48,12 @@ private:
             RotationPuzzleMiniGame::MisTap();
     }
 
-    void GameOver() override
+    /// The picture whole ends it with praise.
+    void ToNextStep() override
     {
-        // The last piece in place ends it with praise; a second end, from the praise or from the story, ends it at
-        // once.
-        if (HasEnded())
-            return RotationPuzzleMiniGame::GameOver();
         BaseInput.IsLock = true;
+        if (!GameSteps.empty())
+            GameSteps.pop_front();
         End({.Seconds = EndAfter});
     }
 

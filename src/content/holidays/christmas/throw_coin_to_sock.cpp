@@ -83,7 +83,7 @@ void ThrowCoinToSock::ToNextStep()
     if (!GameSteps.empty())
         GameSteps.pop_front();
     if (GameSteps.empty())
-        return Win();
+        return;
     InitializeStep();
     UnlockIfFree();
 }
@@ -218,8 +218,8 @@ void ThrowCoinToSock::SuccessThrowing()
             ++_thrownCoinsCount;
             if (!GameSteps.empty())
                 return UpdateProgressBar(true);
-            PlayPraise();
-            PlayWinParticles();
+            // The last coin in the sock: confetti and the praise end the game.
+            Win({.Seconds = EndAfter});
             UpdateProgressBar(true, [this] { _progressBar.Hide(); });
         });
 }
@@ -246,6 +246,9 @@ void ThrowCoinToSock::FailedThrowing()
             UpdateProgressBar(true);
             PlayTryAgain();
             ToNextStep();
+            // A last coin that misses ends the game without praise.
+            if (GameSteps.empty())
+                Win({.Confetti = false, .Praise = false, .Seconds = EndAfter});
         });
 }
 
@@ -303,12 +306,12 @@ void ThrowCoinToSock::ResetHelpers()
     MisTapHelpInvoker.Reset();
 }
 
-void ThrowCoinToSock::Win()
+void ThrowCoinToSock::Win(const Ending& ending)
 {
     BaseInput.IsLock = true;
     ResetThrowing();
     StopListening();
-    End({.Confetti = false, .Praise = false, .Seconds = EndAfter});
+    End(ending);
 }
 
 } // namespace content::christmas

@@ -83,7 +83,7 @@ private:
     void OnStartScenario() override;
     void OnFrame() override;
     bool IdleClockRuns() const override { return !BaseInput.IsLock && !_pull.IsPulling() && !IsInputLocked; }
-    void Win();
+    void Win(const Ending& ending);
     void InitializeStep() override;
     void ToNextStep() override;
     void MisTap() override;

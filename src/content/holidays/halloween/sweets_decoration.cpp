@@ -137,7 +137,6 @@ Routine SweetsDecoration::Introduce()
 void SweetsDecoration::InitializeStep()
 {
     _isSweetDecorated = false;
-    _allDecorOnSweetInstalled = false;
     DecoratedSweet* current = CurrentStep();
     for (DecoratedSweet* sweet : _sweetsToDecorate)
         sweet->GetNode()->SetActive(sweet == current);
@@ -187,11 +186,13 @@ void SweetsDecoration::OnDecorated(Vec2 spot)
     PlayShortParticlesAtPoint(spot);
     PlayActionSound(ActionSound::RightAction);
     DecoratedSweet* sweet = CurrentStep();
-    if (_allDecorOnSweetInstalled || !sweet || !sweet->AreAllSpotsInstalled())
+    // A sweet is admired once, however many of its decorations come in meanwhile.
+    if (_admiring.IsAlive() || !sweet || !sweet->AreAllSpotsInstalled())
         return;
-    _allDecorOnSweetInstalled = true;
-    After(PraiseDelay, [this] {
-        PlayPraise();
+    _admiring = After(PraiseDelay, [this] {
+        // Each sweet is praised; the last one's praise is the game's end.
+        if (GameSteps.size() > 1)
+            PlayPraise();
         ToNextStep();
     });
 }
@@ -201,8 +202,6 @@ void SweetsDecoration::StartSkipTimer()
     _skipTween = After(_skipTimerDuration, [this] {
         AllowInput(false);
         PlayActionSound(ActionSound::RightAction);
-        if (GameSteps.size() == 1)
-            PlayPraise();
         ToNextStep();
     });
 }
@@ -218,7 +217,7 @@ void SweetsDecoration::ToNextStep()
             Vec3(0), true, [this] { InitializeStep(); }, SweetSeconds);
         return;
     }
-    End({.Praise = false, .Seconds = EndDelay});
+    End({.Seconds = EndDelay});
 }
 
 void SweetsDecoration::GameOver()

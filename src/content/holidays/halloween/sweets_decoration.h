@@ -115,8 +115,9 @@ private:
     float _skipTimerDuration = 5;
 
     Tween _skipTween;
+    /// The pause before a finished sweet is praised.
+    Tween _admiring;
     bool _isSweetDecorated = false;
-    bool _allDecorOnSweetInstalled = false;
     bool _isTutorialDone = false;
 
     FIELDS(HintedGame, Required(_sweetsToDecorate), Required(_bowlsContainer), Required(_bowls), _skipTimerDuration)

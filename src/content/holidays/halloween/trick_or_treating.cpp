@@ -123,11 +123,12 @@ void TrickOrTreating::Door::Pulse(float value, float duration) const
     });
 }
 
-void TrickOrTreating::TricksPanel::Initialize(Vec3 anchor)
+void TrickOrTreating::TricksPanel::Initialize(Vec3 anchor, float margin)
 {
-    _hiddenPosition = {anchor.x - _screenBoundsOffset.x, anchor.y + _screenBoundsOffset.y, 0};
+    const float outwards = _screenBoundsOffset.x > 0 ? -1.0f : 1.0f;
+    _hiddenPosition = {anchor.x - _screenBoundsOffset.x + outwards * margin, anchor.y + _screenBoundsOffset.y, 0};
     _shownPosition = {anchor.x + _screenBoundsOffset.x, anchor.y + _screenBoundsOffset.y, 0};
-    // Beside the fixed screen a wider window would still show it: it is put away while hidden.
+    // Should the window grow wider meanwhile, it is put away while hidden as well.
     _panel->Move(_hiddenPosition, false);
     _panel->GetNode()->SetActive(false);
     std::vector<PanelPoint>& points = _panel->PanelPoints();
@@ -146,6 +147,9 @@ void TrickOrTreating::TricksPanel::Initialize(Vec3 anchor)
 void TrickOrTreating::TricksPanel::Show(float duration, Action onComplete)
 {
     _panel->GetNode()->SetActive(true);
+    // Each sweet sits in its place on the tray, wherever the tray was when the sweet went back.
+    for (toolkit::DraggableSpriteObject* treat : _tricks)
+        treat->GetNode()->SetLocalPosition(Vec3(0));
     _panel->Move(_shownPosition, true, duration, [this, onComplete = std::move(onComplete)] {
         for (toolkit::DraggableSpriteObject* treat : _tricks)
             treat->SaveDefaultData();
@@ -204,9 +208,11 @@ void TrickOrTreating::InitializePanels()
     const Camera* camera = CommonData->Camera;
     const Vec3 at = camera->GetNode()->Position();
     const float halfWidth = camera->ViewSize().x / 2;
-    _leftPanel.Initialize({at.x - halfWidth, at.y, 0});
+    // A wider window shows more beside the fixed screen: the trays slide out through that margin, and out of sight.
+    const float margin = (camera->ShownBounds().Width() - camera->ViewBounds().Width()) / 2;
+    _leftPanel.Initialize({at.x - halfWidth, at.y, 0}, margin);
     _availableTricks.insert(_availableTricks.end(), _leftPanel.Tricks().begin(), _leftPanel.Tricks().end());
-    _rightPanel.Initialize({at.x + halfWidth, at.y, 0});
+    _rightPanel.Initialize({at.x + halfWidth, at.y, 0}, margin);
     _availableTricks.insert(_availableTricks.end(), _rightPanel.Tricks().begin(), _rightPanel.Tricks().end());
 }
 
@@ -295,8 +301,12 @@ void TrickOrTreating::OpenDoor()
         _guest->Greeting([this] {
             if (HasEnded())
                 return;
+            // The trays come in for each friend, and go with each.
             if (!_isFirstGuest)
-                return PrepareToTricksGiving();
+                return ShowPanels([this] {
+                    if (!HasEnded())
+                        PrepareToTricksGiving();
+                });
             _isFirstGuest = false;
             ShowPanels([this] {
                 VoiceHelp(true, [this] {
@@ -367,6 +377,7 @@ void TrickOrTreating::AfterTrick(toolkit::DraggableObject* treat)
         _tricksCounter.Hide();
         ++_currentWelcomedGuests;
         SetPanelsInteractive(false);
+        HidePanels({});
         _guest->Farewell([this] {
             _guest->SetInteractive(false);
             _door.CloseDoor([this] {
@@ -378,7 +389,6 @@ void TrickOrTreating::AfterTrick(toolkit::DraggableObject* treat)
                     After(praise + NextGuestPause, [this] { CallGuest(); });
                     return;
                 }
-                HidePanels({});
                 CelebrateAndEnd();
             });
         });

@@ -96,7 +96,9 @@ public:
     struct TricksPanel {
         const std::vector<toolkit::DraggableSpriteObject*>& Tricks() const { return _tricks; }
         /// At that edge of the view, out of sight.
-        void Initialize(Vec3 anchor);
+        /// Shown inside the fixed screen's edge at `anchor`, hidden `margin` further out than the edge is from there:
+        /// beyond what the window shows.
+        void Initialize(Vec3 anchor, float margin);
         void Show(float duration, Action onComplete);
         void Hide(float duration, Action onComplete);
         void SetTricksInteractive(bool interactive) const;

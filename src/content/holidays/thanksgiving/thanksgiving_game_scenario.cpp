@@ -17,6 +17,9 @@ using namespace engine;
 using namespace scenario;
 using namespace minigame;
 
+/// Beyond what a 21:9 window shows of the room, on the way to the garden.
+constexpr Vec2 CatOffToTheMice{17.5f, -2.49f};
+
 /// Dresses the guests in Tumo's other looks: each a different one while there are enough, and never the child's.
 class ExceptSkinsSetter : public Component {
 public:
@@ -215,7 +218,7 @@ class ThanksgivingDayGameScenario : public GameScenario<ThanksgivingDayGameConte
                       Say(TD_KID_16, Sit_Talk_Show, Sit),
                       Together({
                           Voice(TD_MOM_17),
-                          WalkTo(Context.Cat, {14.51f, -2.49f}, Cat::Run, NameOf(Cat::Idle),
+                          WalkTo(Context.Cat, CatOffToTheMice, Cat::Run, NameOf(Cat::Idle),
                                  {.Speed = 5, .NormalSpeed = 3, .WaitForEnd = false}),
                       }),
                   }),
@@ -229,7 +232,8 @@ class ThanksgivingDayGameScenario : public GameScenario<ThanksgivingDayGameConte
         const minigame::Step game = Play(Context.FindBerries, {}, TD_MOM_19);
         Add({
             Checkpoint("Thanksgiving_Day_p6_find"),
-            FadeInAt({28.67f, 0}),
+            // The cat has run off beyond the room, where the garden's wide margin would show it.
+            FadeInAt({28.67f, 0}, [this] { Context.Cat->GetNode()->SetActive(false); }),
             GameLevel("p6_find", game),
             FadeOut(),
         });
@@ -247,7 +251,7 @@ class ThanksgivingDayGameScenario : public GameScenario<ThanksgivingDayGameConte
                          TumoAt({3.55f, -2.12f, 0});
                          ServeTheDishes();
                          // The cat has gone off to the mice.
-                         Context.Cat->GetNode()->SetPosition({14.51f, -2.49f, 0});
+                         Context.Cat->GetNode()->SetActive(false);
                      }),
             Level("p7_intro_4",
                   {
@@ -295,6 +299,7 @@ class ThanksgivingDayGameScenario : public GameScenario<ThanksgivingDayGameConte
                          Context.CranberrySauce->GetNode()->SetLocalScale(1);
                          ServeTheDishes();
                          Context.Cat->GetNode()->SetPosition({8.33f, -3, 0});
+                         Context.Cat->GetNode()->SetActive(true);
                          Node* paper = Context.PaperBig;
                          paper->SetParent(Context.HandTumo->GetNode(), Keep::WorldPose);
                          // Held up beside his face, for everyone to see.

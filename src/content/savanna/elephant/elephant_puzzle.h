@@ -51,9 +51,8 @@ class ElephantPuzzle : public templates::ImagePuzzleGame<templates::ImagePuzzleG
     void OnImageAssembled() override
     {
         ShowAssembledPuzzle();
-        if (GameSteps.size() == 1)
-            PlayWinParticles();
-        Delay(this, PlayPraise(), [this] { ToNextStep(); });
+        // Each picture is a start of its own, which ends with the praise; the last one with confetti too.
+        Delay(this, BeginEnd({.Confetti = GameSteps.size() == 1}), [this] { ToNextStep(); });
     }
 
     std::vector<ElephantPuzzleTask> _puzzleTasks;

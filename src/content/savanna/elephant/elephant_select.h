@@ -52,11 +52,7 @@ class ElephantSelect : public templates::SelectGame {
         MisTap();
     }
 
-    void ToNextStep() override
-    {
-        SelectGame::ToNextStep();
-        PlayPraise();
-    }
+    void EndTurn() override { End({.Confetti = false, .Seconds = 0}); }
 
     void MisTap() override
     {

@@ -64,7 +64,8 @@ private:
         const Vec2 wateringPoint = Vec2(step.WateringPoint->Position()) + _flowerOffset;
         PlayShortParticlesAtPoint(step.WateringPoint->Position());
         PlayActionSound(ActionSound::RightAction, true);
-        PlayPraise();
+        // The last flower's praise is the game's end; the elephant still waters it and walks back.
+        PraiseOrEnd(GameSteps.size() == 1, {.Confetti = false});
         co_await MoveElephant(wateringPoint + _waterOffset);
 
         _waterParticle->Play();

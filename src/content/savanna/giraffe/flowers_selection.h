@@ -234,17 +234,16 @@ class GiraffeFlowersSelection : public SteppedMiniGame<NoGameData, SelectFlowers
     {
         constexpr float hideSeconds = 1.5f;
         BaseInput.IsLock = true;
-        // The confetti goes up where the flowers fly.
-        CommonData->ParticlePlayer->PlayWinParticles(_finalParticleTarget);
         for (size_t i = 0; i < _flowersSelectionSteps.size(); ++i) {
             Delay(this, static_cast<float>(i), [this, i] {
                 for (FlowersToSelect* flower : _flowersSelectionSteps[i].Flowers)
                     flower->Hide(hideSeconds);
             });
         }
-        End({.Confetti = false, .Closing = AudioNames::GF_MOM_28, .LastPart = [this](float said, Action over) {
-                 StartRoutine(WaitingThen(said, std::move(over)));
-             }});
+        // The confetti goes up where the flowers fly.
+        End({.ConfettiAt = _finalParticleTarget,
+             .Closing = AudioNames::GF_MOM_28,
+             .LastPart = [this](float said, Action over) { StartRoutine(WaitingThen(said, std::move(over))); }});
     }
 
     void FlowersPulseHelp()

@@ -212,7 +212,6 @@ protected:
     {
         ResetHelpers();
         CurrentStep()->Initialize();
-        _isJumpLearningStepCompleted = false;
     }
 
     /// The step's lines one after the other; then the child may tap, and the hints repeat the helper line.
@@ -255,11 +254,10 @@ protected:
         PlayShortParticlesAtPoint(point);
         PlayActionSound(ActionSound::RightAction);
         PlayReactionOf(_lionDad->GetNode(), "Yes");
-        lion.Complete([this] {
-            // The cubs of a step may land one after the other: the step changes once.
-            if (_isJumpLearningStepCompleted || GameSteps.empty() || !CurrentStep()->AreAllCompleted())
+        lion.Complete([this, step = CurrentStep()] {
+            // The cubs of a step may land one after the other: the step changes once, while it is the current one.
+            if (GameSteps.empty() || CurrentStep() != step || !step->AreAllCompleted())
                 return;
-            _isJumpLearningStepCompleted = true;
             ToNextStep();
         });
         // While cubs are left the child may choose the next one, even as this one jumps.
@@ -331,7 +329,6 @@ protected:
 
     Node* _lionDadPoint = nullptr;
     SkeletonRenderer* _lionDad = nullptr;
-    bool _isJumpLearningStepCompleted = false;
 
     FIELDS(SteppedMiniGame, Required(_lionDadPoint), Required(_lionDad))
 };

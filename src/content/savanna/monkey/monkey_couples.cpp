@@ -176,13 +176,17 @@ void FindMonkeysCouple::OnAllTasksComplete()
 {
     ResetHelpers();
     BaseInput.IsLock = true;
-    PlayPraise();
     if (++_completedGameLoopsCount == static_cast<int>(_loopTaskNames.size())) {
         // Confetti with the last praise, and again once the couples have run off.
-        PlayWinParticles();
-        After(LoopEndSeconds, [this] { End({.Praise = false, .Seconds = EndSeconds}); });
+        End({.LastPart = [this](float, Action over) {
+            After(LoopEndSeconds, [this, over = std::move(over)] {
+                EndingConfetti();
+                After(EndSeconds, over);
+            });
+        }});
         return;
     }
+    PlayPraise();
     After(LoopEndSeconds, [this] { NextLoop(); });
 }
 

@@ -134,8 +134,15 @@ void ThrowMonkeyToBananas::OnFingerUp(const FingerHit&)
     const auto takeOff = [this] { _liana->ReturnToDefaultPosition(); };
     if (isTheLast) {
         JumpOffLiana(monkey, _bananasPosition->Position(), takeOff, [this, monkey] {
-            GoodLanding(monkey);
-            PlayWinParticles();
+            // The last monkey at the bananas: confetti and the praise, and the game is over a moment after it has
+            // run off with its banana.
+            End({.LastPart = [this, monkey](float, Action over) {
+                CheerLanding(monkey);
+                monkey->HappyRunAway(RunAwayPoint(monkey), [this, over = std::move(over)] {
+                    ResetHelpers();
+                    After(EndAfterSeconds, over);
+                });
+            }});
         });
     } else if (release == SlingshotPull::Release::Good) {
         JumpOffLiana(monkey, GetJumpingOfPosition(), takeOff, [this, monkey] { GoodLanding(monkey); });
@@ -183,17 +190,25 @@ void ThrowMonkeyToBananas::JumpOffLiana(MonkeyJumpingLiana* monkey, Vec3 targetP
 
 void ThrowMonkeyToBananas::GoodLanding(MonkeyJumpingLiana* monkey)
 {
-    const Vec2 runTo{_leftCamBound, monkey->GetNode()->Position().y};
-    monkey->HappyRunAway(runTo, [this] { ToNextStep(); });
+    monkey->HappyRunAway(RunAwayPoint(monkey), [this] { ToNextStep(); });
     PlayPraise();
+    CheerLanding(monkey);
+}
+
+void ThrowMonkeyToBananas::CheerLanding(MonkeyJumpingLiana* monkey) const
+{
     PlayShortParticlesAtPoint(monkey->GetNode()->Position());
     PlayActionSound(ActionSound::RightAction);
 }
 
+Vec2 ThrowMonkeyToBananas::RunAwayPoint(const MonkeyJumpingLiana* monkey) const
+{
+    return {_leftCamBound, monkey->GetNode()->Position().y};
+}
+
 void ThrowMonkeyToBananas::BadLanding(MonkeyJumpingLiana* monkey)
 {
-    const Vec2 runTo{_leftCamBound, monkey->GetNode()->Position().y};
-    monkey->SadRunAway(runTo, [this] { ToNextStep(); });
+    monkey->SadRunAway(RunAwayPoint(monkey), [this] { ToNextStep(); });
 }
 
 void ThrowMonkeyToBananas::ToNextStep()
@@ -201,8 +216,7 @@ void ThrowMonkeyToBananas::ToNextStep()
     if (HasEnded())
         return;
     ResetHelpers();
-    // The last monkey has run off with its banana: a moment more, and the game is over.
-    AdvanceSteps([this] { End({.Confetti = false, .Praise = false, .Seconds = EndAfterSeconds}); });
+    AdvanceSteps();
 }
 
 void ThrowMonkeyToBananas::DrawTrajectory()

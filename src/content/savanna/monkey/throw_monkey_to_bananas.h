@@ -53,6 +53,8 @@ private:
     void ResetThrowing();
     void JumpOffLiana(MonkeyJumpingLiana* monkey, Vec3 targetPosition, Action onJumpStart, Action onJumpComplete);
     void GoodLanding(MonkeyJumpingLiana* monkey);
+    void CheerLanding(MonkeyJumpingLiana* monkey) const;
+    Vec2 RunAwayPoint(const MonkeyJumpingLiana* monkey) const;
     void BadLanding(MonkeyJumpingLiana* monkey);
     Vec3 GetJumpingOfPosition() const;
     MonkeyJumpingLiana* CurrentMonkey() const { return CurrentStep() ? CurrentStep()->Monkey : nullptr; }

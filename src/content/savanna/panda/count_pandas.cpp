@@ -69,7 +69,7 @@ void CountPandas::OnStartScenario()
 void CountPandas::ResetHelpers()
 {
     MisTapHelpInvoker.Reset();
-    _customFinger->Hide();
+    HideFinger();
     TimeHelpInvoker.Reset();
 }
 
@@ -78,22 +78,18 @@ void CountPandas::FingerHelp()
     const std::vector<CountablePanda*> waiting = StillToTap();
     if (waiting.empty())
         return;
-    Finger* finger = _customFinger;
+    Finger* finger = HintFinger();
+    if (!finger)
+        return;
     finger->InitInPoint(foundation::Feature::Some(waiting)->FingerTargetPosition()).OnComplete([this, finger] {
         finger->TapAnimation();
         After(FingerSeconds, [finger] { finger->Hide(); });
     });
 }
 
-void CountPandas::GameOver()
-{
-    _customFinger->Hide();
-    MiniGame::GameOver();
-}
-
 void CountPandas::Win()
 {
-    _customFinger->Hide();
+    HideFinger();
     End({.AfterPraise = AudioNames::MOM_10});
 }
 

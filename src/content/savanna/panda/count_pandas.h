@@ -63,20 +63,18 @@ private:
     static constexpr float FingerSeconds = 2;
 
     void OnStartScenario() override;
-    void GameOver() override;
     std::vector<CountablePanda>& Things() override { return _availabalePandas; }
     std::optional<Line> NumberOf(int counted) const override { return _countAudioClips.at(counted - 1); }
     void Win() override;
 
-    /// The game's own finger goes, and both ladders start again.
+    /// The finger goes, and both ladders start again.
     void ResetHelpers() override;
     void FingerHelp() override;
 
     std::vector<AudioClip*> _countAudioClips;
-    Finger* _customFinger = nullptr;
     std::vector<CountablePanda> _availabalePandas;
 
-    FIELDS(MiniGame, Required(_countAudioClips), Required(_customFinger), Required(_availabalePandas))
+    FIELDS(MiniGame, Required(_countAudioClips), Required(_availabalePandas))
 };
 
 } // namespace content::panda

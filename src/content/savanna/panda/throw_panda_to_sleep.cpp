@@ -221,10 +221,13 @@ void ThrowPandaToSleep::OnFingerUp(const FingerHit&)
     if (GameSteps.size() == 1) {
         ThrowPandaToTarget(
             panda, _pillow->Position(),
-            [this, panda, nextTurn] {
-                Praise(panda);
-                PlayWinParticles();
-                nextTurn();
+            [this, panda] {
+                // The last panda on its pillow: confetti and the praise, and the game is over a moment later.
+                End({.LastPart = [this, panda](float, Action over) {
+                    PlayShortParticlesAtPoint(panda->CenterPosition());
+                    PlayActionSound(ActionSound::RightAction);
+                    After(NextTurnAfter, [this, over = std::move(over)] { Win(over); });
+                }});
             },
             true);
     } else if (isGood) {
@@ -331,8 +334,6 @@ void ThrowPandaToSleep::ToNextStep()
     ResetHelpers();
     if (!GameSteps.empty())
         GameSteps.pop_front();
-    if (GameSteps.empty())
-        return Win();
     const float seconds = glm::distance(_cameraTransform->Position(), _gameCameraPosition) / _cameraSpeed;
     InitializeStep();
     Camera* camera = _camera;
@@ -395,12 +396,13 @@ void ThrowPandaToSleep::FingerHelp()
     finger->ShowDrag(from, -FingerReach * _pull.Flight().Direction());
 }
 
-void ThrowPandaToSleep::Win()
+void ThrowPandaToSleep::Win(Action over)
 {
+    ResetHelpers();
     BaseInput.IsLock = true;
     ResetThrowing();
     StopListening();
-    End({.Confetti = false, .Praise = false, .Seconds = EndAfter});
+    After(EndAfter, std::move(over));
 }
 
 } // namespace content::panda

@@ -101,7 +101,7 @@ private:
     void OnInitialize() override;
     void OnStartScenario() override;
     void OnFrame() override;
-    void Win();
+    void Win(Action over);
     void InitializeSteps() override;
     void InitializeStep() override;
     void ToNextStep() override;

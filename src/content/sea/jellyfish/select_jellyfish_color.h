@@ -103,6 +103,9 @@ public:
     }
 
 private:
+    /// The jellyfish swim away, and then the game is over.
+    static constexpr float SwimAwaySeconds = 2;
+
     void OnInitialize() override { foundation::Feature::Shuffle(_availablePoints); }
 
     void OnInitializeHelpers() override
@@ -171,7 +174,16 @@ private:
         BaseInput.IsLock = true;
         if (++_selectedJellyfishes % 2 == 1)
             return ToNextStep();
-        After(PlayPraise(), [this] { ToNextStep(); });
+        if (GameSteps.size() > 1)
+            return void(After(PlayPraise(), [this] { ToNextStep(); }));
+        // The last pair's praise is the game's end: after it the jellyfish swim away, under the confetti.
+        End({.Confetti = false, .RunsOn = true, .LastPart = [this](float praise, Action over) {
+                 After(praise, [this, over = std::move(over)] {
+                     SwimAway();
+                     EndingConfetti();
+                     After(SwimAwaySeconds, over);
+                 });
+             }});
     }
 
     void ToNextStep() override
@@ -179,9 +191,14 @@ private:
         GameSteps.pop_front();
         if (!GameSteps.empty())
             return InitializeStep();
+        SwimAway();
+        End({.Praise = false, .Seconds = SwimAwaySeconds});
+    }
+
+    void SwimAway() const
+    {
         for (const ColoredJellyfish& jellyfish : _availableJellyfishes)
             jellyfish.SwimAway();
-        End({.Praise = false, .Seconds = 2});
     }
 
     void SwingJellyfishes() const

@@ -55,9 +55,13 @@ void RidingCar::RideRoute(CarRoute& route)
     route.IsEmployed = true;
     Node* car = Car->GetNode();
     car->SetPosition(route.StartPoint->Position());
+    // Out on the road only while it drives: where it waits, a wide window of the street or of the yard beside it would
+    // show it.
+    car->SetActive(true);
     const Vec3 end = route.EndPoint->Position();
     const float seconds = glm::distance(Vec2(car->Position()), Vec2(end)) / Speed;
-    Car->MoveTo(end, Speed, true).SetEase(Ease::Linear).OnComplete([this, &route] {
+    Car->MoveTo(end, Speed, true).SetEase(Ease::Linear).OnComplete([this, &route, car] {
+        car->SetActive(false);
         IsEmployed = false;
         route.IsEmployed = false;
     });
@@ -142,8 +146,8 @@ void LightOnPosts::RoadLifespan()
     if (cars.empty() || routes.empty())
         return;
     RidingCar* car = Feature::Some(cars);
-    car->SetSkin(_randomizedCarsSkins.Get());
     car->RideRoute(*Feature::Some(routes));
+    car->SetSkin(_randomizedCarsSkins.Get());
 }
 
 void LightOnPosts::OnFingerDown(const FingerHit& hit)

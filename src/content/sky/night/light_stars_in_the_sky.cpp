@@ -126,18 +126,19 @@ void LightStarsInTheSky::CheckAllShown()
     if (HasEnded() || !_starsToShow.empty())
         return;
     // The stars glow under the praise, and then the confetti ends the game.
-    EndPlayRunningOn();
-    PlayPraise();
-    Sequence glow(this);
-    for (const NightStar* star : _shownStars)
-        glow.Join(star->LightOn(LitStarGlow, _starShowingDuration));
-    glow.OnComplete([this] {
-        if (_counterUi)
-            _counterUi->Hide();
-        BaseInput.IsLock = true;
-        StopListening();
-        End({.Praise = false, .Seconds = StarsSecondsAfterTheLast});
-    });
+    End({.Confetti = false, .RunsOn = true, .LastPart = [this](float, Action over) {
+             Sequence glow(this);
+             for (const NightStar* star : _shownStars)
+                 glow.Join(star->LightOn(LitStarGlow, _starShowingDuration));
+             glow.OnComplete([this, over = std::move(over)] {
+                 if (_counterUi)
+                     _counterUi->Hide();
+                 BaseInput.IsLock = true;
+                 StopListening();
+                 EndingConfetti();
+                 After(StarsSecondsAfterTheLast, over);
+             });
+         }});
 }
 
 void LightStarsInTheSky::FingerHelp()

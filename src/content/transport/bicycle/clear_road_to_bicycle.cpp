@@ -106,8 +106,19 @@ void ClearRoadToBicycle::CheckRoute(bool move)
         HideFinger();
         PlayShortParticlesAtPoint(praisedAt);
         PlayActionSound(ActionSound::RightAction);
-        PlayPraise();
-        _rider.DriveTo(_endPosition, [this] { FinishLevel(); });
+        if (_currentTaskIndex + 1 < std::ssize(_task->GridTasks)) {
+            PlayPraise();
+            _rider.DriveTo(_endPosition, [this] { FinishLevel(); });
+            return;
+        }
+        // The last road's praise is the game's end: the rider rides off, and the confetti greets him at its end.
+        End({.Confetti = false, .LastPart = [this](float, Action over) {
+                 _rider.DriveTo(_endPosition, [this, over = std::move(over)] {
+                     StopListening();
+                     EndingConfetti();
+                     StartRoutine(WaitingThen(EndSeconds, over));
+                 });
+             }});
         return;
     }
 
@@ -268,13 +279,7 @@ void ClearRoadToBicycle::FinishLevel()
     if (HasEnded())
         return;
     ++_currentTaskIndex;
-    if (_currentTaskIndex < std::ssize(_task->GridTasks)) {
-        StartRoutine(NextLevel());
-        return;
-    }
-    StopListening();
-    End({.Praise = false,
-         .LastPart = [this](float, Action over) { StartRoutine(WaitingThen(EndSeconds, std::move(over))); }});
+    StartRoutine(NextLevel());
 }
 
 Routine ClearRoadToBicycle::NextLevel()

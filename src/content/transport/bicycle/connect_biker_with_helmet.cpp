@@ -396,24 +396,21 @@ void ConnectBikerWithHelmet::Join()
     PlayActionSound(ActionSound::RightAction);
     pair->MadeConnection();
     ResetHelpers();
-    const float praise = PlayPraise();
-    StartRoutine([](ConnectBikerWithHelmet* game, float seconds) -> Routine {
-        co_await Seconds(seconds);
-        game->CheckAllConnected();
-    }(this, praise));
-}
-
-void ConnectBikerWithHelmet::CheckAllConnected()
-{
-    // Two pairs joined within one praise both come here: only the first ends the game.
-    if (HasEnded())
+    if (!std::ranges::all_of(_connectTasks, [](const Connection& pair) { return pair.IsConnectionMade; })) {
+        PlayPraise();
         return;
-    if (!std::ranges::all_of(_connectTasks, [](const Connection& pair) { return pair.IsConnectionMade; }))
-        return;
-    StopListening();
-    AllowInput(false);
-    _loopFingerTutorial.Stop();
-    End({.Closing = AudioNames::MOM_07});
+    }
+    // The last pair's praise is the game's end, and the closing line comes after it, with the confetti.
+    End({.Confetti = false, .LastPart = [this](float praise, Action over) {
+             StartRoutine([](ConnectBikerWithHelmet* game, float seconds, Action over) -> Routine {
+                 co_await Seconds(seconds);
+                 game->StopListening();
+                 game->AllowInput(false);
+                 game->_loopFingerTutorial.Stop();
+                 game->EndingConfetti();
+                 game->Say(AudioNames::MOM_07, std::move(over));
+             }(this, praise, std::move(over)));
+         }});
 }
 
 void ConnectBikerWithHelmet::GameOver()

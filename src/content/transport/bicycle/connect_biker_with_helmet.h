@@ -87,7 +87,6 @@ private:
     void StepTo(Cell* cell);
     void TryToJoin(Cell* cell);
     void Join();
-    void CheckAllConnected();
 
     toolkit::GridTask* _gridTask = nullptr;
     toolkit::Grid* _grid = nullptr;

@@ -229,18 +229,23 @@ void FishingGame::RightDecision(SkeletonRenderer* fish)
         .Join(TweenScale(node, 0, CatchFlightSeconds))
         .OnComplete([this, isLast] {
             if (isLast)
-                return GameOver();
+                return Win();
             AllowInput(true);
         });
+}
+
+void FishingGame::Win()
+{
+    _spawnFishesProcessor.Kill();
+    StopListening();
+    CelebrateAndEnd(CheerSeconds);
 }
 
 void FishingGame::GameOver()
 {
     _spawnFishesProcessor.Kill();
     StopListening();
-    if (HasEnded() || IsOver())
-        return HintedGame::GameOver();
-    CelebrateAndEnd(CheerSeconds);
+    HintedGame::GameOver();
 }
 
 } // namespace content::boat::fishing

@@ -35,6 +35,8 @@ private:
     void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void GameOver() override;
+    /// The last fish caught: confetti and the praise.
+    void Win();
     void ResetHelpers() override;
     /// The next fish that leaps pulses.
     void PulseHelp() override { _needScaleFish = true; }

@@ -80,7 +80,11 @@ void DrawBusDoor::ToNextStep()
         return;
     }
     BaseInput.IsLock = true;
-    StartRoutine(AfterDoor(PlayPraise()));
+    if (GameSteps.size() > 1)
+        return void(StartRoutine(AfterDoor(PlayPraise())));
+    // The last door's praise is the game's end; the confetti follows it.
+    End({.Confetti = false,
+         .LastPart = [this](float praise, Action over) { StartRoutine(AfterTheLastDoor(praise, std::move(over))); }});
 }
 
 Routine DrawBusDoor::AfterDoor(float praiseSeconds)
@@ -88,15 +92,19 @@ Routine DrawBusDoor::AfterDoor(float praiseSeconds)
     co_await Seconds(praiseSeconds);
     if (!GameSteps.empty())
         GameSteps.pop_front();
-    if (!GameSteps.empty()) {
-        // The hints go on to a door still to be traced, not the one just finished.
-        if (ContourDrawer* open = FirstUndrawn())
-            CurrentDrawer = open;
-        InitializeStep();
-        co_return;
-    }
-    End({.Praise = false,
-         .LastPart = [this](float, Action over) { StartRoutine(WaitingThen(EndSeconds, std::move(over))); }});
+    // The hints go on to a door still to be traced, not the one just finished.
+    if (ContourDrawer* open = FirstUndrawn())
+        CurrentDrawer = open;
+    InitializeStep();
+}
+
+Routine DrawBusDoor::AfterTheLastDoor(float praiseSeconds, Action over)
+{
+    co_await Seconds(praiseSeconds);
+    if (!GameSteps.empty())
+        GameSteps.pop_front();
+    EndingConfetti();
+    StartRoutine(WaitingThen(EndSeconds, std::move(over)));
 }
 
 ContourDrawer* DrawBusDoor::GetHelpedDrawer()

@@ -40,6 +40,7 @@ private:
     /// The first outline of any door that is not traced yet, or null.
     ContourDrawer* FirstUndrawn() const;
     Routine AfterDoor(float praiseSeconds);
+    Routine AfterTheLastDoor(float praiseSeconds, Action over);
 };
 
 } // namespace content::bus

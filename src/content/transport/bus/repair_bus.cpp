@@ -121,22 +121,40 @@ Routine RepairBus::Mend(const RepairBusGameStep* found, Vec2 at)
 
 void RepairBus::DriveAway()
 {
-    if (++_repairedBusesCount % 2 == 0)
-        PlayPraise();
+    const bool praised = ++_repairedBusesCount % 2 == 0;
     SkeletonRenderer* bus = CurrentStep()->Bus;
+    if (GameSteps.size() == 1) {
+        // The last bus ends the game, with the praise of every second one: it drives off, and the confetti and the
+        // closing line come after it.
+        return End({.Confetti = false, .Praise = praised, .LastPart = [this, bus](float, Action over) {
+                        StartRoutine(LastBus(bus, std::move(over)));
+                    }});
+    }
+    if (praised)
+        PlayPraise();
     StartRoutine([](RepairBus* game, SkeletonRenderer* bus, Vec2 to) -> Routine {
         co_await game->Walking(bus, to, AnimationBus::Drive_Bus_1_2, NameOf(AnimationBus::Idle), DriveSpeed);
         game->ToNextStep();
     }(this, bus, _driveAwayPoint->Position()));
 }
 
+Routine RepairBus::LastBus(SkeletonRenderer* bus, Action over)
+{
+    co_await Walking(bus, _driveAwayPoint->Position(), AnimationBus::Drive_Bus_1_2, NameOf(AnimationBus::Idle),
+                     DriveSpeed);
+    if (!GameSteps.empty())
+        GameSteps.pop_front();
+    StopListening();
+    EndingConfetti();
+    StartRoutine(SayingThen(AudioNames::MOM_25, std::move(over)));
+}
+
 void RepairBus::ToNextStep()
 {
     if (!GameSteps.empty())
         GameSteps.pop_front();
-    if (GameSteps.empty())
-        return Finish();
-    StartRoutine(NextBus());
+    if (!GameSteps.empty())
+        StartRoutine(NextBus());
 }
 
 Routine RepairBus::NextBus()
@@ -150,13 +168,6 @@ Routine RepairBus::NextBus()
     if (cover)
         co_await TweenFade(cover, 0, FadeSeconds);
     InitializeStep();
-}
-
-void RepairBus::Finish()
-{
-    StopListening();
-    End({.Praise = false,
-         .LastPart = [this](float, Action over) { StartRoutine(SayingThen(AudioNames::MOM_25, std::move(over))); }});
 }
 
 void RepairBus::PulseHelp()

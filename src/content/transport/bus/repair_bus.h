@@ -64,7 +64,7 @@ private:
     Routine Mend(const RepairBusGameStep* found, Vec2 at);
     void DriveAway();
     Routine NextBus();
-    void Finish();
+    Routine LastBus(SkeletonRenderer* bus, Action over);
 
     Node* _repairPoint = nullptr;
     Node* _driveAwayPoint = nullptr;

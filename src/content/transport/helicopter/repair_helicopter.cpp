@@ -477,7 +477,7 @@ Routine RepairHelicopter::Finish(Action over)
     if (tumo)
         co_await Walking(tumo, helicopter - Vec2(_tumoDistanceToHelicopter, 0), AnimationTumo::Walk,
                          NameOf(AnimationTumo::Idle), _tumoWalkingSpeed);
-    PlayWinParticles();
+    EndingConfetti();
     co_await Saying(Line(CurrentStep()->CompleteTaskSpeech));
     if (AudioSource* engine = Data.HelicopterSound)
         TweenVolume(engine, 0, 1).OnComplete([engine] { engine->Stop(); });

@@ -455,7 +455,7 @@ Routine SortHelicopterPackages::RideOff(Action over)
     if (tumo)
         LoopAnimation(tumo, AnimationTumo::Sit_Show_Like);
     CurrentTaskSound = ClipOf(Line(AudioNames::MOM_26));
-    PlayWinParticles();
+    EndingConfetti();
     bool said = false;
     PlayTaskSound(true, [&said] { said = true; });
     co_await Until([&said] { return said; });

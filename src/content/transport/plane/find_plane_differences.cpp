@@ -103,18 +103,10 @@ void FindPlaneDifferences::Finger()
 
 void FindPlaneDifferences::Win()
 {
-    // It runs on, shut, until the praise: the planes are found, but the game is not over before it.
-    EndPlayRunningOn();
+    // Confetti, and the praise a moment later; it runs on, shut, until then: the planes are found, but the game is
+    // not over before the praise.
     BaseInput.IsLock = true;
-    PlayWinParticles();
-    _praise = After(EndSeconds, [this] { End({.Confetti = false, .Seconds = 0}); });
-}
-
-void FindPlaneDifferences::GameOver()
-{
-    // The praise is not said once the story has stopped the game.
-    _praise.Kill();
-    FindDifferencesGame::GameOver();
+    End({.PraiseAfter = EndSeconds, .Seconds = 0, .RunsOn = true});
 }
 
 } // namespace content::plane

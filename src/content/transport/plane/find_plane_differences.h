@@ -31,7 +31,6 @@ private:
     void OnInitialize() override;
     void OnInitializeHelpers() override;
     void OnStartScenario() override {}
-    void GameOver() override;
     /// Confetti, and after `EndSeconds` the praise, as the game is over.
     void Win();
     void InitializeStep() override {}
@@ -47,7 +46,6 @@ private:
     std::vector<Node*> _planes;
     int _stepIndex = 0;
     bool _isTaskSpeaking = false;
-    Tween _praise;
 
     FIELDS(FindDifferencesGame, Required(_shineObject), Required(_planes))
 };

@@ -33,7 +33,9 @@ void LadderPuzzleGame::InstallPiece(LadderPart* part)
     GlideHome(part).OnComplete([this, part] {
         PlayActionSound(ActionSound::RightAction, true);
         Settle(part);
-        PlayPraise();
+        // Each step is praised; the last one's praise is the game's end.
+        if (std::ranges::any_of(PuzzleParts, std::not_fn(&templates::IPuzzleDragablePart::IsPartInstalled)))
+            PlayPraise();
         ToNextStep();
         _failedAttemptsCount = 0;
     });
@@ -119,7 +121,7 @@ void LadderPuzzleGame::StopTask() const
 void LadderPuzzleGame::OnAllInstalled()
 {
     StopTask();
-    End({.Praise = false, .Seconds = EndSeconds});
+    End({.Seconds = EndSeconds});
 }
 
 void LadderPuzzleGame::GameOver()

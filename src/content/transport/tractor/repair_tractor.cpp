@@ -107,9 +107,8 @@ void RepairTractor::Install(TractorRepairStep* step)
     PlayShortParticlesAtPoint(step->Target()->Position());
     PlayActionSound(ActionSound::RightAction, true);
     CurrentTaskSound = ClipOf(step->SuccessPhraseName());
-    if (GameSteps.size() == 1)
-        PlayWinParticles();
-    After(PlayPraise(), [this] { PlayTaskSound(true, [this] { ToNextStep(); }); });
+    // The last detail's praise is the game's end, with confetti; its line follows.
+    After(PraiseOrEnd(GameSteps.size() == 1, {}), [this] { PlayTaskSound(true, [this] { ToNextStep(); }); });
     BaseInput.IsLock = true;
     _draggedDetail = nullptr;
 }

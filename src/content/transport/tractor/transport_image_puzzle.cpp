@@ -43,9 +43,7 @@ void TransportImagePuzzle::OnImageAssembled()
     const TransportImagePuzzleTask* task = CurrentStep();
     if (!task || !task->NeedsPraise())
         return PlayTransportName([this] { ToNextStep(); });
-    if (task->NeedsWinParticles())
-        PlayWinParticles();
-    After(PlayPraise(), [this] { PlayTransportName([this] { ToNextStep(); }); });
+    After(BeginEnd({.Confetti = task->NeedsWinParticles()}), [this] { PlayTransportName([this] { ToNextStep(); }); });
 }
 
 void TransportImagePuzzle::PlayTransportName(Action onComplete)

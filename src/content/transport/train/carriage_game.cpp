@@ -196,6 +196,18 @@ void CarriageGame::InstallPiece(CarriageStep* step)
             PlayReactions(carriage, "Happy");
             Particles()->StopLong();
             step->InstallPart();
+            if (GameSteps.size() == 1) {
+                step->Sorting()->SetSortingOrder(1);
+                GameSteps.pop_front();
+                // The last carriage's praise is the game's end; then the train puffs its steam, under the confetti.
+                return End({.Confetti = false, .LastPart = [this](float praise, Action over) {
+                                After(praise, [this, over = std::move(over)] {
+                                    _steam->Play();
+                                    EndingConfetti();
+                                    After(EndSeconds, over);
+                                });
+                            }});
+            }
             const float praise = PlayPraise();
             step->Sorting()->SetSortingOrder(static_cast<int>(GameSteps.size()));
             GameSteps.pop_front();

@@ -277,9 +277,8 @@ void EatGame::FingerHelp() const
 void EatGame::Win()
 {
     _current = nullptr;
-    // Said here, so that the end can wait for the longer of the praise and the least time.
-    const float praise = PlayPraise();
-    End({.Praise = false, .Seconds = std::max(praise, EndSeconds)});
+    // The end waits for the longer of the praise and the least time.
+    End({.LastPart = [this](float praise, Action over) { After(std::max(praise, EndSeconds), std::move(over)); }});
 }
 
 } // namespace content::train

@@ -72,12 +72,10 @@ void SmokeGame::OnFinish(const FingerHit&)
         TweenFade(cloud, 0, LiftFadeSeconds);
 }
 
-void SmokeGame::GameOver()
+void SmokeGame::OnLineTraced()
 {
-    const bool isEnding = !IsOver();
-    FollowLineGame::GameOver();
-    if (!isEnding)
-        return;
+    FollowLineGame::OnLineTraced();
+    // The train puffs its smoke, and the clouds drawn drift away.
     _smoke->Play();
     // Each cloud takes its start from the frame after this one, when the last drag has filled them all in.
     for (size_t i = 0; i < _clouds.size(); ++i) {

@@ -20,7 +20,7 @@ private:
     static constexpr float EndFadeSeconds = 0.5f;
 
     void OnInitialize() override;
-    void GameOver() override;
+    void OnLineTraced() override;
     void InitializeStep() override;
     void ToNextStep() override;
     void HelpActionRegistration() override;

@@ -91,12 +91,9 @@ void FixWheelsGame::PulseHelp()
     });
 }
 
-void FixWheelsGame::GameOver()
+void FixWheelsGame::OnAllInstalled()
 {
-    // The last wheel in place ends it with the praise, which is heard in full before the story says what comes next;
-    // a second end, from the praise or from the story, ends it at once.
-    if (HasEnded())
-        return PuzzleDragGame::GameOver();
+    // The last wheel in place ends it with the praise, which is heard in full before the story says what comes next.
     BaseInput.IsLock = true;
     End({.Confetti = false});
 }

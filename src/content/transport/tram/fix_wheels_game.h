@@ -23,7 +23,7 @@ private:
     void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
-    void GameOver() override;
+    void OnAllInstalled() override;
     void InitializeSteps() override;
     void SetUpPuzzles(Action onSetUp) override { onSetUp(); }
     void InstallPiece(templates::SilhouettedPart* part) override;

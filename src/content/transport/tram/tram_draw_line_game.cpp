@@ -103,17 +103,21 @@ void TramDrawLineGame::StopHighlight()
     TweenFade(CurrentWire(), 0, FlashSeconds);
 }
 
-void TramDrawLineGame::GameOver()
+void TramDrawLineGame::OnLineTraced()
 {
-    if (IsOver())
-        return FollowLineGame::GameOver();
-    _highlight.Kill();
-    _isHighlightLocked = false;
+    // The wire drawn comes in.
     TweenFade(CurrentWire(), 1, WireFadeSeconds);
     ++_lineIndex;
+    FollowLineGame::OnLineTraced();
+    PlayActionSound(ActionSound::RightAction, true);
+}
+
+void TramDrawLineGame::GameOver()
+{
+    _highlight.Kill();
+    _isHighlightLocked = false;
     Data.LineHelper->Hide(true);
     FollowLineGame::GameOver();
-    PlayActionSound(ActionSound::RightAction, true);
 }
 
 } // namespace content::tram

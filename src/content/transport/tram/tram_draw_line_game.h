@@ -40,6 +40,7 @@ private:
 
     void OnInitialize() override;
     void OnStartScenario() override;
+    void OnLineTraced() override;
     void GameOver() override;
     void HelpActionRegistration() override;
     void BaseInput_OnFingerDown(const FingerHit& hit) override;

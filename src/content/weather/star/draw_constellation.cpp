@@ -327,10 +327,8 @@ void DrawConstellation::ToNextStep()
     BaseInput.IsLock = true;
     GameSteps.pop_front();
     Say(step->StepCompleteSpeech(), [this] {
-        if (GameSteps.empty()) {
-            End({.Confetti = false, .Seconds = ConstellationPraiseSeconds});
-            return Particles()->PlayWinParticles(_confettiPlayingPoint);
-        }
+        if (GameSteps.empty())
+            return End({.ConfettiAt = _confettiPlayingPoint, .Seconds = ConstellationPraiseSeconds});
         BaseInput.IsLock = false;
         InitializeStep();
     });

@@ -227,8 +227,7 @@ void StarFall::Win()
 {
     Moves.Hide();
     StopListening();
-    End({.Confetti = false, .Seconds = StarFallPraiseSeconds});
-    Particles()->PlayWinParticles(_confettiPlayingPoint);
+    End({.ConfettiAt = _confettiPlayingPoint, .Seconds = StarFallPraiseSeconds});
 }
 
 void StarFall::ResetHelpers()

@@ -155,8 +155,7 @@ void StarsSizeSelection::ToNextStep()
         GameSteps.pop_front();
         if (!GameSteps.empty())
             return ShuffleStars(true, _shuffleSpeed, [this] { InitializeStep(); });
-        End({.Confetti = false});
-        Particles()->PlayWinParticles(_confettiPlayingPoint);
+        End({.ConfettiAt = _confettiPlayingPoint});
     });
 }
 

@@ -63,7 +63,8 @@ void HornsGame::OnAntlerTraced()
     HornsGameStep* step = CurrentStep();
     BaseInput.IsLock = true;
     step->TargetLine.Hide(true);
-    PlayPraise();
+    // The last antler's praise is the game's end, and the antler still grows a moment after it.
+    PraiseOrEnd(GameSteps.size() == 1, {.Confetti = false});
     TerminateTaskSound();
     step->FollowLineGame->ProgressChanged.Remove(std::exchange(_progress, Subscription::None));
     Delay(this, SecondsBetweenAntlers, [this] { ToNextStep(); });
