@@ -72,7 +72,18 @@ TEST_F(GameRules, DecorateTheTree)
              // A toy dropped beside the tree goes back to its panel.
              {.Does = Drag("Right/Blue", "Right/Board"), .Unheard = "TWO"},
              {.Does = Drag("Right/Blue", "Tree"), .Hears = "TWO"},
-             {.Does = Drag("Left/Bell", "Tree"), .Hears = "THREE"},
+             // Let go with the finger beside the tree and the middle of its picture on the tree's edge, a toy is on it.
+             {.Does = PutPicture(
+                  "Left/Bell", "with its middle on the left edge of the tree",
+                  [](GameRules& rules) {
+                      const Rect tree = rules.BoundsOfPicture("Tree");
+                      Vec2 edge(tree.Min.x, tree.Min.y + 0.35f * tree.Height());
+                      while (edge.x < tree.Max.x && !IsOnPicture(*rules.NodeOf("Tree"), edge))
+                          edge.x += 0.05f;
+                      return edge + Vec2(0.2f, 0);
+                  },
+                  Vec2(0.05f, 0.5f)),
+              .Hears = "THREE"},
              // The star fits only the top of the tree: once it is there, there is no room for another.
              {.Does = Tap("Right/Star"), .Hears = "FOUR"},
              {.Does = Tap("Right/Star"), .Unheard = "FIVE"},
@@ -88,7 +99,16 @@ TEST_F(GameRules, TheTreeIsDoneWhenTheChildStopsDecorating)
              {.Does = Listen("MOM_06")},
              {.Does = Idle(1.2f), .Finger = true},
              {.Does = Tap("Left/Red"), .Hears = "ONE", .Praised = false},
-             {.Does = Idle(2), .Praised = false},
+             // A child who keeps a finger on the screen has not stopped: the pause counts from its lifting.
+             {.Does = Do("hold a finger on the sky for 6 s",
+                         [](GameRules& rules) {
+                             const Rect view = playtest::Eyes::View();
+                             rules.Hands().Press(playtest::Eyes::ToScreen(Vec2(view.Center().x, view.Max.y - 1)));
+                             rules.Hands().Wait(6);
+                             rules.Hands().Lift();
+                         }),
+              .Praised = false},
+             {.Does = Idle(1), .Praised = false},
              {.Does = Idle(2), .Ends = true, .Praised = true},
          });
 }

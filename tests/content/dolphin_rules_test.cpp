@@ -10,7 +10,8 @@ TEST_F(GameRules, JumpWithTheDolphin)
           .Checkpoint = "t4_c14_a2_p2_dolphin_jump",
           .Node = "Jump",
           .Seconds = 0.4f,
-          .Task = "MOM_13"},
+          .Task = "MOM_13",
+          .AnyRow = {"PlayerTap", "LineDraw"}},
          {
              {.Does = Listen("MOM_12")},
              // The finger shows the line first; once it has, misses count from none.
@@ -25,13 +26,22 @@ TEST_F(GameRules, JumpWithTheDolphin)
              {.Does = TapNothing(), .TaskAgain = false},
              // The seventh miss says the task again; the eighth shows the way.
              {.Does = TapNothing(), .TaskAgain = true},
-             {.Does = TapNothing(), .Finger = true},
+             {.Does = TapNothing(), .Finger = "Arcs/Low"},
              // A line given up halfway starts again.
              {.Does = TraceDots("Arcs/Low", 0.5f), .Unheard = "RightAction", .TriedAgain = false},
-             {.Does = TraceDots("Arcs/Low"), .Hears = "RightAction", .Seconds = 9, .Praised = false},
+             {.Does = TraceDots("Arcs/Low"),
+              .Hears = {"RightAction", "whistle", "leap"},
+              .Seconds = 9,
+              .Praised = false},
              {.Does = Idle(10), .TaskAgain = true},
-             {.Does = TraceDots("Arcs/High"), .Hears = "RightAction", .Seconds = 9, .Praised = false},
-             {.Does = TraceDots("Arcs/Long"), .Ends = true, .Hears = "DOLPHIN_CRYA", .Praised = true},
+             {.Does = TraceDots("Arcs/High"),
+              .Hears = {"RightAction", "whistle", "leap"},
+              .Seconds = 9,
+              .Praised = false},
+             {.Does = TraceDots("Arcs/Long"),
+              .Ends = true,
+              .Hears = {"DOLPHIN_CRYA", "RightAction", "whistle", "leap"},
+              .Praised = true},
          });
 }
 

@@ -45,20 +45,46 @@ std::vector<Move> Repeated(int times, const Move& move)
 
 TEST_F(GameRules, ElephantInTheBushes)
 {
+    const Move wrong{.Does = TapNothing(), .Unheard = "RightAction", .Finger = false};
     std::vector<Move> moves{
         {.Does = Listen("LP_MOM_4")},
         // The bushes are not the elephant.
-        {.Does = TapNothing(), .Unheard = "RightAction"},
-        {.Does = Idle(12.5f), .Hears = "LP_MOM_4", .Sees = {Plays("Dad", "Idle_Nose")}, .Finger = false},
-        {.Does = Idle(6), .Sees = {FingerOn("FindTheElephant/Point")}, .Finger = true},
+        {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+        {.Does = Idle(12.5f),
+         .Hears = "LP_MOM_4",
+         .Sees = {Plays("Dad", "Idle_Nose")},
+         .Finger = false,
+         .Rungs = {IdleRung(4), IdleRung(7), IdleRung(12)}},
+        {.Does = Idle(6),
+         .Sees = {FingerOn("FindTheElephant/Point")},
+         .Finger = "Bushes/Big",
+         .Rungs = {IdleRung(18), IdleRung(19)}},
         // When the finger has gone, ten wrong taps bring it back.
         {.Does = Idle(3), .Finger = false},
     };
-    for (const Move& move : Repeated(9, {.Does = TapNothing(), .Unheard = "RightAction", .Finger = false}))
+    // Along the way: try-agains, the wrong sound, the trunk's wave, the task again.
+    for (int tap = 1; tap <= 9; ++tap) {
+        Move move = wrong;
+        if (tap == 1 || tap == 6)
+            move.TriedAgain = true;
+        if (tap == 3)
+            move.Hears = "WrongAction";
+        if (tap == 4)
+            move.Rungs = {WrongRung(4)};
+        if (tap == 5)
+            move.Rungs = {WrongRung(5)};
+        if (tap == 8)
+            move.Hears = "LP_MOM_4";
         moves.push_back(move);
-    moves.push_back({.Does = TapNothing(), .Finger = true});
-    moves.push_back({.Does = Tap("Dad"), .Ends = true, .Hears = "RightAction", .Sees = {HeardPraise()}});
-    Play({"Elephant", "t3_c10_a1_p3_Elephant_intro_1", "FindTheElephant", 1}, moves);
+    }
+    moves.push_back({.Does = TapNothing(), .Finger = "Bushes/Big", .Rungs = {WrongRung(10)}});
+    moves.push_back({.Does = Tap("Dad"), .Ends = true, .Hears = "RightAction", .Praised = true});
+    Play({.Scene = "Elephant",
+          .Checkpoint = "t3_c10_a1_p3_Elephant_intro_1",
+          .Node = "FindTheElephant",
+          .Seconds = 1,
+          .AnyRow = "PlayerTap"},
+         moves);
 }
 
 TEST_F(GameRules, ElephantWatersTheFlowerNamed)
@@ -67,40 +93,75 @@ TEST_F(GameRules, ElephantWatersTheFlowerNamed)
     std::vector<Move> moves{
         {.Does = Listen("LP_MOM_15")},
         // Another flower shakes its head and stays dry.
-        {.Does = Tap("Blue"), .Unheard = "RightAction", .Sees = {Plays("Red", "Idle"), HeardTryAgain()}},
+        {.Does = Tap("Blue"), .Unheard = "RightAction", .Sees = {Plays("Red", "Idle")}, .TriedAgain = true},
         // The head that hangs beside its stem answers as the stem does.
         {.Does = TapHead("Red"),
-         .Hears = "RightAction",
-         .Sees = {HeardPraise(), Plays("Red", "Idle_Good")},
-         .Seconds = watering},
+         .Hears = {"RightAction", "WATER", "LP_MOM_16"},
+         .Sees = {Plays("Red", "Idle_Good")},
+         .Seconds = watering,
+         .Praised = true},
         {.Does = Listen("LP_MOM_16")},
-        {.Does = Idle(7.5f), .Hears = "LP_MOM_16", .Finger = false},
-        {.Does = Idle(9), .Sees = {FingerOn("Yellow")}, .Finger = true},
+        {.Does = Idle(7.5f), .Hears = "LP_MOM_16", .Finger = false, .Rungs = {IdleRung(7)}},
+        {.Does = Idle(9),
+         .Sees = {FingerOn("Yellow")},
+         .Finger = "Flowers/Yellow",
+         .Rungs = {IdleRung(12), IdleRung(18), IdleRung(19)}},
         // The trunk's shower is heard, and is over once the elephant is back.
-        {.Does = Tap("Yellow"), .Hears = "WATER", .Sees = {Plays("Yellow", "Idle_Good")}, .Seconds = watering},
+        {.Does = Tap("Yellow"),
+         .Hears = {"WATER", "RightAction", "LP_MOM_17"},
+         .Sees = {Plays("Yellow", "Idle_Good")},
+         .Seconds = watering,
+         .Praised = true},
         {.Does = Listen("LP_MOM_17"), .Silenced = "WATER"},
         // The fourth wrong tap of the game says the task again.
-        {.Does = TapNothing(), .Unheard = "LP_MOM_17", .Seconds = 5},
-        {.Does = TapNothing(), .Unheard = "LP_MOM_17", .Seconds = 5},
-        {.Does = TapNothing(), .Hears = "LP_MOM_17", .Seconds = 5},
+        {.Does = TapNothing(), .Unheard = "LP_MOM_17", .Seconds = 5, .TriedAgain = true},
+        {.Does = TapNothing(), .Unheard = "LP_MOM_17", .Seconds = 5, .TriedAgain = true},
+        {.Does = TapNothing(),
+         .Hears = "LP_MOM_17",
+         .MayBeCut = "MOTHER_IA_",
+         .Rungs = {WrongRung(4)},
+         .Seconds = 5,
+         .TriedAgain = true},
     };
     // A wrong tap answers with a try-again, however many come: the flower's line comes back with the hints alone.
-    for (const Move& move : Repeated(4, {.Does = TapNothing(), .Unheard = "LP_MOM_17", .Seconds = 5}))
-        moves.push_back(move);
-    // The wrong taps count over the whole game: the fifteenth brings the finger, on the flower named.
-    for (const Move& move : Repeated(6, {.Does = TapNothing(), .Finger = false, .Seconds = 0.5f}))
-        moves.push_back(move);
-    moves.push_back({.Does = TapNothing(), .Sees = {FingerOn("Blue")}, .Finger = true, .Seconds = 1});
+    for (int tap = 0; tap < 4; ++tap)
+        moves.push_back({.Does = TapNothing(), .Unheard = "LP_MOM_17", .Seconds = 5, .TriedAgain = true});
+    // The wrong taps count over the whole game: the tenth sounds, the fifteenth brings the finger, on the flower
+    // named.
+    moves.push_back({.Does = TapNothing(), .Finger = false, .Seconds = 0.5f, .TriedAgain = true});
+    moves.push_back({.Does = TapNothing(), .Finger = false, .Rungs = {WrongRung(10)}, .Seconds = 0.5f});
+    moves.push_back({.Does = TapNothing(), .Finger = false, .Seconds = 0.5f});
+    moves.push_back({.Does = TapNothing(), .Finger = false, .Seconds = 0.5f});
+    moves.push_back({.Does = TapNothing(), .Hears = "WrongAction", .Finger = false, .Seconds = 0.5f});
+    moves.push_back({.Does = TapNothing(), .Finger = false, .Seconds = 0.5f});
+    moves.push_back({.Does = TapNothing(),
+                     .Sees = {FingerOn("Blue")},
+                     .Finger = "Flowers/Blue",
+                     .Rungs = {WrongRung(15)},
+                     .Seconds = 1});
     moves.insert(
         moves.end(),
         {
-            {.Does = Tap("Blue"), .Hears = "RightAction", .Seconds = watering},
+            {.Does = Tap("Blue"), .Hears = {"RightAction", "WATER", "LP_MOM_18"}, .Seconds = watering, .Praised = true},
             {.Does = Listen("LP_MOM_18")},
-            {.Does = Tap("Pink"), .Hears = "RightAction", .Sees = {Plays("Blue", "Idle_Good")}, .Seconds = watering},
+            {.Does = Tap("Pink"),
+             .Hears = {"RightAction", "WATER", "LP_MOM_19"},
+             .Sees = {Plays("Blue", "Idle_Good")},
+             .Seconds = watering,
+             .Praised = true},
             {.Does = Listen("LP_MOM_19")},
-            {.Does = Tap("White"), .Ends = true, .Hears = "RightAction", .Sees = {Plays("White", "Idle_Good")}},
+            {.Does = Tap("White"),
+             .Ends = true,
+             .Hears = {"RightAction", "WATER"},
+             .Sees = {Plays("White", "Idle_Good")},
+             .Praised = true},
         });
-    Play({"Elephant", "t3_c10_a1_p4_Elephant_flowers", "Flowers", 2}, moves);
+    Play({.Scene = "Elephant",
+          .Checkpoint = "t3_c10_a1_p4_Elephant_flowers",
+          .Node = "Flowers",
+          .Seconds = 2,
+          .AnyRow = "PlayerTap"},
+         moves);
 }
 
 TEST_F(GameRules, ElephantFootprints)
@@ -154,6 +215,17 @@ Gesture Carry(size_t piece)
               [piece](GameRules& rules) { CarryTo(rules, piece, PieceOf(rules, piece)->TargetPosition); });
 }
 
+/// Carries a piece over its place and lets go a little short of it, coming from where it lay: too far to snap in, with
+/// most of its picture over its place.
+Gesture CarryNear(size_t piece)
+{
+    return Do(fmt::format("let go of piece {} a little short of its place", piece), [piece](GameRules& rules) {
+        const templates::PuzzlePiece* moved = PieceOf(rules, piece);
+        const Vec2 place = moved->TargetPosition;
+        CarryTo(rules, piece, place + 1.1f * glm::normalize(Vec2(moved->GetNode()->Position()) - place));
+    });
+}
+
 /// Carries a piece to the grass below the picture.
 Gesture CarryAway(size_t piece)
 {
@@ -177,8 +249,10 @@ TEST_F(GameRules, ElephantFamilyPicture)
         {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
         {.Does = WrongTaps(2), .Hears = "LP_MOM_31", .Rungs = {WrongRung(7)}, .TriedAgain = true},
         {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
+        // Let go where the child sees it over its place, it goes in.
+        {.Does = CarryNear(0), .Hears = "RightAction", .Sees = {Installed(0)}},
     };
-    for (size_t piece = 0; piece < 5; ++piece)
+    for (size_t piece = 1; piece < 5; ++piece)
         moves.push_back({.Does = Carry(piece), .Hears = "RightAction", .Sees = {Installed(piece)}});
     moves.push_back({.Does = Carry(5), .Ends = true, .Hears = "RightAction", .Sees = {HeardPraise()}, .Praised = true});
     Play({.Scene = "Elephant",

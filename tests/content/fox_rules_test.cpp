@@ -8,13 +8,17 @@ using namespace tests;
 
 TEST_F(GameRules, FoxHidingInTheBush)
 {
-    Play({"Fox", "t2_c5_a1_p4_fox_meet", "Hiding", 2},
+    Play({.Scene = "Fox", .Checkpoint = "t2_c5_a1_p4_fox_meet", .Node = "Hiding", .Seconds = 2, .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_12")},
              // Tumo and the grass are not the fox; the second miss lights up where she hides.
              {.Does = Tap("Tumo"), .Unheard = "RightAction"},
-             {.Does = TapNothing(), .Hears = "WrongAction"},
-             {.Does = Idle(9.5f), .Hears = "MOM_12", .Finger = true},
+             {.Does = TapNothing(), .Hears = "WrongAction", .Rungs = {WrongRung(2)}},
+             {.Does = WrongTaps(3), .Rungs = {WrongRung(5)}},
+             {.Does = Idle(9.5f),
+              .Hears = "MOM_12",
+              .Finger = "Hiding/Bush",
+              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
              {.Does = Tap("Fox"), .Ends = true, .Hears = "RightAction"},
          });
 }

@@ -67,13 +67,16 @@ TEST_F(GameRules, SwimAlongTheCoast)
 {
     std::vector<Move> moves = {
         // Above the water is no lane.
-        {.Does = TapAt({49, -26}), .Unheard = "RightAction"},
-        {.Does = WaitUntilStill("Frog_1")},
-        {.Does = TapItsOwnLane(), .Unheard = "RightAction", .Seconds = 3},
+        {.Does = TapAt({49, -26}), .Unheard = "RightAction", .TriedAgain = true},
+        // Each time the frog stops, the mother asks for the other lane.
+        {.Does = WaitUntilStill("Frog_1"), .Hears = "MOM_36"},
+        {.Does = TapItsOwnLane(), .Unheard = "RightAction", .Rungs = {IdleRung(5)}, .Seconds = 3},
+        // Waiting, the child hears the task again.
+        {.Does = Idle(9.5f), .Hears = "MOM_36", .Rungs = {IdleRung(7), IdleRung(9), IdleRung(14)}},
         {.Does = TapTheOtherLane(), .Hears = "RightAction"},
     };
     for (int lane = 0; lane < 4; ++lane) {
-        moves.push_back({.Does = WaitUntilStill("Frog_1")});
+        moves.push_back({.Does = WaitUntilStill("Frog_1"), .Hears = "MOM_36"});
         moves.push_back({.Does = TapTheOtherLane(), .Hears = "RightAction"});
     }
     moves.push_back({.Does = Do("swim on, changing lanes when stopped",
@@ -85,8 +88,13 @@ TEST_F(GameRules, SwimAlongTheCoast)
                                     }
                                 }),
                      .Ends = true,
+                     // The frog's last stop asks for a lane as the game ends, and the end cuts it.
+                     .Hears = "MOM_36",
+                     .MayBeCut = "MOM_36",
                      .Sees = {SwamPast(8)}});
-    Play({"Frog", "t2_c7_a2_p4_Frog_coast", "Coast", 2}, moves);
+    Play(
+        {.Scene = "Frog", .Checkpoint = "t2_c7_a2_p4_Frog_coast", .Node = "Coast", .Seconds = 2, .AnyRow = "PlayerTap"},
+        moves);
 }
 
 Sight Gone(std::string item, bool isGone)

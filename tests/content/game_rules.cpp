@@ -59,108 +59,76 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 101> NotYetStrict = {
-    "CountTheAnts",
-    "FindEachColour",
-    "LionFamiliesBySize",
-    "Fireworks",
-    "FlyThePlane",
-    "SaveTheLadybugFromTheRain",
-    "DanceInTheField",
-    "Hatching",
-    "OwlPeepsOut",
-    "Tails",
-    "ThrowThePandasAtFourToThree",
-    "ThrowThePandasAtTwentyOneToNine",
+constexpr std::array<std::string_view, 70> NotYetStrict = {
+    "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
-    "RideTheMotorcycle",
-    "DrawTheTurkey",
-    "FeedTheGoatAndHerKids",
-    "ALaterPictureStartsQuietlyAndItsHintsRun",
     "BrushTheCrocodilesTeeth",
     "Butterflies",
-    "CallTheSquirrel",
     "CatchFishForTheWhiteBear",
     "CatchTheFallingStars",
     "CatchTheFish",
     "CleanTheCar",
     "CollectTheHail",
-    "CompareTheGooseAndTheDuck",
     "ConcertAtNight",
+    "CountTheAnts",
     "CountTheFish",
     "DecorateTheCookies",
     "DecorateTheTree",
     "DoorsOfTheBus",
     "DrawTheClaws",
-    "DrawTheFountainAndSplash",
     "DrawTheHaresJumps",
-    "DrawTheSmoke",
     "DropThePresentsDownTheChimneys",
-    "ElephantInTheBushes",
-    "ElephantWatersTheFlowerNamed",
     "FeedTheHare",
     "FeedTheLittleSquirrels",
+    "FindEachColour",
     "FindTheBigStarsAndThenTheSmallOnes",
     "FindTheCat",
     "FindTheDog",
     "FindTheHippos",
     "FindTheMiceWithBerries",
-    "FindTheMotorcyclePairs",
     "FindTheStick",
     "FindTheTwoWheels",
     "FindTheYellowFlowers",
+    "Fireworks",
     "Fishing",
     "FlyTheKitePastWhatComes",
-    "Food",
-    "FoxHidingInTheBush",
+    "FlyThePlane",
     "GiraffeLeavesInTheBasket",
-    "GuessTheAnimal",
     "Horseshoe",
-    "JoinTheStarsOfTheFish",
-    "JumpHome",
     "JumpOverThePuddles",
-    "JumpWithTheDolphin",
     "LeadTheAntThroughTheRooms",
     "LeadTheJellyfishToWarmWater",
-    "LightTheLampsOfTheStreet",
     "LightTheStarsInTheSky",
+    "LionFamiliesBySize",
     "MendTheCard",
-    "MendTheTractor",
     "MonkeyCouples",
     "MonkeyFindInTheJungle",
     "MonkeyFromPalmToPalm",
     "MonkeyParty",
     "MonkeySwingsToTheBananas",
     "PaintTheJellyfish",
-    "PaintTheRainbowWithVegetables",
     "PickThePumpkins",
     "PlayWithTheForestAnimals",
-    "Presents",
-    "PutThePencilsInTheirBox",
     "Rain",
+    "RideTheMotorcycle",
     "Rope",
     "SailPastTheWhales",
+    "SaveTheLadybugFromTheRain",
     "SledEndsWhenTheLastThingSlipsByInOneLongFrame",
-    "Snout",
-    "Snowballs",
     "SortTheButterfliesByColour",
     "SortTheParcelsOntoTheHelicopters",
     "SpotTheFlower",
-    "SwimAlongTheCoast",
-    "TapTheFullScoops",
     "TapTheHareToJump",
-    "TapWhatTumoNames",
     "TellSoftFromHard",
     "TheFirstPictureIsIntroduced",
     "TheTreeIsDoneWhenTheChildStopsDecorating",
+    "ThrowThePandasAtFourToThree",
+    "ThrowThePandasAtTwentyOneToNine",
     "ThrowThePandasToThePillow",
-    "TraceTheDotsToThePets",
     "TrickOrTreat",
     "TripThroughTown",
     "WhoSaysThat",
     "WhoSaysThatAsksAgainAtTheSecondWrongAnswerOfEachRow",
-    "WolfCubJumpsOverTheWolf",
-    "WolfCubsCatchTheirBones",
 };
 
 bool IsStrict()
@@ -205,6 +173,12 @@ Gesture TapAt(Vec2 point)
 Gesture TapPicture(std::string path)
 {
     return {"tap the picture of " + path, [path](GameRules& rules) { rules.TapWorld(rules.MiddleOfPicture(path)); }};
+}
+
+Gesture TapTip(std::string path, Vec2 toward)
+{
+    return {fmt::format("tap the tip of {} toward ({}, {})", path, toward.x, toward.y),
+            [path, toward](GameRules& rules) { rules.TapWorld(rules.TipOfPicture(path, toward)); }};
 }
 
 Gesture TapNothing()
@@ -809,6 +783,14 @@ std::vector<Vec2> SeenCellsOf(const GameRules& rules, std::string_view path)
 
 } // namespace
 
+Vec2 GameRules::TipOfPicture(std::string_view path, Vec2 toward) const
+{
+    const std::vector<Vec2> cells = SeenCellsOf(*this, path);
+    if (cells.empty())
+        return MiddleOfPicture(path);
+    return *std::ranges::max_element(cells, {}, [toward](Vec2 cell) { return glm::dot(cell, toward); });
+}
+
 Vec2 GameRules::MiddleOfPicture(std::string_view path) const
 {
     const std::vector<Vec2> cells = SeenCellsOf(*this, path);
@@ -868,41 +850,6 @@ std::string NamesOfPicturesAt(Vec2 point)
 }
 
 } // namespace
-
-std::string GameRules::SuggestedFingerThing(Vec2 tip) const
-{
-    // The thing that the finger came to point at, where its picture is there; else the frontmost picture.
-    const Node* game = FindNode(_game.Node, Inactive::Include);
-    const auto nameOf = [game](const Node* node) {
-        const std::string path = node->Path();
-        const std::string gamePath = game ? game->Path() + "/" : std::string();
-        return !gamePath.empty() && path.starts_with(gamePath) ? path.substr(gamePath.size()) : path;
-    };
-    std::vector<std::pair<DrawOrder, const Node*>> seen;
-    for (const playtest::Thing& thing : Eyes::Pictures(true)) {
-        auto* picture = const_cast<Renderer*>(dynamic_cast<const Renderer*>(thing.Source()));
-        if (!picture || !thing.Bounds().Contains(tip) || thing.Holder()->FindAbove<minigame::Finger>())
-            continue;
-        if (IsSeenAt(Eyes::SeePictures(std::span(&picture, 1), Eyes::View().Width() / CellsAcrossView), tip))
-            seen.emplace_back(picture->GetDrawOrder(), thing.Holder());
-    }
-    std::ranges::sort(seen, std::greater{});
-    for (const playtest::Thing& thing : Eyes::Touchables()) {
-        if (!thing.Contains(tip))
-            continue;
-        Node* holder = const_cast<Node*>(thing.Holder());
-        std::vector<Renderer*> pictures = Eyes::PicturesOf(*holder);
-        if (!pictures.empty() && IsSeenAt(Eyes::SeePictures(pictures, Eyes::View().Width() / CellsAcrossView), tip))
-            return nameOf(holder);
-    }
-    if (!seen.empty())
-        return nameOf(seen.front().second);
-    for (const playtest::Thing& thing : Eyes::Touchables()) {
-        if (thing.Contains(tip))
-            return nameOf(thing.Holder());
-    }
-    return "?";
-}
 
 Eyes::Sight GameRules::SightOf(std::string_view path, bool mustShow) const
 {
@@ -1084,14 +1031,6 @@ void GameRules::JudgeWhatIsNamed(const Move& move, size_t heardUntil)
                std::ranges::count(move.Closing, clip) > 0 || (!move.Does.Line.empty() && clip == move.Does.Line);
     };
     const std::vector<std::string> unnamed = _witness.Unnamed(isNamed, heardUntil);
-    if (getenv("TUMO_RULES_NAMES")) {
-        std::vector<std::string> rungs;
-        for (const Rung& rung : _ladders->ReachedInMove)
-            rungs.push_back(Describe(rung));
-        const std::optional<Vec2> tip = _witness.FingerTip();
-        fmt::print("@@row {}:{} {} unnamed={} rungs={} finger={}\n", move.Where.file_name(), move.Where.line(), _row,
-                   fmt::join(unnamed, ","), fmt::join(rungs, ","), tip ? SuggestedFingerThing(*tip) : "");
-    }
     if (getenv("TUMO_RULES_TRACE") && !unnamed.empty())
         fmt::print("row {} names nothing of {}\n", _row, fmt::join(unnamed, " "));
     EXPECT_TRUE(!strict || unnamed.empty()) << "row " << _row << ": the row does not name "
@@ -1138,13 +1077,6 @@ void GameRules::JudgeTheFinger(const FingerOn& finger, bool strict)
 
 void GameRules::JudgeTheRungs()
 {
-    if (getenv("TUMO_RULES_NAMES")) {
-        std::vector<std::string> unnamed;
-        for (const Rung& rung : _ladders->Registered)
-            if (!_ladders->Named.contains(rung))
-                unnamed.push_back(Describe(rung));
-        fmt::print("@@rungs {} {}\n", fmt::join(unnamed, ","), _game.Task);
-    }
     if (!IsStrict() || HasFailure())
         return;
     for (const Rung& rung : _ladders->Registered) {

@@ -5,7 +5,6 @@
 #include "playtest/player/attention.h"
 
 #include <set>
-#include <source_location>
 
 namespace engine {
 class AudioSource;
@@ -31,6 +30,8 @@ Gesture Tap(std::string path, engine::Vec2 offset = {});
 Gesture TapAt(engine::Vec2 point);
 /// On the middle of where that node's picture is seen, as a child aims at what it sees.
 Gesture TapPicture(std::string path);
+/// At the tip of the picture of `path` that lies farthest in that direction, where it is seen: a tail, a snout, a horn.
+Gesture TapTip(std::string path, engine::Vec2 toward);
 /// Where nothing in view answers a touch.
 Gesture TapNothing();
 /// Presses on the first node, carries the finger to the second, and lets go there.
@@ -193,8 +194,6 @@ struct Move {
     std::optional<bool> Praised;
     std::optional<bool> TriedAgain;
     std::optional<bool> TaskAgain;
-    /// Where the row stands in its table, for a failure.
-    std::source_location Where = std::source_location::current();
 };
 
 /// The game of one checkpoint of a real episode.
@@ -340,6 +339,8 @@ public:
     engine::Vec2 AimAt(std::string_view path) const;
     /// The middle of where a node's own picture is seen now, in the world.
     engine::Vec2 MiddleOfPicture(std::string_view path) const;
+    /// The seen cell of its picture that lies farthest that way.
+    engine::Vec2 TipOfPicture(std::string_view path, engine::Vec2 toward) const;
     /// The box around where a node's own picture is seen now, in the world.
     engine::Rect BoundsOfPicture(std::string_view path) const;
     void TapWorld(engine::Vec2 point);
@@ -367,7 +368,6 @@ private:
     /// What the row says of the clips heard, the rungs and the finger, beyond what the witness judges.
     void JudgeWhatIsNamed(const Move& move, size_t heardUntil);
     void JudgeTheFinger(const FingerOn& finger, bool strict);
-    std::string SuggestedFingerThing(engine::Vec2 tip) const;
     /// Where that node's pictures are seen now.
     playtest::Eyes::Sight SightOf(std::string_view path, bool mustShow = true) const;
     void JudgeTheRungs();

@@ -33,15 +33,19 @@ TEST_F(GameRules, FindTheGoat)
 
 TEST_F(GameRules, FeedTheGoatAndHerKids)
 {
-    Play({"Goat", "t1_c3_a1_p5_goat_apple", "Apples", 4.5f},
+    Play({.Scene = "Goat",
+          .Checkpoint = "t1_c3_a1_p5_goat_apple",
+          .Node = "Apples",
+          .Seconds = 4.5f,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("GOAT_18"), .Shows = "0/1"},
-             {.Does = TapNothing(), .Shows = "0/1", .Hears = "WrongAction", .Finger = true, .Seconds = 1},
-             {.Does = Tap("Goat", {0, 1}), .Shows = "0/1"},
+             {.Does = TapNothing(), .Shows = "0/1", .Hears = "WrongAction", .Finger = "Basket", .Seconds = 1},
+             {.Does = Tap("Goat", {0, 1}), .Shows = "0/1", .Rungs = {IdleRung(2)}},
              {.Does = Tap("Basket"), .Hears = "RightAction"},
-             {.Does = Listen("GOAT_19"), .Shows = "0/2"},
+             {.Does = Listen("GOAT_19"), .Shows = "0/2", .Hears = "GOAT_21"},
              {.Does = Tap("WhiteGoatling", {0, 0.6f}), .Shows = "0/2"},
-             {.Does = Tap("Basket"), .Shows = "1/2"},
+             {.Does = Tap("Basket"), .Shows = "1/2", .Hears = "RightAction"},
              // The kid asks for more; a tap on the basket cuts it short, and a tap on the kid while it catches the
              // apple lets it still eat both.
              {.Does = Idle(2.5f), .Hears = "GOATLING_24"},
@@ -51,13 +55,15 @@ TEST_F(GameRules, FeedTheGoatAndHerKids)
                              rules.Wait(2.3f);
                              rules.TapWorld(rules.AimAt("WhiteGoatling") + engine::Vec2(0, 0.6f));
                          }),
+              .Hears = "RightAction",
               .Seconds = 1},
-             {.Does = Listen("GOAT_20"), .Shows = "0/3"},
-             {.Does = TapNothing(), .Shows = "0/3"},
-             {.Does = Tap("Basket"), .Shows = "1/3"},
-             {.Does = Tap("BlackGoatling", {0, 0.6f}), .Shows = "1/3"},
-             {.Does = Tap("Basket"), .Shows = "2/3"},
-             {.Does = Tap("Basket"), .Ends = true, .Closing = {"GOATLING_23", "GOAT_27"}},
+             {.Does = Listen("GOAT_20"), .Shows = "0/3", .Hears = "GOATLING_22"},
+             {.Does = TapNothing(), .Shows = "0/3", .Hears = "WrongAction"},
+             {.Does = Tap("Basket"), .Shows = "1/3", .Hears = "RightAction"},
+             {.Does = Tap("BlackGoatling", {0, 0.6f}), .Shows = "1/3", .Hears = "GOATLING_24"},
+             {.Does = Tap("Basket"), .Shows = "2/3", .Hears = "RightAction"},
+             {.Does = Idle(5.5f), .Hears = {"GOATLING_24", "GOATLING_26"}, .Rungs = {IdleRung(5)}},
+             {.Does = Tap("Basket"), .Ends = true, .Closing = {"GOATLING_23", "GOAT_27"}, .Hears = "RightAction"},
          });
 }
 

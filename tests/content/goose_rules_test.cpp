@@ -28,36 +28,54 @@ Gesture LeadTheFlock(float seconds)
 
 TEST_F(GameRules, CompareTheGooseAndTheDuck)
 {
-    Play({"Goose", "t1_c4_a4_p3_goose_compare", "Compare", 3},
-         {
-             {.Does = Listen("MOTHER_12")},
-             // The other bird, or the grass, answers nothing: the question stays.
-             {.Does = Tap("Goose"), .Unheard = "MOTHER_13"},
-             {.Does = TapNothing(), .Unheard = "MOTHER_13"},
-             {.Does = Tap("Duck"), .Hears = "MOTHER_13", .Seconds = 10},
-             {.Does = Listen("MOTHER_14")},
-             {.Does = Tap("Duck"), .Unheard = "MOTHER_15"},
-             {.Does = Tap("Goose"), .Hears = "MOTHER_15", .Seconds = 10},
-             {.Does = Listen("MOTHER_16")},
-             {.Does = Idle(10), .Hears = "MOTHER_16", .Finger = true},
-             // The seventh wrong tap in a row gives the task again.
-             {.Does = WrongTaps(6), .Unheard = "MOTHER_16", .Seconds = 0.5f},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "MOTHER_16", .Seconds = 0.5f},
-             {.Does = Tap("Goose"), .Hears = "MOTHER_17", .Finger = false, .Seconds = 10},
-             {.Does = Listen("MOTHER_18")},
-             {.Does = Tap("Duck"), .Hears = "DUCK_58", .Seconds = 10},
-             {.Does = Listen("MOTHER_20")},
-             {.Does = Tap("Goose"), .Hears = "GOOSE_58", .Seconds = 10},
-             {.Does = Listen("MOTHER_22")},
-             // Wrong answers in a row: a try-again at the second, the task again at the fourth, the finger at the
-             // fifth.
-             {.Does = Tap("Goose"), .Unheard = "DUCK_58"},
-             {.Does = Tap("Goose"), .Sees = {HeardTryAgain()}},
-             {.Does = Tap("Goose"), .Unheard = "MOTHER_22", .Finger = false},
-             {.Does = Tap("Goose"), .Hears = "MOTHER_22", .Finger = false},
-             {.Does = Tap("Goose"), .Unheard = "MOTHER_22", .Finger = true, .Seconds = 0.5f},
-             {.Does = Tap("Duck"), .Ends = true, .Hears = "DUCK_58"},
-         });
+    Play(
+        {.Scene = "Goose",
+         .Checkpoint = "t1_c4_a4_p3_goose_compare",
+         .Node = "Compare",
+         .Seconds = 3,
+         .AnyRow = "PlayerTap"},
+        {
+            {.Does = Listen("MOTHER_12")},
+            // The other bird, or the grass, answers nothing: the question stays.
+            {.Does = Tap("Goose"), .Unheard = "MOTHER_13"},
+            {.Does = TapNothing(), .Unheard = "MOTHER_13", .TriedAgain = true},
+            {.Does = Tap("Duck"), .Hears = {"MOTHER_13", "MOTHER_14"}, .Seconds = 10},
+            {.Does = Listen("MOTHER_14")},
+            {.Does = Tap("Duck"), .Unheard = "MOTHER_15"},
+            {.Does = Tap("Goose"), .Hears = {"MOTHER_15", "MOTHER_16"}, .Rungs = {IdleRung(4)}, .Seconds = 10},
+            {.Does = Listen("MOTHER_16")},
+            {.Does = Idle(10),
+             .Hears = "MOTHER_16",
+             .Finger = "Goose",
+             .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
+            // The seventh wrong tap in a row gives the task again.
+            {.Does = WrongTaps(6), .Hears = "WrongAction", .Unheard = "MOTHER_16", .Seconds = 0.5f, .TriedAgain = true},
+            {.Does = WhenQuiet(TapNothing()), .Hears = "MOTHER_16", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
+            // The ninth shows the goose.
+            {.Does = WrongTaps(2), .Finger = "Goose", .Rungs = {WrongRung(9)}, .Seconds = 0.5f},
+            {.Does = Tap("Goose"),
+             .Hears = {"MOTHER_17", "MOTHER_18"},
+             .Finger = false,
+             .Seconds = 10,
+             .Praised = true},
+            {.Does = Listen("MOTHER_18")},
+            {.Does = Tap("Duck"), .Hears = {"DUCK_58", "MOTHER_19", "MOTHER_20"}, .Seconds = 10},
+            {.Does = Listen("MOTHER_20")},
+            {.Does = Tap("Goose"), .Hears = {"GOOSE_58", "MOTHER_21", "MOTHER_22"}, .Seconds = 10},
+            {.Does = Listen("MOTHER_22")},
+            // Wrong answers in a row: a try-again at the second, the task again at the fourth, the finger at the
+            // fifth.
+            {.Does = Tap("Goose"), .Unheard = "DUCK_58", .Rungs = {AnswersRung(1)}},
+            {.Does = Tap("Goose"), .Rungs = {AnswersRung(2)}, .TriedAgain = true},
+            {.Does = Tap("Goose"), .Unheard = "MOTHER_22", .Finger = false, .Rungs = {AnswersRung(3)}},
+            {.Does = Tap("Goose"), .Hears = "MOTHER_22", .Finger = false, .Rungs = {AnswersRung(4)}},
+            {.Does = Tap("Goose"),
+             .Unheard = "MOTHER_22",
+             .Finger = "Duck",
+             .Rungs = {AnswersRung(5)},
+             .Seconds = 0.5f},
+            {.Does = Tap("Duck"), .Ends = true, .Hears = "DUCK_58"},
+        });
 }
 
 TEST_F(GameRules, LeadTheGeese)
@@ -112,40 +130,63 @@ TEST_F(GameRules, GuessTheAnimal)
     std::vector<Move> moves{
         {.Does = Listen("MOTHER_31")},
         // Another animal is a wrong answer, and the grass is no answer at all: the question stays.
-        {.Does = Tap("Field/Dog"), .Unheard = "MOTHER_44"},
-        {.Does = TapNothing(), .Unheard = "MOTHER_44"},
-        {.Does = Tap("Field/Cat"), .Hears = "MOTHER_44", .Seconds = 6},
+        {.Does = Tap("Field/Dog"), .Unheard = "MOTHER_44", .Rungs = {AnswersRung(1)}},
+        {.Does = TapNothing(), .Unheard = "MOTHER_44", .TriedAgain = true},
+        {.Does = Tap("Field/Cat"), .Hears = {"MOTHER_44", "MOTHER_32"}, .Seconds = 6},
         {.Does = Listen("MOTHER_32")},
-        {.Does = Tap("Field/Cow"), .Unheard = "MOTHER_32"},
-        {.Does = Tap("Field/Cow"), .Unheard = "MOTHER_32", .Sees = {HeardTryAgain()}},
+        {.Does = Tap("Field/Cow"), .Unheard = "MOTHER_32", .Rungs = {AnswersRung(1)}},
+        {.Does = Tap("Field/Cow"), .Unheard = "MOTHER_32", .Rungs = {AnswersRung(2)}, .TriedAgain = true},
         {.Does = Tap("Field/Cow"), .Unheard = "MOTHER_32"},
         // The fourth wrong answer asks again.
-        {.Does = Tap("Field/Cow"), .Hears = "MOTHER_32"},
+        {.Does = Tap("Field/Cow"), .Hears = "MOTHER_32", .Rungs = {AnswersRung(4)}},
         {.Does = Tap("Field/Cow"), .Finger = false},
-        {.Does = Tap("Field/Cow")},
+        {.Does = Tap("Field/Cow"), .TriedAgain = true},
         {.Does = Tap("Field/Cow"), .Finger = false},
         // The eighth shows the way, until the right answer.
-        {.Does = Tap("Field/Cow"), .Finger = true},
-        {.Does = Tap("Field/Dog"), .Hears = "MOTHER_45", .Finger = false, .Seconds = 6},
+        {.Does = Tap("Field/Cow"), .Hears = "MOTHER_32", .Finger = "Field/Dog", .Rungs = {AnswersRung(8)}},
+        {.Does = Tap("Field/Dog"), .Hears = {"MOTHER_45", "MOTHER_33"}, .Finger = false, .Seconds = 6},
         {.Does = Listen("MOTHER_33")},
-        {.Does = Idle(9.5f), .Hears = "MOTHER_33", .Finger = true},
-        {.Does = Tap("Field/Mouse"), .Hears = "MOTHER_46", .Seconds = 6},
+        {.Does = Idle(9.5f),
+         .Hears = "MOTHER_33",
+         .Finger = "Field/Mouse",
+         .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7), IdleRung(9)}},
+        {.Does = Tap("Field/Mouse"), .Hears = {"MOTHER_46", "MOTHER_34"}, .Seconds = 6},
     };
-    const std::vector<std::pair<const char*, const char*>> rest{
-        {"Cow", "47"},    {"Horse", "48"}, {"Pig", "49"},   {"Goat", "50"}, {"Sheep", "51"},
-        {"Donkey", "52"}, {"Duck", "53"},  {"Goose", "54"}, {"Hen", "55"},  {"Rooster", "56"},
+    const std::vector<std::pair<const char*, int>> rest{
+        {"Cow", 47},    {"Horse", 48}, {"Pig", 49},   {"Goat", 50}, {"Sheep", 51},
+        {"Donkey", 52}, {"Duck", 53},  {"Goose", 54}, {"Hen", 55},  {"Rooster", 56},
     };
+    int question = 34;
     for (const auto& [animal, found] : rest) {
-        moves.push_back({.Does = Listen()});
+        moves.push_back({.Does = Listen(fmt::format("MOTHER_{}", question))});
         // The grass at her side, which her picture leaves bare, is not the hen.
         if (std::string_view(animal) == "Hen")
-            moves.push_back({.Does = TapAt(Vec2(52.4f, -9.75f)), .Unheard = "MOTHER_55"});
-        moves.push_back(
-            {.Does = Tap(fmt::format("Field/{}", animal)), .Hears = fmt::format("MOTHER_{}", found), .Seconds = 6});
+            moves.push_back({.Does = TapAt(Vec2(52.4f, -9.75f)), .Unheard = "MOTHER_55", .TriedAgain = true});
+        // Taps on the grass again and again: the question again at the seventh, cutting the try-again short.
+        if (std::string_view(animal) == "Horse") {
+            moves.push_back({.Does = WrongTaps(7),
+                             .Hears = "MOTHER_35",
+                             .MayBeCut = "MOTHER_IA_",
+                             .Rungs = {WrongRung(7)},
+                             .TriedAgain = true});
+            moves.push_back({.Does = WrongTaps(3), .Rungs = {WrongRung(10)}, .TriedAgain = true});
+        }
+        // Each answer's praise is followed by the next question, which after the donkey's long one comes later.
+        Clips hears{{fmt::format("MOTHER_{}", found)}};
+        if (std::string_view(animal) != "Donkey" && std::string_view(animal) != "Rooster")
+            hears.Names.push_back(fmt::format("MOTHER_{}", question + 1));
+        moves.push_back({.Does = Tap(fmt::format("Field/{}", animal)), .Hears = hears, .Seconds = 6});
+        ++question;
     }
     moves.back().Ends = true;
     moves.back().Closing = {"MOTHER_56"};
-    Play({"Goose", "t1_c4_a4_p6_goose_guess", "Field/Guess", 2}, moves);
+    moves.back().Hears.Names.push_back("dance");
+    Play({.Scene = "Goose",
+          .Checkpoint = "t1_c4_a4_p6_goose_guess",
+          .Node = "Field/Guess",
+          .Seconds = 2,
+          .AnyRow = "PlayerTap"},
+         moves);
 }
 
 TEST_F(GameRules, DanceInTheField)

@@ -71,7 +71,13 @@ TEST_F(GameRules, TellSoftFromHard)
               .Unheard = "RightAction",
               .Sees = {At("Things/Sponge", "DragStart")}},
              {.Does = Drag("Things/Key", "SoftSide"), .Unheard = "RightAction"},
-             {.Does = Drag("Things/Sponge", "SoftSide"), .Ends = true, .Hears = "RightAction"},
+             // The game goes on until no thing is left lying about: each comes in turn, and is asked about again.
+             {.Does = Drag("Things/Sponge", "SoftSide"), .Hears = "RightAction"},
+             {.Does = Listen("MOM_26"), .Sees = {At("Things/Chestnut", "DragStart")}},
+             {.Does = Drag("Things/Chestnut", "SoftSide"), .Unheard = "RightAction"},
+             {.Does = Drag("Things/Chestnut", "HardSide"), .Hears = "RightAction"},
+             {.Does = Listen("MOM_26"), .Sees = {At("Things/Key", "DragStart")}},
+             {.Does = Drag("Things/Key", "HardSide"), .Ends = true, .Hears = "RightAction"},
          });
 }
 

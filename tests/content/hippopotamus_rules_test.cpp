@@ -16,23 +16,25 @@ Gesture TapHidden(std::string place, float side)
 
 TEST_F(GameRules, FindTheHippos)
 {
-    Play({"Hippopotamus", "t3_c11_a1_p2_Hippopotamus_find", "Pond", 2},
-         {
-             {.Does = Listen("HP_MOM_7")},
-             {.Does = TapNothing(), .Unheard = "RightAction"},
-             {.Does = TapHidden("One", -1), .Hears = "RightAction", .Sees = {Plays("One/One", "Swim_Idle")}},
-             // A hippo found already blows bubbles, and is not found again.
-             {.Does = Tap("One", {-0.3f, 0.9f}),
-              .Unheard = "RightAction",
-              .Sees = {Plays("One/One", "Swim_Bubble")},
-              .Seconds = 0.5f},
-             {.Does = Idle(7.5f), .Finger = false},
-             {.Does = Idle(1.5f), .Finger = true},
-             {.Does = Idle(8), .Hears = "HP_MOM_7"},
-             {.Does = TapHidden("Three", -1), .Hears = "RightAction", .Finger = false},
-             {.Does = TapHidden("Two", 1), .Hears = "RightAction", .Sees = {Plays("Four/Four", "Swim_Immersion")}},
-             {.Does = TapHidden("Four", 1), .Ends = true, .Closing = {"HP_MOM_8"}},
-         });
+    Play(
+        {"Hippopotamus", "t3_c11_a1_p2_Hippopotamus_find", "Pond", 2},
+        {
+            {.Does = Listen("HP_MOM_7")},
+            {.Does = TapNothing(), .Unheard = "RightAction"},
+            // A hidden hippo answers on its snout's tip as on its eyes and ears.
+            {.Does = TapTip("One/One", {-1, 0}), .Hears = "RightAction", .Sees = {Plays("One/One", "Swim_Idle")}},
+            // A hippo found already blows bubbles, and is not found again.
+            {.Does = Tap("One", {-0.3f, 0.9f}),
+             .Unheard = "RightAction",
+             .Sees = {Plays("One/One", "Swim_Bubble")},
+             .Seconds = 0.5f},
+            {.Does = Idle(7.5f), .Finger = false},
+            {.Does = Idle(1.5f), .Finger = true},
+            {.Does = Idle(8), .Hears = "HP_MOM_7"},
+            {.Does = TapHidden("Three", -1), .Hears = "RightAction", .Finger = false},
+            {.Does = TapTip("Two/Two", {1, 0}), .Hears = "RightAction", .Sees = {Plays("Four/Four", "Swim_Immersion")}},
+            {.Does = TapHidden("Four", 1), .Ends = true, .Closing = {"HP_MOM_8"}},
+        });
 }
 
 TEST_F(GameRules, SpotTheFlower)

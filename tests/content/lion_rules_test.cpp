@@ -55,6 +55,7 @@ TEST_F(GameRules, LionsSortedBySize)
 
 TEST_F(GameRules, LionFamiliesBySize)
 {
+    // A family is chosen by a tap on any of its animals.
     Play({.Scene = "Lion",
           .Checkpoint = "t3_c13_a1_p3_lion_size",
           .Node = "Families",
@@ -63,26 +64,26 @@ TEST_F(GameRules, LionFamiliesBySize)
          {
              {.Does = Listen("MOM_15_1"), .Hears = "MOM_15"},
              // Another family shakes its heads.
-             {.Does = TapAt({90.6f, -3.2f}),
+             {.Does = Tap("Small/Mother/Mother"),
               .Unheard = "MOM_16",
               .Sees = {Plays("Small/Mother/Mother", "No")},
               .Seconds = 0.6f,
               .TriedAgain = true},
              {.Does = TapAt({104, 3}), .Unheard = "RightAction"},
-             {.Does = TapAt({82.6f, -3.2f}), .Hears = {"MOM_16", "RightAction"}, .Praised = false},
+             {.Does = Tap("Big/Cub3/Kid2"), .Hears = {"MOM_16", "RightAction"}, .Praised = false},
              {.Does = Listen("MOM_17"), .Finger = false},
              {.Does = Idle(9.5f), .Finger = true, .Rungs = {IdleRung(5), IdleRung(9)}},
              // The family chosen already is not the smallest.
-             {.Does = TapAt({82.6f, -3.2f}), .Unheard = "MOM_18", .TriedAgain = true},
-             // Its right edge is outside it, and inside nobody else's.
-             {.Does = TapAt({93.1f, -3.2f}), .Hears = "WrongAction", .Unheard = "MOM_18"},
-             {.Does = TapAt({90.6f, -3.2f}), .Hears = {"MOM_18", "MOM_19", "RightAction"}},
+             {.Does = Tap("Big/Father/Lion"), .Unheard = "MOM_18", .TriedAgain = true},
+             // The grass between two families is neither's.
+             {.Does = TapAt({93.6f, -3.2f}), .Hears = "WrongAction", .Unheard = "MOM_18"},
+             {.Does = Tap("Small/Cub/Kid3"), .Hears = {"MOM_18", "MOM_19", "RightAction"}},
              {.Does = Listen("MOM_19")},
              {.Does = Idle(15), .Hears = "MOM_19", .Rungs = {IdleRung(14)}},
              {.Does = WrongTaps(5), .Hears = "MOM_19", .Rungs = {WrongRung(5)}, .TriedAgain = true},
              {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
              {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
-             {.Does = TapAt({97.6f, -3.2f}),
+             {.Does = Tap("Middle/Father/Father"),
               .Ends = true,
               .Closing = {"MOM_20"},
               .Hears = "RightAction",

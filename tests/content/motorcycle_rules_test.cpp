@@ -172,39 +172,63 @@ INSTANTIATE_TEST_SUITE_P(Draws, RideRules, testing::Values(1, 2, 3, 4, 5, 6));
 
 TEST_F(GameRules, FindTheTwoWheels)
 {
-    Play({"Motorcycle", "t6_c10_a1_p3_Motorcycle_twowheels", "TwoWheels", 2, {}, {}, "MOM_16"},
+    Play({.Scene = "Motorcycle",
+          .Checkpoint = "t6_c10_a1_p3_Motorcycle_twowheels",
+          .Node = "TwoWheels",
+          .Task = "MOM_16",
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_16")},
              // A thing with more wheels only shakes.
              {.Does = Tap("Bus"), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("Bicycle"), .Hears = "RightAction", .Sees = {NotAt("Bicycle", "Places/Bicycle", 1)}},
              // Where the bicycle stood there is only the street now.
-             {.Does = TapAt({4.6f, -26.2f}), .Unheard = "RightAction"},
-             {.Does = Idle(9.3f), .Finger = true},
-             {.Does = Tap("Scooter"), .Hears = "RightAction", .Finger = false},
-             {.Does = Tap("Truck"), .Unheard = "RightAction"},
-             {.Does = Tap("Motorcycle"), .Ends = true, .Hears = "RightAction"},
+             {.Does = TapAt({4.6f, -26.2f}), .Hears = "WrongAction", .Unheard = "RightAction", .TriedAgain = false},
+             {.Does = Idle(9.3f), .Finger = "Scooter", .Rungs = {IdleRung(5), IdleRung(9)}},
+             {.Does = Tap("Scooter"), .Hears = "RightAction", .Finger = false, .Praised = false},
+             {.Does = Tap("Truck"), .Unheard = "RightAction", .TriedAgain = true},
+             // The idle ladder's task at seventeen seconds never comes, for the finger at nine starts it again.
+             {.Does = Idle(17), .Finger = "Motorcycle", .Rungs = {IdleRung(9)}},
+             {.Does = WrongTaps(5),
+              .Hears = "WrongAction",
+              .Rungs = {WrongRung(5)},
+              .TriedAgain = true,
+              .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}, .TriedAgain = false},
+             {.Does = Tap("Motorcycle"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 
 TEST_F(GameRules, FindTheMotorcyclePairs)
 {
-    Play({"Motorcycle", "gameplay_choose_two", "Pairs", 1.5f, {}, {}, "MOM_20"},
+    Play({.Scene = "Motorcycle",
+          .Checkpoint = "gameplay_choose_two",
+          .Node = "Pairs",
+          .Seconds = 1.5f,
+          .Task = "MOM_20",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_20")},
+             {.Does = Listen("MOM_20"), .Hears = "MOM_19"},
              // Two of different colours are no pair.
              {.Does = Tap("Blue1")},
              {.Does = Tap("Red1"), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("Blue1")},
-             {.Does = Tap("Blue2"), .Hears = "RightAction"},
+             {.Does = Tap("Blue2"), .Hears = "RightAction", .Praised = false},
              // A pair once found answers no more.
-             {.Does = Tap("Blue2"), .Unheard = "RightAction"},
-             {.Does = Idle(9.3f), .Finger = true},
+             {.Does = Tap("Blue2"), .Hears = "WrongAction", .Unheard = "RightAction", .TriedAgain = false},
+             {.Does = Idle(9.3f),
+              .Finger = "Red1",
+              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)},
+              .TaskAgain = true},
              {.Does = Tap("Yellow2")},
              {.Does = Tap("Yellow1"), .Hears = "RightAction", .Finger = false},
              {.Does = Tap("Red2")},
-             {.Does = Idle(15), .Hears = "MOM_20"},
-             {.Does = Tap("Red1"), .Ends = true, .Hears = "RightAction"},
+             {.Does = Idle(15), .TaskAgain = true},
+             // The wrong taps since the last pair count on: the two before it and these.
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5), WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Finger = "Red1", .Rungs = {WrongRung(9)}, .TriedAgain = false},
+             {.Does = Tap("Red1"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 

@@ -62,20 +62,35 @@ TEST_F(GameRules, CatchTheMouse)
 
 TEST_F(GameRules, Food)
 {
-    Play({"Mouse", "t1_c1_a3_p5_mouse_food", "Food"}, {
-                                                          {.Does = Listen("DOG_15")},
-                                                          {.Does = Tap("Fish"), .Hears = "WrongAction"},
-                                                          {.Does = TapNothing(), .Unheard = "WrongAction"},
-                                                          {.Does = Tap("Bones"), .Hears = "RightAction"},
-                                                          {.Does = Listen("DOG_16")},
-                                                          {.Does = Tap("Bones"), .Hears = "WrongAction"},
-                                                          {.Does = Tap("Fish"), .Hears = "RightAction"},
-                                                          {.Does = Listen("CAT_18")},
-                                                          {.Does = Tap("Cookies"), .Hears = "RightAction"},
-                                                          {.Does = Listen("KID_18")},
-                                                          {.Does = Idle(15), .Hears = "MOUSE_17"},
-                                                          {.Does = Tap("Corn"), .Ends = true, .Closing = {"MOUSE_18"}},
-                                                      });
+    // Each eats what it likes, and then the next one says what it likes.
+    const Clips eats{"RightAction", "Eat"};
+    Play({.Scene = "Mouse", .Checkpoint = "t1_c1_a3_p5_mouse_food", .Node = "Food", .AnyRow = "PlayerTap"},
+         {
+             {.Does = Listen("DOG_15")},
+             {.Does = Tap("Fish"), .Hears = "WrongAction"},
+             {.Does = TapNothing(), .Unheard = "WrongAction"},
+             {.Does = Tap("Bones"), .Hears = eats},
+             {.Does = Listen("DOG_16"), .Hears = "CAT_17"},
+             {.Does = Tap("Bones"), .Hears = "WrongAction"},
+             {.Does = Tap("Fish"), .Hears = eats},
+             {.Does = Listen("CAT_18"), .Hears = "KID_17"},
+             {.Does = Tap("Cookies"), .Hears = eats},
+             {.Does = Listen("KID_18"), .Hears = "MOUSE_17"},
+             {.Does = Idle(15), .Hears = "MOUSE_17", .Rungs = {IdleRung(10), IdleRung(15)}},
+             // The mouse's own wish is asked again at the fourth wrong food, the corn blinks at the ninth, and the
+             // finger shows it at the fifteenth.
+             {.Does = Repeat(4, Tap("Bones")),
+              .Hears = {"WrongAction", "MOUSE_17"},
+              .Rungs = {WrongRung(4)},
+              .TriedAgain = true},
+             {.Does = Repeat(5, Tap("Fish")), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = false},
+             {.Does = Repeat(6, Tap("Cookies")),
+              .Hears = "WrongAction",
+              .Finger = "Corn/Helping",
+              .Rungs = {WrongRung(15)},
+              .Seconds = 0.5f},
+             {.Does = Tap("Corn"), .Ends = true, .Closing = {"MOUSE_18"}, .Hears = eats},
+         });
 }
 
 TEST_F(GameRules, ClearTheHole)

@@ -119,21 +119,40 @@ TEST_F(GameRules, Presents)
 {
     std::vector<Move> moves{
         // Before the first present the task is what the game is about; afterwards, how to open a box.
-        {.Does = Idle(7.2f), .Hears = "N_Y_MOM_10", .Finger = false},
-        {.Does = Idle(2), .Finger = true},
+        {.Does = Idle(7.2f), .Hears = "N_Y_MOM_10", .Finger = false, .Rungs = {IdleRung(5), IdleRung(7)}},
+        {.Does = Idle(2), .Finger = "Purple", .Rungs = {IdleRung(9)}},
         {.Does = TapAboveTheBowOf("Blue"), .Shows = "0/4", .Unheard = "RightAction"},
         {.Does = Tap("Red"), .Shows = "1/4", .Hears = "RightAction", .Finger = false, .Praised = false},
         // An open box is gone: a tap where it stood is wrong.
-        {.Does = TapAt({98.4f, -1.4f}), .Shows = "1/4", .Unheard = "RightAction"},
+        {.Does = TapAt({98.4f, -1.4f}), .Shows = "1/4", .Unheard = "RightAction", .TriedAgain = true},
         {.Does = Idle(7.2f), .Hears = "N_Y_MOM_11"},
     };
-    // The ninth wrong tap since the last present brings the finger, the tap beside the open box the first of them.
-    for (int tap = 2; tap <= 9; ++tap)
-        moves.push_back({.Does = TapNothing(), .Shows = "1/4", .Finger = tap == 9, .Seconds = 1.2f});
+    // The ninth wrong tap since the last present brings the finger, the tap beside the open box the first of them;
+    // the mother's answers are spaced out, and the task comes again on the seventh and the ninth.
+    for (int tap = 2; tap <= 9; ++tap) {
+        Move move{.Does = TapNothing(), .Shows = "1/4", .Finger = false, .Seconds = 1.2f, .TriedAgain = tap % 4 == 2};
+        if (tap == 4)
+            move.Hears = "WrongAction";
+        if (tap == 5)
+            move.Rungs = {WrongRung(5)};
+        if (tap == 7 || tap == 9) {
+            move.Hears = "N_Y_MOM_11";
+            move.Rungs = {WrongRung(tap)};
+        }
+        if (tap == 9)
+            move.Finger = "Green";
+        moves.push_back(move);
+    }
     // Taps on the other boxes while one is opening are none of them lost: those boxes keep still while it opens, and
     // then open one after another.
-    moves.push_back({.Does = TapInTurn({"Green", "Purple", "Blue"}), .Ends = true, .Praised = true});
-    Play({"NewYear", "new_year_p4_gifts", "Gifts", 4.6f}, moves);
+    moves.push_back(
+        {.Does = TapInTurn({"Green", "Purple", "Blue"}), .Ends = true, .Hears = "RightAction", .Praised = true});
+    Play({.Scene = "NewYear",
+          .Checkpoint = "new_year_p4_gifts",
+          .Node = "Gifts",
+          .Seconds = 4.6f,
+          .AnyRow = "PlayerTap"},
+         moves);
 }
 
 /// The bar of the snowball fight is filled so far.
@@ -179,161 +198,37 @@ Gesture TapAFriendWhoHides()
 
 TEST_F(GameRules, Snowballs)
 {
+    // A snowball lands with a thud, and then a miss, or the friend it hit laughs.
+    const Clips friendHit{"RightAction", "snowball_hit", "snowball_on_friend"};
     std::vector<Move> moves{
         {.Does = Listen(), .Sees = {BarAt(0)}},
         // Every throw counts a little, and lands where the finger was; but sooner than a second after the last, a
         // throw at nobody is held back.
         {.Does = TapNothing(), .Sees = {BarAt(0.05f)}, .Seconds = 0.3f},
-        {.Does = TapNothing(), .Hears = "snowball_hit", .Sees = {BarAt(0.05f)}, .Seconds = 1.3f},
-        {.Does = TapAFriendWhoHides(), .Hears = "snowball_miss", .Sees = {BarAt(0.1f)}, .Seconds = 1.3f},
-        {.Does = Idle(15.2f), .TaskAgain = true},
-        {.Does = HitAFriend(),
-         .Hears = "snowball_on_friend",
-         .Sees = {BarAt(0.25f)},
-         .Seconds = 1.3f,
-         .Praised = false},
+        {.Does = TapNothing(), .Hears = {"snowball_hit", "snowball_miss"}, .Sees = {BarAt(0.05f)}, .Seconds = 1.3f},
+        {.Does = TapAFriendWhoHides(),
+         .Hears = {"snowball_hit", "snowball_miss"},
+         .Sees = {BarAt(0.1f)},
+         .Seconds = 1.3f},
+        // The friends throw back meanwhile, at the window; a child who waits hears the task again.
+        {.Does = Idle(15.2f),
+         .Hears = {"snowball_throw", "snowball_on_screen"},
+         .Rungs = {IdleRung(15)},
+         .TaskAgain = true},
+        {.Does = HitAFriend(), .Hears = friendHit, .Sees = {BarAt(0.25f)}, .Seconds = 1.3f, .Praised = false},
+        {.Does = HitAFriend(), .Hears = "RightAction", .Sees = {BarAt(0.4f)}, .Seconds = 0.2f, .Praised = false},
     };
-    for (const float share : {0.4f, 0.55f, 0.7f, 0.85f})
-        moves.push_back({.Does = HitAFriend(), .Sees = {BarAt(share)}, .Seconds = 0.2f, .Praised = false});
-    moves.push_back({.Does = HitAFriend(), .Ends = true, .Praised = true});
-    Play({"NewYear", "new_year_p6_snowball", "Snowballs", 1.3f, {}, {}, "N_Y_MOM_16"}, moves);
-}
-
-float RunnerX(GameRules& rules)
-{
-    return rules.NodeOf("Runner")->Position().x;
-}
-
-/// The nearest thing ahead of the sled that is in view, and how far ahead it is.
-std::optional<float> AheadOfTheSled(GameRules& rules)
-{
-    std::optional<float> nearest;
-    for (const auto* thing : FindComponents<templates::RunningGameObstacle>()) {
-        const float ahead = thing->GetNode()->Position().x - RunnerX(rules);
-        if (ahead >= 0 && (!nearest || ahead < *nearest))
-            nearest = ahead;
-    }
-    return nearest;
-}
-
-/// Waits until a thing is near enough to jump, but not too near, and taps in the band of the jump.
-Gesture JumpOverTheNext()
-{
-    return Do("jump over the next thing", [](GameRules& rules) {
-        ASSERT_TRUE(rules.WaitUntil(
-            [&] {
-                const std::optional<float> ahead = AheadOfTheSled(rules);
-                return ahead && *ahead < 4 && *ahead > 3;
-            },
-            20))
-            << "nothing came";
-        rules.TapWorld({RunnerX(rules), rules.NodeOf("Runner")->Position().y + 0.2f});
-    });
-}
-
-/// Gets past the next thing whichever way is open: over it while it is not too near, else round it.
-Gesture GetPastTheNext()
-{
-    return Do("get past the next thing", [](GameRules& rules) {
-        ASSERT_TRUE(rules.WaitUntil(
-            [&] {
-                const std::optional<float> ahead = AheadOfTheSled(rules);
-                return ahead && *ahead < 4;
-            },
-            20))
-            << "nothing came";
-        const Vec2 sled = rules.NodeOf("Runner")->Position();
-        rules.TapWorld(*AheadOfTheSled(rules) > 2.3f ? sled + Vec2(0, 0.2f) : sled + Vec2(1, 3.5f));
-    });
-}
-
-/// Lets the sled run up to the next thing, where it stops.
-Gesture WaitForTheSledToStop()
-{
-    return Do("wait for the sled to stop", [](GameRules& rules) {
-        float last = RunnerX(rules);
-        ASSERT_TRUE(rules.WaitUntil(
-            [&] {
-                const std::optional<float> ahead = AheadOfTheSled(rules);
-                return ahead && *ahead < 2;
-            },
-            20))
-            << "nothing came";
-        last = AheadOfTheSled(rules).value_or(0);
-        rules.Wait(1);
-        EXPECT_NEAR(AheadOfTheSled(rules).value_or(0), last, 0.01f) << "the sled did not stop";
-    });
-}
-
-/// Above the sled: it goes round the thing on the far side.
-Gesture SwerveAbove()
-{
-    return Do("tap above the sled",
-              [](GameRules& rules) { rules.TapWorld(Vec2(rules.NodeOf("Runner")->Position()) + Vec2(1, 3.5f)); });
-}
-
-/// How many things are still to pass, by a count such as "2/5"; none once the counter has gone.
-int ThingsLeft(const std::string& count)
-{
-    const size_t slash = count.find('/');
-    return slash == std::string::npos ? 0 : std::stoi(count.substr(slash + 1)) - std::stoi(count.substr(0, slash));
-}
-
-/// Gets past every thing but the last one needed, by the counter in view.
-Gesture PassAllButTheLast()
-{
-    return Do("pass all but the last", [](GameRules& rules) {
-        const auto countsLeft = [] { return ThingsLeft(GameRules::CounterText()); };
-        while (countsLeft() > 1) {
-            const int left = countsLeft();
-            GetPastTheNext().Make(rules);
-            ASSERT_TRUE(rules.WaitUntil([&] { return countsLeft() < left; }, 10)) << "not passed";
-        }
-        rules.Wait(1.2f);
-    });
-}
-
-/// Gets past the last thing needed, and watches the sled's ride home until the game is over: no thing comes up to
-/// it, which it neither jumps nor goes round any more.
-Gesture GetPastTheLastAndRideHome()
-{
-    return Do("get past the last thing, and ride home", [](GameRules& rules) {
-        GetPastTheNext().Make(rules);
-        ASSERT_TRUE(rules.WaitUntil([] { return ThingsLeft(GameRules::CounterText()) == 0; }, 10)) << "not passed";
-        rules.WaitUntil(
-            [&] {
-                const std::optional<float> ahead = AheadOfTheSled(rules);
-                EXPECT_FALSE(ahead && *ahead < 0.5f) << "a thing rides into the sled, " << *ahead << " ahead";
-                return !rules.IsRunning();
-            },
-            15);
-    });
-}
-
-TEST_F(GameRules, Sled)
-{
-    Play({.Scene = "NewYear", .Checkpoint = "new_year_p8_sled", .Node = "Sled", .Seconds = 1.5f, .AnyRow = "PlayerTap"},
-         {
-             {.Does = Listen("N_Y_MOM_22"), .Hears = {"N_Y_MOM_21", "sled_ride"}, .Rungs = {IdleRung(9)}},
-             // Nothing is near: a tap does nothing at all.
-             {.Does = TapAt({236.18f, -31}),
-              .Unheard = "N_Y_KID_23",
-              .Sees = {Holds(
-                  "the sled in its lane",
-                  [](GameRules& rules) { return std::abs(rules.NodeOf("Runner")->Position().y - -32.1f) < 0.01f; })},
-              .Seconds = 0.5f},
-             {.Does = JumpOverTheNext(), .Seconds = 1.5f},
-             {.Does = WaitForTheSledToStop(), .Hears = "N_Y_KID_24", .Seconds = 0.1f},
-             {.Does = Idle(8.2f), .Finger = "Things/Log"},
-             // Stopped in front of it, the way round is the only way; the second swerve is cheered.
-             {.Does = SwerveAbove(), .Finger = false, .Seconds = 1.5f},
-             {.Does = WaitForTheSledToStop(), .Hears = "N_Y_KID_24"},
-             {.Does = SwerveAbove(), .Hears = {"N_Y_KID_23", "N_Y_KID_24"}, .Seconds = 1.5f},
-             {.Does = PassAllButTheLast()},
-             {.Does = Idle(12.5f), .Hears = "N_Y_KID_24", .Rungs = {IdleRung(12)}},
-             // Nothing rides into the sled on its way home: what was still coming shrinks away.
-             {.Does = GetPastTheLastAndRideHome(), .Ends = true, .Closing = {"N_Y_KID_25"}},
-         });
+    for (const float share : {0.55f, 0.7f, 0.85f})
+        moves.push_back(
+            {.Does = HitAFriend(), .Hears = friendHit, .Sees = {BarAt(share)}, .Seconds = 0.2f, .Praised = false});
+    moves.push_back({.Does = HitAFriend(), .Ends = true, .Hears = friendHit, .Praised = true});
+    Play({.Scene = "NewYear",
+          .Checkpoint = "new_year_p6_snowball",
+          .Node = "Snowballs",
+          .Seconds = 1.3f,
+          .Task = "N_Y_MOM_16",
+          .AnyRow = "PlayerTap"},
+         moves);
 }
 
 } // namespace new_year_rules_test

@@ -75,24 +75,32 @@ Gesture TapLamp(bool lit)
 
 TEST_F(GameRules, LightTheLampsOfTheStreet)
 {
+    // Cars drive along the street now and then, humming as they pass.
     Play({.Scene = "Night",
           .Checkpoint = "t2_c20_a3_p4_Night_light",
           .Node = "Street",
           .Seconds = 2,
-          .Task = "NIGHT_MOM_14_1"},
+          .Task = "NIGHT_MOM_14_1",
+          .AnyRow = {"PlayerTap", "car"}},
          {
              {.Does = Listen("NIGHT_MOM_14_1"), .Shows = "0/4"},
              // Two of the six are lit already: touching one is a wrong tap, and so is the road.
              {.Does = TapLamp(true), .Shows = "0/4", .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = TapAt({70, -4}), .Shows = "0/4", .Unheard = "RightAction"},
-             {.Does = TapLamp(false), .Shows = "1/4", .Hears = "ONE"},
-             {.Does = Idle(5.5f), .Finger = true},
-             {.Does = TapLamp(false), .Shows = "2/4", .Hears = "TWO", .Finger = false},
-             {.Does = TapLamp(false), .Shows = "3/4", .Hears = "THREE", .Praised = false},
-             {.Does = WrongTaps(6), .Unheard = "NIGHT_MOM_14_1"},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "NIGHT_MOM_14_1"},
-             {.Does = Idle(15), .Hears = "NIGHT_MOM_14_1"},
-             {.Does = TapLamp(false), .Ends = true, .Closing = {"FOUR"}, .Praised = true},
+             {.Does = TapAt({70, -4}), .Shows = "0/4", .Hears = "WrongAction", .Rungs = {IdleRung(4)}},
+             {.Does = TapLamp(false), .Shows = "1/4", .Hears = {"RightAction", "ONE"}},
+             // The finger shows the head of a dark lamp, one of them at random.
+             {.Does = Idle(5.5f), .Finger = "Lamps", .Rungs = {IdleRung(7)}},
+             {.Does = TapLamp(false), .Shows = "2/4", .Hears = {"RightAction", "TWO"}, .Finger = false},
+             {.Does = TapLamp(false), .Shows = "3/4", .Hears = {"RightAction", "THREE"}, .Praised = false},
+             {.Does = WrongTaps(6),
+              .Hears = "WrongAction",
+              .Unheard = "NIGHT_MOM_14_1",
+              .Rungs = {WrongRung(5)},
+              .TriedAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "NIGHT_MOM_14_1", .Finger = "Lamps", .Rungs = {WrongRung(7)}},
+             {.Does = Idle(15), .Hears = "NIGHT_MOM_14_1", .Rungs = {IdleRung(14)}},
+             {.Does = WrongTaps(2), .Hears = "NIGHT_MOM_14_1", .Rungs = {WrongRung(9)}, .TriedAgain = true},
+             {.Does = TapLamp(false), .Ends = true, .Closing = {"FOUR"}, .Hears = "RightAction", .Praised = true},
          });
 }
 

@@ -92,43 +92,65 @@ TEST_F(GameRules, OwlPeepsOut)
          });
 }
 
+/// The piece lies where the scene laid it out.
+Sight WhereItLay(std::string piece, Vec2 laidAt)
+{
+    return Holds(piece + " where it lay", [=](GameRules& rules) {
+        return glm::distance(Vec2(rules.NodeOf(piece)->LocalPosition()), laidAt) < 0.05f;
+    });
+}
+
 TEST_F(GameRules, PictureOfTheOwls)
 {
     Play(
         {.Scene = "Owl", .Checkpoint = "t2_c7_a3_p4_Owl_puzzle", .Node = "Puzzle", .Seconds = 2, .AnyRow = "PlayerTap"},
         {
             {.Does = Listen("MOM_21_2")},
+            // Carried to the grass, a piece whose turn it is not goes back to where it was taken, and the others stay
+            // where they lie, the one the child wants among them.
+            {.Does =
+                 PutPicture("Pieces/Moon", "on the grass below the frame",
+                            [](GameRules& rules) { return Vec2(rules.NodeOf("Frame")->Position()) - Vec2(0, 4.3f); }),
+             .Unheard = "RightAction",
+             .Sees = {WhereItLay("Pieces/Moon", {-7.5f, -2.6f}), WhereItLay("Pieces/Eyes", {7.4f, 2.6f}),
+                      WhereItLay("Pieces/Leaves", {7.3f, -0.1f})},
+             .TriedAgain = true},
+            // Carried over its own place, a piece goes in, whichever is asked for, and the task is asked again.
+            {.Does = Drag("Pieces/Leaves", "Frame/Leaves"),
+             .Hears = {"RightAction", "MOM_21_2"},
+             .Sees = {At("Pieces/Leaves", "Frame/Leaves")},
+             .Praised = true},
+            {.Does = Listen("MOM_21_2")},
+            // Tapped out of its turn, a piece does not go in.
             {.Does = Tap("Pieces/Moon"), .Sees = {NotAt("Pieces/Moon", "Frame/Moon")}, .TriedAgain = true},
             {.Does = Tap("Pieces/Eyes"),
              .Hears = {"RightAction", "MOM_21_3"},
              .Sees = {At("Pieces/Eyes", "Frame/Eyes")},
-             .Praised = true},
+             .Praised = false},
             {.Does = Listen("MOM_21_3")},
             {.Does = Tap("Pieces/Moon"),
              .Hears = {"MOM_21_4", "RightAction"},
-             .Sees = {At("Pieces/Moon", "Frame/Moon")}},
+             .Sees = {At("Pieces/Moon", "Frame/Moon")},
+             .Praised = true},
             {.Does = Listen("MOM_21_4")},
             {.Does = Tap("Pieces/Owlet"),
              .Hears = {"MOM_21_5", "RightAction"},
              .Sees = {At("Pieces/Owlet", "Frame/Owlet")},
-             .Praised = true},
+             .Praised = false},
             {.Does = Listen("MOM_21_5")},
             {.Does = Tap("Pieces/Stars"),
              .Hears = {"MOM_21_6", "RightAction"},
-             .Sees = {At("Pieces/Stars", "Frame/Stars")}},
-            {.Does = Listen("MOM_21_6")},
-            {.Does = Tap("Pieces/Feet"),
-             .Hears = {"MOM_21_7", "RightAction"},
-             .Sees = {At("Pieces/Feet", "Frame/Feet")},
+             .Sees = {At("Pieces/Stars", "Frame/Stars")},
              .Praised = true},
-            {.Does = Listen("MOM_21_7")},
-            {.Does = Idle(15), .Hears = "MOM_21_7", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
-            {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+            {.Does = Listen("MOM_21_6")},
+            {.Does = Idle(15), .Hears = "MOM_21_6", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
+            // The task comes in place of every third try-again.
+            {.Does = WrongTaps(5), .Hears = "MOM_21_6", .Rungs = {WrongRung(5)}, .TriedAgain = true},
             {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(8)}, .TriedAgain = true},
-            {.Does = Tap("Pieces/Leaves"),
+            {.Does = Tap("Pieces/Feet"),
              .Ends = true,
              .Hears = "RightAction",
-             .Sees = {At("Pieces/Leaves", "Frame/Leaves")}},
+             .Sees = {At("Pieces/Feet", "Frame/Feet")}},
         });
 }
 

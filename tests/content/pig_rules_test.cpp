@@ -42,20 +42,26 @@ Sight PiecesDrawn(size_t count)
 TEST_F(GameRules, Snout)
 {
     // A piece every 30 degrees.
-    Play({"Pig", "t1_c2_a3_p3_pig_snout", "Snout", 1},
+    Play({.Scene = "Pig", .Checkpoint = "t1_c2_a3_p3_pig_snout", .Node = "Snout", .Seconds = 1, .AnyRow = "PlayerTap"},
          {
              {.Does = Do("tap inside the ring", [](GameRules& rules) { rules.TapWorld(OnTheSnout(rules, 90, 0.3f)); }),
               .Unheard = "LineDraw",
               .Sees = {PiecesDrawn(0)}},
              {.Does = Trace(0, 90), .Hears = "LineDraw", .Sees = {PiecesDrawn(3)}},
              // Across from where the line ends, and back over it: neither draws.
-             {.Does = Trace(240, 300), .Sees = {PiecesDrawn(3)}},
-             {.Does = Trace(60, 0), .Silenced = "LineDraw", .Sees = {PiecesDrawn(3)}},
-             {.Does = Idle(5.5f), .Finger = true},
-             {.Does = Trace(60, 300), .Sees = {PiecesDrawn(10)}},
+             {.Does = Trace(240, 300), .Hears = "LineDraw", .Sees = {PiecesDrawn(3)}, .TriedAgain = false},
+             {.Does = Trace(60, 0),
+              .Hears = "LineDraw",
+              .Silenced = "LineDraw",
+              .Sees = {PiecesDrawn(3)},
+              .Rungs = {WrongRung(3)},
+              .TriedAgain = true},
+             {.Does = Idle(5.5f), .Finger = "Ring", .Rungs = {IdleRung(5)}},
+             {.Does = Trace(60, 300), .Hears = "LineDraw", .Sees = {PiecesDrawn(10)}},
              {.Does = Trace(270, 340),
               .Ends = true,
               .Closing = {"PIG_08"},
+              .Hears = {"LineDraw", "RightAction2"},
               .Silenced = "LineDraw",
               .Sees = {PiecesDrawn(12)}},
          });

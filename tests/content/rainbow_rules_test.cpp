@@ -85,19 +85,28 @@ TEST_F(GameRules, PaintTheRainbowWithVegetables)
         // The carrot is not red: it shakes, and the vegetables change places.
         {.Does = Drag("Things/Orange", "Arc/Red/Area"), .Unheard = "RightAction", .Seconds = 3, .TriedAgain = true},
         // A vegetable that is only tapped shakes where it lies.
-        {.Does = Tap("Things/Green"), .Unheard = "RightAction"},
-        {.Does = Drag("Things/Red", "Arc/Red/Area"), .Hears = "RBow_MOM_25", .Seconds = 3, .Praised = false},
-        {.Does = Idle(5), .Finger = false},
-        {.Does = Idle(2), .Finger = true},
+        {.Does = Tap("Things/Green"), .Hears = "WrongAction", .Unheard = "RightAction"},
+        {.Does = Drag("Things/Red", "Arc/Red/Area"),
+         .Hears = {"RBow_MOM_25", "RightAction"},
+         .Seconds = 3,
+         .Praised = false},
+        {.Does = Idle(5), .Finger = false, .Rungs = {IdleRung(4), IdleRung(5)}},
+        {.Does = Idle(2), .Finger = "Things/Orange", .Rungs = {IdleRung(9)}},
+        {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(3)}, .TriedAgain = true},
+        {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+        {.Does = WrongTaps(2), .Hears = "RBow_MOM_24", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+        {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}},
+        {.Does = Idle(14.5f), .Hears = "RBow_MOM_24", .Rungs = {IdleRung(14)}},
     };
     // A vegetable counts anywhere along its stripe, as the child sees it there, not only at the stripe's top.
     moves.push_back({.Does = PutPicture("Things/Orange", "on the side of its stripe", OnStripe("Orange", 155)),
-                     .Hears = "RightAction",
+                     .Hears = {"RightAction", "RBow_MOM_26"},
                      .Seconds = 1.5f,
                      .Praised = false});
+    // Each vegetable on its stripe says its own line.
     for (size_t colour = 2; colour + 1 < Colours.size(); ++colour) {
         moves.push_back({.Does = Drag("Things/" + Colours[colour], "Arc/" + Colours[colour] + "/Area"),
-                         .Hears = "RightAction",
+                         .Hears = {"RightAction", fmt::format("RBow_MOM_{}", 25 + colour)},
                          .Seconds = 1.5f,
                          .Praised = false});
     }
@@ -105,8 +114,14 @@ TEST_F(GameRules, PaintTheRainbowWithVegetables)
     moves.push_back({.Does = PutPicture("Things/Purple", "by its stem onto its stripe", OnStripe("Purple", 60),
                                         engine::Vec2(0.2f, 0.85f)),
                      .Ends = true,
+                     .Hears = {"RBow_MOM_31", "RightAction"},
                      .Praised = true});
-    Play({"Rainbow", "t2_c18_a1_p3_Rainbow_vegetable_painting", "Vegetables", 3}, moves);
+    Play({.Scene = "Rainbow",
+          .Checkpoint = "t2_c18_a1_p3_Rainbow_vegetable_painting",
+          .Node = "Vegetables",
+          .Seconds = 3,
+          .AnyRow = "PlayerTap"},
+         moves);
 }
 
 TEST_F(GameRules, PutThePencilsInTheirBox)

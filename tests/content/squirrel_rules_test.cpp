@@ -8,12 +8,19 @@ using namespace tests;
 
 TEST_F(GameRules, CallTheSquirrel)
 {
-    Play({"Squirrel", "t2_c6_a3_p1_Squirrel_intro_1", "Oak", 1},
+    Play({.Scene = "Squirrel",
+          .Checkpoint = "t2_c6_a3_p1_Squirrel_intro_1",
+          .Node = "Oak",
+          .Seconds = 1,
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = TapNothing(), .Unheard = "RightAction"},
+             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              // Tumo giggles, but he is not the hollow.
-             {.Does = Tap("Tumo"), .Unheard = "RightAction"},
-             {.Does = Idle(8.5f), .Finger = true},
+             {.Does = Tap("Tumo"), .Hears = "WrongAction", .Unheard = "RightAction"},
+             {.Does = Idle(8.5f), .Hears = "MOM_04", .Finger = "Hollow", .Rungs = {IdleRung(7), IdleRung(9)}},
+             // Each miss has its own try-again, and the ladder counts the misses before too.
+             {.Does = WrongTaps(5), .Hears = {"WrongAction", "MOM_04"}, .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "MOM_04", .Finger = "Hollow", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = Tap("Hollow"), .Ends = true, .Hears = "RightAction"},
          });
 }
@@ -89,16 +96,27 @@ Gesture Pull(Vec2 by)
 TEST_F(GameRules, JumpHome)
 {
     const Vec2 towardsTheRight{-2, -1.7f}, towardsTheLeft{2, -1.7f};
-    Play({"Squirrel", "t2_c6_a3_p4_Squirrel_gethome", "Climbing", 3},
+    Play({.Scene = "Squirrel",
+          .Checkpoint = "t2_c6_a3_p4_Squirrel_gethome",
+          .Node = "Climbing",
+          .Seconds = 3,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("SL_MOM_22")},
              // Pulled towards the branch, the squirrel does not jump; nor does it on a pull too short to reach.
-             {.Does = Pull(-towardsTheRight), .Unheard = "RightAction"},
-             {.Does = Pull(towardsTheRight * 0.2f), .Unheard = "RightAction"},
+             {.Does = Pull(-towardsTheRight), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Pull(towardsTheRight * 0.2f), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Pull(towardsTheRight), .Hears = "RightAction", .Sees = {NotAt("Squirrel", "Branch1/Start", 0)}},
              {.Does = Pull(towardsTheLeft), .Hears = "RightAction"},
-             {.Does = Idle(15), .Hears = "SL_MOM_22"},
-             {.Does = Pull(towardsTheRight), .Ends = true, .Hears = "RightAction"},
+             {.Does = Idle(15), .Hears = "SL_MOM_22", .Finger = "Squirrel", .Rungs = {IdleRung(8), IdleRung(12)}},
+             // The misses before count on the ladder too, and each has its own try-again.
+             {.Does = WrongTaps(5), .Hears = "SL_MOM_22", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2),
+              .Hears = "WrongAction",
+              .Finger = "Squirrel",
+              .Rungs = {WrongRung(9)},
+              .TriedAgain = true},
+             {.Does = Pull(towardsTheRight), .Ends = true, .Hears = {"RightAction", "SQUIRREL_14"}},
          });
 }
 

@@ -89,12 +89,16 @@ Sight FingerAt(std::string star)
 
 TEST_F(GameRules, JoinTheStarsOfTheFish)
 {
-    Play({"Star", "t5_c18_a3_p3_Star_picture", "Picture", 1.5f},
+    Play({.Scene = "Star",
+          .Checkpoint = "t5_c18_a3_p3_Star_picture",
+          .Node = "Picture",
+          .Seconds = 1.5f,
+          .AnyRow = "PlayerTap"},
          {
              // The stars take touches once the picture is introduced; until the task is said, a wrong one is silent.
-             {.Does = Idle(5.5f)},
+             {.Does = Idle(5.5f), .Hears = {"STAR_MOM_13", "STAR_MOM_14"}},
              // Only the big star at the nose begins the line.
-             {.Does = Tap("Fish/Stars/C"), .Unheard = "LineDraw", .TriedAgain = false},
+             {.Does = Tap("Fish/Stars/C"), .Hears = "STAR_MOM_15", .Unheard = "LineDraw", .TriedAgain = false},
              {.Does = Listen("STAR_MOM_15")},
              {.Does = TraceStars({"B", "C"}), .Unheard = "LineDraw", .TriedAgain = true},
              {.Does = TraceStars({"A", "B", "C"}),
@@ -102,13 +106,18 @@ TEST_F(GameRules, JoinTheStarsOfTheFish)
               .Unheard = "RightAction",
               .Silenced = "LineDraw"},
              // The line goes on only from where it ends.
-             {.Does = TraceStars({"A", "H"}), .Unheard = "LineDraw"},
+             {.Does = TraceStars({"A", "H"}), .Hears = "WrongAction", .Unheard = "LineDraw"},
              // The finger shows the way on from the end of the line.
-             {.Does = Idle(5), .Finger = false},
-             {.Does = Idle(1.7f), .Sees = {FingerAt("C")}, .Finger = true},
+             {.Does = Idle(5), .Finger = false, .Rungs = {IdleRung(3)}},
+             {.Does = Idle(1.7f), .Sees = {FingerAt("C")}, .Finger = "Fish/Stars/C", .Rungs = {IdleRung(8)}},
+             // Then the task again; wrong taps bring try-agains, the task and the finger on their ladder.
+             {.Does = Idle(3.5f), .Hears = "STAR_MOM_14", .Rungs = {IdleRung(10), IdleRung(11)}},
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "STAR_MOM_14", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "STAR_MOM_14", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = TraceStars({"C", "D", "E", "F", "G", "H", "A"}),
               .Ends = true,
-              .Hears = "STAR_MOM_18",
+              .Hears = {"LineDraw", "RightAction", "STAR_MOM_18"},
               .Praised = true},
          });
 }

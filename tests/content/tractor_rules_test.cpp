@@ -52,12 +52,17 @@ TEST_F(GameRules, MendTheTractor)
 {
     const std::string big = "BigWheelPlace/Wheel";
     const std::string little = "LittleWheelPlace/Wheel";
-    Play({.Scene = "Tractor", .Checkpoint = "t6_c23_a3_p2_Tractor_repair", .Node = "Workshop", .Seconds = 2},
+    Play({.Scene = "Tractor",
+          .Checkpoint = "t6_c23_a3_p2_Tractor_repair",
+          .Node = "Workshop",
+          .Seconds = 2,
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_06_1")},
+             {.Does = Listen("MOM_06_1"), .Hears = "MOM_06"},
              {.Does = TapNothing(), .TriedAgain = true},
              // The little wheel is not asked for yet: on its own place it does not go in, and flies back.
              {.Does = Carry(little, "Tractor/FrontWheel"),
+              .Hears = "WrongAction",
               .Unheard = "RightAction",
               .Sees = {AtItsPlace(little, "LittleWheelPlace")}},
              // Nor does it go into the place of the big wheel.
@@ -65,17 +70,26 @@ TEST_F(GameRules, MendTheTractor)
               .Unheard = "RightAction",
               .Sees = {AtItsPlace(little, "LittleWheelPlace")}},
              // Let go where it was picked up, it only shakes.
-             {.Does = PressAndLetGo(big), .Unheard = "RightAction", .Sees = {AtItsPlace(big, "BigWheelPlace")}},
+             {.Does = PressAndLetGo(big),
+              .Unheard = "RightAction",
+              .Sees = {AtItsPlace(big, "BigWheelPlace")},
+              .TriedAgain = true},
              // Nine quiet seconds after the last touch.
-             {.Does = Idle(9.3f), .Finger = true},
+             {.Does = Idle(9.3f),
+              .Hears = "MOM_06_1",
+              .Finger = "BigWheelPlace/Wheel",
+              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
              {.Does = Carry(big, "Tractor/BackWheel"),
               .Hears = "RightAction",
               .Finger = false,
               .Seconds = 1,
               .Praised = true,
               .TriedAgain = false},
-             {.Does = Listen("MOM_07")},
+             {.Does = Listen("MOM_07"), .Hears = "MOM_08"},
              {.Does = Listen("MOM_08")},
+             {.Does = WrongTaps(5), .Hears = "MOM_08", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}},
              {.Does = Carry(little, "Tractor/FrontWheel"),
               .Ends = true,
               .Closing = {"MOM_09"},
@@ -169,24 +183,31 @@ TEST_F(GameRules, TapTheFullScoops)
           .Checkpoint = "t6_c23_a3_p4_Tractor_scoop",
           .Node = "Scoops",
           .Seconds = 1.5f,
-          .Task = "MOM_13"},
+          .Task = "MOM_13",
+          .AnyRow = "PlayerTap"},
          {
              // The first tractor can be tapped a second after its hay shows, while the mother still speaks.
-             {.Does = WaitForHay(0.7f)},
+             {.Does = WaitForHay(0.7f), .Hears = {"MOM_12", "MOM_13", "MOM_14"}},
              {.Does = TapTheFullScoop(), .Hears = "RightAction", .Seconds = 0.1f},
              // When she has finished, the game stays closed until the next scoop has filled.
              {.Does = Listen()},
              {.Does = TapNothing(), .Unheard = "WrongAction", .Seconds = 0.1f, .TriedAgain = false},
              {.Does = WaitForHay(1.1f)},
-             {.Does = TapNothing(), .TriedAgain = true},
+             {.Does = TapNothing(), .Rungs = {WrongRung(1)}, .TriedAgain = true},
              // Another tractor only shakes: it is no wrong tap.
              {.Does = TapAnEmptyScoop(), .Unheard = "WrongAction", .TriedAgain = false},
              // Nine quiet seconds after the last touch.
-             {.Does = Idle(7.2f), .Finger = false, .TaskAgain = true},
-             {.Does = Idle(2), .Finger = true},
+             {.Does = Idle(7.2f), .Finger = false, .Rungs = {IdleRung(5), IdleRung(7)}, .TaskAgain = true},
+             {.Does = Idle(2), .Finger = "Green", .Rungs = {IdleRung(9), IdleRung(10)}},
              {.Does = TapTheFullScoop(), .Hears = "RightAction", .Finger = false, .Seconds = 4, .Praised = false},
-             {.Does = WrongTaps(6), .Unheard = "MOM_13"},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_13"},
+             {.Does = WrongTaps(6),
+              .Hears = "WrongAction",
+              .Unheard = "MOM_13",
+              .Rungs = {WrongRung(1), WrongRung(5)},
+              .TriedAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_13", .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2), .Hears = "MOM_13", .Finger = "Blue", .Rungs = {WrongRung(9)}, .TriedAgain = true},
+             {.Does = TapNothing(), .Rungs = {WrongRung(10)}},
              {.Does = Idle(15), .Hears = "MOM_13"},
              {.Does = TapTheFullScoop(), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
@@ -227,18 +248,24 @@ Sight Installed(size_t piece, bool installed = true)
 std::vector<Move> APicture(std::string name, std::vector<Move> opening)
 {
     std::vector<Move> moves = std::move(opening);
-    moves.push_back({.Does = CarryPieceBelow(0), .Unheard = "RightAction", .Sees = {Installed(0, false)}});
+    moves.push_back(
+        {.Does = CarryPieceBelow(0), .Unheard = "RightAction", .Sees = {Installed(0, false)}, .TriedAgain = true});
     for (size_t piece = 0; piece < 3; ++piece)
         moves.push_back({.Does = CarryPiece(piece), .Hears = "RightAction", .Sees = {Installed(piece)}});
-    moves.push_back({.Does = CarryPiece(3), .Ends = true, .Closing = {std::move(name)}, .Praised = true});
+    moves.push_back(
+        {.Does = CarryPiece(3), .Ends = true, .Closing = {std::move(name)}, .Hears = "RightAction", .Praised = true});
     return moves;
 }
 
 TEST_F(GameRules, TheFirstPictureIsIntroduced)
 {
     // The last picture, whose end is the end of the story's games.
-    Play({.Scene = "Tractor", .Checkpoint = "t6_c23_a3_p13_Tractor_puzzle_tractor", .Node = "Puzzle", .Task = "MOM_16"},
-         APicture("MOM_25", {{.Does = Listen("MOM_15")}, {.Does = Listen("MOM_16")}}));
+    Play({.Scene = "Tractor",
+          .Checkpoint = "t6_c23_a3_p13_Tractor_puzzle_tractor",
+          .Node = "Puzzle",
+          .Task = "MOM_16",
+          .AnyRow = "PlayerTap"},
+         APicture("MOM_25", {{.Does = Listen("MOM_15"), .Hears = "MOM_16"}, {.Does = Listen("MOM_16")}}));
 }
 
 /// Puts the picture on the board together, and waits until the next one is up.
@@ -260,17 +287,27 @@ TEST_F(GameRules, ALaterPictureStartsQuietlyAndItsHintsRun)
           .Checkpoint = "t6_c23_a3_p10_Tractor_puzzle_plane",
           .Node = "Puzzle",
           .Before = {Listen("MOM_16"), PutTogetherAndWaitFor("tractor")},
-          .Task = "MOM_16"},
+          .Task = "MOM_16",
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Idle(4), .Unheard = "MOM_15", .Finger = false},
-             {.Does = Idle(5.3f), .Finger = true},
+             {.Does = Idle(5.3f), .Finger = "Pieces", .Rungs = {IdleRung(5), IdleRung(9)}},
              {.Does = CarryPiece(0), .Hears = "RightAction", .Finger = false},
              {.Does = CarryPiece(1), .Hears = "RightAction"},
              {.Does = CarryPiece(2), .Hears = "RightAction"},
-             {.Does = WrongTaps(6), .Unheard = "MOM_16"},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_16"},
-             {.Does = Idle(15), .Hears = "MOM_16"},
-             {.Does = CarryPiece(3), .Ends = true, .Closing = {"MOM_25"}, .Praised = true},
+             {.Does = WrongTaps(6),
+              .Hears = "WrongAction",
+              .Unheard = "MOM_16",
+              .Rungs = {WrongRung(5)},
+              .TriedAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_16", .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2),
+              .Hears = "WrongAction",
+              .Finger = "Pieces",
+              .Rungs = {WrongRung(9)},
+              .TriedAgain = true},
+             {.Does = Idle(15), .Hears = "MOM_16", .Rungs = {IdleRung(14), IdleRung(15)}},
+             {.Does = CarryPiece(3), .Ends = true, .Closing = {"MOM_25"}, .Hears = "RightAction", .Praised = true},
          });
 }
 

@@ -47,28 +47,43 @@ Gesture TraceAndHold(float share)
 
 TEST_F(GameRules, DrawTheSmoke)
 {
-    Play({"Train", "t6_c10_a1_p2_Train_steam", "Smoke", 0.5f, {Listen("MOM_10")}, {}, "MOM_09"},
+    Play({.Scene = "Train",
+          .Checkpoint = "t6_c10_a1_p2_Train_steam",
+          .Node = "Smoke",
+          .Seconds = 0.5f,
+          .Before = {Listen("MOM_10")},
+          .Task = "MOM_09",
+          .AnyRow = "PlayerTap"},
          {
              // The finger has shown the way.
              {.Does = Idle(3.5f), .Finger = false},
              // The smoke fills in behind the finger, and goes when the finger lifts before the top.
-             {.Does = TraceAndHold(0.6f), .Sees = {FirstCloud("the first cloud white", true)}},
+             {.Does = TraceAndHold(0.6f), .Hears = "LineDraw", .Sees = {FirstCloud("the first cloud white", true)}},
              {.Does = Do("lift", [](GameRules& rules) { rules.Hands().Lift(); }),
               .Sees = {FirstCloud("no cloud", false)}},
              // That was a miss, as touches away from the chimney are, and every third brings a try-again.
              {.Does = TapNothing(), .TriedAgain = false},
-             {.Does = TapNothing(), .TriedAgain = true},
+             {.Does = TapNothing(), .Rungs = {WrongRung(3)}, .TriedAgain = true},
              // Every third, again: the soft sound, while the try-agains keep their distance.
              {.Does = TapNothing(), .Unheard = "WrongAction", .Seconds = 1, .TriedAgain = false},
              {.Does = TapNothing(), .Unheard = "WrongAction", .Seconds = 1, .TriedAgain = false},
-             {.Does = TapNothing(), .Hears = "WrongAction"},
+             {.Does = TapNothing(), .Hears = "WrongAction", .Rungs = {WrongRung(3)}},
              // The idle time runs from the end of the last stroke (while the finger was held, the child was not idle),
              // and the finger comes again every 10 s.
-             {.Does = Idle(3.1f), .Finger = false, .TaskAgain = true},
-             {.Does = Idle(2), .Finger = true},
-             {.Does = Idle(7.9f), .Finger = false, .TaskAgain = true},
-             {.Does = Idle(2), .Finger = true},
+             {.Does = Idle(3.1f), .Finger = false, .Rungs = {IdleRung(7)}, .TaskAgain = true},
+             {.Does = Idle(2), .Finger = "Line", .Rungs = {IdleRung(9)}},
+             {.Does = Idle(7.9f), .Finger = false, .Rungs = {IdleRung(7), IdleRung(10)}, .TaskAgain = true},
+             {.Does = Idle(2), .Finger = "Line", .Rungs = {IdleRung(9)}},
              {.Does = Idle(15), .Hears = "MOM_09"},
+             // Counted afresh since the idle hints started again, the eighth miss shows the way, and the ninth starts
+             // the count again.
+             {.Does = Repeat(8, TapNothing()),
+              .Hears = "WrongAction",
+              .Finger = "Line",
+              .Rungs = {WrongRung(3), WrongRung(8)},
+              .TriedAgain = true},
+             // Taps do not stop the idle clock: the task comes meanwhile.
+             {.Does = TapNothing(), .Hears = "MOM_09", .Rungs = {IdleRung(7), WrongRung(9)}},
              {.Does = TraceDots("Line"), .Ends = true, .Hears = "LineDraw", .Silenced = "LineDraw", .Praised = true},
          });
 }

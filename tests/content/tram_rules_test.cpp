@@ -71,27 +71,32 @@ TEST_F(GameRules, WheelsOfTheTram)
           .AnyRow = "PlayerTap"},
          {
              {.Does = TapNothing(), .Sees = {HeardTryAgain()}, .TriedAgain = true},
-             // A wheel dropped at another's place shakes and flies back, and counts as a wrong move.
+             // A wheel dropped away from the tram shakes and flies back, and counts as a wrong move.
              {.Does = DragTo("Loose/A", {61, 1.5f}),
               .Hears = "WrongAction",
               .Unheard = "RightAction",
               .Sees = {NotAt("Loose/A", "Places/A")}},
-             {.Does = Drag("Loose/C", "Places/C"),
+             // The wheels look alike: one dropped on another's free place goes in there, and that one takes its place.
+             {.Does = Drag("Loose/C", "Places/A"),
               .Hears = "RightAction",
-              .Sees = {At("Loose/C", "Places/C")},
+              .Sees = {At("Loose/C", "Places/A")},
               .Seconds = 1,
               .Praised = false},
              {.Does = Idle(5.5f), .Finger = false, .Rungs = {IdleRung(5)}, .TaskAgain = false},
              {.Does = Idle(2), .Rungs = {IdleRung(7), IdleRung(8)}, .TaskAgain = true},
-             {.Does = Idle(2.5f), .Finger = "Line/Start", .Rungs = {IdleRung(10), IdleRung(11)}},
-             {.Does = Drag("Loose/A", "Places/A"), .Hears = "RightAction", .Finger = false},
+             {.Does = Idle(3), .Finger = "Line/Start", .Rungs = {IdleRung(10), IdleRung(11)}},
+             {.Does = Drag("Loose/A", "Places/C"),
+              .Hears = "RightAction",
+              .Sees = {At("Loose/A", "Places/C")},
+              .Finger = false},
              {.Does = Drag("Loose/B", "Places/B"), .Hears = "RightAction", .Praised = false},
              // The praise after the last wheel is heard before the story goes on.
              {.Does = Idle(15), .Hears = "MOM_26"},
              {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(1), .Rungs = {WrongRung(8)}, .TaskAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(10)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TriedAgain = false, .TaskAgain = true},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(8)}, .TriedAgain = true},
+             // The task comes in place of every third try-again.
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(10)}, .TriedAgain = true, .TaskAgain = true},
              {.Does = Drag("Loose/D", "Places/D"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -249,55 +254,111 @@ Gesture DragAnimal(bool toItsHome)
     });
 }
 
-/// Puts the first animal still waiting down over its tram, the middle of its picture low on the tram's, so that it
-/// covers the tram's lower half, as a child lets go of it there.
+/// Where the middle of an animal's picture goes over its tram: that share of the way up the tram's picture as seen.
+Vec2 LowOnTram(GameRules& rules, const std::string& tram, float share)
+{
+    const Rect seen = rules.BoundsOfPicture(tram);
+    return {seen.Center().x, seen.Min.y + seen.Height() * share};
+}
+
+/// Puts the first animal still waiting down over its tram, the middle of its picture just above the bottom edge of the
+/// tram's, so that it covers the tram's lower half and much of it hangs below, as a child lets go of it there.
 Gesture PutAnimalLow()
 {
     return Do("put an animal over the lower half of its tram", [](GameRules& rules) {
         if (const auto animal = WaitingAnimal(rules, true)) {
             const std::string tram = animal->second;
             PutPicture(animal->first, "over its tram", [tram](GameRules& rules) {
-                const Rect seen = rules.BoundsOfPicture(tram);
-                return Vec2(seen.Center().x, seen.Min.y + seen.Height() / 6);
+                return LowOnTram(rules, tram, 0.06f);
             }).Make(rules);
         }
     });
 }
 
+/// Takes the first animal still waiting, or goes on holding the one taken, and carries it, without letting go, so that
+/// the middle of its picture comes to the point that `where` gives for its tram. `finger` keeps where the finger is,
+/// in the world.
+Gesture HoldAnimal(std::string name, std::shared_ptr<Vec2> finger,
+                   std::function<Vec2(GameRules&, const std::string& tram)> where)
+{
+    return Do(name, [=](GameRules& rules) {
+        if (const auto animal = WaitingAnimal(rules, true)) {
+            if (!rules.Hands().IsDown()) {
+                *finger = rules.AimAt(animal->first);
+                rules.Hands().Press(Eyes::ToScreen(*finger));
+                rules.Hands().WaitFrames(2);
+            }
+            *finger += where(rules, animal->second) - rules.MiddleOfPicture(animal->first);
+            rules.Hands().SlideTo(Eyes::ToScreen(*finger), 0.8f);
+            rules.Hands().Wait(1);
+        }
+    });
+}
+
+Gesture LetGo()
+{
+    return Do("let go", [](GameRules& rules) {
+        rules.Hands().Lift();
+        rules.Hands().WaitFrames(2);
+    });
+}
+
+/// Whether either tram's glow is shown.
+Sight TramLit(bool lit)
+{
+    return Holds(lit ? "a tram lit" : "no tram lit", [lit](GameRules& rules) {
+        const bool any = std::ranges::any_of(std::array{"ForestGlow", "JungleGlow"}, [&](const char* glow) {
+            return rules.NodeOf(glow)->Attached<SpriteRenderer>()->GetColor().a > 0.5f;
+        });
+        return any == lit;
+    });
+}
+
 TEST_F(GameRules, AnimalsGoHomeByTram)
 {
-    Play({.Scene = "Tram",
-          .Checkpoint = "sort_animals_gameplay",
-          .Node = "Sorting",
-          .Seconds = 2.5f,
-          .Before = {Listen("MOM_29")},
-          .CompletedAs = "",
-          .Task = "MOM_30",
-          .AnyRow = "PlayerTap"},
-         {
-             {.Does = DragAnimal(false), .Unheard = "RightAction", .Sees = {HeardTryAgain()}, .TriedAgain = true},
-             {.Does = DragAnimal(true), .Hears = "RightAction"},
-             {.Does = Idle(4), .Finger = false, .Rungs = {IdleRung(5)}, .TaskAgain = false},
-             {.Does = Idle(1), .Rungs = {IdleRung(7)}, .TaskAgain = true},
-             {.Does = Idle(2), .Finger = "Jungle/Parrot", .Rungs = {IdleRung(9)}},
-             // Each counts where it covers the lower half of its tram too: the tiger and the squirrel among them.
-             {.Does = PutAnimalLow(), .Hears = "RightAction"},
-             {.Does = PutAnimalLow(), .Hears = "RightAction"},
-             {.Does = PutAnimalLow(), .Hears = "RightAction"},
-             {.Does = PutAnimalLow(), .Hears = "RightAction", .Praised = false},
-             {.Does = WrongTaps(6),
-              .Hears = "WrongAction",
-              .Unheard = "MOM_30",
-              .Rungs = {WrongRung(5)},
-              .TriedAgain = true},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_30", .Rungs = {WrongRung(7)}},
-             {.Does = Idle(15), .Hears = "MOM_30", .Rungs = {IdleRung(10)}},
-             {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}, .TriedAgain = true, .TaskAgain = true},
-             {.Does = PutAnimalLow(),
-              .Ends = true,
-              .Hears = {"EndAnimalPart", "RightAction", "RightAction2"},
-              .Praised = true},
-         });
+    const auto finger = std::make_shared<Vec2>();
+    Play(
+        {.Scene = "Tram",
+         .Checkpoint = "sort_animals_gameplay",
+         .Node = "Sorting",
+         .Seconds = 2.5f,
+         .Before = {Listen("MOM_29")},
+         .CompletedAs = "",
+         .Task = "MOM_30",
+         .AnyRow = "PlayerTap"},
+        {
+            {.Does = DragAnimal(false), .Unheard = "RightAction", .Sees = {HeardTryAgain()}, .TriedAgain = true},
+            {.Does = DragAnimal(true), .Hears = "RightAction"},
+            {.Does = Idle(4), .Finger = false, .Rungs = {IdleRung(5)}, .TaskAgain = false},
+            {.Does = Idle(1), .Rungs = {IdleRung(7)}, .TaskAgain = true},
+            {.Does = Idle(2), .Finger = "Jungle/Parrot", .Rungs = {IdleRung(9)}},
+            // Carried above its tram, the tram stays dark; over the tram's lower edge, half of it below the tram, the
+            // tram lights up, and it counts there.
+            {.Does = HoldAnimal("carry an animal above its tram", finger,
+                                [](GameRules& rules, const std::string& tram) { return LowOnTram(rules, tram, 1.6f); }),
+             .Sees = {TramLit(false)}},
+            {.Does =
+                 HoldAnimal("carry it on to the lower edge of its tram", finger,
+                            [](GameRules& rules, const std::string& tram) { return LowOnTram(rules, tram, 0.08f); }),
+             .Sees = {TramLit(true)}},
+            {.Does = LetGo(), .Hears = "RightAction", .Sees = {TramLit(false)}},
+            // Each counts where it covers the lower half of its tram too: the tiger and the squirrel among them.
+            {.Does = PutAnimalLow(), .Hears = "RightAction"},
+            {.Does = PutAnimalLow(), .Hears = "RightAction"},
+            {.Does = PutAnimalLow(), .Hears = "RightAction", .Praised = false},
+            {.Does = WrongTaps(6),
+             .Hears = "WrongAction",
+             .Unheard = "MOM_30",
+             .Rungs = {WrongRung(5)},
+             .TriedAgain = true},
+            {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_30", .Rungs = {WrongRung(7)}},
+            {.Does = Idle(15), .Hears = "MOM_30", .Rungs = {IdleRung(10)}},
+            {.Does = WrongTaps(9), .Rungs = {WrongRung(9)}, .TriedAgain = true, .TaskAgain = true},
+            {.Does = PutAnimalLow(),
+             .Ends = true,
+             .Hears = {"EndAnimalPart", "RightAction", "RightAction2"},
+             .Praised = true},
+        });
 }
 
 } // namespace tram_rules_test

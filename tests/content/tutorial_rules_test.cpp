@@ -58,29 +58,49 @@ const Vec2 InTheSky{-1, 3.6f};
 TEST_F(GameRules, TapWhatTumoNames)
 {
     // The first turn: the cat.
-    Play({"Tutorial", "", "Select", 2},
+    Play({.Scene = "Tutorial", .Checkpoint = "", .Node = "Select", .Seconds = 2, .AnyRow = "PlayerTap"},
          {
              {.Does = TapNothing(), .Unheard = "WrongAction"}, // a tap on nothing is not heard
              {.Does = Tap("Dog"), .Hears = "WrongAction"},     // the dog answers, but it is not the cat
-             {.Does = Tap("Dog"), .Unheard = "OB_KID_1"},      // nor is it held against the child
+             {.Does = Tap("Dog"), .Hears = "WrongAction", .Unheard = "OB_KID_1"}, // nor is it held against the child
              {.Does = Tap("Ball"), .Hears = "WrongAction", .Unheard = "OB_KID_1"},
-             {.Does = Tap("Ball"), .Hears = "OB_KID_1"}, // the second miss: Tumo asks again
-             {.Does = Idle(15), .Hears = "OB_KID_1"},
+             {.Does = Tap("Ball"),
+              .Hears = {"WrongAction", "OB_KID_1"},
+              .Rungs = {WrongRung(2)}}, // the second miss: Tumo asks again
+             {.Does = Idle(15), .Hears = "OB_KID_1", .Rungs = {IdleRung(6), IdleRung(13)}},
+             // After the hints have started again, the fifth miss shows the cat.
+             {.Does = Repeat(5, Tap("Ball")),
+              .Hears = {"WrongAction", "OB_KID_1"},
+              .Finger = "Cat",
+              .Rungs = {WrongRung(2), WrongRung(5)}},
              {.Does = Tap("Cat"), .Ends = true, .Hears = "RightAction"},
          });
 }
 
 TEST_F(GameRules, TraceTheDotsToThePets)
 {
-    Play({"Tutorial", "", "Trace", 2, {SelectWhenAsked("Cat"), SelectWhenAsked("Ball")}},
+    Play({.Scene = "Tutorial",
+          .Checkpoint = "",
+          .Node = "Trace",
+          .Seconds = 2,
+          .Before = {SelectWhenAsked("Cat"), SelectWhenAsked("Ball")},
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Idle(4)},                                        // the demonstration is over
-             {.Does = TapAt(InTheSky), .Sees = {HeardTryAgain(true)}}, // a stray tap counts going down and up
-             {.Does = Trace(0.5f), .Sees = {HeardTryAgain(false)}},    // starting on the line forgives
-             {.Does = TapAt(InTheSky), .Sees = {HeardTryAgain(true)}, .Finger = false},
-             {.Does = TapAt(InTheSky), .Finger = true, .Seconds = 0.5f}, // the fifth miss shows the way
+             {.Does = Idle(4)}, // the demonstration is over
+             // A stray tap counts going down and up.
+             {.Does = TapAt(InTheSky), .Sees = {HeardTryAgain(true)}, .Rungs = {WrongRung(2)}, .TriedAgain = true},
+             // Starting on the line forgives.
+             {.Does = Trace(0.5f), .Hears = "LineDraw", .Sees = {HeardTryAgain(false)}, .TriedAgain = false},
+             {.Does = TapAt(InTheSky),
+              .Sees = {HeardTryAgain(true)},
+              .Finger = false,
+              .Rungs = {WrongRung(2)},
+              .TriedAgain = true},
+             // The fifth miss shows the way.
+             {.Does = TapAt(InTheSky), .Finger = "ToPets", .Rungs = {WrongRung(5)}, .Seconds = 0.5f},
              {.Does = Idle(4)},
-             {.Does = Trace(1), .Ends = true, .Silenced = "LineDraw"},
+             {.Does = Idle(4), .Finger = "ToPets", .Rungs = {IdleRung(7)}},
+             {.Does = Trace(1), .Ends = true, .Hears = "LineDraw", .Silenced = "LineDraw"},
          });
 }
 

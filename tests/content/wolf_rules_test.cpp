@@ -26,6 +26,22 @@ Gesture Pull(float units)
     });
 }
 
+/// Pulls so that the arc drawn comes down on the grass that far beyond the cub (before it where negative): an arc
+/// grows by 4 for each unit pulled, from 7 at the bone. The pull that comes down at a cub keeps the finger well inside
+/// the window, a tenth of its width from the edge, the fixed screen that every shape of window shows.
+Gesture PullToLand(std::string cub, float beyond = 0)
+{
+    return Do(fmt::format("pull so that the arc comes down {} beyond {}", beyond, cub), [=](GameRules& rules) {
+        const float bone = rules.NodeOf("Food")->Position().x;
+        const float pull = std::max(rules.NodeOf(cub)->Position().x + beyond - bone - 7, 0.1f) / 4;
+        const Rect view = Eyes::View();
+        if (beyond == 0) {
+            EXPECT_GT(bone - pull, view.Min.x + view.Width() / 10) << "the pull goes to the edge of the window";
+        }
+        Pull(pull).Make(rules);
+    });
+}
+
 Sight PastTheLog(std::string log, bool past = true)
 {
     return Holds((past ? "the wolf past " : "the wolf before ") + log, [log, past](GameRules& rules) {
@@ -71,24 +87,40 @@ TEST_F(GameRules, WolfLeapsTheLogs)
 
 TEST_F(GameRules, WolfCubsCatchTheirBones)
 {
-    Play({"Wolf", "t2_c5_a2_p5_wolf_food", "Feeding", 2},
+    Play({.Scene = "Wolf",
+          .Checkpoint = "t2_c5_a2_p5_wolf_food",
+          .Node = "Feeding",
+          .Seconds = 2,
+          .AnyRow = "PlayerTap"},
          {
-             // A throw while the cub still asks: it catches the bone and eats. Each cub stands further on than the
-             // one before, and only the pull that reaches it feeds it.
-             {.Does = Pull(0.6f), .Hears = "wolfling_27", .Seconds = 10},
+             // A throw while the cub still asks: it catches the bone and eats, says thank you, and the next cub asks.
+             // Each cub stands further on than the one before, and only the pull that reaches it feeds it.
+             {.Does = PullToLand("Wolfing"), .Hears = {"wolfling_27", "wolfling_28"}, .Seconds = 10},
              // Too short a pull lands before the cub, which is sad; stray taps are wrong.
-             {.Does = Pull(0.5f), .Sees = {Plays("Wolfing_2", "Sad")}, .Seconds = 0.5f},
+             {.Does = PullToLand("Wolfing_2", -2.5f),
+              .Sees = {Plays("Wolfing_2", "Sad")},
+              .Seconds = 0.5f,
+              .TriedAgain = false},
              {.Does = TapNothing()},
-             {.Does = TapNothing(), .Hears = "WrongAction"},
-             {.Does = Idle(10), .Finger = true},
-             {.Does = Pull(1.4f), .Hears = "_wolfling_29", .Seconds = 5},
-             {.Does = Pull(1.4f), .Hears = "wolfling_27", .Seconds = 12},
+             {.Does = TapNothing(), .Hears = "WrongAction", .Rungs = {WrongRung(2)}},
+             {.Does = WrongTaps(2), .Hears = "wolfling_28", .Rungs = {WrongRung(4)}},
+             // Every fourth throw that misses, the mother says to try again.
+             {.Does = Repeat(2, PullToLand("Wolfing_2", -2.5f)), .TriedAgain = false},
+             {.Does = PullToLand("Wolfing_2", -2.5f), .Rungs = {AnswersRung(4)}, .TriedAgain = true},
+             // A child who waits sees the cub sad, the bone swell, hears the request again and sees the pull.
+             {.Does = Idle(10),
+              .Hears = "wolfling_28",
+              .Finger = "Food",
+              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(8), IdleRung(10)}},
+             {.Does = PullToLand("Wolfing_2"), .Hears = "_wolfling_29", .Seconds = 5},
+             {.Does = PullToLand("Wolfing_2"), .Hears = {"wolfling_27", "wolfling_31"}, .Seconds = 12},
              // The pull that fed the cub in the middle falls short of the one in front.
-             {.Does = Pull(1.4f), .Sees = {Plays("Wolfing_3", "Sad")}, .Seconds = 0.5f},
-             {.Does = Pull(2.2f), .Hears = "wolfling_32", .Seconds = 5},
-             {.Does = Pull(2.2f), .Hears = "wolfling_33", .Seconds = 5},
+             {.Does = PullToLand("Wolfing_2"), .Sees = {Plays("Wolfing_3", "Sad")}, .Seconds = 0.5f},
+             {.Does = PullToLand("Wolfing_3"), .Hears = "wolfling_32", .Seconds = 5},
+             // An arc drawn over the cub's back, that would come down on the grass behind it, reaches it.
+             {.Does = PullToLand("Wolfing_3", 2), .Hears = "wolfling_33", .Seconds = 5},
              {.Does = Idle(15), .Hears = "wolfling_33"},
-             {.Does = Pull(2.2f), .Ends = true},
+             {.Does = PullToLand("Wolfing_3"), .Ends = true, .Closing = {"wolfling_34"}},
          });
 }
 
@@ -103,26 +135,48 @@ Sight LineShown(std::string line, bool shown = true)
 
 TEST_F(GameRules, WolfCubJumpsOverTheWolf)
 {
-    Play({"Wolf", "gameplay_wolf_playwithkids", "Jumping", 3},
+    Play({.Scene = "Wolf",
+          .Checkpoint = "gameplay_wolf_playwithkids",
+          .Node = "Jumping",
+          .Seconds = 3,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_18")},
              // A child who waits hears the task and sees the line, and again after a while.
-             {.Does = Idle(7.5f), .Hears = "MOM_18", .Sees = {LineShown("Over", false)}},
-             {.Does = Idle(1.8f), .Sees = {LineShown("Over")}, .Finger = true},
-             {.Does = Idle(13.5f), .Hears = "MOM_18"},
+             {.Does = Idle(7.5f),
+              .Hears = "MOM_18",
+              .Sees = {LineShown("Over", false)},
+              .Rungs = {IdleRung(4), IdleRung(7)}},
+             {.Does = Idle(1.8f), .Sees = {LineShown("Over")}, .Finger = "Over", .Rungs = {IdleRung(9)}},
+             {.Does = Idle(13.5f), .Hears = "MOM_18", .Rungs = {IdleRung(16)}},
              // Half the way is not the jump; nor are taps beside it, which the hints count.
-             {.Does = TraceDots("Over", 0.5f), .Silenced = "LineDraw", .Sees = {At("Wolfing_2", "Over", 1)}},
-             {.Does = TapAt({50, -22}), .Hears = "WrongAction"},
+             {.Does = TraceDots("Over", 0.5f),
+              .Hears = "LineDraw",
+              .Silenced = "LineDraw",
+              .Sees = {At("Wolfing_2", "Over", 1)},
+              .Seconds = 1},
+             // Taps beside the line, as the end of a trace that leaves it: the wrong sound, the line shown, ...
+             {.Does = TapAt({50, -22}), .Hears = "WrongAction", .Rungs = {WrongRung(2)}, .Seconds = 0.5f},
+             {.Does = TapAt({50, -22}), .Sees = {LineShown("Over")}, .Rungs = {WrongRung(3)}, .Seconds = 0.5f},
+             // ... and, counted afresh from a trace that leaves the line again, a try-again and the task again.
+             {.Does = TraceDots("Over", 0.3f), .Hears = "LineDraw", .Seconds = 1},
+             {.Does = Repeat(3, TapAt({50, -22})), .Hears = "WrongAction", .Seconds = 0.5f, .TriedAgain = false},
+             {.Does = TapAt({50, -22}), .Rungs = {WrongRung(5)}, .Seconds = 2.5f, .TriedAgain = true},
+             {.Does = Repeat(2, TapAt({50, -22})), .Hears = {"WrongAction", "MOM_18"}, .Rungs = {WrongRung(7)}},
              // The next turn begins as the mother has asked for it.
-             {.Does = TraceDots("Over"), .Hears = "MOM_20", .Seconds = 18},
+             {.Does = TraceDots("Over"), .Hears = {"LineDraw", "MOM_19", "MOM_20"}, .Seconds = 18},
              // It gives its hints afresh.
              {.Does = Idle(7.5f), .Hears = "MOM_20"},
-             {.Does = Idle(1.8f), .Sees = {LineShown("Round")}, .Finger = true},
-             {.Does = TraceDots("Round", 0.6f), .Sees = {At("Wolfing_2", "Round", 1)}},
+             {.Does = Idle(1.8f), .Sees = {LineShown("Round")}, .Finger = "Round"},
+             {.Does = TraceDots("Round", 0.6f), .Hears = "LineDraw", .Sees = {At("Wolfing_2", "Round", 1)}},
              // Tracing starts the idle count again.
              {.Does = Idle(3), .Unheard = "MOM_20"},
              {.Does = Idle(2), .Hears = "MOM_20"},
-             {.Does = TraceDots("Round"), .Ends = true, .Silenced = "LineDraw"},
+             {.Does = TraceDots("Round"),
+              .Ends = true,
+              .Closing = {"MOM_21", "WOLFLING_22"},
+              .Hears = "LineDraw",
+              .Silenced = "LineDraw"},
          });
 }
 

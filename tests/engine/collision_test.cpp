@@ -165,6 +165,35 @@ TEST_F(CollisionTest, AFingertipBesideAPictureAnswersForItButNeverOnAnotherPictu
     EXPECT_EQ(At2D({-0.9f, 0}), "Left");
 }
 
+// A hippo two units high under the water's surface, a mask over its upper half that it shows inside.
+TEST_F(CollisionTest, WhatAMaskHidesOfAPictureDoesNotAnswer)
+{
+    LoadScene(R"(
+        Hippo: {scale: [1, 2], HitBox2D: {}}
+        Surface: {at: [0, 0.5]}
+    )");
+    Sprite* square = Make<Sprite>(*Make<Texture>(Image(100, 100, {.A = 255})));
+    auto* hippo = FindNode("Hippo")->AddComponent<SpriteRenderer>();
+    hippo->SetSprite(square);
+    hippo->SetSortingOrder(5);
+    hippo->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+    auto* surface = FindNode("Surface")->AddComponent<SpriteMask>();
+    surface->SetSprite(square);
+    surface->SetBackOrder(4);
+    surface->SetFrontOrder(5);
+    EXPECT_EQ(At2D({0, 0.5f}), "Hippo");
+    EXPECT_EQ(At2D({0, -0.2f}), "Hippo");
+    EXPECT_EQ(At2D({0, -0.6f}), "nothing");
+    hippo->SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
+    EXPECT_EQ(At2D({0, -0.6f}), "Hippo");
+    EXPECT_EQ(At2D({0, 0.6f}), "nothing");
+    // A mask for what lies elsewhere in the order hides nothing of it.
+    surface->SetFrontOrder(4);
+    EXPECT_EQ(At2D({0, 0.6f}), "Hippo");
+    hippo->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+    EXPECT_EQ(At2D({0, 0.6f}), "nothing");
+}
+
 TEST_F(CollisionTest, TheWorldsAreSeparateAndTheTopmostOrNearestWins)
 {
     LoadScene(R"(

@@ -201,7 +201,6 @@ constexpr std::string_view ScenesWithThingsWaitingBeside[] = {"Ant",
                                                               "Goat",
                                                               "Goose",
                                                               "Grasshopper",
-                                                              "Hail",
                                                               "Hedgehog",
                                                               "Hen",
                                                               "Horse",
@@ -215,10 +214,7 @@ constexpr std::string_view ScenesWithThingsWaitingBeside[] = {"Ant",
                                                               "Pig",
                                                               "Rain",
                                                               "Snow",
-                                                              "Tiger",
-                                                              "Tram",
-                                                              "Turtle",
-                                                              "Zebra"};
+                                                              "Tiger"};
 
 float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts, const Places& before)
 {

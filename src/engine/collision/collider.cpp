@@ -76,7 +76,7 @@ PicturesAt FindPicturesAt(const Node& node, Vec2 worldPoint)
     VisitPicturesOf(node, nullptr, true, [&](const Renderer& renderer) {
         found.HasPicture = true;
         // Behind the background's order 0 as well as in front of it.
-        if (renderer.IsOpaqueAt(worldPoint))
+        if (renderer.IsOpaqueAt(worldPoint) && renderer.IsUnmaskedAt(worldPoint))
             found.Front = found.Front ? std::max(*found.Front, renderer.GetDrawOrder()) : renderer.GetDrawOrder();
     });
     return found;
@@ -106,7 +106,8 @@ std::optional<Collider::Answer> FindPictureNear(const Node& node, Vec2 worldPoin
                 const float angle = glm::two_pi<float>() *
                                     (static_cast<float>(index) + 0.5f * static_cast<float>(ring)) /
                                     static_cast<float>(points);
-                if (renderer.IsOpaqueAt(worldPoint + gap * Vec2(std::cos(angle), std::sin(angle)))) {
+                const Vec2 point = worldPoint + gap * Vec2(std::cos(angle), std::sin(angle));
+                if (renderer.IsOpaqueAt(point) && renderer.IsUnmaskedAt(point)) {
                     nearest = Collider::Answer{renderer.GetDrawOrder(), true, gap};
                     return;
                 }

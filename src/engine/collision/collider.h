@@ -12,7 +12,7 @@ enum class CollisionWorld { Flat, Spatial };
 /// The front of the pictures of `node` that are drawn at that point of the world at least half opaque, in their pose
 /// and place now: its own picture with the parts of it that are drawn apart below it (a rig's `SkeletonPiece`), or
 /// where it draws none, those of its children that have no collider of their own. Empty where none is. Soft edges and
-/// shadows, which are pictures of their own, are less than half opaque.
+/// shadows, which are pictures of their own, are less than half opaque; what a mask hides is not drawn.
 std::optional<DrawOrder> PictureOrderAt(const Node& node, Vec2 worldPoint);
 /// Whether a child who touches that point of the world touches what `node` draws.
 inline bool IsOnPicture(const Node& node, Vec2 worldPoint)

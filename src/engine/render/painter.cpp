@@ -73,8 +73,25 @@ const DeviceFrame& Painter::PaintApart(std::span<Renderer* const> renderers, con
     _textures.SetPatience(Patience::Exact);
     _list.Begin(size, {0, 0, 0, 0});
     _list.SetSpace(ViewportOver(area), {{0, 0}, size}, {{0, 0}, size});
-    for (Renderer* renderer : renderers)
-        DrawSource(*renderer);
+    // Drawn as in the view: what a mask hides of them is hidden here too.
+    _masks.clear();
+    _stencilMasks.clear();
+    _stencilValue = 0;
+    for (const Ref<Renderer>& entry : Renderer::All()) {
+        Renderer& mask = *entry.Get();
+        if (!mask.GetNode() || !mask.GetNode()->IsActive() || !mask.IsDrawn())
+            continue;
+        if (const std::optional<MaskRule> rule = mask.GetMaskRule())
+            _masks.push_back({&mask, mask.GetDrawOrder(), *rule});
+    }
+    for (Renderer* renderer : renderers) {
+        if (PrepareMasks({renderer, renderer->Bounds(), renderer->GetDrawOrder()}))
+            DrawSource(*renderer);
+        _list._state.Stencil = StencilUse::None;
+        _list._state.StencilValue = 0;
+    }
+    _masks.clear();
+    _stencilMasks.clear();
     _textures.Upload();
     return _list._frame;
 }
@@ -159,17 +176,6 @@ void Painter::DrawSource(Renderer& renderer)
     _list.SetAdditive(false);
 }
 
-bool Painter::Mask::AppliesTo(const DrawOrder& other) const
-{
-    size_t depth = 0;
-    for (; depth < DrawOrder::MostGroups && Order.Ranks[depth + 1].Serial != 0; ++depth) {
-        if (Order.Ranks[depth].Serial != other.Ranks[depth].Serial)
-            return false;
-    }
-    const std::pair place(other.Ranks[depth].Layer, other.Ranks[depth].Order);
-    return place > Rule.Back && place <= Rule.Front;
-}
-
 /// False when the masks leave nothing of the item to be seen.
 bool Painter::PrepareMasks(const Item& item)
 {
@@ -180,7 +186,7 @@ bool Painter::PrepareMasks(const Item& item)
 
     _wantedMasks.clear();
     for (const Mask& mask : _masks) {
-        if (mask.AppliesTo(item.Order))
+        if (mask.Rule.AppliesTo(mask.Order, item.Order))
             _wantedMasks.push_back(&mask);
     }
     if (_wantedMasks.empty())

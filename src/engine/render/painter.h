@@ -33,8 +33,6 @@ private:
         Renderer* Source = nullptr;
         DrawOrder Order;
         MaskRule Rule;
-
-        bool AppliesTo(const DrawOrder& other) const;
     };
 
     void Collect(const Rect& view);

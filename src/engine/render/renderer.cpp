@@ -2,6 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 namespace {
@@ -101,6 +102,38 @@ void Renderer::SetMaterial(Material material)
 {
     _material = std::move(material);
     _sharedMaterial.clear();
+}
+
+bool MaskRule::AppliesTo(const DrawOrder& maskOrder, const DrawOrder& other) const
+{
+    size_t depth = 0;
+    for (; depth < DrawOrder::MostGroups && maskOrder.Ranks[depth + 1].Serial != 0; ++depth) {
+        if (maskOrder.Ranks[depth].Serial != other.Ranks[depth].Serial)
+            return false;
+    }
+    const std::pair place(other.Ranks[depth].Layer, other.Ranks[depth].Order);
+    return place > Back && place <= Front;
+}
+
+bool Renderer::IsUnmaskedAt(Vec2 worldPoint) const
+{
+    const bool isInside = _mask == MaskInteraction::VisibleInsideMask;
+    if (!isInside && _mask != MaskInteraction::VisibleOutsideMask)
+        return true;
+    const DrawOrder order = GetDrawOrder();
+    for (const Ref<Renderer>& entry : All()) {
+        const Renderer& mask = *entry.Get();
+        if (!mask.GetNode() || !mask.GetNode()->IsActive() || !mask.IsDrawn())
+            continue;
+        const std::optional<MaskRule> rule = mask.GetMaskRule();
+        if (!rule || !rule->AppliesTo(mask.GetDrawOrder(), order))
+            continue;
+        // A mask's picture counts where it is at least half opaque, as a picture's does.
+        const auto* sprite = dynamic_cast<const SpriteRenderer*>(&mask);
+        if (sprite ? sprite->SpriteRenderer::IsOpaqueAt(worldPoint) : mask.IsOpaqueAt(worldPoint))
+            return isInside;
+    }
+    return !isInside;
 }
 
 std::optional<MaskRule> Renderer::GetMaskRule() const

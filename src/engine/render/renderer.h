@@ -57,6 +57,9 @@ struct MaskRule {
     std::pair<SortingLayer, int> Back{SortingLayer::Background, INT32_MIN};
     std::pair<SortingLayer, int> Front{SortingLayer::Curtain, INT32_MAX};
     bool IsSeen = true;
+
+    /// Whether a mask at `maskOrder` applies to what is drawn at `other`: within its range, in its own sorting group.
+    bool AppliesTo(const DrawOrder& maskOrder, const DrawOrder& other) const;
 };
 
 /// The base of everything that is drawn. It uses none of the hooks, so a subclass is free to.
@@ -92,6 +95,9 @@ public:
     /// Whether a picture is drawn there, in the world, at least half opaque, as it is posed now; false for all else.
     /// Soft edges and the shadows, which are pictures of their own, are less.
     virtual bool IsOpaqueAt(Vec2 worldPoint) const { return false; }
+    /// Whether the masks that it is drawn inside or outside of leave that point of the world to be seen; true for one
+    /// drawn by no mask.
+    bool IsUnmaskedAt(Vec2 worldPoint) const;
 
 protected:
     Renderer();

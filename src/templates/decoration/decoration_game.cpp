@@ -2,6 +2,7 @@
 
 #include "foundation/feature.h"
 #include "foundation/scene/vector_extensions.h"
+#include "toolkit/draggable/drop_place.h"
 
 namespace templates {
 
@@ -102,7 +103,7 @@ void DecorationRules::OnFingerUpHandler(const FingerHit& hit)
     toolkit::DraggableObject* draggable = decor->DraggableComponent();
     if (!draggable->HasLeftStartPosition()) {
         InstallByTap(decor);
-    } else if (!IsOverItem(hit.Point())) {
+    } else if (!IsOverItem(hit.Point()) && !IsPutOnItem(*decor)) {
         draggable->ShakeAndReturn(RefusedDecorShakeSeconds, RefusedDecorShakeStrength);
         MisTap();
     } else if (DecorSlot* slot = NearestSlot(decor->GetNode()->Position())) {
@@ -125,6 +126,13 @@ void DecorationRules::InstallByTap(const Decor* decor)
 bool DecorationRules::IsOverItem(Vec2 point) const
 {
     return std::ranges::count(Collision::AllAt2D(point), CurrentStep()->GetNode(), &Hit::GetNode) > 0;
+}
+
+bool DecorationRules::IsPutOnItem(const Decor& decor) const
+{
+    const toolkit::Silhouette item(*CurrentStep()->GetNode());
+    const toolkit::Silhouette carried = toolkit::Silhouette::OfCarried(*decor.GetNode());
+    return toolkit::PlaceOf(carried, std::span(&item, 1)) == 0;
 }
 
 DecorSlot* DecorationRules::NearestSlot(Vec3 point) const

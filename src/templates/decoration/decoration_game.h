@@ -51,6 +51,8 @@ private:
 
     void InstallByTap(const Decor* decor);
     bool IsOverItem(Vec2 point) const;
+    /// Let go with its picture over the item as the child sees it, wherever the finger is.
+    bool IsPutOnItem(const Decor& decor) const;
     DecorSlot* NearestSlot(Vec3 point) const;
 
     /// Units a second.

@@ -36,6 +36,8 @@ void LabyrinthRules::CheckFields() const
 {
     if (MovingSpeed <= 0)
         throw std::invalid_argument("without a moving speed the runner never reaches the finish");
+    if (!Runner->GetNode()->Attached<Collider>())
+        throw std::invalid_argument("the runner needs a collider to be taken by");
 }
 
 void LabyrinthRules::OnInitializeHelpers()
@@ -68,16 +70,15 @@ void LabyrinthRules::EnterCorridor(RoutePoint* from, RoutePoint* to)
     _movementBounds = Rect{from->WorldPosition(), from->WorldPosition()}.Including(to->WorldPosition());
 }
 
-bool LabyrinthRules::IsOnRunner(Vec2 touch) const
+bool LabyrinthRules::IsOnRunner(const FingerHit& hit) const
 {
-    const Vec2 offset = touch - Runner->WorldPosition();
-    return glm::dot(offset, offset) <= _validTouchDistance;
+    return hit.Hit2D && hit.Hit2D.GetNode() == Runner->GetNode();
 }
 
 void LabyrinthRules::OnFingerDown(const FingerHit& hit)
 {
     TimeHelpInvoker.Reset();
-    IsDrag = IsOnRunner(hit.Point());
+    IsDrag = IsOnRunner(hit);
     _isLed = false;
     if (!IsDrag)
         return MisTap();
@@ -108,7 +109,7 @@ void LabyrinthRules::Follow(Vec2 finger)
 
 void LabyrinthRules::OnFingerUp(const FingerHit& hit)
 {
-    if (std::exchange(IsDrag, false) && IsOnRunner(hit.Point()) && hit.Point() == _startTouchPosition)
+    if (std::exchange(IsDrag, false) && IsOnRunner(hit) && hit.Point() == _startTouchPosition)
         OnTapOnRunner();
 }
 

@@ -54,12 +54,11 @@ private:
     void EnterCorridor(RoutePoint* from, RoutePoint* to);
     RoutePoint* PointUnderRunner() const;
     void CheckReachedPoint(RoutePoint* point);
-    bool IsOnRunner(Vec2 touch) const;
+    /// On the runner's picture as it is drawn, through its collider.
+    bool IsOnRunner(const FingerHit& hit) const;
 
     std::vector<RoutePoint*> _deadlockPoints;
     PathFinder* _pathFinder = nullptr;
-    /// The square of the distance from which a touch grabs the runner.
-    float _validTouchDistance = 2;
     Direction _startDirection = Direction::None;
 
     std::vector<RoutePoint*> _closestRoutePoints;
@@ -75,7 +74,7 @@ private:
     Vec2 _startTouchPosition{0};
 
     FIELDS(HintedGame, Required(Runner), Required(StartPoint), Required(FinishPoint), _deadlockPoints,
-           Required(_pathFinder), MovingSpeed, _validTouchDistance, _startDirection)
+           Required(_pathFinder), MovingSpeed, _startDirection)
 };
 
 template <class TData = NoGameData>

@@ -2,6 +2,7 @@
 
 #include "foundation/feature.h"
 #include "foundation/scene/vector_extensions.h"
+#include "toolkit/draggable/drop_place.h"
 
 namespace templates {
 
@@ -96,6 +97,10 @@ void ImagePuzzleRules::OnFingerUp(const FingerHit&)
     if (BaseInput.IsLock || !_draggedPiece)
         return;
     PuzzlePiece* piece = std::exchange(_draggedPiece, nullptr);
+    if (piece->HasLeftStartPosition() && IsOverItsPlace(*piece)) {
+        _lastTouchedPuzzle = nullptr;
+        return AcceptPiece(piece, piece->TargetPosition);
+    }
     if (piece->HasLeftStartPosition()) {
         piece->ShakeAndReturn(RefusedPieceShakeSeconds, RefusedPieceShakeStrength,
                               [this, piece] { _lastTouchedPuzzle = piece; });
@@ -105,6 +110,13 @@ void ImagePuzzleRules::OnFingerUp(const FingerHit&)
         piece->ShakeScale(RefusedPieceShakeSeconds, RefusedPieceShakeStrength);
     }
     MisTap();
+}
+
+bool ImagePuzzleRules::IsOverItsPlace(const PuzzlePiece& piece)
+{
+    const toolkit::Silhouette carried = toolkit::Silhouette::OfCarried(*piece.GetNode());
+    const toolkit::Silhouette place(Rect::Around(piece.TargetPosition, carried.Bounds().Size()));
+    return toolkit::PlaceOf(carried, std::span(&place, 1)) == 0;
 }
 
 PuzzlePiece* ImagePuzzleRules::HelpedPiece() const

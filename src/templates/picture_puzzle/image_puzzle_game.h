@@ -40,6 +40,8 @@ private:
     void ScramblePieces() override;
     /// Left and right of the picture.
     std::pair<Rect, Rect> LoosePieceAreas() const;
+    /// Let go with its picture over its own cell, as the child sees it, though not near enough to have snapped there.
+    static bool IsOverItsPlace(const PuzzlePiece& piece);
     PuzzlePiece* HelpedPiece() const;
     Tween FadePieceHelper(float alpha);
 

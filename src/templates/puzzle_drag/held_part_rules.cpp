@@ -9,6 +9,12 @@ SpriteRenderer* SilhouettedPart::TargetGraphic() const
     return _targetGraphic;
 }
 
+void SilhouettedPart::TradePlaceWith(PuzzleDragablePart& other)
+{
+    if (auto* silhouetted = dynamic_cast<SilhouettedPart*>(&other))
+        std::swap(_partHelper, silhouetted->_partHelper);
+}
+
 void HeldPartRules::OnFingerDown(const FingerHit& hit)
 {
     const bool wasHolding = CurrentPart != nullptr;

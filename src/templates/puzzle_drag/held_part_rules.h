@@ -11,6 +11,10 @@ public:
     SpriteRenderer* PartHelper() const { return _partHelper; }
     SpriteRenderer* TargetGraphic() const;
 
+protected:
+    /// The silhouette stays with its place.
+    void TradePlaceWith(PuzzleDragablePart& other) override;
+
 private:
     SpriteRenderer* _partHelper = nullptr;
     mutable SpriteRenderer* _targetGraphic = nullptr;

@@ -14,6 +14,9 @@ public:
     virtual Node* Target() const = 0;
     virtual bool IsPartInstalled() const = 0;
     virtual void InstallPart() = 0;
+    /// Takes the other part's place, and gives it this one's, where a part of its kind can: parts that look alike go
+    /// in each other's places. False where they cannot.
+    virtual bool TradePlaces(IPuzzleDragablePart& other) { return false; }
 
 protected:
     ~IPuzzleDragablePart() = default;
@@ -26,6 +29,11 @@ public:
     Node* Target() const override { return _target; }
     bool IsPartInstalled() const override { return _isPartInstalled; }
     void InstallPart() override;
+    bool TradePlaces(IPuzzleDragablePart& other) override;
+
+protected:
+    /// What goes with a place beside the place itself, for `TradePlaces`.
+    virtual void TradePlaceWith(PuzzleDragablePart& other) {}
 
 private:
     Collider2D* _draggedPart = nullptr;
@@ -64,6 +72,11 @@ protected:
     /// What an `InstallPiece` begins with: locks the input, glides the part home and installs it.
     void MovePieceToTarget(IPuzzleDragablePart* part, Action onInstalled);
     bool CheckPiecePosition(AnyNode dragged, AnyNode target) const;
+    /// The place that the held part goes to, held there while dragged or let go now, or null. While it is dragged, its
+    /// own place when it comes near enough. Let go, also the place of another loose part that looks just like it, which
+    /// then trades places with it, so that a child who cannot tell them apart is not refused; near enough, or where
+    /// the child sees its picture over the picture of the place.
+    IPuzzleDragablePart* PlaceReached(IPuzzleDragablePart* part, bool letGo);
     float GetMovingDuration(Vec3 from, Vec3 to) const { return glm::distance(from, to) / MovingSpeed; }
     IPuzzleDragablePart* GetPuzzleStepByDraggedObject(const Collider* collider) const;
 
@@ -82,6 +95,9 @@ protected:
 
 private:
     virtual void OnPartNearTarget(IPuzzleDragablePart* part) = 0;
+
+    /// Kept from one drag frame to the next, so that a drag allocates nothing.
+    std::vector<IPuzzleDragablePart*> _placesToReach;
 
     FIELDS(HintedGame, MovingSpeed, MinInstallDelta, LineHelper)
 };

@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "foundation/feature.h"
+#include "toolkit/draggable/drop_place.h"
 
 namespace templates {
 namespace {
@@ -14,6 +15,10 @@ constexpr float ShuffleDelay = 0.5f;
 constexpr float ShuffleSeconds = 1;
 constexpr float HintedPieceScale = 1.5f;
 constexpr float FingerFollowSeconds = 2;
+constexpr int CarriedRaise = 30;
+constexpr float ReturnSpeed = 20;
+/// Moved less than this, a piece let go was tapped.
+constexpr float TapReach = 0.2f;
 
 } // namespace
 
@@ -33,7 +38,7 @@ void PuzzleTapGame::OnInitialize()
 
 void PuzzleTapGame::OnStartScenario()
 {
-    ListenTo(&PuzzleTapGame::OnFingerDown);
+    ListenTo(&PuzzleTapGame::OnFingerDown, &PuzzleTapGame::OnDrag, &PuzzleTapGame::OnFingerUp);
     InitializeStep();
     if (_showFingerOnStart)
         FingerHelp();
@@ -72,10 +77,61 @@ void PuzzleTapGame::OnFingerDown(const FingerHit& hit)
     const auto step = std::ranges::find(Steps, hit.Hit2D.GetNode(), &PuzzleTapGameStep::Piece);
     if (step == Steps.end())
         return MisTap();
-    if (!CheckCorrectItem(*step))
+    if (CheckCorrectItem(*step)) {
+        RightDecision(*step);
+        return PlayShortParticlesAtPoint(hit.Point());
+    }
+    // Not this one now: judged as it is let go.
+    _carried = step->Piece();
+    _carriedFrom = _carried->Position();
+    _previousDragPoint = hit.Point();
+    if (auto* picture = _carried->Attached<SpriteRenderer>())
+        picture->SetSortingOrder(picture->SortingOrder() + CarriedRaise);
+}
+
+void PuzzleTapGame::OnDrag(const FingerHit& hit)
+{
+    if (!_carried)
+        return;
+    TimeHelpInvoker.Reset();
+    _carried->Translate(hit.Point() - std::exchange(_previousDragPoint, hit.Point()));
+}
+
+void PuzzleTapGame::OnFingerUp(const FingerHit& hit)
+{
+    Node* piece = std::exchange(_carried, nullptr);
+    if (!piece)
+        return;
+    if (auto* picture = piece->Attached<SpriteRenderer>())
+        picture->SetSortingOrder(picture->SortingOrder() - CarriedRaise);
+    const auto step = std::ranges::find(Steps, piece, &PuzzleTapGameStep::Piece);
+    if (step == Steps.end())
+        return;
+    if (glm::distance(Vec2(piece->Position()), Vec2(_carriedFrom)) < TapReach) {
+        piece->SetPosition(_carriedFrom);
         return WrongDecision();
-    RightDecision(*step);
-    PlayShortParticlesAtPoint(hit.Point());
+    }
+    if (IsOverItsPlace(*step)) {
+        RightDecision(*step);
+        return PlayShortParticlesAtPoint(hit.Point());
+    }
+    // Back to where it was taken; the others stay, so that the one the child wanted is still there.
+    ResetHelpers();
+    BaseInput.IsLock = true;
+    MisTap();
+    const float seconds = glm::distance(piece->Position(), _carriedFrom) / ReturnSpeed;
+    TweenMove(piece, _carriedFrom, seconds).OnComplete([this] { BaseInput.IsLock = false; });
+}
+
+bool PuzzleTapGame::IsOverItsPlace(const PuzzleTapGameStep& step)
+{
+    const toolkit::Silhouette carried = toolkit::Silhouette::OfCarried(*step.Piece());
+    // The place is the box of its faint outline, if it has one, or else of the piece.
+    const Node& target = *step.PieceTargetPoint();
+    const toolkit::Silhouette outline(target, false);
+    const toolkit::Silhouette place(outline.IsEmpty() ? Rect::Around(target.Position(), carried.Bounds().Size())
+                                                      : outline.Bounds());
+    return toolkit::PlaceOf(carried, std::span(&place, 1)) == 0;
 }
 
 void PuzzleTapGame::RightDecision(const PuzzleTapGameStep& step)

@@ -32,7 +32,9 @@ private:
 };
 
 /// The pieces of a picture lie about, and each flies to its place when it is tapped, in any order. Idle time counts
-/// during a flight too, and a hint that falls due meanwhile comes as soon as a piece may be tapped again.
+/// during a flight too, and a hint that falls due meanwhile comes as soon as a piece may be tapped again. A piece that
+/// is not to be tapped now may be carried: let go over its own place, it goes in all the same, as the child made the
+/// picture right; let go anywhere else, it goes back to where it was taken, and the others stay where they are.
 class PuzzleTapGame : public MiniGame<PuzzleTapGameData, HintedGame> {
 protected:
     void OnInitialize() override;
@@ -54,6 +56,10 @@ protected:
 
 private:
     void OnFingerDown(const FingerHit& hit);
+    void OnDrag(const FingerHit& hit);
+    void OnFingerUp(const FingerHit& hit);
+    /// Where the child sees the piece over its own place in the picture.
+    static bool IsOverItsPlace(const PuzzleTapGameStep& step);
     void RightDecision(const PuzzleTapGameStep& step);
     void OnPieceArrived(const PuzzleTapGameStep& step);
     void WrongDecision();
@@ -63,6 +69,10 @@ private:
     bool _showFingerOnStart = false;
     std::vector<Vec3> _pieceStartPositions;
     Tween _fingerFollowing;
+    /// The piece carried, and where it was taken.
+    Node* _carried = nullptr;
+    Vec3 _carriedFrom{0};
+    Vec2 _previousDragPoint{0};
 
     FIELDS(MiniGame, Required(Steps), _allowItemsShuffling, _showFingerOnStart)
 };

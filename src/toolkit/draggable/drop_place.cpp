@@ -2,6 +2,7 @@
 
 #include "engine/collision/collider.h"
 
+#include <numbers>
 #include <numeric>
 
 namespace toolkit {
@@ -13,6 +14,11 @@ constexpr int CarriedCells = 24;
 constexpr int PlaceCells = 32;
 constexpr float MostOfIt = 0.5f;
 constexpr float AThird = 1.0f / 3;
+/// How near the middle of a carried thing may be to a place's picture to be over it: a fingertip, for the middle is
+/// where a child holds it.
+constexpr float MiddleMargin = 0.3f;
+/// Steps along a row to find the outline around a point.
+constexpr int OutlineSteps = 32;
 
 /// Calls `each` at the middle of every cell of a grid of `cells` across the box, and gives a cell's area.
 template <class Each>
@@ -25,30 +31,58 @@ float Sample(const Rect& box, int cells, Each each)
     return cell.x * cell.y;
 }
 
+/// A number for each place, kept without allocating for the few places of a game, so that a game may judge a drop in
+/// every frame of a drag.
+class PerPlace {
+public:
+    explicit PerPlace(size_t count) : _count(count)
+    {
+        if (count > Few)
+            _many.resize(count);
+    }
+    float& operator[](size_t place) { return _count > Few ? _many[place] : _few[place]; }
+    float operator[](size_t place) const { return _count > Few ? _many[place] : _few[place]; }
+    const float* begin() const { return _count > Few ? _many.data() : _few.data(); }
+    const float* end() const { return begin() + _count; }
+    float front() const { return (*this)[0]; }
+
+private:
+    static constexpr size_t Few = 8;
+    size_t _count;
+    std::array<float, Few> _few{};
+    std::vector<float> _many;
+};
+
 /// What lies on each place, as shares of the carried thing, and the area of the carried thing.
 struct Overlaps {
-    std::vector<float> Shares;
+    PerPlace Shares;
     float CarriedArea = 0;
+    /// Of the carried thing's picture.
+    std::optional<Vec2> Middle;
 };
 
 Overlaps Measure(const Silhouette& carried, std::span<const Silhouette> places)
 {
-    Overlaps found{std::vector<float>(places.size(), 0.0f)};
+    Overlaps found{PerPlace(places.size())};
     if (carried.IsEmpty())
         return found;
     int inside = 0;
-    std::vector<int> on(places.size(), 0);
+    Vec2 sum(0);
+    PerPlace on(places.size());
     const float cellArea = Sample(carried.Bounds(), CarriedCells, [&](Vec2 point) {
         if (!carried.Contains(point))
             return;
         ++inside;
+        sum += point;
         for (size_t place = 0; place < places.size(); ++place)
             if (places[place].Bounds().Contains(point) && places[place].Contains(point))
-                ++on[place];
+                on[place] += 1;
     });
     found.CarriedArea = static_cast<float>(inside) * cellArea;
+    if (inside > 0)
+        found.Middle = sum / static_cast<float>(inside);
     for (size_t place = 0; place < places.size(); ++place)
-        found.Shares[place] = inside ? static_cast<float>(on[place]) / static_cast<float>(inside) : 0;
+        found.Shares[place] = inside ? on[place] / static_cast<float>(inside) : 0;
     return found;
 }
 
@@ -80,6 +114,18 @@ Silhouette::Silhouette(const Node& node, bool below)
     _bounds = bounds.value_or(Rect{});
 }
 
+void Silhouette::Refresh()
+{
+    if (_isArea)
+        return;
+    std::optional<Rect> bounds;
+    for (const Renderer* picture : _pictures) {
+        const Rect box = picture->Bounds();
+        bounds = bounds ? bounds->Including(box) : box;
+    }
+    _bounds = bounds.value_or(Rect{});
+}
+
 Silhouette Silhouette::OfPlace(const Node& node, Rect area)
 {
     if (Silhouette own(node, false); !own.IsEmpty())
@@ -106,6 +152,35 @@ bool Silhouette::Contains(Vec2 point) const
     return std::ranges::any_of(_pictures, [point](const Renderer* picture) {
         return picture->Bounds().Contains(point) && picture->IsOpaqueAt(point);
     });
+}
+
+bool Silhouette::IsOver(Vec2 point, float margin) const
+{
+    if (IsEmpty())
+        return false;
+    if (Contains(point))
+        return true;
+    if (_isArea)
+        return Rect{_bounds.Min - Vec2(margin), _bounds.Max + Vec2(margin)}.Contains(point);
+    if (margin > 0) {
+        constexpr int directions = 8;
+        for (int i = 0; i < directions; ++i) {
+            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / directions;
+            if (Contains(point + margin * Vec2(std::cos(angle), std::sin(angle))))
+                return true;
+        }
+    }
+    if (!_bounds.Contains(point))
+        return false;
+    // Inside its outline: some of it to the left of the point in its row, and some to the right.
+    const float step = _bounds.Width() / OutlineSteps;
+    const auto anyAlong = [&](float direction) {
+        for (Vec2 at = point + Vec2(direction * step, 0); _bounds.Contains(at); at.x += direction * step)
+            if (Contains(at))
+                return true;
+        return false;
+    };
+    return anyAlong(-1) && anyAlong(1);
 }
 
 float Silhouette::Area() const
@@ -140,9 +215,24 @@ int PlaceOf(const Silhouette& carried, std::span<const Silhouette> places)
     // Across several thin places: most of it lies on places, and the most of that on this one.
     if (places.empty())
         return -1;
-    const auto most = std::ranges::max_element(overlaps.Shares);
+    const float* most = std::max_element(overlaps.Shares.begin(), overlaps.Shares.end());
     const float onPlaces = std::accumulate(overlaps.Shares.begin(), overlaps.Shares.end(), 0.0f);
-    return onPlaces >= MostOfIt && *most >= AThird ? static_cast<int>(most - overlaps.Shares.begin()) : -1;
+    if (onPlaces >= MostOfIt && *most >= AThird)
+        return static_cast<int>(most - overlaps.Shares.begin());
+    // Held by its middle over a place.
+    int under = -1;
+    for (size_t place = 0; place < places.size(); ++place) {
+        if (!overlaps.Middle || !places[place].IsOver(*overlaps.Middle, MiddleMargin))
+            continue;
+        if (under < 0 || overlaps.Shares[place] > overlaps.Shares[static_cast<size_t>(under)])
+            under = static_cast<int>(place);
+    }
+    return under;
+}
+
+bool IsPutOn(const Silhouette& carried, std::span<const Silhouette> places, size_t place)
+{
+    return PlaceOf(carried, places) == static_cast<int>(place);
 }
 
 } // namespace toolkit

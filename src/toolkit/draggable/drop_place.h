@@ -24,10 +24,15 @@ public:
     /// collider.
     static Silhouette OfCarried(const Node& node);
 
+    /// Takes in where its pictures are drawn now, as it is carried, without allocating.
+    void Refresh();
     /// Empty where nothing of it is drawn.
     const Rect& Bounds() const { return _bounds; }
     bool IsEmpty() const { return _bounds.Width() <= 0 || _bounds.Height() <= 0; }
     bool Contains(Vec2 point) const;
+    /// Where a child sees a point as over it: on it, inside its outline (between its own pictures in that row, as the
+    /// gap between a tram's wheels or the mouth of a basket), or within `margin` of it.
+    bool IsOver(Vec2 point, float margin = 0) const;
     /// In square units, sampled.
     float Area() const;
 
@@ -43,8 +48,11 @@ float Coverage(const Silhouette& carried, const Silhouette& place);
 
 /// Which of `places` a thing let go there is put on, as a child would say: the one that it covers most of, or lies on
 /// most of it, when that is at least half; or else, where it lies across several that are thinner than it is (a
-/// vegetable over the stripes of a rainbow), the one that most of it lies on, with a third of it there at least. -1
-/// where it is put on none.
+/// vegetable over the stripes of a rainbow), the one that most of it lies on, with a third of it there at least; or
+/// else the one that the middle of its picture is over (an animal held low on a tram, half of it below the tram's
+/// bottom edge), the one that more of it lies on where the middle is over several. -1 where it is put on none.
 int PlaceOf(const Silhouette& carried, std::span<const Silhouette> places);
+/// Whether a thing let go there is put on that place, by `PlaceOf` among the places that a drop there could go to.
+bool IsPutOn(const Silhouette& carried, std::span<const Silhouette> places, size_t place);
 
 } // namespace toolkit

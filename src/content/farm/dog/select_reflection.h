@@ -94,20 +94,12 @@ struct SelectReflectionTask {
     /// Where the character stands on the shore.
     Node* ReflectingObjectPoint = nullptr;
     AudioNames ReflectionTaskName{};
-    /// The area of the reflection: its centre from the character's feet, and its size.
-    Vec2 ValidArrayOffset{0};
-    Vec2 ValidArraySize{0};
-    Rect ValidSelectionRect;
 
-    /// Lays the area by the character as it stands now.
-    void PrepareToSelection()
-    {
-        ValidSelectionRect =
-            Rect::Around(Vec2(ReflectingObject->GetNode()->Position()) + ValidArrayOffset, ValidArraySize);
-    }
+    /// What answers a touch on the reflection, on its picture as it is drawn in the water.
+    const Collider* Reflection() const { return ReflectingObject->Reflection()->Attached<Collider>(); }
+    bool IsTouchedBy(const FingerHit& hit) const { return hit.Hit2D && hit.Hit2D.Target == Reflection(); }
 
-    RECORD_FIELDS(Required(ReflectingObject), Required(ReflectingObjectPoint), ReflectionTaskName, ValidArrayOffset,
-                  ValidArraySize)
+    RECORD_FIELDS(Required(ReflectingObject), Required(ReflectingObjectPoint), ReflectionTaskName)
 };
 
 /// The friends walk to the lake, and the child finds each one's reflection. Any tap on the water splashes.
@@ -137,7 +129,8 @@ class SelectReflection : public TapStepsGame<NoGameData, SelectReflectionTask*> 
 
     void OnTap(const FingerHit& hit) override
     {
-        if (hit.Hit2D.GetNode() == _water)
+        // On the water, a reflection there too.
+        if (const Collider* water = _water->Attached<Collider>(); water && water->Contains(hit.Point()))
             WaterSplash(hit.Point());
         if (!_onlyTapOnWater)
             Select(hit);
@@ -149,7 +142,7 @@ class SelectReflection : public TapStepsGame<NoGameData, SelectReflectionTask*> 
     }
     void FingerHelp(SelectReflectionTask* const& task) override
     {
-        ShowFingerAtPoint(task->ValidSelectionRect.Center());
+        ShowFingerAtPoint(TouchPointOf(*task->Reflection()));
     }
 
     Routine Intro()
@@ -167,15 +160,13 @@ class SelectReflection : public TapStepsGame<NoGameData, SelectReflectionTask*> 
         co_await Saying(AudioNames::MOM_31);
         co_await Saying(AudioNames::MOM_32);
 
-        for (SelectReflectionTask& task : Steps)
-            task.PrepareToSelection();
         InitializeStep();
     }
 
     void Select(const FingerHit& hit)
     {
-        const auto tapped = std::ranges::find_if(
-            Steps, [&hit](const SelectReflectionTask& task) { return task.ValidSelectionRect.Contains(hit.Point()); });
+        const auto tapped =
+            std::ranges::find_if(Steps, [&hit](const SelectReflectionTask& task) { return task.IsTouchedBy(hit); });
         if (tapped == Steps.end()) {
             if (ReflectingObject* character = hit.Get<ReflectingObject>())
                 character->Tap();

@@ -94,38 +94,64 @@ public:
                          SecondsToGo(_startPoint->Position(), _endPoint->Position(), speed));
     }
 
-    /// The nearest of its places; the first on a tie.
+    /// The nearest of its places that no thing sorted here takes; the first on a tie.
     Node* GetClosestObjectPoint(Vec3 position) const
     {
         const auto distance = [position](const Node* point) { return SquaredDistance(point->Position(), position); };
-        const auto closest = std::ranges::min_element(_targetPoints, std::less{}, distance);
-        return closest == _targetPoints.end() ? nullptr : *closest;
+        Node* closest = nullptr;
+        for (Node* point : _targetPoints) {
+            if (!IsTaken(point) && (!closest || distance(point) < distance(closest)))
+                closest = point;
+        }
+        return closest;
     }
 
-    /// The sample slides to the place farthest from `position`, making room; the last on a tie.
+    /// The sample slides to the free place farthest from `position`, making room; the last on a tie.
     void MoveIconAwayFromPosition(Vec3 position, float duration) const
     {
         const auto distance = [position](const Node* point) { return SquaredDistance(point->Position(), position); };
-        if (const auto farthest =
-                std::ranges::max_element(_targetPoints.rbegin(), _targetPoints.rend(), std::less{}, distance);
-            farthest != _targetPoints.rend())
-            TweenMove(_groupIcon->GetNode(), (*farthest)->Position(), duration);
+        const Node* farthest = nullptr;
+        for (const Node* point : _targetPoints) {
+            if (!IsTaken(point) && SquaredDistance(point->Position(), position) > 0 &&
+                (!farthest || distance(point) >= distance(farthest)))
+                farthest = point;
+        }
+        if (farthest)
+            TweenMove(_groupIcon->GetNode(), farthest->Position(), duration);
+    }
+
+    /// A thing sorted here takes that place.
+    void Take(Node* point) { _taken.push_back(point); }
+
+    /// The sample shows another of its pictures where it shows the thing's own.
+    void AvoidPicture(const Sprite* thing)
+    {
+        if (_groupIcon->GetSprite() != thing)
+            return;
+        std::vector<Sprite*> samples = _availableGroupSprites;
+        std::erase(samples, thing);
+        if (!samples.empty())
+            _groupIcon->SetSprite(Feature::Some(samples));
     }
 
 private:
+    bool IsTaken(const Node* point) const { return std::ranges::count(_taken, point) > 0; }
+
     Node* _startPoint = nullptr;
     Node* _endPoint = nullptr;
     SpriteRenderer* _groupIcon = nullptr;
     std::vector<Sprite*> _availableGroupSprites;
     std::vector<Node*> _targetPoints;
+    /// By things sorted here.
+    std::vector<Node*> _taken;
 
     RECORD_FIELDS(Required(_startPoint), Required(_endPoint), Required(_groupIcon), Required(_availableGroupSprites),
                   Required(_targetPoints))
 };
 
 /// Soft and hard things lie about. The child touches the one asked for, step by step; a wrong touch deals them all
-/// out again. In the last step the screen is parted in two, a sample comes into each side, and the child drags the
-/// last thing to the side where it belongs.
+/// out again. In the last step the screen is parted in two, a sample comes into each side, and the child drags each
+/// thing left to the side where it belongs, one after another, until none is left lying about.
 class SortHardAndSoftObjects : public templates::SortingMiniGame<NoGameData, SoftnessSortingStep,
                                                                  SoftnessTouchSortingTask, SoftnessSortableObject> {
 public:
@@ -201,13 +227,20 @@ private:
                 return SquaredDistance(area.Position(), position);
             });
         Node* target = group->GetClosestObjectPoint(position);
+        if (!target)
+            target = _startDragSortingPoint;
+        group->Take(target);
         const float seconds = SecondsToGo(position, target->Position(), _shuffleSpeed);
         group->MoveIconAwayFromPosition(target->Position(), seconds);
         TweenMove(object->GetNode(), target->Position(), seconds).OnComplete([this, object] {
             object->IsSorted = true;
             PlayShortParticlesAtPoint(object->GetNode()->Position());
             PlayActionSound(ActionSound::RightAction);
-            ToNextStep();
+            // Every thing left is sorted before the game ends: none stays lying about.
+            if (CurrentStep()->IsCompleted())
+                ToNextStep();
+            else
+                BringNextToDrag([this] { InitializeStep(); });
         });
     }
 
@@ -270,10 +303,8 @@ private:
         if (!task)
             return Finish();
         SoftnessSortableObject* object = task->GetUnsortedTaskObjects().front();
-        Node* node = object->GetNode();
-        const Vec3 start = _startDragSortingPoint->Position();
         Sequence show(this);
-        show.Append(TweenMove(node, start, SecondsToGo(node->Position(), start, _shuffleSpeed)));
+        show.Append(ToDragStart(object));
         Sequence icons(this);
         for (SoftnessGroupArea& area : _sortingAreas)
             icons.Insert(0, area.ShowIcon(object->ObjectSprite(), _shuffleSpeed));
@@ -283,6 +314,26 @@ private:
             splitters.Insert(0, TweenFade(splitter, 1, SplitterFadeSeconds));
         show.Append(splitters);
         show.OnComplete([this] { InitializeStep(); });
+    }
+
+    /// The move of the thing to the place where it is dragged from.
+    Tween ToDragStart(SoftnessSortableObject* object) const
+    {
+        Node* node = object->GetNode();
+        const Vec3 start = _startDragSortingPoint->Position();
+        return TweenMove(node, start, SecondsToGo(node->Position(), start, _shuffleSpeed));
+    }
+
+    /// The next thing left comes to where it is dragged from, and then `onCome`.
+    void BringNextToDrag(Action onCome)
+    {
+        SoftnessTouchSortingTask* task = GetHelpedSortingTask();
+        if (!task)
+            return Finish();
+        SoftnessSortableObject* object = task->GetUnsortedTaskObjects().front();
+        for (SoftnessGroupArea& area : _sortingAreas)
+            area.AvoidPicture(object->ObjectSprite());
+        ToDragStart(object).OnComplete(std::move(onCome));
     }
 
     /// Praise, and the end a little later.

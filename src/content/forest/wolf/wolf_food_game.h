@@ -94,6 +94,8 @@ private:
     static constexpr float ArcPerUnitPulled = 4;
     static constexpr float ArcHeight = 4;
     static constexpr float AimTolerance = 1.5f;
+    /// Along the arc, in world units of x.
+    static constexpr float ArcSampleStep = 0.2f;
     static constexpr float FlightSeconds = 1;
 
     void OnCreate() override
@@ -204,15 +206,39 @@ private:
         _lineHelper.Initialize(_linePartPool, *this, 1 / _dist);
     }
 
+    /// The cub stands up while the arc reaches it, and letting go then throws.
     void Aim() const
     {
         SkeletonRenderer* cub = Data.Wolfing;
-        const float miss = std::abs(cub->GetNode()->Position().x - _food->Position().x - _dist);
+        const bool reaches = Reaches();
         const bool stands = cub->CurrentAnimation() == NameOf(AnimationWolfing::Stand);
-        if (miss < AimTolerance && !stands)
+        if (reaches && !stands)
             LoopAnimation(cub, AnimationWolfing::Stand);
-        else if (miss > AimTolerance && stands)
+        else if (!reaches && stands)
             LoopAnimation(cub, AnimationWolfing::Idle);
+    }
+
+    /// Whether the arc as drawn reaches the cub: it comes down on the grass before it, or passes over its picture.
+    bool Reaches() const
+    {
+        const Node& cub = *Data.Wolfing->GetNode();
+        if (std::abs(cub.Position().x - _food->Position().x - _dist) < AimTolerance)
+            return true;
+        return FirstOnCub().has_value();
+    }
+
+    /// Of the arc laid out, the share of the way at which it first meets the cub's picture, looked at closer than the
+    /// dots stand, for the bone flies the whole curve.
+    std::optional<float> FirstOnCub() const
+    {
+        const Node& cub = *Data.Wolfing->GetNode();
+        const int samples = static_cast<int>(std::ceil(_dist / ArcSampleStep));
+        for (int i = 1; i <= samples; ++i) {
+            const float share = static_cast<float>(i) / static_cast<float>(samples);
+            if (IsOnPicture(cub, Evaluate(share)))
+                return share;
+        }
+        return std::nullopt;
     }
 
     void Misthrow()
@@ -229,12 +255,17 @@ private:
         }
     }
 
-    /// The arc's dots above the cub, in order.
+    /// The arc's dots above the cub, in order, up to where the arc meets the cub's picture, where the bone comes down.
     std::vector<Vec3> FlightPath() const
     {
         const float cubY = Data.Wolfing->GetNode()->Position().y;
+        const std::optional<float> onCub = FirstOnCub();
         std::vector<Vec3> path;
         for (const Vec3& point : _lineHelper.WayPoints()) {
+            if (onCub && point.x > _food->Position().x + *onCub * _dist) {
+                path.push_back(WithZ(Evaluate(*onCub)));
+                break;
+            }
             if (point.y > cubY)
                 path.push_back(point);
         }

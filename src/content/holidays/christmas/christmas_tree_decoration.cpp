@@ -153,6 +153,9 @@ void ChristmasTreeDecoration::CollectAvailableSlots(const Decor* decor)
 
 void ChristmasTreeDecoration::OnFingerDownHandler(const FingerHit& hit)
 {
+    // A child who touches the screen has not stopped decorating: the pause counts from here.
+    if (_skipTween.IsAlive())
+        StartSkipTimer();
     if (_isIntroPlaying) {
         if (auto* decor = hit.Hit2D.Attached<Decor>())
             decor->Tap();
@@ -175,6 +178,14 @@ void ChristmasTreeDecoration::OnFingerDownHandler(const FingerHit& hit)
     OnDragEnd();
 }
 
+void ChristmasTreeDecoration::OnFingerUpHandler(const FingerHit& hit)
+{
+    // The pause counts from the finger's lifting too.
+    if (_skipTween.IsAlive())
+        StartSkipTimer();
+    DecorationMiniGame::OnFingerUpHandler(hit);
+}
+
 void ChristmasTreeDecoration::OnDragEnd()
 {
     if (IsItemDecorated())
@@ -192,7 +203,11 @@ bool ChristmasTreeDecoration::IsItemDecorated()
 void ChristmasTreeDecoration::StartSkipTimer()
 {
     KillSkipTimer();
+    // The pause is counted from the last touch, its lifting or the last number said, whichever is later: a child who
+    // holds a toy, or listens to the count, has not stopped.
     _skipTween = After(_skipTimerDuration, [this] {
+        if (BaseInput.IsFingerOnScreen() || _spokenPhrases < _currentInstalledDecorations)
+            return StartSkipTimer();
         BaseInput.IsLock = true;
         PlayActionSound(ActionSound::RightAction);
         ToNextStep();
@@ -208,8 +223,12 @@ void ChristmasTreeDecoration::OnDecorInstalled(Vec3 position)
     AudioClip* number = _counterClips.at(_currentInstalledDecorations++);
     Speak(number, [this] {
         ++_spokenPhrases;
-        if (_spokenPhrases < std::ssize(_counterClips) || !IsItemDecorated() || _ending.IsAlive() || HasEnded())
+        if (_spokenPhrases < std::ssize(_counterClips) || !IsItemDecorated() || _ending.IsAlive() || HasEnded()) {
+            // The pause that ends the tree counts from the number said.
+            if (!IsItemDecorated() && !BaseInput.IsFingerOnScreen() && !IsOver())
+                StartSkipTimer();
             return;
+        }
         // The last tree's praise is the game's end.
         _ending = After(PraiseAfter, [this] {
             if (GameSteps.size() > 1)

@@ -68,6 +68,7 @@ private:
     bool IsItemDecorated() override;
     void OnDecorInstalled(Vec3 position) override;
     void OnFingerDownHandler(const FingerHit& hit) override;
+    void OnFingerUpHandler(const FingerHit& hit) override;
     void GameOver() override;
     /// Not while the mother introduces the tree.
     bool IdleClockRuns() const override { return !_isIntroPlaying && DecorationMiniGame::IdleClockRuns(); }

@@ -14,7 +14,7 @@ void HiddenHippo::Initialize()
     skeleton->SetLocalPosition(Vec3(_animatorOffset, 0));
     skeleton->SetLocalRotation(Quat(1, 0, 0, 0));
     skeleton->SetLocalScale(1);
-    _selectionArea = AreaAround(_hiddenSelectionAreaOffset, _hiddenSelectionAreaSize);
+    _spot->SetEnabled(true);
     _animator->SetSkeletonScaleX(_isFlipped ? -1 : 1);
     _animator->PlayLooped(_divingIdleAnimation);
 }
@@ -26,7 +26,7 @@ void HiddenHippo::Select()
     _isSelected = true;
     _isSelectionLocked = true;
     _animator->Play(_selectionReaction).Completed.Add(_animator, [this](Playback&) {
-        _selectionArea = AreaAround(_shownSelectionAreaOffset, _shownSelectionAreaSize);
+        _spot->SetEnabled(false);
         _isSelectionLocked = false;
     });
     _animator->Queue(_idleAnimation, {.Loop = true});

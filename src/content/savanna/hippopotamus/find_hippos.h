@@ -17,8 +17,11 @@ class HiddenHippo {
 public:
     /// Puts the hippo under its anchor, hidden and diving.
     void Initialize();
-    /// Where it is tapped, left and bottom edges in, right and top out.
-    bool Hits(const FingerHit& hit) const { return _selectionArea.ContainsHalfOpen(hit.Point()); }
+    /// On its picture as it is drawn above the water, or while it hides, on its spot of water round its ears and eyes.
+    bool Hits(const FingerHit& hit) const
+    {
+        return hit.Hit2D && (hit.Hit2D.GetNode() == _animator->GetNode() || hit.Hit2D.Target == _spot);
+    }
     /// Comes up with its found reaction, once, and then swims at the surface.
     void Select();
     /// Blows bubbles at being tapped again, unless it is still coming up or blowing already.
@@ -32,31 +35,25 @@ public:
     SkeletonRenderer* Animator() const { return _animator; }
 
 private:
-    Rect AreaAround(Vec2 offset, Vec2 size) const { return Rect::Around(Position() + offset, size); }
-
     bool _isFlipped = false;
     ParticleSystem* _bubblesParticle = nullptr;
     SkeletonRenderer* _animator = nullptr;
     Node* _hippoContainer = nullptr;
     Vec2 _animatorOffset{0};
-    Vec2 _hiddenSelectionAreaOffset{0};
-    Vec2 _hiddenSelectionAreaSize{2};
-    Vec2 _shownSelectionAreaOffset{0};
-    Vec2 _shownSelectionAreaSize{2};
+    /// Where it hides: a spot of water that answers until it has come up.
+    Collider* _spot = nullptr;
     std::string _divingIdleAnimation = "Swim_Immersion";
     std::string _idleAnimation = "Swim_Idle";
     std::string _selectionReaction = "Swim_Top";
     std::string _wrongReaction = "Swim_Bubble";
 
-    Rect _selectionArea;
     templates::HintPulse _pulse;
     bool _isSelectionLocked = false;
     bool _isSelected = false;
     Node* _defaultParent = nullptr;
 
     RECORD_FIELDS(_isFlipped, _bubblesParticle, Required(_animator), Required(_hippoContainer), _animatorOffset,
-                  _hiddenSelectionAreaOffset, _hiddenSelectionAreaSize, _shownSelectionAreaOffset,
-                  _shownSelectionAreaSize, _divingIdleAnimation, _idleAnimation, _selectionReaction, _wrongReaction)
+                  Required(_spot), _divingIdleAnimation, _idleAnimation, _selectionReaction, _wrongReaction)
 };
 
 /// Hippos hide in the pond, only their ears and eyes peeping out. Each one tapped comes up and stays afloat; when all

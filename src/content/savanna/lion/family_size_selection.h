@@ -21,6 +21,7 @@ struct FamilyAnimal {
     /// Played when its family is chosen wrongly.
     BaseReactionComponent* WrongChoiceReaction = nullptr;
     Node* DefaultParent = nullptr;
+    bool WasTouchable = false;
 
     RECORD_FIELDS(SortingOrder, IsFlipped, Required(AnimalContainer), Required(AnimalTransform),
                   Required(AnimalAnimator), Required(RightChoiseReaction), Required(WrongChoiceReaction))
@@ -35,35 +36,43 @@ struct FamilyAnimal {
         AnimalAnimator->SetSkeletonScaleX(IsFlipped ? -1 : 1);
         AnimalAnimator->PlayLooped(RightChoiseReaction->TransitionKey());
         AnimalAnimator->SetSortingOrder(SortingOrder);
+        WasTouchable = Touched().IsEnabled();
+        Touched().SetEnabled(true);
     }
 
+    /// What answers a touch on it, on its picture as it is drawn.
+    Collider& Touched() const { return *AnimalTransform->Attached<Collider>(); }
+
     /// Back under its own parent, where it stands now.
-    void Reset() const { AnimalTransform->SetParent(DefaultParent); }
+    void Reset() const
+    {
+        Touched().SetEnabled(WasTouchable);
+        AnimalTransform->SetParent(DefaultParent);
+    }
 };
 
-/// One family, and the area around it that a tap chooses it by.
+/// One family, chosen by a tap on any of its animals.
 struct FamilySelectionStep {
-    /// The middle of the area; it swells as a hint.
+    /// Where the family stands; it swells as a hint.
     Node* Target = nullptr;
-    Vec2 TouchAreaSize{0};
     Vec2 FingerHelperOffset{0};
     AudioNames TaskSpeechName{};
     AudioNames CompleteSpeechName{};
     std::vector<FamilyAnimal> FamilyAnimals;
-    Rect ValidSelectionArea;
 
-    RECORD_FIELDS(Required(Target), TouchAreaSize, FingerHelperOffset, TaskSpeechName, CompleteSpeechName,
-                  Required(FamilyAnimals))
+    RECORD_FIELDS(Required(Target), FingerHelperOffset, TaskSpeechName, CompleteSpeechName, Required(FamilyAnimals))
 
     void Initialize()
     {
         for (FamilyAnimal& animal : FamilyAnimals)
             animal.Initialize();
-        ValidSelectionArea = Rect::Around(Target->Position(), TouchAreaSize);
     }
 
-    /// Half open: a point on the right or top edge is outside.
-    bool IsPointInRect(Vec2 point) const { return ValidSelectionArea.ContainsHalfOpen(point); }
+    bool IsTouchedBy(const FingerHit& hit) const
+    {
+        return std::ranges::any_of(FamilyAnimals,
+                                   [&](const FamilyAnimal& animal) { return hit.Hit2D.Target == &animal.Touched(); });
+    }
 
     void RightChoiceReaction() const
     {
@@ -94,12 +103,10 @@ public:
     void CheckFields() const override
     {
         SteppedMiniGame::CheckFields();
-        for (size_t i = 0; i < Steps.size(); ++i) {
-            for (size_t j = i + 1; j < Steps.size(); ++j) {
-                const Rect a = Rect::Around(Steps[i].Target->Position(), Steps[i].TouchAreaSize);
-                const Rect b = Rect::Around(Steps[j].Target->Position(), Steps[j].TouchAreaSize);
-                if (a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y)
-                    throw std::invalid_argument("the families' areas overlap, so a tap could choose the wrong one");
+        for (const FamilySelectionStep& step : Steps) {
+            for (const FamilyAnimal& animal : step.FamilyAnimals) {
+                if (!animal.AnimalTransform->Attached<Collider>())
+                    throw std::invalid_argument("each animal of a family needs a collider to be tapped by");
             }
         }
     }
@@ -140,9 +147,8 @@ protected:
     {
         TimeHelpInvoker.Reset();
         const Vec2 point = hit.Point();
-        // The first area that holds the touch answers it, even where a later one overlaps it.
         const auto touched =
-            std::ranges::find_if(Steps, [point](const FamilySelectionStep& step) { return step.IsPointInRect(point); });
+            std::ranges::find_if(Steps, [&hit](const FamilySelectionStep& step) { return step.IsTouchedBy(hit); });
         if (touched == Steps.end())
             return MisTap();
         FamilySelectionStep* step = CurrentStep();

@@ -12,8 +12,6 @@ void CountablePanda::Initialize()
     skeleton->SetPosition(_hidingPoint->Position());
     skeleton->SetRotation(_hidingPoint->Rotation());
     skeleton->SetLocalScale(_hidingPoint->LocalScale());
-    const Vec2 at(skeleton->Position());
-    _selectionArea = Rect::Around(at + _selectionAreaOffset, _selectionAreaSize);
     _panda->SetSkeletonScaleX(_isFlipped ? -1 : 1);
     _panda->PlayLooped(_idleAniamtion);
 }

@@ -16,8 +16,8 @@ class CountablePanda {
 public:
     /// Takes its hiding place, faces its way and starts its idle loop.
     void Initialize();
-    /// Where it is tapped, left and bottom edges in, right and top out.
-    bool Hits(const FingerHit& hit) const { return _selectionArea.ContainsHalfOpen(hit.Point()); }
+    /// On its picture as it is drawn.
+    bool Hits(const FingerHit& hit) const { return hit.Hit2D && hit.Hit2D.GetNode() == _panda->GetNode(); }
     /// Grows a little and plays its counted reaction, once.
     void Select();
     /// Answers a tap once it is counted, unless it is still reacting to the count or already answering.
@@ -36,19 +36,15 @@ private:
     std::string _idleAniamtion = "Sit";
     std::string _selectionReaction = "Sit_Wave";
     std::string _wrongReaction = "Sit_Tap";
-    Vec2 _selectionAreaOffset{0};
-    Vec2 _selectionAreaSize{2};
     float _selectionMultipier = 1.1f;
     float _selectionDuration = 0.5f;
 
-    Rect _selectionArea;
     templates::HintPulse _pulse;
     bool _isSelectionLocked = false;
     bool _isSelected = false;
 
     RECORD_FIELDS(_isFlipped, Required(_panda), Required(_hidingPoint), Required(_fingerTarget), _idleAniamtion,
-                  _selectionReaction, _wrongReaction, _selectionAreaOffset, _selectionAreaSize, _selectionMultipier,
-                  _selectionDuration)
+                  _selectionReaction, _wrongReaction, _selectionMultipier, _selectionDuration)
 };
 
 /// Pandas sit about the bamboo. The child taps them one by one, and the mother counts each as it waves; when all are

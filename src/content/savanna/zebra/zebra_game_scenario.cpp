@@ -46,6 +46,9 @@ class ZebraGameScenario : public GameScenario<ZebraGameContext> {
             Voice(ZEBRA_MOM_3),
             Talk(Context.Tumo, ZEBRA_KID_4, Idle_Talk, {.Idle = Idle}),
             Talk(Context.Tumo, ZEBRA_KID_4_1, Idle_Laugh, {.Idle = Idle}),
+            Do([this] {
+                Place(Context.Zebra_Kid_3, {-19, -4.45f});
+            }),
             Together({
                 WalkTo(Context.Zebra_Kid_1, {4.6f, -4.4f}, Own(Walk), Name("Idle"), Stroll),
                 WalkTo(Context.Zebra_Kid_2, {9.0f, -4.35f}, Own(Walk), Name("Idle"), Stroll),

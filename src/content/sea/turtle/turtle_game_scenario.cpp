@@ -146,7 +146,8 @@ class TurtleGameScenario : public GameScenario<TurtleGameContext> {
             FadeInAt({183.5f, -7.73f},
                      [this] {
                          Place(Context.Tumo, {175.74f, -9.5f}, {0.61f, 0.61f, 0.61f});
-                         Place(Context.Turtle_Land, {170.18f, -9.63f}, {0.816f, 0.816f, 0.816f});
+                         // Out of every window's view until it crawls in.
+                         Place(Context.Turtle_Land, {166.5f, -9.63f}, {0.816f, 0.816f, 0.816f});
                      }),
             Together({
                 WalkTo(Context.Turtle_Land, {180.67f, -9.5f}, Turtle::Walk, Idle, {.Speed = 2, .NormalSpeed = 2}),

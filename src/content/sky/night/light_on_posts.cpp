@@ -202,8 +202,9 @@ void LightOnPosts::PulseHelp()
 
 void LightOnPosts::FingerHelp()
 {
+    // The finger shows the head of a dark lamp, which the child touches; the lamp's own place is the foot of its post.
     if (!_darkPosts.empty())
-        ShowFingerAtPoint(Feature::Some(_darkPosts)->Position());
+        ShowFingerAtPoint(Vec2(Feature::Some(_darkPosts)->Head->Position()));
 }
 
 REGISTER_TYPE(LightOnPosts);

@@ -179,8 +179,8 @@ void BusCityTrip::OnDown(const FingerHit& hit)
     if (BaseInput.IsLock)
         return;
     _touchStartPosition = hit.Point();
-    const Vec2 offset = Vec2(_bus->Position()) - _touchStartPosition;
-    _isDrag = glm::dot(offset, offset) <= _validTouchDistance;
+    // On the bus's picture as it is drawn, through its collider.
+    _isDrag = hit.Hit2D && hit.Hit2D.GetNode() == _bus;
     if (!_isDrag)
         MisTap();
 }

@@ -82,8 +82,6 @@ private:
     float _movingSpeed = 6;
     float _cameraFollowSpeed = 2;
     Vec2 _cameraMarge{3, 2};
-    /// Squared.
-    float _validTouchDistance = 2;
     float _roadExtendedWidth = 2;
 
     const BusTripPoint* _currentTripPoint = nullptr;
@@ -98,7 +96,7 @@ private:
     bool _isDrag = false;
 
     FIELDS(HintedGame, _busOffset, Required(_bus), Required(_startPoint), Required(_points), _validSwipeDelta,
-           _movingSpeed, _cameraFollowSpeed, _cameraMarge, _validTouchDistance, _roadExtendedWidth)
+           _movingSpeed, _cameraFollowSpeed, _cameraMarge, _roadExtendedWidth)
 };
 
 } // namespace content::bus

@@ -301,11 +301,11 @@ void FlyGame::FlyOff()
 
 void FlyGame::GameOver()
 {
-    MiniGame::GameOver();
     KillTweens(_source);
     _source->Stop();
     if (_engineVolume)
         _source->SetVolume(*std::exchange(_engineVolume, std::nullopt));
+    MiniGame::GameOver();
 }
 
 } // namespace content::plane

@@ -124,8 +124,9 @@ void FindLadleTractor::PulseHelp()
 
 void FindLadleTractor::FingerHelp()
 {
+    // Where a touch reaches the tractor, not at its wheels on the ground.
     if (const FindTractorGameStep* step = CurrentStep())
-        ShowFingerOn(*step->TargetAnimator()->GetNode());
+        ShowFingerOn(*step->TargetAnimator()->GetNode()->Attached<Collider>());
 }
 
 void FindLadleTractor::Win()

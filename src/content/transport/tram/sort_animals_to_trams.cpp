@@ -268,8 +268,27 @@ void SortAnimalsToTrams::OnDragHandler(const FingerHit& hit)
     Node* node = _draggedObject->GetNode();
     node->SetPosition(node->Position() + Vec3(Vec2(point - _previousDragPosition), 0));
     _previousDragPosition = point;
+    // Its tram lights up while letting go would seat it there, and only then.
     if (AnimalsTram* tram = TramOf(_draggedObject->AnimalHabitat()))
-        tram->EnableHighLight(true);
+        tram->EnableHighLight(TramPutOn(*_draggedObject) == tram);
+}
+
+SortAnimalsToTrams::AnimalsTram* SortAnimalsToTrams::TramPutOn(const SortedAnimal& animal)
+{
+    // By what the child sees: the animal's picture on the picture of a tram, not where its feet are. What is seen is
+    // taken in as the animal is taken, and followed as it moves, so that a drag allocates nothing.
+    if (_seenCarried != &animal) {
+        _seenCarried = &animal;
+        _carriedSeen = toolkit::Silhouette::OfCarried(*animal.GetNode());
+        _tramsSeen.clear();
+        for (const AnimalsTram& each : _sortingTrams)
+            _tramsSeen.push_back(each.Place());
+    }
+    _carriedSeen->Refresh();
+    for (toolkit::Silhouette& tram : _tramsSeen)
+        tram.Refresh();
+    const int put = toolkit::PlaceOf(*_carriedSeen, _tramsSeen);
+    return put >= 0 ? &_sortingTrams[static_cast<size_t>(put)] : nullptr;
 }
 
 void SortAnimalsToTrams::OnFingerUpHandler(const FingerHit&)
@@ -279,12 +298,9 @@ void SortAnimalsToTrams::OnFingerUpHandler(const FingerHit&)
     SortedAnimal* animal = std::exchange(_draggedObject, nullptr);
     AnimalsTram* tram = TramOf(animal->AnimalHabitat());
     tram->EnableHighLight(false);
-    // By what the child sees: the animal's picture on the picture of its tram, not where its feet are.
-    std::vector<toolkit::Silhouette> places;
-    for (const AnimalsTram& each : _sortingTrams)
-        places.push_back(each.Place());
-    const int put = toolkit::PlaceOf(toolkit::Silhouette::OfCarried(*animal->GetNode()), places);
-    if (put >= 0 && &_sortingTrams[static_cast<size_t>(put)] == tram)
+    const bool seated = TramPutOn(*animal) == tram;
+    _seenCarried = nullptr;
+    if (seated)
         RightDecision(animal);
     else
         WrongDecision(animal);

@@ -40,7 +40,8 @@ private:
 };
 
 /// Two trams wait, one for the forest and one for the jungle. Rows of animals grow in, and the child drags each into
-/// the tram of its home, where it takes its seat; when all are seated the trams drive away.
+/// the tram of its home, where it takes its seat; the tram lights up while the animal is held over it. When all are
+/// seated the trams drive away.
 class SortAnimalsToTrams : public MiniGame<SortAnimalsToTramsGameData> {
 public:
     /// The tram of one home.
@@ -97,6 +98,8 @@ private:
     void RightDecision(SortedAnimal* animal);
     void WrongDecision(SortedAnimal* animal);
     AnimalsTram* TramOf(AnimalsHabitat habitat);
+    /// The tram that letting go of the animal now would put it on, whether its own or not; null for none.
+    AnimalsTram* TramPutOn(const SortedAnimal& animal);
 
     void OnFingerDownHandler(const FingerHit& hit);
     void OnDragHandler(const FingerHit& hit);
@@ -114,6 +117,10 @@ private:
     float _generationAreaWidth = 0;
     SortedAnimal* _draggedObject = nullptr;
     Vec3 _previousDragPosition{0};
+    /// What is seen of the animal carried and of the trams, since it was taken.
+    const SortedAnimal* _seenCarried = nullptr;
+    std::optional<toolkit::Silhouette> _carriedSeen;
+    std::vector<toolkit::Silhouette> _tramsSeen;
 
     FIELDS(MiniGame, Required(_sortingTrams), Required(_generationPoints), _forestAnimals, _jungleAnimals, _lineHelper,
            _showAnimalsDuration, _tramsMoveAwayDuration)

@@ -112,7 +112,8 @@ class HailGameScenario : public GameScenario<HailGameContext> {
                           Voice(HAIL_MOM_19),
                           Say(HAIL_KID_20, Hail_Sit_Talk, Hail_Sit_Play),
                           Voice(HAIL_MOM_21_1),
-                          WalkTo(tumo, {62, -1.38f}, Walk, NameOf(Idle), {.Speed = 3, .NormalSpeed = 3}),
+                          // Out of the way, beyond what a 21:9 window shows.
+                          WalkTo(tumo, {58, -1.38f}, Walk, NameOf(Idle), {.Speed = 3, .NormalSpeed = 3}),
                       },
                       Play(Context.HailSorting)),
             FadeOut(),
