@@ -14,16 +14,28 @@ Gesture TraceDoor(std::string door, float share = 1)
 
 TEST_F(GameRules, DoorsOfTheBus)
 {
-    Play({"Bus", "", "Doors", 3, {Listen("MOM_03")}},
+    Play({.Scene = "Bus",
+          .Checkpoint = "",
+          .Node = "Doors",
+          .Seconds = 3,
+          .Before = {Listen("MOM_03")},
+          .AnyRow = {"PlayerTap", "LineDraw"}},
          {
-             {.Does = TapNothing(), .Sees = {HeardTryAgain()}},
+             {.Does = TapNothing(), .TriedAgain = true},
              {.Does = TraceDoor("Front", 0.5f), .Unheard = "RightAction"},
-             {.Does = TraceDoor("Front"), .Hears = "RightAction", .Seconds = 0.1f},
+             {.Does = TraceDoor("Front"), .Hears = "RightAction", .Seconds = 0.1f, .Praised = true},
              // The idle time runs from the end of the praise.
              {.Does = Listen()},
              // The finger shows the door that is still to be drawn, not the one just done.
-             {.Does = Idle(8.3f), .Sees = {FingerNear("Back", 3.5f)}, .Finger = true},
-             {.Does = TraceDoor("Back"), .Ends = true, .Hears = "RightAction"},
+             {.Does = Idle(8.3f),
+              .Sees = {FingerNear("Back", 3.5f)},
+              .Finger = "Doors/Back/Dot1",
+              .Rungs = {IdleRung(8)}},
+             // Then the task again; and on wrong taps, try-agains and the task again.
+             {.Does = Idle(3), .Hears = "MOM_03", .Rungs = {IdleRung(10), IdleRung(11)}},
+             {.Does = WrongTaps(7), .Hears = {"WrongAction", "MOM_03"}, .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "MOM_03", .Rungs = {WrongRung(9)}, .TriedAgain = true},
+             {.Does = TraceDoor("Back"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 

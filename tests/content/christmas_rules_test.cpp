@@ -247,16 +247,25 @@ Gesture TurnAllPieces()
 
 TEST_F(GameRules, MendTheCard)
 {
-    Play({"Christmas", "christmas_p6_puzzle", "Card", 1.5f, {}, {}, "MOM_18"},
+    Play({.Scene = "Christmas",
+          .Checkpoint = "christmas_p6_puzzle",
+          .Node = "Card",
+          .Seconds = 1.5f,
+          .Task = "MOM_18",
+          .AnyRow = "PlayerTap"},
          {
              // While the mother explains, a tap beside the card is not counted.
              {.Does = TapNothing(), .Seconds = 0.5f, .TriedAgain = false},
-             {.Does = Listen("MOM_18")},
+             {.Does = Listen("MOM_18"), .Hears = "MOM_17"},
              {.Does = TapNothing(), .TriedAgain = true},
              {.Does = TurnAPiece()},
-             {.Does = Idle(7), .Finger = false},
-             {.Does = Idle(1), .Finger = true},
-             {.Does = Idle(8), .Hears = "MOM_18"},
+             {.Does = Idle(7), .Finger = false, .Rungs = {IdleRung(5)}},
+             {.Does = Idle(1), .Finger = "Card/Pieces", .Rungs = {IdleRung(9)}},
+             {.Does = Idle(8), .Hears = "MOM_18", .Rungs = {IdleRung(14), IdleRung(15)}},
+             // Taps beside the card: try-agains, the wrong sound, the task again; the idle hints run on meanwhile.
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TriedAgain = true, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TaskAgain = true},
              {.Does = TurnAllPieces(), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }

@@ -89,38 +89,59 @@ TEST_F(GameRules, SortTheButterfliesByColour)
 {
     const std::string butterflies = "Part4/Butterflies/";
     const std::string things = "Part4/Things/";
-    const auto onItsThing = [&](const std::string& butterfly, const std::string& thing) {
+    // Each butterfly on its thing, and the mother names their colour.
+    const auto onItsThing = [&](const std::string& butterfly, const std::string& thing, const char* colour) {
         return Move{.Does = Drag(butterflies + butterfly, things + thing),
-                    .Hears = "RightAction",
+                    .Hears = {"RightAction", colour},
                     .Sees = {At(butterflies + butterfly, things + thing)},
                     .Seconds = 5};
     };
-    Play(
-        {.Scene = "Morning",
-         .Checkpoint = "t5_c20_a1_p4_Morning_thesamecolor",
-         .Node = "ButterflyGame",
-         .Seconds = 3,
-         .Task = "M_ING_MOM_13"},
-        {
-            {.Does = Listen("M_ING_MOM_13")},
-            // On a thing of another colour it does not stay: it flies back.
-            {.Does = Drag(butterflies + "Red", things + "Box"),
-             .Unheard = "RightAction",
-             .Sees = {NotAt(butterflies + "Red", things + "Box")},
-             .TriedAgain = true},
-            // A thing tapped shows off, and that is a wrong move too; it does not start the idle time again.
-            {.Does = Tap(things + "Lamp"), .Unheard = "RightAction", .Seconds = 0.5f},
-            {.Does = Idle(8), .Finger = true},
-            onItsThing("Red", "Balloon"),
-            onItsThing("Orange", "Bear"),
-            onItsThing("Pink", "Flower"),
-            onItsThing("Green", "Bottle"),
-            onItsThing("Yellow", "Lamp"),
-            onItsThing("Blue", "Box"),
-            // The last colour named, the mother says they all found theirs.
-            {.Does = Idle(15), .Hears = "M_ING_MOM_13"},
-            {.Does = Drag(butterflies + "Violet", things + "Cup"), .Ends = true, .Closing = {"PURPLE", "M_ING_MOM_21"}},
-        });
+    Play({.Scene = "Morning",
+          .Checkpoint = "t5_c20_a1_p4_Morning_thesamecolor",
+          .Node = "ButterflyGame",
+          .Seconds = 3,
+          .Task = "M_ING_MOM_13",
+          .AnyRow = "PlayerTap"},
+         {
+             {.Does = Listen("M_ING_MOM_13")},
+             // On a thing of another colour it does not stay: it flies back.
+             {.Does = Drag(butterflies + "Red", things + "Box"),
+              .Unheard = "RightAction",
+              .Sees = {NotAt(butterflies + "Red", things + "Box")},
+              .TriedAgain = true},
+             // A thing tapped shows off, and that is a wrong move too; it does not start the idle time again.
+             {.Does = Tap(things + "Lamp"), .Hears = "WrongAction", .Unheard = "RightAction", .Seconds = 0.5f},
+             {.Does = Idle(8),
+              .Finger = butterflies + "Blue",
+              .Rungs = {IdleRung(5), IdleRung(9), IdleRung(11)},
+              .TaskAgain = true},
+             onItsThing("Red", "Balloon", "RED"),
+             onItsThing("Orange", "Bear", "ORANGE"),
+             onItsThing("Pink", "Flower", "PINK"),
+             onItsThing("Green", "Bottle", "GREEN"),
+             onItsThing("Yellow", "Lamp", "YELLOW"),
+             onItsThing("Blue", "Box", "BLUE"),
+             // The last colour named, the mother says they all found theirs.
+             {.Does = Idle(15), .Rungs = {IdleRung(12)}, .TaskAgain = true},
+             // Taps on nothing leave the idle time running, so the idle hints come between them too.
+             {.Does = WrongTaps(5),
+              .Hears = "WrongAction",
+              .Finger = butterflies + "Violet",
+              .Rungs = {WrongRung(5)},
+              .TriedAgain = true,
+              .TaskAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TriedAgain = true, .TaskAgain = true},
+             {.Does = WrongTaps(2),
+              .Hears = "WrongAction",
+              .Finger = butterflies + "Violet",
+              .Rungs = {WrongRung(9)},
+              .TriedAgain = true,
+              .TaskAgain = true},
+             {.Does = Drag(butterflies + "Violet", things + "Cup"),
+              .Ends = true,
+              .Closing = {"PURPLE", "M_ING_MOM_21"},
+              .Hears = "RightAction"},
+         });
 }
 
 } // namespace morning_rules_test

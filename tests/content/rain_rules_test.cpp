@@ -116,19 +116,34 @@ TEST_F(GameRules, BlowTheRainCloudsAway)
 
 TEST_F(GameRules, JumpOverThePuddles)
 {
-    Play({"Rain", "t2_c17_a2_p6_Rain_jump", "Puddles", 3},
+    Play({.Scene = "Rain",
+          .Checkpoint = "t2_c17_a2_p6_Rain_jump",
+          .Node = "Puddles",
+          .Seconds = 3,
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("RAIN_MOM_35"), .Shows = "0/3"},
+             // Tumo walks up to the first puddle.
+             {.Does = Listen("RAIN_MOM_35"), .Shows = "0/3", .Hears = "step_*"},
              // Let go just after the start: he does not jump at all.
-             {.Does = TraceDots("Path/Jump1", 0.1f), .Shows = "0/3", .Unheard = "START_JUMP", .Silenced = "LineDraw"},
-             {.Does = TraceDots("Path/Jump1"), .Shows = "1/3", .Hears = "END_JUMP", .Unheard = "JUMP_IN_PUDDLE"},
+             {.Does = TraceDots("Path/Jump1", 0.1f),
+              .Shows = "0/3",
+              .Hears = "LineDraw",
+              .Unheard = "START_JUMP",
+              .Silenced = "LineDraw"},
+             {.Does = TraceDots("Path/Jump1"),
+              .Shows = "1/3",
+              .Hears = {"LineDraw", "RightAction", "START_JUMP", "END_JUMP", "step_*"},
+              .Unheard = "JUMP_IN_PUDDLE"},
              // Let go halfway: he jumps short, into the puddle, and that counts too.
-             {.Does = TraceDots("Path/Jump2", 0.5f), .Shows = "2/3", .Hears = "JUMP_IN_PUDDLE"},
-             {.Does = Idle(11), .Finger = true},
+             {.Does = TraceDots("Path/Jump2", 0.5f),
+              .Shows = "2/3",
+              .Hears = {"START_JUMP", "JUMP_IN_PUDDLE", "RAIN_KID_21", "step_*"}},
+             {.Does = Idle(11), .Hears = "step_*", .Finger = "Path/Jump3"},
              {.Does = Idle(15), .Hears = "RAIN_MOM_35"},
              {.Does = TraceDots("Path/Jump3"),
               .Ends = true,
               .Closing = {"RAIN_KID_37", "RAIN_MOM_38"},
+              .Hears = {"LineDraw", "RightAction", "START_JUMP", "END_JUMP"},
               .Silenced = "LineDraw",
               .Praised = true},
          });

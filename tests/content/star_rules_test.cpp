@@ -36,20 +36,29 @@ Gesture TapAFallingStar()
 
 TEST_F(GameRules, CatchTheFallingStars)
 {
-    Play({"Star", "t5_c18_a3_p2_Star_fall", "Falling", 1.5f},
+    // The stars fall by themselves, each with its sound, whatever the child does.
+    Play({.Scene = "Star",
+          .Checkpoint = "t5_c18_a3_p2_Star_fall",
+          .Node = "Falling",
+          .Seconds = 1.5f,
+          .AnyRow = {"PlayerTap", "STAR_FALL"}},
          {
-             {.Does = Listen("STAR_MOM_12"), .Shows = "0/5"},
+             {.Does = Listen("STAR_MOM_12"), .Shows = "0/5", .Hears = "STAR_MOM_11"},
              {.Does = TapNothing(), .Shows = "0/5", .TriedAgain = true},
-             {.Does = TapAFallingStar(), .Shows = "1/5", .Hears = "ONE"},
+             {.Does = TapAFallingStar(), .Shows = "1/5", .Hears = {"RightAction", "ONE"}},
              // A star caught stays on the sky, and is caught once.
              {.Does = Do("tap the star caught", [](GameRules& rules) { rules.TapWorld(Caught); }),
               .Shows = "1/5",
+              .Hears = "WrongAction",
               .Unheard = "RightAction"},
-             {.Does = TapAFallingStar(), .Shows = "2/5", .Hears = "TWO"},
-             {.Does = TapAFallingStar(), .Shows = "3/5", .Praised = false},
-             {.Does = TapAFallingStar(), .Shows = "4/5", .Praised = false},
-             {.Does = Idle(15), .Hears = "STAR_MOM_12"},
-             {.Does = TapAFallingStar(), .Ends = true, .Closing = {"FIVE"}, .Praised = true},
+             {.Does = TapAFallingStar(), .Shows = "2/5", .Hears = {"RightAction", "TWO"}},
+             {.Does = TapAFallingStar(), .Shows = "3/5", .Hears = {"RightAction", "THREE"}, .Praised = false},
+             {.Does = TapAFallingStar(), .Shows = "4/5", .Hears = {"RightAction", "FOUR"}, .Praised = false},
+             // Counted from the two wrong taps before: a try-again and the wrong sound, then the task.
+             {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "STAR_MOM_12", .Rungs = {WrongRung(7)}},
+             {.Does = Idle(15), .Hears = "STAR_MOM_12", .Rungs = {IdleRung(5), IdleRung(12)}},
+             {.Does = TapAFallingStar(), .Ends = true, .Closing = {"FIVE"}, .Hears = "RightAction", .Praised = true},
          });
 }
 
@@ -124,24 +133,31 @@ TEST_F(GameRules, JoinTheStarsOfTheFish)
 
 TEST_F(GameRules, FindTheBigStarsAndThenTheSmallOnes)
 {
-    Play({"Star", "t5_c18_a3_p4_Star_guess", "Sizes", 1.5f},
+    Play({.Scene = "Star",
+          .Checkpoint = "t5_c18_a3_p4_Star_guess",
+          .Node = "Sizes",
+          .Seconds = 1.5f,
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("STAR_MOM_22")},
+             {.Does = Listen("STAR_MOM_22"), .Hears = {"STAR_MOM_19", "STAR_KID_20", "STAR_MOM_21"}},
              // A small star is not a big one.
              {.Does = Tap("Sky/B"), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("Sky/A"), .Hears = "RightAction"},
-             {.Does = Idle(7), .Finger = false},
-             {.Does = Idle(2.5f), .Finger = true},
-             // A star already chosen is chosen once.
-             {.Does = Tap("Sky/A"), .Unheard = "RightAction"},
+             {.Does = Idle(7), .Finger = false, .Rungs = {IdleRung(5)}},
+             {.Does = Idle(2.5f), .Finger = "Sky/C", .Rungs = {IdleRung(9)}},
+             // A star already chosen is chosen once: the tap is a wrong one.
+             {.Does = Tap("Sky/A"), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("Sky/C"), .Hears = "RightAction"},
-             {.Does = Tap("Sky/E"), .Hears = "STAR_MOM_23", .Praised = false},
+             {.Does = Tap("Sky/E"), .Hears = {"RightAction", "STAR_MOM_23"}, .Praised = false},
              {.Does = Listen("STAR_MOM_24")},
-             {.Does = Tap("Sky/A"), .Unheard = "RightAction"},
+             {.Does = Tap("Sky/A"), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("Sky/B"), .Hears = "RightAction"},
              {.Does = Tap("Sky/D"), .Hears = "RightAction"},
-             {.Does = Idle(15), .Hears = "STAR_MOM_24"},
-             {.Does = Tap("Sky/F"), .Ends = true, .Closing = {"STAR_MOM_25"}, .Praised = true},
+             // Wrong taps, counted from the star chosen twice: the task, a try-again, and the finger.
+             {.Does = WrongTaps(4), .Hears = "STAR_MOM_24", .Rungs = {WrongRung(5), WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Finger = "Sky/F", .Rungs = {WrongRung(9)}},
+             {.Does = Idle(15), .Hears = "STAR_MOM_24", .Rungs = {IdleRung(5), IdleRung(9), IdleRung(12)}},
+             {.Does = Tap("Sky/F"), .Ends = true, .Closing = {"STAR_MOM_25"}, .Hears = "RightAction", .Praised = true},
          });
 }
 

@@ -265,7 +265,21 @@ TEST_F(GameRules, TheFirstPictureIsIntroduced)
           .Node = "Puzzle",
           .Task = "MOM_16",
           .AnyRow = "PlayerTap"},
-         APicture("MOM_25", {{.Does = Listen("MOM_15"), .Hears = "MOM_16"}, {.Does = Listen("MOM_16")}}));
+         APicture("MOM_25",
+                  {
+                      {.Does = Listen("MOM_15"), .Hears = "MOM_16"},
+                      {.Does = Listen("MOM_16")},
+                      // Its hints run as a later picture's do.
+                      {.Does = Idle(9.3f), .Finger = "Pieces", .Rungs = {IdleRung(5), IdleRung(9)}},
+                      {.Does = Idle(5.8f), .Hears = "MOM_16", .Rungs = {IdleRung(14), IdleRung(15)}},
+                      {.Does = WrongTaps(6), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+                      {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_16", .Rungs = {WrongRung(7)}},
+                      {.Does = WrongTaps(2),
+                       .Hears = "WrongAction",
+                       .Finger = "Pieces",
+                       .Rungs = {WrongRung(9)},
+                       .TriedAgain = true},
+                  }));
 }
 
 /// Puts the picture on the board together, and waits until the next one is up.

@@ -182,39 +182,16 @@ bool IsOnItsWay(const Renderer* renderer, const Rect& fixed, const Places& befor
 /// are mended they are judged as before: there a character in no other backdrop, a thing whose middle lies in the
 /// backdrop in view, every part of a node at the top of the scene of which a part is in view, and a thing of less than
 /// 0.2% of the view pass. Strike a scene once its views are clear.
-constexpr std::string_view ScenesWithThingsWaitingBeside[] = {"Ant",
-                                                              "Bat",
-                                                              "Bear",
-                                                              "Bee",
-                                                              "Boat",
-                                                              "Christmas",
-                                                              "Crocodile",
-                                                              "Day",
-                                                              "Dog",
-                                                              "Dolphin",
-                                                              "Dove",
-                                                              "ExampleCatchInHole",
-                                                              "ExampleRunning",
-                                                              "Fox",
-                                                              "Frog",
-                                                              "Giraffe",
-                                                              "Goat",
-                                                              "Goose",
-                                                              "Grasshopper",
-                                                              "Hedgehog",
-                                                              "Hen",
-                                                              "Horse",
-                                                              "Kangaroos",
-                                                              "Ladybug",
-                                                              "Moon",
-                                                              "Morning",
-                                                              "Motorcycle",
-                                                              "Mouse",
-                                                              "NewYear",
-                                                              "Pig",
-                                                              "Rain",
-                                                              "Snow",
-                                                              "Tiger"};
+constexpr std::string_view ScenesWithThingsWaitingBeside[] = {
+    "Ant", "Bat", "Bear", "Bee", "Boat", "Christmas", "Crocodile", "Day", "Dog", "Dolphin", "Dove",
+    "ExampleCatchInHole", "ExampleRunning", "Fox", "Frog", "Giraffe", "Goat", "Goose", "Grasshopper", "Hedgehog", "Hen",
+    "Horse", "Kangaroos", "Ladybug", "Moon", "Morning", "Motorcycle", "Mouse", "Rain",
+    // At the start the camera eases slowly towards the car under its snow, in the view of the yard's end. Through the
+    // car's window the ride's drifting trees are still found at 16:9: not yet looked into.
+    "Snow",
+    // Tumo waits by the water hole for the camera, which eases slowly towards him until he stands in the fixed
+    // screen: he is on his way in, though he comes less than the least way between two pictures.
+    "Tiger"};
 
 float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts, const Places& before)
 {

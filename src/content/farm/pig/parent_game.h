@@ -22,7 +22,8 @@ struct ParentGameStep {
 
 /// Piglets walk in one at a time, and the child taps each one's mother.
 class ParentGame : public SteppedMiniGame<NoGameData, ParentGameStep, TapGame> {
-    static constexpr Vec2 OffStage{5, 0};
+    // Beyond what a 21:9 window shows, for a piglet to wait at until it walks in.
+    static constexpr Vec2 OffStage{11, 0};
     static constexpr int OrderBelowPiglets = 15;
     static constexpr float PigletSpeed = 3;
     static constexpr float MotherHintLingerSeconds = 1;
