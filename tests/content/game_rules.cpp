@@ -78,7 +78,6 @@ constexpr std::array<std::string_view, 61> NotYetStrict = {
     "DropThePresentsDownTheChimneys",
     "FeedTheHare",
     "FindEachColour",
-    "FindTheCat",
     "FindTheDog",
     "FindTheHippos",
     "FindTheMiceWithBerries",
