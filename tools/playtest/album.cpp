@@ -185,7 +185,7 @@ bool IsOnItsWay(const Renderer* renderer, const Rect& fixed, const Places& befor
 constexpr std::string_view ScenesWithThingsWaitingBeside[] = {
     "Ant", "Bat", "Bear", "Bee", "Boat", "Christmas", "Crocodile", "Day", "Dog", "Dolphin", "Dove",
     "ExampleCatchInHole", "ExampleRunning", "Fox", "Frog", "Giraffe", "Goat", "Goose", "Grasshopper", "Hedgehog", "Hen",
-    "Horse", "Kangaroos", "Ladybug", "Moon", "Morning", "Motorcycle", "Mouse", "NewYear", "Rain",
+    "Horse", "Kangaroos", "Ladybug", "Moon", "Morning", "Motorcycle", "Mouse", "Rain",
     // At the start the camera eases slowly towards the car under its snow, in the view of the yard's end. Through the
     // car's window the ride's drifting trees are still found at 16:9: not yet looked into.
     "Snow",

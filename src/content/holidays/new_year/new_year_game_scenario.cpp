@@ -38,7 +38,8 @@ class NewYearGameScenario : public GameScenario<NewYearGameContext> {
     static constexpr Vec2 AtHome{66.3f, -4.0499f};
     static constexpr Vec2 WithPresents{128.73f, -4.0499f};
     static constexpr Vec2 InTheSnow{196.63f, -2.24f};
-    static constexpr Vec2 SquirrelHome{187.72f, 0.71f};
+    /// Up her tree, beyond what a 21:9 window shows of the snow.
+    static constexpr Vec2 SquirrelHome{184.5f, 0.71f};
     /// Where the friends stand in the snowball fight, child 0, 1 and 2.
     static constexpr std::array<Vec2, Friends> BehindTheWalls{{{159.4f, -0.42f}, {163.92f, -2.16f}, {168.69f, -0.36f}}};
 
