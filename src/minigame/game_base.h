@@ -82,6 +82,12 @@ protected:
     {
         ShowFingerAtPoint(TouchPointOf(target), loop);
     }
+    /// The same for a thing that a touch reaches by the collider on its node; at its place, for one without.
+    void ShowFingerOn(const Node& thing, bool loop = false) const
+    {
+        const auto* collider = thing.Attached<engine::Collider>();
+        ShowFingerAtPoint(collider ? TouchPointOf(*collider) : Vec2(thing.Position()), loop);
+    }
     void HideFinger() const;
     void PlayShortParticlesAtPoint(Vec2 point) const;
     void PlayHighlightParticlesAtPoint(Vec2 point) const;

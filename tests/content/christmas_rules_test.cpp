@@ -147,6 +147,28 @@ Gesture PullAgainAtOnce(Vec2 by)
     });
 }
 
+/// Presses on the hand's sleeve, where it is drawn furthest from the coin, pulls it by that much, rests, and lets go.
+Gesture PullBySleeve(Vec2 by)
+{
+    return Do(fmt::format("pull the hand by its sleeve by ({}, {}) and let go", by.x, by.y), [by](GameRules& rules) {
+        const Vec2 coin(rules.NodeOf("Hand/Palm/Coin")->Position());
+        const Node* sleeve = rules.NodeOf("Hand/Sleeve");
+        const Rect drawn = sleeve->Attached<Renderer>()->Bounds();
+        Vec2 press = drawn.Center();
+        constexpr int Steps = 20;
+        for (int x = 0; x <= Steps; ++x) {
+            for (int y = 0; y <= Steps; ++y) {
+                const Vec2 point = drawn.Min + drawn.Size() * Vec2(x, y) / static_cast<float>(Steps);
+                if (IsOnPicture(*sleeve, point) && glm::distance(point, coin) > glm::distance(press, coin))
+                    press = point;
+            }
+        }
+        ASSERT_GT(glm::distance(press, coin), 1.5f) << "the sleeve reaches that far from the coin";
+        rules.Hands().Drag(playtest::Eyes::ToScreen(press), playtest::Eyes::ToScreen(press + by), 1, 0.6f);
+        rules.Hands().WaitFrames(2);
+    });
+}
+
 TEST_F(GameRules, ThrowTheCoinsIntoTheSock)
 {
     const Vec2 wellBack{3, -0.4f}, aLittle{0.3f, 0}, halfway{1, -0.2f};
@@ -171,7 +193,8 @@ TEST_F(GameRules, ThrowTheCoinsIntoTheSock)
              {.Does = Tap("Sock"), .Hears = "sock_tap", .Unheard = "RightAction", .TriedAgain = true},
              // A coin that still falls cannot be taken: it lands in the hand and waits for its own throw.
              {.Does = PullAgainAtOnce(wellBack), .Hears = {"RightAction", "coin_in"}, .TriedAgain = false},
-             {.Does = Pull(wellBack), .Hears = {"RightAction", "coin_in"}, .Praised = false},
+             // The hand is pulled by its sleeve as by its mitten.
+             {.Does = PullBySleeve(wellBack), .Hears = {"RightAction", "coin_in"}, .Praised = false},
              {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}, .TriedAgain = true, .TaskAgain = true},
              {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
              {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}, .TriedAgain = true},
@@ -259,13 +282,33 @@ Gesture WaitForTheGap()
               [](GameRules& rules) { rules.WaitUntil([&rules] { return SantasGlow(rules) < 0.05f; }, 20); });
 }
 
-/// Waits until a chimney passes under Santa and he lights up, and taps him.
-Gesture TapSantaWhenLit()
+/// The point of that part of the sleigh nearest the middle of its picture where it is drawn.
+Vec2 OnItsPicture(GameRules& rules, const std::string& part)
 {
-    return Do("tap Santa as he lights up", [](GameRules& rules) {
+    const Node* node = rules.NodeOf(part);
+    const Rect drawn = node->Attached<Renderer>()->Bounds();
+    std::optional<Vec2> nearest;
+    constexpr int Steps = 24;
+    for (int x = 0; x <= Steps; ++x) {
+        for (int y = 0; y <= Steps; ++y) {
+            const Vec2 point = drawn.Min + drawn.Size() * Vec2(x, y) / static_cast<float>(Steps);
+            if (IsOnPicture(*node, point) &&
+                (!nearest || glm::distance(point, drawn.Center()) < glm::distance(*nearest, drawn.Center())))
+                nearest = point;
+        }
+    }
+    EXPECT_TRUE(nearest) << part << " is drawn";
+    return nearest.value_or(drawn.Center());
+}
+
+/// Waits until a chimney passes under Santa and he lights up, and taps that part of the sleigh: Santa, its front, a
+/// reindeer.
+Gesture TapWhenLit(std::string part = "Sleigh/Santa")
+{
+    return Do(fmt::format("tap {} as Santa lights up", part), [part](GameRules& rules) {
         rules.WaitUntil([&rules] { return SantasGlow(rules) < 0.05f; }, 20);
         rules.WaitUntil([&rules] { return SantasGlow(rules) > 0.5f; }, 20);
-        rules.TapWorld(rules.AimAt("Sleigh/Santa"));
+        rules.TapWorld(OnItsPicture(rules, part));
     });
 }
 
@@ -291,13 +334,14 @@ TEST_F(GameRules, DropThePresentsDownTheChimneys)
              {.Does = WaitForTheGap()},
              // With no chimney under him, Santa's present lands on a roof: it is not counted.
              {.Does = Tap("Sleigh/Santa"), .Shows = "0/5", .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = TapSantaWhenLit(), .Shows = "0/5", .Seconds = 0.2f},
+             {.Does = TapWhenLit(), .Shows = "0/5", .Seconds = 0.2f},
              // While he throws, Santa hears no taps: one present, and no try-again.
              {.Does = Tap("Sleigh/Santa"), .Shows = "1/5", .Hears = "RightAction", .TriedAgain = false},
              {.Does = TapTheLitChimney(), .Shows = "2/5", .Hears = "DROP_GIFT"},
-             {.Does = TapSantaWhenLit(), .Shows = "3/5", .Unheard = "DROP_GIFT"},
-             {.Does = TapSantaWhenLit(), .Shows = "4/5", .Hears = "DROP_GIFT", .Praised = false},
-             {.Does = TapSantaWhenLit(), .Ends = true, .Unheard = "DROP_GIFT", .Praised = true},
+             // The sleigh that he sits in and the reindeer answer as Santa does.
+             {.Does = TapWhenLit("Sleigh/Front"), .Shows = "3/5", .Unheard = "DROP_GIFT"},
+             {.Does = TapWhenLit("Sleigh/Reindeer2"), .Shows = "4/5", .Hears = "DROP_GIFT", .Praised = false},
+             {.Does = TapWhenLit(), .Ends = true, .Unheard = "DROP_GIFT", .Praised = true},
          });
 }
 

@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 61> NotYetStrict = {
+constexpr std::array<std::string_view, 57> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
@@ -73,7 +73,6 @@ constexpr std::array<std::string_view, 61> NotYetStrict = {
     "CountTheFish",
     "DecorateTheCookies",
     "DecorateTheTree",
-    "DrawTheClaws",
     "DrawTheHaresJumps",
     "DropThePresentsDownTheChimneys",
     "FeedTheHare",
@@ -94,10 +93,8 @@ constexpr std::array<std::string_view, 61> NotYetStrict = {
     "LeadTheJellyfishToWarmWater",
     "LightTheStarsInTheSky",
     "LionFamiliesBySize",
-    "MonkeyCouples",
     "MonkeyFromPalmToPalm",
     "MonkeyParty",
-    "MonkeySwingsToTheBananas",
     "PaintTheJellyfish",
     "PickThePumpkins",
     "PlayWithTheForestAnimals",

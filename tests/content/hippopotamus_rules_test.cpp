@@ -1,4 +1,5 @@
 #include "content/game_rules.h"
+#include "engine/collision/collider.h"
 #include "engine/collision/collision.h"
 #include "engine/skeleton/skeleton_renderer.h"
 
@@ -220,6 +221,23 @@ Gesture TapBesideTheBoat(int direction)
               });
 }
 
+/// Taps the water right under the ripples round the boat, which its box still reaches.
+Gesture TapUnderTheRipples()
+{
+    return Do("tap the water right under the boat's ripples", [](GameRules& rules) {
+        const Node* boat = Boat(rules);
+        const Rect box = boat->Attached<Collider2D>()->Bounds();
+        const float x = box.Center().x;
+        float under = box.Center().y;
+        for (float y = box.Center().y; y > box.Min.y; y -= 0.02f) {
+            if (IsOnPicture(*boat, {x, y}))
+                under = y - 0.08f;
+        }
+        ASSERT_GT(under, box.Min.y) << "the ripples reach the bottom of the boat's box";
+        rules.TapWorld({x, under});
+    });
+}
+
 /// Hippos in the river now, the one that waits off the view's right edge too.
 Sight HipposInTheRiver(int count)
 {
@@ -288,6 +306,14 @@ TEST_F(GameRules, SailPastTheHippos)
         {.Does = Idle(7.5f), .Rungs = {IdleRung(7)}},
         {.Does = Idle(2), .Rungs = {IdleRung(9)}},
         {.Does = Idle(5), .Hears = "HP_MOM_26", .Rungs = {IdleRung(14)}},
+        // So does the water right under the ripples round the boat, while the arrow shows the way.
+        {.Does = TapBesideTheBoat(1), .Hears = "RightAction", .Seconds = 4},
+        {.Does = WaitUntilStopped(), .Hears = "HP_MOM_28"},
+        {.Does = Idle(5.5f),
+         .Sees = {Holds("the arrow",
+                        [](GameRules& rules) { return rules.NodeOf("Arrow")->Attached<Renderer>()->Alpha() > 0.5f; })},
+         .Rungs = {IdleRung(5)}},
+        {.Does = TapUnderTheRipples(), .Hears = {"RightAction", "HP_MOM_27"}, .Seconds = 4},
     };
     moves.push_back({.Does = Do("sail on, changing lanes when stopped",
                                 [](GameRules& rules) {
@@ -299,7 +325,8 @@ TEST_F(GameRules, SailPastTheHippos)
                                 }),
                      .Ends = true,
                      .Closing = {"HP_MOM_29"},
-                     .Hears = {"EndAnimalPart", "HP_MOM_27", "HP_MOM_28", "RightAction", "RightAction2"}});
+                     .Hears = {"EndAnimalPart", "HP_MOM_28", "RightAction", "RightAction2"},
+                     .MayBeCut = "HP_MOM_28"});
     Play({.Scene = "Hippopotamus",
           .Checkpoint = "t3_c11_a1_p7_Hippopotamus_barriers",
           .Node = "Ride",

@@ -105,11 +105,16 @@ TEST_F(GameRules, MonkeyFindInTheJungle)
 
 TEST_F(GameRules, MonkeyCouples)
 {
-    Play({"Monkey", "t3_c10_a3_p3_Monkey_couple", "Couples", 2.5f},
+    Play({.Scene = "Monkey",
+          .Checkpoint = "t3_c10_a3_p3_Monkey_couple",
+          .Node = "Couples",
+          .Seconds = 2.5f,
+          .Task = "MOM_13",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_13")},
+             {.Does = Listen("MOM_13"), .Hears = "MOM_11"},
              {.Does = Idle(2)},
-             {.Does = TapNothing(), .Unheard = "RightAction"},
+             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("BananaOne", {0, 1.2f}),
               .Unheard = "RightAction",
               .Sees = {Plays("BananaOne", "Idle_Stay_Banana")}},
@@ -120,7 +125,9 @@ TEST_F(GameRules, MonkeyCouples)
               .Unheard = "WrongAction",
               .Sees = {Plays("LilyOne", "Idle_Stay_Lily")},
               .TriedAgain = false},
-             {.Does = Idle(3), .Sees = {Plays("BananaOne", "Idle_Stay"), Plays("LilyOne", "Idle_Stay")}},
+             {.Does = Idle(3),
+              .Sees = {Plays("BananaOne", "Idle_Stay"), Plays("LilyOne", "Idle_Stay")},
+              .Rungs = {IdleRung(5)}},
              {.Does = Tap("BananaTwo", {0, 1.2f}), .Unheard = "RightAction"},
              {.Does = Tap("BananaOne", {0, 1.2f}), .Hears = "RightAction", .Praised = false},
              {.Does = Tap("LilyTwo", {0, 1.2f})},
@@ -129,8 +136,11 @@ TEST_F(GameRules, MonkeyCouples)
              {.Does = Listen("MOM_12")},
              {.Does = Tap("LilyOne", {0, 1.2f})},
              {.Does = Tap("LilyTwo", {0, 1.2f}), .Hears = "RightAction"},
+             // The wrong taps since the first round count on: the two of it and these.
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5), WrongRung(7)}, .TriedAgain = true, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              {.Does = Tap("BananaTwo", {0, 1.2f})},
-             {.Does = Idle(15), .Hears = "MOM_13"},
+             {.Does = Idle(15), .Rungs = {IdleRung(7), IdleRung(9), IdleRung(10)}, .TaskAgain = true},
              {.Does = Tap("BananaOne", {0, 1.2f}), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -227,33 +237,47 @@ Gesture WaitForTheNextMonkey()
 
 TEST_F(GameRules, MonkeySwingsToTheBananas)
 {
-    Play({"Monkey", "t3_c10_a3_p4_Monkey_bananas", "Sling", 2.5f},
+    // While a monkey swings to its place on the liana, the idle time runs: the task comes again meanwhile.
+    const Move nextMonkey{.Does = WaitForTheNextMonkey(),
+                          .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)},
+                          .TaskAgain = true};
+    Play({.Scene = "Monkey",
+          .Checkpoint = "t3_c10_a3_p4_Monkey_bananas",
+          .Node = "Sling",
+          .Seconds = 2.5f,
+          .Task = "MOM_15",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_15")},
-             {.Does = WaitForTheNextMonkey()},
-             {.Does = TapNothing(), .Unheard = "RightAction"},
+             {.Does = Listen("MOM_15"), .Hears = "MOM_14"},
+             nextMonkey,
+             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              // To the wrong side: the pull is called off and the monkey stays.
-             {.Does = PullTheLiana(-25), .Unheard = "RightAction", .Sees = {HangsOnTheLiana()}},
-             {.Does = Idle(4), .Finger = false},
-             {.Does = Idle(2.5f), .Finger = true},
+             {.Does = PullTheLiana(-25), .Hears = "WrongAction", .Unheard = "RightAction", .Sees = {HangsOnTheLiana()}},
+             {.Does = Idle(4), .Finger = false, .Rungs = {IdleRung(4), IdleRung(5)}},
+             {.Does = Idle(2.5f), .Finger = "Hold/One", .Rungs = {IdleRung(7), IdleRung(9)}, .TaskAgain = true},
              // A good pull: it lands by the bananas, and puts one on its head.
              {.Does = PullTheLiana(35),
               .Hears = "RightAction",
               .Sees = {Plays("Monkeys/One", "Sit_Happy"), NotHangingOnTheLiana()},
               .Seconds = 3,
               .Praised = true},
-             {.Does = WaitForTheNextMonkey()},
+             nextMonkey,
              // A feeble pull still throws, short of the bananas: a try-again, and the monkey goes off sadly. A child
              // takes hold of the monkey anywhere it is drawn: by a foot left of the liana, and pulls to the right.
              {.Does = PullTheLiana(8, true),
               .Unheard = "RightAction",
               .Sees = {Plays("Monkeys/Two", "Sit_Sad")},
+              .Rungs = {WrongRung(3)},
               .Seconds = 3,
               .Praised = false,
               .TriedAgain = true},
-             {.Does = WaitForTheNextMonkey()},
+             nextMonkey,
+             // The wrong moves count on from the feeble pull.
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(5)}, .TriedAgain = true, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = false},
              // The last monkey gets there whatever the pull.
-             {.Does = Idle(15), .Hears = "MOM_15"},
+             {.Does = Idle(15), .TaskAgain = true},
              {.Does = PullTheLiana(8), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }

@@ -1,4 +1,5 @@
 #include "content/game_rules.h"
+#include "engine/collision/collision.h"
 
 #include <fmt/ranges.h>
 
@@ -35,12 +36,26 @@ Gesture TapWhenOut(std::vector<std::string> animals)
     });
 }
 
+/// The finger's tip lies on the owl where it is seen, above the stump that it peeps out of, and a touch there catches
+/// it.
+Sight FingerOnTheOwl()
+{
+    return Holds("the finger's tip on the owl", [](GameRules& rules) {
+        const Vec2 tip = rules.NodeOf("Frame/Finger")->Position();
+        const bool isBehindStump =
+            std::ranges::any_of(std::array{"Stumps/Stump1", "Stumps/Stump2", "Stumps/Stump3"},
+                                [&](const char* stump) { return IsOnPicture(*rules.NodeOf(stump), tip); });
+        const Node* owl = rules.NodeOf("Owl");
+        return IsOnPicture(*owl, tip) && !isBehindStump && Collision::FirstAt2D(tip).GetNode() == owl;
+    });
+}
+
 TEST_F(GameRules, OwlPeepsOut)
 {
     Play({.Scene = "Owl", .Checkpoint = "t2_c7_a3_p2_Owl_catch", .Node = "Stumps", .Seconds = 3, .AnyRow = "PlayerTap"},
          {
              // The first owl waits until it is caught, and nothing else is judged meanwhile.
-             {.Does = Idle(8), .Shows = "0/5", .Finger = "Owl"},
+             {.Does = Idle(8), .Shows = "0/5", .Sees = {FingerOnTheOwl()}, .Finger = "Owl"},
              {.Does = TapNothing(), .Shows = "0/5", .Unheard = "WrongAction"},
              {.Does = Tap("Owl"), .Shows = "1/5", .Hears = {"RightAction", "OWL_OWL_1"}, .Seconds = 4},
              // Waiting for the owl, the child hears the task again.

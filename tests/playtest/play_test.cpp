@@ -195,12 +195,25 @@ class Walking final : public Component {
     FIELDS(Component, _way)
 };
 
+/// Takes touches, unseen, for all but that share of each second.
+class Shutting final : public Component {
+    void OnFrame() override
+    {
+        GetNode()->Attached<engine::Collider>()->SetEnabled(std::fmod(Time::Now(), 1.f) >= _open);
+    }
+
+    float _open = 0;
+
+    FIELDS(Component, _open)
+};
+
 class WaitingStory final : public AbstractGameScenario {
     void OnFirstFrame() override { AbstractGameScenario::Initialize(nullptr); }
     void Initialize() override { Scenario = {Make<WaitScenario>(WaitScenarioData{3})}; }
 };
 
 REGISTER_TYPE(Walking);
+REGISTER_TYPE(Shutting);
 REGISTER_TYPE(WaitingStory);
 REGISTER_TYPE(FlawedStep);
 REGISTER_TYPE(PointedStep);
@@ -398,15 +411,23 @@ TEST(Referee, FailsWhereTheFingerShowsAThingThatDoesNotAnswerWhereItIsDrawn)
 {
     EXPECT_EQ(PlayPointedAt("HitBox2D: {}"), "");
     EXPECT_THAT(PlayPointedAt("HitBox2D: {size: [0.25, 0.25], region: true}"),
-                AllOf(HasSubstr("the hint finger showed Ball, but only "), HasSubstr("% of its picture answers")));
+                AllOf(HasSubstr("the hint finger showed Ball, but a part of its picture "),
+                      HasSubstr("does not answer a touch")));
     // Something unseen over it takes the touch.
     EXPECT_THAT(PlayPointedAt("HitBox2D: {}", ", Lid: {ColorRenderer: {size: 4, color: \"#ffffff00\"}, order: 9, "
                                               "HitBox2D: {}}"),
-                HasSubstr("the hint finger showed Ball at (0.0, 0.0), but a touch there reaches Lid"));
+                HasSubstr("the hint finger's tip showed Ball at (0.0, 0.0), but a touch there reaches Lid"));
+    // The finger's tip lies on the ball as it is drawn, but off what answers for it, or on its rim, where a touch
+    // under the same fingertip reaches nothing.
+    EXPECT_THAT(PlayPointedAt("HitBox2D: {size: [0.7, 1.4], offset: [0.4, 0], region: true}"),
+                HasSubstr("the hint finger's tip showed Ball at (0.0, 0.0), but a touch there reaches nothing"));
+    EXPECT_THAT(PlayPointedAt("HitBox2D: {size: [0.77, 1.4], offset: [0.37, 0], region: true}"),
+                AllOf(HasSubstr("the hint finger's tip showed Ball at (0.0, 0.0), but a touch at ("),
+                      HasSubstr("under the same fingertip, reaches nothing")));
 }
 
-/// A game that answers on a ball of a picture three units wide, by that collider, and on the others that it names, with
-/// what else lies in front of the ball or beside it.
+/// A game that answers on a ball, of that picture and collider, and on the others that it names, with what else lies in
+/// front of the ball or beside it.
 std::string PlayBallGame(std::string_view ball, std::string_view beside, std::string_view others)
 {
     return PlayScene(
@@ -414,7 +435,7 @@ std::string PlayBallGame(std::string_view ball, std::string_view beside, std::st
                fmt::format(
                    "{{Story: {{Camera: , play_test::BallStory: , play_test::BallGame: {{ball: /Ball, others: {}}}}},"
                    " Ground: {{ColorRenderer: {{size: [60, 40]}}, layer: Background}},"
-                   " Ball: {{sprite: noto:tomato, scale: 3, order: 5, {}}}{}}}",
+                   " Ball: {{{}}}{}}}",
                    others, ball, beside))
         .Failure;
 }
@@ -433,28 +454,46 @@ std::string CubWithTapAreas(std::initializer_list<std::string_view> sizes)
 TEST(Referee, FailsAGameWhoseThingsDoNotAnswerWhereTheyAreDrawn)
 {
     const std::string judged = "in ball (BallGame), what the game answers a touch on must answer on its picture";
+    // What answers is a box, and the ball's picture a tomato's, or a tomato and a tail, on a node of its own that
+    // draws nothing.
+    const std::string tomato = "sprite: noto:tomato, scale: 3, order: 5, ";
+    const std::string tailed = "children: {Body: {sprite: noto:tomato, scale: 3, order: 5}, Tail: {sprite: "
+                               "noto:tomato, at: [2.6, 0.2], scale: [1.4, 0.3], order: 5}}, ";
+    // Unseen, over the ball's upper right, it takes the touches there.
+    const auto lid = [](std::string_view size, std::string_view more = "") {
+        return fmt::format(", Lid: {{ColorRenderer: {{size: {}, color: \"#ffffff00\"}}, at: [0.8, 0.8], order: 9, "
+                           "HitBox2D: {{}}{}}}",
+                           size, more);
+    };
     const struct {
         std::string Ball;
         std::string Beside;
         std::string Others;
         std::string Failure;
     } cases[] = {
-        {"HitBox2D: {}", "", "[]", ""},
-        {"HitBox2D: {size: [0.3, 0.3], region: true}", "", "[]", "Ball: only "},
-        // A box over most of the ball, but the part of it that a cup drawn in front hides is the cup's, though a touch
-        // there reaches the ball: what is left of the ball in sight answers too little.
-        {"HitBox2D: {size: [0.95, 1.4], offset: [0.075, 0], region: true}", "", "[]", ""},
-        {"HitBox2D: {size: [0.95, 1.4], offset: [0.075, 0], region: true}",
-         ", Cup: {sprite: noto:tomato, at: [0.75, 0], scale: 3, order: 9}", "[]", "Ball: only "},
-        // A box that leaves out a side of the ball, as a duck's box left out its head: the ball stands still, and a
-        // child aims at it as it stands.
-        {"HitBox2D: {size: [0.85, 1.4], offset: [0.125, 0], region: true}", "", "[]",
-         "Ball, as it stands still: only "},
+        {tomato + "HitBox2D: {}", "", "[]", ""},
+        {tomato + "HitBox2D: {size: [0.3, 0.3], region: true}", "", "[]", "Ball: a part of its picture "},
+        // A box a little narrower than the picture leaves a soft edge dead.
+        {tomato + "HitBox2D: {size: [1.34, 1.34], region: true}", "", "[]", ""},
+        // A tail under a tenth of the picture, beside the box.
+        {tailed + "HitBox2D: {size: [4.2, 4.1], region: true}", "", "[]", "Ball: a part of its picture "},
+        {tailed + "HitBox2D: {size: [5.7, 4.1], offset: [0.75, 0], region: true}", "", "[]", ""},
+        // A speck narrower than a fingertip, where something else takes the touch, and a wider one.
+        {tomato + "HitBox2D: {}", lid("0.2"), "[]", ""},
+        {tomato + "HitBox2D: {}", lid("0.6"), "[]", "a touch there reaches Lid"},
+        // Where a picture is drawn in front, the ball is not seen: there it is judged on nothing.
+        {tomato + "HitBox2D: {size: [1, 1.4], offset: [-0.25, 0], region: true}", "", "[]", "Ball: "},
+        {tomato + "HitBox2D: {size: [1, 1.4], offset: [-0.25, 0], region: true}",
+         ", Cup: {sprite: noto:tomato, at: [2, 0], scale: 3, order: 9}", "[]", ""},
+        // The ball stands still, and the lid over it is open at some looks, and shut at most: a child aims at it
+        // as it stands.
+        {tomato + "HitBox2D: {}", lid("0.8", ", play_test::Shutting: {open: 0.25}"), "[]",
+         "Ball, as it stands still: a part of its picture "},
         // An area that shows nothing of its own is judged on the character that it lies on, unless it is one of
         // several parts of it.
-        {"HitBox2D: {}", CubWithTapAreas({"2.8, 2.6"}), "[/Cub/Tap0]", ""},
-        {"HitBox2D: {}", CubWithTapAreas({"1, 1"}), "[/Cub/Tap0]", "Cub/Tap0: only "},
-        {"HitBox2D: {}", CubWithTapAreas({"1, 1", "0.5, 0.5"}), "[/Cub/Tap0, /Cub/Tap1]", ""},
+        {tomato + "HitBox2D: {}", CubWithTapAreas({"2.8, 2.6"}), "[/Cub/Tap0]", ""},
+        {tomato + "HitBox2D: {}", CubWithTapAreas({"1, 1"}), "[/Cub/Tap0]", "Cub/Tap0: "},
+        {tomato + "HitBox2D: {}", CubWithTapAreas({"1, 1", "0.5, 0.5"}), "[/Cub/Tap0, /Cub/Tap1]", ""},
     };
     for (const auto& [ball, beside, others, failure] : cases) {
         const std::string played = PlayBallGame(ball, beside, others);

@@ -1,3 +1,4 @@
+#include "engine/collision/collision.h"
 #include "engine/render/sprite_renderer.h"
 #include "minigame/finger.h"
 #include "templates/example_test.h"
@@ -106,7 +107,10 @@ TEST_F(PaintingGameTest, AfterASurfaceIsFinishedTheFingerShowsOneThatIsNot)
 
     const auto* finger = FindComponent<minigame::Finger>();
     ASSERT_TRUE(RunUntil([finger] { return finger->SkeletonComponent()->Alpha() > 0.99f; }, 12));
-    EXPECT_LT(glm::distance(Vec2(finger->GetNode()->Position()), Mud(2)->Bounds().Min), 0.1f);
+    // Its stroke begins where a touch reaches the mud, not beside it at a corner of its box.
+    const Vec2 tip = finger->GetNode()->Position();
+    EXPECT_TRUE(Mud(2)->Bounds().Contains(tip));
+    EXPECT_EQ(engine::Collision::FirstAt2D(tip).GetNode(), Mud(2)->GetNode());
 }
 
 } // namespace painting_test

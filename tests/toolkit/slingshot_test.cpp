@@ -220,9 +220,9 @@ TEST_F(SlingshotTest, ABentLauncherIsPulledByHowFarTheFingerGoesToItsSideAndDraw
         tests::slingshot::BentGame: {trajectoryRenderer: ., maxTensionDistance: 2, touchThreshold: 2}
     )");
     BendPull& pull = node->Attached<BentGame>()->Pull;
-    EXPECT_FALSE(pull.Press({3, 0}, {0, 0}));
+    EXPECT_FALSE(pull.Press({3, 0}, {0, 0}, nullptr));
     EXPECT_FALSE(pull.IsPulling());
-    ASSERT_TRUE(pull.Press({1, 0}, {0, 0}));
+    ASSERT_TRUE(pull.Press({1, 0}, {0, 0}, nullptr));
     const struct {
         float fingerX, side, bend;
     } bends[] = {{-1, -1, 0.5f}, {-5, -1, 1}, {1, -1, 0}, {1, 1, 0.5f}, {-1, 1, 0}};
@@ -248,6 +248,22 @@ TEST_F(SlingshotTest, ABentLauncherIsPulledByHowFarTheFingerGoesToItsSideAndDraw
     EXPECT_FALSE(pull.IsPulling());
     EXPECT_FALSE(pull.IsGood());
     EXPECT_TRUE(pull.Arc().empty());
+}
+
+TEST_F(SlingshotTest, ABentLauncherIsTakenHoldOfWhereverItIsDrawn)
+{
+    MountBundles();
+    Node* node = Build(R"(
+        LineRenderer: {}
+        tests::slingshot::BentGame: {trajectoryRenderer: ., touchThreshold: 1}
+    )");
+    // A hand whose sleeve reaches far from the coin in its mitten.
+    const Node* hand = Build("{children: {Sleeve: {sprite: prefabs/art/grid/cell, at: [4, 0], scale: 2}}}");
+    BendPull& pull = node->Attached<BentGame>()->Pull;
+    EXPECT_FALSE(pull.TakesHoldAt({4, 2.5f}, {0, 0}, hand)) << "beside the sleeve";
+    EXPECT_FALSE(pull.Press({4, 0}, {0, 0}, nullptr));
+    ASSERT_TRUE(pull.Press({4, 0}, {0, 0}, hand));
+    EXPECT_TRUE(pull.IsPulling());
 }
 
 } // namespace tests::slingshot

@@ -14,6 +14,8 @@ public:
     /// Takes no more taps, and draws its ring in, a dot after another; `onDrawn` runs after the last.
     void Select(Action onDrawn = {});
     void SetInteractive(bool interactive) const { _collider2D->SetEnabled(interactive); }
+    /// Where a tap finds it; the finger shows it where a touch reaches it (`TouchPointOf`), clear of a neighbour's.
+    const Collider2D& TapArea() const { return *_collider2D; }
 
 protected:
     void OnFirstFrame() override;

@@ -1,5 +1,6 @@
 #include "templates/paint_alpha/paint_alpha_game.h"
 
+#include "engine/collision/collision.h"
 #include "foundation/collections/pointers.h"
 
 namespace templates {
@@ -137,7 +138,33 @@ void PaintAlphaRules::FingerHelp()
     const PaintingAlpha* surface = GetHelpedDrawer();
     if (!surface)
         return;
-    const auto [low, high] = surface->Bounds();
+    // Across it between the first points from either corner where a touch, and one a little beside it, reaches it: a
+    // stroke that begins beside the mud, or on the rim where the snow beside it takes the touch, shows nothing to rub.
+    const Rect drawn = surface->Bounds();
+    const Collider* area = surface->Attached<Collider2D>();
+    const float beside = Collision::Fingertip() / 2;
+    const auto isReached = [&](Vec2 point, float around) {
+        for (const Vec2& offset : {Vec2(0), Vec2(around, 0), Vec2(-around, 0), Vec2(0, around), Vec2(0, -around)}) {
+            if (Collision::FirstAt2D(point + offset).Target != area)
+                return false;
+        }
+        return true;
+    };
+    // Where no point of the diagonal is clear of the rest, one where a touch reaches it at least.
+    const auto firstReached = [&](Vec2 from, Vec2 to) -> std::optional<Vec2> {
+        constexpr int Steps = 40;
+        for (const float around : {beside, 0.0f}) {
+            for (int step = 0; step <= Steps; ++step) {
+                if (const Vec2 point = glm::mix(from, to, static_cast<float>(step) / Steps); isReached(point, around))
+                    return point;
+            }
+        }
+        return std::nullopt;
+    };
+    // A faint picture, to be brought out, answers on its area: the stroke goes across that.
+    const Rect answering = area->IsRegion() ? area->Bounds() : drawn;
+    const Vec2 low = firstReached(answering.Min, answering.Max).value_or(answering.Min);
+    const Vec2 high = firstReached(answering.Max, answering.Min).value_or(answering.Max);
     CommonData->Finger->ShowStroke({low, high, low, high, low}, 4 * secondsAcross);
 }
 

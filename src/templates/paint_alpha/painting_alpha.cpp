@@ -15,6 +15,11 @@ std::uint8_t Dimmed(std::uint8_t coverage, float alpha)
 
 void PaintingAlpha::Initialize()
 {
+    // A picture to be brought out, still faint, answers on its shape, all of where it is to come; one to be wiped away
+    // answers on what is left of it as it is drawn, so that a patch of snow does not take the touches on the snow of
+    // the patch beside it, which its box reaches over.
+    constexpr float HalfOpaque = 0.5f;
+    Attached<Collider2D>()->SetRegion(_startImageAlpha < HalfOpaque);
     CreateNewTexture();
     SetSpriteSize();
 }

@@ -55,7 +55,8 @@ private:
         bool NeedsBrush = false;
     };
 
-    /// What is painted away, or still faint, is to be painted all the same: its collider is a region, its shape.
+    /// What is still faint is to be painted all the same: its collider is a region, its shape, until `Initialize` says
+    /// otherwise.
     void OnCreate() override
     {
         Attached<Collider2D>()->SetRegion(true);

@@ -1,5 +1,6 @@
 #include "templates/running/running_game_with_parallax.h"
 
+#include "engine/collision/collider.h"
 #include "foundation/dev_log.h"
 
 #include <numeric>
@@ -192,6 +193,9 @@ void ParallaxRunningRules::OnFingerDown(const FingerHit& hit)
         obstacle->Tap();
         MisTap();
     } else if (hit.Hit2D.GetNode() == Runner->GetNode()) {
+        // Beside what is drawn of the runner, though near enough for a touch to reach it, the water asks for a lane.
+        if (!IsOnPicture(*Runner->GetNode(), hit.Point()) && TryChangeTrack(TappedTrack(hit.Point())))
+            return;
         IsDragging = true;
         _previousDragPosition = hit.Point();
     }
@@ -227,15 +231,19 @@ int ParallaxRunningRules::TappedTrack(Vec2 point) const
     if (track != lanes::None && track != CurrentTrackIndex)
         return track;
     // A child who touches just above or below the runner asks for the lane on that side, up to its line, though the
-    // runner's own lane reaches there, or no lane does.
+    // runner's own lane reaches there, or no lane does: within the runner's box too, where no picture of it is drawn,
+    // as the water inside and under a boat's ripples, by the side of the box's middle that it lies on.
     const Rect runner = Runner->Bounds();
+    const bool isInBox = runner.Contains(point) && !IsOnPicture(*Runner->GetNode(), point);
     const float line = CurrentTrack->Position().y;
     for (const int side : {CurrentTrackIndex - 1, CurrentTrackIndex + 1}) {
         if (side < 0 || side >= std::ssize(_trackOrigins))
             continue;
         const float other = _trackOrigins[side].Position().y;
         const bool isAbove = other > line;
-        if (isAbove ? point.y > runner.Max.y && point.y < other : point.y < runner.Min.y && point.y > other)
+        const bool isBeyond = isAbove ? point.y > runner.Max.y : point.y < runner.Min.y;
+        const bool isOnThatSide = isAbove ? point.y > runner.Center().y : point.y < runner.Center().y;
+        if ((isBeyond || (isInBox && isOnThatSide)) && (isAbove ? point.y < other : point.y > other))
             return side;
     }
     return track;

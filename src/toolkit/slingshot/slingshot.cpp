@@ -83,9 +83,14 @@ void BendingLauncher::Rest(Action onComplete)
     });
 }
 
-bool BendPull::Press(Vec2 point, Vec2 thing)
+bool BendPull::TakesHoldAt(Vec2 point, Vec2 thing, const Node* launcher) const
 {
-    if (glm::distance(point, thing) >= _touchThreshold)
+    return glm::distance(point, thing) < _touchThreshold || (launcher && IsOnPicture(*launcher, point));
+}
+
+bool BendPull::Press(Vec2 point, Vec2 thing, const Node* launcher)
+{
+    if (!TakesHoldAt(point, thing, launcher))
         return false;
     _touchX = point.x;
     _isPulling = true;

@@ -88,10 +88,10 @@ private:
     FIELDS(Component, Required(_animator), _resetDuration)
 };
 
-/// The child's pull on a `BendingLauncher`, as a game's scene tunes it. A press near the thing to throw takes hold; the
-/// launcher bends as far as the finger has gone past it to the side of the pull; the bend holds the thing back (see
-/// `BendOffset`), and the pull against it gives the flight, whose arc is drawn while the launcher is bent enough. The
-/// game says which flights are good, and how the thing flies when it is let go.
+/// The child's pull on a `BendingLauncher`, as a game's scene tunes it. A press near the thing to throw, or on the
+/// launcher as it is drawn, takes hold; the launcher bends as far as the finger has gone past it to the side of the
+/// pull; the bend holds the thing back (see `BendOffset`), and the pull against it gives the flight, whose arc is drawn
+/// while the launcher is bent enough. The game says which flights are good, and how the thing flies when it is let go.
 class BendPull {
 public:
     enum class Aiming {
@@ -103,8 +103,11 @@ public:
         Bent,
     };
 
-    /// Takes hold if the press is near the thing.
-    bool Press(Vec2 point, Vec2 thing);
+    /// Whether a press there would take hold: near the thing, or on any part of the launcher's picture, a hand's sleeve
+    /// as its mitten.
+    bool TakesHoldAt(Vec2 point, Vec2 thing, const Node* launcher) const;
+    /// Takes hold if `TakesHoldAt` the point.
+    bool Press(Vec2 point, Vec2 thing, const Node* launcher);
     void Drag(Vec2 point) { _touchX = point.x; }
     /// The pull is over, let go or called off: its arc goes.
     void Stop();

@@ -242,10 +242,13 @@ bool Eyes::IsUnderButton(Vec2 point)
 
 Collider* Eyes::TouchedAt(Vec2 point, CollisionWorld world)
 {
+    return IsUnderButton(point) ? nullptr : MetAt(point, world);
+}
+
+Collider* Eyes::MetAt(Vec2 point, CollisionWorld world)
+{
     Camera* camera = Camera::Main();
     if (!camera)
-        return nullptr;
-    if (IsUnderButton(point))
         return nullptr;
     const Ray ray = camera->RayThrough(camera->WorldToScreen(point));
     return (world == CollisionWorld::Flat ? Collision::Cast2D(ray.Origin, ray.Direction) : Collision::Cast3D(ray))

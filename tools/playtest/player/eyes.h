@@ -77,6 +77,8 @@ Preview ShownPreview();
 /// What a touch at that point of the world would reach first of the colliders of that world, by the way a touch
 /// goes: through the camera, past the buttons. Null on a button, or where it meets nothing.
 Collider* TouchedAt(Vec2 point, CollisionWorld world);
+/// The same where no button is over the point.
+Collider* MetAt(Vec2 point, CollisionWorld world);
 /// Whether a button of the screen is over that point of the world: what lies under it is not seen there, and a touch
 /// there reaches the button.
 bool IsUnderButton(Vec2 point);

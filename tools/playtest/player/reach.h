@@ -4,20 +4,32 @@
 
 namespace playtest {
 
-/// How a thing's picture answers a touch on it, as it is seen now.
-struct Answer {
-    /// Of the picture seen, in hundredths: how much answers, and how much lies outside what answers.
-    size_t Answering = 0;
-    size_t Outside = 0;
-    /// What takes most of the touches on the rest, if anything does.
-    std::string Over;
-    /// Taken hold of by a press on its picture, not reached through a collider.
-    bool IsPulled = false;
+/// The largest piece of a thing's picture, as it is seen now, that a touch does not reach.
+struct DeadPart {
+    /// Its widest extent, in units of the world.
+    float Size = 0;
+    /// A point of it near its middle, and where that lies on the picture: "the top left of its picture".
+    Vec2 Point{};
+    std::string Where;
+    /// What a touch there reaches instead: a thing, or "nothing".
+    std::string Reaches;
 };
 
-/// Watches that what the hint finger shows answers a touch where it is drawn: that a touch where the finger points
-/// reaches the thing that it shows, and that most of that thing's picture answers a touch on it. It looks only at the
-/// screen: pictures in their pose and place, and colliders in view.
+/// How a thing's picture answers a touch on it, as it is seen now.
+struct Answer {
+    /// Of the picture seen, in hundredths.
+    size_t Answering = 0;
+    /// Where none is wider than a fingertip, past the picture's soft edge, none.
+    std::optional<DeadPart> Dead;
+    /// Taken hold of by a press on its picture, not reached through a collider.
+    bool IsPulled = false;
+
+    float DeadSize() const { return Dead ? Dead->Size : 0; }
+};
+
+/// Watches that what the hint finger shows answers a touch where it is drawn: that a touch where the finger's tip lies
+/// reaches the thing that it shows, and that no part of that thing's picture wider than a fingertip refuses a touch.
+/// It looks only at the screen: pictures in their pose and place, and colliders in view.
 class Reach {
 public:
     explicit Reach(const Attention& attention) : _attention(attention) {}
@@ -30,10 +42,15 @@ private:
     struct Pointing {
         Vec2 Point{};
         Thing Shown{nullptr};
+        /// A touch there reached it, and anywhere under a fingertip pressed there, at some moment; until then, where
+        /// one did not.
         bool WasReached = false;
-        /// On what answers for it, rather than beside it: a finger that shows a swipe may begin there.
+        std::optional<Vec2> Miss;
+        /// On its shape where that is what answers for it (a region, an area), or on its picture where it is seen,
+        /// rather than beside it: a finger that shows a swipe, or a lane beside it, may begin there.
         bool WasOnCollider = false;
-        /// The most of its picture that answered, at any look while it was shown.
+        bool WasOnPicture = false;
+        /// The look with the smallest part that does not answer, while it was shown.
         std::optional<Answer> Best;
     };
 
@@ -45,9 +62,9 @@ private:
 };
 
 /// Watches the same of every thing that the game that runs now answers a touch on, whether the finger shows it or not:
-/// that most of its picture, where it is seen, answers a touch on it: at the best of the looks taken while the game
-/// ran, its pauses included, and, where it stood still, at its usual look then, which is where a child aims at it. It
-/// is judged when another game begins, or `Finish` is called as it ends.
+/// that no part of its picture, where it is seen, wider than a fingertip refuses a touch: at the best of the looks
+/// taken while the game ran, its pauses included, and, where it stood still, at its usual look then, which is where a
+/// child aims at it. It is judged when another game begins, or `Finish` is called as it ends.
 class GameReach {
 public:
     /// Call it after every frame, with the game that runs now (empty for none), what it answers a touch on, in view or

@@ -41,6 +41,8 @@ public:
     float MinDropBound() const override { return _minDropAnchor->Position().x; }
     float MaxDropBound() const override { return _maxDropAnchor->Position().x; }
     Node* StartDropPoint() const override { return _giftsStartPoint; }
+    /// On the present in his hands.
+    Vec3 FingerHelperPosition() const override { return _giftsStartPoint->Position(); }
     void DropObjectToTarget(templates::DroppedObject* gift, Node* target, Action onComplete) override;
     /// The present leaves his hands at an event of his throw: a throw without one would never end.
     void CheckFields() const override;

@@ -128,7 +128,7 @@ void ThrowCoinToSock::OnFingerDownHandler(const FingerHit& hit)
     // A coin that still falls cannot be caught: it is thrown from the hand, once.
     if (!_isCoinReady)
         return;
-    if (!_pull.Press(hit.Point(), Vec2(CurrentStep()->Transform()->Position())))
+    if (!_pull.Press(hit.Point(), Vec2(CurrentStep()->Transform()->Position()), _hand->GetNode()))
         MisTap();
 }
 

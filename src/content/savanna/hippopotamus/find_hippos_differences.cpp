@@ -174,7 +174,7 @@ void FindHipposDifferences::Finger()
     if (std::ranges::any_of(objects, &HippoDifferenceObject::ShowsThing))
         std::erase_if(objects, [](const HippoDifferenceObject* object) { return !object->ShowsThing(); });
     const HippoDifferenceObject* object = objects[Random::Range(0, static_cast<int>(objects.size()))];
-    ShowFingerAtPoint(object->GetNode()->Position());
+    ShowFingerOn(object->TapArea());
 }
 
 void FindHipposDifferences::GameOver()

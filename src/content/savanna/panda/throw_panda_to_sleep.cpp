@@ -151,7 +151,7 @@ void ThrowPandaToSleep::OnFingerDown(const FingerHit& hit)
     if (BaseInput.IsLock || _pull.IsPulling() || GameSteps.empty())
         return;
     TimeHelpInvoker.Reset();
-    if (_pull.Press(hit.Point(), CurrentStep()->CenterPosition()))
+    if (_pull.Press(hit.Point(), CurrentStep()->CenterPosition(), _palm->GetNode()))
         return;
     if (const Node* tapped = hit.Hit2D.GetNode()) {
         for (ThrownPanda* panda : GameSteps) {

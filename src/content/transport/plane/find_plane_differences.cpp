@@ -98,7 +98,7 @@ void FindPlaneDifferences::Finger()
     const std::vector<PlaneDifferenceObject*>& objects = Steps.front()->ObjectGroup;
     const PlaneDifferenceObject* object =
         objects[static_cast<size_t>(Random::Range(0, static_cast<int>(objects.size())))];
-    ShowFingerAtPoint(object->GetNode()->Position());
+    ShowFingerOn(object->TapArea());
 }
 
 void FindPlaneDifferences::Win()

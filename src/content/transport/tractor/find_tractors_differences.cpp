@@ -172,7 +172,7 @@ void FindTractorsDifferences::Finger()
     const std::vector<TractorDifferenceObject*>& objects = Steps.front()->ObjectGroup;
     const TractorDifferenceObject* object =
         objects[static_cast<size_t>(Random::Range(0, static_cast<int>(objects.size())))];
-    ShowFingerAtPoint(object->GetNode()->Position());
+    ShowFingerOn(object->TapArea());
 }
 
 } // namespace content::tractor

@@ -59,7 +59,7 @@ void CatchGame::ShowAnimal()
 void CatchGame::OnAnimalShown()
 {
     if (IsTutorial())
-        ShowFingerAtPoint(Vec2(_currentHollow.EndPosition->Position()) + Vec2(0, HollowCenterOffset * 0.5f), true);
+        ShowFingerOnOwl();
     _animalShown = true;
     _showTimer = _showAnimalPeriod;
     if (_needFinger && IsOwlShown())
@@ -147,9 +147,14 @@ Routine CatchGame::WrongDecision(SkeletonRenderer* animal)
 void CatchGame::FingerHelp()
 {
     _needFinger = true;
-    // Where a touch reaches the owl, not at its feet behind the stump.
     if (_animalShown && IsOwlShown())
-        ShowFingerOn(*Data.Owl->GetNode()->Attached<Collider>(), true);
+        ShowFingerOnOwl();
+}
+
+void CatchGame::ShowFingerOnOwl() const
+{
+    // Where a touch reaches the owl as it peeps out: above the stump's front, which hides its feet.
+    ShowFingerOn(*Data.Owl->GetNode(), true);
 }
 
 void CatchGame::HideAnimal()

@@ -32,7 +32,7 @@ private:
     static constexpr int OwlsToCatch = 5;
     static constexpr float MinShowingTime = 2;
     static constexpr float MaxShowingTime = 4;
-    /// Above a hollow's end, where the tutorial's spotlight and finger point.
+    /// Above a hollow's end, where the tutorial's spotlight shines.
     static constexpr float HollowCenterOffset = 2.5f;
     static constexpr float PauseSeconds = 1;
     static constexpr float RiseSeconds = 1;
@@ -55,6 +55,8 @@ private:
     Routine WrongDecision(SkeletonRenderer* animal);
     /// The finger shows the owl when it is out, or when it next comes out.
     void FingerHelp() override;
+    /// Tapping in a loop, where a touch reaches it.
+    void ShowFingerOnOwl() const;
     void ChangeShowingTime(float difference);
 
     std::vector<Hollow> _hollows;
