@@ -97,22 +97,40 @@ TEST_F(GameRules, Cleaning)
 
 TEST_F(GameRules, FindTheCat)
 {
-    Play({"Cat", "t1_c1_a1_p5_cat_find_cat", "LivingRoom", 7},
+    // Each move is given the seven seconds after which Tumo says the task again.
+    Play({.Scene = "Cat",
+          .Checkpoint = "t1_c1_a1_p5_cat_find_cat",
+          .Node = "LivingRoom",
+          .Seconds = 7,
+          .AnyRow = "PlayerTap"},
          {
              // Tumo says the task again when the child waits.
-             {.Does = Idle(7.5f), .Hears = "CAT_TUMO_8"},
+             {.Does = Idle(7.5f), .Hears = "CAT_TUMO_8", .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7)}},
              // The seventh wrong tap in a row gives the task again.
-             {.Does = WrongTaps(6), .Unheard = "CAT_TUMO_8", .Seconds = 0.5f},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "CAT_TUMO_8", .Seconds = 0.5f},
-             {.Does = TapNothing()},
+             {.Does = WrongTaps(6),
+              .Hears = "WrongAction",
+              .Unheard = "CAT_TUMO_8",
+              .Rungs = {IdleRung(9), WrongRung(5)},
+              .Seconds = 0.5f,
+              .TriedAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "CAT_TUMO_8", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
+             {.Does = TapNothing(), .Hears = "CAT_TUMO_8"},
+             // The ninth shows a place where she may hide.
+             {.Does = TapNothing(), .Finger = "Basket", .Rungs = {WrongRung(9)}, .Seconds = 0.5f, .TriedAgain = true},
              // The cat hides behind the box: a look there has her peek out, and the box stays shut.
-             {.Does = Tap("Box"), .Sees = {Plays("Cat", "Peek"), Plays("Box", "Wobble")}, .Seconds = 0.5f},
+             {.Does = Tap("Box"),
+              .Hears = {"RightAction", "MOM_1"},
+              .Sees = {Plays("Cat", "Peek"), Plays("Box", "Wobble")},
+              .Seconds = 0.5f},
              {.Does = Listen("MOM_1")},
              {.Does = Tap("Box"), .Hears = "MOM_1", .Unheard = "RightAction"},
-             {.Does = Tap("Basket"), .Sees = {Plays("Basket", "Open")}, .Seconds = 0.5f},
+             {.Does = Tap("Basket"),
+              .Hears = {"RightAction", "MOM_2"},
+              .Sees = {Plays("Basket", "Open")},
+              .Seconds = 0.5f},
              {.Does = Listen("MOM_2")},
-             {.Does = Tap("Tumo")},
-             {.Does = Tap("Blanket"), .Ends = true, .Closing = {"MOM_3"}},
+             {.Does = Tap("Tumo"), .Hears = "CAT_TUMO_8", .TriedAgain = true},
+             {.Does = Tap("Blanket"), .Ends = true, .Closing = {"MOM_3"}, .Hears = "RightAction"},
          });
 }
 

@@ -82,8 +82,9 @@ void DrawClaws::PulseHelp()
 
 void DrawClaws::FingerHelp()
 {
+    // On the outline that a touch draws, not at the root of the claw still hidden on the paw.
     if (!_clawsToDraw.empty())
-        ShowFingerAtPoint(foundation::Feature::Some(_clawsToDraw)->HelperPosition());
+        ShowFingerOn(*foundation::Feature::Some(_clawsToDraw)->Transform()->Attached<Collider>());
 }
 
 void DrawClaws::Win()

@@ -19,7 +19,6 @@ public:
     static constexpr float DrawDuration = 0.3f;
 
     Node* Transform() const { return _collider->GetNode(); }
-    Vec2 HelperPosition() const { return Vec2(_slotContainer->Position()); }
     /// The claw comes in on the paw as its outline fades; calls back once the outline has gone.
     void Draw(Action onComplete);
     void Pulse(float value, float seconds);
