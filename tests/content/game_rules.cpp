@@ -100,7 +100,6 @@ constexpr std::array<std::string_view, 57> NotYetStrict = {
     "PlayWithTheForestAnimals",
     "Rain",
     "RideTheMotorcycle",
-    "Rope",
     "SailPastTheWhales",
     "SaveTheLadybugFromTheRain",
     "SledEndsWhenTheLastThingSlipsByInOneLongFrame",
