@@ -373,9 +373,14 @@ TEST_F(GameRules, MonkeyFromPalmToPalm)
 
 TEST_F(GameRules, MonkeyParty)
 {
-    Play({"Monkey", "gameplay_Monkey_dancing", "Party", 1},
+    Play({.Scene = "Monkey",
+          .Checkpoint = "gameplay_Monkey_dancing",
+          .Node = "Party",
+          .Seconds = 1,
+          .Task = "MOM_20",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_20")},
+             {.Does = Listen("MOM_20"), .Rungs = {IdleRung(5)}},
              {.Does = Tap("Walk/Monkeys/One", {0, 0.8f}),
               .Hears = "RightAction",
               .Sees = {Plays("Walk/Monkeys/One", "Dance")}},
@@ -386,9 +391,19 @@ TEST_F(GameRules, MonkeyParty)
               .Sees = {Plays("Walk/Monkeys/Two", "Dance_1")}},
              {.Does = Idle(3), .Sees = {Plays("Walk/Monkeys/One", "Idle_Stay")}},
              {.Does = Idle(6), .Finger = false, .Praised = false},
-             {.Does = Idle(2.5f), .Finger = true},
-             // It ends by itself, 35 s after it began.
-             {.Does = Idle(5), .Ends = true, .Praised = true},
+             {.Does = Idle(2.5f), .Finger = "Walk/Monkeys/Four", .Rungs = {IdleRung(9)}},
+             // A tap beside the monkeys is quiet; the ladder of them says the task, and shows another monkey.
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}, .TriedAgain = false},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Finger = "Walk/Monkeys/Five", .Rungs = {WrongRung(9)}},
+             // It ends by itself, 35 s after it began, with the party's fanfare, cutting the task short.
+             {.Does = Idle(5),
+              .Ends = true,
+              .Hears = {"EndAnimalPart", "RightAction2"},
+              .MayBeCut = "MOM_20",
+              .Rungs = {IdleRung(14)},
+              .Praised = true,
+              .TaskAgain = true},
          });
 }
 
