@@ -136,19 +136,27 @@ TEST_F(GameRules, FindTheCat)
 
 TEST_F(GameRules, Rope)
 {
-    Play({"Cat", "t1_c1_a1_p7_cat_rope", "RopeRoom", 3},
-         {
-             {.Does = TapNothing(), .Shows = "0/5"},
-             {.Does = Tap("Rope"), .Shows = "1/5", .Hears = "RightAction"},
-             {.Does = Tap("Bed"), .Shows = "1/5"},
-             {.Does = Tap("Rope"), .Shows = "2/5"},
-             {.Does = Tap("Rope"), .Shows = "3/5"},
-             {.Does = Idle(5)},
-             {.Does = TapNothing(), .Finger = false, .Seconds = 5.5f},
-             {.Does = Idle(4), .Hears = "CAT_MOM_36", .Finger = true},
-             {.Does = Tap("Rope"), .Shows = "4/5"},
-             {.Does = Tap("Rope"), .Ends = true},
-         });
+    Play(
+        {.Scene = "Cat", .Checkpoint = "t1_c1_a1_p7_cat_rope", .Node = "RopeRoom", .Seconds = 3, .AnyRow = "PlayerTap"},
+        {
+            {.Does = TapNothing(), .Shows = "0/5", .TriedAgain = true},
+            {.Does = Tap("Rope"), .Shows = "1/5", .Hears = "RightAction"},
+            {.Does = Tap("Bed"), .Shows = "1/5", .TriedAgain = true},
+            {.Does = Tap("Rope"), .Shows = "2/5", .Hears = "RightAction"},
+            {.Does = Tap("Rope"), .Shows = "3/5", .Hears = "RightAction"},
+            {.Does = Idle(5)},
+            {.Does = TapNothing(), .Finger = false, .Seconds = 5.5f, .TriedAgain = true},
+            {.Does = Idle(4), .Hears = "CAT_MOM_36", .Finger = "Rope", .Rungs = {IdleRung(7), IdleRung(9)}},
+            {.Does = Tap("Rope"), .Shows = "4/5", .Hears = "RightAction"},
+            // The task, come with the idle while, is cut short by the taps.
+            {.Does = WrongTaps(5),
+             .Shows = "4/5",
+             .Hears = "CAT_MOM_36",
+             .MayBeCut = "CAT_MOM_36",
+             .Rungs = {WrongRung(5)}},
+            {.Does = WrongTaps(2), .Shows = "4/5", .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+            {.Does = Tap("Rope"), .Ends = true, .Hears = "RightAction", .Praised = true},
+        });
 }
 
 TEST_F(GameRules, Puzzle)

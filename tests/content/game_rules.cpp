@@ -98,7 +98,6 @@ constexpr std::array<std::string_view, 54> NotYetStrict = {
     "PlayWithTheForestAnimals",
     "Rain",
     "RideTheMotorcycle",
-    "Rope",
     "SailPastTheWhales",
     "SaveTheLadybugFromTheRain",
     "SledEndsWhenTheLastThingSlipsByInOneLongFrame",
