@@ -92,19 +92,32 @@ Sight InShoe(int count)
 
 TEST_F(GameRules, Horseshoe)
 {
-    Play({"Horse", "t1_c2_a2_p3_horse_shoe", "Smithy", 3},
+    Play({.Scene = "Horse",
+          .Checkpoint = "t1_c2_a2_p3_horse_shoe",
+          .Node = "Smithy",
+          .Seconds = 3,
+          .Task = "HORSE_14",
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Idle(5), .Hears = "HORSE_14", .Sees = {InShoe(0)}},
-             {.Does = TapPiece(Piece::Loose), .Unheard = "RightAction", .Sees = {InShoe(0)}},
-             {.Does = TapNothing(), .Sees = {InShoe(0)}},
+             {.Does = TapPiece(Piece::Loose), .Unheard = "RightAction", .Sees = {InShoe(0)}, .TriedAgain = true},
+             {.Does = TapNothing(), .Hears = "WrongAction", .Sees = {InShoe(0)}, .TriedAgain = false},
              // Either end fits either end's outline: they look the same.
-             {.Does = TapPiece(Piece::LookAlike), .Hears = "RightAction", .Sees = {InShoe(1)}},
-             {.Does = TapPiece(Piece::InTheShoe), .Unheard = "RightAction", .Sees = {InShoe(1)}},
-             {.Does = TapPiece(Piece::Loose), .Sees = {InShoe(1)}},
-             {.Does = TapPiece(Piece::LookAlike), .Sees = {InShoe(2)}},
-             {.Does = TapPiece(Piece::LookAlike), .Sees = {InShoe(3)}},
-             {.Does = TapPiece(Piece::InTheShoe), .Unheard = "RightAction", .Sees = {InShoe(3)}},
-             {.Does = TapPiece(Piece::Asked), .Ends = true, .Sees = {InShoe(4)}, .Praised = true},
+             {.Does = TapPiece(Piece::LookAlike), .Hears = "RightAction", .Sees = {InShoe(1)}, .Praised = false},
+             {.Does = TapPiece(Piece::InTheShoe), .Unheard = "RightAction", .Sees = {InShoe(1)}, .TriedAgain = true},
+             {.Does = TapPiece(Piece::Loose), .Hears = "WrongAction", .Sees = {InShoe(1)}, .TriedAgain = false},
+             {.Does = TapPiece(Piece::LookAlike), .Hears = "RightAction", .Sees = {InShoe(2)}},
+             {.Does = TapPiece(Piece::LookAlike), .Hears = "RightAction", .Sees = {InShoe(3)}, .Praised = false},
+             {.Does = TapPiece(Piece::InTheShoe), .Unheard = "RightAction", .Sees = {InShoe(3)}, .TriedAgain = true},
+             {.Does = Idle(15), .Rungs = {IdleRung(4), IdleRung(7), IdleRung(14)}, .TaskAgain = true},
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}, .TriedAgain = true, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = false},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
+             {.Does = TapPiece(Piece::Asked),
+              .Ends = true,
+              .Hears = "RightAction",
+              .Sees = {InShoe(4)},
+              .Praised = true},
          });
 }
 
