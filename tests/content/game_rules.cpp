@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 55> NotYetStrict = {
+constexpr std::array<std::string_view, 53> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
@@ -93,7 +93,6 @@ constexpr std::array<std::string_view, 55> NotYetStrict = {
     "LeadTheJellyfishToWarmWater",
     "LightTheStarsInTheSky",
     "LionFamiliesBySize",
-    "MonkeyFromPalmToPalm",
     "PaintTheJellyfish",
     "PickThePumpkins",
     "PlayWithTheForestAnimals",

@@ -357,18 +357,35 @@ Gesture TapTheGap()
 TEST_F(GameRules, MonkeyFromPalmToPalm)
 {
     std::vector<Move> moves{
-        {.Does = Listen("MOM_18")},
-        {.Does = TapAt({-0.67f, -19}), .Unheard = "RightAction"},
-        {.Does = TapTheMonkeysPalm(), .Unheard = "RightAction"},
+        {.Does = Listen("MOM_18"), .Hears = "MOM_19", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
+        {.Does = TapAt({-0.67f, -19}), .Unheard = "RightAction", .TriedAgain = true},
+        {.Does = TapTheMonkeysPalm(), .Hears = "WrongAction", .Unheard = "RightAction", .TriedAgain = false},
         {.Does = TapTheNextPalm(), .Hears = "RightAction"},
-        // Into the void: the monkey falls, another comes down, and the jumps made still count.
-        {.Does = TapTheGap(), .Unheard = "RightAction", .Finger = false, .Seconds = 5},
-        {.Does = TapTheGap(), .Unheard = "RightAction", .Finger = true, .Seconds = 5},
+        // Into the void: the monkey falls, another comes down, and the jumps made still count; the falls leave the
+        // idle time running.
+        {.Does = TapTheGap(), .Unheard = "RightAction", .Finger = false, .Seconds = 5, .TaskAgain = true},
+        {.Does = TapTheGap(),
+         .Unheard = "RightAction",
+         .Finger = "Trees/Pair4/Far",
+         .Rungs = {IdleRung(7), IdleRung(9), IdleRung(10)},
+         .Seconds = 5,
+         .TaskAgain = true},
     };
+    // The jumps do not start the idle time again: the task comes once meanwhile.
     for (int jump = 2; jump < 15; ++jump)
-        moves.push_back({.Does = TapTheNextPalm(), .Hears = "RightAction", .Praised = false});
-    moves.push_back({.Does = TapTheNextPalm(), .Ends = true, .Praised = true});
-    Play({"Monkey", "t3_c10_a3_p5_Monkey_jump", "Walk", 1}, moves);
+        moves.push_back({.Does = TapTheNextPalm(), .Hears = "RightAction", .Praised = false, .TaskAgain = jump == 5});
+    // The wrong taps count on from the two before the first jump.
+    moves.push_back(
+        {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5), WrongRung(7)}, .TriedAgain = true});
+    moves.push_back({.Does = WrongTaps(2), .Finger = "Trees/Pair5/Near", .Rungs = {WrongRung(9)}});
+    moves.push_back({.Does = TapTheNextPalm(), .Ends = true, .Hears = "RightAction", .Praised = true});
+    Play({.Scene = "Monkey",
+          .Checkpoint = "t3_c10_a3_p5_Monkey_jump",
+          .Node = "Walk",
+          .Seconds = 1,
+          .Task = "MOM_19",
+          .AnyRow = "PlayerTap"},
+         moves);
 }
 
 TEST_F(GameRules, MonkeyParty)
