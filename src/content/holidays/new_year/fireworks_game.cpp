@@ -109,10 +109,10 @@ void FireworksGame::OnCountdownUpdated(int countdown)
     if (isSaid && !_isCountdownShown && countdown > 1)
         ShowCountdown(true, CountdownAppearSeconds);
     if (countdown == 1) {
-        TweenFade(_newYearView, 1, _countdownTimeScale);
+        // The last number stays clear on its plate while "one" is said, and the clock comes over it at the end of it.
+        TweenFade(_newYearView, 1, _countdownTimeScale).SetEase(Ease::InCubic);
         for (SpriteRenderer* fader : _newYearViewFaders)
-            TweenFade(fader, 0, _countdownTimeScale);
-        // The last number stays clear while "one" is said, and fades only at the end of it.
+            TweenFade(fader, 0, _countdownTimeScale).SetEase(Ease::InCubic);
         _countdownView->SetColor(_countdownView->GetColor().WithAlpha(1));
         TweenFade(_countdownView, 0, _countdownTimeScale).SetEase(Ease::InCubic);
     }
