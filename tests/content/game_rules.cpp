@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 51> NotYetStrict = {
+constexpr std::array<std::string_view, 52> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
@@ -91,6 +91,7 @@ constexpr std::array<std::string_view, 51> NotYetStrict = {
     "LeadTheAntThroughTheRooms",
     "LeadTheJellyfishToWarmWater",
     "LightTheStarsInTheSky",
+    "LionFamiliesBySize",
     "PaintTheJellyfish",
     "PickThePumpkins",
     "PlayWithTheForestAnimals",
