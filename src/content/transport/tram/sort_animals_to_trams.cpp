@@ -212,7 +212,10 @@ void SortAnimalsToTrams::FingerHelp()
     KillTweens(finger->GetNode());
     finger->TapAnimation();
     const Vec2 seat = first->SeatInTram()->Position();
-    finger->InitInPoint(first->GetNode()->Position()).OnComplete([finger, seat] {
+    // It takes the animal where a touch reaches it, on its picture: its feet may stand over a tram's roof.
+    const auto* collider = first->GetNode()->Attached<engine::Collider>();
+    const Vec2 from = collider ? TouchPointOf(*collider) : Vec2(first->GetNode()->Position());
+    finger->InitInPoint(from).OnComplete([finger, seat] {
         TweenMove(finger, seat, 2).OnComplete([finger] {
             finger->UnTapAnimation();
             finger->Hide();
