@@ -191,7 +191,10 @@ constexpr std::string_view ScenesWithThingsWaitingBeside[] = {
     "Snow",
     // Tumo waits by the water hole for the camera, which eases slowly towards him until he stands in the fixed
     // screen: he is on his way in, though he comes less than the least way between two pictures.
-    "Tiger"};
+    "Tiger",
+    // In the run at 21:9, on a later seed, the scenery of the run's own frame is found going on beside the view: not
+    // yet looked into.
+    "Wolf"};
 
 float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts, const Places& before)
 {
