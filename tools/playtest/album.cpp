@@ -184,17 +184,7 @@ bool IsOnItsWay(const Renderer* renderer, const Rect& fixed, const Places& befor
 /// 0.2% of the view pass. Strike a scene once its views are clear.
 constexpr std::string_view ScenesWithThingsWaitingBeside[] = {
     "Ant", "Bat", "Bear", "Bee", "Boat", "Christmas", "Crocodile", "Day", "Dog", "Dolphin", "Dove",
-    "ExampleCatchInHole", "ExampleRunning", "Fox", "Frog", "Giraffe", "Goat", "Goose", "Grasshopper", "Hedgehog", "Hen",
-    "Horse", "Kangaroos", "Ladybug", "Moon", "Morning", "Motorcycle", "Mouse", "Rain",
-    // At the start the camera eases slowly towards the car under its snow, in the view of the yard's end. Through the
-    // car's window the ride's drifting trees are still found at 16:9: not yet looked into.
-    "Snow",
-    // Tumo waits by the water hole for the camera, which eases slowly towards him until he stands in the fixed
-    // screen: he is on his way in, though he comes less than the least way between two pictures.
-    "Tiger",
-    // In the run at 21:9, on a later seed, the scenery of the run's own frame is found going on beside the view: not
-    // yet looked into.
-    "Wolf"};
+    "ExampleCatchInHole", "ExampleRunning", "Fox", "Frog", "Giraffe"};
 
 float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts, const Places& before)
 {
