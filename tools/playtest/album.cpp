@@ -161,7 +161,8 @@ float DistanceOutside(const Rect& rect, Vec2 point)
 }
 
 /// Whether a thing in no backdrop has come nearer to the fixed screen, or gone further from it, since `before`: it is
-/// on its way in or out of the view, as a child expects to see. A sway or a bob in place is not a way.
+/// on its way in or out of the view, as a child expects to see. So is one that stands while the camera moves towards
+/// it or away, as a view that pans to the rocket at the end of a walk. A sway or a bob in place is not a way.
 bool IsOnItsWay(const Renderer* renderer, const Rect& fixed, const Places& before)
 {
     constexpr float LeastWay = 0.5f;
@@ -172,7 +173,14 @@ bool IsOnItsWay(const Renderer* renderer, const Rect& fixed, const Places& befor
     // One that was not there when the picture was planned has only just come: the next picture judges it.
     if (was == before.end())
         return !before.empty();
-    return std::abs(DistanceOutside(fixed, Vec2(node->Position())) - DistanceOutside(fixed, was->second)) > LeastWay;
+    const Vec2 now = Vec2(node->Position());
+    const float distance = DistanceOutside(fixed, now);
+    const auto cameraWas = Camera::Main() ? before.find(KeyOf(Camera::Main()->GetNode())) : before.end();
+    const Vec2 panned =
+        cameraWas == before.end() ? Vec2(0) : Vec2(Camera::Main()->GetNode()->Position()) - cameraWas->second;
+    const Rect fixedThen{fixed.Min - panned, fixed.Max - panned};
+    return std::abs(distance - DistanceOutside(fixed, was->second)) > LeastWay ||
+           std::abs(distance - DistanceOutside(fixedThen, was->second)) > LeastWay;
 }
 
 /// Whether a window of that shape shows things of another passage of the scene: another backdrop than the one the
@@ -182,9 +190,22 @@ bool IsOnItsWay(const Renderer* renderer, const Rect& fixed, const Places& befor
 /// are mended they are judged as before: there a character in no other backdrop, a thing whose middle lies in the
 /// backdrop in view, every part of a node at the top of the scene of which a part is in view, and a thing of less than
 /// 0.2% of the view pass. Strike a scene once its views are clear.
-constexpr std::string_view ScenesWithThingsWaitingBeside[] = {
-    "Ant", "Bat", "Bear", "Bee", "Boat", "Christmas", "Crocodile", "Day", "Dog", "Dolphin", "Dove",
-    "ExampleCatchInHole", "ExampleRunning", "Fox", "Frog", "Giraffe"};
+constexpr std::string_view ScenesWithThingsWaitingBeside[] = {"Ant",
+                                                              "Bat",
+                                                              "Bear",
+                                                              "Bee",
+                                                              "Boat",
+                                                              "Christmas",
+                                                              "Crocodile",
+                                                              "Day",
+                                                              "Dog",
+                                                              "Dolphin",
+                                                              "Dove",
+                                                              "ExampleCatchInHole",
+                                                              "ExampleRunning",
+                                                              "Fox",
+                                                              "Frog",
+                                                              "Giraffe"};
 
 float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts, const Places& before)
 {
@@ -319,6 +340,8 @@ Places PlacesOfThings()
     Places places;
     for (const Renderer* renderer : FindComponents<Renderer>())
         places.emplace(KeyOf(renderer->GetNode()), Vec2(renderer->GetNode()->Position()));
+    if (const Camera* camera = Camera::Main())
+        places.emplace(KeyOf(camera->GetNode()), Vec2(camera->GetNode()->Position()));
     return places;
 }
 
