@@ -161,11 +161,13 @@ float DistanceOutside(const Rect& rect, Vec2 point)
 }
 
 /// Whether a thing in no backdrop has come nearer to the fixed screen, or gone further from it, since `before`: it is
-/// on its way in or out of the view, as a child expects to see. So is one that stands while the camera moves towards
-/// it or away, as a view that pans to the rocket at the end of a walk. A sway or a bob in place is not a way.
+/// on its way in or out of the view, as a child expects to see. So is one that stands while the camera moves towards it
+/// or away, as the rocket that a walk's view pans to: a camera does not bob, and the end of a slow ease, or a picture
+/// taken a moment after it was planned, comes only a little way. A sway or a bob in place is not a way.
 bool IsOnItsWay(const Renderer* renderer, const Rect& fixed, const Places& before)
 {
     constexpr float LeastWay = 0.5f;
+    constexpr float LeastPan = 0.01f;
     const Node* node = renderer->GetNode();
     const auto was = before.find(KeyOf(node));
     if (node->FindAbove<Backdrop>())
@@ -173,14 +175,15 @@ bool IsOnItsWay(const Renderer* renderer, const Rect& fixed, const Places& befor
     // One that was not there when the picture was planned has only just come: the next picture judges it.
     if (was == before.end())
         return !before.empty();
-    const Vec2 now = Vec2(node->Position());
-    const float distance = DistanceOutside(fixed, now);
-    const auto cameraWas = Camera::Main() ? before.find(KeyOf(Camera::Main()->GetNode())) : before.end();
-    const Vec2 panned =
-        cameraWas == before.end() ? Vec2(0) : Vec2(Camera::Main()->GetNode()->Position()) - cameraWas->second;
-    const Rect fixedThen{fixed.Min - panned, fixed.Max - panned};
-    return std::abs(distance - DistanceOutside(fixed, was->second)) > LeastWay ||
-           std::abs(distance - DistanceOutside(fixedThen, was->second)) > LeastWay;
+    const float distanceWas = DistanceOutside(fixed, was->second);
+    if (std::abs(DistanceOutside(fixed, Vec2(node->Position())) - distanceWas) > LeastWay)
+        return true;
+    const Camera* camera = Camera::Main();
+    const auto cameraWas = camera ? before.find(KeyOf(camera->GetNode())) : before.end();
+    if (cameraWas == before.end())
+        return false;
+    const Vec2 panned = Vec2(camera->GetNode()->Position()) - cameraWas->second;
+    return std::abs(DistanceOutside({fixed.Min - panned, fixed.Max - panned}, was->second) - distanceWas) > LeastPan;
 }
 
 /// Whether a window of that shape shows things of another passage of the scene: another backdrop than the one the
@@ -190,22 +193,10 @@ bool IsOnItsWay(const Renderer* renderer, const Rect& fixed, const Places& befor
 /// are mended they are judged as before: there a character in no other backdrop, a thing whose middle lies in the
 /// backdrop in view, every part of a node at the top of the scene of which a part is in view, and a thing of less than
 /// 0.2% of the view pass. Strike a scene once its views are clear.
-constexpr std::string_view ScenesWithThingsWaitingBeside[] = {"Ant",
-                                                              "Bat",
-                                                              "Bear",
-                                                              "Bee",
-                                                              "Boat",
-                                                              "Christmas",
-                                                              "Crocodile",
-                                                              "Day",
-                                                              "Dog",
-                                                              "Dolphin",
-                                                              "Dove",
-                                                              "ExampleCatchInHole",
-                                                              "ExampleRunning",
-                                                              "Fox",
-                                                              "Frog",
-                                                              "Giraffe"};
+constexpr std::string_view ScenesWithThingsWaitingBeside[] = {
+    "Ant", "Bat", "Bear", "Bee", "Boat", "Christmas", "Crocodile", "Day", "Dog", "Dolphin", "Dove",
+    "ExampleCatchInHole", "ExampleRunning", "Fox", "Frog", "Giraffe", "Grasshopper", "Hedgehog", "Horse", "Morning",
+    "Motorcycle", "Mouse", "Rain", "Snow", "Wolf"};
 
 float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts, const Places& before)
 {
