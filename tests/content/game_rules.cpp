@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 52> NotYetStrict = {
+constexpr std::array<std::string_view, 49> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
@@ -73,9 +73,7 @@ constexpr std::array<std::string_view, 52> NotYetStrict = {
     "CountTheFish",
     "DecorateTheCookies",
     "DecorateTheTree",
-    "DrawTheHaresJumps",
     "DropThePresentsDownTheChimneys",
-    "FeedTheHare",
     "FindEachColour",
     "FindTheDog",
     "FindTheHippos",
@@ -102,7 +100,6 @@ constexpr std::array<std::string_view, 52> NotYetStrict = {
     "SledEndsWhenTheLastThingSlipsByInOneLongFrame",
     "SortTheParcelsOntoTheHelicopters",
     "SpotTheFlower",
-    "TapTheHareToJump",
     "TellSoftFromHard",
     "TheTreeIsDoneWhenTheChildStopsDecorating",
     "ThrowThePandasAtFourToThree",
