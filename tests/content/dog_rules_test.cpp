@@ -8,13 +8,26 @@ using engine::Vec2;
 
 TEST_F(GameRules, FindTheDog)
 {
-    Play({"Dog", "t1_c1_a2_p2_dog_intro", "FindDog"},
+    Play({.Scene = "Dog", .Checkpoint = "t1_c1_a2_p2_dog_intro", .Node = "FindDog", .Task = "MOM_02", .AnyRow = "PlayerTap"},
          {
-             {.Does = TapNothing(), .Unheard = "RightAction"},
-             {.Does = Idle(14), .Hears = "MOM_02"},
-             {.Does = Tap("Bowl"), .Unheard = "RightAction"},
-             {.Does = Tap("Friends/Tumo"), .Unheard = "RightAction"},
-             {.Does = Tap("Doghouse"), .Ends = true, .Hears = "RightAction"},
+             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             // From the last tap the doghouse pulses at 5 s, the finger shows it at 8 s, the task comes at 13 s and the
+             // ladder starts again at 14 s.
+             {.Does = Idle(6.5f), .Finger = "Doghouse/Front", .Rungs = {IdleRung(5), IdleRung(8)}},
+             {.Does = Idle(5.5f), .Rungs = {IdleRung(13), IdleRung(14)}, .TaskAgain = true},
+             // Tumo and the bowl are no doghouse: each is a wrong tap, quiet while the task still plays.
+             {.Does = Tap("Bowl"), .Unheard = "RightAction", .TriedAgain = false},
+             {.Does = Tap("Friends/Tumo"), .Unheard = "RightAction", .TriedAgain = false},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Finger = false, .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
+             // The third try-again in a row is the task again.
+             {.Does = WrongTaps(2),
+              .Finger = "Doghouse/Front",
+              .Rungs = {WrongRung(9)},
+              .Seconds = 1,
+              .TriedAgain = true,
+              .TaskAgain = true},
+             {.Does = Tap("Doghouse"), .Ends = true, .Hears = {"RightAction", "DOG_03"}},
          });
 }
 

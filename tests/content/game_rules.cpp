@@ -59,35 +59,27 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 52> NotYetStrict = {
+constexpr std::array<std::string_view, 41> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
-    "BrushTheCrocodilesTeeth",
     "Butterflies",
     "CatchFishForTheWhiteBear",
     "CatchTheFish",
     "CleanTheCar",
-    "CollectTheHail",
     "ConcertAtNight",
     "CountTheAnts",
-    "CountTheFish",
-    "DecorateTheCookies",
     "DecorateTheTree",
     "DrawTheHaresJumps",
     "DropThePresentsDownTheChimneys",
     "FeedTheHare",
     "FindEachColour",
-    "FindTheDog",
     "FindTheHippos",
     "FindTheMiceWithBerries",
-    "FindTheStick",
     "FindTheTwoWheels",
     "FindTheYellowFlowers",
     "Fireworks",
     "Fishing",
-    "FlyTheKitePastWhatComes",
     "FlyThePlane",
-    "GiraffeLeavesInTheBasket",
     "LeadTheAntThroughTheRooms",
     "LeadTheJellyfishToWarmWater",
     "LightTheStarsInTheSky",
@@ -108,10 +100,7 @@ constexpr std::array<std::string_view, 52> NotYetStrict = {
     "ThrowThePandasAtFourToThree",
     "ThrowThePandasAtTwentyOneToNine",
     "ThrowThePandasToThePillow",
-    "TrickOrTreat",
     "TripThroughTown",
-    "WhoSaysThat",
-    "WhoSaysThatAsksAgainAtTheSecondWrongAnswerOfEachRow",
 };
 
 bool IsStrict()
