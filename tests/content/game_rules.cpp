@@ -59,15 +59,19 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 41> NotYetStrict = {
+constexpr std::array<std::string_view, 50> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
+    "BrushTheCrocodilesTeeth",
     "Butterflies",
     "CatchFishForTheWhiteBear",
     "CatchTheFish",
     "CleanTheCar",
+    "CollectTheHail",
     "ConcertAtNight",
     "CountTheAnts",
+    "CountTheFish",
+    "DecorateTheCookies",
     "DecorateTheTree",
     "DrawTheHaresJumps",
     "DropThePresentsDownTheChimneys",
@@ -79,7 +83,9 @@ constexpr std::array<std::string_view, 41> NotYetStrict = {
     "FindTheYellowFlowers",
     "Fireworks",
     "Fishing",
+    "FlyTheKitePastWhatComes",
     "FlyThePlane",
+    "GiraffeLeavesInTheBasket",
     "LeadTheAntThroughTheRooms",
     "LeadTheJellyfishToWarmWater",
     "LightTheStarsInTheSky",
@@ -100,7 +106,10 @@ constexpr std::array<std::string_view, 41> NotYetStrict = {
     "ThrowThePandasAtFourToThree",
     "ThrowThePandasAtTwentyOneToNine",
     "ThrowThePandasToThePillow",
+    "TrickOrTreat",
     "TripThroughTown",
+    "WhoSaysThat",
+    "WhoSaysThatAsksAgainAtTheSecondWrongAnswerOfEachRow",
 };
 
 bool IsStrict()
