@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 49> NotYetStrict = {
+constexpr std::array<std::string_view, 47> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
@@ -75,10 +75,8 @@ constexpr std::array<std::string_view, 49> NotYetStrict = {
     "DecorateTheTree",
     "DropThePresentsDownTheChimneys",
     "FindEachColour",
-    "FindTheDog",
     "FindTheHippos",
     "FindTheMiceWithBerries",
-    "FindTheStick",
     "FindTheTwoWheels",
     "FindTheYellowFlowers",
     "Fireworks",
