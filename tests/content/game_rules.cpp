@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 47> NotYetStrict = {
+constexpr std::array<std::string_view, 45> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
@@ -96,9 +96,7 @@ constexpr std::array<std::string_view, 47> NotYetStrict = {
     "SailPastTheWhales",
     "SaveTheLadybugFromTheRain",
     "SledEndsWhenTheLastThingSlipsByInOneLongFrame",
-    "SortTheParcelsOntoTheHelicopters",
     "SpotTheFlower",
-    "TellSoftFromHard",
     "TheTreeIsDoneWhenTheChildStopsDecorating",
     "ThrowThePandasAtFourToThree",
     "ThrowThePandasAtTwentyOneToNine",
@@ -545,6 +543,15 @@ std::optional<Vec2> Witness::FingerTip()
     return std::nullopt;
 }
 
+std::optional<Vec2> Witness::FingerTipMovedWithItsThing()
+{
+    _attention->Update();
+    const playtest::Hint* hint = _attention->ShownHint();
+    if (!hint || !hint->HasThing())
+        return std::nullopt;
+    return hint->Path.front() + hint->Nearest->Pivot() - hint->NearestWasAt;
+}
+
 void Witness::ExpectHeardOne(const std::function<bool(const std::string&)>& isIt, std::string_view name,
                              const std::string& what, std::string_view mayBeCut)
 {
@@ -829,23 +836,6 @@ std::string NamesOfPicturesAt(Vec2 point)
 
 } // namespace
 
-Eyes::Sight GameRules::SightOf(std::string_view path, bool mustShow) const
-{
-    Node* node = NodeOf(path);
-    if (!node) {
-        ADD_FAILURE() << "there is no " << path;
-        return {};
-    }
-    std::vector<Renderer*> pictures = Eyes::PicturesOf(*node);
-    if (Renderer* own = node->Attached<Renderer>(); pictures.empty() && own)
-        pictures.push_back(own);
-    if (pictures.empty()) {
-        EXPECT_FALSE(mustShow) << path << " shows no picture";
-        return {};
-    }
-    return Eyes::SeePictures(pictures, Eyes::View().Width() / CellsAcrossView);
-}
-
 Sight AnswersOnItsPicture(std::string thing, std::string picture, float share)
 {
     return Holds(fmt::format("{} answers on the picture of {}", thing, picture), [=](GameRules& rules) {
@@ -965,9 +955,13 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
             for (const Rung& rung : _ladders->ReachedInMove)
                 rungs.push_back(Describe(rung));
             const std::optional<Vec2> tip = _witness.FingerTip();
+            const std::optional<Vec2> carried = _witness.FingerTipMovedWithItsThing();
+            const std::string moved = carried && *carried != *tip
+                                          ? fmt::format(" (moved with it, on {})", NamesOfPicturesAt(*carried))
+                                          : std::string();
             fmt::print("{}: running {} level {} ({}) counter '{}' finger {} heard {} rungs {}\n", move.Does.Name,
                        IsRunning(), _level, CompletionsOfLevel(), CounterText(),
-                       tip ? fmt::format("at ({:.2f}, {:.2f}) on {}", tip->x, tip->y, NamesOfPicturesAt(*tip))
+                       tip ? fmt::format("at ({:.2f}, {:.2f}) on {}{}", tip->x, tip->y, NamesOfPicturesAt(*tip), moved)
                            : fmt::format("{}", _witness.IsFingerShown()),
                        fmt::join(Heard(), " "), fmt::join(rungs, " "));
         }
@@ -1023,6 +1017,35 @@ void GameRules::JudgeWhatIsNamed(const Move& move, size_t heardUntil)
         JudgeTheFinger(*move.Finger, strict);
 }
 
+namespace {
+
+/// Whether that point lies on where the node's pictures are seen; a thing hidden whole, as a hippo under the water, or
+/// one that draws nothing, as a place to put a part, is seen where a touch finds it.
+bool IsShownAt(Node& thing, Vec2 point)
+{
+    std::vector<Renderer*> pictures = Eyes::PicturesOf(thing);
+    if (Renderer* own = thing.Attached<Renderer>(); pictures.empty() && own)
+        pictures.push_back(own);
+    const Eyes::Sight sight =
+        pictures.empty() ? Eyes::Sight{} : Eyes::SeePictures(pictures, Eyes::View().Width() / CellsAcrossView);
+    if (IsSeenAt(sight, point))
+        return true;
+    const bool hidden = std::ranges::none_of(sight.Seen, std::identity{});
+    return hidden && std::ranges::any_of(Eyes::Touchables(), [&](const playtest::Thing& touchable) {
+               return touchable.IsPartOf(&thing) && touchable.Contains(point);
+           });
+}
+
+void GatherBelow(Node& node, std::vector<Node*>& below)
+{
+    for (Node* child : node.Children()) {
+        below.push_back(child);
+        GatherBelow(*child, below);
+    }
+}
+
+} // namespace
+
 void GameRules::JudgeTheFinger(const FingerOn& finger, bool strict)
 {
     if (!finger.Shown)
@@ -1034,19 +1057,26 @@ void GameRules::JudgeTheFinger(const FingerOn& finger, bool strict)
     const std::optional<Vec2> tip = _witness.FingerTip();
     if (!tip)
         return;
-    if (const Node* named = NodeOf(finger.Thing); named && named->FindAbove<minigame::Finger>()) {
+    const bool anyBelow = finger.Thing.ends_with("/*");
+    const std::string path = anyBelow ? finger.Thing.substr(0, finger.Thing.size() - 2) : finger.Thing;
+    Node* named = NodeOf(path);
+    if (!named) {
+        ADD_FAILURE() << "there is no " << path;
+        return;
+    }
+    if (named->FindAbove<minigame::Finger>()) {
         ADD_FAILURE() << finger.Thing << " is the finger: name the thing that it shows";
         return;
     }
-    const Eyes::Sight sight = SightOf(finger.Thing, false);
-    if (IsSeenAt(sight, *tip))
-        return;
-    // A thing hidden whole, as a hippo under the water, or one that draws nothing, as a place to put a part, is shown
-    // where a touch finds it.
-    const Node* thing = NodeOf(finger.Thing);
-    const bool hidden = std::ranges::none_of(sight.Seen, std::identity{});
-    if (hidden && thing && std::ranges::any_of(Eyes::Touchables(), [&](const playtest::Thing& touchable) {
-            return touchable.IsPartOf(thing) && touchable.Contains(*tip);
+    std::vector<Node*> things;
+    if (anyBelow)
+        GatherBelow(*named, things);
+    else
+        things.push_back(named);
+    // A thing that has moved on since the finger came to it, as a parcel on a belt, is judged where it is now.
+    const std::optional<Vec2> carried = _witness.FingerTipMovedWithItsThing();
+    if (std::ranges::any_of(things, [&](Node* thing) {
+            return thing->IsActive() && (IsShownAt(*thing, *tip) || (carried && IsShownAt(*thing, *carried)));
         }))
         return;
     ADD_FAILURE() << fmt::format("the finger's tip at ({:.2f}, {:.2f}) lies off the picture of {}; it lies on {}",

@@ -118,7 +118,9 @@ struct FingerOn {
     FingerOn(std::string thing) : Shown(true), Thing(std::move(thing)) {}
 
     bool Shown;
-    /// A node, looked up as a gesture's is; empty only for a `true`, which names nothing and so fails.
+    /// A node, looked up as a gesture's is; empty only for a `true`, which names nothing and so fails. A path that
+    /// ends in "/*" stands for whichever of the things below that node the tip lies on, where the game picks one of
+    /// many alike ("ParcelPool/*").
     std::string Thing;
 };
 
@@ -283,6 +285,9 @@ public:
     size_t ClipsHeard() const { return _ears->Heard.size(); }
     /// Where the tip of the hint finger in view came to point, or nothing.
     std::optional<engine::Vec2> FingerTip();
+    /// That point carried along as far as the thing that the finger came to point at has moved since, as a parcel
+    /// on a belt; nothing where that thing has gone or the finger came to point at nothing.
+    std::optional<engine::Vec2> FingerTipMovedWithItsThing();
 
 private:
     /// A clip from its start to its end.
@@ -368,8 +373,6 @@ private:
     /// What the row says of the clips heard, the rungs and the finger, beyond what the witness judges.
     void JudgeWhatIsNamed(const Move& move, size_t heardUntil);
     void JudgeTheFinger(const FingerOn& finger, bool strict);
-    /// Where that node's pictures are seen now.
-    playtest::Eyes::Sight SightOf(std::string_view path, bool mustShow = true) const;
     void JudgeTheRungs();
     int CompletionsOfLevel() const;
     void JudgeTheEnd();
