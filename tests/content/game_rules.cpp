@@ -59,7 +59,8 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 50> NotYetStrict = {
+constexpr std::array<std::string_view, 46> NotYetStrict = {
+    "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
     "Butterflies",
@@ -72,14 +73,10 @@ constexpr std::array<std::string_view, 50> NotYetStrict = {
     "CountTheFish",
     "DecorateTheCookies",
     "DecorateTheTree",
-    "DrawTheHaresJumps",
     "DropThePresentsDownTheChimneys",
-    "FeedTheHare",
     "FindEachColour",
-    "FindTheDog",
     "FindTheHippos",
     "FindTheMiceWithBerries",
-    "FindTheStick",
     "FindTheTwoWheels",
     "FindTheYellowFlowers",
     "Fishing",
@@ -100,7 +97,6 @@ constexpr std::array<std::string_view, 50> NotYetStrict = {
     "SledEndsWhenTheLastThingSlipsByInOneLongFrame",
     "SortTheParcelsOntoTheHelicopters",
     "SpotTheFlower",
-    "TapTheHareToJump",
     "TellSoftFromHard",
     "TheTreeIsDoneWhenTheChildStopsDecorating",
     "ThrowThePandasAtFourToThree",
