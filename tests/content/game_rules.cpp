@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 45> NotYetStrict = {
+constexpr std::array<std::string_view, 44> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
@@ -79,18 +79,17 @@ constexpr std::array<std::string_view, 45> NotYetStrict = {
     "FindTheMiceWithBerries",
     "FindTheTwoWheels",
     "FindTheYellowFlowers",
-    "Fireworks",
     "Fishing",
     "FlyTheKitePastWhatComes",
     "FlyThePlane",
     "GiraffeLeavesInTheBasket",
     "LeadTheAntThroughTheRooms",
     "LeadTheJellyfishToWarmWater",
-    "LightTheStarsInTheSky",
     "LionFamiliesBySize",
     "PaintTheJellyfish",
     "PickThePumpkins",
     "PlayWithTheForestAnimals",
+    "PutThePencilsInTheirBox",
     "Rain",
     "RideTheMotorcycle",
     "SailPastTheWhales",
@@ -331,10 +330,17 @@ Gesture Repeat(int times, Gesture gesture, float secondsApart)
 
 Gesture WrongTaps(int times)
 {
-    return Do(fmt::format("{} wrong taps", times), [times](GameRules& rules) {
-        WhenQuiet(Repeat(times - 1, TapNothing())).Make(rules);
+    Gesture taps = WrongTaps(times, TapNothing());
+    taps.Name = fmt::format("{} wrong taps", times);
+    return taps;
+}
+
+Gesture WrongTaps(int times, Gesture wrong)
+{
+    return Do(fmt::format("{} times {}, as wrong moves", times, wrong.Name), [times, wrong](GameRules& rules) {
+        WhenQuiet(Repeat(times - 1, wrong)).Make(rules);
         rules.Wait(0.3f);
-        WhenQuiet(TapNothing()).Make(rules);
+        WhenQuiet(wrong).Make(rules);
     });
 }
 
@@ -834,6 +840,32 @@ std::string NamesOfPicturesAt(Vec2 point)
     return names.empty() ? std::string("nothing") : fmt::format("{}", fmt::join(names, ", "));
 }
 
+/// What a node draws that is backdrop, wider than any picture: the sky, a field.
+std::vector<Renderer*> BackdropOf(Node& node)
+{
+    std::vector<Renderer*> backdrop;
+    const std::function<void(Node&)> gather = [&](Node& at) {
+        if (Renderer* own = at.Attached<Renderer>(); own && own->IsInPlay() && own->Alpha() > 0.05f)
+            backdrop.push_back(own);
+        for (Node* child : at.Children()) {
+            if (child->IsActive())
+                gather(*child);
+        }
+    };
+    gather(node);
+    return backdrop;
+}
+
+/// The point lies on that place, or on one of the places below it, within a cell and a half of the view.
+bool IsAtAPlace(const Node& place, Vec2 point)
+{
+    const float reach = 1.5f * Eyes::View().Width() / CellsAcrossView;
+    if (glm::distance(Vec2(place.Position()), point) <= reach)
+        return true;
+    return std::ranges::any_of(
+        place.Children(), [&](const Node* child) { return glm::distance(Vec2(child->Position()), point) <= reach; });
+}
+
 } // namespace
 
 Sight AnswersOnItsPicture(std::string thing, std::string picture, float share)
@@ -1019,8 +1051,10 @@ void GameRules::JudgeWhatIsNamed(const Move& move, size_t heardUntil)
 
 namespace {
 
-/// Whether that point lies on where the node's pictures are seen; a thing hidden whole, as a hippo under the water, or
-/// one that draws nothing, as a place to put a part, is seen where a touch finds it.
+/// Whether that point lies where the node's pictures are seen. A thing hidden whole, as a hippo under the water, or one
+/// that draws nothing, as a place to put a part, is seen where a touch finds it; one that is backdrop alone, as the sky
+/// where any touch sets off a firework, where its backdrop is seen; one that draws nothing and answers no touch is a
+/// place, as a spot in the sky where a star is wanted, seen at it or at one of the places below it.
 bool IsShownAt(Node& thing, Vec2 point)
 {
     std::vector<Renderer*> pictures = Eyes::PicturesOf(thing);
@@ -1030,10 +1064,19 @@ bool IsShownAt(Node& thing, Vec2 point)
         pictures.empty() ? Eyes::Sight{} : Eyes::SeePictures(pictures, Eyes::View().Width() / CellsAcrossView);
     if (IsSeenAt(sight, point))
         return true;
-    const bool hidden = std::ranges::none_of(sight.Seen, std::identity{});
-    return hidden && std::ranges::any_of(Eyes::Touchables(), [&](const playtest::Thing& touchable) {
-               return touchable.IsPartOf(&thing) && touchable.Contains(point);
-           });
+    if (std::ranges::any_of(sight.Seen, std::identity{}))
+        return false;
+    const auto isTouched = [&](const playtest::Thing& touchable) { return touchable.IsPartOf(&thing); };
+    if (std::ranges::any_of(Eyes::Touchables(), [&](const playtest::Thing& touchable) {
+            return isTouched(touchable) && touchable.Contains(point);
+        }))
+        return true;
+    if (!Eyes::PicturesOf(thing).empty())
+        return false;
+    std::vector<Renderer*> backdrop = BackdropOf(thing);
+    if (!backdrop.empty())
+        return IsSeenAt(Eyes::SeePictures(backdrop, Eyes::View().Width() / CellsAcrossView), point);
+    return std::ranges::none_of(Eyes::Touchables(), isTouched) && IsAtAPlace(thing, point);
 }
 
 void GatherBelow(Node& node, std::vector<Node*>& below)
