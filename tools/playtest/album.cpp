@@ -193,10 +193,31 @@ bool IsOnItsWay(const Renderer* renderer, const Rect& fixed, const Places& befor
 /// are mended they are judged as before: there a character in no other backdrop, a thing whose middle lies in the
 /// backdrop in view, every part of a node at the top of the scene of which a part is in view, and a thing of less than
 /// 0.2% of the view pass. Strike a scene once its views are clear.
-constexpr std::string_view ScenesWithThingsWaitingBeside[] = {
-    "Ant", "Bat", "Bear", "Bee", "Boat", "Christmas", "Crocodile", "Day", "Dog", "Dolphin", "Dove",
-    "ExampleCatchInHole", "ExampleRunning", "Fox", "Frog", "Giraffe", "Grasshopper", "Hedgehog", "Horse", "Morning",
-    "Motorcycle", "Mouse", "Rain", "Snow", "Wolf"};
+constexpr std::string_view ScenesWithThingsWaitingBeside[] = {"Ant",
+                                                              "Bat",
+                                                              "Bear",
+                                                              "Bee",
+                                                              "Boat",
+                                                              "Christmas",
+                                                              "Crocodile",
+                                                              "Day",
+                                                              "Dog",
+                                                              "Dolphin",
+                                                              "Dove",
+                                                              "ExampleCatchInHole",
+                                                              "ExampleRunning",
+                                                              "Fox",
+                                                              "Frog",
+                                                              "Giraffe",
+                                                              "Grasshopper",
+                                                              "Hedgehog",
+                                                              "Horse",
+                                                              "Morning",
+                                                              "Motorcycle",
+                                                              "Mouse",
+                                                              "Rain",
+                                                              "Snow",
+                                                              "Wolf"};
 
 float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts, const Places& before)
 {
