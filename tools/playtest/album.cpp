@@ -193,31 +193,15 @@ bool IsOnItsWay(const Renderer* renderer, const Rect& fixed, const Places& befor
 /// are mended they are judged as before: there a character in no other backdrop, a thing whose middle lies in the
 /// backdrop in view, every part of a node at the top of the scene of which a part is in view, and a thing of less than
 /// 0.2% of the view pass. Strike a scene once its views are clear.
-constexpr std::string_view ScenesWithThingsWaitingBeside[] = {"Ant",
-                                                              "Bat",
-                                                              "Bear",
-                                                              "Bee",
-                                                              "Boat",
-                                                              "Christmas",
-                                                              "Crocodile",
-                                                              "Day",
-                                                              "Dog",
-                                                              "Dolphin",
-                                                              "Dove",
-                                                              "ExampleCatchInHole",
-                                                              "ExampleRunning",
-                                                              "Fox",
-                                                              "Frog",
-                                                              "Giraffe",
-                                                              "Grasshopper",
-                                                              "Hedgehog",
-                                                              "Horse",
-                                                              "Morning",
-                                                              "Motorcycle",
-                                                              "Mouse",
-                                                              "Rain",
-                                                              "Snow",
-                                                              "Wolf"};
+constexpr std::string_view ScenesWithThingsWaitingBeside[] = {
+    "Ant", "Bat", "Bear", "Bee", "Boat", "Christmas", "Crocodile", "Day", "Dog", "Dolphin", "Dove",
+    "ExampleCatchInHole", "ExampleRunning", "Fox", "Frog", "Giraffe",
+    // In the ride, a log or a trough that the horse has passed stands in the 21:9 margin behind it while the horse
+    // waits before the next: the ride's obstacles are spaced so that the one behind is still there when it stops.
+    "Horse",
+    // In the run at 21:9, on a later seed, the scenery of the run's own frame is found going on beside the view: not
+    // yet looked into.
+    "Wolf"};
 
 float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts, const Places& before)
 {
