@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 44> NotYetStrict = {
+constexpr std::array<std::string_view, 42> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
@@ -75,7 +75,6 @@ constexpr std::array<std::string_view, 44> NotYetStrict = {
     "DecorateTheTree",
     "DropThePresentsDownTheChimneys",
     "FindEachColour",
-    "FindTheHippos",
     "FindTheMiceWithBerries",
     "FindTheTwoWheels",
     "FindTheYellowFlowers",
@@ -95,7 +94,6 @@ constexpr std::array<std::string_view, 44> NotYetStrict = {
     "SailPastTheWhales",
     "SaveTheLadybugFromTheRain",
     "SledEndsWhenTheLastThingSlipsByInOneLongFrame",
-    "SpotTheFlower",
     "TheTreeIsDoneWhenTheChildStopsDecorating",
     "ThrowThePandasAtFourToThree",
     "ThrowThePandasAtTwentyOneToNine",
@@ -988,7 +986,7 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
                 rungs.push_back(Describe(rung));
             const std::optional<Vec2> tip = _witness.FingerTip();
             const std::optional<Vec2> carried = _witness.FingerTipMovedWithItsThing();
-            const std::string moved = carried && *carried != *tip
+            const std::string moved = carried && glm::distance(*carried, *tip) > 0.05f
                                           ? fmt::format(" (moved with it, on {})", NamesOfPicturesAt(*carried))
                                           : std::string();
             fmt::print("{}: running {} level {} ({}) counter '{}' finger {} heard {} rungs {}\n", move.Does.Name,
