@@ -59,12 +59,11 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 52> NotYetStrict = {
+constexpr std::array<std::string_view, 44> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
     "Butterflies",
-    "CatchFishForTheWhiteBear",
     "CatchTheFish",
     "CleanTheCar",
     "CollectTheHail",
@@ -73,28 +72,22 @@ constexpr std::array<std::string_view, 52> NotYetStrict = {
     "CountTheFish",
     "DecorateTheCookies",
     "DecorateTheTree",
-    "DrawTheHaresJumps",
     "DropThePresentsDownTheChimneys",
-    "FeedTheHare",
     "FindEachColour",
-    "FindTheDog",
     "FindTheHippos",
     "FindTheMiceWithBerries",
-    "FindTheStick",
     "FindTheTwoWheels",
     "FindTheYellowFlowers",
-    "Fireworks",
     "Fishing",
     "FlyTheKitePastWhatComes",
     "FlyThePlane",
     "GiraffeLeavesInTheBasket",
     "LeadTheAntThroughTheRooms",
     "LeadTheJellyfishToWarmWater",
-    "LightTheStarsInTheSky",
     "LionFamiliesBySize",
     "PaintTheJellyfish",
     "PickThePumpkins",
-    "PlayWithTheForestAnimals",
+    "PutThePencilsInTheirBox",
     "Rain",
     "RideTheMotorcycle",
     "SailPastTheWhales",
@@ -102,7 +95,6 @@ constexpr std::array<std::string_view, 52> NotYetStrict = {
     "SledEndsWhenTheLastThingSlipsByInOneLongFrame",
     "SortTheParcelsOntoTheHelicopters",
     "SpotTheFlower",
-    "TapTheHareToJump",
     "TellSoftFromHard",
     "TheTreeIsDoneWhenTheChildStopsDecorating",
     "ThrowThePandasAtFourToThree",
@@ -640,6 +632,7 @@ std::string Witness::MissingInOrder(const std::vector<std::string>& lines) const
 void Witness::Update()
 {
     _attention->Update();
+    NoteWhereTheFingerCame();
     JudgeOwedLines();
 }
 
@@ -814,25 +807,60 @@ bool IsSeenAt(const Eyes::Sight& sight, Vec2 point)
     return false;
 }
 
-/// The nodes whose pictures are seen at that point, the frontmost first, for an account.
-std::string NamesOfPicturesAt(Vec2 point)
+/// The nodes whose pictures are seen at that point, the frontmost first.
+std::vector<Node*> PicturesAt(Vec2 point)
 {
-    std::vector<std::pair<DrawOrder, std::string>> seen;
+    std::vector<std::pair<DrawOrder, Node*>> seen;
     for (const playtest::Thing& thing : Eyes::Pictures(true)) {
         auto* picture = const_cast<Renderer*>(dynamic_cast<const Renderer*>(thing.Source()));
         if (!picture || !thing.Bounds().Contains(point) || thing.Holder()->FindAbove<minigame::Finger>())
             continue;
         if (IsSeenAt(Eyes::SeePictures(std::span(&picture, 1), Eyes::View().Width() / CellsAcrossView), point))
-            seen.emplace_back(picture->GetDrawOrder(), thing.Holder()->Path());
+            seen.emplace_back(picture->GetDrawOrder(), picture->GetNode());
     }
-    std::ranges::sort(seen, std::greater{});
+    std::ranges::stable_sort(seen, std::greater{}, [](const auto& picture) { return picture.first; });
+    std::vector<Node*> nodes;
+    for (const auto& [order, node] : seen)
+        nodes.push_back(node);
+    return nodes;
+}
+
+/// The nodes whose pictures are seen at that point, the frontmost first, for an account.
+std::string NamesOfPicturesAt(Vec2 point)
+{
     std::vector<std::string> names;
-    for (const auto& [order, name] : seen)
-        names.push_back(name);
+    for (const Node* node : PicturesAt(point))
+        names.push_back(node->Path());
     return names.empty() ? std::string("nothing") : fmt::format("{}", fmt::join(names, ", "));
 }
 
 } // namespace
+
+void Witness::NoteWhereTheFingerCame()
+{
+    const playtest::Hint* hint = _attention->ShownHint();
+    if (!hint) {
+        _fingerCameAt.reset();
+        return;
+    }
+    if (_fingerCameAt == hint->Path.front())
+        return;
+    _fingerCameAt = hint->Path.front();
+    _fingerCameOn.clear();
+    for (Node* picture : PicturesAt(*_fingerCameAt))
+        _fingerCameOn.push_back({picture, Vec2(picture->Position())});
+}
+
+bool Witness::FingerCameOnWhatMoved(const Node& thing) const
+{
+    // Farther than a picture's own sway or shake takes it.
+    constexpr float LeastMove = 0.5f;
+    return _fingerCameAt && std::ranges::any_of(_fingerCameOn, [&](const CameOn& cameOn) {
+               const Node* picture = cameOn.Picture.Get();
+               return picture && picture->IsWithin(&thing) &&
+                      glm::distance(Vec2(picture->Position()), cameOn.WasAt) > LeastMove;
+           });
+}
 
 Eyes::Sight GameRules::SightOf(std::string_view path, bool mustShow) const
 {
@@ -1044,11 +1072,13 @@ void GameRules::JudgeTheFinger(const FingerOn& finger, bool strict)
         return;
     }
     const Eyes::Sight sight = SightOf(finger.Thing, false);
-    if (IsSeenAt(sight, *tip))
+    const Node* thing = NodeOf(finger.Thing);
+    // Where it is seen now, or was as the finger came to it where it has moved since: a finger may carry it away, or
+    // follow it as it swims.
+    if (IsSeenAt(sight, *tip) || (thing && _witness.FingerCameOnWhatMoved(*thing)))
         return;
     // A thing hidden whole, as a hippo under the water, or one that draws nothing, as a place to put a part, is shown
     // where a touch finds it.
-    const Node* thing = NodeOf(finger.Thing);
     const bool hidden = std::ranges::none_of(sight.Seen, std::identity{});
     if (hidden && thing && std::ranges::any_of(Eyes::Touchables(), [&](const playtest::Thing& touchable) {
             return touchable.IsPartOf(thing) && touchable.Contains(*tip);

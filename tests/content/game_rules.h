@@ -180,7 +180,8 @@ struct Move {
     std::string Silenced;
     std::vector<Sight> Sees;
     /// Whether the hint finger is in view at the end, and what its tip lies on: the row fails where the tip lies off
-    /// the picture of that thing as it is seen.
+    /// the picture of that thing as it is seen, unless it lay on that picture as the finger came there and the
+    /// picture has moved since, carried or followed by the finger.
     std::optional<FingerOn> Finger;
     /// The rungs of the game's hint ladders that the move reaches: each comes meanwhile. Every rung that the game
     /// registers stands in the `Rungs` of a row that reaches it.
@@ -283,6 +284,9 @@ public:
     size_t ClipsHeard() const { return _ears->Heard.size(); }
     /// Where the tip of the hint finger in view came to point, or nothing.
     std::optional<engine::Vec2> FingerTip();
+    /// The tip of the finger in view came to point on a picture of that thing as it was seen then, and that picture
+    /// has moved since: a finger that carries the thing away, or follows it as it swims, showed it where it was.
+    bool FingerCameOnWhatMoved(const engine::Node& thing) const;
 
 private:
     /// A clip from its start to its end.
@@ -315,9 +319,18 @@ private:
     void ExpectHeardOne(const std::function<bool(const std::string&)>& isIt, std::string_view name,
                         const std::string& what, std::string_view mayBeCut);
     void JudgeOwedLines();
+    void NoteWhereTheFingerCame();
 
     std::vector<Owed> _owed;
     std::optional<playtest::Attention> _attention;
+    /// Where the finger in view came to point, and the nodes whose pictures were seen there then, with where each
+    /// stood.
+    std::optional<engine::Vec2> _fingerCameAt;
+    struct CameOn {
+        engine::Ref<engine::Node> Picture;
+        engine::Vec2 WasAt;
+    };
+    std::vector<CameOn> _fingerCameOn;
     std::optional<Ears> _ears;
 };
 
