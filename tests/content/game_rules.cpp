@@ -64,7 +64,6 @@ constexpr std::array<std::string_view, 42> NotYetStrict = {
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
     "Butterflies",
-    "CatchFishForTheWhiteBear",
     "CatchTheFish",
     "CleanTheCar",
     "CollectTheHail",
@@ -87,7 +86,6 @@ constexpr std::array<std::string_view, 42> NotYetStrict = {
     "LionFamiliesBySize",
     "PaintTheJellyfish",
     "PickThePumpkins",
-    "PlayWithTheForestAnimals",
     "PutThePencilsInTheirBox",
     "Rain",
     "RideTheMotorcycle",
@@ -646,6 +644,7 @@ std::string Witness::MissingInOrder(const std::vector<std::string>& lines) const
 void Witness::Update()
 {
     _attention->Update();
+    NoteWhereTheFingerCame();
     JudgeOwedLines();
 }
 
@@ -820,21 +819,30 @@ bool IsSeenAt(const Eyes::Sight& sight, Vec2 point)
     return false;
 }
 
-/// The nodes whose pictures are seen at that point, the frontmost first, for an account.
-std::string NamesOfPicturesAt(Vec2 point)
+/// The nodes whose pictures are seen at that point, the frontmost first.
+std::vector<Node*> PicturesAt(Vec2 point)
 {
-    std::vector<std::pair<DrawOrder, std::string>> seen;
+    std::vector<std::pair<DrawOrder, Node*>> seen;
     for (const playtest::Thing& thing : Eyes::Pictures(true)) {
         auto* picture = const_cast<Renderer*>(dynamic_cast<const Renderer*>(thing.Source()));
         if (!picture || !thing.Bounds().Contains(point) || thing.Holder()->FindAbove<minigame::Finger>())
             continue;
         if (IsSeenAt(Eyes::SeePictures(std::span(&picture, 1), Eyes::View().Width() / CellsAcrossView), point))
-            seen.emplace_back(picture->GetDrawOrder(), thing.Holder()->Path());
+            seen.emplace_back(picture->GetDrawOrder(), picture->GetNode());
     }
-    std::ranges::sort(seen, std::greater{});
+    std::ranges::stable_sort(seen, std::greater{}, [](const auto& picture) { return picture.first; });
+    std::vector<Node*> nodes;
+    for (const auto& [order, node] : seen)
+        nodes.push_back(node);
+    return nodes;
+}
+
+/// The nodes whose pictures are seen at that point, the frontmost first, for an account.
+std::string NamesOfPicturesAt(Vec2 point)
+{
     std::vector<std::string> names;
-    for (const auto& [order, name] : seen)
-        names.push_back(name);
+    for (const Node* node : PicturesAt(point))
+        names.push_back(node->Path());
     return names.empty() ? std::string("nothing") : fmt::format("{}", fmt::join(names, ", "));
 }
 
@@ -865,6 +873,32 @@ bool IsAtAPlace(const Node& place, Vec2 point)
 }
 
 } // namespace
+
+void Witness::NoteWhereTheFingerCame()
+{
+    const playtest::Hint* hint = _attention->ShownHint();
+    if (!hint) {
+        _fingerCameAt.reset();
+        return;
+    }
+    if (_fingerCameAt == hint->Path.front())
+        return;
+    _fingerCameAt = hint->Path.front();
+    _fingerCameOn.clear();
+    for (Node* picture : PicturesAt(*_fingerCameAt))
+        _fingerCameOn.push_back({picture, Vec2(picture->Position())});
+}
+
+bool Witness::FingerCameOnWhatMoved(const Node& thing) const
+{
+    // Farther than a picture's own sway or shake takes it.
+    constexpr float LeastMove = 0.5f;
+    return _fingerCameAt && std::ranges::any_of(_fingerCameOn, [&](const CameOn& cameOn) {
+               const Node* picture = cameOn.Picture.Get();
+               return picture && picture->IsWithin(&thing) &&
+                      glm::distance(Vec2(picture->Position()), cameOn.WasAt) > LeastMove;
+           });
+}
 
 Sight AnswersOnItsPicture(std::string thing, std::string picture, float share)
 {
@@ -1114,10 +1148,12 @@ void GameRules::JudgeTheFinger(const FingerOn& finger, bool strict)
         GatherBelow(*named, things);
     else
         things.push_back(named);
-    // A thing that has moved on since the finger came to it, as a parcel on a belt, is judged where it is now.
+    // A thing that has moved on since the finger came to it, as a parcel on a belt, is judged where it is now; one
+    // that the finger carried away, or that takes no touch, by where the finger came to it.
     const std::optional<Vec2> carried = _witness.FingerTipMovedWithItsThing();
     if (std::ranges::any_of(things, [&](Node* thing) {
-            return thing->IsActive() && (IsShownAt(*thing, *tip) || (carried && IsShownAt(*thing, *carried)));
+            return thing->IsActive() && (IsShownAt(*thing, *tip) || (carried && IsShownAt(*thing, *carried)) ||
+                                         _witness.FingerCameOnWhatMoved(*thing));
         }))
         return;
     ADD_FAILURE() << fmt::format("the finger's tip at ({:.2f}, {:.2f}) lies off the picture of {}; it lies on {}",
