@@ -59,12 +59,11 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 44> NotYetStrict = {
+constexpr std::array<std::string_view, 40> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
     "Butterflies",
-    "CatchFishForTheWhiteBear",
     "CatchTheFish",
     "CleanTheCar",
     "CollectTheHail",
@@ -75,7 +74,6 @@ constexpr std::array<std::string_view, 44> NotYetStrict = {
     "DecorateTheTree",
     "DropThePresentsDownTheChimneys",
     "FindEachColour",
-    "FindTheHippos",
     "FindTheMiceWithBerries",
     "FindTheTwoWheels",
     "FindTheYellowFlowers",
@@ -88,14 +86,12 @@ constexpr std::array<std::string_view, 44> NotYetStrict = {
     "LionFamiliesBySize",
     "PaintTheJellyfish",
     "PickThePumpkins",
-    "PlayWithTheForestAnimals",
     "PutThePencilsInTheirBox",
     "Rain",
     "RideTheMotorcycle",
     "SailPastTheWhales",
     "SaveTheLadybugFromTheRain",
     "SledEndsWhenTheLastThingSlipsByInOneLongFrame",
-    "SpotTheFlower",
     "TheTreeIsDoneWhenTheChildStopsDecorating",
     "ThrowThePandasAtFourToThree",
     "ThrowThePandasAtTwentyOneToNine",
@@ -648,6 +644,7 @@ std::string Witness::MissingInOrder(const std::vector<std::string>& lines) const
 void Witness::Update()
 {
     _attention->Update();
+    NoteWhereTheFingerCame();
     JudgeOwedLines();
 }
 
@@ -822,21 +819,30 @@ bool IsSeenAt(const Eyes::Sight& sight, Vec2 point)
     return false;
 }
 
-/// The nodes whose pictures are seen at that point, the frontmost first, for an account.
-std::string NamesOfPicturesAt(Vec2 point)
+/// The nodes whose pictures are seen at that point, the frontmost first.
+std::vector<Node*> PicturesAt(Vec2 point)
 {
-    std::vector<std::pair<DrawOrder, std::string>> seen;
+    std::vector<std::pair<DrawOrder, Node*>> seen;
     for (const playtest::Thing& thing : Eyes::Pictures(true)) {
         auto* picture = const_cast<Renderer*>(dynamic_cast<const Renderer*>(thing.Source()));
         if (!picture || !thing.Bounds().Contains(point) || thing.Holder()->FindAbove<minigame::Finger>())
             continue;
         if (IsSeenAt(Eyes::SeePictures(std::span(&picture, 1), Eyes::View().Width() / CellsAcrossView), point))
-            seen.emplace_back(picture->GetDrawOrder(), thing.Holder()->Path());
+            seen.emplace_back(picture->GetDrawOrder(), picture->GetNode());
     }
-    std::ranges::sort(seen, std::greater{});
+    std::ranges::stable_sort(seen, std::greater{}, [](const auto& picture) { return picture.first; });
+    std::vector<Node*> nodes;
+    for (const auto& [order, node] : seen)
+        nodes.push_back(node);
+    return nodes;
+}
+
+/// The nodes whose pictures are seen at that point, the frontmost first, for an account.
+std::string NamesOfPicturesAt(Vec2 point)
+{
     std::vector<std::string> names;
-    for (const auto& [order, name] : seen)
-        names.push_back(name);
+    for (const Node* node : PicturesAt(point))
+        names.push_back(node->Path());
     return names.empty() ? std::string("nothing") : fmt::format("{}", fmt::join(names, ", "));
 }
 
@@ -867,6 +873,32 @@ bool IsAtAPlace(const Node& place, Vec2 point)
 }
 
 } // namespace
+
+void Witness::NoteWhereTheFingerCame()
+{
+    const playtest::Hint* hint = _attention->ShownHint();
+    if (!hint) {
+        _fingerCameAt.reset();
+        return;
+    }
+    if (_fingerCameAt == hint->Path.front())
+        return;
+    _fingerCameAt = hint->Path.front();
+    _fingerCameOn.clear();
+    for (Node* picture : PicturesAt(*_fingerCameAt))
+        _fingerCameOn.push_back({picture, Vec2(picture->Position())});
+}
+
+bool Witness::FingerCameOnWhatMoved(const Node& thing) const
+{
+    // Farther than a picture's own sway or shake takes it.
+    constexpr float LeastMove = 0.5f;
+    return _fingerCameAt && std::ranges::any_of(_fingerCameOn, [&](const CameOn& cameOn) {
+               const Node* picture = cameOn.Picture.Get();
+               return picture && picture->IsWithin(&thing) &&
+                      glm::distance(Vec2(picture->Position()), cameOn.WasAt) > LeastMove;
+           });
+}
 
 Sight AnswersOnItsPicture(std::string thing, std::string picture, float share)
 {
@@ -988,7 +1020,7 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
                 rungs.push_back(Describe(rung));
             const std::optional<Vec2> tip = _witness.FingerTip();
             const std::optional<Vec2> carried = _witness.FingerTipMovedWithItsThing();
-            const std::string moved = carried && *carried != *tip
+            const std::string moved = carried && glm::distance(*carried, *tip) > 0.05f
                                           ? fmt::format(" (moved with it, on {})", NamesOfPicturesAt(*carried))
                                           : std::string();
             fmt::print("{}: running {} level {} ({}) counter '{}' finger {} heard {} rungs {}\n", move.Does.Name,
@@ -1116,10 +1148,12 @@ void GameRules::JudgeTheFinger(const FingerOn& finger, bool strict)
         GatherBelow(*named, things);
     else
         things.push_back(named);
-    // A thing that has moved on since the finger came to it, as a parcel on a belt, is judged where it is now.
+    // A thing that has moved on since the finger came to it, as a parcel on a belt, is judged where it is now; one
+    // that the finger carried away, or that takes no touch, by where the finger came to it.
     const std::optional<Vec2> carried = _witness.FingerTipMovedWithItsThing();
     if (std::ranges::any_of(things, [&](Node* thing) {
-            return thing->IsActive() && (IsShownAt(*thing, *tip) || (carried && IsShownAt(*thing, *carried)));
+            return thing->IsActive() && (IsShownAt(*thing, *tip) || (carried && IsShownAt(*thing, *carried)) ||
+                                         _witness.FingerCameOnWhatMoved(*thing));
         }))
         return;
     ADD_FAILURE() << fmt::format("the finger's tip at ({:.2f}, {:.2f}) lies off the picture of {}; it lies on {}",

@@ -293,6 +293,10 @@ public:
     /// That point carried along as far as the thing that the finger came to point at has moved since, as a parcel
     /// on a belt; nothing where that thing has gone or the finger came to point at nothing.
     std::optional<engine::Vec2> FingerTipMovedWithItsThing();
+    /// The tip of the finger in view came to point on a picture of that thing as it was seen then, and that picture
+    /// has moved since: a finger that carries back a thing that takes no touch itself, as the ant that the child
+    /// leads with a finger held anywhere, showed it where it was.
+    bool FingerCameOnWhatMoved(const engine::Node& thing) const;
 
 private:
     /// A clip from its start to its end.
@@ -325,9 +329,18 @@ private:
     void ExpectHeardOne(const std::function<bool(const std::string&)>& isIt, std::string_view name,
                         const std::string& what, std::string_view mayBeCut);
     void JudgeOwedLines();
+    void NoteWhereTheFingerCame();
 
     std::vector<Owed> _owed;
     std::optional<playtest::Attention> _attention;
+    /// Where the finger in view came to point, and the nodes whose pictures were seen there then, with where each
+    /// stood.
+    std::optional<engine::Vec2> _fingerCameAt;
+    struct CameOn {
+        engine::Ref<engine::Node> Picture;
+        engine::Vec2 WasAt;
+    };
+    std::vector<CameOn> _fingerCameOn;
     std::optional<Ears> _ears;
 };
 
