@@ -251,6 +251,8 @@ class MotorcycleGameScenario : public GameScenario<MotorcycleGameContext> {
             Custom([this, first, second, music, lights](Action next) {
                 PlaceCamera(ShowCamera);
                 ShowTheRiders(true);
+                // The two wheels that rode off beside their game would stand beside the show.
+                Context.FindTwoWheelsTransport->GetNode()->SetActive(false);
                 Place(Context.Tumo, TumoAtTheShow, TumoScaleAtTheShow);
                 Place(first, SaltoStart);
                 Place(second, SaltoStart);

@@ -67,7 +67,7 @@ class RainGameScenario : public GameScenario<RainGameContext> {
             FadeInAt({90.85f, 3.88f},
                      [this, tumo] {
                          Place(tumo, {82.27f, -0.14f}, 0.6f);
-                         Place(Context.Clouds, {101.5f, 6.37f});
+                         Place(Context.Clouds, {100, 6.37f});
                      }),
             Level("p3_Rain_intro_2",
                   {
