@@ -68,7 +68,8 @@ class MotorcycleGameScenario : public GameScenario<MotorcycleGameContext> {
     static constexpr Vec2 ShowCamera{31.23f, -24.74f};
     static constexpr Vec2 TumoAtTheShow{25.8f, -25.63f};
     static constexpr float TumoScaleAtTheShow = 0.35f;
-    static constexpr Vec2 SaltoStart{16.11f, -27.86f};
+    /// Where the salto riders wait for their turn, beyond every window of the show.
+    static constexpr Vec2 SaltoStart{15.3f, -27.86f};
     static constexpr Vec2 WheelieEnd{12.31f, -29.46f};
     static constexpr Vec2 SecondRiderEnd{12.65f, -30.48f};
     static constexpr Vec2 ThirdRiderEnd{48.92f, -29.5f};
