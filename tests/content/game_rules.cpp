@@ -336,10 +336,17 @@ Gesture Repeat(int times, Gesture gesture, float secondsApart)
 
 Gesture WrongTaps(int times)
 {
-    return Do(fmt::format("{} wrong taps", times), [times](GameRules& rules) {
-        WhenQuiet(Repeat(times - 1, TapNothing())).Make(rules);
+    Gesture taps = WrongTaps(times, TapNothing());
+    taps.Name = fmt::format("{} wrong taps", times);
+    return taps;
+}
+
+Gesture WrongTaps(int times, Gesture wrong)
+{
+    return Do(fmt::format("{} times {}", times, wrong.Name), [times, wrong](GameRules& rules) {
+        WhenQuiet(Repeat(times - 1, wrong)).Make(rules);
         rules.Wait(0.3f);
-        WhenQuiet(TapNothing()).Make(rules);
+        WhenQuiet(wrong).Make(rules);
     });
 }
 

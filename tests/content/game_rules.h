@@ -64,6 +64,9 @@ Gesture Repeat(int times, Gesture gesture, float secondsApart = 0.3f);
 /// answers that the game spaces out (a try-again, the soft sound) are not due again yet, so that the rung of the
 /// wrong-tap ladder that says the task is heard.
 Gesture WrongTaps(int times);
+/// The same with another wrong move: a tap on open water where the game's own places answer no touch as a collider
+/// would.
+Gesture WrongTaps(int times, Gesture wrong);
 /// Waits until what the move before brought has been heard out, lines and sounds (a loop aside), then makes the
 /// gesture: the wrong tap that brings a rung when no answer to it is due any more.
 Gesture WhenQuiet(Gesture gesture);
