@@ -59,10 +59,9 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 50> NotYetStrict = {
+constexpr std::array<std::string_view, 49> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
-    "BrushTheCrocodilesTeeth",
     "Butterflies",
     "CatchFishForTheWhiteBear",
     "CatchTheFish",
