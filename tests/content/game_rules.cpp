@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 42> NotYetStrict = {
+constexpr std::array<std::string_view, 41> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "Butterflies",
@@ -80,7 +80,6 @@ constexpr std::array<std::string_view, 42> NotYetStrict = {
     "Fishing",
     "FlyTheKitePastWhatComes",
     "FlyThePlane",
-    "GiraffeLeavesInTheBasket",
     "LeadTheAntThroughTheRooms",
     "LeadTheJellyfishToWarmWater",
     "LionFamiliesBySize",
