@@ -78,6 +78,7 @@ constexpr std::array<std::string_view, 41> NotYetStrict = {
     "FindTheTwoWheels",
     "FindTheYellowFlowers",
     "Fishing",
+    // Its finger shows a spot of open sky beside the kite, which nothing drawn or placed marks.
     "FlyTheKitePastWhatComes",
     "FlyThePlane",
     "LeadTheAntThroughTheRooms",
