@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 41> NotYetStrict = {
+constexpr std::array<std::string_view, 40> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "Butterflies",
@@ -69,7 +69,6 @@ constexpr std::array<std::string_view, 41> NotYetStrict = {
     "CollectTheHail",
     "ConcertAtNight",
     "CountTheAnts",
-    "DecorateTheCookies",
     "DecorateTheTree",
     "DropThePresentsDownTheChimneys",
     "FindEachColour",

@@ -172,14 +172,19 @@ Sight CookieShown(std::string cookie)
 
 TEST_F(GameRules, DecorateTheCookies)
 {
-    Play({"Halloween", "Halloween_p5_cookies", "Kitchen/Sweets", 1, {}, {}, "HW_MOM_27"},
+    Play({.Scene = "Halloween",
+          .Checkpoint = "Halloween_p5_cookies",
+          .Node = "Kitchen/Sweets",
+          .Seconds = 1,
+          .Task = "HW_MOM_27",
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Tap("Bowls/Bone"), .Unheard = "RightAction", .Seconds = 0.3f},
-             {.Does = Listen("HW_MOM_27")},
+             {.Does = Listen("HW_MOM_27"), .Hears = {"HW_MOM_25", "HW_MOM_26"}},
              {.Does = Tap("Cookies/Orange"), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("Bowls/Bone"), .Hears = "RightAction"},
              // A while after the last sweet, the cookie is done as it is, without praise unless it is the last.
-             {.Does = Idle(6), .Sees = {CookieShown("Purple")}, .Praised = false},
+             {.Does = Idle(6), .Hears = "RightAction", .Sees = {CookieShown("Purple")}, .Praised = false},
              {.Does = Idle(1)},
              {.Does = Tap("Bowls/Spider"), .Hears = "RightAction"},
              {.Does = Tap("Bowls/Worm"), .Hears = "RightAction"},
@@ -191,11 +196,26 @@ TEST_F(GameRules, DecorateTheCookies)
               .Sees = {CookieShown("Green")},
               .Seconds = 3,
               .Praised = true},
-             {.Does = Idle(7.5f), .Finger = false},
-             {.Does = Idle(1), .Finger = true, .TaskAgain = false},
-             {.Does = Idle(1.5f), .TaskAgain = true},
+             // Waiting: the bowls pulse at 5 s, the finger shows one at 8 s, the task comes at 10 s and at 11 s the
+             // ladder begins again.
+             {.Does = Idle(7.5f), .Finger = false, .Rungs = {IdleRung(5)}},
+             {.Does = Idle(1), .Finger = "Bowls", .Rungs = {IdleRung(8)}, .TaskAgain = false},
+             {.Does = Idle(1.5f), .Rungs = {IdleRung(10)}, .TaskAgain = true},
+             {.Does = Idle(1), .Rungs = {IdleRung(11)}},
+             // Taps beside the bowls: the bowls pulse at the fifth, the task comes at the seventh and the finger at the
+             // ninth. The first come while the task still plays, so no try-again is heard then; the third try-again
+             // since the task is the task again.
+             {.Does = WrongTaps(3), .TriedAgain = false},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
+             {.Does = WrongTaps(2),
+              .Finger = "Bowls",
+              .Rungs = {WrongRung(9)},
+              .Seconds = 1,
+              .TriedAgain = true,
+              .TaskAgain = true},
              {.Does = Tap("Bowls/Web"), .Hears = "RightAction", .Finger = false},
-             {.Does = Idle(6), .Ends = true, .Praised = true},
+             {.Does = Idle(6), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 
