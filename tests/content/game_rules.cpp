@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 40> NotYetStrict = {
+constexpr std::array<std::string_view, 33> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "Butterflies",
@@ -83,7 +83,6 @@ constexpr std::array<std::string_view, 40> NotYetStrict = {
     "LionFamiliesBySize",
     "PaintTheJellyfish",
     "PickThePumpkins",
-    "PutThePencilsInTheirBox",
     "Rain",
     "RideTheMotorcycle",
     "SailPastTheWhales",
