@@ -158,14 +158,17 @@ TEST_F(GameRules, WhoSaysThatAsksAgainAtTheSecondWrongAnswerOfEachRow)
     // The animals grumble at every wrong answer; the second of a row brings a try-again and the question again, and
     // after the fifth the row begins anew.
     const Move wrong{.Does = Tap("Dog"), .Hears = "WrongAction", .Unheard = "RightAction", .TriedAgain = false};
-    const Move askedAgain{.Does = Tap("Dog"), .Hears = {"WrongAction", "Mother_45"}, .TriedAgain = true};
+    const Move askedAgain{
+        .Does = Tap("Dog"), .Hears = {"WrongAction", "Mother_45"}, .Rungs = {AnswersRung(2)}, .TriedAgain = true};
+    Move fifth = wrong;
+    fifth.Rungs = {AnswersRung(5)};
     std::vector<Move> moves{{.Does = Listen("Mother_40"), .Hears = CatCalls},
                             wrong,
                             askedAgain,
                             {.Does = Listen(), .Hears = CatCalls},
                             wrong,
                             wrong,
-                            wrong,
+                            fifth,
                             wrong,
                             askedAgain,
                             {.Does = Listen(), .Hears = CatCalls}};
