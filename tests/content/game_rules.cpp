@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 33> NotYetStrict = {
+constexpr std::array<std::string_view, 32> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "Butterflies",
@@ -92,7 +92,6 @@ constexpr std::array<std::string_view, 33> NotYetStrict = {
     "ThrowThePandasAtFourToThree",
     "ThrowThePandasAtTwentyOneToNine",
     "ThrowThePandasToThePillow",
-    "TrickOrTreat",
     "TripThroughTown",
 };
 
