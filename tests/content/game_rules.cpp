@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 42> NotYetStrict = {
+constexpr std::array<std::string_view, 40> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
@@ -74,7 +74,6 @@ constexpr std::array<std::string_view, 42> NotYetStrict = {
     "DecorateTheTree",
     "DropThePresentsDownTheChimneys",
     "FindEachColour",
-    "FindTheHippos",
     "FindTheMiceWithBerries",
     "FindTheTwoWheels",
     "FindTheYellowFlowers",
@@ -93,7 +92,6 @@ constexpr std::array<std::string_view, 42> NotYetStrict = {
     "SailPastTheWhales",
     "SaveTheLadybugFromTheRain",
     "SledEndsWhenTheLastThingSlipsByInOneLongFrame",
-    "SpotTheFlower",
     "TheTreeIsDoneWhenTheChildStopsDecorating",
     "ThrowThePandasAtFourToThree",
     "ThrowThePandasAtTwentyOneToNine",
@@ -1022,7 +1020,7 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
                 rungs.push_back(Describe(rung));
             const std::optional<Vec2> tip = _witness.FingerTip();
             const std::optional<Vec2> carried = _witness.FingerTipMovedWithItsThing();
-            const std::string moved = carried && *carried != *tip
+            const std::string moved = carried && glm::distance(*carried, *tip) > 0.05f
                                           ? fmt::format(" (moved with it, on {})", NamesOfPicturesAt(*carried))
                                           : std::string();
             fmt::print("{}: running {} level {} ({}) counter '{}' finger {} heard {} rungs {}\n", move.Does.Name,
