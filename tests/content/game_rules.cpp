@@ -1025,7 +1025,7 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
                 rungs.push_back(Describe(rung));
             const std::optional<Vec2> tip = _witness.FingerTip();
             const std::optional<Vec2> carried = _witness.FingerTipMovedWithItsThing();
-            const std::string moved = carried && *carried != *tip
+            const std::string moved = carried && glm::distance(*carried, *tip) > 0.05f
                                           ? fmt::format(" (moved with it, on {})", NamesOfPicturesAt(*carried))
                                           : std::string();
             fmt::print("{}: running {} level {} ({}) counter '{}' finger {} heard {} rungs {}\n", move.Does.Name,
