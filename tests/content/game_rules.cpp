@@ -59,18 +59,15 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 40> NotYetStrict = {
+constexpr std::array<std::string_view, 32> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
-    "BrushTheCrocodilesTeeth",
     "Butterflies",
     "CatchTheFish",
     "CleanTheCar",
     "CollectTheHail",
     "ConcertAtNight",
     "CountTheAnts",
-    "CountTheFish",
-    "DecorateTheCookies",
     "DecorateTheTree",
     "DropThePresentsDownTheChimneys",
     "FindEachColour",
@@ -78,15 +75,14 @@ constexpr std::array<std::string_view, 40> NotYetStrict = {
     "FindTheTwoWheels",
     "FindTheYellowFlowers",
     "Fishing",
+    // Its finger shows a spot of open sky beside the kite, which nothing drawn or placed marks.
     "FlyTheKitePastWhatComes",
     "FlyThePlane",
-    "GiraffeLeavesInTheBasket",
     "LeadTheAntThroughTheRooms",
     "LeadTheJellyfishToWarmWater",
     "LionFamiliesBySize",
     "PaintTheJellyfish",
     "PickThePumpkins",
-    "PutThePencilsInTheirBox",
     "Rain",
     "RideTheMotorcycle",
     "SailPastTheWhales",
@@ -96,10 +92,7 @@ constexpr std::array<std::string_view, 40> NotYetStrict = {
     "ThrowThePandasAtFourToThree",
     "ThrowThePandasAtTwentyOneToNine",
     "ThrowThePandasToThePillow",
-    "TrickOrTreat",
     "TripThroughTown",
-    "WhoSaysThat",
-    "WhoSaysThatAsksAgainAtTheSecondWrongAnswerOfEachRow",
 };
 
 bool IsStrict()
