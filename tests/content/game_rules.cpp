@@ -59,17 +59,14 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 38> NotYetStrict = {
+constexpr std::array<std::string_view, 30> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
-    "BrushTheCrocodilesTeeth",
     "Butterflies",
     "CleanTheCar",
     "CollectTheHail",
     "ConcertAtNight",
     "CountTheAnts",
-    "CountTheFish",
-    "DecorateTheCookies",
     "DecorateTheTree",
     "DropThePresentsDownTheChimneys",
     "FindEachColour",
@@ -77,15 +74,14 @@ constexpr std::array<std::string_view, 38> NotYetStrict = {
     "FindTheTwoWheels",
     "FindTheYellowFlowers",
     "Fishing",
+    // Its finger shows a spot of open sky beside the kite, which nothing drawn or placed marks.
     "FlyTheKitePastWhatComes",
     "FlyThePlane",
-    "GiraffeLeavesInTheBasket",
     "LeadTheAntThroughTheRooms",
     "LeadTheJellyfishToWarmWater",
     "LionFamiliesBySize",
     "PaintTheJellyfish",
     "PickThePumpkins",
-    "PutThePencilsInTheirBox",
     "Rain",
     "RideTheMotorcycle",
     "SailPastTheWhales",
@@ -95,9 +91,6 @@ constexpr std::array<std::string_view, 38> NotYetStrict = {
     "ThrowThePandasAtFourToThree",
     "ThrowThePandasAtTwentyOneToNine",
     "ThrowThePandasToThePillow",
-    "TrickOrTreat",
-    "WhoSaysThat",
-    "WhoSaysThatAsksAgainAtTheSecondWrongAnswerOfEachRow",
 };
 
 bool IsStrict()
