@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 29> NotYetStrict = {
+constexpr std::array<std::string_view, 28> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "Butterflies",
@@ -73,8 +73,6 @@ constexpr std::array<std::string_view, 29> NotYetStrict = {
     "FindTheTwoWheels",
     "FindTheYellowFlowers",
     "Fishing",
-    // Its finger shows a spot of open sky beside the kite, which nothing drawn or placed marks.
-    "FlyTheKitePastWhatComes",
     "FlyThePlane",
     "LeadTheAntThroughTheRooms",
     "LeadTheJellyfishToWarmWater",
