@@ -19,6 +19,8 @@ class HenGameScenario : public GameScenario<HenGameContext> {
     using enum AnimationTumo;
 
     static constexpr WalkOptions HenPace{.Speed = 3, .NormalSpeed = 1.5f};
+    /// She comes from beyond every window, hurrying a little, as she looks for her feather.
+    static constexpr WalkOptions HenHurries{.Speed = 4.5f, .NormalSpeed = 1.5f};
 
     static constexpr Vec2 CameraIntro1{0, 0.2f};
     static constexpr Vec2 BrownHenIntro1{6.4f, -3.1f};
@@ -48,45 +50,43 @@ class HenGameScenario : public GameScenario<HenGameContext> {
 
     void MeetTheHen()
     {
-        Add(Level(
-            "p2_hen_intro",
-            {
-                Do([this] { PlaceCamera(CameraIntro1); }),
-                Wait(1),
-                Together({AnimateOnce(Context.Tumo, Sit_Feather_Take), Hide(Context.Feather, 0.65f)}),
-                Talk(Context.Tumo, KID_01, Sit_Feather_Talk, {.Idle = Sit_Feather, .HoldPrevious = true}),
-                Voice(MOTHER_02),
-                Talk(Context.Tumo, KID_03, Sit_Feather_Talk, {.Idle = Sit_Feather, .HoldPrevious = true}),
-                Voice(MOTHER_04),
-                LookAt(Context.Tumo, AnyNode(Context.BrownHen),
-                       {.Space = BoneOverrideSpace::World, .FadeIn = 0.5f, .FadeOut = 0.5f}),
-                // She comes from beyond every window, hurrying a little, as she looks for her feather.
-                WalkTo(Context.BrownHen, BrownHenIntro1, AnimationHen::Walk, {}, {.Speed = 4.5f, .NormalSpeed = 1.5f}),
-                Talk(Context.BrownHen, BROWN_HEN_05, AnimationHen::IdleTalk),
-                Together({
-                    Voice(MOTHER_06),
-                    InTurn({FaceRight(Context.Tumo), WalkTo(Context.Tumo, TumoIntro1, Walk)}),
-                }),
-                Talk(Context.Tumo, KID_07, Idle_Talk),
-                Together({
-                    Voice(MOTHER_08),
-                    WalkTo(Context.BrownHen, BrownHenIntro1_2, AnimationHen::Walk, {}, HenPace),
-                    InTurn({Wait(1.5f), FaceLeft(Context.Tumo), AnimateOnce(Context.Tumo, Idle_Surprise),
-                            Animate(Context.Tumo, Idle)}),
-                }),
-                Talk(Context.BrownHen, BROWN_HEN_09, AnimationHen::IdleTalk),
-                LookAway(Context.Tumo),
-                Wait(2),
-                Together({
-                    Voice(MOTHER_10),
-                    InTurn({Wait(1), FaceRight(Context.BrownHen),
-                            WalkTo(Context.BrownHen, BrownHenIntro1_3, AnimationHen::Walk, {}, HenPace),
-                            FaceLeft(Context.BrownHen)}),
-                    InTurn({Wait(2), FaceLeft(Context.Tumo), WalkTo(Context.Tumo, TumoIntro1_2, Walk)}),
-                }),
-                Ambience(EnvironmentSoundType::Barn, 2),
-                FadeOut(),
-            }));
+        Add(Level("p2_hen_intro",
+                  {
+                      Do([this] { PlaceCamera(CameraIntro1); }),
+                      Wait(1),
+                      Together({AnimateOnce(Context.Tumo, Sit_Feather_Take), Hide(Context.Feather, 0.65f)}),
+                      Talk(Context.Tumo, KID_01, Sit_Feather_Talk, {.Idle = Sit_Feather, .HoldPrevious = true}),
+                      Voice(MOTHER_02),
+                      Talk(Context.Tumo, KID_03, Sit_Feather_Talk, {.Idle = Sit_Feather, .HoldPrevious = true}),
+                      Voice(MOTHER_04),
+                      LookAt(Context.Tumo, AnyNode(Context.BrownHen),
+                             {.Space = BoneOverrideSpace::World, .FadeIn = 0.5f, .FadeOut = 0.5f}),
+                      WalkTo(Context.BrownHen, BrownHenIntro1, AnimationHen::Walk, {}, HenHurries),
+                      Talk(Context.BrownHen, BROWN_HEN_05, AnimationHen::IdleTalk),
+                      Together({
+                          Voice(MOTHER_06),
+                          InTurn({FaceRight(Context.Tumo), WalkTo(Context.Tumo, TumoIntro1, Walk)}),
+                      }),
+                      Talk(Context.Tumo, KID_07, Idle_Talk),
+                      Together({
+                          Voice(MOTHER_08),
+                          WalkTo(Context.BrownHen, BrownHenIntro1_2, AnimationHen::Walk, {}, HenPace),
+                          InTurn({Wait(1.5f), FaceLeft(Context.Tumo), AnimateOnce(Context.Tumo, Idle_Surprise),
+                                  Animate(Context.Tumo, Idle)}),
+                      }),
+                      Talk(Context.BrownHen, BROWN_HEN_09, AnimationHen::IdleTalk),
+                      LookAway(Context.Tumo),
+                      Wait(2),
+                      Together({
+                          Voice(MOTHER_10),
+                          InTurn({Wait(1), FaceRight(Context.BrownHen),
+                                  WalkTo(Context.BrownHen, BrownHenIntro1_3, AnimationHen::Walk, {}, HenPace),
+                                  FaceLeft(Context.BrownHen)}),
+                          InTurn({Wait(2), FaceLeft(Context.Tumo), WalkTo(Context.Tumo, TumoIntro1_2, Walk)}),
+                      }),
+                      Ambience(EnvironmentSoundType::Barn, 2),
+                      FadeOut(),
+                  }));
     }
 
     void FindTheNests()
