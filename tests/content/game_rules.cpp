@@ -59,10 +59,9 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 30> NotYetStrict = {
+constexpr std::array<std::string_view, 28> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
-    "Butterflies",
     "CleanTheCar",
     "CollectTheHail",
     "ConcertAtNight",
@@ -82,7 +81,6 @@ constexpr std::array<std::string_view, 30> NotYetStrict = {
     "LionFamiliesBySize",
     "PaintTheJellyfish",
     "PickThePumpkins",
-    "Rain",
     "RideTheMotorcycle",
     "SailPastTheWhales",
     "SaveTheLadybugFromTheRain",
