@@ -59,14 +59,13 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 28> NotYetStrict = {
+constexpr std::array<std::string_view, 26> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "CleanTheCar",
     "CollectTheHail",
     "ConcertAtNight",
     "CountTheAnts",
-    "DecorateTheTree",
     "DropThePresentsDownTheChimneys",
     "FindEachColour",
     "FindTheMiceWithBerries",
@@ -85,7 +84,6 @@ constexpr std::array<std::string_view, 28> NotYetStrict = {
     "SailPastTheWhales",
     "SaveTheLadybugFromTheRain",
     "SledEndsWhenTheLastThingSlipsByInOneLongFrame",
-    "TheTreeIsDoneWhenTheChildStopsDecorating",
     "ThrowThePandasAtFourToThree",
     "ThrowThePandasAtTwentyOneToNine",
     "ThrowThePandasToThePillow",
