@@ -360,22 +360,49 @@ Gesture TapTheLitChimney()
     });
 }
 
+/// Waits until the hint finger shows Santa, as it does only while a chimney is under him.
+Gesture WaitForTheFingerOnSanta()
+{
+    return Do("wait for the finger on Santa", [](GameRules& rules) {
+        rules.WaitUntil([&] { return FingerNear("Sleigh/Santa", 2).Holds(rules); }, 60);
+    });
+}
+
 TEST_F(GameRules, DropThePresentsDownTheChimneys)
 {
-    Play({"Christmas", "christmas_p8_gift", "Gifts", 3, {}, {}, "MOM_23"},
+    Play({.Scene = "Christmas",
+          .Checkpoint = "christmas_p8_gift",
+          .Node = "Gifts",
+          .Seconds = 3,
+          .Task = "MOM_23",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_23")},
+             {.Does = Listen("MOM_23"), .Hears = "MOM_22"},
              {.Does = WaitForTheGap()},
              // With no chimney under him, Santa's present lands on a roof: it is not counted.
              {.Does = Tap("Sleigh/Santa"), .Shows = "0/5", .Unheard = "RightAction", .TriedAgain = true},
              {.Does = TapWhenLit(), .Shows = "0/5", .Seconds = 0.2f},
              // While he throws, Santa hears no taps: one present, and no try-again.
              {.Does = Tap("Sleigh/Santa"), .Shows = "1/5", .Hears = "RightAction", .TriedAgain = false},
-             {.Does = TapTheLitChimney(), .Shows = "2/5", .Hears = "DROP_GIFT"},
+             {.Does = TapTheLitChimney(), .Shows = "2/5", .Hears = {"RightAction", "DROP_GIFT"}},
+             // The idle time runs only while a chimney is under him.
+             {.Does = WaitForTheFingerOnSanta(),
+              .Finger = "Sleigh/Santa",
+              .Rungs = {IdleRung(5), IdleRung(9)},
+              .Seconds = 0.1f},
+             {.Does = Listen("MOM_23"), .Rungs = {IdleRung(12)}, .TaskAgain = true},
+             // A tap on nothing is a wrong move, whether a chimney is under him or not. The finger of the ninth shows
+             // Santa only while a chimney is under him.
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TriedAgain = true, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              // The sleigh that he sits in and the reindeer answer as Santa does.
-             {.Does = TapWhenLit("Sleigh/Front"), .Shows = "3/5", .Unheard = "DROP_GIFT"},
-             {.Does = TapWhenLit("Sleigh/Reindeer2"), .Shows = "4/5", .Hears = "DROP_GIFT", .Praised = false},
-             {.Does = TapWhenLit(), .Ends = true, .Unheard = "DROP_GIFT", .Praised = true},
+             {.Does = TapWhenLit("Sleigh/Front"), .Shows = "3/5", .Hears = "RightAction", .Unheard = "DROP_GIFT"},
+             {.Does = TapWhenLit("Sleigh/Reindeer2"),
+              .Shows = "4/5",
+              .Hears = {"RightAction", "DROP_GIFT"},
+              .Praised = false},
+             {.Does = TapWhenLit(), .Ends = true, .Hears = "RightAction", .Unheard = "DROP_GIFT", .Praised = true},
          });
 }
 

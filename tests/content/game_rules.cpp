@@ -59,14 +59,13 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 26> NotYetStrict = {
+constexpr std::array<std::string_view, 25> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "CleanTheCar",
     "CollectTheHail",
     "ConcertAtNight",
     "CountTheAnts",
-    "DropThePresentsDownTheChimneys",
     "FindEachColour",
     "FindTheMiceWithBerries",
     "FindTheTwoWheels",
