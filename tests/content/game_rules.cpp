@@ -59,22 +59,19 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 25> NotYetStrict = {
+constexpr std::array<std::string_view, 22> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "CleanTheCar",
     "CollectTheHail",
     "ConcertAtNight",
-    "CountTheAnts",
     "FindEachColour",
     "FindTheMiceWithBerries",
     "FindTheTwoWheels",
-    "FindTheYellowFlowers",
     "Fishing",
     // Its finger shows a spot of open sky beside the kite, which nothing drawn or placed marks.
     "FlyTheKitePastWhatComes",
     "FlyThePlane",
-    "LeadTheAntThroughTheRooms",
     "LeadTheJellyfishToWarmWater",
     "LionFamiliesBySize",
     "PaintTheJellyfish",
