@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 40> NotYetStrict = {
+constexpr std::array<std::string_view, 35> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
@@ -73,21 +73,17 @@ constexpr std::array<std::string_view, 40> NotYetStrict = {
     "DecorateTheCookies",
     "DecorateTheTree",
     "DropThePresentsDownTheChimneys",
-    "FindEachColour",
     "FindTheMiceWithBerries",
-    "FindTheTwoWheels",
     "FindTheYellowFlowers",
     "Fishing",
     "FlyTheKitePastWhatComes",
     "FlyThePlane",
     "GiraffeLeavesInTheBasket",
     "LeadTheAntThroughTheRooms",
-    "LeadTheJellyfishToWarmWater",
-    "LionFamiliesBySize",
-    "PaintTheJellyfish",
     "PickThePumpkins",
     "PutThePencilsInTheirBox",
     "Rain",
+    // The lights come red or green by chance, so which row hears the missed red's line or the praise is the draw's.
     "RideTheMotorcycle",
     "SailPastTheWhales",
     "SaveTheLadybugFromTheRain",
