@@ -59,23 +59,16 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 22> NotYetStrict = {
+constexpr std::array<std::string_view, 15> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "CleanTheCar",
-    "CollectTheHail",
     "ConcertAtNight",
-    "FindEachColour",
     "FindTheMiceWithBerries",
-    "FindTheTwoWheels",
     "Fishing",
-    // Its finger shows a spot of open sky beside the kite, which nothing drawn or placed marks.
-    "FlyTheKitePastWhatComes",
     "FlyThePlane",
-    "LeadTheJellyfishToWarmWater",
-    "LionFamiliesBySize",
-    "PaintTheJellyfish",
     "PickThePumpkins",
+    // The lights come red or green by chance, so which row hears the missed red's line or the praise is the draw's.
     "RideTheMotorcycle",
     "SailPastTheWhales",
     "SaveTheLadybugFromTheRain",
