@@ -59,32 +59,20 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 28> NotYetStrict = {
+constexpr std::array<std::string_view, 15> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
-    "Butterflies",
     "CleanTheCar",
     "ConcertAtNight",
-    "CountTheAnts",
-    "DecorateTheTree",
-    "DropThePresentsDownTheChimneys",
-    "FindEachColour",
     "FindTheMiceWithBerries",
-    "FindTheTwoWheels",
-    "FindTheYellowFlowers",
     "Fishing",
     "FlyThePlane",
-    "LeadTheAntThroughTheRooms",
-    "LeadTheJellyfishToWarmWater",
-    "LionFamiliesBySize",
-    "PaintTheJellyfish",
     "PickThePumpkins",
-    "Rain",
+    // The lights come red or green by chance, so which row hears the missed red's line or the praise is the draw's.
     "RideTheMotorcycle",
     "SailPastTheWhales",
     "SaveTheLadybugFromTheRain",
     "SledEndsWhenTheLastThingSlipsByInOneLongFrame",
-    "TheTreeIsDoneWhenTheChildStopsDecorating",
     "ThrowThePandasAtFourToThree",
     "ThrowThePandasAtTwentyOneToNine",
     "ThrowThePandasToThePillow",
