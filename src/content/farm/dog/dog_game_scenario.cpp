@@ -49,11 +49,17 @@ class DogGameScenario : public GameScenario<DogGameContext> {
                           PlaceClouds(Context.DogSearchCloudsPoint);
                           Context.TrackCameraPart1->SetEnabled(true);
                       }),
-                      Voice(MOM_01),
+                      // The view drifts towards the doghouse while the mother speaks, and comes to it as Tumo and
+                      // the cat get there: the doghouse never waits beside the view.
+                      Together({
+                          Voice(MOM_01),
+                          MoveCamera({0, 0},
+                                     {.Time = SecondsOf({MOM_01}) + 4, .Ease = Ease::InOutSine, .WaitForEnd = false}),
+                      }),
                       Together({
                           WalkTo(Context.Tumo, {2.72f, -4.41f}, Walk),
                           WalkTo(Context.Cat, {5.94f, -3.94f}, AnimationCat::Walk),
-                          MoveCamera({0, 0}, {.Time = 4, .Ease = Ease::InOutSine}),
+                          Wait(4),
                       }),
                   }),
             LookAt(Context.Tumo, AtTheDog),
