@@ -196,8 +196,14 @@ bool IsOnItsWay(const Renderer* renderer, const Rect& fixed, const Places& befor
 /// backdrop in view, every part of a node at the top of the scene of which a part is in view, and a thing of less than
 /// 0.2% of the view pass. Strike a scene once its views are clear.
 constexpr std::string_view ScenesWithThingsWaitingBeside[] = {
-    "Boat", "Dog", "ExampleCatchInHole", "ExampleRunning", "Fox", "Frog", "Giraffe", "Goat", "Goose", "Grasshopper",
-    "Hedgehog", "Hen", "Horse", "Kangaroos", "Ladybug", "Moon", "Morning", "Motorcycle", "Mouse", "Rain",
+    "Goat", "Goose", "Grasshopper", "Hedgehog", "Hen", "Horse", "Kangaroos", "Ladybug", "Moon", "Morning", "Motorcycle",
+    "Mouse", "Rain",
+    // A running game's course: when the boat stops before a buoy, the buoy behind it or the next one lies in a wide
+    // window's margin, and the bales and road tiles of the example's course do so too. The course would need buoys
+    // near enough to be partly in view, or a camera that keeps them out: not done yet.
+    "Boat", "ExampleRunning",
+    // Resumed where the puppies come in, the grey one is found beside the view in the last picture, as it walks in.
+    "Fox",
     // At the start the camera eases slowly towards the car under its snow, in the view of the yard's end. Through the
     // car's window the ride's drifting trees are still found at 16:9: not yet looked into.
     "Snow",

@@ -131,7 +131,9 @@ class DogGameScenario : public GameScenario<DogGameContext> {
                       {
                           Together({WalkTo(Context.DogSmall, {59.28f, -4.13f}, DOG_small_walk, DOG_small_idle),
                                     Voice(MOM_17)}),
-                          Together({WalkTo(Context.DogBig, {45.1f, -4.35f}, DOG_L_walk, DOG_L_Idle), Voice(MOM_18)}),
+                          // He waits beyond every window, and comes in a little quicker, in the same time.
+                          Together({WalkTo(Context.DogBig, {45.1f, -4.35f}, DOG_L_walk, DOG_L_Idle, {.Time = 2.5f}),
+                                    Voice(MOM_18)}),
                           FaceLeft(Context.DogBig),
                           Voice(MOM_19),
                           romp,
@@ -147,6 +149,9 @@ class DogGameScenario : public GameScenario<DogGameContext> {
             PlaceClouds(Context.StickSearchCloudsPoint);
             PlaceCamera({82.52f, 0});
             Context.TrackCameraPart2->SetEnabled(true);
+            // Where the romp left the other dogs, also in a story resumed here.
+            Place(Context.DogBig, {51.13f, -4.35f});
+            Place(Context.DogSmall, {44.76f, -4.13f});
         };
         Add({
             Checkpoint(),
