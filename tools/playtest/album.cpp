@@ -202,7 +202,8 @@ constexpr std::string_view ScenesWithThingsWaitingBeside[] = {
     // window's margin, and the bales and road tiles of the example's course do so too. The course would need buoys
     // near enough to be partly in view, or a camera that keeps them out: not done yet.
     "Boat", "ExampleRunning",
-    // Resumed where the puppies come in, the grey one is found beside the view in the last picture, as it walks in.
+    // In the colour game the white puppy waits at 102.6 in a wide window's margin; resumed where the puppies come in,
+    // the grey one is found beside the view in the last picture, while it walks in: not yet mended.
     "Fox",
     // At the start the camera eases slowly towards the car under its snow, in the view of the yard's end. Through the
     // car's window the ride's drifting trees are still found at 16:9: not yet looked into.

@@ -28,7 +28,6 @@ class FoxGameScenario : public GameScenario<FoxGameContext> {
     using enum AnimationTumo;
 
     static constexpr WalkOptions Pace{.Speed = 3, .NormalSpeed = 3};
-    static constexpr WalkOptions OffQuicker{.Speed = 3.24f, .NormalSpeed = 3};
     static constexpr Vec2 HoleView{60, 0};
     static constexpr Vec2 ColourView{90, 0};
     static constexpr float FoxScale = 0.7f;
@@ -245,8 +244,7 @@ class FoxGameScenario : public GameScenario<FoxGameContext> {
             FaceLeft(Context.Fox),
             FaceLeft(Context.Foxpuppy),
             Together({
-                // The white one waits beyond every window, and comes a little quicker, as soon as the others.
-                WalkTo(Context.Foxpuppy_White, {95.56f, -3.31f}, Walk, NameOf(Idle), {.NormalSpeed = 3, .Time = 2.37f}),
+                WalkTo(Context.Foxpuppy_White, {95.56f, -3.31f}, Walk, NameOf(Idle), Pace),
                 WalkTo(Context.Foxpuppy, {97.49f, -3.85f}, Walk, NameOf(Idle), Pace),
                 WalkTo(Context.Foxpuppy_Gray, {99.29f, -4.34f}, Walk, NameOf(Idle), Pace),
             }),
@@ -272,15 +270,14 @@ class FoxGameScenario : public GameScenario<FoxGameContext> {
                 AnimateOnce(Context.Fox_White, AnimationFox::Jump),
                 AnimateOnce(Context.Fox_Gray, AnimationFox::Jump),
             }),
-            // Off into the wood, each mother with her puppy, beyond every window; the grey ones go a little quicker,
-            // the furthest.
+            // Off into the wood, each mother with her puppy.
             Together({
                 WalkTo(Context.Fox, {64.38f, -2.2f}, AnimationFox::Walk, NameOf(AnimationFox::Idle), Pace),
                 WalkTo(Context.Fox_White, {71.56f, -2.2f}, AnimationFox::Walk, NameOf(AnimationFox::Idle), Pace),
-                WalkTo(Context.Fox_Gray, {73.5f, -2.2f}, AnimationFox::Walk, NameOf(AnimationFox::Idle), OffQuicker),
+                WalkTo(Context.Fox_Gray, {75.28f, -2.2f}, AnimationFox::Walk, NameOf(AnimationFox::Idle), Pace),
                 WalkTo(Context.Foxpuppy, {64.38f, -2.2f}, Walk, NameOf(Idle), Pace),
                 WalkTo(Context.Foxpuppy_White, {71.56f, -2.2f}, Walk, NameOf(Idle), Pace),
-                WalkTo(Context.Foxpuppy_Gray, {73.5f, -2.2f}, Walk, NameOf(Idle), OffQuicker),
+                WalkTo(Context.Foxpuppy_Gray, {75.28f, -2.2f}, Walk, NameOf(Idle), Pace),
             }),
         });
     }
