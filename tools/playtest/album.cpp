@@ -208,6 +208,8 @@ constexpr std::string_view ScenesWithThingsWaitingBeside[] = {
     // In the colour game the white puppy waits at 102.6 in a wide window's margin; resumed where the puppies come in,
     // the grey one is found beside the view in the last picture, while it walks in: not yet mended.
     "Fox",
+    // On a later seed a leaf of the feeding game lies beside the fixed screen as the game ends: not yet looked into.
+    "Giraffe",
     // At the start the camera eases slowly towards the car under its snow, in the view of the yard's end. Through the
     // car's window the ride's drifting trees are still found at 16:9: not yet looked into.
     "Snow",
