@@ -8,13 +8,34 @@ using engine::Vec2;
 
 TEST_F(GameRules, FindTheDog)
 {
-    Play({"Dog", "t1_c1_a2_p2_dog_intro", "FindDog"},
+    Play({.Scene = "Dog",
+          .Checkpoint = "t1_c1_a2_p2_dog_intro",
+          .Node = "FindDog",
+          .Task = "MOM_02",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = TapNothing(), .Unheard = "RightAction"},
-             {.Does = Idle(14), .Hears = "MOM_02"},
-             {.Does = Tap("Bowl"), .Unheard = "RightAction"},
-             {.Does = Tap("Friends/Tumo"), .Unheard = "RightAction"},
-             {.Does = Tap("Doghouse"), .Ends = true, .Hears = "RightAction"},
+             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             // From the last tap the doghouse pulses at 5 s, the finger shows it at 8 s, the task comes at 13 s and the
+             // ladder starts again at 14 s.
+             {.Does = Idle(6.5f), .Finger = "Doghouse/Front", .Rungs = {IdleRung(5), IdleRung(8)}},
+             {.Does = Idle(5.5f), .Rungs = {IdleRung(13), IdleRung(14)}, .TaskAgain = true},
+             // Tumo and the bowl are no doghouse: each is a wrong tap, quiet while the task still plays.
+             {.Does = Tap("Bowl"), .Unheard = "RightAction", .TriedAgain = false},
+             {.Does = Tap("Friends/Tumo"), .Unheard = "RightAction", .TriedAgain = false},
+             {.Does = WrongTaps(2),
+              .Hears = "WrongAction",
+              .Finger = false,
+              .Rungs = {WrongRung(5)},
+              .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
+             // The third try-again in a row is the task again.
+             {.Does = WrongTaps(2),
+              .Finger = "Doghouse/Front",
+              .Rungs = {WrongRung(9)},
+              .Seconds = 1,
+              .TriedAgain = true,
+              .TaskAgain = true},
+             {.Does = Tap("Doghouse"), .Ends = true, .Hears = {"RightAction", "DOG_03"}},
          });
 }
 
@@ -43,22 +64,24 @@ TEST_F(GameRules, SelectTheDogBySize)
          });
 }
 
-/// Lifts the covers that are still down, one after another, until the one with the stick under it is cheered.
-Gesture LookForTheStick()
+/// Lifts a cover that is still down, with the stick under it or not, as a child who guesses. Until the dog is back
+/// from the throw, a tap does nothing, so it taps again a moment later.
+Gesture Uncover(bool withTheStick)
 {
-    return Do("look under the covers until the stick shows", [](GameRules& rules) {
-        for (const std::string place : {"Bush", "Stone", "Hay", "Leaves"}) {
-            const engine::Renderer* cover = rules.NodeOf(place + "/Cover")->Attached<engine::Renderer>();
-            // Until the dog is back from the throw, a tap does nothing.
-            for (int tries = 0; tries < 10 && cover->Alpha() == 1; ++tries) {
-                rules.TapWorld(rules.AimAt(place));
-                rules.Wait(1);
-            }
-            if (std::ranges::count(rules.Heard(), "RightAction") > 0)
-                return;
-        }
-        ADD_FAILURE() << "no cover had the stick";
-    });
+    return Do(withTheStick ? "lift the cover over the stick" : "lift a cover with nothing under it",
+              [withTheStick](GameRules& rules) {
+                  for (const std::string place : {"Bush", "Stone", "Hay", "Leaves"}) {
+                      const engine::Renderer* cover = rules.NodeOf(place + "/Cover")->Attached<engine::Renderer>();
+                      if (cover->Alpha() < 1 || rules.NodeOf(place + "/Stick")->IsActive() != withTheStick)
+                          continue;
+                      for (int tries = 0; tries < 10 && cover->Alpha() == 1; ++tries) {
+                          rules.TapWorld(rules.AimAt(place));
+                          rules.Wait(1);
+                      }
+                      return;
+                  }
+                  ADD_FAILURE() << "no cover left " << (withTheStick ? "over the stick" : "with nothing under it");
+              });
 }
 
 TEST_F(GameRules, FindTheStick)
@@ -73,20 +96,36 @@ TEST_F(GameRules, FindTheStick)
             return rules.NodeOf(place + "/Cover")->Attached<engine::Renderer>()->Alpha() == 1;
         });
     };
-    Play({"Dog", "t1_c1_a2_p4_dog_stick", "FindStick"},
+    Play({.Scene = "Dog", .Checkpoint = "t1_c1_a2_p4_dog_stick", .Node = "FindStick", .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_28_1")},
-             {.Does = Idle(15), .Hears = "MOM_28_1"},
              // The first time round the child is led from place to place, and the stick is in the last.
-             {.Does = Tap("Hay"), .Sees = {covered("Hay")}},
+             {.Does = Listen("MOM_28_1"),
+              .Hears = {"KID_25", "DOG_03", "MOM_26", "MOM_27", "MOM_28"},
+              .Finger = "Bush/Cover"},
+             {.Does = TapNothing(), .TriedAgain = true},
+             {.Does = Idle(8.5f),
+              .Hears = "MOM_28_1",
+              .Finger = "Bush/Cover",
+              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
+             // Only the place the child is led to is taken: any other is a wrong tap and stays covered.
+             {.Does = Tap("Hay"), .Sees = {covered("Hay")}, .TriedAgain = true},
+             {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Hears = "MOM_28_1", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2),
+              .Hears = "WrongAction",
+              .Finger = "Bush/Cover",
+              .Rungs = {WrongRung(9)},
+              .Seconds = 1},
              {.Does = Tap("Bush"), .Hears = "MOM_28_2", .Sees = {uncovered("Bush")}},
              {.Does = Tap("Stone"), .Hears = "MOM_28_3"},
              {.Does = Tap("Hay"), .Hears = "MOM_28_4"},
              {.Does = Tap("Leaves"), .Hears = "RightAction"},
-             {.Does = Listen("MOM_29"), .Sees = {covered("Bush"), covered("Leaves")}},
-             {.Does = LookForTheStick(), .Hears = "RightAction"},
-             {.Does = Listen()},
-             {.Does = LookForTheStick(), .Ends = true},
+             {.Does = Listen("MOM_29"), .Sees = {covered("Bush"), covered("Leaves")}, .Praised = true},
+             // Then the stick hides anywhere, and an empty place is a wrong tap that stays uncovered.
+             {.Does = Uncover(false), .TriedAgain = true},
+             {.Does = Uncover(true), .Hears = "RightAction"},
+             {.Does = Listen("MOM_29"), .Praised = true},
+             {.Does = Uncover(true), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 

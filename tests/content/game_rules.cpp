@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 52> NotYetStrict = {
+constexpr std::array<std::string_view, 46> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
@@ -73,28 +73,23 @@ constexpr std::array<std::string_view, 52> NotYetStrict = {
     "CountTheFish",
     "DecorateTheCookies",
     "DecorateTheTree",
-    "DrawTheHaresJumps",
     "DropThePresentsDownTheChimneys",
-    "FeedTheHare",
     "FindEachColour",
-    "FindTheDog",
     "FindTheHippos",
     "FindTheMiceWithBerries",
-    "FindTheStick",
     "FindTheTwoWheels",
     "FindTheYellowFlowers",
-    "Fireworks",
     "Fishing",
     "FlyTheKitePastWhatComes",
     "FlyThePlane",
     "GiraffeLeavesInTheBasket",
     "LeadTheAntThroughTheRooms",
     "LeadTheJellyfishToWarmWater",
-    "LightTheStarsInTheSky",
     "LionFamiliesBySize",
     "PaintTheJellyfish",
     "PickThePumpkins",
     "PlayWithTheForestAnimals",
+    "PutThePencilsInTheirBox",
     "Rain",
     "RideTheMotorcycle",
     "SailPastTheWhales",
@@ -102,7 +97,6 @@ constexpr std::array<std::string_view, 52> NotYetStrict = {
     "SledEndsWhenTheLastThingSlipsByInOneLongFrame",
     "SortTheParcelsOntoTheHelicopters",
     "SpotTheFlower",
-    "TapTheHareToJump",
     "TellSoftFromHard",
     "TheTreeIsDoneWhenTheChildStopsDecorating",
     "ThrowThePandasAtFourToThree",
@@ -338,10 +332,17 @@ Gesture Repeat(int times, Gesture gesture, float secondsApart)
 
 Gesture WrongTaps(int times)
 {
-    return Do(fmt::format("{} wrong taps", times), [times](GameRules& rules) {
-        WhenQuiet(Repeat(times - 1, TapNothing())).Make(rules);
+    Gesture taps = WrongTaps(times, TapNothing());
+    taps.Name = fmt::format("{} wrong taps", times);
+    return taps;
+}
+
+Gesture WrongTaps(int times, Gesture wrong)
+{
+    return Do(fmt::format("{} times {}, as wrong moves", times, wrong.Name), [times, wrong](GameRules& rules) {
+        WhenQuiet(Repeat(times - 1, wrong)).Make(rules);
         rules.Wait(0.3f);
-        WhenQuiet(TapNothing()).Make(rules);
+        WhenQuiet(wrong).Make(rules);
     });
 }
 
@@ -832,6 +833,32 @@ std::string NamesOfPicturesAt(Vec2 point)
     return names.empty() ? std::string("nothing") : fmt::format("{}", fmt::join(names, ", "));
 }
 
+/// What a node draws that is backdrop, wider than any picture: the sky, a field.
+std::vector<Renderer*> BackdropOf(Node& node)
+{
+    std::vector<Renderer*> backdrop;
+    const std::function<void(Node&)> gather = [&](Node& at) {
+        if (Renderer* own = at.Attached<Renderer>(); own && own->IsInPlay() && own->Alpha() > 0.05f)
+            backdrop.push_back(own);
+        for (Node* child : at.Children()) {
+            if (child->IsActive())
+                gather(*child);
+        }
+    };
+    gather(node);
+    return backdrop;
+}
+
+/// The point lies on that place, or on one of the places below it, within a cell and a half of the view.
+bool IsAtAPlace(const Node& place, Vec2 point)
+{
+    const float reach = 1.5f * Eyes::View().Width() / CellsAcrossView;
+    if (glm::distance(Vec2(place.Position()), point) <= reach)
+        return true;
+    return std::ranges::any_of(
+        place.Children(), [&](const Node* child) { return glm::distance(Vec2(child->Position()), point) <= reach; });
+}
+
 } // namespace
 
 Eyes::Sight GameRules::SightOf(std::string_view path, bool mustShow) const
@@ -1048,12 +1075,23 @@ void GameRules::JudgeTheFinger(const FingerOn& finger, bool strict)
         return;
     // A thing hidden whole, as a hippo under the water, or one that draws nothing, as a place to put a part, is shown
     // where a touch finds it.
-    const Node* thing = NodeOf(finger.Thing);
+    Node* thing = NodeOf(finger.Thing);
     const bool hidden = std::ranges::none_of(sight.Seen, std::identity{});
+    const auto isTouched = [&](const playtest::Thing& touchable) { return touchable.IsPartOf(thing); };
     if (hidden && thing && std::ranges::any_of(Eyes::Touchables(), [&](const playtest::Thing& touchable) {
-            return touchable.IsPartOf(thing) && touchable.Contains(*tip);
+            return isTouched(touchable) && touchable.Contains(*tip);
         }))
         return;
+    // One that is backdrop alone, as the sky where any touch sets off a firework, is shown where its backdrop is seen;
+    // one that draws nothing and answers no touch is a place, as a spot in the sky where a star is wanted, shown at
+    // it or at one of the places below it.
+    if (hidden && thing && Eyes::PicturesOf(*thing).empty()) {
+        std::vector<Renderer*> backdrop = BackdropOf(*thing);
+        if (!backdrop.empty() && IsSeenAt(Eyes::SeePictures(backdrop, Eyes::View().Width() / CellsAcrossView), *tip))
+            return;
+        if (backdrop.empty() && std::ranges::none_of(Eyes::Touchables(), isTouched) && IsAtAPlace(*thing, *tip))
+            return;
+    }
     ADD_FAILURE() << fmt::format("the finger's tip at ({:.2f}, {:.2f}) lies off the picture of {}; it lies on {}",
                                  tip->x, tip->y, finger.Thing, NamesOfPicturesAt(*tip));
 }

@@ -64,6 +64,9 @@ Gesture Repeat(int times, Gesture gesture, float secondsApart = 0.3f);
 /// answers that the game spaces out (a try-again, the soft sound) are not due again yet, so that the rung of the
 /// wrong-tap ladder that says the task is heard.
 Gesture WrongTaps(int times);
+/// The same with another wrong move, where a tap on nothing is none: a tap on the scenery where a tap on the sky puts
+/// a star.
+Gesture WrongTaps(int times, Gesture wrong);
 /// Waits until what the move before brought has been heard out, lines and sounds (a loop aside), then makes the
 /// gesture: the wrong tap that brings a rung when no answer to it is due any more.
 Gesture WhenQuiet(Gesture gesture);
@@ -111,7 +114,9 @@ struct Clips {
 /// The clip's name is that name, or one that it stands for when it ends in '*'.
 bool IsNamedBy(std::string_view clip, std::string_view name);
 
-/// What the hint finger shows at a row's end: nothing (`false`), or the thing whose picture its tip lies on.
+/// What the hint finger shows at a row's end: nothing (`false`), or the thing whose picture its tip lies on. A thing
+/// that is backdrop alone (the sky, a field) is shown where its backdrop is seen; one that draws nothing and answers no
+/// touch is a place, shown at it or at one of the places below it (a spot in the sky where a star is wanted).
 struct FingerOn {
     FingerOn(bool shown) : Shown(shown) {}
     FingerOn(const char* thing) : Shown(true), Thing(thing) {}

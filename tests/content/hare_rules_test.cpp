@@ -106,35 +106,71 @@ TEST_F(GameRules, LeadTheHare)
 
 TEST_F(GameRules, TapTheHareToJump)
 {
-    Play({"Hare", "t2_c6_a1_p3_Hare_jump", "Stream", 2},
+    const Sight eyesShut = HarePlays({"Close_Eyes", "Sit_Close_Eyes"});
+    const Sight eyesOpen = HarePlays({"Open_Eyes", "Sit"});
+    Play({.Scene = "Hare", .Checkpoint = "t2_c6_a1_p3_Hare_jump", .Node = "Stream", .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_11")},
-             {.Does = Idle(15), .Hears = "MOM_11"},
-             // Only the hare answers: the grass and the water do not make it jump.
-             {.Does = TapNothing(), .Sees = {HareAt({73.12f, -1.24f}, 0.2f)}},
-             {.Does = TapNothing()},
-             {.Does = TapNothing(), .Sees = {HarePlays({"Close_Eyes", "Sit_Close_Eyes"})}},
-             {.Does = Tap("Hare"), .Hears = "MOM_12", .Sees = {HareAt({85.27f, -1.12f})}, .Seconds = 8},
+             // Left alone, the hare shuts its eyes, opens them, the jump is asked for again, and the finger shows it.
+             {.Does = Idle(4.5f), .Sees = {eyesShut}, .Rungs = {IdleRung(4)}},
+             {.Does = Idle(2), .Sees = {eyesOpen}, .Rungs = {IdleRung(6)}},
+             {.Does = Idle(1), .Hears = "MOM_11", .Rungs = {IdleRung(7)}},
+             {.Does = Idle(1.5f), .Finger = "Hare", .Rungs = {IdleRung(9)}},
+             // Once the finger has gone, both ladders start again.
+             {.Does = Idle(3), .Finger = false},
+             // Only the hare answers: the grass and the water do not make it jump, and each counts as a wrong tap.
+             {.Does = WrongTaps(3), .Sees = {HareAt({73.12f, -1.24f}, 0.2f), eyesShut}, .Rungs = {WrongRung(3)}},
+             // The fourth brings the mother's try-again, or the wrong-action sound where she has just spoken.
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(4)}, .TriedAgain = true},
+             {.Does = WrongTaps(1), .Sees = {eyesOpen}, .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(1), .Hears = "MOM_11", .Rungs = {WrongRung(6)}},
+             // The ninth starts the ladder again, while the finger of the eighth still shows the hare.
+             {.Does = WrongTaps(3), .Finger = "Hare", .Rungs = {WrongRung(8), WrongRung(9)}},
+             {.Does = Idle(3), .Finger = false},
+             {.Does = WrongTaps(3), .Sees = {eyesShut}, .Rungs = {WrongRung(3)}},
+             {.Does = Tap("Hare"),
+              .Hears = {"RightAction", "MOM_12"},
+              .Sees = {HareAt({85.27f, -1.12f})},
+              .Seconds = 8,
+              .Praised = true},
              {.Does = TapNothing(), .Sees = {HareAt({85.27f, -1.12f}, 0.2f)}},
-             {.Does = Tap("Hare"), .Ends = true},
+             // The story praises the jump back.
+             {.Does = Tap("Hare"), .Ends = true, .Closing = {"MOTHER_CA_01"}, .Hears = "RightAction"},
          });
 }
 
 TEST_F(GameRules, DrawTheHaresJumps)
 {
     const Vec2 ledge{111.83f, 0.49f};
-    Play({"Hare", "t2_c6_a1_p4_Hare_stumb", "Rocks", 2},
+    const Sight eyesShut = HarePlays({"Close_Eyes", "Sit_Close_Eyes"});
+    const Sight eyesOpen = HarePlays({"Open_Eyes", "Sit"});
+    Play({.Scene = "Hare",
+          .Checkpoint = "t2_c6_a1_p4_Hare_stumb",
+          .Node = "Rocks",
+          .Task = "HARE_13",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("HARE_13")},
-             {.Does = Idle(15), .Hears = "HARE_13"},
+             // The finger draws the way first.
+             {.Does = Listen("HARE_13"), .Finger = "First"},
+             {.Does = Idle(4.5f), .Sees = {eyesShut}, .Rungs = {IdleRung(4)}},
+             {.Does = Idle(2), .Sees = {eyesOpen}, .Rungs = {IdleRung(6)}},
+             {.Does = Idle(1), .Rungs = {IdleRung(7)}, .TaskAgain = true},
+             // The finger's way starts where the hare sits on the line's first dot.
+             {.Does = Idle(2), .Finger = "Hare", .Rungs = {IdleRung(9)}},
+             // Taps away from the line's start are wrong moves.
+             {.Does = WrongTaps(3), .Sees = {eyesShut}, .Rungs = {WrongRung(3)}},
+             {.Does = WrongTaps(1), .Hears = "WrongAction", .Rungs = {WrongRung(4)}},
+             {.Does = WrongTaps(2), .Sees = {eyesOpen}, .Rungs = {WrongRung(6)}},
+             {.Does = WrongTaps(2), .Finger = "Hare", .Rungs = {WrongRung(8)}},
              // Half a line is no jump: it starts again from the hare.
-             {.Does = Trace("First", 0.5f), .Hears = "WrongAction", .Sees = {HareAt(ledge, 0.2f)}},
+             {.Does = Trace("First", 0.5f), .Hears = {"LineDraw", "WrongAction"}, .Sees = {HareAt(ledge, 0.2f)}},
              {.Does = Trace("First"),
+              .Hears = "LineDraw",
               .Sees = {HareAt({122.5f, -0.1f}, 1.2f),
                        Holds("the hare turned about",
                              [](GameRules& rules) { return HareOf(rules)->SkeletonScale().x > 0; })},
               .Seconds = 3},
-             {.Does = Trace("Second"), .Ends = true},
+             {.Does = Trace("Second"), .Ends = true, .Hears = "LineDraw"},
          });
 }
 
@@ -144,17 +180,44 @@ TEST_F(GameRules, FeedTheHare)
         return Holds(fmt::format("{} {}", thing, gone ? "eaten" : "still there"),
                      [=](GameRules& rules) { return rules.NodeOf("Food/" + thing)->IsActive() != gone; });
     };
-    Play({"Hare", "gameplay_Hare_eat", "Meal", 3},
+    const Sight eyesShut = HarePlays({"Close_Eyes", "Sit_Close_Eyes"});
+    const Sight eyesOpen = HarePlays({"Open_Eyes", "Sit"});
+    Play({.Scene = "Hare",
+          .Checkpoint = "gameplay_Hare_eat",
+          .Node = "Meal",
+          .Seconds = 3,
+          .Task = "MOM_15",
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_15")},
-             {.Does = Idle(9.6f), .Hears = "MOM_15", .Finger = true},
+             // Left alone, the hare shuts its eyes, the food shines, the task is said again and the finger shows
+             // one of the things that the hare eats.
+             {.Does = Idle(4.5f), .Sees = {eyesShut}, .Rungs = {IdleRung(4)}},
+             {.Does = Idle(1), .Rungs = {IdleRung(5)}},
+             {.Does = Idle(1), .Sees = {eyesOpen}, .Rungs = {IdleRung(6)}},
+             {.Does = Idle(1), .Rungs = {IdleRung(7)}, .TaskAgain = true},
+             {.Does = Idle(2.1f), .Finger = "Food/Cabbage", .Rungs = {IdleRung(9)}},
+             // Taps on the ground are wrong moves.
+             {.Does = WrongTaps(3), .Sees = {eyesShut}, .Rungs = {WrongRung(3)}},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(1), .Sees = {eyesOpen}, .Rungs = {WrongRung(6)}},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(1), .Finger = "Food/Clover", .Rungs = {WrongRung(8)}, .Seconds = 1},
              // The hare does not eat stones or nuts, and a tap on the hare itself feeds it nothing.
-             {.Does = Tap("Food/Stone"), .Sees = {eaten("Stone", false), HarePlays({"No", "Sit"})}},
+             {.Does = Tap("Food/Stone"),
+              .Hears = "WrongAction",
+              .Sees = {eaten("Stone", false), HarePlays({"No", "Sit"})}},
              {.Does = Tap("Hare"), .Unheard = "HARE_16"},
-             {.Does = Tap("Food/Carrot"), .Hears = "HARE_16", .Sees = {eaten("Carrot", true)}, .Seconds = 8},
-             {.Does = Tap("Food/Nut"), .Sees = {eaten("Nut", false)}},
-             {.Does = Tap("Food/Clover"), .Hears = "HARE_16", .Sees = {eaten("Clover", true)}, .Seconds = 8},
-             {.Does = Tap("Food/Cabbage"), .Ends = true, .Closing = {"HARE_17"}},
+             {.Does = Tap("Food/Carrot"),
+              .Hears = {"RightAction", "HARE_16"},
+              .Sees = {eaten("Carrot", true)},
+              .Seconds = 8},
+             {.Does = Tap("Food/Nut"), .Hears = "WrongAction", .Sees = {eaten("Nut", false)}},
+             {.Does = Tap("Food/Clover"),
+              .Hears = {"RightAction", "HARE_16"},
+              .Sees = {eaten("Clover", true)},
+              .Seconds = 8},
+             {.Does = Tap("Food/Cabbage"), .Ends = true, .Closing = {"HARE_17"}, .Hears = "RightAction"},
          });
 }
 

@@ -73,7 +73,7 @@ TEST_F(GameRules, Fireworks)
              {.Does = Idle(9.3f),
               .Hears = {"EIGHT", "FIVE", "FOUR", "ONE", "SEVEN", "SIX", "THREE", "TWO"},
               .Sees = {CountAsSaid()},
-              .Finger = true,
+              .Finger = "Field",
               .Rungs = {IdleRung(9)}},
              // The countdown goes on whatever the child does, and its end ends the game.
              {.Does = Idle(1), .Ends = true, .Closing = {"N_Y_MOM_6"}, .Rungs = {IdleRung(10)}, .Praised = false},

@@ -13,24 +13,39 @@ using engine::SpriteRenderer;
 TEST_F(GameRules, LightTheStarsInTheSky)
 {
     const auto putStar = [](engine::Vec2 at, const char* count, const char* shows) {
-        return Move{.Does = TapAt(at), .Shows = shows, .Hears = count, .Praised = false};
+        return Move{.Does = TapAt(at), .Shows = shows, .Hears = {"RightAction", count}, .Praised = false};
     };
+    const Gesture tapTheMoon = Tap("StarsGame/Moon");
+    // The crickets sing now and then all through the game.
     Play({.Scene = "Night",
           .Checkpoint = "t2_c20_a3_p2_Night_stars",
           .Node = "StarsGame",
           .Seconds = 2,
-          .Task = "NIGHT_MOM_8"},
+          .Task = "NIGHT_MOM_8",
+          .AnyRow = {"PlayerTap", "cricket"}},
          {
              {.Does = Listen("NIGHT_MOM_8")},
              // The moon, the hills and the trees are not sky.
-             {.Does = Tap("StarsGame/Moon"), .Shows = "0/6", .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = TapAt({30, 0.5f}), .Shows = "0/6", .Unheard = "RightAction"},
-             {.Does = TapAt({21, 2.5f}), .Shows = "0/6", .Unheard = "RightAction"},
+             {.Does = tapTheMoon, .Shows = "0/6", .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = TapAt({30, 0.5f}), .Shows = "0/6", .Hears = "WrongAction", .Unheard = "RightAction"},
+             // The mother's answers to wrong taps come at a gentle pace: this one is too soon for any.
+             {.Does = TapAt({21, 2.5f}), .Shows = "0/6", .Unheard = "RightAction", .TriedAgain = false},
              putStar({23, 3.4f}, "ONE", "1/6"),
-             {.Does = Idle(5.5f), .Finger = true},
+             {.Does = Idle(5.5f), .Finger = "Points", .Rungs = {IdleRung(7)}},
              // A star that is out is only looked at.
              {.Does = Tap("StarsGame/Stars/S1"), .Shows = "1/6", .Unheard = "TWO", .TriedAgain = false},
-             {.Does = TapAt({26.5f, 2.2f}), .Shows = "2/6", .Hears = "TWO", .Finger = false},
+             {.Does = TapAt({26.5f, 2.2f}), .Shows = "2/6", .Hears = {"RightAction", "TWO"}, .Finger = false},
+             // On the seventh wrong tap the task is said again; on the ninth the finger shows a free spot of sky, and
+             // the wrong taps are counted afresh. They do not put the idle hints back, so the seventh comes before the
+             // idle finger.
+             {.Does = Repeat(6, tapTheMoon), .Shows = "2/6", .Hears = "WrongAction", .Seconds = 1, .TriedAgain = true},
+             {.Does = WhenQuiet(tapTheMoon), .Shows = "2/6", .Rungs = {WrongRung(7)}, .Seconds = 1, .TaskAgain = true},
+             // No try-again speaks over the task.
+             {.Does = Repeat(2, tapTheMoon),
+              .Shows = "2/6",
+              .Finger = "Points",
+              .Rungs = {WrongRung(9)},
+              .TriedAgain = false},
              putStar({29, 3.8f}, "THREE", "3/6"),
              putStar({31.5f, 2}, "FOUR", "4/6"),
              // Put just above the hills, a star lies over them, and all of it is a star to the touch.
@@ -44,9 +59,14 @@ TEST_F(GameRules, LightTheStarsInTheSky)
                                         rules.NodeOf("StarsGame/Stars/S5");
                              })},
               .TriedAgain = false},
+             // At fourteen idle seconds the task is said again, and at fifteen the idle hints begin afresh.
+             {.Does = Idle(15), .Rungs = {IdleRung(7), IdleRung(14), IdleRung(15)}, .TaskAgain = true},
              // When the last one is counted, they all light up and the game is over.
-             {.Does = Idle(15), .Hears = "NIGHT_MOM_8"},
-             {.Does = TapAt({24.5f, 4.6f}), .Ends = true, .Closing = {"SIX"}, .Praised = true},
+             {.Does = TapAt({24.5f, 4.6f}),
+              .Ends = true,
+              .Closing = {"SIX"},
+              .Hears = {"RightAction", "SIX"},
+              .Praised = true},
          });
 }
 
