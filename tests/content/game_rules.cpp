@@ -59,53 +59,23 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 46> NotYetStrict = {
+constexpr std::array<std::string_view, 15> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BringEveryAnimalHome",
-    "BrushTheCrocodilesTeeth",
-    "Butterflies",
-    "CatchFishForTheWhiteBear",
-    "CatchTheFish",
     "CleanTheCar",
-    "CollectTheHail",
     "ConcertAtNight",
-    "CountTheAnts",
-    "CountTheFish",
-    "DecorateTheCookies",
-    "DecorateTheTree",
-    "DropThePresentsDownTheChimneys",
-    "FindEachColour",
-    "FindTheHippos",
     "FindTheMiceWithBerries",
-    "FindTheTwoWheels",
-    "FindTheYellowFlowers",
     "Fishing",
-    "FlyTheKitePastWhatComes",
     "FlyThePlane",
-    "GiraffeLeavesInTheBasket",
-    "LeadTheAntThroughTheRooms",
-    "LeadTheJellyfishToWarmWater",
-    "LionFamiliesBySize",
-    "PaintTheJellyfish",
     "PickThePumpkins",
-    "PlayWithTheForestAnimals",
-    "PutThePencilsInTheirBox",
-    "Rain",
+    // The lights come red or green by chance, so which row hears the missed red's line or the praise is the draw's.
     "RideTheMotorcycle",
     "SailPastTheWhales",
     "SaveTheLadybugFromTheRain",
     "SledEndsWhenTheLastThingSlipsByInOneLongFrame",
-    "SortTheParcelsOntoTheHelicopters",
-    "SpotTheFlower",
-    "TellSoftFromHard",
-    "TheTreeIsDoneWhenTheChildStopsDecorating",
     "ThrowThePandasAtFourToThree",
     "ThrowThePandasAtTwentyOneToNine",
     "ThrowThePandasToThePillow",
-    "TrickOrTreat",
-    "TripThroughTown",
-    "WhoSaysThat",
-    "WhoSaysThatAsksAgainAtTheSecondWrongAnswerOfEachRow",
 };
 
 bool IsStrict()
@@ -119,6 +89,8 @@ bool IsStrict()
 
 bool IsNamedBy(std::string_view clip, std::string_view name)
 {
+    if (const size_t bar = name.find('|'); bar != std::string_view::npos)
+        return IsNamedBy(clip, name.substr(0, bar)) || IsNamedBy(clip, name.substr(bar + 1));
     return name.ends_with('*') ? clip.starts_with(name.substr(0, name.size() - 1)) : clip == name;
 }
 
@@ -551,6 +523,15 @@ std::optional<Vec2> Witness::FingerTip()
     return std::nullopt;
 }
 
+std::optional<Vec2> Witness::FingerTipMovedWithItsThing()
+{
+    _attention->Update();
+    const playtest::Hint* hint = _attention->ShownHint();
+    if (!hint || !hint->HasThing())
+        return std::nullopt;
+    return hint->Path.front() + hint->Nearest->Pivot() - hint->NearestWasAt;
+}
+
 void Witness::ExpectHeardOne(const std::function<bool(const std::string&)>& isIt, std::string_view name,
                              const std::string& what, std::string_view mayBeCut)
 {
@@ -641,6 +622,7 @@ std::string Witness::MissingInOrder(const std::vector<std::string>& lines) const
 void Witness::Update()
 {
     _attention->Update();
+    NoteWhereTheFingerCame();
     JudgeOwedLines();
 }
 
@@ -815,21 +797,35 @@ bool IsSeenAt(const Eyes::Sight& sight, Vec2 point)
     return false;
 }
 
+/// The nodes whose pictures are seen at that point, within the cell and a half that `IsSeenAt` allows, the frontmost
+/// first.
+std::vector<Node*> PicturesAt(Vec2 point)
+{
+    const float cell = Eyes::View().Width() / CellsAcrossView;
+    const Vec2 reach(1.5f * cell);
+    std::vector<std::pair<DrawOrder, Node*>> seen;
+    for (const playtest::Thing& thing : Eyes::Pictures(true)) {
+        auto* picture = const_cast<Renderer*>(dynamic_cast<const Renderer*>(thing.Source()));
+        const Rect bounds = thing.Bounds();
+        if (!picture || !Rect{bounds.Min - reach, bounds.Max + reach}.Contains(point) ||
+            thing.Holder()->FindAbove<minigame::Finger>())
+            continue;
+        if (IsSeenAt(Eyes::SeePictures(std::span(&picture, 1), cell), point))
+            seen.emplace_back(picture->GetDrawOrder(), picture->GetNode());
+    }
+    std::ranges::stable_sort(seen, std::greater{}, [](const auto& picture) { return picture.first; });
+    std::vector<Node*> nodes;
+    for (const auto& [order, node] : seen)
+        nodes.push_back(node);
+    return nodes;
+}
+
 /// The nodes whose pictures are seen at that point, the frontmost first, for an account.
 std::string NamesOfPicturesAt(Vec2 point)
 {
-    std::vector<std::pair<DrawOrder, std::string>> seen;
-    for (const playtest::Thing& thing : Eyes::Pictures(true)) {
-        auto* picture = const_cast<Renderer*>(dynamic_cast<const Renderer*>(thing.Source()));
-        if (!picture || !thing.Bounds().Contains(point) || thing.Holder()->FindAbove<minigame::Finger>())
-            continue;
-        if (IsSeenAt(Eyes::SeePictures(std::span(&picture, 1), Eyes::View().Width() / CellsAcrossView), point))
-            seen.emplace_back(picture->GetDrawOrder(), thing.Holder()->Path());
-    }
-    std::ranges::sort(seen, std::greater{});
     std::vector<std::string> names;
-    for (const auto& [order, name] : seen)
-        names.push_back(name);
+    for (const Node* node : PicturesAt(point))
+        names.push_back(node->Path());
     return names.empty() ? std::string("nothing") : fmt::format("{}", fmt::join(names, ", "));
 }
 
@@ -861,21 +857,30 @@ bool IsAtAPlace(const Node& place, Vec2 point)
 
 } // namespace
 
-Eyes::Sight GameRules::SightOf(std::string_view path, bool mustShow) const
+void Witness::NoteWhereTheFingerCame()
 {
-    Node* node = NodeOf(path);
-    if (!node) {
-        ADD_FAILURE() << "there is no " << path;
-        return {};
+    const playtest::Hint* hint = _attention->ShownHint();
+    if (!hint) {
+        _fingerCameAt.reset();
+        return;
     }
-    std::vector<Renderer*> pictures = Eyes::PicturesOf(*node);
-    if (Renderer* own = node->Attached<Renderer>(); pictures.empty() && own)
-        pictures.push_back(own);
-    if (pictures.empty()) {
-        EXPECT_FALSE(mustShow) << path << " shows no picture";
-        return {};
-    }
-    return Eyes::SeePictures(pictures, Eyes::View().Width() / CellsAcrossView);
+    if (_fingerCameAt == hint->Path.front())
+        return;
+    _fingerCameAt = hint->Path.front();
+    _fingerCameOn.clear();
+    for (Node* picture : PicturesAt(*_fingerCameAt))
+        _fingerCameOn.push_back({picture, Vec2(picture->Position())});
+}
+
+bool Witness::FingerCameOnWhatMoved(const Node& thing) const
+{
+    // Farther than a picture's own sway or shake takes it.
+    constexpr float LeastMove = 0.5f;
+    return _fingerCameAt && std::ranges::any_of(_fingerCameOn, [&](const CameOn& cameOn) {
+               const Node* picture = cameOn.Picture.Get();
+               return picture && picture->IsWithin(&thing) &&
+                      glm::distance(Vec2(picture->Position()), cameOn.WasAt) > LeastMove;
+           });
 }
 
 Sight AnswersOnItsPicture(std::string thing, std::string picture, float share)
@@ -997,9 +1002,13 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
             for (const Rung& rung : _ladders->ReachedInMove)
                 rungs.push_back(Describe(rung));
             const std::optional<Vec2> tip = _witness.FingerTip();
+            const std::optional<Vec2> carried = _witness.FingerTipMovedWithItsThing();
+            const std::string moved = carried && glm::distance(*carried, *tip) > 0.05f
+                                          ? fmt::format(" (moved with it, on {})", NamesOfPicturesAt(*carried))
+                                          : std::string();
             fmt::print("{}: running {} level {} ({}) counter '{}' finger {} heard {} rungs {}\n", move.Does.Name,
                        IsRunning(), _level, CompletionsOfLevel(), CounterText(),
-                       tip ? fmt::format("at ({:.2f}, {:.2f}) on {}", tip->x, tip->y, NamesOfPicturesAt(*tip))
+                       tip ? fmt::format("at ({:.2f}, {:.2f}) on {}{}", tip->x, tip->y, NamesOfPicturesAt(*tip), moved)
                            : fmt::format("{}", _witness.IsFingerShown()),
                        fmt::join(Heard(), " "), fmt::join(rungs, " "));
         }
@@ -1038,7 +1047,8 @@ void GameRules::JudgeWhatIsNamed(const Move& move, size_t heardUntil)
                (move.TriedAgain.value_or(false) && clip.starts_with("MOTHER_IA_")) ||
                (move.TaskAgain.value_or(false) && clip == _game.Task) ||
                (!move.MayBeCut.empty() && clip.starts_with(move.MayBeCut)) ||
-               std::ranges::count(move.Closing, clip) > 0 || (!move.Does.Line.empty() && clip == move.Does.Line);
+               std::ranges::count(move.Closing, clip) > 0 ||
+               (!move.Does.Line.empty() && IsNamedBy(clip, move.Does.Line));
     };
     const std::vector<std::string> unnamed = _witness.Unnamed(isNamed, heardUntil);
     if (getenv("TUMO_RULES_TRACE") && !unnamed.empty())
@@ -1055,6 +1065,46 @@ void GameRules::JudgeWhatIsNamed(const Move& move, size_t heardUntil)
         JudgeTheFinger(*move.Finger, strict);
 }
 
+namespace {
+
+/// Whether that point lies where the node's pictures are seen. A thing hidden whole, as a hippo under the water, or one
+/// that draws nothing, as a place to put a part, is seen where a touch finds it; one that is backdrop alone, as the sky
+/// where any touch sets off a firework, where its backdrop is seen; one that draws nothing and answers no touch is a
+/// place, as a spot in the sky where a star is wanted, seen at it or at one of the places below it.
+bool IsShownAt(Node& thing, Vec2 point)
+{
+    std::vector<Renderer*> pictures = Eyes::PicturesOf(thing);
+    if (Renderer* own = thing.Attached<Renderer>(); pictures.empty() && own)
+        pictures.push_back(own);
+    const Eyes::Sight sight =
+        pictures.empty() ? Eyes::Sight{} : Eyes::SeePictures(pictures, Eyes::View().Width() / CellsAcrossView);
+    if (IsSeenAt(sight, point))
+        return true;
+    if (std::ranges::any_of(sight.Seen, std::identity{}))
+        return false;
+    const auto isTouched = [&](const playtest::Thing& touchable) { return touchable.IsPartOf(&thing); };
+    if (std::ranges::any_of(Eyes::Touchables(), [&](const playtest::Thing& touchable) {
+            return isTouched(touchable) && touchable.Contains(point);
+        }))
+        return true;
+    if (!Eyes::PicturesOf(thing).empty())
+        return false;
+    std::vector<Renderer*> backdrop = BackdropOf(thing);
+    if (!backdrop.empty())
+        return IsSeenAt(Eyes::SeePictures(backdrop, Eyes::View().Width() / CellsAcrossView), point);
+    return std::ranges::none_of(Eyes::Touchables(), isTouched) && IsAtAPlace(thing, point);
+}
+
+void GatherBelow(Node& node, std::vector<Node*>& below)
+{
+    for (Node* child : node.Children()) {
+        below.push_back(child);
+        GatherBelow(*child, below);
+    }
+}
+
+} // namespace
+
 void GameRules::JudgeTheFinger(const FingerOn& finger, bool strict)
 {
     if (!finger.Shown)
@@ -1066,32 +1116,30 @@ void GameRules::JudgeTheFinger(const FingerOn& finger, bool strict)
     const std::optional<Vec2> tip = _witness.FingerTip();
     if (!tip)
         return;
-    if (const Node* named = NodeOf(finger.Thing); named && named->FindAbove<minigame::Finger>()) {
+    const bool anyBelow = finger.Thing.ends_with("/*");
+    const std::string path = anyBelow ? finger.Thing.substr(0, finger.Thing.size() - 2) : finger.Thing;
+    Node* named = NodeOf(path);
+    if (!named) {
+        ADD_FAILURE() << "there is no " << path;
+        return;
+    }
+    if (named->FindAbove<minigame::Finger>()) {
         ADD_FAILURE() << finger.Thing << " is the finger: name the thing that it shows";
         return;
     }
-    const Eyes::Sight sight = SightOf(finger.Thing, false);
-    if (IsSeenAt(sight, *tip))
-        return;
-    // A thing hidden whole, as a hippo under the water, or one that draws nothing, as a place to put a part, is shown
-    // where a touch finds it.
-    Node* thing = NodeOf(finger.Thing);
-    const bool hidden = std::ranges::none_of(sight.Seen, std::identity{});
-    const auto isTouched = [&](const playtest::Thing& touchable) { return touchable.IsPartOf(thing); };
-    if (hidden && thing && std::ranges::any_of(Eyes::Touchables(), [&](const playtest::Thing& touchable) {
-            return isTouched(touchable) && touchable.Contains(*tip);
+    std::vector<Node*> things;
+    if (anyBelow)
+        GatherBelow(*named, things);
+    else
+        things.push_back(named);
+    // A thing that has moved on since the finger came to it, as a parcel on a belt, is judged where it is now; one
+    // that the finger carried away, or that takes no touch, by where the finger came to it.
+    const std::optional<Vec2> carried = _witness.FingerTipMovedWithItsThing();
+    if (std::ranges::any_of(things, [&](Node* thing) {
+            return thing->IsActive() && (IsShownAt(*thing, *tip) || (carried && IsShownAt(*thing, *carried)) ||
+                                         _witness.FingerCameOnWhatMoved(*thing));
         }))
         return;
-    // One that is backdrop alone, as the sky where any touch sets off a firework, is shown where its backdrop is seen;
-    // one that draws nothing and answers no touch is a place, as a spot in the sky where a star is wanted, shown at
-    // it or at one of the places below it.
-    if (hidden && thing && Eyes::PicturesOf(*thing).empty()) {
-        std::vector<Renderer*> backdrop = BackdropOf(*thing);
-        if (!backdrop.empty() && IsSeenAt(Eyes::SeePictures(backdrop, Eyes::View().Width() / CellsAcrossView), *tip))
-            return;
-        if (backdrop.empty() && std::ranges::none_of(Eyes::Touchables(), isTouched) && IsAtAPlace(*thing, *tip))
-            return;
-    }
     ADD_FAILURE() << fmt::format("the finger's tip at ({:.2f}, {:.2f}) lies off the picture of {}; it lies on {}",
                                  tip->x, tip->y, finger.Thing, NamesOfPicturesAt(*tip));
 }
@@ -1176,4 +1224,27 @@ void GameRules::JudgeTheEndWithoutALevel()
         EXPECT_EQ(CompletionsOfLevel(), 0) << "a game that another follows completed the level " << _level;
 }
 
+} // namespace tests
+
+namespace tests {
+namespace {
+
+TEST(ClipNames, StandForTheClipsTheyName)
+{
+    const std::vector<std::tuple<std::string_view, std::string_view, bool>> cases = {
+        {"MOM_05", "MOM_05", true},
+        {"MOM_05_1", "MOM_05", false},
+        {"COW_MOO_2", "COW_MOO_*", true},
+        {"COW_BELL", "COW_MOO_*", false},
+        // Whichever of those the game picks.
+        {"MOM_06", "MOM_05|MOM_06|MOM_07", true},
+        {"MOM_07", "MOM_05|MOM_06|MOM_07", true},
+        {"MOM_06_1", "MOM_05|MOM_06|MOM_07", false},
+        {"MOM_06_1", "MOM_05|MOM_06*", true},
+    };
+    for (const auto& [clip, name, named] : cases)
+        EXPECT_EQ(IsNamedBy(clip, name), named) << clip << " by " << name;
+}
+
+} // namespace
 } // namespace tests

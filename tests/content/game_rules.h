@@ -21,7 +21,8 @@ struct Gesture {
     std::function<void(GameRules&)> Make;
     /// A wait is judged at its end; other gestures are given time to settle first.
     bool IsWait = false;
-    /// The line that it listens to, which the row then names.
+    /// The line that it listens to, which the row then names (as `Clips` name it: "MOM_05_1|MOM_06_1" for
+    /// whichever of them comes).
     std::string Line = {};
 };
 
@@ -97,7 +98,8 @@ Sight HeardTryAgain();
 Sight AnswersOnItsPicture(std::string thing, std::string picture, float share = 0.85f);
 
 /// Clips by name: one, or a list. A name that ends in '*' stands for each clip whose name starts with the rest, such as
-/// "COW_MOO_*" for whichever of the moos the game chose.
+/// "COW_MOO_*" for whichever of the moos the game chose, and names joined by '|' for whichever of them the game picks,
+/// such as "MOM_05|MOM_06|MOM_07" for the way that the mother asks for next.
 struct Clips {
     Clips() = default;
     Clips(const char* name) : Names{name} {}
@@ -111,7 +113,7 @@ struct Clips {
     std::vector<std::string> Names;
 };
 
-/// The clip's name is that name, or one that it stands for when it ends in '*'.
+/// The clip's name is that name, or one that it stands for when it ends in '*', or one of the names joined by '|'.
 bool IsNamedBy(std::string_view clip, std::string_view name);
 
 /// What the hint finger shows at a row's end: nothing (`false`), or the thing whose picture its tip lies on. A thing
@@ -123,7 +125,9 @@ struct FingerOn {
     FingerOn(std::string thing) : Shown(true), Thing(std::move(thing)) {}
 
     bool Shown;
-    /// A node, looked up as a gesture's is; empty only for a `true`, which names nothing and so fails.
+    /// A node, looked up as a gesture's is; empty only for a `true`, which names nothing and so fails. A path that
+    /// ends in "/*" stands for whichever of the things below that node the tip lies on, where the game picks one of
+    /// many alike ("ParcelPool/*").
     std::string Thing;
 };
 
@@ -288,6 +292,13 @@ public:
     size_t ClipsHeard() const { return _ears->Heard.size(); }
     /// Where the tip of the hint finger in view came to point, or nothing.
     std::optional<engine::Vec2> FingerTip();
+    /// That point carried along as far as the thing that the finger came to point at has moved since, as a parcel
+    /// on a belt; nothing where that thing has gone or the finger came to point at nothing.
+    std::optional<engine::Vec2> FingerTipMovedWithItsThing();
+    /// The tip of the finger in view came to point on a picture of that thing as it was seen then, and that picture
+    /// has moved since: a finger that carries back a thing that takes no touch itself, as the ant that the child
+    /// leads with a finger held anywhere, showed it where it was.
+    bool FingerCameOnWhatMoved(const engine::Node& thing) const;
 
 private:
     /// A clip from its start to its end.
@@ -320,9 +331,18 @@ private:
     void ExpectHeardOne(const std::function<bool(const std::string&)>& isIt, std::string_view name,
                         const std::string& what, std::string_view mayBeCut);
     void JudgeOwedLines();
+    void NoteWhereTheFingerCame();
 
     std::vector<Owed> _owed;
     std::optional<playtest::Attention> _attention;
+    /// Where the finger in view came to point, and the nodes whose pictures were seen there then, with where each
+    /// stood.
+    std::optional<engine::Vec2> _fingerCameAt;
+    struct CameOn {
+        engine::Ref<engine::Node> Picture;
+        engine::Vec2 WasAt;
+    };
+    std::vector<CameOn> _fingerCameOn;
     std::optional<Ears> _ears;
 };
 
@@ -373,8 +393,6 @@ private:
     /// What the row says of the clips heard, the rungs and the finger, beyond what the witness judges.
     void JudgeWhatIsNamed(const Move& move, size_t heardUntil);
     void JudgeTheFinger(const FingerOn& finger, bool strict);
-    /// Where that node's pictures are seen now.
-    playtest::Eyes::Sight SightOf(std::string_view path, bool mustShow = true) const;
     void JudgeTheRungs();
     int CompletionsOfLevel() const;
     void JudgeTheEnd();
