@@ -59,16 +59,14 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 46> NotYetStrict = {
+constexpr std::array<std::string_view, 43> NotYetStrict = {
     "PutThePencilsInTheirBox",
-    "BringEveryAnimalHome",
     "BrushTheCrocodilesTeeth",
     "Butterflies",
     "CatchFishForTheWhiteBear",
     "CatchTheFish",
     "CleanTheCar",
     "CollectTheHail",
-    "ConcertAtNight",
     "CountTheAnts",
     "CountTheFish",
     "DecorateTheCookies",
@@ -99,13 +97,13 @@ constexpr std::array<std::string_view, 46> NotYetStrict = {
     "SpotTheFlower",
     "TellSoftFromHard",
     "TheTreeIsDoneWhenTheChildStopsDecorating",
-    "ThrowThePandasAtFourToThree",
-    "ThrowThePandasAtTwentyOneToNine",
-    "ThrowThePandasToThePillow",
     "TrickOrTreat",
     "TripThroughTown",
     "WhoSaysThat",
     "WhoSaysThatAsksAgainAtTheSecondWrongAnswerOfEachRow",
+    // The pandas' throws at other shapes of the window: the pillow's table reaches their rungs.
+    "ThrowThePandasAtFourToThree",
+    "ThrowThePandasAtTwentyOneToNine",
 };
 
 bool IsStrict()
