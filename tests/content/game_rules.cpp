@@ -59,7 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 43> NotYetStrict = {
+constexpr std::array<std::string_view, 41> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BrushTheCrocodilesTeeth",
     "Butterflies",
@@ -79,7 +79,6 @@ constexpr std::array<std::string_view, 43> NotYetStrict = {
     "FindTheYellowFlowers",
     "Fishing",
     "FlyTheKitePastWhatComes",
-    "FlyThePlane",
     "GiraffeLeavesInTheBasket",
     "LeadTheAntThroughTheRooms",
     "LeadTheJellyfishToWarmWater",
@@ -91,7 +90,6 @@ constexpr std::array<std::string_view, 43> NotYetStrict = {
     "Rain",
     "RideTheMotorcycle",
     "SailPastTheWhales",
-    "SaveTheLadybugFromTheRain",
     "SledEndsWhenTheLastThingSlipsByInOneLongFrame",
     "SortTheParcelsOntoTheHelicopters",
     "SpotTheFlower",
