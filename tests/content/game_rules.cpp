@@ -59,13 +59,12 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 41> NotYetStrict = {
+constexpr std::array<std::string_view, 40> NotYetStrict = {
     "PutThePencilsInTheirBox",
     "BrushTheCrocodilesTeeth",
     "Butterflies",
     "CatchFishForTheWhiteBear",
     "CatchTheFish",
-    "CleanTheCar",
     "CollectTheHail",
     "CountTheAnts",
     "CountTheFish",
