@@ -59,8 +59,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 40> NotYetStrict = {
-    "PutThePencilsInTheirBox",
+constexpr std::array<std::string_view, 37> NotYetStrict = {
     "BrushTheCrocodilesTeeth",
     "Butterflies",
     "CatchFishForTheWhiteBear",
@@ -85,11 +84,9 @@ constexpr std::array<std::string_view, 40> NotYetStrict = {
     "PaintTheJellyfish",
     "PickThePumpkins",
     "PlayWithTheForestAnimals",
-    "PutThePencilsInTheirBox",
     "Rain",
     "RideTheMotorcycle",
     "SailPastTheWhales",
-    "SledEndsWhenTheLastThingSlipsByInOneLongFrame",
     "SortTheParcelsOntoTheHelicopters",
     "SpotTheFlower",
     "TellSoftFromHard",
@@ -1130,12 +1127,19 @@ void GameRules::JudgeTheEnd()
     // Pauses all along the end, and taps again after each, as a child who goes on tapping.
     const float start = Time::UnscaledNow();
     while (CompletionsOfLevel() == 0 && Time::UnscaledNow() - start < LongestEnd) {
-        if (Eyes::FindButton("PauseButton")) {
+        if (Node* pause = Eyes::FindButton("PauseButton")) {
             if (getenv("TUMO_RULES_TRACE"))
                 fmt::print("pause at {}\n", Time::UnscaledNow() - start);
-            PauseAndResume().Make(*this);
-            if (HasFatalFailure())
-                return;
+            _hands.TapOn(pause, playtest::Digit::Second);
+            if (!WaitUntil([] { return Eyes::FindButton("ResumeButton") != nullptr; }, 2)) {
+                // The last game of an episode: the episode's own end, which takes the pause button with it, may come
+                // while the pause button is touched.
+                EXPECT_GT(CompletionsOfLevel(), 0) << "the pause button brought no resume button along the end";
+                break;
+            }
+            Wait(0.5f);
+            _hands.TapOn(Eyes::FindButton("ResumeButton"));
+            Wait(0.5f);
             EXPECT_FALSE(IsRunning()) << "a pause during the end woke the game";
             if (IsRunning())
                 return;
