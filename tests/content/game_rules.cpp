@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/collision/collider.h"
 #include "engine/formats/json.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_renderer.h"
@@ -59,7 +60,7 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 37> NotYetStrict = {
+constexpr std::array<std::string_view, 34> NotYetStrict = {
     "BrushTheCrocodilesTeeth",
     "Butterflies",
     "CatchFishForTheWhiteBear",
@@ -72,7 +73,6 @@ constexpr std::array<std::string_view, 37> NotYetStrict = {
     "DropThePresentsDownTheChimneys",
     "FindEachColour",
     "FindTheHippos",
-    "FindTheMiceWithBerries",
     "FindTheTwoWheels",
     "FindTheYellowFlowers",
     "Fishing",
@@ -82,11 +82,9 @@ constexpr std::array<std::string_view, 37> NotYetStrict = {
     "LeadTheJellyfishToWarmWater",
     "LionFamiliesBySize",
     "PaintTheJellyfish",
-    "PickThePumpkins",
     "PlayWithTheForestAnimals",
     "Rain",
     "RideTheMotorcycle",
-    "SailPastTheWhales",
     "SortTheParcelsOntoTheHelicopters",
     "SpotTheFlower",
     "TellSoftFromHard",
@@ -537,9 +535,11 @@ std::vector<std::string> Witness::Unnamed(const std::function<bool(const std::st
 std::optional<Vec2> Witness::FingerTip()
 {
     _attention->Update();
-    // Where it came to point: a finger that then moves on, as to show a drag, shows the thing it started on.
+    // Where it came to point: a finger that then moves on, as to show a drag, shows the thing it started on. Where
+    // that thing has moved on since, as a pumpkin that goes by in the field with the finger on it, the point goes
+    // with it.
     if (const playtest::Hint* hint = _attention->ShownHint())
-        return hint->Path.front();
+        return hint->Path.front() + (hint->HasThing() ? hint->Nearest->Pivot() - hint->NearestWasAt : Vec2(0));
     return std::nullopt;
 }
 
@@ -841,6 +841,24 @@ std::vector<Renderer*> BackdropOf(Node& node)
     return backdrop;
 }
 
+/// The point lies on the pictures of one of the things below that node, each of which answers a touch of its own.
+bool IsOnOneOf(Node& group, Vec2 point)
+{
+    for (Node* child : group.Children()) {
+        if (!child->IsActive())
+            continue;
+        if (child->Attached<Collider>()) {
+            std::vector<Renderer*> pictures = Eyes::PicturesOf(*child);
+            if (!pictures.empty() &&
+                IsSeenAt(Eyes::SeePictures(pictures, Eyes::View().Width() / CellsAcrossView), point))
+                return true;
+        } else if (IsOnOneOf(*child, point)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// The point lies on that place, or on one of the places below it, within a cell and a half of the view.
 bool IsAtAPlace(const Node& place, Vec2 point)
 {
@@ -1073,6 +1091,9 @@ void GameRules::JudgeTheFinger(const FingerOn& finger, bool strict)
     if (hidden && thing && std::ranges::any_of(Eyes::Touchables(), [&](const playtest::Thing& touchable) {
             return isTouched(touchable) && touchable.Contains(*tip);
         }))
+        return;
+    // A group of things of their own, as the pumpkins in the rows of a field, is shown on any of them.
+    if (thing && IsOnOneOf(*thing, *tip))
         return;
     // One that is backdrop alone, as the sky where any touch sets off a firework, is shown where its backdrop is seen;
     // one that draws nothing and answers no touch is a place, as a spot in the sky where a star is wanted, shown at

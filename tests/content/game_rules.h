@@ -114,7 +114,8 @@ struct Clips {
 /// The clip's name is that name, or one that it stands for when it ends in '*'.
 bool IsNamedBy(std::string_view clip, std::string_view name);
 
-/// What the hint finger shows at a row's end: nothing (`false`), or the thing whose picture its tip lies on. A thing
+/// What the hint finger shows at a row's end: nothing (`false`), or the thing whose picture its tip lies on, where it
+/// came to point and moved on with what it pointed at. A group of things of their own is shown on any of them. A thing
 /// that is backdrop alone (the sky, a field) is shown where its backdrop is seen; one that draws nothing and answers no
 /// touch is a place, shown at it or at one of the places below it (a spot in the sky where a star is wanted).
 struct FingerOn {

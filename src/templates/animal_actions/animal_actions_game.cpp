@@ -1,6 +1,5 @@
 #include "templates/animal_actions/animal_actions_game.h"
 
-#include "engine/collision/collider.h"
 #include "foundation/feature.h"
 #include "scenario/steps/flow_steps.h"
 #include "scenario/steps/skeleton_steps.h"
@@ -10,31 +9,6 @@ namespace templates {
 namespace {
 
 constexpr float FingerHeight = 1;
-
-/// A little above the animal's feet, on its picture; for an animal that stands high on its legs (the deer) that is the
-/// grass between them, and it is shown on the nearest part of its picture instead.
-Vec2 FingerPointOn(const Node& character)
-{
-    const Vec2 above = Vec2(character.Position()) + Vec2(0, FingerHeight);
-    if (IsOnPicture(character, above))
-        return above;
-    const toolkit::Silhouette seen(character);
-    if (seen.IsEmpty())
-        return above;
-    // Of the points on its picture, the one nearest to that above its feet.
-    constexpr int Steps = 24;
-    const Rect box = seen.Bounds();
-    std::optional<Vec2> nearest;
-    for (int row = 0; row <= Steps; ++row) {
-        for (int column = 0; column <= Steps; ++column) {
-            const Vec2 point = box.Min + box.Size() * Vec2(float(column), float(row)) / float(Steps);
-            if ((!nearest || glm::distance(point, above) < glm::distance(*nearest, above)) &&
-                IsOnPicture(character, point))
-                nearest = point;
-        }
-    }
-    return nearest.value_or(above);
-}
 
 } // namespace
 
@@ -199,7 +173,10 @@ Tween AnimalActionsRules::PointAtAnimal()
     using foundation::Feature;
     if (!_pointedCharacter)
         _pointedCharacter = Feature::Random(Feature::Random(AnimalActions()).Characters);
-    return CommonData->Finger->InitInPoint(FingerPointOn(*_pointedCharacter));
+    // A little above the animal's feet; for one that stands high on its legs (the deer) that is the grass between them,
+    // and the finger shows the nearest of its picture.
+    return CommonData->Finger->InitInPoint(
+        toolkit::OnItsPicture(*_pointedCharacter, Vec2(_pointedCharacter->Position()) + Vec2(0, FingerHeight)));
 }
 
 void AnimalActionsRules::ShowFinger()

@@ -1,6 +1,5 @@
 #include "content/weather/rain/save_ladybug_from_rain.h"
 
-#include "engine/collision/collider.h"
 #include "engine/core/time.h"
 #include "toolkit/draggable/drop_place.h"
 
@@ -260,9 +259,9 @@ void SaveLadybugFromRain::FingerHelp()
     const Vec2 target(toTheRight ? at.x + offset : at.x - offset, at.y);
     const Vec2 way = target - at;
     // She stands on her feet: the finger takes her by the middle of her picture, and leads her along the ground.
-    const toolkit::Silhouette seen(*AvoidingObject->GetNode());
-    const Vec2 middle = seen.IsEmpty() ? at : seen.Bounds().Center();
-    const Vec2 lift(0, IsOnPicture(*AvoidingObject->GetNode(), middle) ? middle.y - at.y : 0);
+    const Node& ladybug = *AvoidingObject->GetNode();
+    const toolkit::Silhouette seen(ladybug);
+    const Vec2 lift = toolkit::OnItsPicture(ladybug, seen.IsEmpty() ? at : seen.Bounds().Center()) - at;
     CommonData->Finger->ShowStroke({at + lift, target + lift}, glm::dot(way, way) / _fingerSpeed, {}, {.Delay = 0.5f});
 }
 
