@@ -128,22 +128,37 @@ TEST_F(GameRules, FeedTheCubs)
 
 TEST_F(GameRules, CatchFishForTheWhiteBear)
 {
-    Play({"Bear", "t2_c1_a3_p9_bear_fishing", "Fishing", 6},
+    Play({.Scene = "Bear",
+          .Checkpoint = "t2_c1_a3_p9_bear_fishing",
+          .Node = "Fishing",
+          .Seconds = 6,
+          .Task = "MOM_28",
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_28"), .Shows = "0/5"},
              {.Does = Idle(1.5f), .Sees = {ShownOrange("Fish"), ShownOrange("Counter/Plate/Icon")}},
              // The other fish, the bear and the water are no catch.
-             {.Does = Tap("Decoys/Blue"), .Shows = "0/5", .Seconds = 2},
-             {.Does = Tap("BearWhite"), .Shows = "0/5", .Seconds = 2},
-             {.Does = Tap("Water", {0, -4.2f}), .Shows = "0/5", .Seconds = 2},
+             {.Does = Tap("Decoys/Blue"), .Shows = "0/5", .Seconds = 2, .TriedAgain = true},
+             {.Does = Tap("BearWhite"), .Shows = "0/5", .Hears = "WrongAction", .Seconds = 2},
+             {.Does = Tap("Water", {0, -4.2f}), .Shows = "0/5", .Seconds = 2, .TriedAgain = false},
              // The fish that the line asks for is the one on the counter, and the one that the bear eats.
-             {.Does = FeedTheBear(), .Shows = "1/5", .Sees = {ShownOrange("BearWhite")}},
+             {.Does = FeedTheBear(), .Shows = "1/5", .Sees = {ShownOrange("BearWhite")}, .Praised = true},
              {.Does = TapNothing(), .Shows = "1/5", .Seconds = 2},
-             {.Does = Idle(10), .Hears = "MOM_28", .Finger = true},
-             {.Does = Tap("Fish"), .Shows = "2/5", .Finger = false},
-             {.Does = Tap("Fish"), .Shows = "3/5"},
-             {.Does = Tap("Fish"), .Shows = "4/5"},
-             {.Does = Tap("Fish"), .Ends = true},
+             {.Does = Idle(10),
+              .Finger = "Fish",
+              .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7), IdleRung(9)},
+              .TaskAgain = true},
+             {.Does = Tap("Fish"), .Shows = "2/5", .Finger = false, .Praised = false},
+             // Only the taps on the other fish count toward the finger, the eighth bringing it.
+             {.Does = Repeat(7, Tap("Decoys/Blue"), 0.6f),
+              .Hears = "WrongAction",
+              .Finger = false,
+              .Seconds = 3,
+              .TriedAgain = true},
+             {.Does = Tap("Decoys/Blue"), .Finger = "Fish", .Rungs = {WrongRung(8)}, .Seconds = 3, .TriedAgain = true},
+             {.Does = Tap("Fish"), .Shows = "3/5", .Finger = false, .Praised = false},
+             {.Does = Tap("Fish"), .Shows = "4/5", .Praised = true},
+             {.Does = Tap("Fish"), .Ends = true, .Praised = false},
          });
 }
 
@@ -153,8 +168,17 @@ TEST_F(GameRules, PlayWithTheForestAnimals)
     const auto lookAtTheClock = [&began](GameRules&) { began = engine::Time::Now(); };
     const Sight overInTime =
         Holds("the play over after fifteen seconds", [&began](GameRules&) { return engine::Time::Now() - began < 16; });
-    Play({"Bear", "t2_c1_a3_p10_bear_actions", "Dance", 1},
+    Play({.Scene = "Bear",
+          .Checkpoint = "t2_c1_a3_p10_bear_actions",
+          .Node = "Dance",
+          .Seconds = 1,
+          .AnyRow = "PlayerTap"},
          {
+             // The time of play counts from the first tap on an animal: a child who only waits is helped first. The
+             // finger picks the animal at random, which on the test's seed is the wolf.
+             {.Does = Idle(5.5f), .Finger = "Wolf", .Rungs = {IdleRung(5)}},
+             // Then it taps the animal itself, which acts.
+             {.Does = Idle(8), .Hears = "WOLF_07", .Rungs = {IdleRung(10)}},
              {.Does = Do("look at the clock", lookAtTheClock), .Seconds = 0.01f},
              {.Does = Tap("Wolf"), .Hears = "WOLF_07"},
              // An act that runs is not started again.
@@ -162,8 +186,9 @@ TEST_F(GameRules, PlayWithTheForestAnimals)
              {.Does = Tap("Bear"), .Hears = "BEAR_05"},
              // The cubs climb onto each other's backs.
              {.Does = Tap("Cubs/Middle"), .Sees = {At("Cubs/Middle", "MiddleOnTop", 0.5f)}, .Seconds = 2},
+             {.Does = WrongTaps(5), .Finger = "Wolf", .Rungs = {WrongRung(5)}},
              // The play lasts fifteen seconds.
-             {.Does = Idle(9)},
+             {.Does = Idle(4)},
              {.Does = Idle(1), .Ends = true, .Sees = {overInTime}},
          });
 }

@@ -100,7 +100,10 @@ TEST_F(GameRules, BrushTheCrocodilesTeeth)
               .Hears = "RightAction",
               .Sees = {Plays("Head", "Sit_Open_mouth_hand")},
               .Seconds = 0.5f},
-             // The brush is back in its place, and a touch near a dirty tooth brings the brush's head there.
+             // The brush is back in its place. The crocodile snaps at a touch on it, the upper jaw's tip too.
+             {.Does = Idle(1)},
+             {.Does = TapTip("Head", {-1, 1}), .Sees = {Plays("Head", "Tap")}, .Seconds = 0.3f},
+             // A touch near a dirty tooth brings the brush's head there.
              {.Does = Idle(1)},
              {.Does = Tap("Paste/Three/Blob"), .Sees = {At("Brush/Bristles", "Paste/Three/Blob", 0.4f)}, .Seconds = 1},
              {.Does = Idle(7.5f), .Finger = false},

@@ -60,10 +60,9 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 34> NotYetStrict = {
+constexpr std::array<std::string_view, 28> NotYetStrict = {
     "BrushTheCrocodilesTeeth",
     "Butterflies",
-    "CatchFishForTheWhiteBear",
     "CatchTheFish",
     "CollectTheHail",
     "CountTheAnts",
@@ -72,7 +71,6 @@ constexpr std::array<std::string_view, 34> NotYetStrict = {
     "DecorateTheTree",
     "DropThePresentsDownTheChimneys",
     "FindEachColour",
-    "FindTheHippos",
     "FindTheTwoWheels",
     "FindTheYellowFlowers",
     "Fishing",
@@ -82,20 +80,16 @@ constexpr std::array<std::string_view, 34> NotYetStrict = {
     "LeadTheJellyfishToWarmWater",
     "LionFamiliesBySize",
     "PaintTheJellyfish",
-    "PlayWithTheForestAnimals",
     "Rain",
     "RideTheMotorcycle",
-    "SortTheParcelsOntoTheHelicopters",
-    "SpotTheFlower",
-    "TellSoftFromHard",
     "TheTreeIsDoneWhenTheChildStopsDecorating",
+    // The pandas' throws at other shapes of the window: the pillow's table reaches their rungs.
+    "ThrowThePandasAtFourToThree",
+    "ThrowThePandasAtTwentyOneToNine",
     "TrickOrTreat",
     "TripThroughTown",
     "WhoSaysThat",
     "WhoSaysThatAsksAgainAtTheSecondWrongAnswerOfEachRow",
-    // The pandas' throws at other shapes of the window: the pillow's table reaches their rungs.
-    "ThrowThePandasAtFourToThree",
-    "ThrowThePandasAtTwentyOneToNine",
 };
 
 bool IsStrict()
@@ -535,12 +529,19 @@ std::vector<std::string> Witness::Unnamed(const std::function<bool(const std::st
 std::optional<Vec2> Witness::FingerTip()
 {
     _attention->Update();
-    // Where it came to point: a finger that then moves on, as to show a drag, shows the thing it started on. Where
-    // that thing has moved on since, as a pumpkin that goes by in the field with the finger on it, the point goes
-    // with it.
+    // Where it came to point: a finger that then moves on, as to show a drag, shows the thing it started on.
     if (const playtest::Hint* hint = _attention->ShownHint())
-        return hint->Path.front() + (hint->HasThing() ? hint->Nearest->Pivot() - hint->NearestWasAt : Vec2(0));
+        return hint->Path.front();
     return std::nullopt;
+}
+
+std::optional<Vec2> Witness::FingerTipMovedWithItsThing()
+{
+    _attention->Update();
+    const playtest::Hint* hint = _attention->ShownHint();
+    if (!hint || !hint->HasThing())
+        return std::nullopt;
+    return hint->Path.front() + hint->Nearest->Pivot() - hint->NearestWasAt;
 }
 
 void Witness::ExpectHeardOne(const std::function<bool(const std::string&)>& isIt, std::string_view name,
@@ -633,6 +634,7 @@ std::string Witness::MissingInOrder(const std::vector<std::string>& lines) const
 void Witness::Update()
 {
     _attention->Update();
+    NoteWhereTheFingerCame();
     JudgeOwedLines();
 }
 
@@ -807,21 +809,30 @@ bool IsSeenAt(const Eyes::Sight& sight, Vec2 point)
     return false;
 }
 
-/// The nodes whose pictures are seen at that point, the frontmost first, for an account.
-std::string NamesOfPicturesAt(Vec2 point)
+/// The nodes whose pictures are seen at that point, the frontmost first.
+std::vector<Node*> PicturesAt(Vec2 point)
 {
-    std::vector<std::pair<DrawOrder, std::string>> seen;
+    std::vector<std::pair<DrawOrder, Node*>> seen;
     for (const playtest::Thing& thing : Eyes::Pictures(true)) {
         auto* picture = const_cast<Renderer*>(dynamic_cast<const Renderer*>(thing.Source()));
         if (!picture || !thing.Bounds().Contains(point) || thing.Holder()->FindAbove<minigame::Finger>())
             continue;
         if (IsSeenAt(Eyes::SeePictures(std::span(&picture, 1), Eyes::View().Width() / CellsAcrossView), point))
-            seen.emplace_back(picture->GetDrawOrder(), thing.Holder()->Path());
+            seen.emplace_back(picture->GetDrawOrder(), picture->GetNode());
     }
-    std::ranges::sort(seen, std::greater{});
+    std::ranges::stable_sort(seen, std::greater{}, [](const auto& picture) { return picture.first; });
+    std::vector<Node*> nodes;
+    for (const auto& [order, node] : seen)
+        nodes.push_back(node);
+    return nodes;
+}
+
+/// The nodes whose pictures are seen at that point, the frontmost first, for an account.
+std::string NamesOfPicturesAt(Vec2 point)
+{
     std::vector<std::string> names;
-    for (const auto& [order, name] : seen)
-        names.push_back(name);
+    for (const Node* node : PicturesAt(point))
+        names.push_back(node->Path());
     return names.empty() ? std::string("nothing") : fmt::format("{}", fmt::join(names, ", "));
 }
 
@@ -841,24 +852,6 @@ std::vector<Renderer*> BackdropOf(Node& node)
     return backdrop;
 }
 
-/// The point lies on the pictures of one of the things below that node, each of which answers a touch of its own.
-bool IsOnOneOf(Node& group, Vec2 point)
-{
-    for (Node* child : group.Children()) {
-        if (!child->IsActive())
-            continue;
-        if (child->Attached<Collider>()) {
-            std::vector<Renderer*> pictures = Eyes::PicturesOf(*child);
-            if (!pictures.empty() &&
-                IsSeenAt(Eyes::SeePictures(pictures, Eyes::View().Width() / CellsAcrossView), point))
-                return true;
-        } else if (IsOnOneOf(*child, point)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 /// The point lies on that place, or on one of the places below it, within a cell and a half of the view.
 bool IsAtAPlace(const Node& place, Vec2 point)
 {
@@ -871,21 +864,30 @@ bool IsAtAPlace(const Node& place, Vec2 point)
 
 } // namespace
 
-Eyes::Sight GameRules::SightOf(std::string_view path, bool mustShow) const
+void Witness::NoteWhereTheFingerCame()
 {
-    Node* node = NodeOf(path);
-    if (!node) {
-        ADD_FAILURE() << "there is no " << path;
-        return {};
+    const playtest::Hint* hint = _attention->ShownHint();
+    if (!hint) {
+        _fingerCameAt.reset();
+        return;
     }
-    std::vector<Renderer*> pictures = Eyes::PicturesOf(*node);
-    if (Renderer* own = node->Attached<Renderer>(); pictures.empty() && own)
-        pictures.push_back(own);
-    if (pictures.empty()) {
-        EXPECT_FALSE(mustShow) << path << " shows no picture";
-        return {};
-    }
-    return Eyes::SeePictures(pictures, Eyes::View().Width() / CellsAcrossView);
+    if (_fingerCameAt == hint->Path.front())
+        return;
+    _fingerCameAt = hint->Path.front();
+    _fingerCameOn.clear();
+    for (Node* picture : PicturesAt(*_fingerCameAt))
+        _fingerCameOn.push_back({picture, Vec2(picture->Position())});
+}
+
+bool Witness::FingerCameOnWhatMoved(const Node& thing) const
+{
+    // Farther than a picture's own sway or shake takes it.
+    constexpr float LeastMove = 0.5f;
+    return _fingerCameAt && std::ranges::any_of(_fingerCameOn, [&](const CameOn& cameOn) {
+               const Node* picture = cameOn.Picture.Get();
+               return picture && picture->IsWithin(&thing) &&
+                      glm::distance(Vec2(picture->Position()), cameOn.WasAt) > LeastMove;
+           });
 }
 
 Sight AnswersOnItsPicture(std::string thing, std::string picture, float share)
@@ -1007,9 +1009,13 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
             for (const Rung& rung : _ladders->ReachedInMove)
                 rungs.push_back(Describe(rung));
             const std::optional<Vec2> tip = _witness.FingerTip();
+            const std::optional<Vec2> carried = _witness.FingerTipMovedWithItsThing();
+            const std::string moved = carried && glm::distance(*carried, *tip) > 0.05f
+                                          ? fmt::format(" (moved with it, on {})", NamesOfPicturesAt(*carried))
+                                          : std::string();
             fmt::print("{}: running {} level {} ({}) counter '{}' finger {} heard {} rungs {}\n", move.Does.Name,
                        IsRunning(), _level, CompletionsOfLevel(), CounterText(),
-                       tip ? fmt::format("at ({:.2f}, {:.2f}) on {}", tip->x, tip->y, NamesOfPicturesAt(*tip))
+                       tip ? fmt::format("at ({:.2f}, {:.2f}) on {}{}", tip->x, tip->y, NamesOfPicturesAt(*tip), moved)
                            : fmt::format("{}", _witness.IsFingerShown()),
                        fmt::join(Heard(), " "), fmt::join(rungs, " "));
         }
@@ -1065,6 +1071,46 @@ void GameRules::JudgeWhatIsNamed(const Move& move, size_t heardUntil)
         JudgeTheFinger(*move.Finger, strict);
 }
 
+namespace {
+
+/// Whether that point lies where the node's pictures are seen. A thing hidden whole, as a hippo under the water, or one
+/// that draws nothing, as a place to put a part, is seen where a touch finds it; one that is backdrop alone, as the sky
+/// where any touch sets off a firework, where its backdrop is seen; one that draws nothing and answers no touch is a
+/// place, as a spot in the sky where a star is wanted, seen at it or at one of the places below it.
+bool IsShownAt(Node& thing, Vec2 point)
+{
+    std::vector<Renderer*> pictures = Eyes::PicturesOf(thing);
+    if (Renderer* own = thing.Attached<Renderer>(); pictures.empty() && own)
+        pictures.push_back(own);
+    const Eyes::Sight sight =
+        pictures.empty() ? Eyes::Sight{} : Eyes::SeePictures(pictures, Eyes::View().Width() / CellsAcrossView);
+    if (IsSeenAt(sight, point))
+        return true;
+    if (std::ranges::any_of(sight.Seen, std::identity{}))
+        return false;
+    const auto isTouched = [&](const playtest::Thing& touchable) { return touchable.IsPartOf(&thing); };
+    if (std::ranges::any_of(Eyes::Touchables(), [&](const playtest::Thing& touchable) {
+            return isTouched(touchable) && touchable.Contains(point);
+        }))
+        return true;
+    if (!Eyes::PicturesOf(thing).empty())
+        return false;
+    std::vector<Renderer*> backdrop = BackdropOf(thing);
+    if (!backdrop.empty())
+        return IsSeenAt(Eyes::SeePictures(backdrop, Eyes::View().Width() / CellsAcrossView), point);
+    return std::ranges::none_of(Eyes::Touchables(), isTouched) && IsAtAPlace(thing, point);
+}
+
+void GatherBelow(Node& node, std::vector<Node*>& below)
+{
+    for (Node* child : node.Children()) {
+        below.push_back(child);
+        GatherBelow(*child, below);
+    }
+}
+
+} // namespace
+
 void GameRules::JudgeTheFinger(const FingerOn& finger, bool strict)
 {
     if (!finger.Shown)
@@ -1076,35 +1122,30 @@ void GameRules::JudgeTheFinger(const FingerOn& finger, bool strict)
     const std::optional<Vec2> tip = _witness.FingerTip();
     if (!tip)
         return;
-    if (const Node* named = NodeOf(finger.Thing); named && named->FindAbove<minigame::Finger>()) {
+    const bool anyBelow = finger.Thing.ends_with("/*");
+    const std::string path = anyBelow ? finger.Thing.substr(0, finger.Thing.size() - 2) : finger.Thing;
+    Node* named = NodeOf(path);
+    if (!named) {
+        ADD_FAILURE() << "there is no " << path;
+        return;
+    }
+    if (named->FindAbove<minigame::Finger>()) {
         ADD_FAILURE() << finger.Thing << " is the finger: name the thing that it shows";
         return;
     }
-    const Eyes::Sight sight = SightOf(finger.Thing, false);
-    if (IsSeenAt(sight, *tip))
-        return;
-    // A thing hidden whole, as a hippo under the water, or one that draws nothing, as a place to put a part, is shown
-    // where a touch finds it.
-    Node* thing = NodeOf(finger.Thing);
-    const bool hidden = std::ranges::none_of(sight.Seen, std::identity{});
-    const auto isTouched = [&](const playtest::Thing& touchable) { return touchable.IsPartOf(thing); };
-    if (hidden && thing && std::ranges::any_of(Eyes::Touchables(), [&](const playtest::Thing& touchable) {
-            return isTouched(touchable) && touchable.Contains(*tip);
+    std::vector<Node*> things;
+    if (anyBelow)
+        GatherBelow(*named, things);
+    else
+        things.push_back(named);
+    // A thing that has moved on since the finger came to it, as a parcel on a belt, is judged where it is now; one
+    // that the finger carried away, or that takes no touch, by where the finger came to it.
+    const std::optional<Vec2> carried = _witness.FingerTipMovedWithItsThing();
+    if (std::ranges::any_of(things, [&](Node* thing) {
+            return thing->IsActive() && (IsShownAt(*thing, *tip) || (carried && IsShownAt(*thing, *carried)) ||
+                                         _witness.FingerCameOnWhatMoved(*thing));
         }))
         return;
-    // A group of things of their own, as the pumpkins in the rows of a field, is shown on any of them.
-    if (thing && IsOnOneOf(*thing, *tip))
-        return;
-    // One that is backdrop alone, as the sky where any touch sets off a firework, is shown where its backdrop is seen;
-    // one that draws nothing and answers no touch is a place, as a spot in the sky where a star is wanted, shown at
-    // it or at one of the places below it.
-    if (hidden && thing && Eyes::PicturesOf(*thing).empty()) {
-        std::vector<Renderer*> backdrop = BackdropOf(*thing);
-        if (!backdrop.empty() && IsSeenAt(Eyes::SeePictures(backdrop, Eyes::View().Width() / CellsAcrossView), *tip))
-            return;
-        if (backdrop.empty() && std::ranges::none_of(Eyes::Touchables(), isTouched) && IsAtAPlace(*thing, *tip))
-            return;
-    }
     ADD_FAILURE() << fmt::format("the finger's tip at ({:.2f}, {:.2f}) lies off the picture of {}; it lies on {}",
                                  tip->x, tip->y, finger.Thing, NamesOfPicturesAt(*tip));
 }

@@ -114,8 +114,7 @@ struct Clips {
 /// The clip's name is that name, or one that it stands for when it ends in '*'.
 bool IsNamedBy(std::string_view clip, std::string_view name);
 
-/// What the hint finger shows at a row's end: nothing (`false`), or the thing whose picture its tip lies on, where it
-/// came to point and moved on with what it pointed at. A group of things of their own is shown on any of them. A thing
+/// What the hint finger shows at a row's end: nothing (`false`), or the thing whose picture its tip lies on. A thing
 /// that is backdrop alone (the sky, a field) is shown where its backdrop is seen; one that draws nothing and answers no
 /// touch is a place, shown at it or at one of the places below it (a spot in the sky where a star is wanted).
 struct FingerOn {
@@ -124,7 +123,9 @@ struct FingerOn {
     FingerOn(std::string thing) : Shown(true), Thing(std::move(thing)) {}
 
     bool Shown;
-    /// A node, looked up as a gesture's is; empty only for a `true`, which names nothing and so fails.
+    /// A node, looked up as a gesture's is; empty only for a `true`, which names nothing and so fails. A path that
+    /// ends in "/*" stands for whichever of the things below that node the tip lies on, where the game picks one of
+    /// many alike ("ParcelPool/*").
     std::string Thing;
 };
 
@@ -289,6 +290,13 @@ public:
     size_t ClipsHeard() const { return _ears->Heard.size(); }
     /// Where the tip of the hint finger in view came to point, or nothing.
     std::optional<engine::Vec2> FingerTip();
+    /// That point carried along as far as the thing that the finger came to point at has moved since, as a parcel
+    /// on a belt; nothing where that thing has gone or the finger came to point at nothing.
+    std::optional<engine::Vec2> FingerTipMovedWithItsThing();
+    /// The tip of the finger in view came to point on a picture of that thing as it was seen then, and that picture
+    /// has moved since: a finger that carries back a thing that takes no touch itself, as the ant that the child
+    /// leads with a finger held anywhere, showed it where it was.
+    bool FingerCameOnWhatMoved(const engine::Node& thing) const;
 
 private:
     /// A clip from its start to its end.
@@ -321,9 +329,18 @@ private:
     void ExpectHeardOne(const std::function<bool(const std::string&)>& isIt, std::string_view name,
                         const std::string& what, std::string_view mayBeCut);
     void JudgeOwedLines();
+    void NoteWhereTheFingerCame();
 
     std::vector<Owed> _owed;
     std::optional<playtest::Attention> _attention;
+    /// Where the finger in view came to point, and the nodes whose pictures were seen there then, with where each
+    /// stood.
+    std::optional<engine::Vec2> _fingerCameAt;
+    struct CameOn {
+        engine::Ref<engine::Node> Picture;
+        engine::Vec2 WasAt;
+    };
+    std::vector<CameOn> _fingerCameOn;
     std::optional<Ears> _ears;
 };
 
@@ -374,8 +391,6 @@ private:
     /// What the row says of the clips heard, the rungs and the finger, beyond what the witness judges.
     void JudgeWhatIsNamed(const Move& move, size_t heardUntil);
     void JudgeTheFinger(const FingerOn& finger, bool strict);
-    /// Where that node's pictures are seen now.
-    playtest::Eyes::Sight SightOf(std::string_view path, bool mustShow = true) const;
     void JudgeTheRungs();
     int CompletionsOfLevel() const;
     void JudgeTheEnd();

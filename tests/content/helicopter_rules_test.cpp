@@ -427,29 +427,53 @@ TEST_F(GameRules, SortTheParcelsOntoTheHelicopters)
           .Checkpoint = "Helicopter_sort_packages_gameplay",
           .Node = "Parcels",
           .Seconds = 1.5f,
-          .Task = "MOM_21"},
+          .Task = "MOM_21",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_21_1")},
+             {.Does = Listen("MOM_21_1"), .Hears = {"MOM_20", "MOM_21", "MOM_22"}},
              // A parcel on the wrong helicopter does not count.
              {.Does = ParcelTo(Pink, green), .Shows = "0/6", .Unheard = "RightAction", .TriedAgain = true},
              // Nor does one let go before it reaches a helicopter, which falls away.
              {.Does = ParcelToNowhere(), .Shows = "0/6", .Unheard = "RightAction"},
              // A tap on a helicopter makes it wiggle, and counts as a wrong move.
-             {.Does = Tap(pink), .Shows = "0/6", .Sees = {Plays(pink, "Fly_Wiggle")}, .Seconds = 0.3f},
+             {.Does = Tap(pink),
+              .Shows = "0/6",
+              .Hears = "WrongAction",
+              .Sees = {Plays(pink, "Fly_Wiggle")},
+              .Seconds = 0.3f},
              {.Does = Idle(1.5f)},
              // Each parcel that its helicopter catches counts, and the mother names the helicopter's colour.
-             {.Does = ParcelTo(Pink, pink), .Shows = "1/6", .Hears = "MOM_23", .Praised = false},
-             {.Does = FingerOnAParcel(), .Hears = "MOM_21", .Finger = true},
+             {.Does = ParcelTo(Pink, pink), .Shows = "1/6", .Hears = {"RightAction", "MOM_23"}, .Praised = false},
+             {.Does = FingerOnAParcel(),
+              .Hears = "MOM_21",
+              .Finger = "ParcelPool/*",
+              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(10)}},
              // The seventh wrong tap in a row gives the task again.
-             {.Does = WrongTaps(6), .Unheard = "MOM_21", .Seconds = 0.5f},
-             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_21", .Seconds = 0.5f},
-             {.Does = ParcelTo(Pink, pink), .Shows = "2/6", .Hears = "RightAction", .Finger = false},
+             {.Does = WrongTaps(6),
+              .Hears = "WrongAction",
+              .Unheard = "MOM_21",
+              .Rungs = {WrongRung(5)},
+              .Seconds = 0.5f,
+              .TriedAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_21", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
+             // The eighth meets a try-again, and the ninth the task instead of a third one, with the finger.
+             {.Does = WrongTaps(2),
+              .Hears = "MOM_21",
+              .Finger = "ParcelPool/*",
+              .Rungs = {WrongRung(9)},
+              .Seconds = 0.5f,
+              .TriedAgain = true},
+             {.Does = ParcelTo(Pink, pink), .Shows = "2/6", .Hears = {"RightAction", "MOM_23"}, .Finger = false},
              // So does one let go with its picture against the helicopter's feet.
-             {.Does = ParcelTo(Pink, pink, 0), .Shows = "3/6", .Hears = "MOM_23"},
-             {.Does = ParcelTo(Green, green), .Shows = "4/6", .Hears = "MOM_25", .Unheard = "MOM_23"},
-             {.Does = ParcelTo(Pink, pink), .Shows = "5/6", .Hears = "RightAction"},
-             // Tumo rides in on the belt, and the mother says goodbye.
-             {.Does = ParcelTo(Green, green), .Ends = true, .Closing = {"MOM_25", "MOM_26"}, .Hears = "RightAction"},
+             {.Does = ParcelTo(Pink, pink, 0), .Shows = "3/6", .Hears = {"RightAction", "MOM_23"}},
+             {.Does = ParcelTo(Green, green), .Shows = "4/6", .Hears = {"RightAction", "MOM_25"}, .Unheard = "MOM_23"},
+             {.Does = ParcelTo(Pink, pink), .Shows = "5/6", .Hears = {"RightAction", "MOM_23"}},
+             // Tumo rides in on the belt, and the mother says goodbye. The wait for a green parcel to come along the
+             // belt is long enough for the idle ladder to ask again.
+             {.Does = ParcelTo(Green, green),
+              .Ends = true,
+              .Closing = {"MOM_25", "MOM_26"},
+              .Hears = {"MOM_21", "RightAction"}},
          });
 }
 

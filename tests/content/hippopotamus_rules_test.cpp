@@ -17,23 +17,47 @@ Gesture TapHidden(std::string place, float side)
 TEST_F(GameRules, FindTheHippos)
 {
     Play(
-        {"Hippopotamus", "t3_c11_a1_p2_Hippopotamus_find", "Pond", 2},
+        {.Scene = "Hippopotamus",
+         .Checkpoint = "t3_c11_a1_p2_Hippopotamus_find",
+         .Node = "Pond",
+         .Task = "HP_MOM_7",
+         .AnyRow = "PlayerTap"},
         {
             {.Does = Listen("HP_MOM_7")},
-            {.Does = TapNothing(), .Unheard = "RightAction"},
+            {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
             // A hidden hippo answers on its snout's tip as on its eyes and ears.
             {.Does = TapTip("One/One", {-1, 0}), .Hears = "RightAction", .Sees = {Plays("One/One", "Swim_Idle")}},
             // A hippo found already blows bubbles, and is not found again.
             {.Does = Tap("One", {-0.3f, 0.9f}),
+             .Hears = "WrongAction",
              .Unheard = "RightAction",
              .Sees = {Plays("One/One", "Swim_Bubble")},
              .Seconds = 0.5f},
-            {.Does = Idle(7.5f), .Finger = false},
-            {.Does = Idle(1.5f), .Finger = true},
-            {.Does = Idle(8), .Hears = "HP_MOM_7"},
+            // Left alone, the hidden hippos swell, the finger shows one that the game picks, and the task is said
+            // again.
+            {.Does = Idle(7.5f), .Finger = false, .Rungs = {IdleRung(5)}},
+            {.Does = Idle(1.5f), .Finger = "Four", .Rungs = {IdleRung(9)}},
+            {.Does = Idle(8), .Rungs = {IdleRung(14)}, .TaskAgain = true},
+            // The tap on the found hippo was the first wrong one.
+            {.Does = WrongTaps(4),
+             .Hears = "WrongAction",
+             .Rungs = {WrongRung(5)},
+             .Seconds = 0.5f,
+             .TriedAgain = true},
+            {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
+            {.Does = WrongTaps(2),
+             .Hears = "HP_MOM_7",
+             .Finger = "Two",
+             .Rungs = {WrongRung(9)},
+             .Seconds = 1,
+             .TriedAgain = true},
             {.Does = TapHidden("Three", -1), .Hears = "RightAction", .Finger = false},
             {.Does = TapTip("Two/Two", {1, 0}), .Hears = "RightAction", .Sees = {Plays("Four/Four", "Swim_Immersion")}},
-            {.Does = TapHidden("Four", 1), .Ends = true, .Closing = {"HP_MOM_8"}},
+            {.Does = TapHidden("Four", 1),
+             .Ends = true,
+             .Closing = {"HP_MOM_8"},
+             .Hears = "RightAction",
+             .Praised = true},
         });
 }
 
@@ -42,19 +66,39 @@ TEST_F(GameRules, SpotTheFlower)
     Play({.Scene = "Hippopotamus",
           .Checkpoint = "t3_c11_a1_p4_Hippopotamus_differences",
           .Node = "Pictures/Tutorial",
-          .LevelGoesOn = true},
+          .Task = "HP_MOM_15_1",
+          .LevelGoesOn = true,
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("HP_MOM_15_1")},
+             {.Does = Listen("HP_MOM_15_1"), .Hears = "HP_MOM_15"},
              // A hippo is not a difference: they shake their heads.
              {.Does = Tap("Left/Hippo"),
               .Sees = {Plays("Left/Hippo", "No"), Plays("Right/Hippo", "No")},
-              .Seconds = 0.5f},
+              .Seconds = 0.5f,
+              .TriedAgain = true},
              {.Does = TapNothing()},
-             {.Does = Idle(4.5f), .Finger = false},
+             // Wrong taps bring the shine, the swell, the finger and the task, and then the ladder starts again.
+             {.Does = WrongTaps(1), .Hears = "WrongAction", .Rungs = {WrongRung(3)}},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             // The third try-again is the task instead.
+             {.Does = WrongTaps(4),
+              .Finger = "Left/Flower",
+              .Rungs = {WrongRung(9)},
+              .Seconds = 1,
+              .TriedAgain = true,
+              .TaskAgain = true},
+             {.Does = WrongTaps(4), .Hears = "WrongAction", .Seconds = 0.5f, .TriedAgain = true},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(14)}, .TaskAgain = true},
+             {.Does = WrongTaps(1), .Rungs = {WrongRung(15)}, .Seconds = 0.5f, .TriedAgain = true},
+             {.Does = Idle(4), .Finger = false, .Rungs = {IdleRung(4)}},
+             {.Does = Idle(1), .Rungs = {IdleRung(5)}},
              // On the hippo that has the flower, as the voice asks for it, not where it is missing.
-             {.Does = Idle(2.8f), .Sees = {FingerNear("Left/Flower", 0.5f)}, .Finger = true},
-             {.Does = Idle(8), .Hears = "HP_MOM_15_1"},
-             {.Does = Tap("Right/Flower"), .Ends = true, .Hears = "HP_MOM_16"},
+             {.Does = Idle(4),
+              .Sees = {FingerNear("Left/Flower", 0.5f)},
+              .Finger = "Left/Flower",
+              .Rungs = {IdleRung(9)}},
+             {.Does = Idle(5), .Rungs = {IdleRung(14)}, .TaskAgain = true},
+             {.Does = Tap("Right/Flower"), .Ends = true, .Hears = {"RightAction", "HP_MOM_16"}, .Praised = true},
          });
 }
 

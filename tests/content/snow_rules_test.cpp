@@ -35,7 +35,8 @@ TEST_F(GameRules, CleanTheCar)
              // The task comes again at thirteen seconds, and the hints begin again at fourteen.
              {.Does = Idle(15), .Finger = "Snow/Drift", .Rungs = {IdleRung(13), IdleRung(14)}, .TaskAgain = true},
              // Once most of all the snow is gone, what is left of it melts away together.
-             {.Does = Scrub("Snow/Drift"), .Ends = true, .Hears = "RightAction", .Praised = true},
+             // The family walks on to the car in the wind as the level ends.
+             {.Does = Scrub("Snow/Drift"), .Ends = true, .Hears = {"RightAction", "wind", "step_*"}, .Praised = true},
          });
 }
 

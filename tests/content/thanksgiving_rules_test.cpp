@@ -120,6 +120,17 @@ Gesture PickUntilTheBasketIsFull()
     });
 }
 
+/// The hint finger goes along with one of the pumpkins in view.
+Sight FingerWithAPumpkin()
+{
+    return Holds("the finger with a pumpkin", [](GameRules& game) {
+        const Vec2 finger(game.NodeOf("Frame/Finger")->Position());
+        return std::ranges::any_of(InView(game, "Rows", "Pumpkin"), [&](const Node* pumpkin) {
+            return glm::distance(Vec2(pumpkin->Position()), finger) < 0.5f;
+        });
+    });
+}
+
 TEST_F(GameRules, PickThePumpkins)
 {
     // Tumo's footsteps go with him along the field.
@@ -143,7 +154,10 @@ TEST_F(GameRules, PickThePumpkins)
              {.Does = Idle(1.5f), .Sees = {Plays("Tumo", "Walk_Basket")}},
              {.Does = TapAVegetable("Pumpkin"), .Hears = {"RightAction", "ONE"}, .Praised = false},
              // Idle, the pumpkins swell at five seconds, and the finger goes with one of them at nine.
-             {.Does = Idle(9.5f), .Finger = "Rows", .Rungs = {IdleRung(5), IdleRung(9)}},
+             {.Does = Idle(9.5f),
+              .Sees = {FingerWithAPumpkin()},
+              .Finger = "Rows/*",
+              .Rungs = {IdleRung(5), IdleRung(9)}},
              {.Does = TapAVegetable("Pumpkin"), .Hears = {"RightAction", "TWO"}, .Finger = false, .Praised = false},
              {.Does = Idle(12.5f), .Rungs = {IdleRung(12)}, .TaskAgain = true},
              // Taps beside the vegetables: the pumpkins swell at the fifth, the task is due at the seventh, and the
@@ -152,7 +166,8 @@ TEST_F(GameRules, PickThePumpkins)
              {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
              // The idle clock went on meanwhile, and says the task too.
              {.Does = WrongTaps(2),
-              .Finger = "Rows",
+              .Sees = {FingerWithAPumpkin()},
+              .Finger = "Rows/*",
               .Rungs = {WrongRung(9), IdleRung(12)},
               .TriedAgain = true,
               .TaskAgain = true},
@@ -212,13 +227,13 @@ TEST_F(GameRules, FindTheMiceWithBerries)
               .Hears = "TD_MOM_19"},
              {.Does = Listen()},
              // At five idle seconds the mice begin to come slower.
-             {.Does = Idle(1.5f), .Finger = "Mice", .Rungs = {IdleRung(5)}},
+             {.Does = Idle(1.5f), .Finger = "Mice/*", .Rungs = {IdleRung(5)}},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              // At the eighth wrong tap the finger shows a mouse with a berry.
              {.Does = WrongTaps(7),
               .Hears = "WrongAction",
               .Unheard = "RightAction",
-              .Finger = "Mice",
+              .Finger = "Mice/*",
               .Rungs = {WrongRung(8)}},
              {.Does = Do("tap the mouse with the berry",
                          [](GameRules& game) {

@@ -165,6 +165,38 @@ TEST_F(CollisionTest, AFingertipBesideAPictureAnswersForItButNeverOnAnotherPictu
     EXPECT_EQ(At2D({-0.9f, 0}), "Left");
 }
 
+// A patch two units square whose left half is wiped away, and a stone drawn behind it that shows through there.
+TEST_F(CollisionTest, WhereAPictureWasWipedAwayItAnswersAsBesideItButNotOverAnotherPicture)
+{
+    LoadScene(R"(
+        Patch: {HitBox2D: {}}
+        Stone: {at: [-0.8, 0], HitBox2D: {}}
+    )");
+    Image half(200, 200);
+    half.Paste(Image(100, 200, {.A = 255}), 100, 0);
+    auto* patch = FindNode("Patch")->AddComponent<SpriteRenderer>();
+    patch->SetSprite(Make<Sprite>(*Make<Texture>(half)));
+    patch->SetOutline(Make<Sprite>(*Make<Texture>(Image(200, 200, {.A = 255}))));
+    patch->SetSortingOrder(2);
+    auto* stone = FindNode("Stone")->AddComponent<SpriteRenderer>();
+    stone->SetSprite(Make<Sprite>(*Make<Texture>(Image(100, 100, {.A = 255}))));
+    stone->SetSortingOrder(1);
+    const std::pair<Vec2, std::string> cases[]{
+        {{0.5f, 0}, "Patch"},
+        // Where it was, though the stone's fingertip margin reaches there too.
+        {{-0.5f, 0.8f}, "Patch"},
+        // The stone seen through the wiped half.
+        {{-0.8f, 0}, "Stone"},
+        // Beside where it was, only its margin round what is drawn now.
+        {{-1.2f, 0.8f}, "Stone"},
+        {{-1.5f, 1.5f}, "nothing"},
+    };
+    for (const auto& [point, name] : cases)
+        EXPECT_EQ(At2D(point), name) << point.x << ", " << point.y;
+    patch->SetOutline(nullptr);
+    EXPECT_EQ(At2D({-0.5f, 0.8f}), "Stone");
+}
+
 // A hippo two units high under the water's surface, a mask over its upper half that it shows inside.
 TEST_F(CollisionTest, WhatAMaskHidesOfAPictureDoesNotAnswer)
 {

@@ -98,6 +98,34 @@ protected:
     }
 };
 
+// Dabs, each a touch that moves once and lifts, wipe most of the mud but cannot finish it; what they leave, thin and
+// faint, is wiped by a stroke across where the mud was, which goes on over what is already wiped.
+TEST_F(PaintingGameTest, AStrokeAcrossWhereTheMudWasWipesWhatDabsLeftOfIt)
+{
+    Open("ExamplePaintAlpha");
+    const PaintingAlpha* mud = Mud(2);
+    const Rect area = mud->Bounds();
+    for (int dab = 0; dab < 81; ++dab) {
+        const Vec2 at = area.Min + area.Size() * Vec2(dab % 9 + 1, dab / 9 + 1) / 10.0f;
+        Press(at);
+        MoveTo(at + Vec2(0.05f, 0));
+        InputFeed::Lift();
+        Step(2);
+    }
+    ASSERT_GT(mud->Progress(), 0.9f);
+    ASSERT_FALSE(mud->IsDrawn());
+
+    const Vec2 middle = area.Center();
+    for (const Vec2& point : {middle, middle + Vec2(area.Width() / 4, 0)})
+        EXPECT_EQ(engine::Collision::FirstAt2D(point).GetNode(), mud->GetNode());
+    Press(middle - Vec2(area.Width() / 4, 0));
+    for (int step = -2; step <= 2; ++step)
+        MoveTo(middle + Vec2(area.Width() * static_cast<float>(step) / 8, 0));
+    InputFeed::Lift();
+    Step(2);
+    EXPECT_TRUE(mud->IsDrawn());
+}
+
 TEST_F(PaintingGameTest, AfterASurfaceIsFinishedTheFingerShowsOneThatIsNot)
 {
     Open("ExamplePaintAlpha");

@@ -83,13 +83,20 @@ PicturesAt FindPicturesAt(const Node& node, Vec2 worldPoint)
 }
 
 /// The nearest of the pictures of `node` within `margin` of the point, looked for on three rings round it, each more
-/// finely parted than the width of a thin tail at that distance; of two as near, the one in front.
+/// finely parted than the width of a thin tail at that distance; of two as near, the one in front. Where a picture was
+/// drawn before it was wiped away, it is nearer than any.
 std::optional<Collider::Answer> FindPictureNear(const Node& node, Vec2 worldPoint, float margin)
 {
     constexpr int Rings = 3;
     constexpr int PointsOnFirstRing = 8;
+    constexpr float OnOutline = std::numeric_limits<float>::min();
     std::optional<Collider::Answer> nearest;
     VisitPicturesOf(node, nullptr, true, [&](const Renderer& renderer) {
+        if (renderer.IsOutlinedAt(worldPoint) && renderer.IsUnmaskedAt(worldPoint)) {
+            if (!nearest || nearest->Gap > OnOutline || renderer.GetDrawOrder() > nearest->Order)
+                nearest = Collider::Answer{renderer.GetDrawOrder(), true, OnOutline};
+            return;
+        }
         const std::optional<Rect> outer = renderer.OuterBounds();
         const Rect drawn = outer ? *outer : renderer.PosedBounds().Transformed(renderer.GetNode()->WorldMatrix());
         const Vec2 reach(margin);

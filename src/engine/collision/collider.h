@@ -29,7 +29,8 @@ inline bool IsOnPicture(const Node& node, Vec2 worldPoint)
 /// a raised tail, a beak's tip, a petal or a wing tip answers, and the bare grass in a box's corner does not. Its
 /// pictures are those of its node with their parts drawn apart, or where that draws none, those of its children that
 /// have no collider of their own. Round them a touch also answers within a fingertip (`Collision::Fingertip`) where it
-/// lands on no other answering picture. Only where what answers is not a picture does the shape answer a touch: one
+/// lands on no other answering picture, and so it does where a picture of it was drawn before it was wiped away
+/// (`Renderer::IsOutlinedAt`). Only where what answers is not a picture does the shape answer a touch: one
 /// that draws nothing (an area laid over scenery), or one that the scene marks `region: true` (a lane, a spot on the
 /// grass, a place to tap that reaches beyond the picture on it).
 class Collider : public Component {

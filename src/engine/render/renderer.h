@@ -95,6 +95,9 @@ public:
     /// Whether a picture is drawn there, in the world, at least half opaque, as it is posed now; false for all else.
     /// Soft edges and the shadows, which are pictures of their own, are less.
     virtual bool IsOpaqueAt(Vec2 worldPoint) const { return false; }
+    /// Whether it was drawn there before a part of it was wiped away, though it is no longer: a touch there answers
+    /// for it as a fingertip beside it does, unless another picture that answers is drawn there.
+    virtual bool IsOutlinedAt(Vec2 worldPoint) const { return false; }
     /// Whether the masks that it is drawn inside or outside of leave that point of the world to be seen; true for one
     /// drawn by no mask.
     bool IsUnmaskedAt(Vec2 worldPoint) const;

@@ -17,18 +17,31 @@ Rect SpriteRenderer::LocalBounds() const
     return Rect::Around(area.Center() * Mirror(), glm::abs(area.Size()));
 }
 
-bool SpriteRenderer::IsOpaqueAt(Vec2 worldPoint) const
+std::optional<Vec2> SpriteRenderer::PointOnSprite(Vec2 worldPoint) const
 {
     constexpr float LeastArea = 1e-10f;
     if (!_sprite || !IsDrawn() || !GetNode()->IsActive() || Alpha() <= 0 ||
         std::abs(glm::determinant(glm::mat2(GetNode()->WorldMatrix()))) < LeastArea)
-        return false;
+        return std::nullopt;
     const Vec2 local = GetNode()->ToLocal(worldPoint);
     const Rect area = _sprite->BoundsAtSize(Size());
-    const Vec2 point = (local * Mirror() - area.Min) / area.Size();
+    return (local * Mirror() - area.Min) / area.Size();
+}
+
+bool SpriteRenderer::IsOpaqueAt(Vec2 worldPoint) const
+{
+    const std::optional<Vec2> point = PointOnSprite(worldPoint);
+    if (!point)
+        return false;
     if (_mode != DrawMode::Simple)
-        return point.x >= 0 && point.y >= 0 && point.x <= 1 && point.y <= 1;
-    return _sprite->IsOpaqueAt(point);
+        return point->x >= 0 && point->y >= 0 && point->x <= 1 && point->y <= 1;
+    return _sprite->IsOpaqueAt(*point);
+}
+
+bool SpriteRenderer::IsOutlinedAt(Vec2 worldPoint) const
+{
+    const std::optional<Vec2> point = _outline ? PointOnSprite(worldPoint) : std::nullopt;
+    return point && _outline->IsOpaqueAt(*point);
 }
 
 void SpriteRenderer::Draw(DrawList& list)

@@ -30,6 +30,10 @@ public:
     bool IsPicture() const override { return _sprite != nullptr; }
     /// Sliced and tiled, it answers on the whole of its area.
     bool IsOpaqueAt(Vec2 worldPoint) const override;
+    /// The picture that its sprite is being wiped away from, of the same size and pivot: where that is at least half
+    /// opaque, it is outlined. It must live as long as this does.
+    void SetOutline(const Sprite* outline) { _outline = outline; }
+    bool IsOutlinedAt(Vec2 worldPoint) const override;
 
 protected:
     void Draw(DrawList& list) override;
@@ -37,8 +41,12 @@ protected:
 
 private:
     Vec2 Mirror() const { return {_flipX ? -1 : 1, _flipY ? -1 : 1}; }
+    /// Where that point of the world lies on the sprite as it is drawn now, from (0, 0) at its lower left corner to
+    /// (1, 1); none while it is not drawn.
+    std::optional<Vec2> PointOnSprite(Vec2 worldPoint) const;
 
     Sprite* _sprite = nullptr;
+    const Sprite* _outline = nullptr;
     std::optional<Vec2> _size;
     DrawMode _mode = DrawMode::Simple;
     bool _flipX = false;

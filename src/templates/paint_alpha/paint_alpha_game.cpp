@@ -143,8 +143,13 @@ void PaintAlphaRules::FingerHelp()
     const Rect drawn = surface->Bounds();
     const Collider* area = surface->Attached<Collider2D>();
     const float beside = Collision::Fingertip() / 2;
+    // All round the point, the diagonals too: a fingertip pressed there lands anywhere under it.
     const auto isReached = [&](Vec2 point, float around) {
-        for (const Vec2& offset : {Vec2(0), Vec2(around, 0), Vec2(-around, 0), Vec2(0, around), Vec2(0, -around)}) {
+        constexpr int Round = 8;
+        if (Collision::FirstAt2D(point).Target != area)
+            return false;
+        for (int step = 0; step < Round && around > 0; ++step) {
+            const Vec2 offset = around * Rotated(Vec2(1, 0), 360.0f * static_cast<float>(step) / Round);
             if (Collision::FirstAt2D(point + offset).Target != area)
                 return false;
         }

@@ -15,12 +15,18 @@ std::uint8_t Dimmed(std::uint8_t coverage, float alpha)
 
 void PaintingAlpha::Initialize()
 {
-    // A picture to be brought out, still faint, answers on its shape, all of where it is to come; one to be wiped away
-    // answers on what is left of it as it is drawn, so that a patch of snow does not take the touches on the snow of
-    // the patch beside it, which its box reaches over.
+    // A picture to be brought out, still faint, answers on its shape, all of where it is to come. One to be wiped away
+    // answers where it was drawn before any of it was wiped, so that a stroke goes on across the wiped part and what
+    // is left of it, faint or thin, is wiped too; but a patch of snow does not take the touches on the snow of the
+    // patch beside it, which its box reaches over, nor does its wiped part take them on another patch drawn there.
     constexpr float HalfOpaque = 0.5f;
-    Attached<Collider2D>()->SetRegion(_startImageAlpha < HalfOpaque);
+    const bool isFaint = _startImageAlpha < HalfOpaque;
+    Attached<Collider2D>()->SetRegion(isFaint);
+    if (!_original)
+        _original = Picture()->GetSprite();
     CreateNewTexture();
+    if (!isFaint)
+        Picture()->SetOutline(_original);
     SetSpriteSize();
 }
 

@@ -76,6 +76,8 @@ private:
     float _alphaPercentForFinish = 0.2f;
     float _startImageAlpha = 0;
 
+    /// The picture as the scene gives it, before any of it is painted.
+    const Sprite* _original = nullptr;
     Texture* _texture = nullptr;
     std::vector<Texel> _texels;
     /// In the world, as if the sprite were not turned.
