@@ -126,6 +126,9 @@ Gesture TapAFish(bool inTheAir)
 Gesture WaitForALeap()
 {
     return Do("wait for a fish to leap", [](GameRules& rules) {
+        // A leap that has begun already is not the next one.
+        if (const Node* leaping = FindFish(rules, true))
+            rules.WaitUntil([&] { return !CanBeCaught(leaping); }, 10);
         rules.WaitUntil([&] { return FindFish(rules, true) != nullptr; }, 10);
         rules.Wait(0.3f);
     });
@@ -138,21 +141,32 @@ TEST_F(GameRules, CatchTheFish)
         {.Does = TapNothing(), .Shows = "0/10", .TriedAgain = true},
         // Only a fish in the air can be caught.
         {.Does = TapAFish(false), .Shows = "0/10", .Unheard = "ONE"},
-        {.Does = TapAFish(true), .Shows = "1/10", .Hears = "ONE", .Seconds = 2},
-        {.Does = Idle(7.3f), .Finger = false, .TaskAgain = true},
-        // After nine idle seconds the finger follows the next fish that leaps.
-        {.Does = Idle(2)},
-        {.Does = WaitForALeap(), .Finger = true},
-        {.Does = TapAFish(true), .Shows = "2/10", .Hears = "TWO", .Finger = false, .Seconds = 2},
+        {.Does = TapAFish(true), .Shows = "1/10", .Hears = {"RightAction", "ONE"}, .Seconds = 2},
+        {.Does = Idle(7.3f), .Finger = false, .Rungs = {IdleRung(4), IdleRung(7)}, .TaskAgain = true},
+        // After nine idle seconds the finger follows the next fish that leaps, whichever it is.
+        {.Does = Idle(2), .Rungs = {IdleRung(9)}},
+        {.Does = WaitForALeap(), .Finger = "Fish/*"},
+        {.Does = TapAFish(true), .Shows = "2/10", .Hears = {"RightAction", "TWO"}, .Finger = false, .Seconds = 2},
+        // The wrong taps since the last catch make the next fish pulse, then say the task, then bring the finger. The
+        // task of the seventh is not said over a try-again of the same tap, so that one comes when none is due.
+        {.Does = WrongTaps(4), .Hears = "WrongAction", .Rungs = {WrongRung(4)}, .Seconds = 0.5f, .TriedAgain = true},
+        {.Does = WrongTaps(3), .Rungs = {WrongRung(7)}, .TaskAgain = true},
+        {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}, .Seconds = 0.1f, .TriedAgain = true, .TaskAgain = true},
+        {.Does = WaitForALeap(), .Finger = "Fish/*"},
     };
     for (size_t catches = 2; catches < counts.size(); ++catches)
         moves.push_back({.Does = TapAFish(true),
                          .Shows = fmt::format("{}/10", catches + 1),
-                         .Hears = counts[catches],
+                         .Hears = {"RightAction", counts[catches]},
                          .Seconds = 2,
                          .Praised = false});
-    moves.push_back({.Does = TapAFish(true), .Ends = true, .Closing = {"TEN"}, .Praised = true});
-    Play({.Scene = "Boat", .Checkpoint = "t6_c10_a2_p3_Boat_fishing", .Node = "Fishing", .Task = "BOAT_MOM_9_1"},
+    moves.push_back(
+        {.Does = TapAFish(true), .Ends = true, .Closing = {"TEN"}, .Hears = "RightAction", .Praised = true});
+    Play({.Scene = "Boat",
+          .Checkpoint = "t6_c10_a2_p3_Boat_fishing",
+          .Node = "Fishing",
+          .Task = "BOAT_MOM_9_1",
+          .AnyRow = "PlayerTap"},
          moves);
 }
 

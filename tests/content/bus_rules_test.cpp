@@ -1,5 +1,8 @@
 #include "content/game_rules.h"
 
+#include <map>
+#include <set>
+
 namespace bus_rules_test {
 
 using namespace tests;
@@ -78,18 +81,68 @@ Gesture SwipeBus(std::string name, std::function<int(GameRules&)> turn, float le
     });
 }
 
-/// Listens until the mother has said where to go, and remembers it.
-Gesture ListenWhereTo()
+/// Listens until the mother has said where to go, and remembers it. The first request of each way comes with its
+/// explanation, and only the first: the row names the explanation, whichever way it explains.
+Gesture ListenWhereTo(std::shared_ptr<std::set<std::string>> explained)
 {
-    return Do("listen where to go", [](GameRules& rules) {
+    Gesture listen = Do("listen where to go", [explained](GameRules& rules) {
         Listen().Make(rules);
+        std::string request, explanation;
+        for (const std::string& clip : rules.Heard(true)) {
+            if (clip == "MOM_05" || clip == "MOM_06" || clip == "MOM_07")
+                request = clip;
+            else if (clip == "MOM_05_1" || clip == "MOM_06_1" || clip == "MOM_07_1")
+                explanation = clip;
+        }
+        // The first request is made as the game comes on.
+        if (request.empty() && !explanation.empty())
+            request = explanation.substr(0, explanation.size() - 2);
         AskedTurn(rules);
+        if (request.empty())
+            return;
+        const bool isFirst = explained->insert(request).second;
+        EXPECT_EQ(explanation, isFirst ? request + "_1" : "") << "the explanation after " << request;
+    });
+    listen.Line = "MOM_05_1|MOM_06_1|MOM_07_1";
+    return listen;
+}
+
+/// The drives made so far, by the way asked.
+using Drives = std::map<int, int>;
+
+Gesture SwipeAsAsked(std::shared_ptr<Drives> drives)
+{
+    return Do("swipe the bus the way the mother asks", [drives](GameRules& rules) {
+        const int way = AskedTurn(rules);
+        SwipeBus("", [way](GameRules&) { return way; }).Make(rules);
+        ++(*drives)[way];
     });
 }
 
-Gesture SwipeAsAsked()
+/// Five drives each way.
+bool IsTripDone(const Drives& drives)
 {
-    return SwipeBus("swipe the bus the way the mother asks", AskedTurn);
+    return drives.size() == 3 && std::ranges::all_of(drives, [](const auto& way) { return way.second >= 5; });
+}
+
+/// Drives on the way asked at each crossing until the trip is over, which it is once the bus has driven five times
+/// each way and not before: how many drives that takes is the mother's pick of the ways.
+Gesture DriveOnUntilTheTripIsOver(std::shared_ptr<Drives> drives, std::shared_ptr<std::set<std::string>> explained)
+{
+    Gesture drive = Do("drive on the way asked until the trip is over", [=](GameRules& rules) {
+        constexpr int MostDrives = 12;
+        for (int drive = 0; drive < MostDrives; ++drive) {
+            SwipeAsAsked(drives).Make(rules);
+            rules.Wait(2);
+            if (!rules.IsRunning())
+                break;
+            EXPECT_FALSE(IsTripDone(*drives)) << "the trip goes on after five drives each way";
+            ListenWhereTo(explained).Make(rules);
+        }
+        EXPECT_TRUE(IsTripDone(*drives)) << "the trip is over before five drives each way";
+    });
+    drive.Line = "MOM_05|MOM_06|MOM_07|MOM_05_1|MOM_06_1|MOM_07_1";
+    return drive;
 }
 
 /// The bus is still at the crossing where the trip begins.
@@ -103,30 +156,55 @@ Sight BusAtTheStart()
 
 TEST_F(GameRules, TripThroughTown)
 {
+    const auto explained = std::make_shared<std::set<std::string>>();
+    const auto drives = std::make_shared<Drives>();
+    // Each way the mother asks for, whichever she picks at a crossing.
+    const Clips drove = {"RightAction", "MOM_05|MOM_06|MOM_07"};
     std::vector<Move> moves{
-        {.Does = ListenWhereTo()},
+        {.Does = ListenWhereTo(explained)},
         // Too short a swipe, even the right way, does not drive.
         {.Does = SwipeBus("a very short swipe the way asked", AskedTurn, 0.3f),
          .Unheard = "RightAction",
-         .Sees = {BusAtTheStart()}},
+         .Sees = {BusAtTheStart()},
+         .TriedAgain = true},
         // Nor does a swipe that begins away from the bus, or goes back the way the bus came.
         {.Does = SwipeBus("a swipe that begins beside the bus", AskedTurn, 3, {0, 2.5f}),
+         .Hears = "WrongAction",
          .Unheard = "RightAction",
          .Sees = {BusAtTheStart()}},
         {.Does = SwipeBus("a swipe back the way the bus came", [](GameRules&) { return 2; }),
          .Unheard = "RightAction",
          .Sees = {BusAtTheStart()},
-         .Seconds = 0.5f},
-        // The idle time runs from the last swipe.
-        {.Does = Idle(9.2f), .Finger = true},
+         .Seconds = 0.5f,
+         .TriedAgain = true},
+        // The idle time runs from the last swipe: the explanation again, then the finger from the bus the way asked.
+        {.Does = Idle(9.2f),
+         .Hears = "MOM_05_1|MOM_06_1|MOM_07_1",
+         .Finger = "TopBus",
+         .Rungs = {IdleRung(7), IdleRung(9)}},
+        // The three wrong swipes count too: the explanation at the seventh wrong move, the finger at the ninth. Taps
+        // leave the idle clock running, so that the explanation and the finger of the idle come among them again.
+        {.Does = WrongTaps(4),
+         .Hears = "MOM_05_1|MOM_06_1|MOM_07_1",
+         .Rungs = {WrongRung(7), IdleRung(10)},
+         .TriedAgain = true},
+        {.Does = WrongTaps(2),
+         .Hears = "WrongAction",
+         .Finger = "TopBus",
+         .Rungs = {WrongRung(9)},
+         .Seconds = 0.3f,
+         .TriedAgain = true},
     };
-    // Fifteen drives, five each way, whichever the mother asks for at each crossing.
+    // The drives, whichever way the mother asks for at each crossing.
     for (int drive = 1; drive < 15; ++drive) {
-        moves.push_back({.Does = SwipeAsAsked(), .Hears = "RightAction", .Seconds = 2});
-        moves.push_back({.Does = ListenWhereTo()});
+        moves.push_back({.Does = SwipeAsAsked(drives), .Hears = drove, .Seconds = 2});
+        moves.push_back({.Does = ListenWhereTo(explained)});
     }
-    moves.push_back({.Does = SwipeAsAsked(), .Ends = true, .Hears = "RightAction"});
-    Play({"Bus", "t6_c21_a3_p3_Bus_intro_2", "Trip", 3}, moves);
+    moves.push_back(
+        {.Does = DriveOnUntilTheTripIsOver(drives, explained), .Ends = true, .Hears = "RightAction", .Praised = true});
+    Play(
+        {.Scene = "Bus", .Checkpoint = "t6_c21_a3_p3_Bus_intro_2", .Node = "Trip", .Seconds = 3, .AnyRow = "PlayerTap"},
+        moves);
 }
 
 TEST_F(GameRules, MendTheBuses)

@@ -140,42 +140,62 @@ int Passed()
     return counter.empty() ? 0 : std::stoi(counter.substr(0, counter.find('/')));
 }
 
-/// Taps something that comes at the kite, once it is well in view.
+/// Taps something that comes at the kite through the sky, once it is well in view and clear of the kite, which a touch
+/// would take.
 Gesture TapAnObstacle()
 {
     return Do("tap what comes", [](GameRules& rules) {
-        const auto inView = []() -> const templates::Obstacle* {
+        const auto inView = [&rules]() -> const templates::Obstacle* {
             const Rect view = Eyes::View();
+            const Vec2 kite(rules.NodeOf("FlyingKite")->Position());
+            const float sky = rules.NodeOf("Wind/SkyLow")->Position().y;
             for (const auto* obstacle : FindComponents<templates::Obstacle>()) {
                 const Vec2 at = obstacle->GetNode()->Position();
                 if (obstacle->IsInteractive() && at.x < view.Max.x - 2 && at.x > view.Min.x + 8 && at.y > view.Min.y &&
-                    at.y < view.Max.y)
+                    at.y < view.Max.y && at.y > sky && glm::distance(at, kite) > 2.5f)
                     return obstacle;
             }
             return nullptr;
         };
         ASSERT_TRUE(rules.WaitUntil([&] { return inView() != nullptr; }, 15)) << "nothing came";
         const auto* obstacle = inView();
-        const Vec2 middle((obstacle->MinBoundX() + obstacle->MaxBoundX()) / 2,
-                          (obstacle->MinBoundY() + obstacle->MaxBoundY()) / 2);
+        // Where a touch takes it: a tree's trunk is low in its picture.
+        const Vec2 middle = obstacle->GetNode()->Attached<engine::Collider>()->Bounds().Center();
         rules.Hands().Tap(Eyes::ToScreen(middle));
     });
 }
 
 TEST_F(GameRules, FlyTheKitePastWhatComes)
 {
-    Play({"Cloud", "t2_c18_a2_p4_Cloud_lead", "Flying", 1},
+    Play({.Scene = "Cloud",
+          .Checkpoint = "t2_c18_a2_p4_Cloud_lead",
+          .Node = "Flying",
+          .Seconds = 1,
+          .Task = "CLOUD_MOM_18",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("CLOUD_MOM_20")},
-             // What comes is no kite to steer: touching it is a wrong move.
-             {.Does = TapAnObstacle(), .Sees = {HeardTryAgain()}},
-             // Something that flies by counts once it has passed the kite, whether it bumped into it or not.
-             {.Does = Idle(8), .Sees = {Holds("one passed", [](GameRules&) { return Passed() >= 1; })}},
+             {.Does = Listen("CLOUD_MOM_20"), .Hears = {"CLOUD_MOM_18", "CLOUD_MOM_19"}},
+             // What comes is no kite to steer: touching it is a wrong move. The task comes again at the seventh, and
+             // at the ninth the finger shows the sky beside the kite, where it can fly past.
+             {.Does = WrongTaps(7, TapAnObstacle()),
+              .Hears = "WrongAction",
+              .Rungs = {WrongRung(7)},
+              .TriedAgain = true,
+              .TaskAgain = true},
+             {.Does = WrongTaps(2, TapAnObstacle()),
+              .Hears = "WrongAction",
+              .Finger = true,
+              .Rungs = {WrongRung(9)},
+              .Seconds = 0.5f,
+              .TriedAgain = true},
+             // Something that flies by counts once it has passed the kite, whether it bumped into it or not; the idle
+             // hint comes at 12 s.
              {.Does = Do("watch five go by",
                          [](GameRules& rules) {
                              EXPECT_TRUE(rules.WaitUntil([] { return Passed() >= 5; }, 60)) << "they did not pass";
                          }),
-              .Shows = "5/6"},
+              .Shows = "5/6",
+              .Rungs = {IdleRung(12)}},
              // The sixth wins, and the kite flies off.
              {.Does = Idle(0.1f), .Ends = true, .Closing = {"CLOUD_MOM_21"}, .Praised = true},
          });

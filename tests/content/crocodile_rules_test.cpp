@@ -88,28 +88,50 @@ Gesture ScrubTeeth(std::vector<std::string> teeth, int strokes = 3)
 
 TEST_F(GameRules, BrushTheCrocodilesTeeth)
 {
-    Play({"Crocodile", "t3_c12_a1_p4_crocodile_teeth", "Teeth", 2, {Listen("CD_MOM_16_1")}, {}, "CD_MOM_16_1"},
+    Play({.Scene = "Crocodile",
+          .Checkpoint = "t3_c12_a1_p4_crocodile_teeth",
+          .Node = "Teeth",
+          .Before = {Listen("CD_MOM_16_1")},
+          .Task = "CD_MOM_16_1",
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Idle(1.2f)},
-             // While the first tooth is taught, only the brush can be touched, and only that tooth scrubbed.
+             // While the first tooth is taught, only the brush can be touched, and only that tooth scrubbed: any
+             // other touch, and a lift of the brush before the tooth is clean, is a wrong move.
              {.Does = Tap("Paste/Two/Blob"), .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = ScrubTeeth({"Two"}), .Unheard = "RightAction"},
+             {.Does = ScrubTeeth({"Two"}), .Hears = "WrongAction", .Unheard = "RightAction"},
              // Two strokes are not enough; the third, in a later touch, cleans it.
-             {.Does = ScrubTeeth({"One"}, 2), .Unheard = "RightAction"},
+             {.Does = ScrubTeeth({"One"}, 2), .Unheard = "RightAction", .TriedAgain = false},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
+             // The third try-again in a row is the task again.
+             {.Does = WrongTaps(2),
+              .Finger = "Brush",
+              .Rungs = {WrongRung(9)},
+              .Seconds = 1,
+              .TriedAgain = true,
+              .TaskAgain = true},
+             // The lift that ends the stroke that cleaned the tooth is no wrong move.
              {.Does = ScrubTeeth({"One"}, 1),
               .Hears = "RightAction",
               .Sees = {Plays("Head", "Sit_Open_mouth_hand")},
-              .Seconds = 0.5f},
+              .Seconds = 0.5f,
+              .TriedAgain = false},
              // The brush is back in its place. The crocodile snaps at a touch on it, the upper jaw's tip too.
-             {.Does = Idle(1)},
+             {.Does = Idle(1), .TriedAgain = false},
              {.Does = TapTip("Head", {-1, 1}), .Sees = {Plays("Head", "Tap")}, .Seconds = 0.3f},
              // A touch near a dirty tooth brings the brush's head there.
              {.Does = Idle(1)},
              {.Does = Tap("Paste/Three/Blob"), .Sees = {At("Brush/Bristles", "Paste/Three/Blob", 0.4f)}, .Seconds = 1},
-             {.Does = Idle(7.5f), .Finger = false},
-             {.Does = Idle(1.5f), .Finger = true},
-             {.Does = Idle(8), .Hears = "CD_MOM_16_1"},
-             {.Does = ScrubTeeth({"Three"}), .Hears = "RightAction", .Finger = false, .Praised = false},
+             {.Does = Idle(7.5f), .Finger = false, .Rungs = {IdleRung(5)}},
+             // The finger takes the brush to the tooth and scrubs it.
+             {.Does = Idle(1.5f), .Finger = "Brush", .Rungs = {IdleRung(9)}},
+             {.Does = Idle(8), .Rungs = {IdleRung(11), IdleRung(12)}, .TaskAgain = true},
+             {.Does = ScrubTeeth({"Three"}),
+              .Hears = "RightAction",
+              .Finger = false,
+              .Praised = false,
+              .TriedAgain = false},
              // The last tooth: the brush goes, and the closing mouth cuts the cheer at the tooth short and still ends;
              // the mouth opens again, clean, and the mother praises.
              {.Does = ScrubTeeth({"Two", "Four"}), .Ends = true, .Hears = "RightAction", .Praised = true},

@@ -3,6 +3,7 @@
 namespace dolphin_rules_test {
 
 using namespace tests;
+using engine::Vec2;
 
 TEST_F(GameRules, JumpWithTheDolphin)
 {
@@ -45,27 +46,50 @@ TEST_F(GameRules, JumpWithTheDolphin)
          });
 }
 
+/// Water in view that lies in no group's place, wherever the groups have swum.
+const Vec2 OpenWater{1.5f, -30.5f};
+
 TEST_F(GameRules, CountTheFish)
 {
     Play({.Scene = "Dolphin",
           .Checkpoint = "t4_c14_a2_p3_dolphin_quantity",
           .Node = "FishCount",
           .Seconds = 3,
-          .Task = "MOM_17",
-          .LevelGoesOn = true},
+          .Task = "MOM_16",
+          .LevelGoesOn = true,
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("MOM_15")},
              // Open water is wrong; so is the wrong group, and then all the groups swim to new places.
-             {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = Tap("Three/B"), .Unheard = "RightAction", .Seconds = 6},
-             {.Does = Tap("One"), .Hears = "RightAction", .Praised = false},
+             {.Does = TapAt(OpenWater), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Tap("Three/B"), .Hears = "WrongAction", .Unheard = "RightAction", .Seconds = 6},
+             {.Does = Tap("One"), .Hears = {"RightAction", "MOM_16"}, .Praised = false},
              {.Does = Listen("MOM_16")},
-             {.Does = Idle(9.5f), .Finger = true},
+             // The group asked for waves at the third wrong tap, pulses at the fifth, the task comes at the seventh
+             // and the finger at the ninth. Taps that come close together find the try-agains not yet due, so the
+             // seventh is the ladder's own task.
+             {.Does = WrongTaps(3, TapAt(OpenWater)),
+              .Hears = "WrongAction",
+              .Rungs = {WrongRung(3)},
+              .Seconds = 0.1f,
+              .TriedAgain = true},
+             {.Does = WrongTaps(2, TapAt(OpenWater)), .Rungs = {WrongRung(5)}, .Seconds = 0.1f},
+             {.Does = WrongTaps(2, TapAt(OpenWater)), .Rungs = {WrongRung(7)}, .TaskAgain = true},
+             // The third try-again since the task is the task again.
+             {.Does = WrongTaps(2, TapAt(OpenWater)),
+              .Finger = "Two/B",
+              .Rungs = {WrongRung(9)},
+              .Seconds = 1,
+              .TriedAgain = true,
+              .TaskAgain = true},
+             // The same at 4, 5 and 9 s of idling, and the task at 14 s.
+             {.Does = Idle(9.5f), .Finger = "Two/B", .Rungs = {IdleRung(4), IdleRung(5), IdleRung(9)}},
+             {.Does = Idle(5), .Rungs = {IdleRung(14)}, .TaskAgain = true},
              // A group that was counted already is wrong now.
              {.Does = Tap("One"), .Unheard = "RightAction", .Seconds = 6},
-             {.Does = Tap("Two/B"), .Hears = "RightAction", .Finger = false},
+             {.Does = Tap("Two/B"), .Hears = {"RightAction", "MOM_17"}, .Finger = false},
              {.Does = Listen("MOM_17")},
-             {.Does = Idle(14), .TaskAgain = true},
+             {.Does = Idle(14), .Hears = "MOM_17", .Rungs = {IdleRung(4), IdleRung(5), IdleRung(9), IdleRung(14)}},
              {.Does = Tap("Three/A"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }

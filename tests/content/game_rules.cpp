@@ -60,22 +60,18 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 28> NotYetStrict = {
-    "BrushTheCrocodilesTeeth",
+constexpr std::array<std::string_view, 19> NotYetStrict = {
     "Butterflies",
-    "CatchTheFish",
     "CollectTheHail",
     "CountTheAnts",
-    "CountTheFish",
-    "DecorateTheCookies",
     "DecorateTheTree",
     "DropThePresentsDownTheChimneys",
     "FindEachColour",
     "FindTheTwoWheels",
     "FindTheYellowFlowers",
     "Fishing",
+    // Its finger shows a spot of open sky beside the kite, which nothing drawn or placed marks.
     "FlyTheKitePastWhatComes",
-    "GiraffeLeavesInTheBasket",
     "LeadTheAntThroughTheRooms",
     "LeadTheJellyfishToWarmWater",
     "LionFamiliesBySize",
@@ -86,10 +82,6 @@ constexpr std::array<std::string_view, 28> NotYetStrict = {
     // The pandas' throws at other shapes of the window: the pillow's table reaches their rungs.
     "ThrowThePandasAtFourToThree",
     "ThrowThePandasAtTwentyOneToNine",
-    "TrickOrTreat",
-    "TripThroughTown",
-    "WhoSaysThat",
-    "WhoSaysThatAsksAgainAtTheSecondWrongAnswerOfEachRow",
 };
 
 bool IsStrict()
@@ -103,6 +95,8 @@ bool IsStrict()
 
 bool IsNamedBy(std::string_view clip, std::string_view name)
 {
+    if (const size_t bar = name.find('|'); bar != std::string_view::npos)
+        return IsNamedBy(clip, name.substr(0, bar)) || IsNamedBy(clip, name.substr(bar + 1));
     return name.ends_with('*') ? clip.starts_with(name.substr(0, name.size() - 1)) : clip == name;
 }
 
@@ -809,15 +803,20 @@ bool IsSeenAt(const Eyes::Sight& sight, Vec2 point)
     return false;
 }
 
-/// The nodes whose pictures are seen at that point, the frontmost first.
+/// The nodes whose pictures are seen at that point, within the cell and a half that `IsSeenAt` allows, the frontmost
+/// first.
 std::vector<Node*> PicturesAt(Vec2 point)
 {
+    const float cell = Eyes::View().Width() / CellsAcrossView;
+    const Vec2 reach(1.5f * cell);
     std::vector<std::pair<DrawOrder, Node*>> seen;
     for (const playtest::Thing& thing : Eyes::Pictures(true)) {
         auto* picture = const_cast<Renderer*>(dynamic_cast<const Renderer*>(thing.Source()));
-        if (!picture || !thing.Bounds().Contains(point) || thing.Holder()->FindAbove<minigame::Finger>())
+        const Rect bounds = thing.Bounds();
+        if (!picture || !Rect{bounds.Min - reach, bounds.Max + reach}.Contains(point) ||
+            thing.Holder()->FindAbove<minigame::Finger>())
             continue;
-        if (IsSeenAt(Eyes::SeePictures(std::span(&picture, 1), Eyes::View().Width() / CellsAcrossView), point))
+        if (IsSeenAt(Eyes::SeePictures(std::span(&picture, 1), cell), point))
             seen.emplace_back(picture->GetDrawOrder(), picture->GetNode());
     }
     std::ranges::stable_sort(seen, std::greater{}, [](const auto& picture) { return picture.first; });
@@ -1054,7 +1053,8 @@ void GameRules::JudgeWhatIsNamed(const Move& move, size_t heardUntil)
                (move.TriedAgain.value_or(false) && clip.starts_with("MOTHER_IA_")) ||
                (move.TaskAgain.value_or(false) && clip == _game.Task) ||
                (!move.MayBeCut.empty() && clip.starts_with(move.MayBeCut)) ||
-               std::ranges::count(move.Closing, clip) > 0 || (!move.Does.Line.empty() && clip == move.Does.Line);
+               std::ranges::count(move.Closing, clip) > 0 ||
+               (!move.Does.Line.empty() && IsNamedBy(clip, move.Does.Line));
     };
     const std::vector<std::string> unnamed = _witness.Unnamed(isNamed, heardUntil);
     if (getenv("TUMO_RULES_TRACE") && !unnamed.empty())
@@ -1237,4 +1237,27 @@ void GameRules::JudgeTheEndWithoutALevel()
         EXPECT_EQ(CompletionsOfLevel(), 0) << "a game that another follows completed the level " << _level;
 }
 
+} // namespace tests
+
+namespace tests {
+namespace {
+
+TEST(ClipNames, StandForTheClipsTheyName)
+{
+    const std::vector<std::tuple<std::string_view, std::string_view, bool>> cases = {
+        {"MOM_05", "MOM_05", true},
+        {"MOM_05_1", "MOM_05", false},
+        {"COW_MOO_2", "COW_MOO_*", true},
+        {"COW_BELL", "COW_MOO_*", false},
+        // Whichever of those the game picks.
+        {"MOM_06", "MOM_05|MOM_06|MOM_07", true},
+        {"MOM_07", "MOM_05|MOM_06|MOM_07", true},
+        {"MOM_06_1", "MOM_05|MOM_06|MOM_07", false},
+        {"MOM_06_1", "MOM_05|MOM_06*", true},
+    };
+    for (const auto& [clip, name, named] : cases)
+        EXPECT_EQ(IsNamedBy(clip, name), named) << clip << " by " << name;
+}
+
+} // namespace
 } // namespace tests

@@ -21,7 +21,8 @@ struct Gesture {
     std::function<void(GameRules&)> Make;
     /// A wait is judged at its end; other gestures are given time to settle first.
     bool IsWait = false;
-    /// The line that it listens to, which the row then names.
+    /// The line that it listens to, which the row then names (as `Clips` name it: "MOM_05_1|MOM_06_1" for
+    /// whichever of them comes).
     std::string Line = {};
 };
 
@@ -97,7 +98,8 @@ Sight HeardTryAgain();
 Sight AnswersOnItsPicture(std::string thing, std::string picture, float share = 0.85f);
 
 /// Clips by name: one, or a list. A name that ends in '*' stands for each clip whose name starts with the rest, such as
-/// "COW_MOO_*" for whichever of the moos the game chose.
+/// "COW_MOO_*" for whichever of the moos the game chose, and names joined by '|' for whichever of them the game picks,
+/// such as "MOM_05|MOM_06|MOM_07" for the way that the mother asks for next.
 struct Clips {
     Clips() = default;
     Clips(const char* name) : Names{name} {}
@@ -111,7 +113,7 @@ struct Clips {
     std::vector<std::string> Names;
 };
 
-/// The clip's name is that name, or one that it stands for when it ends in '*'.
+/// The clip's name is that name, or one that it stands for when it ends in '*', or one of the names joined by '|'.
 bool IsNamedBy(std::string_view clip, std::string_view name);
 
 /// What the hint finger shows at a row's end: nothing (`false`), or the thing whose picture its tip lies on. A thing

@@ -13,12 +13,14 @@ Sight HeardPraise()
     });
 }
 
-/// A leaf on its way down, high enough for Tumo to get under it in time.
+/// A leaf on its way down, high enough for Tumo to get under it in time from where he stands: he walks a little
+/// faster than the quickest leaf falls.
 const Node* FallingLeaf(GameRules& rules)
 {
-    const float basket = rules.NodeOf("Tumo/Basket")->Position().y;
+    const Vec2 basket(rules.NodeOf("Tumo/Basket")->Position());
     for (const Node* leaf : rules.NodeOf("Pool")->Children()) {
-        if (leaf->IsActive() && leaf->Position().y > basket + 4 && leaf->Position().y < 20)
+        const Vec2 at(leaf->Position());
+        if (leaf->IsActive() && at.y > basket.y + 2 + std::abs(at.x - basket.x) && at.y < 20)
             return leaf;
     }
     return nullptr;
@@ -40,20 +42,30 @@ Gesture CatchALeaf()
 
 TEST_F(GameRules, GiraffeLeavesInTheBasket)
 {
-    Play({"Giraffe", "t3_c10_a2_p2_Giraffe_catch", "Leaves", 0.5f},
+    Play({.Scene = "Giraffe",
+          .Checkpoint = "t3_c10_a2_p2_Giraffe_catch",
+          .Node = "Leaves",
+          .Seconds = 0.5f,
+          .AnyRow = {"PlayerTap", "step_*"}},
          {
-             {.Does = Listen("GF_MOM_12_1"), .Shows = "0/5"},
-             {.Does = CatchALeaf(), .Shows = "1/5", .Hears = "ONE"},
-             // No leaf falls where Tumo stands, so none is caught while the child waits.
-             {.Does = Idle(8), .Shows = "1/5"},
-             {.Does = CatchALeaf(), .Shows = "2/5", .Hears = "TWO"},
-             {.Does = CatchALeaf(), .Shows = "3/5"},
-             {.Does = CatchALeaf(), .Shows = "4/5"},
+             {.Does = Listen("GF_MOM_12_1"), .Shows = "0/5", .Rungs = {IdleRung(4)}},
+             {.Does = CatchALeaf(), .Shows = "1/5", .Hears = {"RightAction", "ONE"}},
+             // No leaf falls where Tumo stands, so none is caught while the child waits. The falling leaves pulse at
+             // 5 s, the finger shows where the next one falls at 12 s, and at 13 s the ladder begins again.
+             {.Does = Idle(8), .Shows = "1/5", .Rungs = {IdleRung(4), IdleRung(5)}},
+             {.Does = Idle(4.5f), .Finger = "Points", .Rungs = {IdleRung(12)}},
+             {.Does = Idle(1), .Rungs = {IdleRung(13)}},
+             // The sixth leaf lost in a row brings the task again.
+             {.Does = Idle(8), .Hears = "GF_MOM_12_1", .Rungs = {IdleRung(4), IdleRung(5)}},
+             {.Does = CatchALeaf(), .Shows = "2/5", .Hears = {"RightAction", "TWO"}},
+             {.Does = CatchALeaf(), .Shows = "3/5", .Hears = {"RightAction", "THREE"}},
+             {.Does = CatchALeaf(), .Shows = "4/5", .Hears = {"RightAction", "FOUR"}},
              {.Does = CatchALeaf(),
               .Ends = true,
               .Closing = {"FIVE", "GF_MOM_13"},
               .Shows = "5/5",
-              .Sees = {HeardPraise()}},
+              .Hears = "RightAction",
+              .Praised = true},
          });
 }
 

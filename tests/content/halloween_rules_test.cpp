@@ -172,14 +172,19 @@ Sight CookieShown(std::string cookie)
 
 TEST_F(GameRules, DecorateTheCookies)
 {
-    Play({"Halloween", "Halloween_p5_cookies", "Kitchen/Sweets", 1, {}, {}, "HW_MOM_27"},
+    Play({.Scene = "Halloween",
+          .Checkpoint = "Halloween_p5_cookies",
+          .Node = "Kitchen/Sweets",
+          .Seconds = 1,
+          .Task = "HW_MOM_27",
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Tap("Bowls/Bone"), .Unheard = "RightAction", .Seconds = 0.3f},
-             {.Does = Listen("HW_MOM_27")},
+             {.Does = Listen("HW_MOM_27"), .Hears = {"HW_MOM_25", "HW_MOM_26"}},
              {.Does = Tap("Cookies/Orange"), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap("Bowls/Bone"), .Hears = "RightAction"},
              // A while after the last sweet, the cookie is done as it is, without praise unless it is the last.
-             {.Does = Idle(6), .Sees = {CookieShown("Purple")}, .Praised = false},
+             {.Does = Idle(6), .Hears = "RightAction", .Sees = {CookieShown("Purple")}, .Praised = false},
              {.Does = Idle(1)},
              {.Does = Tap("Bowls/Spider"), .Hears = "RightAction"},
              {.Does = Tap("Bowls/Worm"), .Hears = "RightAction"},
@@ -191,11 +196,26 @@ TEST_F(GameRules, DecorateTheCookies)
               .Sees = {CookieShown("Green")},
               .Seconds = 3,
               .Praised = true},
-             {.Does = Idle(7.5f), .Finger = false},
-             {.Does = Idle(1), .Finger = true, .TaskAgain = false},
-             {.Does = Idle(1.5f), .TaskAgain = true},
+             // Waiting: the bowls pulse at 5 s, the finger shows one at 8 s, the task comes at 10 s and at 11 s the
+             // ladder begins again.
+             {.Does = Idle(7.5f), .Finger = false, .Rungs = {IdleRung(5)}},
+             {.Does = Idle(1), .Finger = "Bowls", .Rungs = {IdleRung(8)}, .TaskAgain = false},
+             {.Does = Idle(1.5f), .Rungs = {IdleRung(10)}, .TaskAgain = true},
+             {.Does = Idle(1), .Rungs = {IdleRung(11)}},
+             // Taps beside the bowls: the bowls pulse at the fifth, the task comes at the seventh and the finger at the
+             // ninth. The first come while the task still plays, so no try-again is heard then; the third try-again
+             // since the task is the task again.
+             {.Does = WrongTaps(3), .TriedAgain = false},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
+             {.Does = WrongTaps(2),
+              .Finger = "Bowls",
+              .Rungs = {WrongRung(9)},
+              .Seconds = 1,
+              .TriedAgain = true,
+              .TaskAgain = true},
              {.Does = Tap("Bowls/Web"), .Hears = "RightAction", .Finger = false},
-             {.Does = Idle(6), .Ends = true, .Praised = true},
+             {.Does = Idle(6), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 
@@ -264,39 +284,67 @@ Sight TraysPutAway()
 
 TEST_F(GameRules, TrickOrTreat)
 {
-    Play({"Halloween", "Halloween_p7_Trick-or-Treating", "Door", 2, {}, {}, "HW_MOM_33"},
+    const Clips given{"RightAction", "HW_GUEST_36*", "HW_GUEST_38", "knock"};
+    Play({.Scene = "Halloween",
+          .Checkpoint = "Halloween_p7_Trick-or-Treating",
+          .Node = "Door",
+          .Task = "HW_MOM_33",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("knock"), .Sees = {TraysPutAway()}},
+             {.Does = Listen("knock"), .Hears = "HW_MOM_33", .Sees = {TraysPutAway()}},
              {.Does = Listen("HW_MOM_33")},
-             // Fourteen seconds idle, the task again.
-             {.Does = Idle(15), .TaskAgain = true},
+             // Waiting before the closed door: it pulses at 5 s, the finger shows it at 9 s, the task comes again at
+             // 14 s and at 15 s the ladder begins again.
+             {.Does = Idle(9.5f), .Finger = "DoorCenter/Leaf", .Rungs = {IdleRung(5), IdleRung(9)}},
+             {.Does = Idle(5.5f), .Rungs = {IdleRung(14), IdleRung(15)}, .TaskAgain = true},
              {.Does = Listen()},
              {.Does = TapNothing(), .Unheard = "HW_GUEST_34", .TriedAgain = true},
+             // Taps beside the door: it pulses at the fifth, the task comes at the seventh and the finger at the
+             // ninth.
+             // Taps that come close together find the try-again and the soft sound not yet due, so the seventh is the
+             // ladder's own task.
+             {.Does = WrongTaps(4), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .Seconds = 0.1f},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
+             {.Does = WrongTaps(2),
+              .Hears = "WrongAction",
+              .Finger = "DoorCenter/Leaf",
+              .Rungs = {WrongRung(9)},
+              .Seconds = 1,
+              .TriedAgain = true},
              {.Does = Tap("DoorCenter/Leaf"), .Hears = "HW_GUEST_34", .Sees = {FriendInAnotherCostume()}, .Seconds = 4},
              {.Does = Listen("HW_MOM_35"), .Sees = {NoSweetGivenYet()}},
              // A sweet that is not given to the friend goes back to its place.
              {.Does = DragSweetAway("Left/P1/Lollipop"),
               .Unheard = "RightAction",
               .Sees = {At("Left/P1/Lollipop", "Left/P1")},
-              .Seconds = 2.5f},
-             // A tap on the friend is no sweet: the friend answers it, and it is a wrong move, answered gently.
+              .Seconds = 2.5f,
+              .TriedAgain = true},
+             // A tap on the friend is no sweet: the friend answers it, and it is a wrong move, answered gently: here
+             // by the task, which the third try-again since the task gives.
              {.Does = Tap("Friend"),
-              .Hears = "WrongAction",
+              .Hears = "HW_MOM_35",
               .Unheard = "RightAction",
               .Sees = {Plays("Friend", "Idle_Halloween_Tap")},
               .Seconds = 0.5f},
-             {.Does = GiveAllTheSweets(), .Hears = "HW_GUEST_38", .Seconds = 6, .Praised = true},
+             {.Does = GiveAllTheSweets(), .Hears = given, .Seconds = 6, .Praised = true},
              {.Does = Listen("knock")},
              // Through the closed door nothing is handed out: the trays go with the friend, and come with the next.
-             {.Does = Drag("Left/P0/Candy", "Friend"), .Unheard = "RightAction", .Sees = {TraysPutAway()}},
+             {.Does = Drag("Left/P0/Candy", "Friend"),
+              .Unheard = "RightAction",
+              .Sees = {TraysPutAway()},
+              .TriedAgain = true},
              {.Does = Tap("DoorCenter/Leaf"), .Hears = "HW_GUEST_34", .Sees = {FriendInAnotherCostume()}, .Seconds = 4},
              {.Does = Listen("HW_GUEST_34")},
              // Nor is anything held from then on, to jump with the next slide of a finger, while the trays come in.
              {.Does = SlideBesideTheDoor(), .Sees = {At("Left/P0/Candy", "Left/P0")}, .Seconds = 1.5f},
-             {.Does = GiveAllTheSweets(), .Hears = "HW_GUEST_38", .Seconds = 6, .Praised = true},
+             {.Does = GiveAllTheSweets(), .Hears = given, .Seconds = 6, .Praised = true},
              {.Does = Listen("knock")},
              {.Does = Tap("DoorCenter/Leaf"), .Hears = "HW_GUEST_34", .Sees = {FriendInAnotherCostume()}, .Seconds = 4},
-             {.Does = GiveAllTheSweets(), .Ends = true, .Closing = {"HW_GUEST_36_1", "HW_GUEST_38"}, .Praised = true},
+             {.Does = GiveAllTheSweets(),
+              .Ends = true,
+              .Closing = {"HW_GUEST_38"},
+              .Hears = {"RightAction", "HW_GUEST_36*"},
+              .Praised = true},
          });
 }
 

@@ -48,6 +48,7 @@ void DropRules::OnFrame()
     if (!ReadTouches())
         return;
     CheckDropAbility();
+    KeepTheFingerOnTheDropper();
     if (IsDroppingAvailable)
         TimeHelpInvoker.Update();
     else
@@ -148,8 +149,28 @@ void DropRules::PulseHelp()
 
 void DropRules::FingerHelp()
 {
-    if (IsDroppingAvailable)
-        ShowFingerAtPoint(DroppingObject->FingerHelperPosition());
+    if (!IsDroppingAvailable)
+        return;
+    ShowFingerAtPoint(DroppingObject->FingerHelperPosition(), true);
+    _isFingerOnDropper = true;
+}
+
+void DropRules::KeepTheFingerOnTheDropper()
+{
+    if (!_isFingerOnDropper)
+        return;
+    if (!IsDroppingAvailable) {
+        _isFingerOnDropper = false;
+        HideFinger();
+    } else if (Finger* finger = HintFinger()) {
+        finger->GetNode()->SetPosition(Vec2(DroppingObject->FingerHelperPosition()));
+    }
+}
+
+void DropRules::ResetHelpers()
+{
+    _isFingerOnDropper = false;
+    HintedGame::ResetHelpers();
 }
 
 REGISTER_TYPE(DroppedObject);

@@ -165,11 +165,13 @@ class VoiceGame : public SteppedMiniGame<NoGameData, GameRecordingStep*, HintedG
         if (IsInputLocked)
             return;
         PlayShortParticlesAtPoint(BaseInput.LastHit().Point());
-        PlayActionSound(ActionSound::RightAction, true);
-        if (animal.SkeletonAnimation == CurrentStep()->Target)
+        // The right answer's sound is for the right animal alone: a wrong one hears only the wrong answer's.
+        if (animal.SkeletonAnimation == CurrentStep()->Target) {
+            PlayActionSound(ActionSound::RightAction, true);
             AcceptAnswer(CurrentStep());
-        else
+        } else {
             RefuseAnswer(CurrentStep());
+        }
     }
 
     void AcceptAnswer(const GameRecordingStep* turn)

@@ -281,6 +281,7 @@ void CleanCrocodilesTeeth::OnFingerDown(const FingerHit& hit)
     }
     _previousDragPosition = point;
     _isCleaning = true;
+    _hasCleanedInTouch = false;
 }
 
 void CleanCrocodilesTeeth::OnDrag(const FingerHit& hit)
@@ -304,7 +305,9 @@ void CleanCrocodilesTeeth::OnFingerUp(const FingerHit&)
     if (BaseInput.IsLock || !_isCleaning || HasEnded())
         return;
     StopCleaningByToothbrush();
-    MisTap();
+    // Letting go of the brush before a tooth is clean is a wrong move; letting go once one is, is not.
+    if (!_hasCleanedInTouch)
+        MisTap();
 }
 
 void CleanCrocodilesTeeth::StopCleaningByToothbrush()
@@ -322,6 +325,7 @@ void CleanCrocodilesTeeth::OnToothCleaned(Vec2 position)
 {
     if (_isTutorialPlaying)
         StopTutorial();
+    _hasCleanedInTouch = true;
     ResetHelpers();
     PlayActionSound(ActionSound::RightAction);
     PlayShortParticlesAtPoint(position);

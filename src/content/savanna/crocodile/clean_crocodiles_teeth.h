@@ -149,6 +149,8 @@ private:
 
     Vec2 _previousDragPosition{0};
     bool _isCleaning = false;
+    /// The touch under way has cleaned a tooth.
+    bool _hasCleanedInTouch = false;
     bool _isTutorialPlaying = false;
     CleanableTooth* _tutorialTooth = nullptr;
 

@@ -233,7 +233,20 @@ private:
 
     void HighlightItem() const { CurrentStep()->Remind(Data.RemindAnimation, Data.IdleAnimation); }
     void PulseHelp() { CurrentStep()->Pulse(0.4f, 0.4f); }
-    void FingerHelp() const { ShowFingerAtPoint(CurrentStep()->GroupPosition); }
+    /// The group's place may lie in the water between its animals: the finger shows the animal nearest it, where it is
+    /// drawn.
+    void FingerHelp() const
+    {
+        const FishSelectionStep& group = *CurrentStep();
+        const Vec2 place(group.GroupPosition);
+        if (group.Fish.empty())
+            return ShowFingerAtPoint(place);
+        const auto distance = [place](const templates::SpineMovableObject* fish) {
+            return glm::distance(Vec2(fish->GetNode()->Position()), place);
+        };
+        const templates::SpineMovableObject* nearest = *std::ranges::min_element(group.Fish, {}, distance);
+        ShowFingerAtPoint(nearest->Animator()->Bounds().Center());
+    }
 
     /// Shuffled in place as the child plays.
     std::vector<Node*> _groupPoints;
