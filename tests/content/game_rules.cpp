@@ -60,25 +60,10 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 19> NotYetStrict = {
-    "Butterflies",
-    "CollectTheHail",
-    "CountTheAnts",
-    "DecorateTheTree",
-    "DropThePresentsDownTheChimneys",
-    "FindEachColour",
-    "FindTheTwoWheels",
-    "FindTheYellowFlowers",
+constexpr std::array<std::string_view, 4> NotYetStrict = {
     "Fishing",
-    // Its finger shows a spot of open sky beside the kite, which nothing drawn or placed marks.
-    "FlyTheKitePastWhatComes",
-    "LeadTheAntThroughTheRooms",
-    "LeadTheJellyfishToWarmWater",
-    "LionFamiliesBySize",
-    "PaintTheJellyfish",
-    "Rain",
+    // The lights come red or green by chance, so which row hears the missed red's line or the praise is the draw's.
     "RideTheMotorcycle",
-    "TheTreeIsDoneWhenTheChildStopsDecorating",
     // The pandas' throws at other shapes of the window: the pillow's table reaches their rungs.
     "ThrowThePandasAtFourToThree",
     "ThrowThePandasAtTwentyOneToNine",

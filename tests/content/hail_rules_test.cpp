@@ -6,23 +6,43 @@ using namespace tests;
 
 TEST_F(GameRules, CollectTheHail)
 {
-    Play({"Hail", "t2_c17_a3_p2_Hail_melting", "Collect", 2},
+    Play({.Scene = "Hail",
+          .Checkpoint = "t2_c17_a3_p2_Hail_melting",
+          .Node = "Collect",
+          .Task = "HAIL_MOM_15",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("HAIL_MOM_15"), .Shows = "0/5"},
-             {.Does = TapNothing(), .Shows = "0/5", .Sees = {HeardTryAgain()}},
+             {.Does = Listen("HAIL_MOM_15"), .Shows = "0/5", .Hears = {"HAIL_KID_13", "HAIL_MOM_14"}},
+             {.Does = TapNothing(), .Shows = "0/5", .TriedAgain = true},
              // A tap on Tumo is no hailstone.
-             {.Does = TapAt({43.66f, 0}), .Shows = "0/5", .Unheard = "RightAction"},
-             {.Does = Tap("Stones/One"), .Shows = "1/5", .Hears = "ONE"},
-             // Where the hailstone lay, nothing is left to pick, though it still flies.
-             {.Does = TapAt({29.4f, -2.6f}), .Shows = "1/5", .Unheard = "TWO"},
-             {.Does = Idle(4), .Finger = false},
-             {.Does = Idle(1.5), .Finger = true},
-             // Fourteen seconds idle, the task again.
-             {.Does = Idle(7), .Hears = "HAIL_MOM_15"},
-             {.Does = Tap("Stones/Two"), .Shows = "2/5", .Hears = "TWO"},
-             {.Does = Tap("Stones/Three"), .Shows = "3/5", .Hears = "THREE"},
-             {.Does = Tap("Stones/Four"), .Shows = "4/5", .Hears = "FOUR"},
-             {.Does = Tap("Stones/Five"), .Ends = true, .Closing = {"FIVE"}},
+             {.Does = TapAt({43.66f, 0}), .Shows = "0/5", .Hears = "WrongAction", .Unheard = "RightAction"},
+             {.Does = Tap("Stones/One"), .Shows = "1/5", .Hears = {"RightAction", "ONE"}},
+             // Where the hailstone lay, nothing is left to pick, though it still flies: the first wrong tap since it.
+             {.Does = TapAt({29.4f, -2.6f}), .Shows = "1/5", .Unheard = "TWO", .TriedAgain = true},
+             // Tumo shows his paws at 4 s, the hailstones pulse at 5 s, the finger shows the next at 7 s, and at 14 s
+             // the task comes again.
+             {.Does = Idle(4), .Finger = false, .Rungs = {IdleRung(4), IdleRung(5)}},
+             {.Does = Idle(1.5), .Finger = "Stones/Two", .Rungs = {IdleRung(7)}},
+             {.Does = Idle(7), .Rungs = {IdleRung(14)}, .TaskAgain = true},
+             // The third try-again since the task is the task again. Taps that come close together then find the
+             // try-again and the soft sound not yet due, so the seventh is the ladder's own task.
+             {.Does = WrongTaps(3), .Seconds = 0.1f, .TriedAgain = true, .TaskAgain = true},
+             {.Does = WrongTaps(2),
+              .Hears = "WrongAction",
+              .Rungs = {WrongRung(5)},
+              .Seconds = 0.1f,
+              .TriedAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Rungs = {WrongRung(7)}, .TaskAgain = true},
+             {.Does = WrongTaps(2),
+              .Hears = "WrongAction",
+              .Finger = "Stones/Two",
+              .Rungs = {WrongRung(9)},
+              .Seconds = 1,
+              .TriedAgain = true},
+             {.Does = Tap("Stones/Two"), .Shows = "2/5", .Hears = {"RightAction", "TWO"}},
+             {.Does = Tap("Stones/Three"), .Shows = "3/5", .Hears = {"RightAction", "THREE"}},
+             {.Does = Tap("Stones/Four"), .Shows = "4/5", .Hears = {"RightAction", "FOUR"}},
+             {.Does = Tap("Stones/Five"), .Ends = true, .Closing = {"FIVE"}, .Hears = "RightAction", .Praised = true},
          });
 }
 
