@@ -176,7 +176,8 @@ TEST_F(GameRules, FlyTheKitePastWhatComes)
          {
              {.Does = Listen("CLOUD_MOM_20"), .Hears = {"CLOUD_MOM_18", "CLOUD_MOM_19"}},
              // What comes is no kite to steer: touching it is a wrong move. The task comes again at the seventh, and
-             // at the ninth the finger shows the sky beside the kite, where it can fly past.
+             // at the ninth the finger taps beside the kite: below it here, on the grass, for there is no room above
+             // it; a touch there sends the kite down, as low as it flies.
              {.Does = WrongTaps(7, TapAnObstacle()),
               .Hears = "WrongAction",
               .Rungs = {WrongRung(7)},
@@ -184,12 +185,13 @@ TEST_F(GameRules, FlyTheKitePastWhatComes)
               .TaskAgain = true},
              {.Does = WrongTaps(2, TapAnObstacle()),
               .Hears = "WrongAction",
-              .Finger = true,
+              .Finger = "Wind/Ground",
               .Rungs = {WrongRung(9)},
               .Seconds = 0.5f,
               .TriedAgain = true},
-             // Something that flies by counts once it has passed the kite, whether it bumped into it or not; the idle
-             // hint comes at 12 s.
+             // Something that flies by counts once it has passed the kite, whether it bumped into it or not. Taps on
+             // what comes do not start the idle time again, so its task at 12 s comes while the answers to the taps
+             // are still due, and is not said over them.
              {.Does = Do("watch five go by",
                          [](GameRules& rules) {
                              EXPECT_TRUE(rules.WaitUntil([] { return Passed() >= 5; }, 60)) << "they did not pass";

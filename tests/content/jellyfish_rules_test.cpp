@@ -3,6 +3,7 @@
 #include "engine/collision/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "playtest/player/eyes.h"
+#include "templates/avoid_obstacles/obstacle.h"
 
 namespace jellyfish_rules_test {
 
@@ -96,12 +97,30 @@ TEST_F(GameRules, PaintTheJellyfish)
           .Node = "Paint",
           .Seconds = 2,
           // The pictures take colour once the task has been said, which follows the mother's word.
-          .Before = {Listen("MOM_8_1"), DrawRound("Outline/Ring"), Listen("MOM_11"), Listen()}},
+          .Before = {Listen("MOM_8_1"), DrawRound("Outline/Ring"), Listen("MOM_11"), Listen()},
+          .Task = "MOM_9",
+          .AnyRow = "PlayerTap"},
          {
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             // Until the child first rubs a picture, a tap beside them is a wrong move.
+             {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(4)}, .Seconds = 0.5f},
+             {.Does = WrongTaps(3), .Rungs = {WrongRung(7)}, .TaskAgain = true},
+             {.Does = WrongTaps(2),
+              .Hears = "WrongAction",
+              .Finger = "Paint/Bell",
+              .Rungs = {WrongRung(9)},
+              .Seconds = 1,
+              .TriedAgain = true},
              {.Does = Scrub("Paint/Bell"), .Unheard = "RightAction"},
-             {.Does = Idle(15), .Hears = "MOM_9"},
-             {.Does = Scrub("Paint/Arms"), .Ends = true, .Closing = {"MOM_12"}, .Sees = {Plays("Pale", "Swim")}},
+             // Left alone, the arms still to paint swell, the finger rubs them, and the task is said again.
+             {.Does = Idle(4.5f), .Rungs = {IdleRung(4)}},
+             {.Does = Idle(5), .Finger = "Paint/Arms", .Rungs = {IdleRung(9)}},
+             {.Does = Idle(5.2f), .Rungs = {IdleRung(13), IdleRung(14)}, .TaskAgain = true},
+             {.Does = Scrub("Paint/Arms"),
+              .Ends = true,
+              .Closing = {"MOM_12"},
+              .Hears = "RightAction",
+              .Sees = {Plays("Pale", "Swim")}},
          });
 }
 
@@ -135,13 +154,14 @@ TEST_F(GameRules, FindEachColour)
           .Seconds = 2.5f,
           .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_17")},
+             // Once, after the first question, the finger shows the jellyfish asked for.
+             {.Does = Listen("MOM_17"), .Finger = "PinkJellyfish"},
              // Another colour is wrong, and that jellyfish shakes.
              {.Does = Tap("Blue"), .Unheard = "RightAction", .TriedAgain = true},
              // Its arms are as much of it as its bell, with the water between them.
              {.Does = TapAmongTheArms("Pink"), .Hears = {"RightAction", "MOM_18"}, .Praised = false},
              {.Does = Listen("MOM_18")},
-             {.Does = Idle(9.5f), .Finger = true, .Rungs = {IdleRung(4), IdleRung(5), IdleRung(9)}},
+             {.Does = Idle(9.5f), .Finger = "BlueJellyfish", .Rungs = {IdleRung(4), IdleRung(5), IdleRung(9)}},
              // Praise comes after every second one found.
              {.Does = Tap("Blue"), .Hears = {"RightAction", "MOM_19"}, .Finger = false, .Praised = true},
              {.Does = Listen("MOM_19")},
@@ -156,19 +176,59 @@ TEST_F(GameRules, FindEachColour)
          });
 }
 
+/// Taps that many of the floes and icebergs coming along, in view and clear of the jellyfish, a moment apart.
+Gesture TapObstacles(int times)
+{
+    return Do(fmt::format("tap {} of what comes along", times), [times](GameRules& rules) {
+        const Node* jellyfish = rules.NodeOf("Jellyfish");
+        for (int tap = 0; tap < times; ++tap) {
+            std::optional<Vec2> aim;
+            ASSERT_TRUE(rules.WaitUntil(
+                [&] {
+                    for (const playtest::Thing& thing : Eyes::Touchables()) {
+                        const Node* holder = thing.Holder();
+                        if (holder && holder->FindAbove<templates::Obstacle>() &&
+                            glm::distance(thing.Middle(), Vec2(jellyfish->Position())) > 3 &&
+                            Eyes::View().Contains(thing.Middle())) {
+                            aim = thing.Middle();
+                            return true;
+                        }
+                    }
+                    return false;
+                },
+                10))
+                << "nothing comes along";
+            rules.TapWorld(*aim);
+            rules.Wait(0.3f);
+        }
+    });
+}
+
 TEST_F(GameRules, LeadTheJellyfishToWarmWater)
 {
     Play({.Scene = "Jellyfish",
           .Checkpoint = ID("p6_jellyfish_warm_water"),
           .Node = "Drive",
           .Seconds = 2,
-          .Task = "MOM_26"},
+          .Task = "MOM_26",
+          .AnyRow = {"PlayerTap", "menu"}},
          {
-             {.Does = Listen("MOM_26")},
-             // The time runs only once the child may lead it; an idle child hears the task again.
-             {.Does = Idle(12.5f), .Praised = false, .TaskAgain = true},
-             {.Does = Idle(10), .Praised = false},
-             {.Does = Idle(10), .Ends = true, .Praised = true},
+             {.Does = Listen("MOM_26"), .Hears = "MOM_25"},
+             // The time runs only once the child may lead it; an idle child hears the task again. The first thing
+             // that comes along meets the jellyfish, which complains of the cold.
+             {.Does = Idle(12.5f),
+              .Hears = "JELLYFISH_27",
+              .Rungs = {IdleRung(12)},
+              .Praised = false,
+              .TaskAgain = true},
+             {.Does = Listen()},
+             // A tap on what comes along is a wrong move, met by the mother's try-again or the wrong-action sound as
+             // the game spaces them; such taps leave the idle ladder running.
+             {.Does = TapObstacles(6), .Hears = "WrongAction", .Seconds = 0.3f, .TriedAgain = true},
+             {.Does = WhenQuiet(TapObstacles(1)), .Rungs = {WrongRung(7)}, .Praised = false, .TaskAgain = true},
+             {.Does = TapObstacles(2), .Rungs = {WrongRung(9)}, .Praised = false},
+             // The time is up with the praise and the fanfare under the stars.
+             {.Does = Idle(20), .Ends = true, .Hears = {"EndAnimalPart", "RightAction2", "star"}, .Praised = true},
          });
 }
 

@@ -72,7 +72,8 @@ TEST_F(GameRules, LionFamiliesBySize)
              {.Does = TapAt({104, 3}), .Unheard = "RightAction"},
              {.Does = Tap("Big/Cub3/Kid2"), .Hears = {"MOM_16", "RightAction"}, .Praised = false},
              {.Does = Listen("MOM_17"), .Finger = false},
-             {.Does = Idle(9.5f), .Finger = true, .Rungs = {IdleRung(5), IdleRung(9)}},
+             // The finger shows the family asked for on its cub, not the grass between its mother and father.
+             {.Does = Idle(9.5f), .Finger = "Small/Cub/Kid3", .Rungs = {IdleRung(5), IdleRung(9)}},
              // The family chosen already is not the smallest.
              {.Does = Tap("Big/Father/Lion"), .Unheard = "MOM_18", .TriedAgain = true},
              // The grass between two families is neither's.
@@ -80,9 +81,22 @@ TEST_F(GameRules, LionFamiliesBySize)
              {.Does = Tap("Small/Cub/Kid3"), .Hears = {"MOM_18", "MOM_19", "RightAction"}},
              {.Does = Listen("MOM_19")},
              {.Does = Idle(15), .Hears = "MOM_19", .Rungs = {IdleRung(14)}},
-             {.Does = WrongTaps(5), .Hears = "MOM_19", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
+             // Wrong taps meet a try-again, and after two of them the task in its place, or the wrong-action sound,
+             // as the game spaces them.
+             {.Does = WrongTaps(3), .Hears = "MOM_19", .Seconds = 0.2f, .TriedAgain = true},
+             {.Does = WrongTaps(2),
+              .Hears = "WrongAction",
+              .Rungs = {WrongRung(5)},
+              .Seconds = 0.2f,
+              .TriedAgain = true},
+             // While both are held back, the seventh asks again.
+             {.Does = WrongTaps(2), .Hears = "MOM_19", .Rungs = {WrongRung(7)}},
+             {.Does = WrongTaps(2),
+              .Hears = "WrongAction",
+              .Finger = "Middle/Cub/Kid4",
+              .Rungs = {WrongRung(9)},
+              .Seconds = 1,
+              .TriedAgain = true},
              {.Does = Tap("Middle/Father/Father"),
               .Ends = true,
               .Closing = {"MOM_20"},

@@ -187,15 +187,20 @@ TEST_F(GameRules, FindTheTwoWheels)
              {.Does = Idle(9.3f), .Finger = "Scooter", .Rungs = {IdleRung(5), IdleRung(9)}},
              {.Does = Tap("Scooter"), .Hears = "RightAction", .Finger = false, .Praised = false},
              {.Does = Tap("Truck"), .Unheard = "RightAction", .TriedAgain = true},
-             // The idle ladder's task at seventeen seconds never comes, for the finger at nine starts it again.
+             // The idle ladder says no task, for the finger at nine starts it again.
              {.Does = Idle(17), .Finger = "Motorcycle", .Rungs = {IdleRung(9)}},
-             {.Does = WrongTaps(5),
-              .Hears = "WrongAction",
-              .Rungs = {WrongRung(5)},
-              .TriedAgain = true,
-              .TaskAgain = true},
+             // Wrong taps meet a try-again, and after two of them the task in its place, or the wrong-action sound,
+             // as the game spaces them.
+             // The tap on the truck was the first.
+             {.Does = WrongTaps(4), .Rungs = {WrongRung(5)}, .Seconds = 0.2f, .TriedAgain = true, .TaskAgain = true},
+             // The seventh's task is not said over the try-again that the tap itself brings.
              {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}, .TriedAgain = false},
+             {.Does = WrongTaps(2),
+              .Hears = "WrongAction",
+              .Finger = "Motorcycle",
+              .Rungs = {WrongRung(9)},
+              .Seconds = 1,
+              .TriedAgain = false},
              {.Does = Tap("Motorcycle"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }

@@ -208,7 +208,8 @@ private:
     }
 
     void PulseHelp() { CurrentStep()->PunchScale(0.3f, 0.4f); }
-    void FingerHelp() const { ShowFingerAtPoint(CurrentStep()->Container->Position()); }
+    /// On the jellyfish asked for, where a touch finds it as it is drawn: its place lies above its bell.
+    void FingerHelp() const { ShowFingerOn(*CurrentStep()->Container); }
 
     std::vector<JellyfishPoint> _availablePoints;
     /// In the order in which they are asked for.

@@ -34,9 +34,9 @@ void FindTwoWheelsTransport::CheckFields() const
 
 void FindTwoWheelsTransport::OnInitializeHelpers()
 {
-    // The finger starts the idle ladder again, so the task is not said again while the child is idle.
+    // The finger starts the idle ladder again, so the task is not said again while the child is idle: a task at 17 s
+    // could never come, and is not registered.
     TimeHelpInvoker.ActionRegistration(5, [this] { ScaleItems(); });
-    TimeHelpInvoker.ActionRegistration(17, [this] { PlayTaskSound(); });
     TimeHelpInvoker.ActionRegistration(9, [this] {
         ShowFinger();
         TimeHelpInvoker.Reset();
