@@ -289,12 +289,12 @@ PlayResult PlayScene(std::string_view scene, const std::string& objects)
 }
 
 /// A lantern two units wide, with what it does, standing in the right margin of a window of 21:9 where the passage
-/// beside the one in view begins, and a camera that does that.
+/// beside the one in view begins; and what the camera does.
 PlayResult PlayWithLanternBeside(std::string_view lantern, std::string_view camera = "")
 {
     // The fixed screen shows 10.8 units at each side of the camera, a window of 21:9 14.2.
     return PlayScene("ExampleLantern",
-                     fmt::format("{{Story: {{Camera: , play_test::WaitingStory: , {}}}, Ground: {{ColorRenderer: "
+                     fmt::format("{{Story: {{Camera: , play_test::WaitingStory: {}}}, Ground: {{ColorRenderer: "
                                  "{{size: [60, 40]}}, layer: Background}}, Here: {{Backdrop: {{width: 24}}}},"
                                  " There: {{Backdrop: {{width: 24}}, at: [24, 0]}}, Lantern: {{ColorRenderer: "
                                  "{{size: [2, 2]}}, color: \"#f80\", order: 5, {}}}}}",
@@ -303,32 +303,27 @@ PlayResult PlayWithLanternBeside(std::string_view lantern, std::string_view came
 
 TEST(Referee, FailsOnAThingThatWaitsInAMarginWhereAnotherPassageBeginsButNotOnOneOnItsWayIn)
 {
-    const struct {
-        std::string_view Lantern;
-        std::string_view Camera;
-        bool IsFound;
-    } cases[] = {
-        {"at: [13, 0]", "", true},
+    const std::pair<std::string_view, bool> cases[] = {
+        {"at: [13, 0]", true},
         // A walk of a unit a second comes more than half a unit nearer between planning a picture and taking it.
-        {"at: [14.5, 0], play_test::Walking: {way: [-1, 0]}", "", false},
-        {"at: [12.5, 0], play_test::Walking: {way: [1, 0]}", "", false},
-        // One that stands while the view pans towards it comes in as surely.
-        {"at: [13, 0]", "play_test::Walking: {way: [1, 0]}", false},
-        // And as surely goes out of one that pans away from it.
-        {"at: [13, 0]", "play_test::Walking: {way: [-1, 0]}", false},
+        {"at: [14.5, 0], play_test::Walking: {way: [-1, 0]}", false},
+        {"at: [12.5, 0], play_test::Walking: {way: [1, 0]}", false},
         // One that rises and falls beside the view, as a boat on the waves, waits there.
-        {"at: [13, -1], play_test::Walking: {way: [0, 1]}", "", true},
+        {"at: [13, -1], play_test::Walking: {way: [0, 1]}", true},
         // One that shows only inside a mask draws nothing where no mask lies.
-        {"at: [13, 0], mask: VisibleInsideMask", "", false},
+        {"at: [13, 0], mask: VisibleInsideMask", false},
     };
-    for (const auto& [lantern, camera, isFound] : cases) {
-        const std::string failure = PlayWithLanternBeside(lantern, camera).Failure;
+    for (const auto& [lantern, isFound] : cases) {
+        const std::string failure = PlayWithLanternBeside(lantern).Failure;
         if (isFound)
             EXPECT_THAT(failure, AllOf(HasSubstr("at 21x9, "), HasSubstr("shows things of another passage (Lantern)")))
-                << lantern << " " << camera;
+                << lantern;
         else
-            EXPECT_EQ(failure, "") << lantern << " " << camera;
+            EXPECT_EQ(failure, "") << lantern;
     }
+    // A camera that eases slowly towards it brings it in, though it comes far less than half a unit nearer between
+    // planning a picture and taking it.
+    EXPECT_EQ(PlayWithLanternBeside("at: [13, 0]", ", play_test::Walking: {way: [0.2, 0]}").Failure, "");
 }
 
 /// A passage in view, the one beside it, and those things, in a window of 21:9 that shows 3.4 units beyond the fixed

@@ -161,13 +161,13 @@ float DistanceOutside(const Rect& rect, Vec2 point)
 }
 
 /// Whether a thing in no backdrop has come nearer to the fixed screen, or gone further from it, since `before`: it is
-/// on its way in or out of the view, as a child expects to see. So is one that stands while the camera moves towards it
-/// or away, as the rocket that a walk's view pans to: a camera does not bob, and the end of a slow ease, or a picture
-/// taken a moment after it was planned, comes only a little way. A sway or a bob in place is not a way.
+/// on its way in or out of the view, as a child expects to see. A sway or a bob in place is not a way. So is one that
+/// the camera goes towards or away from, however slowly it goes, as it does near the end of an ease: the camera does
+/// not sway.
 bool IsOnItsWay(const Renderer* renderer, const Rect& fixed, const Places& before)
 {
     constexpr float LeastWay = 0.5f;
-    constexpr float LeastPan = 0.01f;
+    constexpr float LeastWayOfTheCamera = 0.01f;
     const Node* node = renderer->GetNode();
     const auto was = before.find(KeyOf(node));
     if (node->FindAbove<Backdrop>())
@@ -175,15 +175,17 @@ bool IsOnItsWay(const Renderer* renderer, const Rect& fixed, const Places& befor
     // One that was not there when the picture was planned has only just come: the next picture judges it.
     if (was == before.end())
         return !before.empty();
-    const float distanceWas = DistanceOutside(fixed, was->second);
-    if (std::abs(DistanceOutside(fixed, Vec2(node->Position())) - distanceWas) > LeastWay)
+    const Vec2 place = node->Position();
+    const float distance = DistanceOutside(fixed, place);
+    if (std::abs(distance - DistanceOutside(fixed, was->second)) > LeastWay)
         return true;
-    const Camera* camera = Camera::Main();
-    const auto cameraWas = camera ? before.find(KeyOf(camera->GetNode())) : before.end();
+    const Node* camera = Camera::Main()->GetNode();
+    const auto cameraWas = before.find(KeyOf(camera));
     if (cameraWas == before.end())
         return false;
-    const Vec2 panned = Vec2(camera->GetNode()->Position()) - cameraWas->second;
-    return std::abs(DistanceOutside({fixed.Min - panned, fixed.Max - panned}, was->second) - distanceWas) > LeastPan;
+    const Vec2 shift = cameraWas->second - Vec2(camera->Position());
+    const Rect fixedBefore{fixed.Min + shift, fixed.Max + shift};
+    return std::abs(distance - DistanceOutside(fixedBefore, place)) > LeastWayOfTheCamera;
 }
 
 /// Whether a window of that shape shows things of another passage of the scene: another backdrop than the one the
@@ -194,14 +196,24 @@ bool IsOnItsWay(const Renderer* renderer, const Rect& fixed, const Places& befor
 /// backdrop in view, every part of a node at the top of the scene of which a part is in view, and a thing of less than
 /// 0.2% of the view pass. Strike a scene once its views are clear.
 constexpr std::string_view ScenesWithThingsWaitingBeside[] = {
-    "Ant", "Bat", "Bear", "Bee", "Boat", "Christmas", "Crocodile", "Day", "Dog", "Dolphin", "Dove",
-    "ExampleCatchInHole", "ExampleRunning", "Fox", "Frog", "Giraffe",
-    // The two sky clouds drift slowly round whatever the camera shows: at 21:9 one drifts through a margin too slowly
-    // to count as on its way, and at 16:9 one is found in the margin above the babies' game. Not yet mended.
-    "Mouse",
     // In the ride, a log or a trough that the horse has passed stands in the 21:9 margin behind it while the horse
     // waits before the next: the ride's obstacles are spaced so that the one behind is still there when it stops.
     "Horse",
+    // The two sky clouds drift slowly round whatever the camera shows: at 21:9 one drifts through a margin too slowly
+    // to count as on its way, and at 16:9 one is found in the margin above the babies' game. Not yet mended.
+    "Mouse",
+    // A running game's course: when the boat stops before a buoy, the buoy behind it or the next one lies in a wide
+    // window's margin, and the bales and road tiles of the example's course do so too. Buoys 12 or 9 apart in place
+    // of 15 still left one there: not yet mended.
+    "Boat", "ExampleRunning",
+    // On a later seed the dolphin is found wholly above the fixed screen at 4:3, at the top of a leap in the jumping
+    // game: not yet looked into.
+    "Dolphin",
+    // In the colour game the white puppy waits at 102.6 in a wide window's margin; resumed where the puppies come in,
+    // the grey one is found beside the view in the last picture, while it walks in: not yet mended.
+    "Fox",
+    // On a later seed a leaf of the feeding game lies beside the fixed screen as the game ends: not yet looked into.
+    "Giraffe",
     // In the run at 21:9, on a later seed, the scenery of the run's own frame is found going on beside the view: not
     // yet looked into.
     "Wolf"};
