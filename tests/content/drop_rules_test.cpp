@@ -11,7 +11,7 @@ bool IsOverAnEmptyBasket(GameRules& rules)
     const float x = rules.NodeOf("Helicopter")->Position().x;
     return std::ranges::any_of(std::array{"Basket1", "Basket2", "Basket3"}, [&](const char* name) {
         Node* basket = rules.NodeOf(name);
-        return std::abs(basket->Position().x - x) < 1.5f && !basket->Find("Load")->IsActive();
+        return std::abs(basket->Position().x - x) < 1.9f && !basket->Find("Load")->IsActive();
     });
 }
 
@@ -38,17 +38,21 @@ Gesture WaitForTheFinger()
     });
 }
 
-/// Waits until the helicopter has flown past every basket.
-Gesture WaitForTheNextPass()
+/// The helicopter stays where it is: it waits over the basket for the tap.
+Sight Hovers(float& x)
 {
-    return Do("wait for the helicopter to fly past the baskets", [](GameRules& rules) {
-        rules.WaitUntil([&] { return rules.NodeOf("Helicopter")->Position().x > 9; }, 20);
-        rules.Wait(0.5f);
-    });
+    return Holds("the helicopter waits",
+                 [&x](GameRules& rules) { return std::abs(rules.NodeOf("Helicopter")->Position().x - x) < 0.01f; });
+}
+
+Gesture NoteWhereItIs(float& x)
+{
+    return Do("look where the helicopter is", [&x](GameRules& rules) { x = rules.NodeOf("Helicopter")->Position().x; });
 }
 
 TEST_F(GameRules, DropAnAppleIntoEachBasket)
 {
+    float x = 0;
     Play({.Scene = "ExampleDrop", .Checkpoint = "example", .Node = "Delivery", .Task = "TASK", .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("TASK"), .Shows = "0/3"},
@@ -57,12 +61,14 @@ TEST_F(GameRules, DropAnAppleIntoEachBasket)
              {.Does = TapWhenOverABasket(), .Shows = "1/3", .Hears = "RightAction", .Seconds = 1.5f},
              // The idle clock runs only while an apple can be dropped.
              {.Does = WaitForTheFinger(), .Finger = "Helicopter", .Rungs = {IdleRung(5), IdleRung(9)}, .Seconds = 0.1f},
-             {.Does = WaitForTheNextPass(), .Finger = false, .Rungs = {IdleRung(12)}, .TaskAgain = true},
-             // A tap beside the helicopter is a wrong move. The task of the seventh waits for the try-again.
-             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
-             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             // While the finger shows when to tap, the helicopter waits over the basket.
+             {.Does = NoteWhereItIs(x), .Seconds = 0.1f},
+             {.Does = Idle(4), .Sees = {Hovers(x)}, .Finger = "Helicopter", .Rungs = {IdleRung(12)}, .TaskAgain = true},
+             {.Does = TapWhenOverABasket(), .Shows = "2/3", .Hears = "RightAction", .Finger = false, .Seconds = 1.5f},
+             // A tap beside the helicopter is a wrong move. The task of the seventh waits for the answer to the tap.
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TaskAgain = true},
              {.Does = WrongTaps(2), .Rungs = {WrongRung(9)}, .TriedAgain = true, .TaskAgain = true},
-             {.Does = TapWhenOverABasket(), .Shows = "2/3", .Hears = "RightAction", .Seconds = 1.5f},
              {.Does = TapWhenOverABasket(), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }

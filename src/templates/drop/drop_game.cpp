@@ -149,7 +149,13 @@ void DropRules::PulseHelp()
 void DropRules::FingerHelp()
 {
     if (IsDroppingAvailable)
-        ShowFingerAtPoint(DroppingObject->FingerHelperPosition());
+        ShowFingerAtPoint(DroppingObject->FingerHelperPosition(), DroppingObject->WaitForTheTap(true));
+}
+
+void DropRules::ResetHelpers()
+{
+    DroppingObject->WaitForTheTap(false);
+    HintedGame::ResetHelpers();
 }
 
 REGISTER_TYPE(DroppedObject);

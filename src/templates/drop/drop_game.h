@@ -68,6 +68,9 @@ public:
     virtual float MinDropBound() const = 0;
     virtual float MaxDropBound() const = 0;
     virtual Vec3 FingerHelperPosition() const { return GetNode()->Position(); }
+    /// While the hint finger shows it over a free target, one that can wait there for the tap does so, until the
+    /// hints are put back. Gives whether it waits.
+    virtual bool WaitForTheTap(bool waits) { return false; }
     virtual Node* StartDropPoint() const = 0;
     /// Calls back once, when the object has arrived.
     virtual void DropObjectToTarget(DroppedObject* object, Node* target, Action onComplete) = 0;
@@ -89,7 +92,9 @@ protected:
     void OnInitializeHelpers() override;
     void OnFrame() override;
     void PulseHelp() override;
+    /// On the dropper over a free target: tapping there for as long as the dropper waits for the tap, else once.
     void FingerHelp() override;
+    void ResetHelpers() override;
 
     virtual void OnFingerDown(const FingerHit& hit);
 

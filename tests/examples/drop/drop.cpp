@@ -22,6 +22,12 @@ private:
 class Helicopter : public DroppingObject {
 public:
     float MinDropBound() const override { return X() - Reach; }
+    /// It hovers over the basket while the finger shows the child when to tap.
+    bool WaitForTheTap(bool waits) override
+    {
+        _waits = waits;
+        return true;
+    }
     float MaxDropBound() const override { return X() + Reach; }
     Node* StartDropPoint() const override { return GetNode(); }
 
@@ -48,8 +54,12 @@ private:
     /// Beyond the widest window, so that it never vanishes or appears in view.
     static constexpr float Turnaround = 16;
 
+    bool _waits = false;
+
     void OnFrame() override
     {
+        if (_waits)
+            return;
         const float x = X() > Turnaround ? -Turnaround : X() + Speed * Time::Delta();
         GetNode()->SetPosition(Vec2(x, GetNode()->Position().y));
     }
