@@ -142,9 +142,13 @@ void RefuelHelicopter::OnStartScenario()
 {
     _helicopter->EnableGasTank(true);
     _helicopter->GetNode()->SetLocalScale(1.25f);
+    // The helicopter comes down from above the tallest window (4:3, as high as three quarters of the view's width)
+    // and goes back up the same way, so that it never waits in a window's margin, nor crosses a wide one's side. Its
+    // picture reaches a little below its pivot only when it tilts for the flight.
     const Rect view = CommonData->Camera->ViewBounds();
-    _flyAwayPosition = {view.Min.x - 3, view.Max.y + 1};
-    _startPosition = {_startPoint->Position().x, view.Max.y + 1.2f};
+    const float aboveEveryWindow = view.Center().y + view.Width() * 3 / 8;
+    _flyAwayPosition = {_landPoint->Position().x, aboveEveryWindow + 2};
+    _startPosition = {_startPoint->Position().x, aboveEveryWindow + 1};
     ListenTo(&RefuelHelicopter::OnDown);
     InitializeStep();
 }
