@@ -56,7 +56,7 @@ struct Ending {
     std::optional<float> Seconds;
     /// Seconds of quiet after the line or the praise, where the game is over with it.
     float Quiet = 0;
-    /// The game's frames go on until it is over (a ride that brakes to its stop), shut, as `EndPlayRunningOn`.
+    /// The game's frames go on until it is over (a ride that brakes to its stop), as `EndPlayRunningOn` has them.
     bool RunsOn = false;
     /// The game's own last part (a tool put away, a walk off, more lines), begun with the praise or the line, which
     /// it is told the length of: it is given the game's end to call when it is done. Its tweens and routines run
@@ -127,8 +127,9 @@ protected:
     /// Stops play for good, for a game that has a closing line to say before its `GameOver`: no resume wakes it.
     void EndPlay();
     /// Stops play for good but lets the game run on until its `GameOver`, for an ending that is the game's own last
-    /// part (a ride that slows to its stop, a town going by, a closing line): the game takes no more touches or
-    /// hints, its frames still run, and a pause still holds it. Once the game has ended it does nothing.
+    /// part (a ride that slows to its stop, a town going by, a closing line): the game takes no more hints and polls no
+    /// press, its frames still run, and so do the handlers that it listens with, as far as it lets the touches in (the
+    /// boat still steered); a pause still holds it. Once the game has ended it does nothing.
     void EndPlayRunningOn();
     /// Confetti and praise, and then the end of the game: when the praise is over, unless a time is given.
     void CelebrateAndEnd(std::optional<float> afterSeconds = {}) { End({.Seconds = afterSeconds}); }

@@ -37,7 +37,7 @@ TEST_F(GameRules, CountTheAnts)
             {.Does = TapNothing(), .Hears = "ANT_MOM_3", .MayBeCut = "MOTHER_IA_", .Seconds = 0.5f, .TriedAgain = true},
             {.Does = Tap("Count/Ant0"), .Hears = "ANT_MOM_5", .Finger = false, .TriedAgain = false},
             {.Does = Idle(8), .Hears = "ANT_MOM_3", .Finger = false},
-            {.Does = Idle(8), .Finger = true},
+            {.Does = Idle(8), .Finger = "Count/Ant4"},
             {.Does = Tap("Count/Ant1"), .Hears = "ANT_MOM_6", .Finger = false},
             {.Does = Tap("Count/Ant2"), .Hears = "ANT_MOM_7"},
             {.Does = Tap("Count/Ant4"), .Ends = true, .Closing = {"ANT_MOM_8"}},
@@ -47,31 +47,41 @@ TEST_F(GameRules, CountTheAnts)
 TEST_F(GameRules, LeadTheAntThroughTheRooms)
 {
     constexpr float Tunnel = 2.4f;
-    Play({"Ant", "t2_c8_a1_p4_Ant_anthill", "Story", 2},
-         {
-             // A child who never touches is shown the ant.
-             {.Does = Idle(10), .Finger = true},
-             // Out of the dead end is no room at all; back in, the task again.
-             {.Does = HoldAt({124.5f, Tunnel}, 1), .Unheard = "ANT_MOM_15_2"},
-             {.Does = HoldAt({126.44f, Tunnel}, 1.5f), .Hears = "ANT_MOM_16"},
-             // Idle after a wrong room: the finger takes the ant back to where it set out.
-             {.Does = HoldAt({124.5f, Tunnel}, 1)},
-             {.Does = Idle(10), .Sees = {StandsAtX("Ant4", 126.44f)}, .Finger = true},
-             {.Does = HoldAt({121, Tunnel}, 3),
-              .Hears = "ANT_MOM_15_2",
-              .Sees = {At("Ant4", "Rooms/SleepRoom")},
-              .Seconds = 6},
-             {.Does = Listen("ANT_MOM_15_3")},
-             // Back to bed is no way to the food.
-             {.Does = HoldAt({123.5f, Tunnel}, 1.5f), .Unheard = "ANT_MOM_15_4"},
-             {.Does = HoldAt({121, Tunnel}, 1.5f), .Unheard = "ANT_MOM_15_2"},
-             {.Does = HoldAt({115.5f, Tunnel}, 4),
-              .Hears = "ANT_MOM_15_4",
-              .Sees = {At("Ant4", "Rooms/EatRoom")},
-              .Seconds = 6},
-             {.Does = Listen("ANT_MOM_15_6")},
-             {.Does = HoldAt({112.4f, Tunnel}, 2), .Ends = true},
-         });
+    Play(
+        {.Scene = "Ant", .Checkpoint = "t2_c8_a1_p4_Ant_anthill", .Node = "Story", .Seconds = 2, .AnyRow = "PlayerTap"},
+        {
+            // A child who never touches is shown the ant.
+            {.Does = Idle(10), .Finger = "Ant4"},
+            // Out of the dead end is no room at all; back in, the task again.
+            {.Does = HoldAt({124.5f, Tunnel}, 1), .Unheard = "ANT_MOM_15_2", .TriedAgain = true},
+            {.Does = HoldAt({126.44f, Tunnel}, 1.5f), .Hears = "ANT_MOM_16", .TriedAgain = false},
+            // Out again while the task is said: the try-again waits for no one.
+            {.Does = HoldAt({124.5f, Tunnel}, 1), .TriedAgain = false},
+            // Idle after a wrong room: the finger takes the ant back to where it set out.
+            {.Does = Idle(10), .Sees = {StandsAtX("Ant4", 126.44f)}, .Finger = "Ant4"},
+            // Through the passage into the sleeping room: the praise, cut short by the room's lines.
+            {.Does = HoldAt({121, Tunnel}, 3),
+             .Hears = {"ANT_MOM_15_2", "ANT_MOM_15_3"},
+             .MayBeCut = "MOTHER_",
+             .Sees = {At("Ant4", "Rooms/SleepRoom")},
+             .Seconds = 6,
+             .Praised = true,
+             .TriedAgain = true},
+            {.Does = Listen("ANT_MOM_15_3")},
+            // Back to bed is no way to the food.
+            {.Does = HoldAt({123.5f, Tunnel}, 1.5f), .Unheard = "ANT_MOM_15_4", .TriedAgain = true},
+            {.Does = HoldAt({121, Tunnel}, 1.5f), .Unheard = "ANT_MOM_15_2", .TriedAgain = true},
+            {.Does = HoldAt({115.5f, Tunnel}, 4),
+             .Hears = {"ANT_MOM_15_4", "ANT_MOM_15_5", "ANT_MOM_15_6"},
+             .MayBeCut = "MOTHER_",
+             .Sees = {At("Ant4", "Rooms/EatRoom")},
+             .Seconds = 6,
+             .Praised = true,
+             .TriedAgain = true},
+            {.Does = Listen("ANT_MOM_15_6")},
+            // The passage to the exit is no room either.
+            {.Does = HoldAt({112.4f, Tunnel}, 2), .Ends = true, .TriedAgain = true},
+        });
 }
 
 TEST_F(GameRules, CarryTheSticks)

@@ -27,25 +27,39 @@ Sight HeardOneOf(std::string prefix, bool heard = true)
 TEST_F(GameRules, FindTheYellowFlowers)
 {
     const Vec2 above = {0, 1};
-    Play({"Bee", "t2_c8_a3_p3_Bee_flowers", "Story", 3.5f},
+    Play({.Scene = "Bee",
+          .Checkpoint = "t2_c8_a3_p3_Bee_flowers",
+          .Node = "Story",
+          .Seconds = 3.5f,
+          .AnyRow = "PlayerTap"},
          {
              // Every second wrong touch of the game sounds, right ones between them or not.
              {.Does = TapNothing(), .Unheard = "WrongAction"},
-             {.Does = Tap("Flowers/YellowFlower1"), .Sees = {BeeAt("Bee", "Flowers/YellowFlower1", above)}},
+             // The first flower of each three is praised.
+             {.Does = Tap("Flowers/YellowFlower1"),
+              .Sees = {BeeAt("Bee", "Flowers/YellowFlower1", above)},
+              .Praised = true},
              {.Does = Tap("Flowers/Flower0"), .Hears = "WrongAction"},
              // A flower visited in this set is no longer one to visit.
              {.Does = Tap("Flowers/YellowFlower1"), .Unheard = "WrongAction"},
              {.Does = Tap("Flowers/Flower2"), .Hears = "WrongAction"},
-             {.Does = Idle(3), .Finger = true},
-             {.Does = Tap("Flowers/YellowFlower3"), .Sees = {BeeAt("Bee", "Flowers/YellowFlower3", above)}},
+             {.Does = Idle(3), .Finger = "Flowers/YellowFlower3"},
+             {.Does = Tap("Flowers/YellowFlower3"),
+              .Sees = {BeeAt("Bee", "Flowers/YellowFlower3", above)},
+              .Praised = false},
              // The third of the set: the bee flies off, the flowers change places, and she is back.
-             {.Does = Tap("Flowers/YellowFlower5"), .Sees = {BeeAt("Bee", "Flowers/Wait")}, .Seconds = 7},
-             {.Does = Tap("Flowers/YellowFlower1"), .Sees = {BeeAt("Bee", "Flowers/YellowFlower1", above)}},
-             {.Does = Tap("Flowers/YellowFlower3")},
-             {.Does = Tap("Flowers/YellowFlower7"), .Seconds = 7},
-             {.Does = Tap("Flowers/YellowFlower5")},
-             {.Does = Tap("Flowers/YellowFlower7")},
-             {.Does = Tap("Flowers/YellowFlower3"), .Ends = true},
+             {.Does = Tap("Flowers/YellowFlower5"),
+              .Sees = {BeeAt("Bee", "Flowers/Wait")},
+              .Seconds = 7,
+              .Praised = false},
+             {.Does = Tap("Flowers/YellowFlower1"),
+              .Sees = {BeeAt("Bee", "Flowers/YellowFlower1", above)},
+              .Praised = true},
+             {.Does = Tap("Flowers/YellowFlower3"), .Praised = false},
+             {.Does = Tap("Flowers/YellowFlower7"), .Seconds = 7, .Praised = false},
+             {.Does = Tap("Flowers/YellowFlower5"), .Praised = true},
+             {.Does = Tap("Flowers/YellowFlower7"), .Praised = false},
+             {.Does = Tap("Flowers/YellowFlower3"), .Ends = true, .Praised = false},
          });
 }
 

@@ -52,21 +52,49 @@ TEST_F(GameRules, ConeToy)
 TEST_F(GameRules, Rain)
 {
     const engine::Vec2 left{52.8f, -25}, middle{60, -25}, right{67.2f, -25};
-    Play({"Cat", "cat_clouds_game", "Rain", 4},
+    Play({.Scene = "Cat",
+          .Checkpoint = "cat_clouds_game",
+          .Node = "Rain",
+          .Seconds = 4,
+          .Task = "CAT_RIDER_MOM_4",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = TapAt(left), .Shows = "1/4", .Seconds = 12},
+             // While the cloud comes, taps where the cat already is are wrong moves: the task at the fifth, which the
+             // next tap stops, and the finger on a dry place, away from the cloud, at the seventh.
+             {.Does = WrongTaps(7, TapAt(middle)),
+              .Shows = "0/4",
+              .Hears = {"WrongAction", "CAT_RIDER_MOM_4"},
+              .MayBeCut = "CAT_RIDER_MOM_4",
+              .Finger = "Ground",
+              .Rungs = {WrongRung(5), WrongRung(7)},
+              .Seconds = 0.5f},
+             // The cloud catches up with the cat, who is wet, and the idle time brings the task again.
+             {.Does = TapAt(left),
+              .Shows = "1/4",
+              .Hears = "RightAction",
+              .Rungs = {IdleRung(7)},
+              .Seconds = 12,
+              .TriedAgain = true,
+              .TaskAgain = true},
              // The cloud has caught up with the cat, who stays where she is.
              {.Does = TapAt(left), .Shows = "1/4"},
              {.Does = TapAt(right),
               .Shows = "2/4",
+              .Hears = "RightAction",
               .Sees = {Holds(
                   "the cat on the right",
                   [&](GameRules& rules) { return std::abs(rules.NodeOf("Pet/Cat")->Position().x - right.x) < 0.1f; })}},
              {.Does = Idle(3)},
              // Past the cloud: the cat only gets as far as the middle, and wet.
-             {.Does = TapAt(left), .Shows = "2/4", .Hears = "WrongAction"},
-             {.Does = TapAt(right), .Shows = "3/4", .Seconds = 6},
-             {.Does = TapAt(middle), .Ends = true, .Closing = {"CAT_RIDER_CAT_5"}},
+             {.Does = TapAt(left), .Shows = "2/4", .Hears = "WrongAction", .TriedAgain = true},
+             {.Does = TapAt(right), .Shows = "3/4", .Hears = "RightAction", .Seconds = 6},
+             // The cloud comes over her again, who is wet; idle, the task, and the finger on a dry place.
+             {.Does = Idle(9),
+              .Finger = "Ground",
+              .Rungs = {IdleRung(7), IdleRung(9)},
+              .TriedAgain = true,
+              .TaskAgain = true},
+             {.Does = TapAt(middle), .Ends = true, .Closing = {"CAT_RIDER_CAT_5"}, .Hears = "RightAction"},
          });
 }
 
@@ -185,14 +213,34 @@ TEST_F(GameRules, Puzzle)
 
 TEST_F(GameRules, Butterflies)
 {
-    Play({"Cat", "t1_c1_a1_p10_cat_butterfiles", "Garden", 4},
+    const Clips caught = {"RightAction", "CAT_01"};
+    Play({.Scene = "Cat",
+          .Checkpoint = "t1_c1_a1_p10_cat_butterfiles",
+          .Node = "Garden",
+          .Seconds = 4,
+          .Task = "MOM_35",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = TapNothing(), .Shows = "0/3"},
-             {.Does = Tap("Butterflies/Butterfly1"), .Shows = "1/3", .Hears = "CAT_01"},
-             {.Does = Idle(9), .Hears = "MOM_35"},
-             {.Does = TapNothing(), .Shows = "1/3"},
-             {.Does = Tap("Butterflies/Butterfly2"), .Shows = "2/3"},
-             {.Does = Tap("Butterflies/Butterfly3"), .Ends = true},
+             {.Does = TapNothing(), .Shows = "0/3", .TriedAgain = true},
+             {.Does = Tap("Butterflies/Butterfly1"), .Shows = "1/3", .Hears = caught},
+             // The butterflies pulse, the task again, and the finger on one of them, whichever: the idle time runs
+             // from the end of the cat's line.
+             {.Does = Idle(8),
+              .Finger = "Butterflies/*",
+              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)},
+              .TaskAgain = true},
+             {.Does = TapNothing(), .Shows = "1/3", .Finger = false, .TriedAgain = true},
+             {.Does = WrongTaps(4), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TriedAgain = true, .TaskAgain = true},
+             {.Does = WrongTaps(2),
+              .Hears = "WrongAction",
+              .Finger = "Butterflies/*",
+              .Rungs = {WrongRung(9)},
+              .Seconds = 0.5f,
+              .TriedAgain = true},
+             {.Does = WrongTaps(1), .Hears = "MOM_34", .Rungs = {WrongRung(10)}},
+             {.Does = Tap("Butterflies/Butterfly2"), .Shows = "2/3", .Hears = caught, .Praised = false},
+             {.Does = Tap("Butterflies/Butterfly3"), .Ends = true, .Hears = caught, .Praised = true},
          });
 }
 

@@ -58,59 +58,93 @@ TEST_F(GameRules, BuildTheSnowyPlace)
          });
 }
 
+/// The tree's first toy, shown by the spotlight and the finger, with the hints of a child who does not take it: the
+/// other toys do not count then, and there is no hurry yet.
+std::vector<Move> BeforeTheFirstToy()
+{
+    return {
+        {.Does = Listen("MOM_06"), .Hears = "MOM_05"},
+        {.Does = Idle(1.2f), .Finger = "Left/Red"},
+        // While the spotlight shows the red ball, the other toys do not count.
+        {.Does = Tap("Right/Blue"), .Unheard = "ONE", .TriedAgain = true},
+        // The task of the seventh is not said over a try-again or the wrong sound of the same tap: the seventh comes
+        // while neither is due.
+        {.Does = WrongTaps(4), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .Seconds = 0.5f},
+        {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
+        {.Does = WrongTaps(2),
+         .Hears = "WrongAction",
+         .Finger = "Left/Red",
+         .Rungs = {WrongRung(9)},
+         .Seconds = 0.5f,
+         .TriedAgain = true},
+        // The child who waits before the first toy hears the hints, and the game waits too.
+        {.Does = Idle(8.5f), .Finger = "Left/Red", .Rungs = {IdleRung(5), IdleRung(8)}},
+        {.Does = Idle(4), .Rungs = {IdleRung(12)}, .TaskAgain = true},
+    };
+}
+
 TEST_F(GameRules, DecorateTheTree)
 {
-    Play({"Christmas", "christmas_p2_tree", "TreeGame", 2, {}, {}, "MOM_06"},
-         {
-             {.Does = Listen("MOM_06")},
-             {.Does = Idle(1.2f), .Finger = true},
-             // While the spotlight shows the red ball, the other toys do not count.
-             {.Does = Tap("Right/Blue"), .Unheard = "ONE", .TriedAgain = true},
-             // The child who waits before the first toy hears the hints, and the game waits too.
-             {.Does = Idle(12), .TaskAgain = true},
-             {.Does = Tap("Left/Red"), .Hears = "ONE"},
-             // A toy dropped beside the tree goes back to its panel.
-             {.Does = Drag("Right/Blue", "Right/Board"), .Unheard = "TWO"},
-             {.Does = Drag("Right/Blue", "Tree"), .Hears = "TWO"},
-             // Let go with the finger beside the tree and the middle of its picture on the tree's edge, a toy is on it.
-             {.Does = PutPicture(
-                  "Left/Bell", "with its middle on the left edge of the tree",
-                  [](GameRules& rules) {
-                      const Rect tree = rules.BoundsOfPicture("Tree");
-                      Vec2 edge(tree.Min.x, tree.Min.y + 0.35f * tree.Height());
-                      while (edge.x < tree.Max.x && !IsOnPicture(*rules.NodeOf("Tree"), edge))
-                          edge.x += 0.05f;
-                      return edge + Vec2(0.2f, 0);
-                  },
-                  Vec2(0.05f, 0.5f)),
-              .Hears = "THREE"},
-             // The star fits only the top of the tree: once it is there, there is no room for another.
-             {.Does = Tap("Right/Star"), .Hears = "FOUR"},
-             {.Does = Tap("Right/Star"), .Unheard = "FIVE"},
-             {.Does = Drag("Right/Gold", "Tree"), .Hears = "FIVE", .Praised = false},
-             {.Does = Tap("Left/Candy"), .Ends = true, .Closing = {"SIX"}, .Praised = true},
-         });
+    std::vector<Move> moves = BeforeTheFirstToy();
+    const std::vector<Move> decorating = {
+        {.Does = Tap("Left/Red"), .Hears = {"RightAction", "ONE"}},
+        // A toy dropped beside the tree goes back to its panel.
+        {.Does = Drag("Right/Blue", "Right/Board"), .Unheard = "TWO", .TriedAgain = true},
+        {.Does = Drag("Right/Blue", "Tree"), .Hears = {"RightAction", "TWO"}},
+        // Let go with the finger beside the tree and the middle of its picture on the tree's edge, a toy is on it.
+        {.Does = PutPicture(
+             "Left/Bell", "with its middle on the left edge of the tree",
+             [](GameRules& rules) {
+                 const Rect tree = rules.BoundsOfPicture("Tree");
+                 Vec2 edge(tree.Min.x, tree.Min.y + 0.35f * tree.Height());
+                 while (edge.x < tree.Max.x && !IsOnPicture(*rules.NodeOf("Tree"), edge))
+                     edge.x += 0.05f;
+                 return edge + Vec2(0.2f, 0);
+             },
+             Vec2(0.05f, 0.5f)),
+         .Hears = {"RightAction", "THREE"}},
+        // The star fits only the top of the tree: once it is there, there is no room for another.
+        {.Does = Tap("Right/Star"), .Hears = {"RightAction", "FOUR"}},
+        // A wrong move, answered with the task now that the mother has tried again three times.
+        {.Does = Tap("Right/Star"), .Unheard = "FIVE", .TaskAgain = true},
+        {.Does = Drag("Right/Gold", "Tree"), .Hears = {"RightAction", "FIVE"}, .Praised = false},
+        {.Does = Tap("Left/Candy"), .Ends = true, .Closing = {"SIX"}, .Hears = "RightAction", .Praised = true},
+    };
+    moves.insert(moves.end(), decorating.begin(), decorating.end());
+    Play({.Scene = "Christmas",
+          .Checkpoint = "christmas_p2_tree",
+          .Node = "TreeGame",
+          .Seconds = 2,
+          .Task = "MOM_06",
+          .AnyRow = "PlayerTap"},
+         moves);
 }
 
 TEST_F(GameRules, TheTreeIsDoneWhenTheChildStopsDecorating)
 {
-    Play({"Christmas", "christmas_p2_tree", "TreeGame", 2, {}, {}, "MOM_06"},
-         {
-             {.Does = Listen("MOM_06")},
-             {.Does = Idle(1.2f), .Finger = true},
-             {.Does = Tap("Left/Red"), .Hears = "ONE", .Praised = false},
-             // A child who keeps a finger on the screen has not stopped: the pause counts from its lifting.
-             {.Does = Do("hold a finger on the sky for 6 s",
-                         [](GameRules& rules) {
-                             const Rect view = playtest::Eyes::View();
-                             rules.Hands().Press(playtest::Eyes::ToScreen(Vec2(view.Center().x, view.Max.y - 1)));
-                             rules.Hands().Wait(6);
-                             rules.Hands().Lift();
-                         }),
-              .Praised = false},
-             {.Does = Idle(1), .Praised = false},
-             {.Does = Idle(2), .Ends = true, .Praised = true},
-         });
+    std::vector<Move> moves = BeforeTheFirstToy();
+    const std::vector<Move> stopping = {
+        {.Does = Tap("Left/Red"), .Hears = {"RightAction", "ONE"}, .Praised = false},
+        // A child who keeps a finger on the screen has not stopped: the pause counts from its lifting.
+        {.Does = Do("hold a finger on the sky for 6 s",
+                    [](GameRules& rules) {
+                        const Rect view = playtest::Eyes::View();
+                        rules.Hands().Press(playtest::Eyes::ToScreen(Vec2(view.Center().x, view.Max.y - 1)));
+                        rules.Hands().Wait(6);
+                        rules.Hands().Lift();
+                    }),
+         .Praised = false},
+        {.Does = Idle(1), .Praised = false},
+        {.Does = Idle(2), .Ends = true, .Hears = "RightAction", .Praised = true},
+    };
+    moves.insert(moves.end(), stopping.begin(), stopping.end());
+    Play({.Scene = "Christmas",
+          .Checkpoint = "christmas_p2_tree",
+          .Node = "TreeGame",
+          .Seconds = 2,
+          .Task = "MOM_06",
+          .AnyRow = "PlayerTap"},
+         moves);
 }
 
 /// Presses on the coin in the hand, pulls it by that much, rests, and lets go.
@@ -326,22 +360,49 @@ Gesture TapTheLitChimney()
     });
 }
 
+/// Waits until the hint finger shows Santa, as it does only while a chimney is under him.
+Gesture WaitForTheFingerOnSanta()
+{
+    return Do("wait for the finger on Santa", [](GameRules& rules) {
+        rules.WaitUntil([&] { return FingerNear("Sleigh/Santa", 2).Holds(rules); }, 60);
+    });
+}
+
 TEST_F(GameRules, DropThePresentsDownTheChimneys)
 {
-    Play({"Christmas", "christmas_p8_gift", "Gifts", 3, {}, {}, "MOM_23"},
+    Play({.Scene = "Christmas",
+          .Checkpoint = "christmas_p8_gift",
+          .Node = "Gifts",
+          .Seconds = 3,
+          .Task = "MOM_23",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_23")},
+             {.Does = Listen("MOM_23"), .Hears = "MOM_22"},
              {.Does = WaitForTheGap()},
              // With no chimney under him, Santa's present lands on a roof: it is not counted.
              {.Does = Tap("Sleigh/Santa"), .Shows = "0/5", .Unheard = "RightAction", .TriedAgain = true},
              {.Does = TapWhenLit(), .Shows = "0/5", .Seconds = 0.2f},
              // While he throws, Santa hears no taps: one present, and no try-again.
              {.Does = Tap("Sleigh/Santa"), .Shows = "1/5", .Hears = "RightAction", .TriedAgain = false},
-             {.Does = TapTheLitChimney(), .Shows = "2/5", .Hears = "DROP_GIFT"},
+             {.Does = TapTheLitChimney(), .Shows = "2/5", .Hears = {"RightAction", "DROP_GIFT"}},
+             // The idle time runs only while a chimney is under him.
+             {.Does = WaitForTheFingerOnSanta(),
+              .Finger = "Sleigh/Santa",
+              .Rungs = {IdleRung(5), IdleRung(9)},
+              .Seconds = 0.1f},
+             {.Does = Listen("MOM_23"), .Rungs = {IdleRung(12)}, .TaskAgain = true},
+             // A tap on nothing is a wrong move, whether a chimney is under him or not. The finger of the ninth shows
+             // Santa only while a chimney is under him.
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TriedAgain = true, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
              // The sleigh that he sits in and the reindeer answer as Santa does.
-             {.Does = TapWhenLit("Sleigh/Front"), .Shows = "3/5", .Unheard = "DROP_GIFT"},
-             {.Does = TapWhenLit("Sleigh/Reindeer2"), .Shows = "4/5", .Hears = "DROP_GIFT", .Praised = false},
-             {.Does = TapWhenLit(), .Ends = true, .Unheard = "DROP_GIFT", .Praised = true},
+             {.Does = TapWhenLit("Sleigh/Front"), .Shows = "3/5", .Hears = "RightAction", .Unheard = "DROP_GIFT"},
+             {.Does = TapWhenLit("Sleigh/Reindeer2"),
+              .Shows = "4/5",
+              .Hears = {"RightAction", "DROP_GIFT"},
+              .Praised = false},
+             {.Does = TapWhenLit(), .Ends = true, .Hears = "RightAction", .Unheard = "DROP_GIFT", .Praised = true},
          });
 }
 

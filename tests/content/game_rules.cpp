@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/collision/collider.h"
 #include "engine/formats/json.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_renderer.h"
@@ -59,31 +60,13 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
 }
 
 /// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 23> NotYetStrict = {
-    "PutThePencilsInTheirBox",
-    "BringEveryAnimalHome",
-    "Butterflies",
-    "CleanTheCar",
-    "ConcertAtNight",
-    "CountTheAnts",
-    "DecorateTheTree",
-    "DropThePresentsDownTheChimneys",
-    "FindTheMiceWithBerries",
-    "FindTheYellowFlowers",
+constexpr std::array<std::string_view, 4> NotYetStrict = {
     "Fishing",
-    "FlyThePlane",
-    "LeadTheAntThroughTheRooms",
-    "PickThePumpkins",
-    "Rain",
     // The lights come red or green by chance, so which row hears the missed red's line or the praise is the draw's.
     "RideTheMotorcycle",
-    "SailPastTheWhales",
-    "SaveTheLadybugFromTheRain",
-    "SledEndsWhenTheLastThingSlipsByInOneLongFrame",
-    "TheTreeIsDoneWhenTheChildStopsDecorating",
+    // The pandas' throws at other shapes of the window: the pillow's table reaches their rungs.
     "ThrowThePandasAtFourToThree",
     "ThrowThePandasAtTwentyOneToNine",
-    "ThrowThePandasToThePillow",
 };
 
 bool IsStrict()
@@ -1191,12 +1174,19 @@ void GameRules::JudgeTheEnd()
     // Pauses all along the end, and taps again after each, as a child who goes on tapping.
     const float start = Time::UnscaledNow();
     while (CompletionsOfLevel() == 0 && Time::UnscaledNow() - start < LongestEnd) {
-        if (Eyes::FindButton("PauseButton")) {
+        if (Node* pause = Eyes::FindButton("PauseButton")) {
             if (getenv("TUMO_RULES_TRACE"))
                 fmt::print("pause at {}\n", Time::UnscaledNow() - start);
-            PauseAndResume().Make(*this);
-            if (HasFatalFailure())
-                return;
+            _hands.TapOn(pause, playtest::Digit::Second);
+            if (!WaitUntil([] { return Eyes::FindButton("ResumeButton") != nullptr; }, 2)) {
+                // The last game of an episode: the episode's own end, which takes the pause button with it, may come
+                // while the pause button is touched.
+                EXPECT_GT(CompletionsOfLevel(), 0) << "the pause button brought no resume button along the end";
+                break;
+            }
+            Wait(0.5f);
+            _hands.TapOn(Eyes::FindButton("ResumeButton"));
+            Wait(0.5f);
             EXPECT_FALSE(IsRunning()) << "a pause during the end woke the game";
             if (IsRunning())
                 return;

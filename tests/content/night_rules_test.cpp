@@ -246,23 +246,43 @@ TEST_P(HomesRules, BringEveryAnimalHome)
           .Checkpoint = "t2_c20_a3_p7_Night_guess_home_1",
           .Node = "Homes",
           .Seconds = 3,
-          .Task = "NIGHT_MOM_19"},
+          .Task = "NIGHT_MOM_19",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("NIGHT_MOM_19")},
+             {.Does = Listen("NIGHT_MOM_19"), .Hears = "NIGHT_MOM_18"},
              {.Does = BringHome(false), .Unheard = "RightAction", .TriedAgain = true},
              {.Does = BringHome(), .Hears = "RightAction", .Praised = false},
              // At home it plays, and that is a wrong tap too.
              {.Does = TapAnimalAtHome(), .Unheard = "RightAction", .TriedAgain = true},
-             // The idle time began with that touch.
-             {.Does = Idle(6.5f), .Sees = {FingerShowsTheWayHome()}, .Finger = true},
+             // The idle time began with that touch: the pulse at five seconds, the way home at nine.
+             {.Does = Idle(6.5f),
+              .Sees = {FingerShowsTheWayHome()},
+              .Finger = "Animals",
+              .Rungs = {IdleRung(5), IdleRung(9)}},
              // Taken by its picture and let go at the door: the bee hovers high above the place where it waits.
              {.Does = BringHome(true, true), .Hears = "RightAction", .Finger = false, .Praised = false},
              // Every third animal is praised; then the homes of the other set come, behind a fade.
              {.Does = BringHome(), .Hears = "RightAction", .Seconds = 7, .Praised = true},
              {.Does = BringHome(), .Hears = "RightAction", .Praised = false},
-             {.Does = BringHome(), .Hears = "RightAction", .Praised = false},
-             {.Does = Idle(15), .Hears = "NIGHT_MOM_19"},
-             {.Does = BringHome(), .Ends = true, .Closing = {"NIGHT_MOM_20"}, .Praised = true},
+             // The wrong taps: the pulse at the fifth, the task at the seventh, the way home at the ninth, after which
+             // they are counted afresh. The answers come at a gentle pace, and every third try-again gives way to the
+             // task, so that the task is heard once among them; whether the soft wrong sound comes between depends on
+             // how long the try-again was that the mother chose.
+             {.Does = WrongTaps(7),
+              .MayBeCut = "WrongAction",
+              .Rungs = {WrongRung(5), WrongRung(7)},
+              .TriedAgain = true,
+              .TaskAgain = true},
+             {.Does = WrongTaps(2),
+              .Hears = "WrongAction",
+              .Sees = {FingerShowsTheWayHome()},
+              .Finger = "Animals",
+              .Rungs = {WrongRung(9)},
+              .Seconds = 1,
+              .TriedAgain = true},
+             {.Does = BringHome(), .Hears = "RightAction", .Finger = false, .Praised = false},
+             {.Does = Idle(15), .Rungs = {IdleRung(14)}, .TaskAgain = true},
+             {.Does = BringHome(), .Ends = true, .Closing = {"NIGHT_MOM_20"}, .Hears = "RightAction", .Praised = true},
          });
 }
 

@@ -156,11 +156,16 @@ TEST_F(GameRules, PictureOfTheOwls)
 
 TEST_F(GameRules, ConcertAtNight)
 {
-    Play({"Owl", "gameplay_Owl_animalconcert", "Concert", 0.2f},
+    Play({.Scene = "Owl",
+          .Checkpoint = "gameplay_Owl_animalconcert",
+          .Node = "Concert",
+          .Seconds = 0.2f,
+          .AnyRow = "PlayerTap"},
          {
-             // A child who only waits is shown the way, and the concert does not end before the child has played.
-             {.Does = Idle(5.5f), .Finger = true},
-             {.Does = Idle(40)},
+             // A child who only waits is shown a singer at five seconds, and at ten the finger taps one, who sings;
+             // the concert does not end before the child has played.
+             {.Does = Idle(5.5f), .Finger = "Deer", .Rungs = {IdleRung(5)}},
+             {.Does = Idle(40), .Hears = {"Deer_22", "OWL_OWL_22"}, .Rungs = {IdleRung(10)}},
              {.Does = Tap("Owl"), .Hears = "OWL_OWL_22"},
              // A singer takes no new tap until its song is over.
              {.Does = Tap("Owl"), .Unheard = "OWL_OWL_22"},
@@ -170,10 +175,12 @@ TEST_F(GameRules, ConcertAtNight)
              // With every voice singing, the deer moves without its song, and is free again after it.
              {.Does = Tap("Deer"), .Unheard = "Deer_22", .Seconds = 3},
              {.Does = Tap("Deer"), .Hears = "Deer_22"},
-             {.Does = Idle(8), .Finger = true},
+             // Taps on nothing are quiet; the fifth shows a singer.
+             {.Does = WrongTaps(5), .Finger = "Frogs/Frog2", .Rungs = {WrongRung(5)}},
+             {.Does = Idle(8), .Finger = "Frogs/Frog2", .Rungs = {IdleRung(5)}},
              // The concert lasts its time, and then it is over.
-             {.Does = Idle(20)},
-             {.Does = Idle(12), .Ends = true},
+             {.Does = Idle(20), .Hears = "OWL_FROG_22", .Rungs = {IdleRung(10)}},
+             {.Does = Idle(12), .Ends = true, .Hears = {"EndAnimalPart", "RightAction2", "star"}},
          });
 }
 

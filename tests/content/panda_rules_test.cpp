@@ -81,13 +81,21 @@ Gesture PullAgain(std::string panda, Vec2 by)
 TEST_F(GameRules, ThrowThePandasToThePillow)
 {
     const Vec2 wellBack{-2.6f, 1}, aLittle{-0.4f, 0.2f}, halfway{-1.2f, 0.4f};
-    Play({"Panda", "t3_c12_a3_p3_panda_sleep", "Sleep", 5, {}, {}, "MOM_25"},
+    Play({.Scene = "Panda",
+          .Checkpoint = "t3_c12_a3_p3_panda_sleep",
+          .Node = "Sleep",
+          .Seconds = 5,
+          .Task = "MOM_25",
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_25")},
+             {.Does = Listen("MOM_25"), .Hears = "MOM_24"},
              // Pulled too little, the panda stays on the palm: a wrong move.
              {.Does = Pull(aLittle), .Unheard = "RightAction", .Sees = {At("Sleepy1", Seat)}, .TriedAgain = true},
              // Pulled half the way it flies, but falls short of the pillow, tumbles and walks off.
-             {.Does = Pull(halfway), .Unheard = "RightAction", .Sees = {NotAt("Sleepy1", Seat), At("Sleepy2", Seat)}},
+             {.Does = Pull(halfway),
+              .Unheard = "RightAction",
+              .Sees = {NotAt("Sleepy1", Seat), At("Sleepy2", Seat)},
+              .TriedAgain = true},
              {.Does = Pull(wellBack), .Seconds = 0.05f},
              // The panda in the air has had its throw: caught and pulled again as it leaves the palm, it is not
              // thrown twice, and the next one is not skipped.
@@ -96,11 +104,19 @@ TEST_F(GameRules, ThrowThePandasToThePillow)
               .Sees = {At("Sleepy3", Seat)},
               .Seconds = 5,
               .Praised = true},
-             {.Does = TapNothing(), .Unheard = "RightAction", .Seconds = 0.3f},
-             {.Does = Idle(8.2f), .Finger = false},
-             {.Does = Idle(1), .Finger = true},
+             {.Does = TapNothing(), .Unheard = "RightAction", .Seconds = 0.3f, .TriedAgain = true},
+             // A tap puts the idle hints back: the palm swells at five seconds, the task comes at seven, and the way
+             // to pull shows at nine.
+             {.Does = Idle(8.2f), .Finger = false, .Rungs = {IdleRung(5), IdleRung(7)}, .TaskAgain = true},
+             {.Does = Idle(1), .Finger = "Sleepy3", .Rungs = {IdleRung(9)}},
+             {.Does = Idle(15), .Rungs = {IdleRung(10)}, .TaskAgain = true},
+             // Taps beside the palm: it swells at the fifth, the task comes at the seventh, and the way shows at
+             // the ninth. Every third try-again gives way to the task; the soft wrong sound that is due takes the turn
+             // of the task at the seventh, which waits for no sound to end.
+             {.Does = WrongTaps(5), .Rungs = {WrongRung(5)}, .Seconds = 1, .TriedAgain = true, .TaskAgain = true},
+             {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .Seconds = 1},
+             {.Does = WrongTaps(2), .Finger = "Sleepy3", .Rungs = {WrongRung(9)}, .Seconds = 1},
              // The last one always lands on the pillow.
-             {.Does = Idle(15), .Hears = "MOM_25"},
              {.Does = Pull(halfway), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
@@ -110,9 +126,9 @@ std::vector<Move> ThreeGoodThrows()
 {
     const Vec2 wellBack{-2.6f, 1};
     return {
-        {.Does = Listen("MOM_25")},
-        {.Does = Pull(wellBack), .Hears = "RightAction", .Sees = {At("Sleepy2", Seat)}},
-        {.Does = Pull(wellBack), .Hears = "RightAction", .Sees = {At("Sleepy3", Seat)}},
+        {.Does = Listen("MOM_25"), .Hears = "MOM_24"},
+        {.Does = Pull(wellBack), .Hears = "RightAction", .Sees = {At("Sleepy2", Seat)}, .Praised = true},
+        {.Does = Pull(wellBack), .Hears = "RightAction", .Sees = {At("Sleepy3", Seat)}, .Praised = true},
         {.Does = Pull(wellBack), .Ends = true, .Hears = "RightAction", .Praised = true},
     };
 }
@@ -125,13 +141,23 @@ protected:
 TEST_F(WindowShape, ThrowThePandasAtFourToThree)
 {
     Screen::SetWindowSize(Vec2(1600, 1200));
-    Play({"Panda", "t3_c12_a3_p3_panda_sleep", "Sleep", 8}, ThreeGoodThrows());
+    Play({.Scene = "Panda",
+          .Checkpoint = "t3_c12_a3_p3_panda_sleep",
+          .Node = "Sleep",
+          .Seconds = 8,
+          .AnyRow = "PlayerTap"},
+         ThreeGoodThrows());
 }
 
 TEST_F(WindowShape, ThrowThePandasAtTwentyOneToNine)
 {
     Screen::SetWindowSize(Vec2(2520, 1080));
-    Play({"Panda", "t3_c12_a3_p3_panda_sleep", "Sleep", 8}, ThreeGoodThrows());
+    Play({.Scene = "Panda",
+          .Checkpoint = "t3_c12_a3_p3_panda_sleep",
+          .Node = "Sleep",
+          .Seconds = 8,
+          .AnyRow = "PlayerTap"},
+         ThreeGoodThrows());
 }
 
 /// The space bar of a keyboard, which mixes the food.

@@ -154,7 +154,8 @@ TEST_F(GameRules, FlyThePlane)
              {.Does = Idle(14),
               .Shows = "0/10",
               .Hears = "WrongAction",
-              .Finger = true,
+              // The finger taps in the middle of the sky: a tap anywhere lifts the plane.
+              .Finger = "FlightSky",
               .Rungs = {WrongRung(9)},
               .TriedAgain = true},
              // A clean pass takes the finger away; the first is praised.

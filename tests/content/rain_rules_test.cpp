@@ -43,7 +43,7 @@ TEST_F(GameRules, SaveTheLadybugFromTheRain)
               .Hears = "RAIN_BUG_12",
               .Sees = {Holds("some avoided", [](GameRules& rules) { return rules.CounterText() != "0/6"; })}},
              // Nine seconds after the last touch, the finger shows her the way out.
-             {.Does = Idle(7.5f), .Hears = "RAIN_BUG_12", .Finger = true, .Rungs = {IdleRung(9)}},
+             {.Does = Idle(7.5f), .Hears = "RAIN_BUG_12", .Finger = "LadyBag", .Rungs = {IdleRung(9)}},
              {.Does = Idle(15), .Hears = {"RAIN_MOM_11", "RAIN_BUG_12"}, .Rungs = {IdleRung(12)}},
              {.Does = KeepHerMoving(40),
               .Ends = true,

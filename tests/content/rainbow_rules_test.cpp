@@ -130,18 +130,46 @@ TEST_F(GameRules, PutThePencilsInTheirBox)
         {.Does = Listen("RBow_MOM_33")},
         // Only the pencil asked for goes in.
         {.Does = Drag("Box/Orange", "Tray"), .Unheard = "RightAction", .Seconds = 3, .TriedAgain = true},
-        {.Does = Drag("Box/Red", "Tray"), .Hears = "RBow_MOM_34", .Praised = false},
-        {.Does = Listen("RBow_MOM_35")},
-        // The idle clock counts from the right drop.
+        {.Does = Drag("Box/Red", "Tray"), .Hears = {"RightAction", "RBow_MOM_34"}, .Praised = false},
+        // The idle clock counts from the right drop: the pencil asked for swells at five seconds, and the finger
+        // takes it to the box at nine.
+        {.Does = Listen("RBow_MOM_35"), .Rungs = {IdleRung(5)}},
         {.Does = Idle(2), .Finger = false},
-        {.Does = Idle(2.5f), .Finger = true},
+        {.Does = Idle(2.5f), .Finger = "Box/Orange", .Rungs = {IdleRung(9)}},
+        // Taps beside the pencils: the pencil swells at the fifth, the task is due at the seventh, and the finger
+        // shows at the ninth. The answer that the seventh brings takes the task's turn, which waits for no sound to
+        // end.
+        {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+        {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+        // Every third try-again gives way to the pencil's task.
+        {.Does = WrongTaps(2),
+         .Hears = "RBow_MOM_35",
+         .Finger = "Box/Orange",
+         .Rungs = {WrongRung(9)},
+         .Seconds = 1,
+         .TriedAgain = true},
     };
+    // Each pencil in the box says its own colour, and then the next one is asked for.
     for (size_t colour = 1; colour + 1 < Colours.size(); ++colour) {
-        moves.push_back({.Does = Drag("Box/" + Colours[colour], "Tray"), .Hears = "RightAction", .Praised = false});
-        moves.push_back({.Does = Listen("RBow_MOM_" + std::to_string(35 + 2 * colour))});
+        moves.push_back({.Does = Drag("Box/" + Colours[colour], "Tray"),
+                         .Hears = {"RightAction", fmt::format("RBow_MOM_{}", 34 + 2 * colour)},
+                         .Praised = false});
+        moves.push_back({.Does = Listen(fmt::format("RBow_MOM_{}", 35 + 2 * colour)), .Rungs = {IdleRung(5)}});
     }
-    moves.push_back({.Does = Drag("Box/Purple", "Tray"), .Ends = true, .Closing = {"RBow_MOM_46"}, .Praised = true});
-    Play({"Rainbow", "t2_c18_a1_p4_Rainbow_pencils", "Pencils", 2}, moves);
+    // At fourteen idle seconds the pencil asked for is asked for again.
+    moves.push_back({.Does = Idle(12), .Rungs = {IdleRung(9), IdleRung(14)}, .TaskAgain = true});
+    moves.push_back({.Does = Drag("Box/Purple", "Tray"),
+                     .Ends = true,
+                     .Closing = {"RBow_MOM_46"},
+                     .Hears = "RightAction",
+                     .Praised = true});
+    Play({.Scene = "Rainbow",
+          .Checkpoint = "t2_c18_a1_p4_Rainbow_pencils",
+          .Node = "Pencils",
+          .Seconds = 2,
+          .Task = "RBow_MOM_45",
+          .AnyRow = "PlayerTap"},
+         moves);
 }
 
 } // namespace rainbow_rules_test

@@ -43,13 +43,41 @@ void GetPastTheNext(GameRules& rules)
     rules.TapWorld(*NearestAhead(rules) > 2.3f ? sled + Vec2(0, 0.2f) : sled + Vec2(1, 3.5f));
 }
 
+/// Waits, doing nothing, until the sled has stopped before the next thing: the things stand still.
+Gesture RideUpToTheNext()
+{
+    return Do("ride up to the next thing, and stop before it", [](GameRules& rules) {
+        std::optional<float> last;
+        int still = 0;
+        ASSERT_TRUE(rules.WaitUntil(
+            [&] {
+                const std::optional<float> distance = NearestAhead(rules);
+                still = distance && last && std::abs(*distance - *last) < 1e-4f ? still + 1 : 0;
+                last = distance;
+                return still > 3;
+            },
+            20))
+            << "the sled did not stop";
+    });
+}
+
 TEST_F(GameRules, SledEndsWhenTheLastThingSlipsByInOneLongFrame)
 {
     // A frame long enough carries the last thing from out of reach to behind the sled, with no jump or swerve to end
     // the ride after it: passing it must end the ride by itself, once.
-    Play({"NewYear", "new_year_p8_sled", "Sled", 1.5f},
+    // The ride hums while the sled moves.
+    Play({.Scene = "NewYear",
+          .Checkpoint = "new_year_p8_sled",
+          .Node = "Sled",
+          .Seconds = 1.5f,
+          .AnyRow = {"PlayerTap", "sled_ride"}},
          {
-             {.Does = Listen("N_Y_MOM_22")},
+             {.Does = Listen("N_Y_MOM_22"), .Hears = "N_Y_MOM_21"},
+             // Left to itself, the sled stops before a thing, and Tumo says what to do; the idle clock runs while it
+             // stands: the finger shows the thing at nine seconds, and Tumo says it again at twelve.
+             {.Does = RideUpToTheNext(), .Hears = "N_Y_KID_24"},
+             {.Does = Idle(9.5f), .Finger = "Things", .Rungs = {IdleRung(9)}},
+             {.Does = Idle(3), .Hears = "N_Y_KID_24", .Rungs = {IdleRung(12)}},
              {.Does = Do("pass all but the last",
                          [](GameRules& rules) {
                              while (ThingsLeft() > 1) {
@@ -57,7 +85,9 @@ TEST_F(GameRules, SledEndsWhenTheLastThingSlipsByInOneLongFrame)
                                  GetPastTheNext(rules);
                                  ASSERT_TRUE(rules.WaitUntil([&] { return ThingsLeft() < left; }, 10)) << "not passed";
                              }
-                         })},
+                         }),
+              // Round a thing, Tumo cheers.
+              .Hears = "N_Y_KID_23"},
              {.Does = Do("let the last thing slip by in one long frame",
                          [](GameRules& rules) {
                              // Still out of reach, the sled riding on towards it.

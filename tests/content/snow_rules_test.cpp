@@ -11,19 +11,32 @@ namespace Eyes = playtest::Eyes;
 
 TEST_F(GameRules, CleanTheCar)
 {
-    Play({"Snow", "t2_c17_a1_p2_Snow_clean", "CarUnderSnow", 2},
+    Play({.Scene = "Snow",
+          .Checkpoint = "t2_c17_a1_p2_Snow_clean",
+          .Node = "CarUnderSnow",
+          .Seconds = 2,
+          .Task = "SNOW_MOM_14_2",
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Listen("SNOW_MOM_14_2")},
-             // A touch beside the snow is a wrong one.
-             {.Does = TapNothing(), .Sees = {HeardTryAgain()}},
-             {.Does = Idle(9), .Finger = true},
+             // A touch beside the snow is a wrong one: the snow swells at the fourth, the task is due at the seventh,
+             // and the finger rubs across the snow at the ninth. The soft wrong sound that the seventh brings takes
+             // the task's turn, which waits for no sound to end.
+             {.Does = TapNothing(), .TriedAgain = true},
+             {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(4)}},
+             {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Finger = "Snow/Roof", .Rungs = {WrongRung(9)}},
+             // Idle, the snow swells at four seconds, and the finger shows at nine.
+             {.Does = Idle(9), .Finger = "Snow/Roof", .Rungs = {IdleRung(4), IdleRung(9)}},
              {.Does = Scrub("Snow/Roof"), .Unheard = "RightAction", .Finger = false},
              {.Does = Scrub("Snow/Bonnet"), .Unheard = "RightAction"},
              {.Does = Scrub("Snow/Boot"), .Unheard = "RightAction"},
              {.Does = Scrub("Snow/Windows"), .Unheard = "RightAction"},
+             // The task comes again at thirteen seconds, and the hints begin again at fourteen.
+             {.Does = Idle(15), .Finger = "Snow/Drift", .Rungs = {IdleRung(13), IdleRung(14)}, .TaskAgain = true},
              // Once most of all the snow is gone, what is left of it melts away together.
-             {.Does = Idle(15), .Hears = "SNOW_MOM_14_2"},
-             {.Does = Scrub("Snow/Drift"), .Ends = true, .Hears = "RightAction", .Praised = true},
+             // The family walks on to the car in the wind as the level ends.
+             {.Does = Scrub("Snow/Drift"), .Ends = true, .Hears = {"RightAction", "wind", "step_*"}, .Praised = true},
          });
 }
 

@@ -36,35 +36,52 @@ Vec2 ArrowMiddle(const GameRules& game)
     return game.NodeOf("Arrow")->Attached<SpriteRenderer>()->Bounds().Center();
 }
 
-/// Taps the ship's other lane whenever a whale stands in its way, until the game is over.
+/// Whenever a whale stops the ship, listens to the mother, who says which lane to take, and then taps the other lane,
+/// until the ship is at the land.
 Gesture SteerToLand()
 {
-    return Do("steer the ship past every whale to the land", [](GameRules& game) {
-        for (int tries = 0; tries < 60 && game.IsRunning(); ++tries) {
+    return Do("at each whale in the way, listen, and steer the ship to the other lane", [](GameRules& game) {
+        const auto stops = [&game] {
+            return std::ranges::count_if(
+                game.Heard(), [](const std::string& clip) { return clip == "TD_MOM_6" || clip == "TD_MOM_7"; });
+        };
+        for (int whale = 0; whale < 12 && game.IsRunning(); ++whale) {
+            const auto before = stops();
+            game.WaitUntil([&] { return !game.IsRunning() || (stops() > before && !game.IsSomeoneSpeaking()); }, 30);
+            if (!game.IsRunning())
+                return;
             const float ship = game.NodeOf("Ship")->Position().y;
             game.TapWorld({0, ship > (FarLane + NearLane) / 2 ? NearLane + 0.4f : FarLane + 0.4f});
-            game.Wait(3);
         }
     });
 }
 
 TEST_F(GameRules, SailPastTheWhales)
 {
-    Play({.Scene = "Thanksgiving", .Checkpoint = "Thanksgiving_Day_p2_leadtheboat", .Node = "Sailing", .Seconds = 1},
+    Play({.Scene = "Thanksgiving",
+          .Checkpoint = "Thanksgiving_Day_p2_leadtheboat",
+          .Node = "Sailing",
+          .Seconds = 1,
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("TD_MOM_5_1")},
              // The first whale stops the ship, and the mother says what to do.
-             {.Does = Listen("TD_MOM_6")},
+             {.Does = Listen("TD_MOM_6"), .Hears = {"TD_MOM_5", "TD_MOM_5_1"}},
+             // Stopped, the arrow shows the free lane at five seconds, it swells at seven, and the finger taps it at
+             // nine.
              {.Does = Idle(6.3f),
               .Sees = {Holds("the finger on the arrow",
                              [](GameRules& game) {
                                  return glm::distance(Vec2(game.NodeOf("Frame/Finger")->Position()),
                                                       ArrowMiddle(game)) < 0.5f;
                              })},
-              .Finger = true},
+              .Finger = "Arrow",
+              .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
              // Only the free lane may be chosen now: the ship's own is a wrong tap.
              {.Does = TapAt({0, NearLane + 0.4f}), .Unheard = "RightAction", .TriedAgain = true},
-             // The arrow beside the ship answers where it is drawn, though it stands on the ship's own lane.
+             // At fourteen seconds the mother says it again, and the hints begin again.
+             {.Does = Idle(15), .Hears = "TD_MOM_6", .Rungs = {IdleRung(14)}},
+             // The arrow beside the ship answers where it is drawn, though it stands on the ship's own lane. The
+             // ship changes lanes, and passes the whale.
              {.Does = Do("tap the arrow", [](GameRules& game) { game.TapWorld(ArrowMiddle(game)); }),
               .Hears = "RightAction",
               .Sees = {Holds(
@@ -73,7 +90,8 @@ TEST_F(GameRules, SailPastTheWhales)
               .Finger = false,
               .Seconds = 4,
               .Praised = false},
-             {.Does = SteerToLand(), .Ends = true, .Praised = true},
+             // At each whale the mother says the lane to take: another, or the one below from the far lane.
+             {.Does = SteerToLand(), .Ends = true, .Hears = {"TD_MOM_6", "TD_MOM_7", "RightAction"}, .Praised = true},
          });
 }
 
@@ -102,32 +120,65 @@ Gesture PickUntilTheBasketIsFull()
     });
 }
 
+/// The hint finger goes along with one of the pumpkins in view.
+Sight FingerWithAPumpkin()
+{
+    return Holds("the finger with a pumpkin", [](GameRules& game) {
+        const Vec2 finger(game.NodeOf("Frame/Finger")->Position());
+        return std::ranges::any_of(InView(game, "Rows", "Pumpkin"), [&](const Node* pumpkin) {
+            return glm::distance(Vec2(pumpkin->Position()), finger) < 0.5f;
+        });
+    });
+}
+
 TEST_F(GameRules, PickThePumpkins)
 {
+    // Tumo's footsteps go with him along the field.
     Play({.Scene = "Thanksgiving",
           .Checkpoint = "Thanksgiving_Day_p4_pumpkins",
           .Node = "Field",
           .Seconds = 1,
-          .Task = "TD_MOM_11"},
+          .Task = "TD_MOM_11",
+          .AnyRow = {"PlayerTap", "step_*"}},
          {
-             {.Does = Listen("TD_MOM_11")},
+             {.Does = Listen("TD_MOM_11"), .Hears = "TD_MOM_10"},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
              // Another vegetable is wrong, and so is Tumo.
              // Tumo shakes his head at each and walks on with his basket, as the field goes by under his feet.
              {.Does = TapAVegetable("Carrot"), .Unheard = "RightAction", .Sees = {Plays("Tumo", "Walk_Basket_No")}},
              {.Does = Idle(1.5f), .Sees = {Plays("Tumo", "Walk_Basket")}},
-             {.Does = Tap("Tumo"), .Unheard = "RightAction", .Sees = {Plays("Tumo", "Walk_Basket_No")}},
+             {.Does = Tap("Tumo"),
+              .Hears = "WrongAction",
+              .Unheard = "RightAction",
+              .Sees = {Plays("Tumo", "Walk_Basket_No")}},
              {.Does = Idle(1.5f), .Sees = {Plays("Tumo", "Walk_Basket")}},
-             {.Does = TapAVegetable("Pumpkin"), .Hears = "ONE", .Praised = false},
-             {.Does = Idle(9.5f), .Finger = true},
-             {.Does = TapAVegetable("Pumpkin"), .Hears = "TWO", .Finger = false, .Praised = false},
-             {.Does = Idle(12.5f), .TaskAgain = true},
-             // The closing line takes the voice over from the praise at once.
+             {.Does = TapAVegetable("Pumpkin"), .Hears = {"RightAction", "ONE"}, .Praised = false},
+             // Idle, the pumpkins swell at five seconds, and the finger goes with one of them at nine.
+             {.Does = Idle(9.5f),
+              .Sees = {FingerWithAPumpkin()},
+              .Finger = "Rows/*",
+              .Rungs = {IdleRung(5), IdleRung(9)}},
+             {.Does = TapAVegetable("Pumpkin"), .Hears = {"RightAction", "TWO"}, .Finger = false, .Praised = false},
+             {.Does = Idle(12.5f), .Rungs = {IdleRung(12)}, .TaskAgain = true},
+             // Taps beside the vegetables: the pumpkins swell at the fifth, the task is due at the seventh, and the
+             // finger shows at the ninth.
+             {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
+             // The idle clock went on meanwhile, and says the task too.
+             {.Does = WrongTaps(2),
+              .Sees = {FingerWithAPumpkin()},
+              .Finger = "Rows/*",
+              .Rungs = {WrongRung(9), IdleRung(12)},
+              .TriedAgain = true,
+              .TaskAgain = true},
+             // The closing line takes the voice over from the praise at once. A tap that comes as its pumpkin leaves
+             // the view finds none.
              {.Does = PickUntilTheBasketIsFull(),
               .Ends = true,
-              .Hears = "TD_MOM_12",
+              .Hears = {"RightAction", "THREE", "FOUR", "FIVE", "SIX", "TD_MOM_12"},
               .MayBeCut = "MOTHER_CA_",
-              .Praised = true},
+              .Praised = true,
+              .TriedAgain = true},
          });
 }
 
@@ -157,11 +208,14 @@ Gesture FindBerriesUntilDone()
 
 TEST_F(GameRules, FindTheMiceWithBerries)
 {
+    // The mice laugh as they duck back into their holes: one without a berry when it is tapped, one with a berry when
+    // it was not found in time.
     Play({.Scene = "Thanksgiving",
           .Checkpoint = "Thanksgiving_Day_p6_find",
           .Node = "Berries",
           .Seconds = 1,
-          .Task = "TD_MOM_19"},
+          .Task = "TD_MOM_19",
+          .AnyRow = {"PlayerTap", "laugh"}},
          {
              // The task is said once the first mouse with a berry is up; it waits, and the finger shows it.
              {.Does = Do("wait for the task",
@@ -169,10 +223,18 @@ TEST_F(GameRules, FindTheMiceWithBerries)
                              ASSERT_TRUE(game.WaitUntil(
                                  [&] { return std::ranges::count(game.Heard(true), "TD_MOM_19") > 0; }, 10));
                              EXPECT_THAT(MiceUp(game, "Berry"), testing::SizeIs(1)) << "said with no berry in view";
-                         })},
+                         }),
+              .Hears = "TD_MOM_19"},
              {.Does = Listen()},
-             {.Does = Idle(1.5f), .Finger = true},
+             // At five idle seconds the mice begin to come slower.
+             {.Does = Idle(1.5f), .Finger = "Mice/*", .Rungs = {IdleRung(5)}},
              {.Does = TapNothing(), .Unheard = "RightAction", .TriedAgain = true},
+             // At the eighth wrong tap the finger shows a mouse with a berry.
+             {.Does = WrongTaps(7),
+              .Hears = "WrongAction",
+              .Unheard = "RightAction",
+              .Finger = "Mice/*",
+              .Rungs = {WrongRung(8)}},
              {.Does = Do("tap the mouse with the berry",
                          [](GameRules& game) {
                              const std::vector<Node*> up = MiceUp(game, "Berry");
@@ -182,8 +244,14 @@ TEST_F(GameRules, FindTheMiceWithBerries)
               .Hears = "RightAction",
               .Seconds = 1.5f,
               .Praised = false},
-             {.Does = Idle(15), .Hears = "TD_MOM_19"},
-             {.Does = FindBerriesUntilDone(), .Ends = true, .Praised = true},
+             // Idle, the finger shows one at nine seconds, and the task comes again at twelve.
+             {.Does = Idle(15), .Rungs = {IdleRung(9), IdleRung(12)}, .TaskAgain = true},
+             // A tap that comes as its mouse ducks away finds no berry.
+             {.Does = FindBerriesUntilDone(),
+              .Ends = true,
+              .Hears = {"RightAction", "WrongAction"},
+              .Praised = true,
+              .TriedAgain = true},
          });
 }
 

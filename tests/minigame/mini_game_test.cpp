@@ -336,6 +336,32 @@ TEST_F(MiniGameTest, AnEndingsLastPartIsTheGamesOwnAndItsLateEndEndsNoLaterRun)
     EXPECT_EQ(Completions, 2);
 }
 
+TEST_F(MiniGameTest, AnEndingThatRunsOnStillHandsTheTouchesToTheGameButGivesNoHint)
+{
+    // The child may still steer the boat past the last buoy, or splash the water while the friends dance.
+    int touches = 0;
+    Game->BaseInput.OnFingerDown.Add(Game, [&touches](const FingerHit&) { ++touches; });
+    Game->TimeHelpInvoker.ActionRegistration(1, Note("hint"));
+    const auto tap = [this] {
+        InputFeed::Press(Camera::Main()->WorldToScreen({0, 0}));
+        Step();
+        InputFeed::Lift();
+        Step();
+    };
+    Game->End({.Praise = false, .RunsOn = true, .LastPart = [](float, Action) {}});
+    tap();
+    RunFor(2);
+    EXPECT_EQ(touches, 1);
+    EXPECT_THAT(Notes, ElementsAre());
+
+    // An ending that does not run on takes none.
+    Game->GameOver();
+    Start();
+    Game->End({.Praise = false, .Seconds = 5});
+    tap();
+    EXPECT_EQ(touches, 1);
+}
+
 TEST_F(MiniGameTest, NoEndingBeginsOnceTheStoryHasStoppedTheGame)
 {
     Game->TerminateScenario();

@@ -3,6 +3,7 @@
 #include "foundation/feature.h"
 #include "scenario/steps/flow_steps.h"
 #include "scenario/steps/skeleton_steps.h"
+#include "toolkit/draggable/drop_place.h"
 
 namespace templates {
 namespace {
@@ -172,7 +173,10 @@ Tween AnimalActionsRules::PointAtAnimal()
     using foundation::Feature;
     if (!_pointedCharacter)
         _pointedCharacter = Feature::Random(Feature::Random(AnimalActions()).Characters);
-    return CommonData->Finger->InitInPoint(Vec2(_pointedCharacter->Position()) + Vec2(0, FingerHeight));
+    // A little above the animal's feet; for one that stands high on its legs (the deer) that is the grass between them,
+    // and the finger shows the nearest of its picture.
+    return CommonData->Finger->InitInPoint(
+        toolkit::OnItsPicture(*_pointedCharacter, Vec2(_pointedCharacter->Position()) + Vec2(0, FingerHeight)));
 }
 
 void AnimalActionsRules::ShowFinger()

@@ -44,8 +44,12 @@ void FollowLineGame::HelpActionRegistration()
 
 void FollowLineGame::OnStartScenario()
 {
-    if (!GameSteps.empty())
+    // The line leaves the queue as its trace begins, so that the next start traces the next line however this one
+    // ends.
+    if (!GameSteps.empty()) {
         Data = CurrentStep();
+        ToNextStep();
+    }
     IsFollowingStarted = false;
     Restart();
     FingerHelp();
@@ -152,9 +156,6 @@ void FollowLineGame::ToNextStep()
 void FollowLineGame::GameOver()
 {
     StopTrail();
-    // Only the first end of a trace uses its line up, not a later one that finds it over.
-    if (!IsOver())
-        ToNextStep();
     MiniGameBase::GameOver();
 }
 

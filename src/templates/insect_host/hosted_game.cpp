@@ -42,6 +42,12 @@ void HostedGame::PointAt(minigame::Finger* finger, Vec3 point)
     finger->TapAnimationWithDelayWhenActive(1);
 }
 
+void HostedGame::PointAt(minigame::Finger* finger, const Node& thing)
+{
+    const auto* collider = thing.Attached<Collider>();
+    PointAt(finger, collider ? Vec3(minigame::TouchPointOf(*collider), 0) : thing.Position());
+}
+
 void HostedGame::PlayAnimation(SkeletonRenderer* who, scenario::AnimationId animation, bool loop, Action done)
 {
     if (!who)

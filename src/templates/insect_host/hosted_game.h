@@ -58,6 +58,9 @@ protected:
     static void TakeAway(minigame::Finger* finger);
     /// Shows the hint finger at a point, tapping there while it shows, unless it shows already.
     static void PointAt(minigame::Finger* finger, Vec3 point);
+    /// The same on a thing, where a touch reaches it (`minigame::TouchPointOf` its collider), or at its place when it
+    /// has none: a thing's place may lie at the edge of its picture, as an ant's feet.
+    static void PointAt(minigame::Finger* finger, const Node& thing);
 
     /// Lets go of the host's events and reports the end, the first time after each start only.
     void Complete()

@@ -86,6 +86,9 @@ protected:
     /// Whether the object was let go on the task's place, as the child sees it: of the places of the open steps' tasks,
     /// that is the one that its picture covers or lies on (`toolkit::PlaceOf`).
     bool IsPutOn(const SortableObject& object, const SortingTaskBase& task);
+    /// Whether `step` leads on now: it is the current step, and all its objects are sorted. Since the game's
+    /// `ToNextStep` leaves it at once, it leads on once, however many of its objects arrive one after the other.
+    bool LeadsOn(SortingStepBase* step) const { return step && step == CurrentStep() && step->IsCompleted(); }
     void StartDrag(SortableObject* object, Vec2 startPoint);
     void StopDrag();
     // What the two decisions do unless they are overridden.

@@ -192,6 +192,26 @@ float Silhouette::Area() const
     return static_cast<float>(inside) * cellArea;
 }
 
+Vec2 OnItsPicture(const Node& thing, Vec2 point)
+{
+    if (IsOnPicture(thing, point))
+        return point;
+    const Silhouette seen(thing);
+    if (seen.IsEmpty())
+        return point;
+    constexpr int Steps = 24;
+    const Rect box = seen.Bounds();
+    std::optional<Vec2> nearest;
+    for (int row = 0; row <= Steps; ++row) {
+        for (int column = 0; column <= Steps; ++column) {
+            const Vec2 cell = box.Min + box.Size() * Vec2(float(column), float(row)) / float(Steps);
+            if ((!nearest || glm::distance(cell, point) < glm::distance(*nearest, point)) && IsOnPicture(thing, cell))
+                nearest = cell;
+        }
+    }
+    return nearest.value_or(point);
+}
+
 float Coverage(const Silhouette& carried, const Silhouette& place)
 {
     const Overlaps overlaps = Measure(carried, std::span(&place, 1));

@@ -46,6 +46,11 @@ private:
 /// place, or lies wholly on a big one, 0 where they do not meet.
 float Coverage(const Silhouette& carried, const Silhouette& place);
 
+/// Where a hint points at a thing: that point where it lies on the thing's pictures as they are drawn now, or else the
+/// point of them nearest to it (above the feet of a character that stands on them, on its body), or the point itself
+/// where it draws nothing.
+Vec2 OnItsPicture(const Node& thing, Vec2 point);
+
 /// Which of `places` a thing let go there is put on, as a child would say: the one that it covers most of, or lies on
 /// most of it, when that is at least half; or else, where it lies across several that are thinner than it is (a
 /// vegetable over the stripes of a rainbow), the one that most of it lies on, with a third of it there at least; or

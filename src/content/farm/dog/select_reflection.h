@@ -174,7 +174,8 @@ class SelectReflection : public TapStepsGame<NoGameData, SelectReflectionTask*> 
         } else if (&*tapped == CurrentStep()) {
             BeginAnswer();
             RewardTap(hit, RightSound::PlayOn);
-            Delay(this, PlayPraise(), [this] { ToNextStep(); });
+            // The last reflection's praise is the game's: the friends dance on after it, and the water still splashes.
+            Delay(this, PraiseOrEnd(GameSteps.size() == 1, {.Confetti = false}), [this] { ToNextStep(); });
         } else {
             MisTap();
             for (const SelectReflectionTask& task : Steps)
@@ -192,9 +193,9 @@ class SelectReflection : public TapStepsGame<NoGameData, SelectReflectionTask*> 
 
         AllowInput(false);
         // The friends dance on under the confetti.
-        End({.Praise = false, .RunsOn = true, .LastPart = [this](float, Action over) {
-                 StartRoutine(WaitingThen(ConfettiSeconds, std::move(over)));
-             }});
+        EndingConfetti();
+        co_await Seconds(ConfettiSeconds);
+        GameOver();
     }
 
     void WaterSplash(Vec2 point)

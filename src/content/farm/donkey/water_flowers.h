@@ -186,7 +186,8 @@ class WaterFlowers : public MiniGame<WaterFlowersGameData> {
         _wateringCan.Water(
             area.WateringPosition(), _wateringDuration,
             [this, &area, last] {
-                PlayPraise();
+                // The last area's praise is the game's end, whose confetti comes once it is in bloom.
+                PraiseOrEnd(last, {.Confetti = false});
                 area.ReceiveWater(_wateringDuration, [this, last] {
                     if (last)
                         Win();
@@ -224,12 +225,12 @@ class WaterFlowers : public MiniGame<WaterFlowersGameData> {
             ShowFingerAtPoint(dry.front()->Position());
     }
 
-    /// All in bloom: the praise, and the animals come to eat; the game is over when they have come.
+    /// All in bloom: the confetti, and the animals come to eat; the game is over when they have come.
     void Win()
     {
         AllowInput(false);
-        End({.RunsOn = true,
-             .LastPart = [this](float, Action over) { StartRoutine(CallTheAnimals(std::move(over))); }});
+        EndingConfetti();
+        StartRoutine(CallTheAnimals([this] { GameOver(); }));
     }
 
     Routine CallTheAnimals(Action over)

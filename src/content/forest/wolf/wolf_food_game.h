@@ -119,15 +119,18 @@ private:
         GameSteps.push_back(Data);
     }
 
-    void OnStartScenario() override { Data = CurrentStep(); }
+    /// The turn leaves the queue as it begins, so that the next start plays the next turn however this one ends.
+    void OnStartScenario() override
+    {
+        Data = CurrentStep();
+        ToNextStep();
+    }
 
     void GameOver() override
     {
-        // The story may end a turn before its throw: the request stops, and the turn is used up all the same.
-        if (!HasEnded()) {
+        // The story may end a turn before its throw: the request stops all the same.
+        if (!HasEnded())
             StopAsking();
-            ToNextStep();
-        }
         SteppedMiniGame::GameOver();
     }
 
@@ -157,7 +160,6 @@ private:
     {
         if (!GameSteps.empty())
             GameSteps.pop_front();
-        TimeHelpInvoker.Reset();
     }
 
     void OnFrame() override
@@ -275,7 +277,6 @@ private:
     void FinishTurn()
     {
         _bone->SetColor(Clear);
-        ToNextStep();
         GameOver();
     }
 

@@ -54,15 +54,17 @@ private:
         GameSteps.push_back(Data);
     }
 
+    /// The turn leaves the queue as it begins, so that the next start plays the next turn however this one ends.
     void OnStartScenario() override
     {
         Data = CurrentStep();
+        ToNextStep();
         InitializeStep();
     }
 
     void GameOver() override
     {
-        ToNextStep();
+        Unlink();
         SteppedMiniGame::GameOver();
     }
 
@@ -83,15 +85,20 @@ private:
 
     void ToNextStep() override
     {
-        if (std::exchange(_isLinked, false)) {
-            minigame::MisTapHelpInvoker& tracing = _followLineGame->MisTapHelp();
-            tracing.Reset();
-            tracing.OnReset.Remove(_linkedReset);
-            tracing.ActionUnregistration(1);
-            _followLineGame->TimeHelp().OnReset.Remove(_linkedIdle);
-        }
         if (!GameSteps.empty())
             GameSteps.pop_front();
+    }
+
+    /// The tracing's ladders are its own again.
+    void Unlink()
+    {
+        if (!std::exchange(_isLinked, false))
+            return;
+        minigame::MisTapHelpInvoker& tracing = _followLineGame->MisTapHelp();
+        tracing.Reset();
+        tracing.OnReset.Remove(_linkedReset);
+        tracing.ActionUnregistration(1);
+        _followLineGame->TimeHelp().OnReset.Remove(_linkedIdle);
     }
 
     void OnFrame() override

@@ -58,7 +58,7 @@ private:
         const auto shown = std::find_if(_context.AllAnts.rbegin(), _context.AllAnts.rend(),
                                         [](SkeletonRenderer* ant) { return ant->GetNode()->IsActive(); });
         if (shown != _context.AllAnts.rend())
-            PointAt(_context.HelpFinger, (*shown)->GetNode()->Position());
+            PointAt(_context.HelpFinger, *(*shown)->GetNode());
         _afkCallback->ResetTimer();
     }
 

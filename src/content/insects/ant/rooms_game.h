@@ -90,19 +90,50 @@ private:
             return;
         Node* finger = _context.HelpFinger->GetNode();
         if (!finger->IsActive() && !_isLastRoomWasCorrect) {
-            // The way back: the finger carries the ant to where it set out.
+            // The way back: the finger carries the ant to where it set out, on the ant whichever way it faces.
             Node* ant = _context.MainAnt->GetNode();
-            finger->SetPosition(Vec2(ant->Position()) + Vec2(1.5f, 0));
+            const Vec2 onTheAnt = WhereTheFingerTakesTheAnt() - Vec2(ant->Position());
+            finger->SetPosition(Vec2(ant->Position()) + onTheAnt);
             finger->SetActive(true);
             _context.HelpFinger->TapAnimation();
             _isSoundPlaying = true;
-            TweenMove(finger, Vec2(_startAntPos), 1);
+            TweenMove(finger, Vec2(_startAntPos) + onTheAnt, 1);
             TweenMove(ant, _startAntPos, 1).OnComplete([this] {
                 _isSoundPlaying = false;
                 _currentRoom = EnumRoomType::DeadEnd;
             });
         }
         _afkCallback->ResetTimer();
+    }
+
+    /// On the ant's picture, as near its middle as the passage behind it takes a touch all round a fingertip; just
+    /// above its feet, where a passage lies wherever it may stand, when no such point is found.
+    Vec2 WhereTheFingerTakesTheAnt() const
+    {
+        constexpr int Cells = 12;
+        constexpr float Fingertip = 0.25f;
+        const Rect picture = _context.MainAnt->Bounds();
+        const Vec2 feet = _context.MainAnt->GetNode()->Position();
+        const auto takes = [](Vec2 point) { return static_cast<bool>(Collision::Cast2D(point, {})); };
+        const auto takesAllRound = [&](Vec2 point) {
+            return takes(point) && takes(point + Vec2(Fingertip, 0)) && takes(point - Vec2(Fingertip, 0)) &&
+                   takes(point + Vec2(0, Fingertip)) && takes(point - Vec2(0, Fingertip));
+        };
+        // The best clear all round, else the best that takes a touch at all.
+        std::optional<Vec2> clear, touched;
+        for (int column = 0; column <= Cells; ++column) {
+            for (int row = 0; row <= Cells; ++row) {
+                const Vec2 point = picture.Min + picture.Size() * Vec2(column, row) / static_cast<float>(Cells);
+                const auto isNearer = [&](const std::optional<Vec2>& other) {
+                    return !other || glm::distance(point, picture.Center()) < glm::distance(*other, picture.Center());
+                };
+                if (isNearer(clear) && takesAllRound(point))
+                    clear = point;
+                if (isNearer(touched) && takes(point))
+                    touched = point;
+            }
+        }
+        return clear ? *clear : touched.value_or(feet + Vec2(0, 0.2f));
     }
 
     /// Whether the ant may stand at the point: a collider lies just above it.

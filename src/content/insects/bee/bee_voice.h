@@ -34,10 +34,13 @@ protected:
 
     void ResetAfk() { this->ResetIdle(this->_context.HelpFinger); }
 
-    /// The idle ladder of a game that asks for one place after another: a glow at the place due at 4 s, and at
-    /// `fingerAt` s the finger taps there once, and the idle count begins again.
-    void PointOut(Vec2 place, float fingerAt)
+    /// The idle ladder of a game that asks for one thing after another: a glow on the thing due at 4 s, and at
+    /// `fingerAt` s the finger taps on it once, and the idle count begins again. Both show it where a touch reaches
+    /// it: a flower's place is at the foot of its stem.
+    void PointOut(const Node& thing, float fingerAt)
     {
+        const auto* collider = thing.Attached<Collider>();
+        const Vec2 place = collider ? minigame::TouchPointOf(*collider) : Vec2(thing.Position());
         const float time = this->_afkCallback->AfkTimer();
         if (IsAtRung(time, 4)) {
             this->PlayHighlightParticlesAtPoint(place);

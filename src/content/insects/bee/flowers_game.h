@@ -99,7 +99,7 @@ private:
         });
     }
 
-    void AfkCallback() { PointOut(Vec2(_nextFlowerToPoint->GetNode()->Position()), 6); }
+    void AfkCallback() { PointOut(*_nextFlowerToPoint->GetNode(), 6); }
 
     void FadeDiscoveredFlowers()
     {

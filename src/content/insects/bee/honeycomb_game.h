@@ -82,7 +82,7 @@ private:
     {
         if (IsAtRung(_afkCallback->AfkTimer(), 7))
             Say(AudioNames::BEE_MOM_12_1);
-        PointOut(Vec2(_nextCellToPoint->Position()), 9);
+        PointOut(*_nextCellToPoint, 9);
     }
 
     int _currentIndex = 0;

@@ -130,7 +130,6 @@ private:
         _watering.Stop();
         foundation::Feature::KillIfPlaying(_moving);
         _waterParticle->Stop();
-        _elephant->GetNode()->SetPosition(_startPosition);
         TapStepsGame::GameOver();
     }
 

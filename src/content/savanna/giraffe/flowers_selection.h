@@ -154,7 +154,6 @@ class GiraffeFlowersSelection : public SteppedMiniGame<NoGameData, SelectFlowers
 
     void InitializeStep() override
     {
-        _areAllFlowersSelected = false;
         for (const SelectFlowersGameStep& step : _flowersSelectionSteps) {
             for (FlowersToSelect* flower : step.Flowers)
                 flower->ResetSelection();
@@ -197,42 +196,50 @@ class GiraffeFlowersSelection : public SteppedMiniGame<NoGameData, SelectFlowers
         MisTapHelpInvoker.MisTap();
     }
 
+    /// A step is done once: it leaves the queue with its last flower, and a later check finds the next one open.
     void CheckTheStep()
     {
-        if (_areAllFlowersSelected || GameSteps.empty())
+        if (GameSteps.empty() || !std::ranges::all_of(CurrentStep().Flowers, &FlowersToSelect::IsFlowerSelected))
             return;
-        if (!std::ranges::all_of(CurrentStep().Flowers, &FlowersToSelect::IsFlowerSelected))
-            return;
-        _areAllFlowersSelected = true;
+        const SelectFlowersGameStep done = CurrentStep();
+        GameSteps.pop_front();
         BaseInput.IsLock = true;
-        StartRoutine(StepMadeEffect());
+        StartRoutine(StepMadeEffect(done));
     }
 
-    Routine StepMadeEffect()
+    Routine StepMadeEffect(SelectFlowersGameStep done)
     {
         constexpr float flashSeconds = 1.2f;
         constexpr float moveSeconds = 0.8f;
-        constexpr float afterThePraise = 0.5f;
 
         TimeHelpInvoker.Reset();
-        for (FlowersToSelect* flower : CurrentStep().Flowers)
+        for (FlowersToSelect* flower : done.Flowers)
             flower->WinReaction(flashSeconds);
-        if (GameSteps.size() > 1)
-            ShuffleFlowers(true, moveSeconds);
-        co_await Seconds(PlayPraise() + afterThePraise);
+        if (GameSteps.empty()) {
+            // The last step's praise is the game's end, whose confetti goes up where the flowers fly.
+            End({.Confetti = false, .ConfettiAt = _finalParticleTarget, .LastPart = [this](float praise, Action over) {
+                     StartRoutine(Finale(praise, std::move(over)));
+                 }});
+            co_return;
+        }
+        ShuffleFlowers(true, moveSeconds);
+        co_await Seconds(PlayPraise() + AfterThePraise);
         ToNextStep();
     }
 
+    /// The step done has left the queue already.
     void ToNextStep() override
     {
         ResetHelpers();
-        AdvanceSteps([this] { FinalAction(); });
+        BeginNextStep();
     }
 
-    /// The flowers fly away, a group at a time, and the mother says goodbye.
-    void FinalAction()
+    /// The flowers fly away, a group at a time, under the confetti, and the mother says goodbye.
+    Routine Finale(float praise, Action over)
     {
         constexpr float hideSeconds = 1.5f;
+        co_await Seconds(praise + AfterThePraise);
+        ResetHelpers();
         BaseInput.IsLock = true;
         for (size_t i = 0; i < _flowersSelectionSteps.size(); ++i) {
             Delay(this, static_cast<float>(i), [this, i] {
@@ -240,10 +247,10 @@ class GiraffeFlowersSelection : public SteppedMiniGame<NoGameData, SelectFlowers
                     flower->Hide(hideSeconds);
             });
         }
-        // The confetti goes up where the flowers fly.
-        End({.ConfettiAt = _finalParticleTarget,
-             .Closing = AudioNames::GF_MOM_28,
-             .LastPart = [this](float said, Action over) { StartRoutine(WaitingThen(said, std::move(over))); }});
+        EndingConfetti();
+        const float said = Say(AudioNames::GF_MOM_28);
+        co_await Seconds(said);
+        over();
     }
 
     void FlowersPulseHelp()
@@ -269,6 +276,7 @@ class GiraffeFlowersSelection : public SteppedMiniGame<NoGameData, SelectFlowers
     }
 
     static constexpr int TapsOnPickedBeforeTheTask = 4;
+    static constexpr float AfterThePraise = 0.5f;
 
     std::vector<FlowerPoint> _flowerPoints;
     std::vector<FlowersToSelect*> _allFlowers;
@@ -277,7 +285,6 @@ class GiraffeFlowersSelection : public SteppedMiniGame<NoGameData, SelectFlowers
 
     /// The first tap on a flower picked already says the task again.
     int _alreadySelectedCount = 3;
-    bool _areAllFlowersSelected = false;
 
     FIELDS(MiniGame, Required(_flowerPoints), Required(_allFlowers), Required(_flowersSelectionSteps),
            Required(_finalParticleTarget))

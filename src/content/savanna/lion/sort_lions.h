@@ -168,7 +168,6 @@ protected:
 
     void InitializeStep() override
     {
-        _areAllLionsSorted = false;
         CurrentTaskSound = ClipOf(CurrentStep()->TaskSpeechName);
         PlayTaskSound(true, [this] { OpenInput(); });
     }
@@ -230,11 +229,11 @@ protected:
         AudioClip* count = _countSounds[_countSounds.size() - step.LionsToSort.size()];
         std::erase(step.LionsToSort, lion);
         lion->SetToTargetPlace(point->Transform->Position(), point->SortingOrder, point->ScaleX());
-        Speak(count, [this] {
-            // Two lions put quickly one after the other call back twice: the step changes once.
-            if (_areAllLionsSorted || GameSteps.empty() || !CurrentStep()->LionsToSort.empty())
+        Speak(count, [this, sorted = &step] {
+            // Two lions put quickly one after the other call back twice: the step changes once, while it is the
+            // current one.
+            if (sorted != CurrentStep() || !sorted->LionsToSort.empty())
                 return;
-            _areAllLionsSorted = true;
             BaseInput.IsLock = true;
             ToNextStep();
         });
@@ -298,7 +297,6 @@ protected:
     std::vector<LionPoint> _shuffledLionsPoints;
     SortedLion* _draggedObject = nullptr;
     Vec3 _previousDragPosition{};
-    bool _areAllLionsSorted = false;
 
     FIELDS(SteppedMiniGame, Required(_countSounds), Required(_shuffledLionsPoints))
 };

@@ -111,7 +111,6 @@ Routine SortAnimalsByHabitat::Introduce()
 
 void SortAnimalsByHabitat::InitializeStep()
 {
-    _areAllAnimalsSorted = false;
     ResetHelpers();
     CurrentStep()->Initialize();
 }
@@ -130,37 +129,51 @@ void SortAnimalsByHabitat::RightDecision(NightSortableAnimal* animal, HabitatSor
         animal->SetInteractive(true);
         PlayShortParticlesAtPoint(Vec2(task->TargetPoint().Position()));
         PlayActionSound(ActionSound::RightAction);
-        if (++_sortedAnimalsCount % _sortedAnimalsCountToPraise == 0)
+        const bool praised = ++_sortedAnimalsCount % _sortedAnimalsCountToPraise == 0;
+        if (LeadsOn(step) && GameSteps.size() == 1) {
+            // The last animal home: its praise is the game's end, the animals are happy, the fireworks go up, and the
+            // mother's closing line ends the game.
+            End({.Confetti = false, .Praise = praised, .LastPart = [this](float, Action over) {
+                     StartRoutine(Finale(std::move(over)));
+                 }});
+            return;
+        }
+        if (praised)
             PlayPraise();
-        if (!_areAllAnimalsSorted && task->IsCompleted() && step->IsCompleted())
+        if (LeadsOn(step))
             ToNextStep();
     });
 }
 
-void SortAnimalsByHabitat::ToNextStep()
+HabitatSortingStep* SortAnimalsByHabitat::LeaveStep()
 {
     BaseInput.IsLock = true;
-    _areAllAnimalsSorted = true;
     HabitatSortingStep* finished = CurrentStep();
     for (HabitatSortingTask& task : finished->StepTasks()) {
         for (const NightSortableAnimal* animal : task.TaskObjects())
             animal->Happy();
     }
     GameSteps.pop_front();
-    StartRoutine(NextStep(finished));
+    return finished;
+}
+
+void SortAnimalsByHabitat::ToNextStep()
+{
+    StartRoutine(NextStep(LeaveStep()));
+}
+
+Routine SortAnimalsByHabitat::Finale(Action over)
+{
+    LeaveStep();
+    co_await Seconds(HappySeconds);
+    _fireworksParticle->Play();
+    co_await Saying(NIGHT_MOM_20);
+    over();
 }
 
 Routine SortAnimalsByHabitat::NextStep(HabitatSortingStep* finished)
 {
     co_await Seconds(HappySeconds);
-    if (GameSteps.empty()) {
-        // The fireworks go up, and the mother's closing line ends the game.
-        EndPlay();
-        _fireworksParticle->Play();
-        co_await Saying(NIGHT_MOM_20);
-        GameOver();
-        co_return;
-    }
     co_await TweenFade(Data.FadeScreen, 1, FadeSeconds);
     for (HabitatSortingTask& task : finished->StepTasks()) {
         while (!task.TaskObjects().empty()) {

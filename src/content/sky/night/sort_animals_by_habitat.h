@@ -53,7 +53,10 @@ private:
                        Vec2 touchPosition) override;
 
     Routine Introduce();
+    /// The animals of the step are happy, and it leaves the queue. Gives the step.
+    HabitatSortingStep* LeaveStep();
     Routine NextStep(HabitatSortingStep* finished);
+    Routine Finale(Action over);
 
     ParticleSystem* _fireworksParticle = nullptr;
     int _maxSortingStepsPerGame = 2;
@@ -61,7 +64,6 @@ private:
     int _sortedAnimalsCountToPraise = 3;
 
     bool _isTaskPlayed = false;
-    bool _areAllAnimalsSorted = false;
     bool _isInitializedHelpers = false;
     int _sortedAnimalsCount = 0;
 

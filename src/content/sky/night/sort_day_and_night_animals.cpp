@@ -43,7 +43,6 @@ Routine SortDayAndNightAnimals::Introduce()
 void SortDayAndNightAnimals::InitializeStep()
 {
     BaseInput.IsLock = false;
-    _areAllAnimalsSorted = false;
 }
 
 void SortDayAndNightAnimals::RightDecision(NightSortableAnimal* animal, DayNightSortingStep* step,
@@ -52,10 +51,9 @@ void SortDayAndNightAnimals::RightDecision(NightSortableAnimal* animal, DayNight
     GlideHome(animal, *task, _movingSpeed, [this, step, task] {
         PlayShortParticlesAtPoint(Vec2(task->TargetPoint().Position()));
         PlayActionSound(ActionSound::RightAction);
-        if (_areAllAnimalsSorted || !task->IsCompleted() || !step->IsCompleted())
+        if (!LeadsOn(step))
             return;
         BaseInput.IsLock = true;
-        _areAllAnimalsSorted = true;
         ToNextStep();
     });
 }

@@ -41,7 +41,6 @@ private:
     Routine Introduce();
 
     float _movingSpeed = 15;
-    bool _areAllAnimalsSorted = false;
 
     FIELDS(SortingMiniGame, _movingSpeed)
 };

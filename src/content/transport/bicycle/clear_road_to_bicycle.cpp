@@ -77,7 +77,6 @@ void ClearRoadToBicycle::InitTask()
     _grid->CreateGrid(_currentTaskIndex);
     _startPosition = Vec2(_grid->GridStart()->WorldPosition()) - Vec2(RoadEndsBeyondTheGrid, 0);
     _endPosition = Vec2(_grid->GridFinish()->WorldPosition()) + Vec2(RoadEndsBeyondTheGrid, 0);
-    _isFinishing = false;
     _draggedObject = nullptr;
     _rider.Initialize(_startPosition);
     CheckRoute(false);
@@ -87,7 +86,8 @@ void ClearRoadToBicycle::InitTask()
 
 void ClearRoadToBicycle::CheckRoute(bool move)
 {
-    if (_isFinishing)
+    // A road is cleared once: a later check, with the rider on his way to its end or there, finds nothing to do.
+    if (_rider.IsBoundFor(_endPosition))
         return;
     const GridObstacle* named = _closestObstacle;
     const Vec2 praisedAt = named ? Vec2(named->GetNode()->Position()) : _rider.Position();
@@ -98,8 +98,6 @@ void ClearRoadToBicycle::CheckRoute(bool move)
                          [](const Cell* cell) { return cell->CellState == CellState::Employed; });
 
     if (inTheWay.empty()) {
-        // Once a level: a second check that finds the road clear finds the rider on his way already.
-        _isFinishing = true;
         _closestObstacle = nullptr;
         _pathForClosestObstacle.clear();
         AllowInput(false);
@@ -151,7 +149,7 @@ void ClearRoadToBicycle::CheckRoute(bool move)
     _lastObstaclesCount = count;
     AllowInput(false);
     _rider.DriveTo(way.back()->WorldPosition(), [this] {
-        if (!_isFinishing)
+        if (!_rider.IsBoundFor(_endPosition))
             AllowInput(true);
     });
 }

@@ -66,8 +66,6 @@ private:
     int _currentTaskIndex = 0;
     int _lastObstaclesCount = 0;
     bool _isTutorialShown = false;
-    /// Whether the rider is on his way to the finish of this level.
-    bool _isFinishing = false;
     SwipeLoop _loopFingerTutorial;
 
     FIELDS(HintedGame, Required(_rider), Required(_task), Required(_grid), _minValidateDelta, _obstaclesSwipeSpeed)

@@ -35,6 +35,7 @@ void Rider::Initialize(Vec2 point)
     KillTweens(RiderAnimator->GetNode());
     KillTweens(BikeAnimator->GetNode());
     _driving = false;
+    _bound.reset();
     ++_tapRun;
     SetHandsWeight(0, 0, {});
     RiderAnimator->GetNode()->SetPosition(point + RiderOffset);
@@ -86,6 +87,7 @@ void Rider::DriveTo(Vec2 point, Action onComplete)
     ++_tapRun; // A tap reaction under way is over.
     SetHandsWeight(0, 0, {});
     _driving = true;
+    _bound = point;
     const float seconds = glm::distance(Position(), point) / std::max(Speed, 0.01f);
     SetState(RiderState::Drive, true);
     TweenMove(RiderAnimator, point + RiderOffset, seconds).SetEase(Ease::Linear);

@@ -5,6 +5,8 @@
 #include "engine/skeleton/bone_links.h"
 #include "scenario/companion/animation_tumo.h"
 
+#include <optional>
+
 namespace content::bicycle {
 
 using namespace engine;
@@ -35,6 +37,8 @@ public:
     /// Rides there at its speed; `onComplete` runs on arrival.
     void DriveTo(Vec2 point, Action onComplete);
     bool IsDriving() const { return _driving; }
+    /// Whether his last ride since `Initialize` is to that point: he is on his way there, or has arrived.
+    bool IsBoundFor(Vec2 point) const { return _bound == point; }
 
     RECORD_FIELDS(Speed, RiderOffset, BikeOffset, Required(Collider), Required(RiderAnimator), Required(RiderSeparator),
                   Required(BikeAnimator), RiderHands)
@@ -43,6 +47,7 @@ private:
     void SetHandsWeight(float weight, float seconds, Action then);
 
     bool _driving = false;
+    std::optional<Vec2> _bound;
     /// Counts the taps, so that a reaction cut short by a ride does not switch the collider on.
     int _tapRun = 0;
 };

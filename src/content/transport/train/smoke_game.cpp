@@ -39,10 +39,12 @@ void SmokeGame::InitializeStep()
     Data.LineHelper->Show(ShowDotSeconds);
 }
 
-void SmokeGame::ToNextStep()
+void SmokeGame::GameOver()
 {
-    Data.LineHelper->Hide(true);
-    FollowLineGame::ToNextStep();
+    // The dotted line fades as the trace ends, the first time it ends.
+    if (!IsOver())
+        Data.LineHelper->Hide(true);
+    FollowLineGame::GameOver();
 }
 
 void SmokeGame::FinishFades() const

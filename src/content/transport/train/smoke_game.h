@@ -22,7 +22,7 @@ private:
     void OnInitialize() override;
     void OnLineTraced() override;
     void InitializeStep() override;
-    void ToNextStep() override;
+    void GameOver() override;
     void HelpActionRegistration() override;
 
     // After the template's own handlers of the same touches.

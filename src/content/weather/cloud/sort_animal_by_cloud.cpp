@@ -198,13 +198,14 @@ void SortAnimalByCloud::RightDecision(CloudSortableAnimal* animal, CloudSortingS
         animal->IsSorted = true;
         animal->OnTargetReached({});
         ++_sortedAnimalsCount;
-        if (_sortedAnimalsCountToPraise > 0 && _sortedAnimalsCount % _sortedAnimalsCountToPraise == 0)
+        const bool leadsOn = LeadsOn(step);
+        // The last animal's praise is the end's.
+        const bool isLast = leadsOn && GameSteps.size() == 1;
+        if (!isLast && _sortedAnimalsCountToPraise > 0 && _sortedAnimalsCount % _sortedAnimalsCountToPraise == 0)
             PlayPraise();
         task->ReviveCloud();
-        if (!_areAllAnimalsSorted && step->IsCompleted()) {
-            _areAllAnimalsSorted = true;
+        if (leadsOn)
             ToNextStep();
-        }
     });
 }
 
@@ -233,7 +234,6 @@ void SortAnimalByCloud::ToNextStep()
         End({.LastPart = [this](float praise, Action over) { StartRoutine(Closing(praise, std::move(over))); }});
         return;
     }
-    _areAllAnimalsSorted = false;
     finished->HideTasks().OnComplete([this] {
         InitializeStep();
         CurrentStep()->ShowTasks().OnComplete([this] { BaseInput.IsLock = false; });

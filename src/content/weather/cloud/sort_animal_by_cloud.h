@@ -88,7 +88,6 @@ private:
     int _sortedAnimalsCount = 0;
     /// 0 gives no praise.
     int _sortedAnimalsCountToPraise = 4;
-    bool _areAllAnimalsSorted = false;
     bool _isIntroSpoken = false;
 
     FIELDS(SortingMiniGame, Required(_appearCloudsPoints), _finalAppearSpeed, _movingSpeed, _sortedAnimalsCountToPraise)

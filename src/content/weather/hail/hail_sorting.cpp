@@ -84,7 +84,6 @@ void HailSorting::InitializeSteps()
 
 void HailSorting::InitializeStep()
 {
-    _isStepCompleted = false;
     PlayTask([this] { BaseInput.IsLock = false; });
 }
 
@@ -191,10 +190,9 @@ void HailSorting::CheckSortResult(toolkit::DraggableObject* hailstone, JarForSor
     PlayShortParticlesAtPoint(hailstone->GetNode()->Position());
     PlayActionSound(ActionSound::RightAction);
     task->RemoveObjectFromTask(hailstone);
-    if (!_isStepCompleted && std::ranges::all_of(tasks, &HailSortingTask::IsTaskComplete)) {
-        _isStepCompleted = true;
+    // The step's last hailstone locks the touches at once (`ToNextStep`), so a step is done once.
+    if (std::ranges::all_of(tasks, &HailSortingTask::IsTaskComplete))
         ToNextStep();
-    }
 }
 
 void HailSorting::ToNextStep()

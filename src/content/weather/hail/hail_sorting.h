@@ -99,7 +99,6 @@ private:
     toolkit::DraggableObject* _draggedObject = nullptr;
     Vec2 _previousDragPosition{0};
     scenario::IGameScenario* _taskSequence = nullptr;
-    bool _isStepCompleted = false;
     bool _isTaskHelperLocked = false;
     Tween _pause;
 

@@ -1,6 +1,7 @@
 #include "content/weather/rain/save_ladybug_from_rain.h"
 
 #include "engine/core/time.h"
+#include "toolkit/draggable/drop_place.h"
 
 namespace content::rain {
 
@@ -257,7 +258,11 @@ void SaveLadybugFromRain::FingerHelp()
     const bool toTheRight = drop->GetNode()->Position().x > at.x || at.x - offset < MinAvoidingBoundX;
     const Vec2 target(toTheRight ? at.x + offset : at.x - offset, at.y);
     const Vec2 way = target - at;
-    CommonData->Finger->ShowStroke({at, target}, glm::dot(way, way) / _fingerSpeed, {}, {.Delay = 0.5f});
+    // She stands on her feet: the finger takes her by the middle of her picture, and leads her along the ground.
+    const Node& ladybug = *AvoidingObject->GetNode();
+    const toolkit::Silhouette seen(ladybug);
+    const Vec2 lift = toolkit::OnItsPicture(ladybug, seen.IsEmpty() ? at : seen.Bounds().Center()) - at;
+    CommonData->Finger->ShowStroke({at + lift, target + lift}, glm::dot(way, way) / _fingerSpeed, {}, {.Delay = 0.5f});
 }
 
 void SaveLadybugFromRain::ResetHelpers()

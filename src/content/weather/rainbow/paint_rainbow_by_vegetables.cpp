@@ -102,7 +102,6 @@ void PaintRainbowByVegetables::InitializeStep()
 {
     SortingMiniGame::InitializeStep();
     BaseInput.IsLock = false;
-    _areAllColorsPainted = false;
 }
 
 void PaintRainbowByVegetables::ToNextStep()
@@ -161,11 +160,10 @@ void PaintRainbowByVegetables::RightDecision(templates::SortableObject* vegetabl
             PlayActionSound(ActionSound::RightAction);
             // The child may go on dragging while the colour is named; the step ends after the line that finds it
             // complete.
-            Say(task->ColorNameSpeechName(), [this, step, task] {
-                if (_areAllColorsPainted || !task->IsCompleted() || !step->IsCompleted())
+            Say(task->ColorNameSpeechName(), [this, step] {
+                if (!LeadsOn(step))
                     return;
                 BaseInput.IsLock = true;
-                _areAllColorsPainted = true;
                 ToNextStep();
             });
         });

@@ -76,7 +76,6 @@ private:
     /// Units a second.
     float _movingSpeed = 15;
     float _shuffleSpeed = 12;
-    bool _areAllColorsPainted = false;
 
     FIELDS(SortingMiniGame, _movingSpeed, _shuffleSpeed)
 };

@@ -43,7 +43,6 @@ void SortColorPencils::InitializeStep()
 {
     SortingMiniGame::InitializeStep();
     BaseInput.IsLock = false;
-    _areAllColorsPainted = false;
     CurrentTaskSound = ClipOf(CurrentStep()->TaskSpeech());
     // The child may answer while the question is still being asked.
     PlayTaskSound(true, [this] {
@@ -82,11 +81,10 @@ void SortColorPencils::RightDecision(templates::SortableObject* pencil, PencilsS
             pencil->SetSortingOrder(_installedSortingOrder);
             PlayShortParticlesAtPoint(target);
             PlayActionSound(ActionSound::RightAction);
-            Say(step->TaskCompleteSpeech(), [this, step, task] {
-                if (_areAllColorsPainted || !task->IsCompleted() || !step->IsCompleted())
+            Say(step->TaskCompleteSpeech(), [this, step] {
+                if (!LeadsOn(step))
                     return;
                 BaseInput.IsLock = true;
-                _areAllColorsPainted = true;
                 ToNextStep();
             });
         });

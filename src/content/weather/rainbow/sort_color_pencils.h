@@ -62,7 +62,6 @@ private:
     float _movingSpeed = 15;
     float _shuffleSpeed = 12;
     int _installedSortingOrder = 1;
-    bool _areAllColorsPainted = false;
 
     FIELDS(SortingMiniGame, Required(_pencilsPoints), _movingSpeed, _shuffleSpeed, _installedSortingOrder)
 };

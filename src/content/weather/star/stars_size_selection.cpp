@@ -100,7 +100,6 @@ Routine StarsSizeSelection::Introduce()
 
 void StarsSizeSelection::InitializeStep()
 {
-    _areAllFlowersSelected = false;
     // A star chosen in an earlier turn is dark again.
     for (Star* star : _allStars)
         star->ResetSelection();
@@ -135,11 +134,10 @@ void StarsSizeSelection::OnFingerDownHandler(const FingerHit& hit)
     PlayShortParticlesAtPoint(star->GetNode()->Position());
     PlayActionSound(ActionSound::RightAction);
     ResetHelpers();
-    star->Select([this] {
-        if (_areAllFlowersSelected || !CheckSelectedFlowers())
-            return;
-        _areAllFlowersSelected = true;
-        ToNextStep();
+    star->Select([this, step] {
+        // A step is done once, while it is the current one: it leaves the queue with its last star.
+        if (step == CurrentStep() && CheckSelectedFlowers())
+            ToNextStep();
     });
     if (CheckSelectedFlowers())
         BaseInput.IsLock = true;
@@ -148,11 +146,11 @@ void StarsSizeSelection::OnFingerDownHandler(const FingerHit& hit)
 void StarsSizeSelection::ToNextStep()
 {
     StarsSelectionStep* step = CurrentStep();
+    GameSteps.pop_front();
     Sequence flash(this);
     for (const Star* star : step->StarsToSelect)
         flash.Join(star->WinReaction());
     Say(step->TaskCompletedSpeech, [this] {
-        GameSteps.pop_front();
         if (!GameSteps.empty())
             return ShuffleStars(true, _shuffleSpeed, [this] { InitializeStep(); });
         End({.ConfettiAt = _confettiPlayingPoint});

@@ -77,7 +77,6 @@ private:
     /// In the order of the places.
     std::vector<Star*> _allStars;
     std::vector<StarsSelectionStep> _starsSelectionSteps;
-    bool _areAllFlowersSelected = false;
 
     FIELDS(HintedGame, Required(_tumo), Required(_tumoStartPoint), Required(_confettiPlayingPoint), _shuffleSpeed,
            Required(_allStars), Required(_starsSelectionSteps))
