@@ -6,18 +6,35 @@ using namespace tests;
 
 TEST_F(GameRules, Fishing)
 {
-    Play({"Duck", "t1_c4_a3_p3_duck_fishing", "Fishing", 3},
+    Play({.Scene = "Duck",
+          .Checkpoint = "t1_c4_a3_p3_duck_fishing",
+          .Node = "Fishing",
+          .Seconds = 3,
+          .Task = "MOTHER_09",
+          .AnyRow = "PlayerTap"},
          {
              {.Does = Idle(2), .Shows = "0/4"},
              // The duck flinches, the water only slows the fish: neither is a catch.
              {.Does = Tap("Duck"), .Shows = "0/4", .Unheard = "RightAction"},
-             {.Does = Tap("Water"), .Shows = "0/4", .Unheard = "RightAction"},
-             {.Does = Tap("Fish"), .Shows = "1/4", .Hears = "DUCK_10", .Seconds = 6},
-             {.Does = Idle(10), .Hears = "MOTHER_09", .Finger = true},
-             {.Does = Tap("Fish"), .Shows = "2/4", .Unheard = "DUCK_10", .Finger = false, .Seconds = 6},
+             {.Does = Tap("Water"), .Shows = "0/4", .Unheard = "RightAction", .TriedAgain = true},
+             // The wrong taps on the water are answered by turns with a try-again and the soft sound; the fourth
+             // before a catch is a rung of the answers.
+             {.Does = Tap("Water"), .Shows = "0/4", .Hears = "WrongAction", .Unheard = "RightAction"},
+             {.Does = Tap("Water"), .Shows = "0/4", .TriedAgain = true},
+             {.Does = Tap("Water"), .Shows = "0/4", .Hears = "WrongAction", .Rungs = {AnswersRung(4)}},
+             {.Does = Tap("Fish"), .Shows = "1/4", .Hears = {"RightAction", "DUCK_10"}, .Seconds = 6, .Praised = true},
+             // The finger keeps to the fish as it swims.
+             {.Does = Idle(10), .Finger = "Fish", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}, .TaskAgain = true},
+             {.Does = Tap("Fish"),
+              .Shows = "2/4",
+              .Hears = "RightAction",
+              .Unheard = "DUCK_10",
+              .Finger = false,
+              .Seconds = 6,
+              .Praised = true},
              {.Does = TapNothing(), .Shows = "2/4"},
-             {.Does = Tap("Fish"), .Shows = "3/4", .Hears = "DUCK_10", .Seconds = 6},
-             {.Does = Tap("Fish"), .Ends = true, .Seconds = 6},
+             {.Does = Tap("Fish"), .Shows = "3/4", .Hears = {"RightAction", "DUCK_10"}, .Seconds = 6, .Praised = true},
+             {.Does = Tap("Fish"), .Ends = true, .Hears = {"RightAction", "Lawn"}, .Seconds = 6, .Praised = true},
          });
 }
 

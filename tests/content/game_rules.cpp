@@ -59,23 +59,6 @@ bool PlaysOnItsTracks(SkeletonRenderer& skeleton, const std::string& animation)
     return true;
 }
 
-/// The tables that do not yet name all that they hear, every rung and what the finger shows.
-constexpr std::array<std::string_view, 4> NotYetStrict = {
-    "Fishing",
-    // The lights come red or green by chance, so which row hears the missed red's line or the praise is the draw's.
-    "RideTheMotorcycle",
-    // The pandas' throws at other shapes of the window: the pillow's table reaches their rungs.
-    "ThrowThePandasAtFourToThree",
-    "ThrowThePandasAtTwentyOneToNine",
-};
-
-bool IsStrict()
-{
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    const std::string_view name = test ? std::string_view(test->name()) : std::string_view();
-    return !test || std::ranges::find(NotYetStrict, name.substr(0, name.find('/'))) == NotYetStrict.end();
-}
-
 } // namespace
 
 bool IsNamedBy(std::string_view clip, std::string_view name)
@@ -1031,9 +1014,8 @@ void GameRules::Play(const Game& game, const std::vector<Move>& moves)
 
 void GameRules::JudgeWhatIsNamed(const Move& move, size_t heardUntil)
 {
-    const bool strict = IsStrict();
     const auto isNamed = [&](const std::string& clip) {
-        return move.Hears.Name(clip) || _game.AnyRow.Name(clip) ||
+        return move.Hears.Name(clip) || move.MayHear.Name(clip) || _game.AnyRow.Name(clip) ||
                (move.Praised.value_or(false) && clip.starts_with("MOTHER_CA_")) ||
                (move.TriedAgain.value_or(false) && clip.starts_with("MOTHER_IA_")) ||
                (move.TaskAgain.value_or(false) && clip == _game.Task) ||
@@ -1044,8 +1026,8 @@ void GameRules::JudgeWhatIsNamed(const Move& move, size_t heardUntil)
     const std::vector<std::string> unnamed = _witness.Unnamed(isNamed, heardUntil);
     if (getenv("TUMO_RULES_TRACE") && !unnamed.empty())
         fmt::print("row {} names nothing of {}\n", _row, fmt::join(unnamed, " "));
-    EXPECT_TRUE(!strict || unnamed.empty()) << "row " << _row << ": the row does not name "
-                                            << fmt::format("{}", fmt::join(unnamed, " ")) << ", which it heard";
+    EXPECT_TRUE(unnamed.empty()) << "row " << _row << ": the row does not name "
+                                 << fmt::format("{}", fmt::join(unnamed, " ")) << ", which it heard";
     for (const Rung& rung : move.Rungs) {
         if (_ladders->ReachedInMove.contains(rung))
             _ladders->Named.insert(rung);
@@ -1053,7 +1035,7 @@ void GameRules::JudgeWhatIsNamed(const Move& move, size_t heardUntil)
             ADD_FAILURE() << "row " << _row << ": " << Describe(rung) << " did not come";
     }
     if (move.Finger)
-        JudgeTheFinger(*move.Finger, strict);
+        JudgeTheFinger(*move.Finger);
 }
 
 namespace {
@@ -1096,12 +1078,12 @@ void GatherBelow(Node& node, std::vector<Node*>& below)
 
 } // namespace
 
-void GameRules::JudgeTheFinger(const FingerOn& finger, bool strict)
+void GameRules::JudgeTheFinger(const FingerOn& finger)
 {
     if (!finger.Shown)
         return;
     if (finger.Thing.empty()) {
-        EXPECT_FALSE(strict) << "name the thing that the finger shows";
+        ADD_FAILURE() << "name the thing that the finger shows";
         return;
     }
     const std::optional<Vec2> tip = _witness.FingerTip();
@@ -1137,7 +1119,7 @@ void GameRules::JudgeTheFinger(const FingerOn& finger, bool strict)
 
 void GameRules::JudgeTheRungs()
 {
-    if (!IsStrict() || HasFailure())
+    if (HasFailure() || !_game.LaddersReachedBy.empty())
         return;
     for (const Rung& rung : _ladders->Registered) {
         EXPECT_TRUE(_ladders->Named.contains(rung))

@@ -203,6 +203,9 @@ struct Move {
     std::optional<bool> Praised;
     std::optional<bool> TriedAgain;
     std::optional<bool> TaskAgain;
+    /// Clips that the move may bring or not, where its course is drawn by chance (the lights that a ride meets on its
+    /// way): named, but not owed.
+    Clips MayHear = {};
 };
 
 /// The game of one checkpoint of a real episode.
@@ -225,6 +228,9 @@ struct Game {
     bool LevelGoesOn = false;
     /// What any row may hear unnamed: the tap's own sound, the music.
     Clips AnyRow = {};
+    /// The table that reaches this game's ladders, where this one plays the same game again, at another shape of the
+    /// window: this one still names all it hears and what the finger shows.
+    std::string LaddersReachedBy = {};
 };
 
 /// How a clip was heard.
@@ -392,7 +398,7 @@ private:
     void WatchTheLadders();
     /// What the row says of the clips heard, the rungs and the finger, beyond what the witness judges.
     void JudgeWhatIsNamed(const Move& move, size_t heardUntil);
-    void JudgeTheFinger(const FingerOn& finger, bool strict);
+    void JudgeTheFinger(const FingerOn& finger);
     void JudgeTheRungs();
     int CompletionsOfLevel() const;
     void JudgeTheEnd();

@@ -153,18 +153,38 @@ TEST_P(RideRules, RideTheMotorcycle)
 {
     Random::Source() = RandomSource(GetParam());
     Tally tally;
-    Play({"Motorcycle", "t6_c10_a1_p2_Motorcycle_ride", "Ride", 1},
+    // Which lights come on the way to the one a row rides to is the draw's: each of them may bring the missed red's
+    // line, and every few lights passed bring a praise.
+    const Clips onTheWay = {"MOM_14", "MOTHER_CA_*"};
+    Play({.Scene = "Motorcycle",
+          .Checkpoint = "t6_c10_a1_p2_Motorcycle_ride",
+          .Node = "Ride",
+          .Seconds = 1,
+          .AnyRow = "PlayerTap"},
          {
-             {.Does = Listen("MOM_13")},
+             {.Does = Listen("MOM_13"), .Hears = {"MOM_11", "MOM_12"}},
              // The finger shows the first red light, and follows it.
              // A tap at a green light stops the motorcycle for a word, and counts nothing.
-             {.Does = AtTheNextLight("Green", true, tally), .Hears = "MOM_15", .Unheard = "RightAction"},
+             {.Does = AtTheNextLight("Green", true, tally),
+              .Hears = "MOM_15",
+              .Unheard = "RightAction",
+              .MayHear = onTheWay},
              // A red light that the child lets by stops the motorcycle all the same, and counts nothing either,
              // whatever the light after it shows.
-             {.Does = AtTheNextLight("Red", false, tally), .Hears = "MOM_14", .Unheard = "RightAction"},
-             {.Does = AtTheNextLight("Red", true, tally), .Hears = "RightAction"},
-             {.Does = AtTheNextLight("Red", false, tally), .Hears = "MOM_14", .Unheard = "RightAction"},
-             {.Does = RideToTheEnd(tally), .Ends = true, .Sees = {EndedAt(tally, 3, 2)}},
+             {.Does = AtTheNextLight("Red", false, tally),
+              .Hears = "MOM_14",
+              .Unheard = "RightAction",
+              .MayHear = onTheWay},
+             {.Does = AtTheNextLight("Red", true, tally), .Hears = "RightAction", .MayHear = onTheWay},
+             {.Does = AtTheNextLight("Red", false, tally),
+              .Hears = "MOM_14",
+              .Unheard = "RightAction",
+              .MayHear = onTheWay},
+             {.Does = RideToTheEnd(tally),
+              .Ends = true,
+              .Hears = "RightAction",
+              .Sees = {EndedAt(tally, 3, 2)},
+              .MayHear = onTheWay},
          });
 }
 

@@ -145,7 +145,8 @@ TEST_F(WindowShape, ThrowThePandasAtFourToThree)
           .Checkpoint = "t3_c12_a3_p3_panda_sleep",
           .Node = "Sleep",
           .Seconds = 8,
-          .AnyRow = "PlayerTap"},
+          .AnyRow = "PlayerTap",
+          .LaddersReachedBy = "ThrowThePandasToThePillow"},
          ThreeGoodThrows());
 }
 
@@ -156,7 +157,8 @@ TEST_F(WindowShape, ThrowThePandasAtTwentyOneToNine)
           .Checkpoint = "t3_c12_a3_p3_panda_sleep",
           .Node = "Sleep",
           .Seconds = 8,
-          .AnyRow = "PlayerTap"},
+          .AnyRow = "PlayerTap",
+          .LaddersReachedBy = "ThrowThePandasToThePillow"},
          ThreeGoodThrows());
 }
 

@@ -289,16 +289,16 @@ PlayResult PlayScene(std::string_view scene, const std::string& objects)
 }
 
 /// A lantern two units wide, with what it does, standing in the right margin of a window of 21:9 where the passage
-/// beside the one in view begins.
-PlayResult PlayWithLanternBeside(std::string_view lantern)
+/// beside the one in view begins; and what the camera does.
+PlayResult PlayWithLanternBeside(std::string_view lantern, std::string_view camera = "")
 {
     // The fixed screen shows 10.8 units at each side of the camera, a window of 21:9 14.2.
     return PlayScene("ExampleLantern",
-                     fmt::format("{{Story: {{Camera: , play_test::WaitingStory: }}, Ground: {{ColorRenderer: "
+                     fmt::format("{{Story: {{Camera: , play_test::WaitingStory: {}}}, Ground: {{ColorRenderer: "
                                  "{{size: [60, 40]}}, layer: Background}}, Here: {{Backdrop: {{width: 24}}}},"
                                  " There: {{Backdrop: {{width: 24}}, at: [24, 0]}}, Lantern: {{ColorRenderer: "
                                  "{{size: [2, 2]}}, color: \"#f80\", order: 5, {}}}}}",
-                                 lantern));
+                                 camera, lantern));
 }
 
 TEST(Referee, FailsOnAThingThatWaitsInAMarginWhereAnotherPassageBeginsButNotOnOneOnItsWayIn)
@@ -321,6 +321,9 @@ TEST(Referee, FailsOnAThingThatWaitsInAMarginWhereAnotherPassageBeginsButNotOnOn
         else
             EXPECT_EQ(failure, "") << lantern;
     }
+    // A camera that eases slowly towards it brings it in, though it comes far less than half a unit nearer between
+    // planning a picture and taking it.
+    EXPECT_EQ(PlayWithLanternBeside("at: [13, 0]", ", play_test::Walking: {way: [0.2, 0]}").Failure, "");
 }
 
 /// A passage in view, the one beside it, and those things, in a window of 21:9 that shows 3.4 units beyond the fixed

@@ -161,10 +161,13 @@ float DistanceOutside(const Rect& rect, Vec2 point)
 }
 
 /// Whether a thing in no backdrop has come nearer to the fixed screen, or gone further from it, since `before`: it is
-/// on its way in or out of the view, as a child expects to see. A sway or a bob in place is not a way.
+/// on its way in or out of the view, as a child expects to see. A sway or a bob in place is not a way. So is one that
+/// the camera goes towards or away from, however slowly it goes, as it does near the end of an ease: the camera does
+/// not sway.
 bool IsOnItsWay(const Renderer* renderer, const Rect& fixed, const Places& before)
 {
     constexpr float LeastWay = 0.5f;
+    constexpr float LeastWayOfTheCamera = 0.01f;
     const Node* node = renderer->GetNode();
     const auto was = before.find(KeyOf(node));
     if (node->FindAbove<Backdrop>())
@@ -172,7 +175,17 @@ bool IsOnItsWay(const Renderer* renderer, const Rect& fixed, const Places& befor
     // One that was not there when the picture was planned has only just come: the next picture judges it.
     if (was == before.end())
         return !before.empty();
-    return std::abs(DistanceOutside(fixed, Vec2(node->Position())) - DistanceOutside(fixed, was->second)) > LeastWay;
+    const Vec2 place = node->Position();
+    const float distance = DistanceOutside(fixed, place);
+    if (std::abs(distance - DistanceOutside(fixed, was->second)) > LeastWay)
+        return true;
+    const Node* camera = Camera::Main()->GetNode();
+    const auto cameraWas = before.find(KeyOf(camera));
+    if (cameraWas == before.end())
+        return false;
+    const Vec2 shift = cameraWas->second - Vec2(camera->Position());
+    const Rect fixedBefore{fixed.Min + shift, fixed.Max + shift};
+    return std::abs(distance - DistanceOutside(fixedBefore, place)) > LeastWayOfTheCamera;
 }
 
 /// Whether a window of that shape shows things of another passage of the scene: another backdrop than the one the
@@ -183,9 +196,20 @@ bool IsOnItsWay(const Renderer* renderer, const Rect& fixed, const Places& befor
 /// backdrop in view, every part of a node at the top of the scene of which a part is in view, and a thing of less than
 /// 0.2% of the view pass. Strike a scene once its views are clear.
 constexpr std::string_view ScenesWithThingsWaitingBeside[] = {
-    "Ant", "Bat", "Bear", "Bee", "Boat", "Christmas", "Crocodile", "Day", "Dog", "Dolphin", "Dove",
-    "ExampleCatchInHole", "ExampleRunning", "Fox", "Frog", "Giraffe", "Goat", "Goose", "Grasshopper", "Hedgehog", "Hen",
-    "Horse", "Kangaroos", "Ladybug", "Moon", "Morning", "Motorcycle", "Mouse", "Rain",
+    "Goat", "Goose", "Grasshopper", "Hedgehog", "Hen", "Horse", "Kangaroos", "Ladybug", "Moon", "Morning", "Motorcycle",
+    "Mouse", "Rain",
+    // A running game's course: when the boat stops before a buoy, the buoy behind it or the next one lies in a wide
+    // window's margin, and the bales and road tiles of the example's course do so too. Buoys 12 or 9 apart in place
+    // of 15 still left one there: not yet mended.
+    "Boat", "ExampleRunning",
+    // On a later seed the dolphin is found wholly above the fixed screen at 4:3, at the top of a leap in the jumping
+    // game: not yet looked into.
+    "Dolphin",
+    // In the colour game the white puppy waits at 102.6 in a wide window's margin; resumed where the puppies come in,
+    // the grey one is found beside the view in the last picture, while it walks in: not yet mended.
+    "Fox",
+    // On a later seed a leaf of the feeding game lies beside the fixed screen as the game ends: not yet looked into.
+    "Giraffe",
     // At the start the camera eases slowly towards the car under its snow, in the view of the yard's end. Through the
     // car's window the ride's drifting trees are still found at 16:9: not yet looked into.
     "Snow",
@@ -329,6 +353,8 @@ Places PlacesOfThings()
     Places places;
     for (const Renderer* renderer : FindComponents<Renderer>())
         places.emplace(KeyOf(renderer->GetNode()), Vec2(renderer->GetNode()->Position()));
+    if (const Camera* camera = Camera::Main())
+        places.emplace(KeyOf(camera->GetNode()), Vec2(camera->GetNode()->Position()));
     return places;
 }
 

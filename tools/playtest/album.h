@@ -29,7 +29,7 @@ engine::Image Screenshot(float aspect, float scale = 0.5f, float* uncovered = nu
 /// Of the fixed screen alone, without the margin of any window.
 engine::Image Screenshot();
 
-/// Where each thing of the scene stands, by the id of its node.
+/// Where each thing of the scene stands, and the camera, by the id of its node.
 using Places = std::map<std::pair<std::uint32_t, std::uint32_t>, engine::Vec2>;
 Places PlacesOfThings();
 

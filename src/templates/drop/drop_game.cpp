@@ -48,7 +48,6 @@ void DropRules::OnFrame()
     if (!ReadTouches())
         return;
     CheckDropAbility();
-    KeepTheFingerOnTheDropper();
     if (IsDroppingAvailable)
         TimeHelpInvoker.Update();
     else
@@ -149,28 +148,8 @@ void DropRules::PulseHelp()
 
 void DropRules::FingerHelp()
 {
-    if (!IsDroppingAvailable)
-        return;
-    ShowFingerAtPoint(DroppingObject->FingerHelperPosition(), true);
-    _isFingerOnDropper = true;
-}
-
-void DropRules::KeepTheFingerOnTheDropper()
-{
-    if (!_isFingerOnDropper)
-        return;
-    if (!IsDroppingAvailable) {
-        _isFingerOnDropper = false;
-        HideFinger();
-    } else if (Finger* finger = HintFinger()) {
-        finger->GetNode()->SetPosition(Vec2(DroppingObject->FingerHelperPosition()));
-    }
-}
-
-void DropRules::ResetHelpers()
-{
-    _isFingerOnDropper = false;
-    HintedGame::ResetHelpers();
+    if (IsDroppingAvailable)
+        ShowFingerAtPoint(DroppingObject->FingerHelperPosition());
 }
 
 REGISTER_TYPE(DroppedObject);

@@ -89,10 +89,7 @@ protected:
     void OnInitializeHelpers() override;
     void OnFrame() override;
     void PulseHelp() override;
-    /// The finger taps on the dropper while it is over a target, and stays with it as it moves on, until it leaves
-    /// the target behind: a child who copies the finger a moment later still taps it in time.
     void FingerHelp() override;
-    void ResetHelpers() override;
 
     virtual void OnFingerDown(const FingerHit& hit);
 
@@ -118,9 +115,6 @@ private:
     /// Without a touch, the first of all.
     DropTarget* FindReadyTarget(std::optional<Vec2> touch);
     void DropInto(DropTarget* target);
-    void KeepTheFingerOnTheDropper();
-
-    bool _isFingerOnDropper = false;
 
     FIELDS(HintedGame, Required(DroppingObject))
 };

@@ -49,11 +49,17 @@ class DogGameScenario : public GameScenario<DogGameContext> {
                           PlaceClouds(Context.DogSearchCloudsPoint);
                           Context.TrackCameraPart1->SetEnabled(true);
                       }),
-                      Voice(MOM_01),
+                      // The view drifts towards the doghouse while the mother speaks, and comes to it as Tumo and
+                      // the cat get there: the doghouse never waits beside the view.
+                      Together({
+                          Voice(MOM_01),
+                          MoveCamera({0, 0},
+                                     {.Time = SecondsOf({MOM_01}) + 4, .Ease = Ease::InOutSine, .WaitForEnd = false}),
+                      }),
                       Together({
                           WalkTo(Context.Tumo, {2.72f, -4.41f}, Walk),
                           WalkTo(Context.Cat, {5.94f, -3.94f}, AnimationCat::Walk),
-                          MoveCamera({0, 0}, {.Time = 4, .Ease = Ease::InOutSine}),
+                          Wait(4),
                       }),
                   }),
             LookAt(Context.Tumo, AtTheDog),
@@ -125,7 +131,9 @@ class DogGameScenario : public GameScenario<DogGameContext> {
                       {
                           Together({WalkTo(Context.DogSmall, {59.28f, -4.13f}, DOG_small_walk, DOG_small_idle),
                                     Voice(MOM_17)}),
-                          Together({WalkTo(Context.DogBig, {45.1f, -4.35f}, DOG_L_walk, DOG_L_Idle), Voice(MOM_18)}),
+                          // He waits beyond every window, and comes in a little quicker, in the same time.
+                          Together({WalkTo(Context.DogBig, {45.1f, -4.35f}, DOG_L_walk, DOG_L_Idle, {.Time = 2.5f}),
+                                    Voice(MOM_18)}),
                           FaceLeft(Context.DogBig),
                           Voice(MOM_19),
                           romp,
@@ -141,6 +149,9 @@ class DogGameScenario : public GameScenario<DogGameContext> {
             PlaceClouds(Context.StickSearchCloudsPoint);
             PlaceCamera({82.52f, 0});
             Context.TrackCameraPart2->SetEnabled(true);
+            // Where the romp left the other dogs, also in a story resumed here.
+            Place(Context.DogBig, {51.13f, -4.35f});
+            Place(Context.DogSmall, {44.76f, -4.13f});
         };
         Add({
             Checkpoint(),

@@ -106,9 +106,11 @@ class BearGameScenario : public GameScenario<BearGameContext> {
                       Talk(Context.Tumo, KID_06, Idle_Talk),
                       Voice(MOM_07),
                       Talk(Context.Tumo, KID_08, Idle_Talk),
-                      Voice(MOM_09),
-                      LookAt(Context.Tumo, TumoLooksAtTheCubs),
-                      Together(cubsComeIn),
+                      // The cubs wait well beyond the view, so they set off as the mother says they come.
+                      Together({
+                          InTurn({Voice(MOM_09), LookAt(Context.Tumo, TumoLooksAtTheCubs)}),
+                          InTurn({Wait(1), Together(cubsComeIn)}),
+                      }),
                       Voice(MOM_10),
                       Ambience(EnvironmentSoundType::Lawn, 2),
                       FadeOut(),

@@ -153,7 +153,7 @@ class ChristmasGameScenario : public GameScenario<ChristmasGameContext> {
                   {
                       Say(KID_01, AnimationTumo::Idle_Look_Talk),
                       Voice(MOM_02),
-                      WalkTo(Context.Dog, {-13.61f, -1.87f}, AnimationDog::Run, NameOf(AnimationDog::Idle),
+                      WalkTo(Context.Dog, {-17.5f, -1.87f}, AnimationDog::Run, NameOf(AnimationDog::Idle),
                              {.Speed = 6, .NormalSpeed = 6, .WaitForEnd = false}),
                       Say(KID_03, Idle_Talk),
                       Voice(MOM_04),

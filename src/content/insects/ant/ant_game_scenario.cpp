@@ -125,7 +125,7 @@ private:
             FadeInAt(StripView,
                      [this] {
                          for (SkeletonRenderer* ant : {Context.Ant1, Context.Ant2, Context.Ant3, Context.Ant4})
-                             Place(ant, {145, 2.8f});
+                             Place(ant, {142, 2.8f});
                          Context.Ant4->GetNode()->SetLocalScale(1);
                          Context.CountAntsContainer->SetActive(false);
                      }),

@@ -54,10 +54,13 @@ private:
                        Talk(Context.Tumo, BEE_KID_1, Idle_Talk, {.Idle = Idle}),
                        Voice(BEE_MOM_2),
                        Talk(Context.Tumo, BEE_KID_3, Idle_Talk, {.Idle = Idle}),
-                       Voice(BEE_MOM_4),
-                       buzz,
-                       WalkTo(Context.Bee, {-2.1f, -2.73f}, Idle_Fly, NameOf(Sit_on_Flower),
-                              {.Speed = 3, .NormalSpeed = 3}),
+                       // She waits well beyond the view, so she sets off while the mother speaks.
+                       Together({
+                           Voice(BEE_MOM_4),
+                           InTurn({Wait(1.9f), buzz,
+                                   WalkTo(Context.Bee, {-2.1f, -2.73f}, Idle_Fly, NameOf(Sit_on_Flower),
+                                          {.Speed = 3, .NormalSpeed = 3})}),
+                       }),
                        Animate(Context.Bee, Sit_on_Flower),
                        StopSound(buzz),
                        Talk(Context.Tumo, BEE_KID_6, Idle_Sit_Talk_Hand, {.Idle = Idle}),
@@ -233,10 +236,13 @@ private:
             Voice(BEE_MOM_25),
             dance(Dance_Sad),
             Voice(BEE_MOM_26),
-            dance(Dance_Happy),
-            // Near enough to the bees to be in view on a narrow screen too.
-            WalkTo(Context.Ant, {275.6f, -3.77f}, AnimationAnt::Walk, NameOf(AnimationAnt::Dance),
-                   {.Speed = 3, .NormalSpeed = 3}),
+            // The ant waits beyond every window, so it sets off as the last dance ends. Near enough to the bees to be
+            // in view on a narrow screen too.
+            Together({
+                InTurn(dance(Dance_Happy)),
+                InTurn({Wait(5), WalkTo(Context.Ant, {275.6f, -3.77f}, AnimationAnt::Walk, NameOf(AnimationAnt::Dance),
+                                        {.Speed = 3, .NormalSpeed = 3})}),
+            }),
             Together({
                 AnimateOnce(Context.Grasshoper, AnimationGrasshoper::Jump_2),
                 // Carried along while it sails.

@@ -207,7 +207,7 @@ class DolphinGameScenario : public GameScenario<DolphinGameContext> {
                               Voice(MOM_25),
                           }),
                           Together({
-                              Move(first, {16.13f, -2.43f}, {.Time = 4}),
+                              Move(first, {17.5f, -2.43f}, {.Time = 4}),
                               Move(Context.Diver, {-6.49f, -4}, {.Time = 17, .WaitForEnd = false}),
                           }),
                           // Across, back the other way, and in to the diver, where it turns to face his way: he

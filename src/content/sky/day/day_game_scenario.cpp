@@ -25,6 +25,7 @@ class DayGameScenario : public GameScenario<DayGameContext> {
     static constexpr Vec2 Flowers{58.3f, 1};
     static constexpr Vec2 Pond{86.4f, 0.81f};
     static constexpr float MeadowScale = 0.6f;
+    static constexpr Vec2 TumoOffTheMeadow{47.5f, -4.35f};
 
     void Initialize() override
     {
@@ -79,12 +80,15 @@ class DayGameScenario : public GameScenario<DayGameContext> {
             Voice(DAY_MOM_9),
             Talk(Context.Tumo, DAY_KID_10, Idle_Laugh, {.Idle = Idle_Talk}),
             Voice(DAY_KID_10_1),
-            WalkTo(Context.Tumo, {44.1f, -4.35f}, Walk, Idle, {.Speed = 4.5f, .NormalSpeed = 3}),
-            Voice(DAY_MOM_11),
+            // He walks on beyond every window while the mother calls him, from where he has left the view.
+            Together({
+                WalkTo(Context.Tumo, TumoOffTheMeadow, Walk, Idle, {.Speed = 4.5f, .NormalSpeed = 3}),
+                InTurn({Wait((44.1f - 29.89f) / 4.5f), Voice(DAY_MOM_11)}),
+            }),
             CheckpointOnTheWayOut("3",
                                   [this] {
                                       PlaceCamera(Meadow);
-                                      Place(Context.Tumo, {44.1f, -4.35f}, MeadowScale);
+                                      Place(Context.Tumo, TumoOffTheMeadow, MeadowScale);
                                   }),
             FadeOut(),
         });
