@@ -196,8 +196,12 @@ bool IsOnItsWay(const Renderer* renderer, const Rect& fixed, const Places& befor
 /// backdrop in view, every part of a node at the top of the scene of which a part is in view, and a thing of less than
 /// 0.2% of the view pass. Strike a scene once its views are clear.
 constexpr std::string_view ScenesWithThingsWaitingBeside[] = {
-    "Goat", "Goose", "Grasshopper", "Hedgehog", "Hen", "Horse", "Kangaroos", "Ladybug", "Moon", "Morning", "Motorcycle",
-    "Mouse", "Rain",
+    // In the ride, a log or a trough that the horse has passed stands in the 21:9 margin behind it while the horse
+    // waits before the next: the ride's obstacles are spaced so that the one behind is still there when it stops.
+    "Horse",
+    // The two sky clouds drift slowly round whatever the camera shows: at 21:9 one drifts through a margin too slowly
+    // to count as on its way, and at 16:9 one is found in the margin above the babies' game. Not yet mended.
+    "Mouse",
     // A running game's course: when the boat stops before a buoy, the buoy behind it or the next one lies in a wide
     // window's margin, and the bales and road tiles of the example's course do so too. Buoys 12 or 9 apart in place
     // of 15 still left one there: not yet mended.
@@ -208,14 +212,10 @@ constexpr std::string_view ScenesWithThingsWaitingBeside[] = {
     // In the colour game the white puppy waits at 102.6 in a wide window's margin; resumed where the puppies come in,
     // the grey one is found beside the view in the last picture, while it walks in: not yet mended.
     "Fox",
-    // On a later seed a leaf of the feeding game lies beside the fixed screen as the game ends: not yet looked into.
+    // In the leaves game the giraffe waits in a wide window's margin until Tumo brings her the basket (bringing her in
+    // after the game made that walk longer), and on a later seed a leaf lies beside the fixed screen as the game
+    // ends: not yet mended.
     "Giraffe",
-    // At the start the camera eases slowly towards the car under its snow, in the view of the yard's end. Through the
-    // car's window the ride's drifting trees are still found at 16:9: not yet looked into.
-    "Snow",
-    // Tumo waits by the water hole for the camera, which eases slowly towards him until he stands in the fixed
-    // screen: he is on his way in, though he comes less than the least way between two pictures.
-    "Tiger",
     // In the run at 21:9, on a later seed, the scenery of the run's own frame is found going on beside the view: not
     // yet looked into.
     "Wolf"};

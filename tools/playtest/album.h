@@ -35,9 +35,9 @@ Places PlacesOfThings();
 
 /// The share of what a window of this shape shows where things of another passage of the scene are seen: another
 /// backdrop than the one the camera stands in, or things beyond the fixed screen and outside that backdrop. A thing
-/// that has come nearer to the fixed screen or gone further from it since it stood at its place `before` is on its
-/// way in or out, and is not counted; one that has stayed is waiting there. `parts` gets the names of what they
-/// belong to.
+/// that has come nearer to the fixed screen or gone further from it since it stood at its place `before`, or since the
+/// camera stood at its own, is on its way in or out, and is not counted; one that has stayed is waiting there. `parts`
+/// gets the names of what they belong to.
 float ShareOfOtherPassages(float aspect, std::vector<std::string>& parts, const Places& before = {});
 
 /// The numbered pictures of one play, in each of the `PictureShapes`, and contact sheets of them. Each is also judged:

@@ -56,7 +56,8 @@ class GoatGameScenario : public GameScenario<GoatGameContext> {
             Peep(GOAT_04, {-0.2f, 0.3f}, {0, 0.3f}, true, 0),
             Peep(GOAT_04, {1.2f, 0.3f}, {1, 0.3f}, false, 0),
             Peep(GOAT_04, {0.5f, 1.2f}, {0.4f, 0.9f}, false, 70),
-            Peep(GOAT_04, {0.7f, -0.5f}, {0.6f, -0.1f}, false, -70),
+            // She hides from below far enough for every window, as she waits there while the mother speaks.
+            Peep(GOAT_04, {0.7f, -0.8f}, {0.6f, -0.1f}, false, -70),
             Voice(MOTHER_05),
             Peep(GOAT_06, {1.2f, 0.1f}, {1, 0.1f}, false, 0, false),
             LevelEnd("p2_goat_intro"),

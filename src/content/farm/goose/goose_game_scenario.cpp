@@ -63,8 +63,9 @@ class GooseGameScenario : public GameScenario<GooseGameContext> {
                 Talk(Context.Goose, GOOSE_01, AnimationGoose::Talk),
                 Together({
                     WalkTo(Context.Tumo, TumoIntro1, Walk, {}, {.Speed = 3, .NormalSpeed = 3}),
+                    // The dog comes from beyond every window, a little faster, so as to arrive when it did.
                     WalkTo(dog, DogIntro1_1, AnimationDog::Walk, NameOf(AnimationDog::Idle),
-                           {.Speed = 3, .NormalSpeed = 3}),
+                           {.Speed = 4, .NormalSpeed = 3}),
                 }),
                 Talk(Context.Tumo, KID_02, Idle_Talk),
                 WalkTo(dog, DogIntro1_2, AnimationDog::Walk, NameOf(AnimationDog::Idle),

@@ -19,6 +19,8 @@ class HenGameScenario : public GameScenario<HenGameContext> {
     using enum AnimationTumo;
 
     static constexpr WalkOptions HenPace{.Speed = 3, .NormalSpeed = 1.5f};
+    /// She comes from beyond every window, hurrying a little, as she looks for her feather.
+    static constexpr WalkOptions HenHurries{.Speed = 4.5f, .NormalSpeed = 1.5f};
 
     static constexpr Vec2 CameraIntro1{0, 0.2f};
     static constexpr Vec2 BrownHenIntro1{6.4f, -3.1f};
@@ -59,7 +61,7 @@ class HenGameScenario : public GameScenario<HenGameContext> {
                       Voice(MOTHER_04),
                       LookAt(Context.Tumo, AnyNode(Context.BrownHen),
                              {.Space = BoneOverrideSpace::World, .FadeIn = 0.5f, .FadeOut = 0.5f}),
-                      WalkTo(Context.BrownHen, BrownHenIntro1, AnimationHen::Walk, {}, HenPace),
+                      WalkTo(Context.BrownHen, BrownHenIntro1, AnimationHen::Walk, {}, HenHurries),
                       Talk(Context.BrownHen, BROWN_HEN_05, AnimationHen::IdleTalk),
                       Together({
                           Voice(MOTHER_06),

@@ -69,7 +69,8 @@ class HorseGameScenario : public GameScenario<HorseGameContext> {
                                          {.Speed = 13, .NormalSpeed = 13}),
                                   FaceLeft(Context.Dog)}),
                           Wait(1),
-                          WalkTo(Context.Tumo, {26.17f, -4.32f}, Run_Talk, Idle, {.Speed = 4, .NormalSpeed = 4}),
+                          // Far enough to watch the dog's tricks from inside the closer view.
+                          WalkTo(Context.Tumo, {29.5f, -4.32f}, Run_Talk, Idle, {.Speed = 4, .NormalSpeed = 4}),
                           Voice(KID_02),
                           MoveCamera({34.2f, 0}, {.Time = 7, .Ease = Ease::InOutSine}),
                       }),

@@ -197,13 +197,14 @@ class HedgehogGameScenario : public GameScenario<HedgehogGameContext> {
             Checkpoint(),
             FadeInAt({220, 0},
                      [this] {
-                         Stand(Context.Hedgehog, {205.02f, -4.31f}, 1.4f, true);
+                         // She and those behind her start beyond every window, and walk in.
+                         Stand(Context.Hedgehog, {203.2f, -4.31f}, 1.4f, true);
                          // They all face the way they go.
                          PlaceLittleOnes({{
                              {{208.23f, -4.05f}, 1.3f, true},
-                             {{202.03f, -4.14f}, 1.3f, true},
-                             {{200.87f, -3.47f}, 1.3f, true},
-                             {{198.71f, -4.21f}, 1.3f, true},
+                             {{200.21f, -4.14f}, 1.3f, true},
+                             {{199.05f, -3.47f}, 1.3f, true},
+                             {{196.89f, -4.21f}, 1.3f, true},
                          }});
                      }),
             Level("p7_hedgehog_intro_4", {Together({

@@ -54,12 +54,13 @@ class KangaroosGameScenario : public GameScenario<KangaroosGameContext> {
             Talk(Context.Tumo, KG_MOM_4, Jump, {.Idle = Idle}),
             Together({
                 WalkTo(Context.Tumo, {-3.82f, -4.29f}, Walk, Idle, {.Speed = 6, .NormalSpeed = 6}),
+                // They hop on beyond every window, and the view stays with Tumo.
                 FaceRight(Context.Kangaroos_Midl),
-                WalkTo(Context.Kangaroos_Midl, {11.66f, -5}, Midl::Jump_Walk, Midl::Idle, Hop),
+                WalkTo(Context.Kangaroos_Midl, {16, -5}, Midl::Jump_Walk, Midl::Idle, Hop),
                 FaceRight(Context.Kangaroos_Dad),
-                WalkTo(Context.Kangaroos_Dad, {15.11f, -4.66f}, Dad::Jump_Walk, Dad::Idle, Hop),
+                WalkTo(Context.Kangaroos_Dad, {19.5f, -4.66f}, Dad::Jump_Walk, Dad::Idle, Hop),
                 FaceRight(Context.Kangaroos_Mom),
-                WalkTo(Context.Kangaroos_Mom, {19.64f, -5.61f}, Mom::Jump_Walk, Mom::Idle, Hop),
+                WalkTo(Context.Kangaroos_Mom, {23.5f, -5.61f}, Mom::Jump_Walk, Mom::Idle, Hop),
             }),
             Talk(Context.Tumo, KG_KID_5, Sad_Talk, {.Idle = Sad}),
             Voice(KG_MOM_6),

@@ -58,7 +58,8 @@ class MorningGameScenario : public GameScenario<MorningGameContext> {
     void StarsInTheMorning()
     {
         const Script leadIn{
-            WalkTo(Context.Tumo, {34.38f, -3.21f}, Walk, Idle_Look_Top, {.Speed = 3, .NormalSpeed = 3}),
+            // From beyond every window, at a stride that brings him to the stars when the walk from nearer did.
+            WalkTo(Context.Tumo, {34.38f, -3.21f}, Walk, Idle_Look_Top, {.Speed = 4.46f, .NormalSpeed = 4.46f}),
             Voice(M_ING_MOM_7),
             Talk(Context.Tumo, M_ING_KID_8, Idle_Show_Top_Talk, {.Idle = Idle_Look_Top}),
             Voice(M_ING_MOM_9),
@@ -69,7 +70,7 @@ class MorningGameScenario : public GameScenario<MorningGameContext> {
             Checkpoint("t5_c20_a1_p3_Morning_mistake"),
             FadeInAt({29, 0},
                      [this] {
-                         PutTumo({41.05f, -3.21f}, 0.4f);
+                         PutTumo({44.3f, -3.21f}, 0.4f);
                      }),
             GameLevel("p3_Morning_mistake", leadIn, game),
             FadeOut(),

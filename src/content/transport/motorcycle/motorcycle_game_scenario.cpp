@@ -49,7 +49,8 @@ class MotorcycleGameScenario : public GameScenario<MotorcycleGameContext> {
     static constexpr Vec2 CarComing{-17, -4.36f};
     static constexpr Vec2 MotorcycleAtTheLight{16.06f, -3.15f};
     static constexpr Vec2 CarAtTheLight{3.59f, -4.36f};
-    static constexpr Vec2 CarOffAgain{37.65f, -4.35f};
+    /// Beyond every window of the view further on.
+    static constexpr Vec2 CarOffAgain{41.5f, -4.35f};
     static constexpr Vec2 MotorcycleOffAgain{-3, -2.75f};
     enum Lamp { Red = 0, Green = 1, Yellow = 2 };
 
@@ -67,7 +68,8 @@ class MotorcycleGameScenario : public GameScenario<MotorcycleGameContext> {
     static constexpr Vec2 ShowCamera{31.23f, -24.74f};
     static constexpr Vec2 TumoAtTheShow{25.8f, -25.63f};
     static constexpr float TumoScaleAtTheShow = 0.35f;
-    static constexpr Vec2 SaltoStart{16.11f, -27.86f};
+    /// Where the salto riders wait for their turn, beyond every window of the show.
+    static constexpr Vec2 SaltoStart{15.3f, -27.86f};
     static constexpr Vec2 WheelieEnd{12.31f, -29.46f};
     static constexpr Vec2 SecondRiderEnd{12.65f, -30.48f};
     static constexpr Vec2 ThirdRiderEnd{48.92f, -29.5f};
@@ -229,6 +231,13 @@ class MotorcycleGameScenario : public GameScenario<MotorcycleGameContext> {
         });
     }
 
+    /// The show's five riders are there for the show alone: the views beside it would show them waiting.
+    void ShowTheRiders(bool shown)
+    {
+        for (size_t rider = 0; rider < 5; ++rider)
+            Context.Motorcycle.at(rider)->GetNode()->SetActive(shown);
+    }
+
     void WatchTheShow()
     {
         SkeletonRenderer* first = Context.Motorcycle.at(0);
@@ -242,6 +251,9 @@ class MotorcycleGameScenario : public GameScenario<MotorcycleGameContext> {
             ScaleSkeleton(second, -1, 1),
             Custom([this, first, second, music, lights](Action next) {
                 PlaceCamera(ShowCamera);
+                ShowTheRiders(true);
+                // The two wheels that rode off beside their game would stand beside the show.
+                Context.FindTwoWheelsTransport->GetNode()->SetActive(false);
                 Place(Context.Tumo, TumoAtTheShow, TumoScaleAtTheShow);
                 Place(first, SaltoStart);
                 Place(second, SaltoStart);
@@ -297,9 +309,10 @@ class MotorcycleGameScenario : public GameScenario<MotorcycleGameContext> {
             Checkpoint("gameplay_choose_two"),
             Animate(Context.Motorcycle.at(5), Moto::Idle_Moto),
             FadeInAt(PairsCamera,
-                     [lights] {
+                     [this, lights] {
                          for (MotorcycleLightFollower* light : lights)
                              light->GetNode()->SetActive(false);
+                         ShowTheRiders(false);
                      },
                      {.WaitForEnd = false}),
             GameLevel("gameplay_choose_two", Play(Context.FindMotorcyclesCouple)),

@@ -145,8 +145,14 @@ Routine SaveLadybugFromRain::Introduce()
     co_await Seconds(_tutorialDelay);
     // One drop right above her, and the finger shows the way out from under it.
     ForceSpawnObstacle(Vec3(AvoidingObject->GetNode()->Position().x, _spawnObstaclesBound, 0));
+    // It waits above the view while the finger shows the way: a taller window would show it hanging there.
+    Renderer* held = ActiveObstacles.empty() ? nullptr : ActiveObstacles.back()->GetNode()->Attached<Renderer>();
+    if (held)
+        held->SetEnabled(false);
     FingerHelp();
     co_await Seconds(1.5f);
+    if (held)
+        held->SetEnabled(true);
     _isRainAllowed = true;
     Moves.Show();
     const float left = said - _tutorialDelay - 1.5f;

@@ -71,8 +71,9 @@ class LadybugGameScenario : public GameScenario<LadybugGameContext> {
             Animate(Context.LadybugLittle, Little::Idle),
             Together({
                 Voice(LB_MOM_7),
+                // The cat comes from beyond every window, and sets out sooner for the longer way.
                 InTurn({
-                    Wait(4),
+                    Wait(2.8f),
                     WalkTo(Context.Cat, {28, -4}, AnimationCat::Walk, AnimationCat::Idle,
                            {.Speed = 3, .NormalSpeed = 3}),
                     AnimateOnce(Context.Cat, AnimationCat::Idle_Sniff),
