@@ -197,7 +197,10 @@ void SortingRules::FingerHelp()
     const SortingTaskBase* task = GetHelpedSortingTask();
     if (!task)
         return;
-    const SortableObject* object = foundation::FirstOrNull(task->Objects(), std::not_fn(&SortableObject::IsSorted));
+    // A thing on its way back from a wrong drop, or into its place, is not where a touch will find it: the finger
+    // takes one that lies still, and waits for the next turn if none does.
+    const SortableObject* object = foundation::FirstOrNull(
+        task->Objects(), [](const SortableObject* thing) { return !thing->IsSorted && thing->IsInteractive(); });
     if (!object)
         return;
     // The finger takes the thing by the middle of its picture, where a touch holds it (a character's feet stand apart

@@ -142,11 +142,19 @@ void RefuelHelicopter::OnStartScenario()
 {
     _helicopter->EnableGasTank(true);
     _helicopter->GetNode()->SetLocalScale(1.25f);
-    const Rect view = CommonData->Camera->ViewBounds();
-    _flyAwayPosition = {view.Min.x - 3, view.Max.y + 1};
-    _startPosition = {_startPoint->Position().x, view.Max.y + 1.2f};
     ListenTo(&RefuelHelicopter::OnDown);
     InitializeStep();
+}
+
+float RefuelHelicopter::AboveEveryWindow() const
+{
+    // The helicopter comes down from above the tallest window (4:3, as high as three quarters of the view's width)
+    // and goes back up the same way, so that it never waits in a window's margin, nor crosses a wide one's side. Its
+    // picture reaches a little below its pivot only when it tilts for the flight. Each one sets out from higher
+    // still, so that it comes down quickly through the tall window's margin into view. The camera stands at the game
+    // by the time each one comes, also where the game is resumed.
+    const Rect view = CommonData->Camera->ViewBounds();
+    return view.Center().y + view.Width() * 3 / 8;
 }
 
 void RefuelHelicopter::InitializeStep()
@@ -175,7 +183,7 @@ void RefuelHelicopter::ResetEngine()
 Routine RefuelHelicopter::Land()
 {
     ResetEngine();
-    _helicopter->GetNode()->SetPosition(_startPosition);
+    _helicopter->GetNode()->SetPosition({_startPoint->Position().x, AboveEveryWindow() + 4.5f});
     if (AudioSource* engine = Data.HelicopterEngineSource) {
         engine->Play();
         const float seconds = _helicopter->LandingSpeed();
@@ -254,7 +262,7 @@ Routine RefuelHelicopter::FlyAway()
                 engine->Stop();
             });
     }
-    co_await _helicopter->FlyAway(_flyAwayPosition);
+    co_await _helicopter->FlyAway({_landPoint->Position().x, AboveEveryWindow() + 2});
 }
 
 void RefuelHelicopter::ToNextStep()

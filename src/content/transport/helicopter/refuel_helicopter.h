@@ -103,6 +103,7 @@ private:
     void OnDown(const FingerHit& hit);
     Routine Refuel(FuelHose* hose);
     Routine FlyAway();
+    float AboveEveryWindow() const;
 
     float _refuelDuration = 2;
     std::vector<FuelHose*> _availableHoses;
@@ -115,8 +116,6 @@ private:
     float _flyingEngineVolume = 0.1f;
     float _flyingEnginePitch = 1;
 
-    Vec2 _flyAwayPosition{0};
-    Vec2 _startPosition{0};
     bool _isFirstHelicopterInitialized = false;
     Tween _enginePitchTween;
     Tween _engineVolumeTween;

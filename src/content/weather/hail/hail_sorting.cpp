@@ -225,9 +225,10 @@ void HailSorting::PulseHelp()
 void HailSorting::FingerHelp()
 {
     const HailSortingTask* task = FirstOpenTask();
-    if (!task)
+    const toolkit::DraggableObject* hailstone = task ? task->FirstLeft() : nullptr;
+    if (!hailstone)
         return;
-    const Vec2 from = task->FirstLeft()->GetNode()->Position();
+    const Vec2 from = hailstone->GetNode()->Position();
     const Vec2 to = task->SortingTarget()->Position();
     CommonData->Finger->ShowStroke({from, to}, glm::distance(from, to) / _fingerSpeed);
 }

@@ -34,7 +34,12 @@ public:
     AudioClip* TaskAudioClip() const { return _taskAudioClip; }
     JarForSorting* SortingTarget() const { return _sortingTarget; }
     bool IsTaskComplete() const { return _objectsToSort.empty(); }
-    toolkit::DraggableObject* FirstLeft() const { return _objectsToSort.empty() ? nullptr : _objectsToSort.front(); }
+    /// The first hailstone left that lies still where a touch takes it, not one going back from a wrong jar.
+    toolkit::DraggableObject* FirstLeft() const
+    {
+        const auto still = std::ranges::find_if(_objectsToSort, &toolkit::DraggableObject::IsInteractive);
+        return still == _objectsToSort.end() ? nullptr : *still;
+    }
 
     void Initialize() const;
     void Pulse(float value, float duration) const;
