@@ -58,6 +58,14 @@ TEST_F(GameRules, BuildTheSnowyPlace)
          });
 }
 
+/// The tree game, from its checkpoint.
+const Game TreeGame = {.Scene = "Christmas",
+                       .Checkpoint = "christmas_p2_tree",
+                       .Node = "TreeGame",
+                       .Seconds = 2,
+                       .Task = "MOM_06",
+                       .AnyRow = "PlayerTap"};
+
 /// The tree's first toy, shown by the spotlight and the finger, with the hints of a child who does not take it: the
 /// other toys do not count then, and there is no hurry yet.
 std::vector<Move> BeforeTheFirstToy()
@@ -111,13 +119,7 @@ TEST_F(GameRules, DecorateTheTree)
         {.Does = Tap("Left/Candy"), .Ends = true, .Closing = {"SIX"}, .Hears = "RightAction", .Praised = true},
     };
     moves.insert(moves.end(), decorating.begin(), decorating.end());
-    Play({.Scene = "Christmas",
-          .Checkpoint = "christmas_p2_tree",
-          .Node = "TreeGame",
-          .Seconds = 2,
-          .Task = "MOM_06",
-          .AnyRow = "PlayerTap"},
-         moves);
+    Play(TreeGame, moves);
 }
 
 TEST_F(GameRules, TheTreeIsDoneWhenTheChildStopsDecorating)
@@ -138,13 +140,7 @@ TEST_F(GameRules, TheTreeIsDoneWhenTheChildStopsDecorating)
         {.Does = Idle(2), .Ends = true, .Hears = "RightAction", .Praised = true},
     };
     moves.insert(moves.end(), stopping.begin(), stopping.end());
-    Play({.Scene = "Christmas",
-          .Checkpoint = "christmas_p2_tree",
-          .Node = "TreeGame",
-          .Seconds = 2,
-          .Task = "MOM_06",
-          .AnyRow = "PlayerTap"},
-         moves);
+    Play(TreeGame, moves);
 }
 
 /// Presses on the coin in the hand, pulls it by that much, rests, and lets go.

@@ -136,30 +136,29 @@ std::vector<Move> ThreeGoodThrows()
 class WindowShape : public GameRules {
 protected:
     ~WindowShape() override { Screen::SetWindowSize(std::nullopt); }
+
+    /// The throws at a window of that size, whose ladders the pillow's table reaches.
+    void PlayThreeGoodThrowsAt(Vec2 window)
+    {
+        Screen::SetWindowSize(window);
+        Play({.Scene = "Panda",
+              .Checkpoint = "t3_c12_a3_p3_panda_sleep",
+              .Node = "Sleep",
+              .Seconds = 8,
+              .AnyRow = "PlayerTap",
+              .LaddersReachedBy = "ThrowThePandasToThePillow"},
+             ThreeGoodThrows());
+    }
 };
 
 TEST_F(WindowShape, ThrowThePandasAtFourToThree)
 {
-    Screen::SetWindowSize(Vec2(1600, 1200));
-    Play({.Scene = "Panda",
-          .Checkpoint = "t3_c12_a3_p3_panda_sleep",
-          .Node = "Sleep",
-          .Seconds = 8,
-          .AnyRow = "PlayerTap",
-          .LaddersReachedBy = "ThrowThePandasToThePillow"},
-         ThreeGoodThrows());
+    PlayThreeGoodThrowsAt(Vec2(1600, 1200));
 }
 
 TEST_F(WindowShape, ThrowThePandasAtTwentyOneToNine)
 {
-    Screen::SetWindowSize(Vec2(2520, 1080));
-    Play({.Scene = "Panda",
-          .Checkpoint = "t3_c12_a3_p3_panda_sleep",
-          .Node = "Sleep",
-          .Seconds = 8,
-          .AnyRow = "PlayerTap",
-          .LaddersReachedBy = "ThrowThePandasToThePillow"},
-         ThreeGoodThrows());
+    PlayThreeGoodThrowsAt(Vec2(2520, 1080));
 }
 
 /// The space bar of a keyboard, which mixes the food.
