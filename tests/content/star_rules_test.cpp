@@ -34,6 +34,41 @@ Gesture TapAFallingStar()
     });
 }
 
+/// The star caught last.
+const Node* CaughtStar = nullptr;
+
+/// Taps a star that is coming into the sky, still partly above it, on its part that is in.
+Gesture TapAStarComingIn()
+{
+    return Do("tap a star coming into the sky", [](GameRules& rules) {
+        const Rect sky = Camera::Main()->ViewBounds();
+        const auto comingIn = [&]() -> const Node* {
+            for (const auto* star : FindComponents<content::star::FallingStar>()) {
+                const auto* collider = star->Attached<Collider2D>();
+                const Rect bounds = collider->WorldShape().Bounds();
+                if (collider->IsEnabled() && bounds.Max.y > sky.Max.y + 0.2f && bounds.Min.y < sky.Max.y - 0.4f &&
+                    bounds.Min.x > sky.Min.x && bounds.Max.x < sky.Max.x)
+                    return star->GetNode();
+            }
+            return nullptr;
+        };
+        ASSERT_TRUE(rules.WaitUntil([&] { return comingIn() != nullptr; }, 20)) << "no star came in";
+        CaughtStar = comingIn();
+        const Rect bounds = CaughtStar->Attached<Collider2D>()->WorldShape().Bounds();
+        rules.Hands().Tap(Eyes::ToScreen({bounds.Center().x, sky.Max.y - 0.2f}));
+    });
+}
+
+/// The star caught last lies wholly in the sky of the fixed screen, where every window shows it.
+Sight CaughtStarInTheSky()
+{
+    return Holds("the star caught wholly in the sky", [](GameRules&) {
+        const Rect sky = Camera::Main()->ViewBounds();
+        const Rect bounds = CaughtStar->Attached<Collider2D>()->WorldShape().Bounds();
+        return sky.Contains(bounds.Min) && sky.Contains(bounds.Max);
+    });
+}
+
 TEST_F(GameRules, CatchTheFallingStars)
 {
     // The stars fall by themselves, each with its sound, whatever the child does.
@@ -51,7 +86,11 @@ TEST_F(GameRules, CatchTheFallingStars)
               .Shows = "1/5",
               .Hears = "WrongAction",
               .Unheard = "RightAction"},
-             {.Does = TapAFallingStar(), .Shows = "2/5", .Hears = {"RightAction", "TWO"}},
+             // One caught as it comes in glides down into the sky, to stay in sight.
+             {.Does = TapAStarComingIn(),
+              .Shows = "2/5",
+              .Hears = {"RightAction", "TWO"},
+              .Sees = {CaughtStarInTheSky()}},
              {.Does = TapAFallingStar(), .Shows = "3/5", .Hears = {"RightAction", "THREE"}, .Praised = false},
              {.Does = TapAFallingStar(), .Shows = "4/5", .Hears = {"RightAction", "FOUR"}, .Praised = false},
              // Counted from the two wrong taps before: a try-again and the wrong sound, then the task.

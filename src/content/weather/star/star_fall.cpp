@@ -13,6 +13,7 @@ namespace {
 
 constexpr float LostShrinkSeconds = 0.7f;
 constexpr float CaughtGlowSeconds = 0.5f;
+constexpr float CaughtGlideSeconds = 0.5f;
 constexpr float RockingSeconds = 3;
 constexpr float StarFallPraiseSeconds = 2;
 
@@ -72,7 +73,7 @@ void FallingStar::Lose()
     OnStarFallen.Raise(this);
 }
 
-void FallingStar::StopFalling()
+void FallingStar::StopFalling(const Rect& sky)
 {
     if (IGameScenario* sound = std::exchange(_fallingSound, nullptr))
         sound->TerminateScenario();
@@ -80,6 +81,11 @@ void FallingStar::StopFalling()
     Node* node = GetNode();
     KillTweens(node);
     _fallingParticle->Stop();
+    const Rect star = _collider->WorldShape().Bounds();
+    const Vec2 half = glm::min(star.Size(), sky.Size()) / 2.f;
+    const Vec2 middle = glm::clamp(star.Center(), sky.Min + half, sky.Max - half);
+    if (middle != star.Center())
+        TweenMove(node, Vec2(node->Position()) + middle - star.Center(), CaughtGlideSeconds).SetEase(Ease::OutQuad);
     _collider->SetEnabled(false);
     const float angle = Random::Range(MinIdleRotation, MaxIdleRotation);
     TweenFade(_backLight, 1, CaughtGlowSeconds);
@@ -205,7 +211,7 @@ void StarFall::OnFingerDownHandler(const FingerHit& hit)
     if (!star || star->IsDestroyed())
         return MisTap();
     ResetHelpers();
-    star->StopFalling();
+    star->StopFalling(CommonData->Camera->ViewBounds());
     star->OnStarFallen.Remove(this, &StarFall::OnStarFallenHandler);
     std::erase(_activeStars, star);
     _currentFallingSpeed = std::clamp(_currentFallingSpeed + _changingSpeedDelta, _minFallingSpeed, _maxFallingSpeed);

@@ -27,8 +27,9 @@ public:
     /// lost. Back in the pool at the target.
     void Fall(AudioClip* fallingSound, AudioSource* fallingSoundSource, Vec3 start, Vec3 target,
               float autoDestroyHeight, float scale, float fallingSpeed, float rotation);
-    /// Caught: it stops, glows and rocks.
-    void StopFalling();
+    /// Caught: it stops, glows and rocks. One caught before it was wholly in `sky` glides into it, so that it stays in
+    /// sight in every window.
+    void StopFalling(const Rect& sky);
     void PunchScale(float value, float duration, int vibrato);
 
 private:
