@@ -281,6 +281,20 @@ TEST_P(HomesRules, BringEveryAnimalHome)
               .Seconds = 1,
               .TriedAgain = true},
              {.Does = BringHome(), .Hears = "RightAction", .Finger = false, .Praised = false},
+             // Counted afresh, the ninth is an animal dropped on another home: while it goes back to wait, a touch
+             // does not find it, and the finger does not show the way from where it is.
+             {.Does = WrongTaps(8),
+              .MayBeCut = "WrongAction",
+              .Rungs = {WrongRung(5), WrongRung(7)},
+              .TriedAgain = true,
+              .MayHear = {"NIGHT_MOM_19"}},
+             {.Does = BringHome(false),
+              .Unheard = "RightAction",
+              .Finger = false,
+              .Rungs = {WrongRung(9)},
+              .Seconds = 1,
+              .TriedAgain = true,
+              .MayHear = {"NIGHT_MOM_19", "WrongAction"}},
              {.Does = Idle(15), .Rungs = {IdleRung(14)}, .TaskAgain = true},
              {.Does = BringHome(), .Ends = true, .Closing = {"NIGHT_MOM_20"}, .Hears = "RightAction", .Praised = true},
          });
