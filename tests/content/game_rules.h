@@ -61,15 +61,15 @@ Gesture Listen(std::string line = {});
 /// The same gesture that many times, a moment apart, as a child who goes on tapping.
 Gesture Repeat(int times, Gesture gesture, float secondsApart = 0.3f);
 /// Taps where nothing answers that many times in a row, once what came before has been heard out: quickly, and the
-/// last once the answers to the others have been heard out too. A `WhenQuiet(TapNothing())` after it comes when the
-/// answers that the game spaces out (a try-again, the soft sound) are not due again yet, so that the rung of the
-/// wrong-tap ladder that says the task is heard.
+/// last once the answers to the others have been heard out too. It waits for quiet only: where the game spaces its
+/// answers out (a try-again, the soft sound), one may fall due at the tap of a rung that says the task, and the game
+/// then gives that answer in the task's place, which the row names as heard.
 Gesture WrongTaps(int times);
 /// The same with another wrong move, where a tap on nothing is none: a tap on the scenery where a tap on the sky puts
 /// a star.
 Gesture WrongTaps(int times, Gesture wrong);
 /// Waits until what the move before brought has been heard out, lines and sounds (a loop aside), then makes the
-/// gesture: the wrong tap that brings a rung when no answer to it is due any more.
+/// gesture.
 Gesture WhenQuiet(Gesture gesture);
 /// With the pause button and then the resume button, as a parent would.
 Gesture PauseAndResume();
