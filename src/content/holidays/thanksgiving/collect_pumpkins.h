@@ -421,10 +421,31 @@ private:
             pumpkin->Pulse(0.4f, 0.4f, 4);
     }
 
-    /// The finger goes with the pumpkin nearest the front as the field goes by.
+    /// A touch there, and all round it under a fingertip, takes the pumpkin: Tumo, who walks in front of the field,
+    /// does not stand over it.
+    static bool IsTouchedAt(const VegetableView& pumpkin, Vec2 point)
+    {
+        const Camera* camera = Camera::Main();
+        if (!camera)
+            return false;
+        constexpr int PointsAround = 8;
+        for (int each = 0; each <= PointsAround; ++each) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(each) / PointsAround;
+            const Vec2 at = each == PointsAround
+                                ? point
+                                : point + engine::Collision::Fingertip() * Vec2(std::cos(angle), std::sin(angle));
+            if (engine::Collision::Cast3D(camera->RayThrough(camera->WorldToScreen(at))).GetNode() != pumpkin.GetNode())
+                return false;
+        }
+        return true;
+    }
+
+    /// The finger goes with the pumpkin nearest the front as the field goes by, of those that a touch takes there.
     void FingerHelp() override
     {
-        const std::vector<VegetableView*> helped = HelpedPumpkins();
+        std::vector<VegetableView*> helped = HelpedPumpkins();
+        std::erase_if(helped,
+                      [](const VegetableView* view) { return !IsTouchedAt(*view, view->GetNode()->Position()); });
         if (helped.empty())
             return;
         _helpedView = *std::ranges::max_element(
