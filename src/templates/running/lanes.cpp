@@ -1,5 +1,7 @@
 #include "templates/running/lanes.h"
 
+#include "engine/core/screen.h"
+#include "engine/render/renderer.h"
 #include "engine/tween/tweens.h"
 
 namespace templates::lanes {
@@ -10,6 +12,7 @@ constexpr float ArrowFadeInSeconds = 1;
 constexpr float ArrowFadeOutSeconds = 0.5f;
 constexpr float ArrowPulseSeconds = 0.5f;
 constexpr int ArrowPulseLaps = 4;
+constexpr Vec2 WidestWindow{21, 9};
 
 } // namespace
 
@@ -46,6 +49,23 @@ void CheckForWayOut(const std::vector<float>& scales, Clearance clearance, float
                             gap, lane, needed));
         }
     }
+}
+
+float WidestMargin(const Camera& camera)
+{
+    const float shown = Screen::ShownIn(WidestWindow).Width();
+    return (shown - Screen::Width()) / 2 * camera.ViewSize().x / Screen::Width();
+}
+
+Vec2 ReachOf(const Node& thing)
+{
+    const float x = thing.Position().x;
+    Vec2 reach(0);
+    for (const Renderer* renderer : thing.FindAllBelow<Renderer>(Inactive::Include)) {
+        const Rect bounds = renderer->OuterBounds().value_or(renderer->Bounds());
+        reach = glm::max(reach, Vec2(x - bounds.Min.x, bounds.Max.x - x));
+    }
+    return reach;
 }
 
 void FadeArrowIn(SpriteRenderer* arrow)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 
 /// What the two running games have in common.
@@ -28,6 +29,13 @@ int NextTowards(int current, int wanted);
 /// Throws unless a runner that has stopped always has a free lane beside it. `gap` is the least distance between two
 /// obstacles, and `stride` how far the runner moves between two looks ahead.
 void CheckForWayOut(const std::vector<float>& scales, Clearance clearance, float gap, float stride);
+
+/// How far beyond each side of the fixed screen the widest window (21:9) shows the camera's world. What stands in a
+/// course while the runner stops lies either partly on the fixed screen or at least that far beyond it.
+float WidestMargin(const Camera& camera);
+/// How far the pictures of a thing reach from its place: behind it (`x`) and ahead (`y`), at its present scale. A
+/// character's is taken round all of its poses.
+Vec2 ReachOf(const Node& thing);
 
 void FadeArrowIn(SpriteRenderer* arrow);
 void FadeArrowOut(SpriteRenderer* arrow);

@@ -34,20 +34,64 @@ float RunningRules::FirstX(size_t obstacle) const
 
 void RunningRules::OnInitialize()
 {
+    _runnerOffset = RunnerNode()->Position().x - CameraX();
     for (size_t i = 0; i < _obstacles.size(); ++i) {
         InitializeObstacle(_obstacles[i]);
-        _placedObstacles.push_back(PlaceObstacle(_obstacles[i], FirstX(i)));
+        const PlacedObstacle* last = _placedObstacles.empty() ? nullptr : &_placedObstacles.back();
+        _placedObstacles.push_back(PlaceObstacle(_obstacles[i], FirstX(i), last));
     }
 
     RegisterRunningHints({.Pulse = 9, .Finger = 14, .TaskSound = 7, .Restart = 14});
 }
 
-RunningRules::PlacedObstacle RunningRules::PlaceObstacle(Node* obstacle, float x) const
+RunningRules::PlacedObstacle RunningRules::PlaceObstacle(Node* obstacle, float x, const PlacedObstacle* last) const
 {
     const int track = Random::Range(0, static_cast<int>(_trackOrigins.size()));
-    obstacle->SetPosition(Vec3(x, TrackY(track), 0));
     obstacle->SetLocalScale(TrackScale(track));
-    return {obstacle, track};
+    PlacedObstacle placed{obstacle, track, lanes::ReachOf(*obstacle)};
+    obstacle->SetPosition(Vec3(NextX(last, placed, x), TrackY(track), 0));
+    return placed;
+}
+
+float RunningRules::CameraXAtStopBefore(const PlacedObstacle& obstacle) const
+{
+    const float stop = _stopDistanceToObstacle * TrackScale(obstacle.Track);
+    return obstacle.Transform->Position().x - stop - _runnerOffset;
+}
+
+float RunningRules::NextX(const PlacedObstacle* last, const PlacedObstacle& next, float x) const
+{
+    const Camera& camera = *CommonData->Camera;
+    const float side = camera.ViewSize().x / 2;
+    const float margin = lanes::WidestMargin(camera);
+    const float stride = _moveSpeed * Time::FrameLength;
+    const float stop = _stopDistanceToObstacle * TrackScale(next.Track);
+    // Where the camera stands before the last one, or where the game begins, this one reaches into the fixed screen
+    // or lies beyond the widest window.
+    const float stands = last ? CameraXAtStopBefore(*last) : CameraX();
+    const float beyondAhead = stands + stride + side + margin + next.Reach.x;
+    // Where it stands before this one, the last one has gone on out of that window, or still reaches into the fixed
+    // screen.
+    const float lastEnd = last ? last->Transform->Position().x + last->Reach.y : 0;
+    const float goneBehind = lastEnd + side + margin + stop + _runnerOffset;
+    const auto isClear = [&](float at) {
+        const bool isClearAhead = at - next.Reach.x <= stands + side || at >= beyondAhead;
+        const float standsThen = at - stop - _runnerOffset;
+        return isClearAhead &&
+               (!last || lastEnd <= standsThen - side - margin || lastEnd >= standsThen + stride - side);
+    };
+    const float least = last ? std::max(x, last->Transform->Position().x + _distanceBetweenObstacles) : x;
+    std::array candidates{least, std::max(least, beyondAhead), std::max(least, last ? goneBehind : least)};
+    std::ranges::sort(candidates);
+    const auto clear = std::ranges::find_if(candidates, isClear);
+    return clear != candidates.end() ? *clear : std::max({least, beyondAhead, last ? goneBehind : least});
+}
+
+bool RunningRules::IsOutOfViewBehind(const PlacedObstacle& obstacle) const
+{
+    const Camera& camera = *CommonData->Camera;
+    const float edge = CameraX() - camera.ViewSize().x / 2 - lanes::WidestMargin(camera);
+    return obstacle.Transform->Position().x + obstacle.Reach.y < edge;
 }
 
 void RunningRules::OnStartScenario()
@@ -95,13 +139,17 @@ void RunningRules::RecycleParts() const
 void RunningRules::PassObstacles()
 {
     for (PlacedObstacle& obstacle : _placedObstacles) {
-        const float x = obstacle.Transform->Position().x;
-        if (obstacle.IsAhead && x < RunnerNode()->Position().x) {
+        if (obstacle.IsAhead && obstacle.Transform->Position().x < RunnerNode()->Position().x) {
             obstacle.IsAhead = false;
             ObstaclePassed.Raise();
         }
-        if (IsFarBehind(obstacle.Transform))
-            obstacle = PlaceObstacle(obstacle.Transform, x + ObstacleCycle());
+    }
+    // Out of every window behind, the first goes on after the last, in turn.
+    while (!_placedObstacles.front().IsAhead && IsOutOfViewBehind(_placedObstacles.front())) {
+        const PlacedObstacle passed = _placedObstacles.front();
+        _placedObstacles.erase(_placedObstacles.begin());
+        const PlacedObstacle& last = _placedObstacles.empty() ? passed : _placedObstacles.back();
+        _placedObstacles.push_back(PlaceObstacle(passed.Transform, 0, &last));
     }
 }
 

@@ -43,6 +43,8 @@ private:
     struct PlacedObstacle {
         Node* Transform = nullptr;
         int Track = 0;
+        /// How far its pictures reach behind it and ahead of it.
+        Vec2 Reach{0};
         bool IsAhead = true;
     };
 
@@ -54,7 +56,17 @@ private:
     void Run();
     void RecycleParts() const;
     void PassObstacles();
-    PlacedObstacle PlaceObstacle(Node* obstacle, float x) const;
+    /// Lays it on a random lane, at `x` or as much further as the course needs after `last`, if any.
+    PlacedObstacle PlaceObstacle(Node* obstacle, float x, const PlacedObstacle* last) const;
+    /// Where an obstacle laid after `last` goes: `_distanceBetweenObstacles` on, or as much further as keeps each of
+    /// the two out of the widest window's margin while the runner stops before the other. There the camera stands, so
+    /// the one behind has to have gone on out of that window, and the one ahead be partly on the fixed screen already
+    /// or still beyond that window. Before the first, the camera stands where the game begins.
+    float NextX(const PlacedObstacle* last, const PlacedObstacle& next, float x) const;
+    /// Where the camera stands when the runner stops before it, at the least: it may have gone a stride further.
+    float CameraXAtStopBefore(const PlacedObstacle& obstacle) const;
+    /// Whether the widest window no longer shows any of it.
+    bool IsOutOfViewBehind(const PlacedObstacle& obstacle) const;
     bool HasObstacleInDistance(int track, float distance) const;
     int GetNextTrack(Vec2 point) const;
     void ChangeTrack(int track);
@@ -64,6 +76,7 @@ private:
     float TrackScale(int track) const { return std::pow(_farTrackScaleFactor, static_cast<float>(track)); }
     bool IsFarBehind(const Node* thing) const;
     float FirstX(size_t obstacle) const;
+    float CameraX() const { return CommonData->Camera->GetNode()->Position().x; }
     float ObstacleCycle() const { return _distanceBetweenObstacles * static_cast<float>(_obstacles.size()); }
 
     /// Background tiles, side by side.
@@ -85,6 +98,8 @@ private:
     float _farTrackScaleFactor = 1;
 
     std::vector<PlacedObstacle> _placedObstacles;
+    /// From the camera to the runner, which run together.
+    float _runnerOffset = 0;
 
     FIELDS(RunningCore, _parts, Required(_obstacles), Required(_trackOrigins), Required(_arrow), _partWidth,
            _distanceBetweenObstacles, _trackWidth, _moveSpeed, _minDistanceToObstacle, _stopDistanceToObstacle,
