@@ -12,7 +12,7 @@ constexpr float NearLane = -4.3f;
 constexpr float FarLane = -2.4f;
 /// Where the first buoy floats, and how far apart they come.
 constexpr float FirstBuoy = 141;
-constexpr float BuoyGap = 15;
+constexpr float BuoyGap = 13;
 
 const Node* TheBoat(GameRules& rules)
 {
@@ -62,7 +62,8 @@ TEST_F(GameRules, RoundTheBuoys)
          .Finger = false,
          .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7), IdleRung(9)},
          .TaskAgain = true},
-        {.Does = Idle(5.6f), .Finger = "Boat", .Rungs = {IdleRung(14)}},
+        // The finger shows the other lane where the boat is: on the boat, or on Tumo in it as the boat bobs.
+        {.Does = Idle(5.6f), .Finger = "Boat/*", .Rungs = {IdleRung(14)}},
         {.Does = TapTheOtherLane(), .Hears = "RightAction", .Finger = false, .Praised = false},
         // Stopped on the far lane, she says to come down.
         {.Does = WaitUntilStill("Boat"), .Hears = "BOAT_MOM_8", .Unheard = "BOAT_MOM_7"},

@@ -62,7 +62,10 @@ Vec2 ReachOf(const Node& thing)
     const float x = thing.Position().x;
     Vec2 reach(0);
     for (const Renderer* renderer : thing.FindAllBelow<Renderer>(Inactive::Include)) {
-        const Rect bounds = renderer->OuterBounds().value_or(renderer->Bounds());
+        // A mask draws nothing of its own.
+        if (dynamic_cast<const SpriteMask*>(renderer))
+            continue;
+        const Rect bounds = renderer->Bounds();
         reach = glm::max(reach, Vec2(x - bounds.Min.x, bounds.Max.x - x));
     }
     return reach;

@@ -33,8 +33,8 @@ void CheckForWayOut(const std::vector<float>& scales, Clearance clearance, float
 /// How far beyond each side of the fixed screen the widest window (21:9) shows the camera's world. What stands in a
 /// course while the runner stops lies either partly on the fixed screen or at least that far beyond it.
 float WidestMargin(const Camera& camera);
-/// How far the pictures of a thing reach from its place: behind it (`x`) and ahead (`y`), at its present scale. A
-/// character's is taken round all of its poses.
+/// How far the pictures of a thing reach from its place: behind it (`x`) and ahead (`y`), at its present scale and
+/// pose.
 Vec2 ReachOf(const Node& thing);
 
 void FadeArrowIn(SpriteRenderer* arrow);

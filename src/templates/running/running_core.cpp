@@ -8,10 +8,12 @@ void RunningCore::SetIsMoving(bool isMoving)
 {
     if (isMoving == _isMoving)
         return;
-    if (isMoving)
+    if (isMoving) {
         OnRunnerStartMoving();
-    else
+    } else {
+        OnStands();
         OnRunnerStopped();
+    }
     _isMoving = isMoving;
 }
 

@@ -18,6 +18,8 @@ protected:
 
     virtual void OnRunnerStartMoving() {}
     virtual void OnRunnerStopped() {}
+    /// Whenever the runner stops, before `OnRunnerStopped`, for what the course keeps in view while it stands.
+    virtual void OnStands() {}
     /// Points from the runner to the lane that the hints show.
     virtual void ShowArrow() = 0;
     /// Takes the arrow away, and forgets the lane it pointed to.

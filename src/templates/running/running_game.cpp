@@ -144,8 +144,9 @@ void RunningRules::PassObstacles()
             ObstaclePassed.Raise();
         }
     }
-    // Out of every window behind, the first goes on after the last, in turn.
-    while (!_placedObstacles.front().IsAhead && IsOutOfViewBehind(_placedObstacles.front())) {
+    // Far behind, and out of every window, the first goes on after the last, in turn.
+    while (!_placedObstacles.front().IsAhead && IsFarBehind(_placedObstacles.front().Transform) &&
+           IsOutOfViewBehind(_placedObstacles.front())) {
         const PlacedObstacle passed = _placedObstacles.front();
         _placedObstacles.erase(_placedObstacles.begin());
         const PlacedObstacle& last = _placedObstacles.empty() ? passed : _placedObstacles.back();

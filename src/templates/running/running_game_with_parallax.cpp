@@ -56,6 +56,16 @@ void ParallaxRunningRules::OnStartScenario()
     const Rect view = CommonData->Camera->ViewBounds();
     ObstaclesMover = std::make_unique<HorizontalObstaclesMover<RunningGameObstacle>>(
         view.Max + _destroyObstaclesOffset, view.Min - _destroyObstaclesOffset);
+    _widestMargin = lanes::WidestMargin(*CommonData->Camera);
+    float mostScale = 0;
+    for (const RunningGameTrack& track : _trackOrigins)
+        mostScale = std::max(mostScale, track.ScaleFactor());
+    _obstacleReach = 0;
+    for (const RunningGameObstacle* obstacle : Obstacles) {
+        const Node* node = obstacle->GetNode();
+        const Vec2 reach = lanes::ReachOf(*node) / std::max(std::abs(node->LocalScale().x), 1e-3f);
+        _obstacleReach = std::max({_obstacleReach, reach.x * mostScale, reach.y * mostScale});
+    }
     _parallax->SetCameraSettings(CommonData->Camera);
     ListenTo(&ParallaxRunningRules::OnFingerDown, &ParallaxRunningRules::OnDrag, &ParallaxRunningRules::OnFingerUp);
     SetIsMoving(true);
@@ -102,8 +112,61 @@ void ParallaxRunningRules::SpawnObstacle()
     _spawnTimer += Time::Delta();
     if (BaseInput.IsLock || !IsMoving() || !IsSpawnAllowed || _spawnTimer < _spawnDelta)
         return;
-    if (ObstaclesMover->GetMovedObjectsCount() < _maxObstaclesCount)
+    if (ObstaclesMover->GetMovedObjectsCount() < _maxObstaclesCount && IsClearToSpawn())
         SpawnOnTrack(_randomizedTrackIndexes.Get());
+}
+
+float ParallaxRunningRules::MostStopDistance() const
+{
+    float most = 0;
+    for (const RunningGameTrack& track : _trackOrigins)
+        most = std::max(most, StopDistanceToObstacle * track.ScaleFactor());
+    return most;
+}
+
+bool ParallaxRunningRules::IsClearToSpawn() const
+{
+    const Rect view = CommonData->Camera->ViewBounds();
+    const float spawnX = view.Max.x + _destroyObstaclesOffset;
+    const float stride = MoveSpeed * Time::PhysicsStep;
+    const float mostStop = MostStopDistance();
+    // The new one shows in the widest window's margin from when the course has come `shows` on until it reaches the
+    // fixed screen: the runner may neither stop before one nor pass one meanwhile, for the game may end there.
+    const float shows = spawnX - _obstacleReach - view.Max.x - _widestMargin;
+    const float arrives = spawnX - _obstacleReach - view.Max.x + stride;
+    const auto isMeanwhile = [&](float from, float to) { return from < arrives && to > shows; };
+    for (const RunningGameObstacle* obstacle : ObstaclesMover->GetMovedObjects()) {
+        const float ahead = DistanceTo(obstacle);
+        if (ahead < 0)
+            continue;
+        if (isMeanwhile(ahead - stride, ahead))
+            return false;
+        const auto track =
+            std::ranges::find_if(_trackOrigins, [&](const auto& one) { return one.HasObstacle(obstacle); });
+        if (track == _trackOrigins.end())
+            continue;
+        // One in the runner's lane stops it. One in another lane may yet, unless it is too near to be entered and to
+        // be moved into the runner's lane.
+        const float stop = StopDistanceToObstacle * track->ScaleFactor();
+        if (&*track == CurrentTrack) {
+            if (isMeanwhile(ahead - stop - stride, ahead - stop))
+                return false;
+        } else if (ahead >= MinDistanceToObstacle * std::min(track->ScaleFactor(), 1.0f) &&
+                   isMeanwhile(ahead - mostStop - stride, ahead)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ParallaxRunningRules::PutAwayWhatHasGoneBehind() const
+{
+    const float back = CommonData->Camera->ViewBounds().Min.x;
+    for (const RunningGameObstacle* obstacle : ObstaclesMover->GetMovedObjects()) {
+        Node* node = obstacle->GetNode();
+        if (node->Position().x + lanes::ReachOf(*node).y < back)
+            node->SetActive(false);
+    }
 }
 
 void ParallaxRunningRules::ForceSpawnObstacle(int track)

@@ -75,6 +75,14 @@ private:
     void Run();
     void PassObstacles();
     void SpawnOnTrack(int track);
+    /// Whether one that sets off now cannot be in the widest window's margin while the runner stands: until it
+    /// reaches the fixed screen that margin shows it coming, and nothing may wait there.
+    bool IsClearToSpawn() const;
+    /// While the runner stands the course does not take those that it has passed on out of a wide window: those
+    /// wholly beyond the fixed screen are put away, and go on unseen to where they go back to the pool.
+    void PutAwayWhatHasGoneBehind() const;
+    void OnStands() override { PutAwayWhatHasGoneBehind(); }
+    float MostStopDistance() const;
     void RemoveFromTracks(RunningGameObstacle* obstacle);
     void FinishTrackChange();
     /// False when no lane is asked for, or one that may not be entered.
@@ -96,7 +104,7 @@ private:
     ArrowHelper* _arrow = nullptr;
     Node* _obstaclesContainer = nullptr;
     float _obstaclesShuffleDuration = 0.5f;
-    /// How far outside the view obstacles come and go.
+    /// How far outside the view obstacles come and go: best beyond what the widest window shows.
     float _destroyObstaclesOffset = 1;
     float _spawnDelta = 0;
     int _maxObstaclesCount = 0;
@@ -106,6 +114,10 @@ private:
     std::vector<RunningGameObstacle*> _obstaclesInFrontOfRunner;
     Vec2 _previousDragPosition{0};
     float _spawnTimer = 0;
+    /// How far beyond the fixed screen the widest window shows.
+    float _widestMargin = 0;
+    /// The furthest that an obstacle's pictures reach from its place, on any lane.
+    float _obstacleReach = 0;
 
     FIELDS(RunningCore, Required(Runner), StartTrack, Required(_parallax), Required(_trackOrigins), MoveSpeed,
            _minMovingDelta, Required(_arrowAnchor), Required(_arrow), _obstaclesContainer, Obstacles,
