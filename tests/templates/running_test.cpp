@@ -13,6 +13,7 @@ public:
     using RunningGame::BaseInput;
     using RunningGame::IsMoving;
     using RunningGame::SetIsMoving;
+    int CurrentLane() const { return CurrentTrackOrigin; }
 
 private:
     void OnRunnerMoving() override {}
@@ -29,6 +30,7 @@ public:
     using MiniGame::IsMoving;
     using MiniGame::SetIsMoving;
     using MiniGame::ShuffleObstacle;
+    int CurrentLane() const { return CurrentTrackIndex; }
 };
 REGISTER_TYPE(Ride);
 
@@ -36,29 +38,58 @@ class RunningTest : public tests::ExampleTest {
 protected:
     RunningTest() { MountBundles(); }
 
-    static void Load(const std::string& game)
+    static constexpr const char* TwoRocks = "each: [[15, 0], [15, 0]]";
+
+    /// `rocks` may also give them a picture.
+    static void Load(const std::string& game, const std::string& rocks = TwoRocks)
     {
         LoadScene(R"({
             Stage: {prefab: prefabs/stage}, Scenery: {toolkit::Parallax: },
             Low: [0, -3], Middle: [0, 0], High: [0, 3],
             Arrow: {SpriteRenderer: , templates::ArrowHelper: {spriteRenderer: .}},
             Runner: {at: [-6, -3], HitBox2D: {size: 1}, templates::RunningObject: },
-            Rock: {HitBox2D: {size: 1}, templates::RunningGameObstacle: {collider: .}, each: [[15, 0], [15, 0]]},
+            Rock: {HitBox2D: {size: 1}, templates::RunningGameObstacle: {collider: .}, )" +
+                  rocks + R"(},
             Game: {)" +
                   game + "}}");
     }
 
-    static void LoadRun(const std::string& fields)
+    static void LoadRun(const std::string& fields, const std::string& rocks = TwoRocks)
     {
-        Load("running_test::Run: {obstacles: /Rock*, arrow: Arrow, " + fields + "}");
+        Load("running_test::Run: {obstacles: /Rock*, arrow: Arrow, " + fields + "}", rocks);
     }
 
-    static void LoadRide(const std::string& fields)
+    static void LoadRide(const std::string& fields, const std::string& rocks = TwoRocks)
     {
         Load(R"(running_test::Ride: {
             runner: Runner, parallax: Scenery, obstacles: /Rock*, arrow: Arrow, arrowAnchor: Runner,
             trackOrigins: [[3, 0, 1, 0, Low], [3, 0, 1, 0, Middle], [3, 0, 1, 0, High]], )" +
-             fields + "}");
+                 fields + "}",
+             rocks);
+    }
+
+    /// Each time the runner stops, no rock may lie wholly beside the fixed screen where a 21:9 window shows it; then
+    /// the runner is taken to the other of the two lanes below.
+    template <class TGame>
+    static void ExpectNothingWaitsBesideTheView(TGame* game, int stops)
+    {
+        const Node* runner = FindNode("Runner");
+        for (int stop = 0; stop < stops; ++stop) {
+            ASSERT_TRUE(RunUntil([&] { return !game->IsMoving(); }, 30)) << "stop " << stop;
+            const Rect view = Camera::Main()->ViewBounds();
+            const float margin = lanes::WidestMargin(*Camera::Main());
+            for (const auto* rock : FindComponents<RunningGameObstacle>()) {
+                if (!rock->GetNode()->IsActive())
+                    continue;
+                const Rect drawn = rock->GetNode()->Attached<Renderer>()->Bounds();
+                const bool isAhead = drawn.Min.x > view.Max.x && drawn.Min.x < view.Max.x + margin;
+                const bool isBehind = drawn.Max.x < view.Min.x && drawn.Max.x > view.Min.x - margin;
+                EXPECT_FALSE(isAhead || isBehind) << "stop " << stop << ": a rock at " << drawn.Center().x
+                                                  << " beside the view from " << view.Min.x << " to " << view.Max.x;
+            }
+            Tap({runner->Position().x + 2, game->CurrentLane() == 0 ? 0.0f : -3.0f});
+            RunFor(0.6f);
+        }
     }
 
     template <class TGame>
@@ -113,6 +144,20 @@ TEST_F(RunningTest, LoadingRefusesLanesThatCanTrapTheRunner)
     LoadRun("trackOrigins: [Low, Middle], distanceBetweenObstacles: 4.1");
     LoadRide("spawnDelta: 1.4, maxObstaclesCount: 2");
     LoadRide("spawnDelta: 0, maxObstaclesCount: 1");
+}
+
+TEST_F(RunningTest, NoObstacleWaitsInAWideWindowsMarginWhileTheRunnerStands)
+{
+    const std::string rocks = "sprite: scenery/farm/hay_bale, each: [[15, 0], [15, 0], [15, 0], [15, 0]]";
+    // Rocks 17 apart would leave the next one wholly beside the fixed screen at a stop, and those 10 apart the one
+    // behind.
+    for (const char* apart : {"17", "10"}) {
+        LoadRun(fmt::format("trackOrigins: [Low, Middle], distanceBetweenObstacles: {}", apart), rocks);
+        ExpectNothingWaitsBesideTheView(Start<running_test::Run>({FindNode("Runner")}), 6);
+    }
+    // Coming and going a little outside the view, 9 apart, one passed would stand beside it behind.
+    LoadRide("startTrack: 0, spawnDelta: 3, maxObstaclesCount: 3, destroyObstaclesOffset: 3", rocks);
+    ExpectNothingWaitsBesideTheView(Start<Ride>(), 6);
 }
 
 TEST_F(RunningTest, ALaneChangeThatEndsAfterTheGameDoesNotRunOn)
