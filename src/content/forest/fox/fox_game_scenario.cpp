@@ -236,13 +236,15 @@ class FoxGameScenario : public GameScenario<FoxGameContext> {
         };
         Add({
             Checkpoint(),
-            Do([this] {
-                PlaceCamera(ColourView);
-                Place(Context.Fox, {83.55f, -1.87f}, FoxScale);
-                Place(Context.Foxpuppy, {104, -4.08f});
-            }),
             FaceLeft(Context.Fox),
             FaceLeft(Context.Foxpuppy),
+            // The puppies wait beyond every window until the clearing is in view: a story resumed here shows them
+            // come all the way, as one that came here does.
+            FadeInAt(ColourView,
+                     [this] {
+                         Place(Context.Fox, {83.55f, -1.87f}, FoxScale);
+                         Place(Context.Foxpuppy, {108, -4.08f});
+                     }),
             Together({
                 WalkTo(Context.Foxpuppy_White, {95.56f, -3.31f}, Walk, NameOf(Idle), Pace),
                 WalkTo(Context.Foxpuppy, {97.49f, -3.85f}, Walk, NameOf(Idle), Pace),
