@@ -272,14 +272,14 @@ class FoxGameScenario : public GameScenario<FoxGameContext> {
                 AnimateOnce(Context.Fox_White, AnimationFox::Jump),
                 AnimateOnce(Context.Fox_Gray, AnimationFox::Jump),
             }),
-            // Off into the wood, each mother with her puppy.
+            // Off into the wood, each mother with her puppy, on beyond every window.
             Together({
                 WalkTo(Context.Fox, {64.38f, -2.2f}, AnimationFox::Walk, NameOf(AnimationFox::Idle), Pace),
-                WalkTo(Context.Fox_White, {71.56f, -2.2f}, AnimationFox::Walk, NameOf(AnimationFox::Idle), Pace),
-                WalkTo(Context.Fox_Gray, {75.28f, -2.2f}, AnimationFox::Walk, NameOf(AnimationFox::Idle), Pace),
+                WalkTo(Context.Fox_White, {69.5f, -2.2f}, AnimationFox::Walk, NameOf(AnimationFox::Idle), Pace),
+                WalkTo(Context.Fox_Gray, {72.5f, -2.2f}, AnimationFox::Walk, NameOf(AnimationFox::Idle), Pace),
                 WalkTo(Context.Foxpuppy, {64.38f, -2.2f}, Walk, NameOf(Idle), Pace),
-                WalkTo(Context.Foxpuppy_White, {71.56f, -2.2f}, Walk, NameOf(Idle), Pace),
-                WalkTo(Context.Foxpuppy_Gray, {75.28f, -2.2f}, Walk, NameOf(Idle), Pace),
+                WalkTo(Context.Foxpuppy_White, {69.5f, -2.2f}, Walk, NameOf(Idle), Pace),
+                WalkTo(Context.Foxpuppy_Gray, {72.5f, -2.2f}, Walk, NameOf(Idle), Pace),
             }),
         });
     }
