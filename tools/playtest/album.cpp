@@ -199,9 +199,6 @@ constexpr std::string_view ScenesWithThingsWaitingBeside[] = {
     // In the ride, a log or a trough that the horse has passed stands in the 21:9 margin behind it while the horse
     // waits before the next: the ride's obstacles are spaced so that the one behind is still there when it stops.
     "Horse",
-    // The two sky clouds drift slowly round whatever the camera shows: at 21:9 one drifts through a margin too slowly
-    // to count as on its way, and at 16:9 one is found in the margin above the babies' game. Not yet mended.
-    "Mouse",
     // A running game's course: when the boat stops before a buoy, the buoy behind it or the next one lies in a wide
     // window's margin, and the bales and road tiles of the example's course do so too. Buoys 12 or 9 apart in place
     // of 15 still left one there: not yet mended.
