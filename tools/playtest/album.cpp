@@ -212,10 +212,7 @@ constexpr std::string_view ScenesWithThingsWaitingBeside[] = {
     // In the leaves game the giraffe waits in a wide window's margin until Tumo brings her the basket (bringing her in
     // after the game made that walk longer), and on a later seed a leaf lies beside the fixed screen as the game
     // ends: not yet mended.
-    "Giraffe",
-    // In the run at 21:9, on a later seed, the scenery of the run's own frame is found going on beside the view: not
-    // yet looked into.
-    "Wolf"};
+    "Giraffe"};
 
 float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts, const Places& before)
 {
