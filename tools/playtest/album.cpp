@@ -205,14 +205,7 @@ constexpr std::string_view ScenesWithThingsWaitingBeside[] = {
     "Boat", "ExampleRunning",
     // On a later seed the dolphin is found wholly above the fixed screen at 4:3, at the top of a leap in the jumping
     // game: not yet looked into.
-    "Dolphin",
-    // In the colour game the white puppy waits at 102.6 in a wide window's margin; resumed where the puppies come in,
-    // the grey one is found beside the view in the last picture, while it walks in: not yet mended.
-    "Fox",
-    // In the leaves game the giraffe waits in a wide window's margin until Tumo brings her the basket (bringing her in
-    // after the game made that walk longer), and on a later seed a leaf lies beside the fixed screen as the game
-    // ends: not yet mended.
-    "Giraffe"};
+    "Dolphin"};
 
 float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts, const Places& before)
 {
