@@ -77,11 +77,12 @@ TEST_F(GameRules, Food)
              {.Does = Tap("Cookies"), .Hears = eats},
              {.Does = Listen("KID_18"), .Hears = "MOUSE_17"},
              {.Does = Idle(15), .Hears = "MOUSE_17", .Rungs = {IdleRung(10), IdleRung(15)}},
-             // The mouse's own wish is asked again at the fourth wrong food, the corn blinks at the ninth, and the
-             // finger shows it at the fifteenth.
+             // The mouse's own wish is asked again at the fourth wrong food, after a try-again phrase of any length,
+             // the corn blinks at the ninth, and the finger shows it at the fifteenth.
              {.Does = Repeat(4, Tap("Bones")),
               .Hears = {"WrongAction", "MOUSE_17"},
               .Rungs = {WrongRung(4)},
+              .Seconds = 4,
               .TriedAgain = true},
              {.Does = Repeat(5, Tap("Fish")), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = false},
              {.Does = Repeat(6, Tap("Cookies")),
@@ -122,7 +123,8 @@ TEST_F(GameRules, KidsAndParents)
              {.Does = Listen()},
              {.Does = Tap("Puppy"), .Hears = {"RightAction", "CAT_26", "DOG_27"}},
              {.Does = Listen("CAT_26")},
-             {.Does = Tap("Mousekin"), .Hears = {"WrongAction", "CAT_28"}, .TriedAgain = true},
+             // The sad clue follows the try-again phrase, whichever it is.
+             {.Does = Tap("Mousekin"), .Hears = {"WrongAction", "CAT_28"}, .Seconds = 4, .TriedAgain = true},
              {.Does = Listen()},
              {.Does = Tap("Kitten"), .Hears = {"RightAction", "CAT_27", "MOUSE_26"}},
              {.Does = Listen("MOUSE_26")},

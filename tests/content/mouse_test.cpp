@@ -140,15 +140,4 @@ TEST_F(MouseGames, AQuickAnswerDoesNotTakeTheNextFingerAway)
     EXPECT_EQ(FindNode("Frame/Finger")->Attached<SkeletonRenderer>()->Alpha(), 1);
 }
 
-TEST_F(MouseGames, CloudsComeAlongWhenTheCameraCuts)
-{
-    RunToGame("Mouse", "t1_c1_a3_p7_mouse_babies", "Babies");
-    FindNode("Frame/Camera")->SetPosition(Vec2(0));
-    Runtime::Step();
-    // Wrapping alone would leave them a whole view away.
-    const float viewWidth = Camera::Main()->ViewSize().x;
-    for (const char* cloud : {"Clouds/High", "Clouds/Low"})
-        EXPECT_LT(std::abs(PlaceOf(cloud).x), viewWidth - 0.1f) << cloud;
-}
-
 } // namespace mouse_test

@@ -78,7 +78,9 @@ TEST_F(GameRules, WolfLeapsTheLogs)
              {.Does = Idle(5), .Hears = "MOM_10", .Sees = {Plays("Wolf", "Idle"), PastTheLog("Log_1", false)}},
              {.Does = TapNothing(), .Sees = {PastTheLog("Log_1")}, .Seconds = 1.5f},
              {.Does = Idle(5), .Hears = "MOM_10", .Sees = {PastTheLog("Log_2", false)}, .Rungs = {IdleRung(6)}},
-             {.Does = TapNothing(), .Sees = {PastTheLog("Log_2")}, .Seconds = 1.5f},
+             // The finger shows the log, and goes at the tap that leaps it, rather than stay behind at it.
+             {.Does = Idle(4.5f), .Finger = "Log_2", .Rungs = {IdleRung(10)}},
+             {.Does = TapNothing(), .Sees = {PastTheLog("Log_2")}, .Finger = false, .Seconds = 1.5f},
              {.Does = Idle(7), .Hears = "MOM_10", .Sees = {Plays("Wolf", "Sad"), PastTheLog("Log_3", false)}},
              {.Does = Idle(10.5f), .Rungs = {IdleRung(10)}},
              {.Does = TapNothing(), .Ends = true, .Hears = "RightAction2", .Praised = true},

@@ -196,15 +196,9 @@ bool IsOnItsWay(const Renderer* renderer, const Rect& fixed, const Places& befor
 /// backdrop in view, every part of a node at the top of the scene of which a part is in view, and a thing of less than
 /// 0.2% of the view pass. Strike a scene once its views are clear.
 constexpr std::string_view ScenesWithThingsWaitingBeside[] = {
-    // The two sky clouds drift slowly round whatever the camera shows: at 21:9 one drifts through a margin too slowly
-    // to count as on its way, and at 16:9 one is found in the margin above the babies' game. Not yet mended.
-    "Mouse",
     // On a later seed the dolphin is found wholly above the fixed screen at 4:3, at the top of a leap in the jumping
     // game: not yet looked into.
-    "Dolphin",
-    // In the run at 21:9, on a later seed, the scenery of the run's own frame is found going on beside the view: not
-    // yet looked into.
-    "Wolf"};
+    "Dolphin"};
 
 float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts, const Places& before)
 {

@@ -8,7 +8,6 @@
 #include "engine/render/camera.h"
 #include "minigame/mini_game.h"
 #include "scenario/companion/slot_setters.h"
-#include "toolkit/binders.h"
 
 namespace content::wolf {
 
@@ -210,60 +209,6 @@ private:
     float _stateTime = 0;
 };
 
-/// Drifts to the right by a share of a unit each frame, and comes round again half a screen beyond the edges.
-class BackgroundObject : public Component {
-public:
-    float BoundsExtends = 1.5f;
-    float Speed = 0;
-    Camera* ViewCamera = nullptr;
-
-private:
-    void OnCreate() override
-    {
-        if (!ViewCamera)
-            ViewCamera = Camera::Main();
-    }
-
-    void OnFrame() override
-    {
-        // A share of a unit for each frame of the reference rate, so that it rests while the game is paused.
-        Node* node = GetNode();
-        Vec3 at = node->Position();
-        at.x += Clamp01(Speed) * Time::Delta() / Time::FrameLength;
-        const Rect view = ViewCamera->ViewBounds();
-        const float right = view.Min.x + BoundsExtends * view.Width();
-        const float left = view.Min.x - (BoundsExtends - 1) * view.Width();
-        if (at.x > right)
-            at.x = left;
-        if (at.x < left)
-            at.x = right;
-        node->SetPosition({at.x, at.y, 0});
-    }
-
-    FIELDS(Component, BoundsExtends, Speed, ViewCamera)
-};
-
-/// Keeps only that share of each frame's movement of its parent.
-class ObjectParallax : public Component {
-public:
-    float Coefficient = 0;
-
-private:
-    void OnEnable() override { _lastPosition = GetNode()->Position(); }
-
-    void OnFrame() override
-    {
-        Node* node = GetNode();
-        const Vec3 at = _lastPosition + (node->Position() - _lastPosition) * Clamp01(Coefficient);
-        node->SetPosition(at);
-        _lastPosition = at;
-    }
-
-    Vec3 _lastPosition{0};
-
-    FIELDS(Component, Coefficient)
-};
-
 /// The wolf runs through the wood and stops before each log; a tap anywhere makes it leap.
 class WolfRunGame : public SteppedMiniGame<WolfRunGameData, WolfRunGameStep*> {
 private:
@@ -287,10 +232,8 @@ private:
         BaseInput.OnFingerDown.Add(this, &WolfRunGame::OnFingerDown);
         TimeHelpInvoker.ActionRegistration(6, [this] { WolfSad(); });
         TimeHelpInvoker.ActionRegistration(10, [this] { FingerHint(); });
-        TimeHelpInvoker.OnReset.Add(this, [this] {
-            if (Finger* finger = CommonData->Finger; finger && _wolfController)
-                finger->Fading();
-        });
+        // A tap leaps: the finger that showed the log goes, or it would stay behind at the log as the wolf runs on.
+        TimeHelpInvoker.OnReset.Add(this, [this] { HideFinger(); });
     }
 
     void OnStartScenario() override
@@ -298,15 +241,11 @@ private:
         InitializeStep();
         _wolfController->StartBehaviour();
         _wolfController->SetRunState();
-        EnableScenery();
     }
 
     /// The last obstacle passed: the game is over when the praise is, and the wolf runs on out of the picture.
     void Win()
     {
-        // What is pinned to the camera stays behind.
-        for (auto* pin : GetNode()->FindAllBelow<toolkit::ObjectPin>())
-            pin->SetEnabled(false);
         PlayActionSound(ActionSound::RightAction2, true);
         End({.Confetti = false, .LastPart = [this](float praise, Action over) {
                  After(praise, std::move(over));
@@ -370,19 +309,6 @@ private:
             ShowFingerAtPoint(step->Obstacle->Position(), true);
     }
 
-    /// Switches on the scenery under the game.
-    void EnableScenery() const
-    {
-        for (Node* child : GetNode()->Children()) {
-            if (auto* pin = child->Attached<toolkit::ObjectPin>())
-                pin->SetEnabled(true);
-            for (auto* drifting : child->FindAllBelow<BackgroundObject>())
-                drifting->SetEnabled(true);
-            for (auto* parallax : child->FindAllBelow<ObjectParallax>())
-                parallax->SetEnabled(true);
-        }
-    }
-
     Curve _jumpStart;
     Curve _jumpEnd;
     std::unique_ptr<WolfController> _wolfController;
@@ -391,7 +317,5 @@ private:
 };
 
 REGISTER_TYPE(WolfRunGame);
-REGISTER_TYPE(BackgroundObject);
-REGISTER_TYPE(ObjectParallax);
 
 } // namespace content::wolf
