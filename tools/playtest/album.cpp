@@ -206,9 +206,6 @@ constexpr std::string_view ScenesWithThingsWaitingBeside[] = {
     // window's margin, and the bales and road tiles of the example's course do so too. Buoys 12 or 9 apart in place
     // of 15 still left one there: not yet mended.
     "Boat", "ExampleRunning",
-    // On a later seed the dolphin is found wholly above the fixed screen at 4:3, at the top of a leap in the jumping
-    // game: not yet looked into.
-    "Dolphin",
     // In the colour game the white puppy waits at 102.6 in a wide window's margin; resumed where the puppies come in,
     // the grey one is found beside the view in the last picture, while it walks in: not yet mended.
     "Fox",

@@ -193,6 +193,8 @@ private:
             });
             return;
         }
+        // After the last leap it swims on down, out of sight in every window, while its friends dance.
+        MoveTo(_awayPoint->Position(), _movingSpeed, Ease::Linear, [] {});
         EnableBubbles(true);
         Celebrate();
     }
@@ -246,6 +248,8 @@ private:
     /// How far before the arc's first point the run-up ends.
     Vec2 _jumpStartOffset{0};
     std::vector<Node*> _divingPoints;
+    /// Where the dolphin goes on to from the last dive: far enough beyond the fixed screen that no window shows it.
+    Node* _awayPoint = nullptr;
     SkeletonRenderer* _dolphin = nullptr;
     DolphinFollowTheLine* _followLineGame = nullptr;
     /// In the order of the leaps.
@@ -263,8 +267,8 @@ private:
     std::vector<DancingDolphin> _dancingDolphins;
     int _currentJumpIndex = 0;
 
-    FIELDS(MiniGame, _backgroundSpeed, _background, _jumpStartOffset, _divingPoints, Required(_dolphin),
-           Required(_followLineGame), _availableJumpTrajectories, _movingSpeed, _rotationSpeed,
+    FIELDS(MiniGame, _backgroundSpeed, _background, _jumpStartOffset, _divingPoints, Required(_awayPoint),
+           Required(_dolphin), Required(_followLineGame), _availableJumpTrajectories, _movingSpeed, _rotationSpeed,
            Required(_dolphinStartPoint), Required(_dolphinSpawnPoint), _bubblesParticles, Required(_startJumpSplash),
            Required(_endJumpSplash), _jumpSoundSource, _funSoundSource, _dancingDolphins)
 };
