@@ -206,13 +206,6 @@ constexpr std::string_view ScenesWithThingsWaitingBeside[] = {
     // window's margin, and the bales and road tiles of the example's course do so too. Buoys 12 or 9 apart in place
     // of 15 still left one there: not yet mended.
     "Boat", "ExampleRunning",
-    // In the colour game the white puppy waits at 102.6 in a wide window's margin; resumed where the puppies come in,
-    // the grey one is found beside the view in the last picture, while it walks in: not yet mended.
-    "Fox",
-    // In the leaves game the giraffe waits in a wide window's margin until Tumo brings her the basket (bringing her in
-    // after the game made that walk longer), and on a later seed a leaf lies beside the fixed screen as the game
-    // ends: not yet mended.
-    "Giraffe",
     // In the run at 21:9, on a later seed, the scenery of the run's own frame is found going on beside the view: not
     // yet looked into.
     "Wolf"};

@@ -236,13 +236,15 @@ class FoxGameScenario : public GameScenario<FoxGameContext> {
         };
         Add({
             Checkpoint(),
-            Do([this] {
-                PlaceCamera(ColourView);
-                Place(Context.Fox, {83.55f, -1.87f}, FoxScale);
-                Place(Context.Foxpuppy, {104, -4.08f});
-            }),
             FaceLeft(Context.Fox),
             FaceLeft(Context.Foxpuppy),
+            // The puppies wait beyond every window until the clearing is in view: a story resumed here shows them
+            // come all the way, as one that came here does.
+            FadeInAt(ColourView,
+                     [this] {
+                         Place(Context.Fox, {83.55f, -1.87f}, FoxScale);
+                         Place(Context.Foxpuppy, {108, -4.08f});
+                     }),
             Together({
                 WalkTo(Context.Foxpuppy_White, {95.56f, -3.31f}, Walk, NameOf(Idle), Pace),
                 WalkTo(Context.Foxpuppy, {97.49f, -3.85f}, Walk, NameOf(Idle), Pace),
@@ -270,14 +272,14 @@ class FoxGameScenario : public GameScenario<FoxGameContext> {
                 AnimateOnce(Context.Fox_White, AnimationFox::Jump),
                 AnimateOnce(Context.Fox_Gray, AnimationFox::Jump),
             }),
-            // Off into the wood, each mother with her puppy.
+            // Off into the wood, each mother with her puppy, on beyond every window.
             Together({
                 WalkTo(Context.Fox, {64.38f, -2.2f}, AnimationFox::Walk, NameOf(AnimationFox::Idle), Pace),
-                WalkTo(Context.Fox_White, {71.56f, -2.2f}, AnimationFox::Walk, NameOf(AnimationFox::Idle), Pace),
-                WalkTo(Context.Fox_Gray, {75.28f, -2.2f}, AnimationFox::Walk, NameOf(AnimationFox::Idle), Pace),
+                WalkTo(Context.Fox_White, {69.5f, -2.2f}, AnimationFox::Walk, NameOf(AnimationFox::Idle), Pace),
+                WalkTo(Context.Fox_Gray, {72.5f, -2.2f}, AnimationFox::Walk, NameOf(AnimationFox::Idle), Pace),
                 WalkTo(Context.Foxpuppy, {64.38f, -2.2f}, Walk, NameOf(Idle), Pace),
-                WalkTo(Context.Foxpuppy_White, {71.56f, -2.2f}, Walk, NameOf(Idle), Pace),
-                WalkTo(Context.Foxpuppy_Gray, {75.28f, -2.2f}, Walk, NameOf(Idle), Pace),
+                WalkTo(Context.Foxpuppy_White, {69.5f, -2.2f}, Walk, NameOf(Idle), Pace),
+                WalkTo(Context.Foxpuppy_Gray, {72.5f, -2.2f}, Walk, NameOf(Idle), Pace),
             }),
         });
     }

@@ -78,11 +78,17 @@ public:
             _leavesPool.push_back(CreateLeaf());
     }
 
+    /// The leaves come from above the tallest window (4:3, as high as three quarters of the view's width) and fall
+    /// on below it, so that none comes or goes in a window's margin. The durations are those of a fall from just
+    /// above the fixed screen to just below it, and the leaves keep that speed all their longer way.
     void IntializeSpawnSettings(const Camera& camera)
     {
-        const float y = camera.GetNode()->Position().y;
-        _topScreenBound = y + camera.Size() + _topLeavesSpawnOffset;
-        _bottomScreenBound = y - camera.Size() - _bottomLeavesTargetOffset;
+        constexpr float JustBeyondTheView = 2.5f;
+        const Rect view = camera.ViewBounds();
+        const float halfOfTallest = std::max(view.Width() * 3 / 8, view.Height() / 2);
+        _topScreenBound = view.Center().y + halfOfTallest + _topLeavesSpawnOffset;
+        _bottomScreenBound = view.Center().y - halfOfTallest - _bottomLeavesTargetOffset;
+        _fallStretch = (_topScreenBound - _bottomScreenBound + 1) / (view.Height() + JustBeyondTheView);
         UpdateNextSpawnPoint();
     }
 
@@ -172,8 +178,8 @@ private:
         const float turn = Random::Range(_minRotationZ, _maxRotationZ) * (Random::Range(0, 2) == 0 ? -1.0f : 1.0f);
         const float degrees = turn * (_currentLevelsFallDuration / _maxLeavesFallDuration) - 1;
         const float x = _next->Transform->Position().x;
-        leaf->Move({x, _topScreenBound}, {x, _bottomScreenBound - 1}, _currentLevelsFallDuration, degrees,
-                   [this, leaf] { LeafReachedBottom(leaf); });
+        leaf->Move({x, _topScreenBound}, {x, _bottomScreenBound - 1}, _currentLevelsFallDuration * _fallStretch,
+                   degrees, [this, leaf] { LeafReachedBottom(leaf); });
         _lastLeafSpawnTime = Time::Now();
         if (OnLeafSpawned)
             OnLeafSpawned(leaf);
@@ -197,7 +203,8 @@ private:
     float _fallDurationChangingDelta = 0;
     float _minRotationZ = 0;
     float _maxRotationZ = 0;
-    float _topLeavesSpawnOffset = 0.5f;
+    /// Beyond a window's edge, as far as a turning leaf reaches from its middle.
+    float _topLeavesSpawnOffset = 1.8f;
     float _bottomLeavesTargetOffset = 1;
 
     std::deque<Leaf*> _leavesPool;
@@ -206,6 +213,7 @@ private:
     float _lastLeafSpawnTime = 0;
     float _bottomScreenBound = 0;
     float _topScreenBound = 0;
+    float _fallStretch = 1;
 
     FIELDS(Component, _leavesPoolSize, Required(_poolContainer), Required(_leaf), Required(_spawnPoints),
            _leavesSpawnDelta, Required(_maxLeavesFallDuration), Required(_minLeavesFallDuration),

@@ -88,7 +88,8 @@ class GiraffeGameScenario : public GameScenario<GiraffeGameContext> {
         const auto setUp = [this] {
             PlaceCamera({40, 0.5f});
             Place(Context.Tumo, {34, -4.17f}, TumoScale);
-            Place(Context.Giraffe, {54.97f, -4.34f}, 1);
+            // Beyond every window of the game: she steps up to Tumo as he brings her the basket.
+            Place(Context.Giraffe, {57.4f, -4.34f}, 1);
         };
         Add({
             Checkpoint(),
@@ -99,8 +100,12 @@ class GiraffeGameScenario : public GameScenario<GiraffeGameContext> {
             GameLevel("p2_Giraffe_catch", {Voice(GF_MOM_12)},
                       Play(Context.FeedingGame, {Context.Tumo, Context.Basket}, GF_MOM_12_1)),
             MoveCamera({50.57f, 0.5f}, {.Time = 3, .Ease = Ease::InOutSine, .WaitForEnd = false}),
-            WalkTo(Context.Tumo, {48.66f, -4.17f}, Walk_Basket, NameOf(Idle_Basket_Top),
-                   {.Speed = 3, .NormalSpeed = 3}),
+            Together({
+                WalkTo(Context.Tumo, {48.66f, -4.17f}, Walk_Basket, NameOf(Idle_Basket_Top),
+                       {.Speed = 3, .NormalSpeed = 3}),
+                WalkTo(Context.Giraffe, {54.97f, -4.34f}, Giraffe::Walk, NameOf(Giraffe::Idle),
+                       {.Speed = 3, .NormalSpeed = 2}),
+            }),
             Animate(Context.Giraffe, Giraffe::Tilts_Neck_Eat),
             Wait(3),
             FadeOut(),
