@@ -132,7 +132,8 @@ private:
         });
     }
 
-    /// Along the drawn arc and down through the diving points, timed by the arc alone.
+    /// Along the drawn arc and down through the diving points, timed by the arc alone, and on at that pace until no
+    /// window shows it.
     void Fly(const std::vector<Vec3>& route, Action then)
     {
         std::vector<Vec3> path = route;
@@ -141,10 +142,15 @@ private:
         float length = 0;
         for (size_t i = 1; i < route.size(); ++i)
             length += glm::distance(route[i - 1], route[i]);
+        const float seconds = length / _movingSpeed;
+        float pathLength = length;
+        for (size_t i = route.size(); i < path.size(); ++i)
+            pathLength += glm::distance(path[i - 1], path[i]);
+        const float pace = pathLength / seconds;
         const auto arcPoints = static_cast<int>(route.size());
         auto reached = std::make_shared<int>(0);
         Node* dolphin = _dolphin->GetNode();
-        TweenPath(dolphin, path, length / _movingSpeed, PathShape::CatmullRom)
+        TweenPath(dolphin, path, seconds, PathShape::CatmullRom)
             .SetEase(Ease::Linear)
             .OnWaypoint([this, reached, arcPoints](int index) {
                 *reached = index;
@@ -157,7 +163,8 @@ private:
                 if (*reached < static_cast<int>(path.size()))
                     TurnToward(dolphin, HeadingTo(dolphin->Position(), path[*reached]));
             })
-            .OnComplete(std::move(then));
+            .OnComplete(
+                [this, pace, then = std::move(then)] { MoveTo(_awayPoint->Position(), pace, Ease::Linear, then); });
     }
 
     /// Swims there in a straight line, turning bit by bit to the heading that it has at the start.
@@ -246,6 +253,8 @@ private:
     /// How far before the arc's first point the run-up ends.
     Vec2 _jumpStartOffset{0};
     std::vector<Node*> _divingPoints;
+    /// Where the dolphin goes on to from each dive: far enough beyond the fixed screen that no window shows it.
+    Node* _awayPoint = nullptr;
     SkeletonRenderer* _dolphin = nullptr;
     DolphinFollowTheLine* _followLineGame = nullptr;
     /// In the order of the leaps.
@@ -263,8 +272,8 @@ private:
     std::vector<DancingDolphin> _dancingDolphins;
     int _currentJumpIndex = 0;
 
-    FIELDS(MiniGame, _backgroundSpeed, _background, _jumpStartOffset, _divingPoints, Required(_dolphin),
-           Required(_followLineGame), _availableJumpTrajectories, _movingSpeed, _rotationSpeed,
+    FIELDS(MiniGame, _backgroundSpeed, _background, _jumpStartOffset, _divingPoints, Required(_awayPoint),
+           Required(_dolphin), Required(_followLineGame), _availableJumpTrajectories, _movingSpeed, _rotationSpeed,
            Required(_dolphinStartPoint), Required(_dolphinSpawnPoint), _bubblesParticles, Required(_startJumpSplash),
            Required(_endJumpSplash), _jumpSoundSource, _funSoundSource, _dancingDolphins)
 };
