@@ -191,18 +191,8 @@ bool IsOnItsWay(const Renderer* renderer, const Rect& fixed, const Places& befor
 /// Whether a window of that shape shows things of another passage of the scene: another backdrop than the one the
 /// camera stands in, or a thing that lies beyond the fixed screen and outside that backdrop, such as the props of the
 /// passage next door. Gives the share of the picture where they are seen, and names what they are part of.
-/// Scenes in which a character or a prop still waits beside the fixed screen where a wider window shows it. Until they
-/// are mended they are judged as before: there a character in no other backdrop, a thing whose middle lies in the
-/// backdrop in view, every part of a node at the top of the scene of which a part is in view, and a thing of less than
-/// 0.2% of the view pass. Strike a scene once its views are clear.
-constexpr std::string_view ScenesWithThingsWaitingBeside[] = {
-    // On a later seed the dolphin is found wholly above the fixed screen at 4:3, at the top of a leap in the jumping
-    // game: not yet looked into.
-    "Dolphin"};
-
 float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts, const Places& before)
 {
-    const bool isLenient = std::ranges::count(ScenesWithThingsWaitingBeside, Scenes::CurrentName()) > 0;
     const Camera* camera = Camera::Main();
     if (!camera || Eyes::IsViewFading() || Eyes::IsViewCovered())
         return 0;
@@ -223,17 +213,8 @@ float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts, const Pla
         return isVeil(bounds) || isAcross || FillsMuchOf(fixed, bounds) ||
                renderer->GetNode()->FindAbove<toolkit::ParallaxLayer>();
     };
-    const auto isInBackdrop = [&](Vec2 point, bool isPresentOne) {
-        return std::ranges::any_of(FindComponents<Backdrop>(), [&](const Backdrop* each) {
-            return (std::ranges::count(present, each) > 0) == isPresentOne && each->OwnBounds().Contains(point);
-        });
-    };
     const auto isPresent = [&](const Renderer* renderer) {
-        if (renderer->Bounds().Overlaps(fixed) || isScenery(renderer))
-            return true;
-        const Vec2 middle = renderer->Bounds().Center();
-        return isLenient && (isInBackdrop(middle, true) ||
-                             (dynamic_cast<const SkeletonRenderer*>(renderer) && !isInBackdrop(middle, false)));
+        return renderer->Bounds().Overlaps(fixed) || isScenery(renderer);
     };
     std::vector<Renderer*> inView = FindComponents<Renderer>();
     std::erase_if(inView, [&](const Renderer* renderer) {
@@ -258,7 +239,7 @@ float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts, const Pla
     // passage's own.
     std::set<const Node*> presentParts;
     for (const Renderer* renderer : inView) {
-        if ((isLenient || !hasBackdrop(renderer)) && isPresent(renderer))
+        if (!hasBackdrop(renderer) && isPresent(renderer))
             presentParts.insert(PartOfScene(renderer));
     }
     std::map<const Node*, std::vector<Renderer*>> foreign;
@@ -311,7 +292,7 @@ float ShareOfOtherPassages(Int2 size, std::vector<std::string>& parts, const Pla
     }
     const float share =
         static_cast<float>(std::ranges::count(seen, true)) / static_cast<float>(std::max<size_t>(seen.size(), 1));
-    return isLenient && share <= MostUncovered ? 0 : share;
+    return share;
 }
 
 /// For as long as it lives, the window has that shape.
