@@ -188,12 +188,7 @@ TEST_F(GameRules, TripThroughTown)
          .Hears = "MOM_05_1|MOM_06_1|MOM_07_1",
          .Rungs = {WrongRung(7), IdleRung(10)},
          .TriedAgain = true},
-        {.Does = WrongTaps(2),
-         .Hears = "WrongAction",
-         .Finger = "TopBus",
-         .Rungs = {WrongRung(9)},
-         .Seconds = 0.3f,
-         .TriedAgain = true},
+        FingerAtTheNinthWrongTap("TopBus", "WrongAction", 0.3f),
     };
     // The drives, whichever way the mother asks for at each crossing.
     for (int drive = 1; drive < 15; ++drive) {

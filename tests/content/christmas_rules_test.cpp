@@ -79,12 +79,7 @@ std::vector<Move> BeforeTheFirstToy()
         // while neither is due.
         {.Does = WrongTaps(4), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .Seconds = 0.5f},
         {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
-        {.Does = WrongTaps(2),
-         .Hears = "WrongAction",
-         .Finger = "Left/Red",
-         .Rungs = {WrongRung(9)},
-         .Seconds = 0.5f,
-         .TriedAgain = true},
+        FingerAtTheNinthWrongTap("Left/Red", "WrongAction", 0.5f),
         // The child who waits before the first toy hears the hints, and the game waits too.
         {.Does = Idle(8.5f), .Finger = "Left/Red", .Rungs = {IdleRung(5), IdleRung(8)}},
         {.Does = Idle(4), .Rungs = {IdleRung(12)}, .TaskAgain = true},

@@ -292,6 +292,16 @@ Gesture WrongTaps(int times, Gesture wrong)
     });
 }
 
+Move FingerAtTheNinthWrongTap(FingerOn finger, Clips hears, float seconds)
+{
+    return {.Does = WrongTaps(2),
+            .Hears = std::move(hears),
+            .Finger = std::move(finger),
+            .Rungs = {WrongRung(9)},
+            .Seconds = seconds,
+            .TriedAgain = true};
+}
+
 Gesture WhenQuiet(Gesture gesture)
 {
     return Do(gesture.Name + " once all is quiet", [gesture](GameRules& rules) {

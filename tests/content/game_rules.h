@@ -208,6 +208,11 @@ struct Move {
     Clips MayHear = {};
 };
 
+/// The ninth wrong tap of the wrong-tap ladder that most games share, two after the seventh that gives the task
+/// again: the finger shows the thing to touch, and the tap brings the mother's try-again and what else it is heard
+/// with, given that many seconds.
+Move FingerAtTheNinthWrongTap(FingerOn finger, Clips hears, float seconds);
+
 /// The game of one checkpoint of a real episode.
 struct Game {
     std::string Scene;

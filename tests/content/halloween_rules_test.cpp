@@ -305,12 +305,7 @@ TEST_F(GameRules, TrickOrTreat)
              // ladder's own task.
              {.Does = WrongTaps(4), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .Seconds = 0.1f},
              {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
-             {.Does = WrongTaps(2),
-              .Hears = "WrongAction",
-              .Finger = "DoorCenter/Leaf",
-              .Rungs = {WrongRung(9)},
-              .Seconds = 1,
-              .TriedAgain = true},
+             FingerAtTheNinthWrongTap("DoorCenter/Leaf", "WrongAction", 1),
              {.Does = Tap("DoorCenter/Leaf"), .Hears = "HW_GUEST_34", .Sees = {FriendInAnotherCostume()}, .Seconds = 4},
              {.Does = Listen("HW_MOM_35"), .Sees = {NoSweetGivenYet()}},
              // A sweet that is not given to the friend goes back to its place.

@@ -63,12 +63,7 @@ TEST_F(GameRules, TellSoftFromHard)
               .TriedAgain = true},
              // While both are held back, the seventh asks the question again.
              {.Does = WrongTaps(2), .Hears = "MOM_21", .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2),
-              .Hears = "WrongAction",
-              .Finger = "Things/Teddy",
-              .Rungs = {WrongRung(9)},
-              .Seconds = 1,
-              .TriedAgain = true},
+             FingerAtTheNinthWrongTap("Things/Teddy", "WrongAction", 1),
              // A hard thing is not soft: the things are dealt out again, and the question stays.
              {.Does = Tap("Things/Rock"), .Unheard = "RightAction"},
              {.Does = Tap("Things/Teddy"), .Hears = {"RightAction", "MOM_22"}},

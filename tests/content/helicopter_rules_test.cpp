@@ -457,12 +457,7 @@ TEST_F(GameRules, SortTheParcelsOntoTheHelicopters)
               .TriedAgain = true},
              {.Does = WhenQuiet(TapNothing()), .Hears = "MOM_21", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
              // The eighth meets a try-again, and the ninth the task instead of a third one, with the finger.
-             {.Does = WrongTaps(2),
-              .Hears = "MOM_21",
-              .Finger = "ParcelPool/*",
-              .Rungs = {WrongRung(9)},
-              .Seconds = 0.5f,
-              .TriedAgain = true},
+             FingerAtTheNinthWrongTap("ParcelPool/*", "MOM_21", 0.5f),
              {.Does = ParcelTo(Pink, pink), .Shows = "2/6", .Hears = {"RightAction", "MOM_23"}, .Finger = false},
              // So does one let go with its picture against the helicopter's feet.
              {.Does = ParcelTo(Pink, pink, 0), .Shows = "3/6", .Hears = {"RightAction", "MOM_23"}},

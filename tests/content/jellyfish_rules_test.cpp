@@ -105,12 +105,7 @@ TEST_F(GameRules, PaintTheJellyfish)
              // Until the child first rubs a picture, a tap beside them is a wrong move.
              {.Does = WrongTaps(3), .Hears = "WrongAction", .Rungs = {WrongRung(4)}, .Seconds = 0.5f},
              {.Does = WrongTaps(3), .Rungs = {WrongRung(7)}, .TaskAgain = true},
-             {.Does = WrongTaps(2),
-              .Hears = "WrongAction",
-              .Finger = "Paint/Bell",
-              .Rungs = {WrongRung(9)},
-              .Seconds = 1,
-              .TriedAgain = true},
+             FingerAtTheNinthWrongTap("Paint/Bell", "WrongAction", 1),
              {.Does = Scrub("Paint/Bell"), .Unheard = "RightAction"},
              // Left alone, the arms still to paint swell, the finger rubs them, and the task is said again.
              {.Does = Idle(4.5f), .Rungs = {IdleRung(4)}},

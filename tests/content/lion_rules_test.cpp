@@ -91,12 +91,7 @@ TEST_F(GameRules, LionFamiliesBySize)
               .TriedAgain = true},
              // While both are held back, the seventh asks again.
              {.Does = WrongTaps(2), .Hears = "MOM_19", .Rungs = {WrongRung(7)}},
-             {.Does = WrongTaps(2),
-              .Hears = "WrongAction",
-              .Finger = "Middle/Cub/Kid4",
-              .Rungs = {WrongRung(9)},
-              .Seconds = 1,
-              .TriedAgain = true},
+             FingerAtTheNinthWrongTap("Middle/Cub/Kid4", "WrongAction", 1),
              {.Does = Tap("Middle/Father/Father"),
               .Ends = true,
               .Closing = {"MOM_20"},

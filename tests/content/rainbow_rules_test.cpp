@@ -142,12 +142,7 @@ TEST_F(GameRules, PutThePencilsInTheirBox)
         {.Does = WrongTaps(5), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
         {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
         // Every third try-again gives way to the pencil's task.
-        {.Does = WrongTaps(2),
-         .Hears = "RBow_MOM_35",
-         .Finger = "Box/Orange",
-         .Rungs = {WrongRung(9)},
-         .Seconds = 1,
-         .TriedAgain = true},
+        FingerAtTheNinthWrongTap("Box/Orange", "RBow_MOM_35", 1),
     };
     // Each pencil in the box says its own colour, and then the next one is asked for.
     for (size_t colour = 1; colour + 1 < Colours.size(); ++colour) {
