@@ -105,12 +105,7 @@ TEST_F(GameRules, BrushTheCrocodilesTeeth)
              {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
              {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
              // The third try-again in a row is the task again.
-             {.Does = WrongTaps(2),
-              .Finger = "Brush",
-              .Rungs = {WrongRung(9)},
-              .Seconds = 1,
-              .TriedAgain = true,
-              .TaskAgain = true},
+             FingerAndTaskAtTheNinthWrongTap("Brush", {}, 1),
              // The lift that ends the stroke that cleaned the tooth is no wrong move.
              {.Does = ScrubTeeth({"One"}, 1),
               .Hears = "RightAction",

@@ -29,12 +29,7 @@ TEST_F(GameRules, FindTheDog)
               .TriedAgain = true},
              {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
              // The third try-again in a row is the task again.
-             {.Does = WrongTaps(2),
-              .Finger = "Doghouse/Front",
-              .Rungs = {WrongRung(9)},
-              .Seconds = 1,
-              .TriedAgain = true,
-              .TaskAgain = true},
+             FingerAndTaskAtTheNinthWrongTap("Doghouse/Front", {}, 1),
              {.Does = Tap("Doghouse"), .Ends = true, .Hears = {"RightAction", "DOG_03"}},
          });
 }

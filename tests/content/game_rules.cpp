@@ -302,6 +302,13 @@ Move FingerAtTheNinthWrongTap(FingerOn finger, Clips hears, float seconds)
             .TriedAgain = true};
 }
 
+Move FingerAndTaskAtTheNinthWrongTap(FingerOn finger, Clips hears, float seconds)
+{
+    Move move = FingerAtTheNinthWrongTap(std::move(finger), std::move(hears), seconds);
+    move.TaskAgain = true;
+    return move;
+}
+
 Gesture WhenQuiet(Gesture gesture)
 {
     return Do(gesture.Name + " once all is quiet", [gesture](GameRules& rules) {

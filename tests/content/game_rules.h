@@ -212,6 +212,8 @@ struct Move {
 /// again: the finger shows the thing to touch, and the tap brings the mother's try-again and what else it is heard
 /// with, given that many seconds.
 Move FingerAtTheNinthWrongTap(FingerOn finger, Clips hears, float seconds);
+/// The same, in a game where the third try-again in a row gives the task again.
+Move FingerAndTaskAtTheNinthWrongTap(FingerOn finger, Clips hears, float seconds);
 
 /// The game of one checkpoint of a real episode.
 struct Game {

@@ -208,12 +208,7 @@ TEST_F(GameRules, DecorateTheCookies)
              {.Does = WrongTaps(3), .TriedAgain = false},
              {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(5)}, .TriedAgain = true},
              {.Does = WrongTaps(2), .Rungs = {WrongRung(7)}, .TaskAgain = true},
-             {.Does = WrongTaps(2),
-              .Finger = "Bowls",
-              .Rungs = {WrongRung(9)},
-              .Seconds = 1,
-              .TriedAgain = true,
-              .TaskAgain = true},
+             FingerAndTaskAtTheNinthWrongTap("Bowls", {}, 1),
              {.Does = Tap("Bowls/Web"), .Hears = "RightAction", .Finger = false},
              {.Does = Idle(6), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
