@@ -40,16 +40,19 @@ std::optional<std::string> Read(const std::string& path, std::size_t largest);
 /// While another program keeps the folder locked, it waits a quarter of a second at most, and then fails.
 void Write(const std::string& path, std::string_view bytes);
 
-/// `Write` for a save, which this run read or wrote before: it is refused with a FileError when another program has
-/// changed the file's content since, so that no newer progress is written over, and so is a save of more than
-/// `LargestSave` bytes, which `ReadSave` would set aside. A save that is gone may be written again. What a failure of
-/// another kind, a full disk say, kept out of the file is written again after the next save that succeeds, anywhere,
-/// and as the game quits, unless a newer save of the file comes first.
+/// `Write` for a save, which this run read or wrote before. When the file no longer holds what this run last read or
+/// wrote there, another program changed it: it is left as it is, so that no newer progress is written over, the bytes
+/// are saved beside it as "<path>.kept" (numbered, if an earlier run left that), and a FileError says so. Only the
+/// content tells: a file put back with the same bytes, as a new file or with other times, is written as ever. A save of
+/// more than `LargestSave` bytes, which `ReadSave` would set aside, is refused too. A save that is gone may be written
+/// again. What a failure
+/// of another kind, a full disk say, kept out of the file is written again after the next save that succeeds, anywhere,
+/// and as the game quits, unless a newer save of the file comes first; the log says what is still kept out then.
 void WriteSave(const std::string& path, std::string_view bytes);
 
-/// `Read` for a save, noting the file as this run saw it, for `WriteSave`. A file of more than `LargestSave` bytes is
-/// set aside, as a damaged one is, and counts as none; so is anything but a folder where the data folder belongs, a
-/// link too, here and in `WriteSave`.
+/// `Read` for a save, noting what it holds, for `WriteSave`. A file of more than `LargestSave` bytes is set aside, as a
+/// damaged one is, and counts as none; so is anything but a folder where the data folder belongs, a link too, here and
+/// in `WriteSave`.
 std::optional<std::string> ReadSave(const std::string& path);
 
 /// The JSON object that a save file holds, read by `ReadSave`; empty when there is no file.
@@ -61,7 +64,8 @@ std::optional<Json> ReadSavedObject(const std::string& path);
 /// Logs that a save could not be read, and is to be left alone.
 void ReportUnreadableSave(const FileError& error);
 
-/// Logs a save that failed as an error, whether or not development logging is on, once for each message in a run.
+/// Logs a save that failed as an error, with what becomes of it, whether or not development logging is on, once for
+/// each message in a run.
 void ReportSaveFailure(const FileError& error);
 
 /// Renames a damaged file to "<path>.damaged" (numbered, if that is taken) and logs why, also outside development mode.
