@@ -428,12 +428,7 @@ TEST_F(Storage, AFileThatCannotBeReadIsLeftAsItIsAndNeverWrittenOver)
         std::function<void(const std::string& path)> Make;
         std::function<bool(const std::string& path)> IsStill;
     };
-    std::vector<Unreadable> kinds = {
-        {"pipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); },
-         [](const std::string& path) { return std::filesystem::is_fifo(path); }},
-        {"folder", [](const std::string& path) { Files::MakeFolder(path + "/inside"); },
-         [](const std::string& path) { return std::filesystem::is_directory(path + "/inside"); }},
-    };
+    std::vector<Unreadable> kinds;
     // The system's administrator reads every file.
     if (geteuid() != 0)
         kinds.push_back({"locked",
@@ -471,6 +466,70 @@ TEST_F(Storage, AFileThatCannotBeReadIsLeftAsItIsAndNeverWrittenOver)
         for (const std::string& path : {PathOf("Save"), PathOf("Shelf.xml"), preferences})
             Files::Remove(path);
     }
+}
+
+// Such a thing at a save's name kept every save of it out: the first launch's questions came back at every start, and
+// nothing of the child's progress was kept.
+TEST_F(Storage, WhatCanHoldNoSaveAtASavesNameIsSetAsideWithItsLineAndTheGameSavesThere)
+{
+    namespace fs = std::filesystem;
+    const std::string preferences = Folders::Home() + "/preferences.json";
+    struct Odd {
+        const char* Kind;
+        std::function<void(const std::string& path)> Place;
+        std::function<bool(const std::string& path)> IsStill;
+    };
+    const Odd odds[] = {
+        {"a pipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); },
+         [](const std::string& path) { return fs::is_fifo(fs::symlink_status(path)); }},
+        {"a socket",
+         [](const std::string& path) {
+             sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+             ASSERT_LT(path.size(), sizeof address.sun_path);
+             path.copy(address.sun_path, sizeof address.sun_path - 1);
+             const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+             close(socket);
+         },
+         [](const std::string& path) { return fs::is_socket(fs::symlink_status(path)); }},
+        {"a device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); },
+         [](const std::string& path) { return fs::is_symlink(path) && fs::read_symlink(path) == "/dev/zero"; }},
+        {"a folder", [](const std::string& path) { Files::Write(path + "/inside", "Dear grandma"); },
+         [](const std::string& path) { return Files::Read(path + "/inside") == "Dear grandma"; }},
+    };
+    for (const Odd& odd : odds) {
+        SCOPED_TRACE(odd.Kind);
+        Files::MakeFolder(Folders::Data());
+        const std::string saves[] = {PathOf("Save"), PathOf("Shelf.xml"), preferences};
+        for (const std::string& path : saves)
+            odd.Place(path);
+        Relaunch();
+        DevLog::SetEnabled(false);
+        const std::string printed = Home() + "/printed";
+        // In a process of its own, which is ended should it wait on what it opens.
+        EXPECT_TRUE(EndsInAMoment([&] {
+            Files::Write(printed, PrintedWhile([] {
+                             SavableBase("Save").SetObject("a", 1);
+                             SaveData::Save(Shelf{.Count = 1});
+                             Preferences::SetInt("a", 1);
+                             Preferences::Save();
+                         }));
+        })) << "opening waits";
+
+        Relaunch();
+        EXPECT_EQ(SavableBase("Save").GetObject<int>("a"), 1);
+        EXPECT_EQ(SaveData::Load<Shelf>().value_or(Shelf{}).Count, 1);
+        EXPECT_EQ(Preferences::GetInt("a"), 1);
+        const std::string lines = Files::Read(printed).value_or("");
+        for (const std::string& path : saves) {
+            EXPECT_TRUE(odd.IsStill(path + ".damaged")) << path;
+            EXPECT_THAT(lines, testing::ContainsRegex(fmt::format("warning: {} [^\n]*it is {}[^\n]*kept as {}.damaged",
+                                                                  path, odd.Kind, path)));
+            Files::Remove(path);
+            Files::Remove(path + ".damaged");
+        }
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/zero"));
 }
 
 TEST_F(Storage, AKilledProcessLeavesTheOldContentOrTheNew)

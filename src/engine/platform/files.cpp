@@ -189,6 +189,33 @@ void NoteAsSeen(const std::string& path, std::optional<std::string> content)
     Seen().Files[path] = std::move(content);
 }
 
+/// What stands at a save's name, a link followed, that can hold no save: a pipe, a socket, a device or a folder. None
+/// for a file, for nothing, and for a link to nothing, which a save replaces.
+std::optional<std::string_view> OddThingAt(const std::string& path)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode))
+        return std::nullopt;
+    if (S_ISDIR(status.st_mode))
+        return "a folder";
+    if (S_ISFIFO(status.st_mode))
+        return "a pipe";
+    if (S_ISSOCK(status.st_mode))
+        return "a socket";
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        return "a device";
+    return "no file";
+}
+
+/// Such a thing would keep every save of the name out for good, and is never opened: a pipe would keep the game
+/// waiting, and a device may do anything. It is set aside, a link as the link, as a damaged save is, and the save goes
+/// on.
+void ClearSaveName(const std::string& path)
+{
+    if (const std::optional<std::string_view> odd = OddThingAt(path))
+        Files::SetAside(path, fmt::format("it is {}", *odd));
+}
+
 /// Another program's lock on the folder is waited for only so long; then the save fails, and is tried again by the
 /// next one. A folder found locked that long is not waited for again until a save there succeeds. Given a patience of
 /// its own, the lock waits that long, whatever was found before.
@@ -286,6 +313,9 @@ void ClearFolderOf(const std::string& path)
 /// can say that it is empty and never end.
 std::optional<std::string> ReadUpTo(const std::string& path, off_t largest)
 {
+    // Not even opened: a device may answer an opening by acting.
+    if (const std::optional<std::string_view> odd = OddThingAt(path))
+        throw FileError(fmt::format("Cannot read {}: it is {}, no regular file", path, *odd));
     // Opening a pipe or a device for reading could wait for ever, or read for ever.
     const OpenFile file(path, O_RDONLY | O_NONBLOCK);
     if (!file.IsOpen()) {
@@ -342,7 +372,10 @@ void WriteSaveInTurn(const std::string& path, std::string_view bytes)
                                       "what it held",
                                       path, bytes.size()));
     ClearFolderOf(path);
-    const bool isWritten = WriteLocked(path, bytes, [&path] { return IsAsLastSeen(path); });
+    const bool isWritten = WriteLocked(path, bytes, [&path] {
+        ClearSaveName(path);
+        return IsAsLastSeen(path);
+    });
     if (isWritten) {
         NoteAsSeen(path, std::string(bytes));
         return;
@@ -460,6 +493,7 @@ void Files::WriteSave(const std::string& path, std::string_view bytes)
 std::optional<std::string> Files::ReadSave(const std::string& path)
 {
     ClearFolderOf(path);
+    ClearSaveName(path);
     std::optional<std::string> bytes;
     try {
         bytes = ReadUpTo(path, static_cast<off_t>(LargestSave));
