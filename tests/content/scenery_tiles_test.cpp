@@ -3,8 +3,6 @@
 #include "support/engine_test.h"
 #include "toolkit/parallax/parallax_layer_part.h"
 
-#include <fmt/core.h>
-
 #include <set>
 
 namespace scenery_tiles_test {
@@ -16,7 +14,7 @@ using namespace engine;
 /// differ show as a step or a line down the join, and a clear rim round a tile that was drawn with one lets the
 /// smoothing between texels show what lies behind as a thin line.
 struct Join {
-    /// Rows whose two edge texels differ.
+    /// Rows whose two edge texels differ more than neighbouring columns near the join do.
     int Steps = 0;
     /// Rows in which the picture is opaque just inside an edge but clear on it.
     int ClearRims = 0;
