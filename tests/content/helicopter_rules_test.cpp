@@ -332,6 +332,23 @@ Sight NotRed()
     });
 }
 
+/// Each hose, hung up or stretched to the tank, runs into a pump: its picture meets a pump's and goes no lower.
+Sight HosesJoinedToThePumps()
+{
+    return Holds("every hose joined to a pump", [](GameRules& rules) {
+        std::vector<Rect> pumps;
+        for (const Node* each : rules.NodeOf("Fuel")->Children())
+            if (const auto* pump = each->Attached<SpriteRenderer>(); pump && each->GetName().starts_with("Pumps"))
+                pumps.push_back(pump->Bounds());
+        return std::ranges::all_of(
+            std::initializer_list<const char*>{"Red", "Yellow", "Green", "Blue"}, [&](const char* name) {
+                const Rect hose = rules.NodeOf(fmt::format("Fuel/{}", name))->Attached<SkeletonRenderer>()->Bounds();
+                return std::ranges::any_of(
+                    pumps, [&](const Rect& pump) { return pump.Overlaps(hose) && hose.Min.y >= pump.Min.y; });
+            });
+    });
+}
+
 TEST_F(GameRules, FillUpTheHelicopters)
 {
     Play({.Scene = "Helicopter",
@@ -350,10 +367,11 @@ TEST_F(GameRules, FillUpTheHelicopters)
              {.Does = Idle(8), .Hears = "MOM_16", .Rungs = {IdleRung(14), IdleRung(15)}},
              // Filled up, it flies away, and the next lands: never red like the first.
              {.Does = Tap("Fuel/Red"),
-              .Hears = {"RightAction", "MOM_17", "click", "engine", "fuel"},
-              .Sees = {NotRed()},
+              .Hears = {"RightAction", "click", "fuel"},
+              .Sees = {HosesJoinedToThePumps()},
               .Finger = false,
-              .Seconds = 12},
+              .Seconds = 2.5f},
+             {.Does = Idle(9.5f), .Hears = {"MOM_17", "click", "engine"}, .Sees = {NotRed(), HosesJoinedToThePumps()}},
              {.Does = Listen("MOM_17")},
              {.Does = Tap("Fuel/Yellow"), .Hears = {"RightAction", "MOM_18", "click", "engine", "fuel"}, .Seconds = 12},
              {.Does = Listen("MOM_18")},
