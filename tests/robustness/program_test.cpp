@@ -376,14 +376,25 @@ TEST_F(Program, PlaysOnWhenItsFolderIsFullOrReadOnly)
         Game->Send(SIGTERM);
         EXPECT_EQ(Game->Wait(), EXIT_SUCCESS) << mountOptions;
         EXPECT_THAT(Game->Output(), HasSubstr(mountOptions == "ro" ? "Read-only file system" : "No space left"));
-        // A disk where no file can be made lets no lock be taken either, and the log says so.
+        // A disk where no file can be made lets no lock file be made either, and the log says so.
         if (mountOptions == "ro") {
-            EXPECT_THAT(Game->Output(), HasSubstr("running.lock: Read-only file system; this copy plays without"));
+            EXPECT_THAT(Game->Output(), HasSubstr("running.lock: Read-only file system; nothing can be saved there"));
         }
         // The visit's progress is lost at the quit, which the log says once, also outside development.
         const std::string profile = Home() + (mountOptions == "ro" ? "/tumo/data:" : "/tumo/data/ProfileProfile:");
         EXPECT_EQ(Occurrences(Game->Output(), profile), 1) << Game->Output();
     }
+}
+
+// With no inodes left on its disk, each copy played on without a lock, though a save could be written again as soon as
+// a file was removed, and one copy's progress would be lost to the other's.
+TEST_F(Program, ACopyThatCannotMakeItsLockWhereItCouldSaveClosesAsASecondCopyDoes)
+{
+    LaunchOnFileSystem("nr_inodes=2");
+    ASSERT_TRUE(Eventually([&] { return !Game->IsRunning() || Game->Output().find("is already open") != npos; }));
+    Game->Send(SIGTERM);
+    EXPECT_EQ(Game->Wait(), EXIT_SUCCESS);
+    EXPECT_THAT(Game->Output(), HasSubstr("running.lock cannot be made (No space left on device)"));
 }
 
 TEST_F(Program, AKillAtAnyMomentSpoilsNoSave)
