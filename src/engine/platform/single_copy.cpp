@@ -113,7 +113,7 @@ std::optional<int> ClaimName(const std::string& folder)
 {
     const FolderName name(folder);
     const auto cannot = [&](std::string_view why) {
-        Log::Warning("Cannot claim the name of {}: {}; only its lock file keeps other copies off", folder, why);
+        Log::Notice("Cannot claim the name of {}: {}; only its lock file keeps other copies off", folder, why);
         return -1;
     };
     // A holder that ends as this copy asks leaves the name free for the next try.
