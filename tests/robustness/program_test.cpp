@@ -72,9 +72,10 @@ protected:
 
     void Launch(std::vector<std::string> command, std::optional<Process>& game)
     {
+        // The graphics driver's cache follows HOME, as everything of the game's does.
         const Process::Options options{{_display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "HOME=" + Home(),
-                                        "XDG_DATA_HOME=" + Home(), "XDG_RUNTIME_DIR=" + Home(), "ALSOFT_DRIVERS=none",
-                                        "ASAN_OPTIONS=detect_leaks=0"}};
+                                        "XDG_DATA_HOME=" + Home(), "XDG_RUNTIME_DIR=" + Home(), "XDG_CACHE_HOME",
+                                        "MESA_SHADER_CACHE_DIR", "ALSOFT_DRIVERS=none", "ASAN_OPTIONS=detect_leaks=0"}};
         game.emplace(std::move(command), options);
     }
 
@@ -232,6 +233,8 @@ TEST_F(Program, IsPlayedByMouseWithoutSoundOrNetworkAndRemembersThroughAKill)
     Game->Send(SIGTERM);
     EXPECT_EQ(Game->Wait(), EXIT_SUCCESS);
     EXPECT_THAT(Game->Output(), Not(HasSubstr("error")));
+    // Not in the account's home, which the driver would take by itself.
+    EXPECT_FALSE(Files::List(Home() + "/.cache/mesa_shader_cache").empty());
 }
 
 TEST_F(Program, ShowsItsWholePictureAfterTwoQuickResizes)
