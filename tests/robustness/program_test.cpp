@@ -274,19 +274,13 @@ TEST_F(Program, ASecondLaunchSaysThatTheGameIsOpenAndQuitsWithoutTouchingTheSave
         std::optional<Process> second;
         Launch({Built("tumo")}, second);
         const auto isShown = [&] { return WithWindow({"getwindowname"}, title).find("open") != npos; };
-        const auto shownBy = std::chrono::steady_clock::now() + 30s;
-        while (!isShown() && second->IsRunning() && std::chrono::steady_clock::now() < shownBy)
-            std::this_thread::sleep_for(100ms);
-        ASSERT_TRUE(isShown()) << second->Output();
+        ASSERT_TRUE(Eventually([&] { return isShown() || !second->IsRunning(); }) && isShown()) << second->Output();
         EXPECT_THAT(second->Output(), HasSubstr("Tumo is already open"));
 
         const std::string saves = Home() + "/tumo/data";
         const auto savesBefore = Files::List(saves);
         close(*second);
-        const auto goneBy = std::chrono::steady_clock::now() + 10s;
-        while (second->IsRunning() && std::chrono::steady_clock::now() < goneBy)
-            std::this_thread::sleep_for(100ms);
-        ASSERT_FALSE(second->IsRunning()) << "it waits after " << closing;
+        ASSERT_TRUE(Eventually([&] { return !second->IsRunning(); })) << "it waits after " << closing;
         EXPECT_EQ(second->Wait(), EXIT_SUCCESS) << closing;
         EXPECT_EQ(Files::List(saves), savesBefore) << closing;
     }
@@ -303,10 +297,7 @@ TEST_F(Program, OpensItsWindowWhileAnotherProgramLocksItsFolders)
         ASSERT_EQ(flock(folders.back(), LOCK_EX), 0);
     }
     Launch();
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (Game->IsRunning() && !ShowsPicture() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(100ms);
-    const bool isShown = Game->IsRunning() && ShowsPicture();
+    const bool isShown = Eventually([&] { return !Game->IsRunning() || ShowsPicture(); }) && Game->IsRunning();
     for (const int folder : folders)
         close(folder);
     ASSERT_TRUE(isShown) << Game->Output();
@@ -373,9 +364,12 @@ TEST_F(Program, PlaysOnWhenItsFolderIsFullOrReadOnly)
             Click(SkipButton);
             return ShowsMenu();
         })) << mountOptions;
-        Click(FirstEpisode);
-        std::this_thread::sleep_for(4s);
-        ASSERT_TRUE(Game->IsRunning() && ShowsPicture()) << Game->Output();
+        // The episode opens, and plays.
+        ASSERT_TRUE(PlayUntil([&] {
+            Click(FirstEpisode);
+            return !ShowsMenu();
+        })) << mountOptions;
+        ASSERT_TRUE(PlayUntil([&] { return !ShowsMenu() && ShowsPicture(); })) << mountOptions;
         Game->Send(SIGTERM);
         EXPECT_EQ(Game->Wait(), EXIT_SUCCESS) << mountOptions;
         EXPECT_THAT(Game->Output(), HasSubstr(mountOptions == "ro" ? "Read-only file system" : "No space left"));
