@@ -35,39 +35,6 @@ namespace good = tests::good_inputs;
 
 const auto HasNoException = Each(testing::Not(HasSubstr("Exception in")));
 
-/// Runs the game's clock for the analytics client against a real server: ahead of the wall's while the client waits for
-/// nothing but its own pauses, and at the wall's pace from the moment it sends a request until its reply is read, so
-/// that a server slowed by a busy machine never seems silent. The client's own lines tell which it does.
-class ClientPace {
-public:
-    ClientPace()
-        : _lines([this](LogLevel level, std::string_view line) {
-              if (line.find("WebSocketClient") != std::string_view::npos)
-                  _isAsking = line.find("Start Invoke") != std::string_view::npos;
-              else if (level == LogLevel::Error)
-                  _isAsking = false;
-          })
-    {
-    }
-
-    /// After each launch: the client's lines are written in development only.
-    static void Listen() { foundation::DevLog::SetEnabled(true); }
-
-    /// Runs one frame, after a frame's length of the wall's time while a reply is awaited, or where asked to.
-    void Step(bool atTheWallsPace = false) const
-    {
-        if (_isAsking || atTheWallsPace)
-            std::this_thread::sleep_for(std::chrono::duration<float>(Time::FrameLength));
-        Runtime::Step();
-    }
-
-    bool IsAsking() const { return _isAsking; }
-
-private:
-    std::atomic<bool> _isAsking = false;
-    LogSubscription _lines;
-};
-
 class Spoilt : public ServicesTest {
 protected:
     /// Runs `round` on a fresh installation each time. Errors may be logged, but no exception may escape a reader.

@@ -59,14 +59,10 @@ std::string Folders::Home()
 void Folders::PlaceTheDriversCache()
 {
     static const bool isPlaced = [] {
-        if (Runtime::Exists() && !Runtime::Options().HomeFolder.empty()) {
-            // A test's or an automatic play's: nothing that it makes may land in the user's folders.
-            setenv("MESA_SHADER_CACHE_DIR", (Home() + "/driver-cache").c_str(), 1);
-        } else if (const char* home = std::getenv("HOME");
-                   home && home[0] == '/' && !std::getenv("XDG_CACHE_HOME") && !std::getenv("MESA_SHADER_CACHE_DIR")) {
-            // The standard's own default, which the driver would not follow.
+        // The standard's own default, which the driver would not follow.
+        const char* home = std::getenv("HOME");
+        if (home && home[0] == '/' && !std::getenv("XDG_CACHE_HOME") && !std::getenv("MESA_SHADER_CACHE_DIR"))
             setenv("XDG_CACHE_HOME", (std::string(home) + "/.cache").c_str(), 0);
-        }
         return true;
     }();
     (void)isPlaced;
