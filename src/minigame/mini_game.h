@@ -115,6 +115,12 @@ protected:
     {
         RegisterLadders(RungsOf(idleSeconds), RungsOf(wrongMoves));
     }
+    /// A template's ladders, for its games whose scene gives none.
+    void DefaultHints(const HintLadder<float>& idleSeconds, const HintLadder<int>& wrongMoves)
+    {
+        if (!HasSceneHints())
+            RegisterHints(idleSeconds, wrongMoves);
+    }
     /// A hint of the game's own, for the rungs of its scene's ladders to give by that name.
     void NameHint(std::string name, Action hint);
     // What the ladders give; each game shows them in its own way, and says the task again by default.
