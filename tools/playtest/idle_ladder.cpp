@@ -6,6 +6,27 @@ namespace playtest {
 
 using namespace engine;
 
+namespace {
+
+/// The scene's ladders of a game, where its record has them.
+const minigame::HintPlan* SceneHintsIn(const Field& field)
+{
+    using Kind = FieldType::Kind;
+    if (field.Type.Type == typeid(std::optional<minigame::HintPlan>)) {
+        const auto& plan = *static_cast<const std::optional<minigame::HintPlan>*>(field.Address);
+        return plan ? &*plan : nullptr;
+    }
+    if (field.Type.Shape != Kind::Record && field.Type.Shape != Kind::Polymorphic)
+        return nullptr;
+    for (const Field& member : FieldsOf(field)) {
+        if (const minigame::HintPlan* plan = SceneHintsIn(member))
+            return plan;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 std::optional<float> LongestWaitOn(const minigame::HintRungs& idle)
 {
     float restart = 0;
@@ -30,9 +51,10 @@ std::optional<float> LongestWaitOn(const minigame::HintRungs& idle)
     return longest;
 }
 
-std::optional<float> LongestUnhelpedWait(const minigame::MiniGameBase& game)
+std::optional<float> LongestUnhelpedWait(minigame::MiniGameBase& game)
 {
-    return game.IdleRungs().empty() ? std::nullopt : LongestWaitOn(game.IdleRungs());
+    const minigame::HintPlan* plan = SceneHintsIn(AsField(game));
+    return plan && !plan->Idle.empty() ? LongestWaitOn(minigame::RoundOfIdleHints(plan->Idle)) : std::nullopt;
 }
 
 std::string TaskNeverSaidAgain(const minigame::MiniGameBase& game)

@@ -11,9 +11,10 @@ namespace playtest {
 /// the count starts again, from the last of a round to the first of the next. None where it gives neither.
 std::optional<float> LongestWaitOn(const minigame::HintRungs& idle);
 
-/// The same for a game, by the idle ladder that it runs, as its scene gives it and the base rounds it off. None for a
-/// game that has no such rung.
-std::optional<float> LongestUnhelpedWait(const minigame::MiniGameBase& game);
+/// The same for a game, by the idle ladder that its scene gives it (`hints`), read from the game's record as the scene
+/// wrote it and rounded off as the base runs it: the game's code can neither move nor hide it. None for a game whose
+/// scene gives it no such rung.
+std::optional<float> LongestUnhelpedWait(minigame::MiniGameBase& game);
 
 /// Why a child who waits in this game never hears its task again, where that is so: the idle ladder that it runs
 /// runs out without a word of it. Empty for a game without an idle ladder, or with one that tells the child again.

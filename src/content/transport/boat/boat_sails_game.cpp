@@ -23,6 +23,12 @@ void BoatSailsGame::OnInitialize()
     InitializeSteps();
 }
 
+void BoatSailsGame::OnInitializeHelpers()
+{
+    RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9},
+                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
+}
+
 void BoatSailsGame::OnStartScenario()
 {
     ListenTo(&BoatSailsGame::OnFingerDown);

@@ -38,6 +38,7 @@ private:
     static constexpr float AfterSailingOff = 1;
 
     void OnInitialize() override;
+    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void GameOver() override;
     void InitializeStep() override;
