@@ -23,12 +23,6 @@ void FireworksGame::OnInitialize()
     _fireworksParticlesPool = Make<foundation::PoolFactory>(_fireworksParticles->GetNode(), 4, _fireworksContainer);
 }
 
-void FireworksGame::OnInitializeHelpers()
-{
-    TimeHelpInvoker.ActionRegistration(FingerAfterSeconds, [this] { FingerHelp(); });
-    TimeHelpInvoker.ActionRegistration(RestartAfterSeconds, [this] { TimeHelpInvoker.Reset(); });
-}
-
 void FireworksGame::UpdateCountdownView()
 {
     _countdownView->SetText(std::to_string(_countdownInt));
