@@ -25,12 +25,6 @@ void FireworksGame::OnInitialize()
     _fireworksParticlesPool = Make<foundation::PoolFactory>(_fireworksParticles->GetNode(), 4, _fireworksContainer);
 }
 
-void FireworksGame::OnInitializeHelpers()
-{
-    TimeHelpInvoker.ActionRegistration(FingerAfterSeconds, [this] { FingerHelp(); });
-    TimeHelpInvoker.ActionRegistration(RestartAfterSeconds, [this] { TimeHelpInvoker.Reset(); });
-}
-
 void FireworksGame::UpdateCountdownView()
 {
     // The count ends on one: no nought comes up on the plate as the clock comes over it.
