@@ -186,6 +186,14 @@ void AvoidObstaclesWithKite::ForceSpawnObstacle(Vec3 spawnPosition)
         InitializeSpawnedObstacle(obstacle, spawnPosition);
 }
 
+void AvoidObstaclesWithKite::OnFingerDown(const FingerHit& hit)
+{
+    AvoidObstaclesRules::OnFingerDown(hit);
+    // A tap on the sky sends the kite there, and a touch on the kite takes hold of it.
+    if (!hit.Hit2D || hit.Hit2D.GetNode() == _kite->GetNode())
+        _hasSteered = true;
+}
+
 void AvoidObstaclesWithKite::OnFrame()
 {
     _parallax->MoveParallax(Vec3(-Speed * Time::Delta(), 0, 0));
@@ -202,7 +210,7 @@ void AvoidObstaclesWithKite::CheckObstacle()
             continue;
         obstacle->IsChecked = true;
         // Two that pass in one frame make one win.
-        if (Moves.Count())
+        if (_hasSteered && Moves.Count())
             return Win();
     }
 }
