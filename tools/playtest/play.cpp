@@ -1,5 +1,7 @@
 #include "playtest/play.h"
 
+#include <charconv>
+#include <map>
 #include <set>
 
 #include "app/profile/profile_manager.h"
@@ -8,6 +10,7 @@
 #include "delivery/printables/catalogue.h"
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
+#include "engine/ui/ui_text.h"
 #include "foundation/routines.h"
 #include "minigame/mini_game.h"
 #include "playtest/idle_ladder.h"
@@ -16,6 +19,8 @@
 #include "playtest/sandbox.h"
 #include "playtest/tour.h"
 #include "scenario/abstract_game_scenario.h"
+#include "standalone_games/minigame_controller.h"
+#include "standalone_games/minigame_pause_controller.h"
 #include "templates/insect_host/hosted_game.h"
 #include "toolkit/slingshot/slingshot.h"
 
@@ -35,6 +40,19 @@ constexpr std::pair<std::string_view, float> LongerCuts[] = {
     // The cook's welcome is said before the first dish is shown.
     {"Cooking", 10},
 };
+/// A game left untouched for this long must still be waiting for the child: not ended, nor counted on.
+constexpr float UntouchedSeconds = 120;
+/// Games that go on by their own clock whatever the child does, by the short name of their class, and why.
+constexpr std::pair<std::string_view, std::string_view> GamesEndedByTime[] = {
+    {"FireworksGame", "the countdown to the New Year runs to midnight whatever the child does: taps set off fireworks"},
+    {"ItemsDiscoveringController", "a show of symbols that goes on to the next by itself, each seen earning stars"},
+};
+
+bool EndsByTime(std::string_view game)
+{
+    return std::ranges::find(GamesEndedByTime, game, [](const auto& each) { return each.first; }) !=
+           std::end(GamesEndedByTime);
+}
 /// Beyond what its idle ladder allows: a hint waits for the voice to be free, and the game holds its ladder while it
 /// answers (a shower poured, an egg that hatches), for about as long again as the ladder's wait, and at least this.
 constexpr float UnhelpedWaitSlack = 4;
@@ -43,6 +61,8 @@ constexpr float LongestCurtainSeconds = 3;
 
 /// Takes the player's hands off the screen, wherever they are in a gesture.
 struct StoryEnded {};
+/// The same, when the game that it played on has ended.
+struct GameLeft {};
 
 std::vector<std::string> CheckpointsIn(const AbstractGameScenario* story)
 {
@@ -135,7 +155,10 @@ private:
                 CheckProgress();
         };
         try {
-            Player(_request.Player, _request.Seed, runWatchedFrame).Play();
+            if (_request.LeavesGamesUntouched)
+                LeaveGamesUntouched(runWatchedFrame);
+            else
+                Player(_request.Player, _request.Seed, runWatchedFrame).Play();
         } catch (const StoryEnded&) {
             // The one way out of a play that went well.
         }
@@ -145,6 +168,155 @@ private:
         if (!Eyes::IsViewFading())
             _album.TakePicture("the end");
         CheckPictures();
+    }
+
+    /// Nobody touches the screen: the story goes on by itself, and each game that it starts must still wait for the
+    /// child when it has been left alone for two minutes. Ends only by an exception.
+    [[noreturn]] void LeaveGamesUntouched(const Action& frame)
+    {
+        while (true) {
+            while (!IsInGame())
+                frame();
+            const Ref<minigame::MiniGameBase> game = _game;
+            const auto isPlaying = [&] { return game.Get() ? game->IsEnabled() && !game->IsOver() : IsHostingGame(); };
+            const std::string name = game.Get() ? fmt::format("{} ({})", _log.Level(), ShortTypeName(*game.Get()))
+                                                : fmt::format("{} (hosted game)", _log.Level());
+            if (game.Get() && EndsByTime(ShortTypeName(*game.Get()))) {
+                while (isPlaying())
+                    frame();
+                continue;
+            }
+            const std::map<const UiText*, std::string> counted = ShownCounts();
+            for (const float start = Time::Now(); Time::Now() - start < UntouchedSeconds;) {
+                frame();
+                const float seconds = Time::Now() - start;
+                if (!isPlaying()) {
+                    throw std::runtime_error(fmt::format(
+                        "{} ended {:.0f} s after it began, while nobody touched the screen: a game waits for the "
+                        "child, unless it is one that ends by its clock",
+                        name, seconds));
+                }
+                if (const std::string count = CountChangedSince(counted); !count.empty()) {
+                    throw std::runtime_error(fmt::format("{} counted {} {:.0f} s after it began, while nobody touched "
+                                                         "the screen: only what the child does counts",
+                                                         name, count, seconds));
+                }
+            }
+            ++_result.GamesLeftUntouched;
+            LeaveGame(frame, isPlaying);
+        }
+    }
+
+    /// A game that is a scene of its own, left alone as it opens, must still wait for the child two minutes later: no
+    /// star earned, no level completed, nothing counted. A scene that is no game is only looked at.
+    void LeaveSceneUntouched()
+    {
+        const auto findGame = []() -> Component* {
+            for (Component* each : FindComponents<Component>()) {
+                if (dynamic_cast<const standalone_games::IMinigameScoreContainer*>(each))
+                    return each;
+            }
+            return nullptr;
+        };
+        // Some set their game up over a few frames.
+        constexpr float SecondsToOpen = 5;
+        Hands([this] { RunFrame(); }).WaitUntil([&] { return findGame() != nullptr; }, SecondsToOpen);
+        const Ref<Component> game = findGame();
+        if (!game.Get() || EndsByTime(ShortTypeName(*game.Get())))
+            return;
+        const auto starsOf = [&] {
+            return dynamic_cast<const standalone_games::IMinigameScoreContainer&>(*game.Get()).Stars();
+        };
+        const auto levelsOf = [&] {
+            const auto* controller = dynamic_cast<const standalone_games::MinigameController*>(game.Get());
+            return controller ? controller->TimesPlayed() : 0;
+        };
+        const std::string name = fmt::format("{} ({})", Scenes::CurrentName(), ShortTypeName(*game.Get()));
+        const std::string scene = Scenes::CurrentName();
+        const int stars = starsOf();
+        const int levels = levelsOf();
+        const std::map<const UiText*, std::string> counted = ShownCounts();
+        for (const float start = Time::Now(); Time::Now() - start < UntouchedSeconds;) {
+            RunFrame();
+            std::string what;
+            if (!game.Get() || Scenes::CurrentName() != scene)
+                what = fmt::format("was left for {}", Scenes::CurrentName());
+            else if (starsOf() != stars)
+                what = fmt::format("went from {} stars to {}", stars, starsOf());
+            else if (levelsOf() != levels)
+                what = "completed a level";
+            else if (const std::string count = CountChangedSince(counted); !count.empty())
+                what = "counted " + count;
+            if (!what.empty()) {
+                throw std::runtime_error(fmt::format(
+                    "{} {} {:.0f} s after it opened, while nobody touched the screen: only what the child does counts",
+                    name, what, Time::Now() - start));
+            }
+        }
+        ++_result.GamesLeftUntouched;
+    }
+
+    bool IsInGame() const { return (_game.Get() && _game->IsEnabled()) || _hostedLevel; }
+
+    /// Goes on at the next checkpoint, or where a game may come before that, has the patient player play this one on.
+    void LeaveGame(const Action& frame, const std::function<bool()>& isPlaying)
+    {
+        const scenario::ISkipMarker* next = _story->GetNextSkipMarker();
+        const std::vector<scenario::IGameScenario*>& steps = _story->Steps();
+        const auto marker = std::ranges::find_if(steps, [&](const scenario::IGameScenario* step) {
+            return dynamic_cast<const scenario::ISkipMarker*>(step) == next;
+        });
+        // A sequence may hold a game; a story that hosts games hosts them among its own steps.
+        const auto mayBeGame = [](const scenario::IGameScenario* step) {
+            return dynamic_cast<const minigame::MiniGameBase*>(step) ||
+                   dynamic_cast<const scenario::SequenceScenario*>(step);
+        };
+        const auto after = steps.begin() + _story->CurrentIndex() + 1;
+        if (next && marker != steps.end() && after <= marker && std::none_of(after, marker, mayBeGame) &&
+            !dynamic_cast<const templates::insect_host::IGameHost*>(_story.Get())) {
+            _story->SkipToMarker(next);
+            return;
+        }
+        try {
+            Player(Temper::patient, _request.Seed, [&] {
+                frame();
+                if (!isPlaying())
+                    throw GameLeft();
+            }).Play();
+        } catch (const GameLeft&) {
+            InputFeed::CancelAll();
+        }
+    }
+
+    /// What each counter in view reads.
+    static std::map<const UiText*, std::string> ShownCounts()
+    {
+        std::map<const UiText*, std::string> counts;
+        for (const UiText* text : FindComponents<UiText>())
+            counts.emplace(text, text->Text());
+        return counts;
+    }
+
+    /// A counter whose count has grown since, as "from 0/6 to 1/6", or nothing. One that is set as it shows (from
+    /// "0/0" to "0/6") has counted nothing. A counter reads so many of so many; other numbers may count down a wait.
+    static std::string CountChangedSince(const std::map<const UiText*, std::string>& counts)
+    {
+        const auto countIn = [](const std::string& text) {
+            int count = 0;
+            int of = 0;
+            const char* end = text.data() + text.size();
+            const auto [slash, error] = std::from_chars(text.data(), end, count);
+            if (error != std::errc() || slash == end || *slash != '/')
+                return -1;
+            return std::from_chars(slash + 1, end, of) == std::from_chars_result{end, std::errc()} ? count : -1;
+        };
+        for (const UiText* text : FindComponents<UiText>()) {
+            const auto before = counts.find(text);
+            if (before != counts.end() && countIn(before->second) >= 0 &&
+                countIn(text->Text()) > countIn(before->second))
+                return fmt::format("from {} to {}", before->second, text->Text());
+        }
+        return "";
     }
 
     /// Times, game by game, the waits of a child who gets no help: in a mini-game, or in a game that the story hosts.
@@ -285,6 +457,8 @@ private:
 
     void TakeTour()
     {
+        if (_request.LeavesGamesUntouched)
+            return LeaveSceneUntouched();
         Hands hands([this] { RunFrame(); });
         Visit visit{hands, _request.Player, RandomSource(_request.Seed), [this](std::string_view caption) {
                         _album.TakePicture(caption);
@@ -497,8 +671,8 @@ private:
 
 std::string PlayRequest::Name() const
 {
-    std::string name =
-        fmt::format("{}{}{}-{}-{}", Scene, Checkpoint.empty() ? "" : "@", Checkpoint, NameOf(Player), Seed);
+    std::string name = fmt::format("{}{}{}-{}-{}", Scene, Checkpoint.empty() ? "" : "@", Checkpoint,
+                                   LeavesGamesUntouched ? "untouched" : NameOf(Player), Seed);
     std::ranges::replace(name, '/', '_');
     return name;
 }

@@ -186,14 +186,6 @@ void AvoidObstaclesWithKite::ForceSpawnObstacle(Vec3 spawnPosition)
         InitializeSpawnedObstacle(obstacle, spawnPosition);
 }
 
-void AvoidObstaclesWithKite::OnFingerDown(const FingerHit& hit)
-{
-    AvoidObstaclesRules::OnFingerDown(hit);
-    // A tap on the sky sends the kite there, and a touch on the kite takes hold of it.
-    if (!hit.Hit2D || hit.Hit2D.GetNode() == _kite->GetNode())
-        _hasSteered = true;
-}
-
 void AvoidObstaclesWithKite::OnFrame()
 {
     _parallax->MoveParallax(Vec3(-Speed * Time::Delta(), 0, 0));
@@ -209,8 +201,9 @@ void AvoidObstaclesWithKite::CheckObstacle()
         if (obstacle->IsChecked || obstacle->IsDestroyed() || obstacle->GetNode()->Position().x > x)
             continue;
         obstacle->IsChecked = true;
-        // Two that pass in one frame make one win.
-        if (_hasSteered && Moves.Count())
+        // The sky goes by whether or not the child plays: what passes counts from the first steer on. Two that pass in
+        // one frame make one win.
+        if (HasSteered() && Moves.Count())
             return Win();
     }
 }

@@ -86,7 +86,6 @@ private:
     void SetAvoidingBounds() override;
     Vec3 GetObstacleSpawnPosition(const Name& spawnedObstacleKey) override;
     void ForceSpawnObstacle(Vec3 spawnPosition) override;
-    void OnFingerDown(const FingerHit& hit) override;
 
     Routine Introduce();
     void SetViewSettings();
@@ -117,8 +116,6 @@ private:
     float _spawnObstaclesBound = 0;
     float _kiteFlyAwayBound = 0;
     bool _isCheckingObstaclesAllowed = false;
-    /// The sky goes by whether or not the child plays: what passes counts only from the first steer on.
-    bool _hasSteered = false;
 
     FIELDS(AvoidObstaclesMiniGame, _kiteTopScreenOffset, Required(_kite), Required(_minFlyingHeightPoint),
            Required(_kiteStartPoint), _targetAvoidedObstacles, Required(_parallax), _maxParallaxSpeed, _dumpMultiplier,
