@@ -8,6 +8,8 @@
 #include "app/scene_loading/scene_loader.h"
 #include "app/start_up/services.h"
 #include "delivery/printables/catalogue.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
 #include "engine/ui/ui_text.h"
@@ -81,6 +83,100 @@ bool IsExpectedError(std::string_view scene, std::string_view message)
            (message.ends_with("Incorrect category name") || message.ends_with("Incorrect game name"));
 }
 
+/// Lines that a story writes twice in one passage as it stands, by scene and words. They are not yet looked into: each
+/// should be said again on purpose, or be the line of the script that belongs there.
+constexpr std::pair<std::string_view, std::string_view> LinesWrittenTwice[] = {
+    {"Bear", "[animals/bear] Hello! I am a bear."},
+    {"Tutorial", "Tap the ball, and it will fly to me!"},
+    {"Wolf", "Yum, yum! Thank you!"},
+};
+
+/// The voice lines that a story's own steps say, outside its games, and what of them was heard.
+class Script final : public Entity {
+public:
+    Script()
+    {
+        Audio::OnClipStarted().Add(this, [this](const AudioClip& clip, const AudioSource& source) {
+            if (_story.Get() && clip.IsVoice())
+                _heard.push_back({&clip, &source, _story->CurrentIndex(), Time::Now()});
+        });
+    }
+
+    void Read(const AbstractGameScenario* story)
+    {
+        _story = story;
+        _lines.clear();
+        int passage = 0;
+        for (int index = 0; index < std::ssize(story->Steps()); ++index) {
+            const scenario::IGameScenario* step = story->Steps()[index];
+            passage += dynamic_cast<const scenario::ISkipMarker*>(step) ? 1 : 0;
+            const AudioClip* clip = nullptr;
+            if (const auto* sound = dynamic_cast<const scenario::PlaySoundScenario*>(step))
+                clip = sound->Data().IsLoop ? nullptr : sound->Data().Clip;
+            else if (const auto* talk = dynamic_cast<const scenario::SkeletonAnimationTalkScenario*>(step))
+                clip = talk->Data().Clip;
+            if (clip && clip->IsVoice())
+                _lines.push_back({index, passage, clip});
+        }
+    }
+
+    /// After the whole story: what of it was not heard as written, or nothing.
+    std::string Judge() const
+    {
+        for (auto line = _lines.begin(); line != _lines.end(); ++line) {
+            // A character may greet again in a later passage, but not twice in one.
+            const auto again = std::find_if(line + 1, _lines.end(), [&](const Line& each) {
+                return each.Clip == line->Clip && each.Passage == line->Passage;
+            });
+            const bool isListed = std::ranges::any_of(LinesWrittenTwice, [&](const auto& each) {
+                return each.first == Scenes::CurrentName() && each.second == line->Clip->Words();
+            });
+            if (again != _lines.end() && !isListed) {
+                return fmt::format("the story says \"{}\" at step {} and again at step {} of the same passage: a "
+                                   "line is written once, where it belongs, and another line of the script is unsaid",
+                                   line->Clip->Words(), line->Step, again->Step);
+            }
+            const auto isOwn = [&](const Heard& each) { return each.Clip == line->Clip && each.Step == line->Step; };
+            const auto count = std::ranges::count_if(_heard, isOwn);
+            if (count != 1) {
+                return fmt::format("the story's step {} says \"{}\", which was heard {} times there: each line of "
+                                   "the script is heard once, in its order",
+                                   line->Step, line->Clip->Words(), count);
+            }
+            const auto heard = std::ranges::find_if(_heard, isOwn);
+            // The next voice on the same source cuts it short.
+            const auto next =
+                std::find_if(heard + 1, _heard.end(), [&](const Heard& each) { return each.Source == heard->Source; });
+            constexpr float Tolerance = 0.1f;
+            if (next != _heard.end() && next->Seconds < heard->Seconds + line->Clip->Length() - Tolerance) {
+                return fmt::format("the story's step {} says \"{}\", which \"{}\" cut short {:.1f} s into its "
+                                   "{:.1f} s: each line of the script is heard to its end",
+                                   line->Step, line->Clip->Words(), next->Clip->Words(), next->Seconds - heard->Seconds,
+                                   line->Clip->Length());
+            }
+        }
+        return "";
+    }
+
+private:
+    struct Line {
+        int Step;
+        /// Counted by the checkpoints before it.
+        int Passage;
+        const AudioClip* Clip;
+    };
+    struct Heard {
+        const AudioClip* Clip;
+        const AudioSource* Source;
+        int Step;
+        float Seconds;
+    };
+
+    Ref<const AbstractGameScenario> _story;
+    std::vector<Line> _lines;
+    std::vector<Heard> _heard;
+};
+
 /// Runs one play and judges it. Unlike the player, it may read how far the story has come.
 class Referee {
 public:
@@ -131,6 +227,8 @@ private:
         for (int frame = 0; frame < FramesToBuildStory; ++frame)
             RunFrame();
 
+        if (_request.HoldsToScript && _story)
+            _script.Read(_story.Get());
         const std::vector<std::string> checkpoints = CheckpointsIn(_story.Get());
         if (!_request.Checkpoint.empty() && std::ranges::count(checkpoints, _request.Checkpoint) == 0)
             throw std::runtime_error(fmt::format("there is no checkpoint '{}'", _request.Checkpoint));
@@ -163,6 +261,8 @@ private:
             // The one way out of a play that went well.
         }
         if (const std::string flaw = _request.JudgesViews ? _gameReach.Finish() : ""; !flaw.empty())
+            throw std::runtime_error(flaw);
+        if (const std::string flaw = _request.HoldsToScript ? _script.Judge() : ""; !flaw.empty())
             throw std::runtime_error(flaw);
         FinishViewsAfterMarker();
         if (!Eyes::IsViewFading())
@@ -635,6 +735,7 @@ private:
     }
 
     const PlayRequest& _request;
+    Script _script;
     PlayResult _result;
     std::string _error;
     LogSubscription _errors;

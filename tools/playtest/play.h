@@ -22,6 +22,9 @@ struct PlayRequest {
     bool RecordViewsAfterCheckpoints = false;
     /// Ends the play once the view after its checkpoint is seen.
     bool UntilFirstView = false;
+    /// Holds the story to its script: each voice line that a step of it says is heard once, in its step, to its end,
+    /// and none is written twice.
+    bool HoldsToScript = false;
     /// Nobody touches a game: each that the story starts is watched for two minutes, in which it must neither end nor
     /// count, and then left for the next checkpoint, or played to its end where another game comes before one.
     bool LeavesGamesUntouched = false;

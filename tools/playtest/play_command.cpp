@@ -97,6 +97,8 @@ bool PlayAndReport(const PlayRequest& play, const std::string& logFile)
         Log::SetPrinting(false);
         PlayRequest recorded = play;
         recorded.RecordViewsAfterCheckpoints = checksResumes;
+        // The same play holds the story to its script.
+        recorded.HoldsToScript = checksResumes;
         result = Play(recorded);
     }
     if (result.Failure.empty() && checksResumes) {
