@@ -1,6 +1,7 @@
 #include "playtest/play.h"
 
 #include <charconv>
+#include <fmt/ranges.h>
 #include <map>
 #include <set>
 
@@ -83,11 +84,18 @@ bool IsExpectedError(std::string_view scene, std::string_view message)
            (message.ends_with("Incorrect category name") || message.ends_with("Incorrect game name"));
 }
 
-/// Lines that a story writes twice in one passage as it stands, by scene and words. They are not yet looked into: each
-/// should be said again on purpose, or be the line of the script that belongs there.
-constexpr std::pair<std::string_view, std::string_view> LinesWrittenTwice[] = {
+/// Lines that a story says again on purpose, by scene and words, and why. A step that runs twice, and a passage told
+/// again line for line, need no entry.
+constexpr std::pair<std::string_view, std::string_view> LinesSaidAgain[] = {
+    // The bear greets Tumo, and later both bears wave and greet alike.
     {"Bear", "[animals/bear] Hello! I am a bear."},
-    {"Tutorial", "Tap the ball, and it will fly to me!"},
+    // Tumo sets off with the same cheer in two passages.
+    {"Fox", "Hooray! Let's go!"},
+    // The grey puppy is asked for as the grey fox was: the script has no words of its own for it.
+    {"Fox", "Where is the grey one? Tap the grey one!"},
+    // The canes' page ends on the words that the picking page began with.
+    {"Raspberry", "Now the raspberries are red and ripe!"},
+    // Two cubs thank alike for their bones: the script has no words of its own for the second's thanks.
     {"Wolf", "Yum, yum! Thank you!"},
 };
 
@@ -106,36 +114,40 @@ public:
     {
         _story = story;
         _lines.clear();
-        int passage = 0;
         for (int index = 0; index < std::ssize(story->Steps()); ++index) {
             const scenario::IGameScenario* step = story->Steps()[index];
-            passage += dynamic_cast<const scenario::ISkipMarker*>(step) ? 1 : 0;
             const AudioClip* clip = nullptr;
             if (const auto* sound = dynamic_cast<const scenario::PlaySoundScenario*>(step))
                 clip = sound->Data().IsLoop ? nullptr : sound->Data().Clip;
             else if (const auto* talk = dynamic_cast<const scenario::SkeletonAnimationTalkScenario*>(step))
                 clip = talk->Data().Clip;
             if (clip && clip->IsVoice())
-                _lines.push_back({index, passage, clip});
+                _lines.push_back({index, clip});
         }
     }
 
     /// After the whole story: what of it was not heard as written, or nothing.
     std::string Judge() const
     {
+        std::vector<std::string> twice;
         for (auto line = _lines.begin(); line != _lines.end(); ++line) {
-            // A character may greet again in a later passage, but not twice in one.
-            const auto again = std::find_if(line + 1, _lines.end(), [&](const Line& each) {
-                return each.Clip == line->Clip && each.Passage == line->Passage;
-            });
-            const bool isListed = std::ranges::any_of(LinesWrittenTwice, [&](const auto& each) {
+            const auto isSame = [&](const Line& each) { return each.Clip == line->Clip; };
+            const auto again = std::find_if(line + 1, _lines.end(), isSame);
+            if (again == _lines.end() || std::any_of(_lines.begin(), line, isSame) || IsToldAgain(line, again))
+                continue;
+            const bool isListed = std::ranges::any_of(LinesSaidAgain, [&](const auto& each) {
                 return each.first == Scenes::CurrentName() && each.second == line->Clip->Words();
             });
-            if (again != _lines.end() && !isListed) {
-                return fmt::format("the story says \"{}\" at step {} and again at step {} of the same passage: a "
-                                   "line is written once, where it belongs, and another line of the script is unsaid",
-                                   line->Clip->Words(), line->Step, again->Step);
-            }
+            if (!isListed)
+                twice.push_back(fmt::format("\"{}\" at step {} and again at step {}", line->Clip->Words(), line->Step,
+                                            again->Step));
+        }
+        if (!twice.empty()) {
+            return fmt::format("the story says {}: a line of the script is said once, where it belongs, and one "
+                               "written twice leaves another unsaid",
+                               fmt::join(twice, ", "));
+        }
+        for (const Line* line = _lines.data(); line != _lines.data() + _lines.size(); ++line) {
             const auto isOwn = [&](const Heard& each) { return each.Clip == line->Clip && each.Step == line->Step; };
             const auto count = std::ranges::count_if(_heard, isOwn);
             if (count != 1) {
@@ -161,10 +173,20 @@ public:
 private:
     struct Line {
         int Step;
-        /// Counted by the checkpoints before it.
-        int Passage;
         const AudioClip* Clip;
     };
+
+    /// Whether the line is said again by the same step, run again, or in a passage told again line for line: the
+    /// line beside it is said again beside it too.
+    bool IsToldAgain(std::vector<Line>::const_iterator line, std::vector<Line>::const_iterator again) const
+    {
+        const std::vector<scenario::IGameScenario*>& steps = _story->Steps();
+        if (steps[line->Step] == steps[again->Step])
+            return true;
+        const bool before = line != _lines.begin() && std::prev(line)->Clip == std::prev(again)->Clip;
+        const bool after = std::next(again) != _lines.end() && std::next(line)->Clip == std::next(again)->Clip;
+        return before || after;
+    }
     struct Heard {
         const AudioClip* Clip;
         const AudioSource* Source;
