@@ -46,21 +46,22 @@ constexpr std::pair<std::string_view, float> LongerCuts[] = {
 /// A game left untouched for this long must still be waiting for the child: not ended, nor counted on.
 constexpr float UntouchedSeconds = 120;
 /// Games that go on by their own clock whatever the child does, by the short name of their class, and why.
-constexpr std::pair<std::string_view, std::string_view> GamesEndedByTime[] = {
+constexpr std::pair<std::string_view, std::string_view> GamesOnTheirOwnClock[] = {
     {"FireworksGame", "the countdown to the New Year runs to midnight whatever the child does: taps set off fireworks"},
     {"ItemsDiscoveringController", "a show of symbols that goes on to the next by itself, each seen earning stars"},
 };
 
-bool EndsByTime(std::string_view game)
-{
-    return std::ranges::find(GamesEndedByTime, game, [](const auto& each) { return each.first; }) !=
-           std::end(GamesEndedByTime);
-}
 /// Beyond what its idle ladder allows: a hint waits for the voice to be free, and the game holds its ladder while it
 /// answers (a shower poured, an egg that hatches), for about as long again as the ladder's wait, and at least this.
 constexpr float UnhelpedWaitSlack = 4;
 /// The curtain between scenes stays closed for its transition of 2 s, and the next scene may take a second to load.
 constexpr float LongestCurtainSeconds = 3;
+
+bool GoesOnByItsClock(std::string_view game)
+{
+    return std::ranges::find(GamesOnTheirOwnClock, game, [](const auto& each) { return each.first; }) !=
+           std::end(GamesOnTheirOwnClock);
+}
 
 /// Takes the player's hands off the screen, wherever they are in a gesture.
 struct StoryEnded {};
@@ -147,24 +148,24 @@ public:
                                "written twice leaves another unsaid",
                                fmt::join(twice, ", "));
         }
-        for (const Line* line = _lines.data(); line != _lines.data() + _lines.size(); ++line) {
-            const auto isOwn = [&](const Heard& each) { return each.Clip == line->Clip && each.Step == line->Step; };
+        for (const Line& line : _lines) {
+            const auto isOwn = [&](const Heard& each) { return each.Clip == line.Clip && each.Step == line.Step; };
             const auto count = std::ranges::count_if(_heard, isOwn);
             if (count != 1) {
                 return fmt::format("the story's step {} says \"{}\", which was heard {} times there: each line of "
                                    "the script is heard once, in its order",
-                                   line->Step, line->Clip->Words(), count);
+                                   line.Step, line.Clip->Words(), count);
             }
             const auto heard = std::ranges::find_if(_heard, isOwn);
             // The next voice on the same source cuts it short.
             const auto next =
                 std::find_if(heard + 1, _heard.end(), [&](const Heard& each) { return each.Source == heard->Source; });
             constexpr float Tolerance = 0.1f;
-            if (next != _heard.end() && next->Seconds < heard->Seconds + line->Clip->Length() - Tolerance) {
+            if (next != _heard.end() && next->Seconds < heard->Seconds + line.Clip->Length() - Tolerance) {
                 return fmt::format("the story's step {} says \"{}\", which \"{}\" cut short {:.1f} s into its "
                                    "{:.1f} s: each line of the script is heard to its end",
-                                   line->Step, line->Clip->Words(), next->Clip->Words(), next->Seconds - heard->Seconds,
-                                   line->Clip->Length());
+                                   line.Step, line.Clip->Words(), next->Clip->Words(), next->Seconds - heard->Seconds,
+                                   line.Clip->Length());
             }
         }
         return "";
@@ -174,6 +175,13 @@ private:
     struct Line {
         int Step;
         const AudioClip* Clip;
+    };
+    struct Heard {
+        const AudioClip* Clip;
+        const AudioSource* Source;
+        /// The story's step that ran when it began.
+        int Step;
+        float Seconds;
     };
 
     /// Whether the line is said again by the same step, run again, or in a passage told again line for line: the
@@ -187,12 +195,6 @@ private:
         const bool after = std::next(again) != _lines.end() && std::next(line)->Clip == std::next(again)->Clip;
         return before || after;
     }
-    struct Heard {
-        const AudioClip* Clip;
-        const AudioSource* Source;
-        int Step;
-        float Seconds;
-    };
 
     Ref<const AbstractGameScenario> _story;
     std::vector<Line> _lines;
@@ -303,7 +305,7 @@ private:
             const auto isPlaying = [&] { return game.Get() ? game->IsEnabled() && !game->IsOver() : IsHostingGame(); };
             const std::string name = game.Get() ? fmt::format("{} ({})", _log.Level(), ShortTypeName(*game.Get()))
                                                 : fmt::format("{} (hosted game)", _log.Level());
-            if (game.Get() && EndsByTime(ShortTypeName(*game.Get()))) {
+            if (game.Get() && GoesOnByItsClock(ShortTypeName(*game.Get()))) {
                 while (isPlaying())
                     frame();
                 continue;
@@ -315,7 +317,7 @@ private:
                 if (!isPlaying()) {
                     throw std::runtime_error(fmt::format(
                         "{} ended {:.0f} s after it began, while nobody touched the screen: a game waits for the "
-                        "child, unless it is one that ends by its clock",
+                        "child, unless it goes on by its own clock",
                         name, seconds));
                 }
                 if (const std::string count = CountChangedSince(counted); !count.empty()) {
@@ -344,7 +346,7 @@ private:
         constexpr float SecondsToOpen = 5;
         Hands([this] { RunFrame(); }).WaitUntil([&] { return findGame() != nullptr; }, SecondsToOpen);
         const Ref<Component> game = findGame();
-        if (!game.Get() || EndsByTime(ShortTypeName(*game.Get())))
+        if (!game.Get() || GoesOnByItsClock(ShortTypeName(*game.Get())))
             return;
         const auto starsOf = [&] {
             return dynamic_cast<const standalone_games::IMinigameScoreContainer&>(*game.Get()).Stars();
