@@ -107,8 +107,15 @@ public:
     {
         Audio::OnClipStarted().Add(this, [this](const AudioClip& clip, const AudioSource& source) {
             if (_story.Get() && clip.IsVoice())
-                _heard.push_back({&clip, &source, _story->CurrentIndex(), Time::Now()});
+                _heard.push_back({&clip, &source, _story->CurrentIndex(), Time::Now(), IsAfterTouch(source)});
         });
+    }
+
+    /// Once a frame: a line that still plays when the child touches the screen is the child's to cut.
+    void Update()
+    {
+        if (!Input::Touches().empty())
+            _lastTouch = Time::Now();
     }
 
     void Read(const AbstractGameScenario* story)
@@ -157,11 +164,12 @@ public:
                                    line.Step, line.Clip->Words(), count);
             }
             const auto heard = std::ranges::find_if(_heard, isOwn);
-            // The next voice on the same source cuts it short.
+            // The next voice on the same source cuts it short, unless the child's touch brought it.
             const auto next =
                 std::find_if(heard + 1, _heard.end(), [&](const Heard& each) { return each.Source == heard->Source; });
             constexpr float Tolerance = 0.1f;
-            if (next != _heard.end() && next->Seconds < heard->Seconds + line.Clip->Length() - Tolerance) {
+            if (next != _heard.end() && next->Seconds < heard->Seconds + line.Clip->Length() - Tolerance &&
+                !next->AfterTouch) {
                 return fmt::format("the story's step {} says \"{}\", which \"{}\" cut short {:.1f} s into its "
                                    "{:.1f} s: each line of the script is heard to its end",
                                    line.Step, line.Clip->Words(), next->Clip->Words(), next->Seconds - heard->Seconds,
@@ -182,7 +190,16 @@ private:
         /// The story's step that ran when it began.
         int Step;
         float Seconds;
+        /// The child touched the screen while the line before it on its source still played.
+        bool AfterTouch;
     };
+
+    bool IsAfterTouch(const AudioSource& source) const
+    {
+        const auto before =
+            std::find_if(_heard.rbegin(), _heard.rend(), [&](const Heard& each) { return each.Source == &source; });
+        return _lastTouch && before != _heard.rend() && *_lastTouch >= before->Seconds;
+    }
 
     /// Whether the line is said again by the same step, run again, or in a passage told again line for line: the
     /// line beside it is said again beside it too.
@@ -199,6 +216,7 @@ private:
     Ref<const AbstractGameScenario> _story;
     std::vector<Line> _lines;
     std::vector<Heard> _heard;
+    std::optional<float> _lastTouch;
 };
 
 /// Runs one play and judges it. Unlike the player, it may read how far the story has come.
@@ -269,6 +287,7 @@ private:
                 throw std::runtime_error(flaw);
             JudgeGameReach();
             ListenForSilence();
+            _script.Update();
             photographer.Update();
             CheckPictures();
             if (_endTime)
