@@ -64,7 +64,7 @@ TEST_F(ThanksgivingParts, AGameThatCouldNeverBeWonIsRefusedAtLoad)
         {"Field", "content::thanksgiving::CollectPumpkins", "counterSoundsClips",
          "[sounds/numbers/voice/ONE, sounds/numbers/voice/TWO, sounds/numbers/voice/THREE, "
          "sounds/numbers/voice/FOUR, sounds/numbers/voice/FIVE]",
-         "scene.yaml:151: the pumpkin field needs a spoken count for each pumpkin"},
+         "scene.yaml:152: the pumpkin field needs a spoken count for each pumpkin"},
         // No hole for the first berry mouse to come out of, or no berry mouse.
         {"Berries", "content::thanksgiving::FindBerries", "availableHidingPlaces", "[]",
          "'availableHidingPlaces' is empty"},
@@ -72,9 +72,9 @@ TEST_F(ThanksgivingParts, AGameThatCouldNeverBeWonIsRefusedAtLoad)
          "'availableCorrectObjects' is empty"},
         // A goal of no berries, which the first berry found goes past, and bounds the wrong way round.
         {"Berries", "content::thanksgiving::FindBerries", "targetBerriesCountBounds", "[0, 1]",
-         "scene.yaml:238: the berries game needs a goal of one berry at least"},
+         "scene.yaml:239: the berries game needs a goal of one berry at least"},
         {"Berries", "content::thanksgiving::FindBerries", "targetBerriesCountBounds", "[3, 2]",
-         "scene.yaml:238: the berries game needs a goal of one berry at least"},
+         "scene.yaml:239: the berries game needs a goal of one berry at least"},
     };
     for (const auto& [object, game, field, value, reason] : refused) {
         EXPECT_THAT(

@@ -146,7 +146,8 @@ bool SortingRules::IsPutOn(const SortableObject& object, const SortingTaskBase& 
             continue;
         for (const SortingTaskBase* each : step->AllTasks()) {
             const Collider* area = each->SortingArea();
-            if (!area || std::ranges::count(areas, area) > 0)
+            // A place out of the scene, as the homes of the other set while they are put away, takes nothing.
+            if (!area || !area->IsInPlay() || std::ranges::count(areas, area) > 0)
                 continue;
             areas.push_back(area);
             places.push_back(*each->PlaceSilhouette());

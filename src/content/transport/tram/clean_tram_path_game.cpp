@@ -324,7 +324,7 @@ void CleanTramPathGame::OnFingerUpHandler(const FingerHit&)
         return;
     const Vec2 place = piece->GetNode()->Position();
     // A piece goes in where it is let go over the bin's shape, its mouth above the picture too.
-    if (!_jarSortingArea->Contains(place)) {
+    if (!_jarSortingArea->WorldShape().Contains(place)) {
         if (piece->HasLeftStartPosition())
             piece->ShakeScale(ShakeSeconds, ShakeStrength, [piece] { piece->ReturnToStartPosition({}, ReturnSpeed); },
                               {.BlockInteractive = true, .ForcePlay = true});
