@@ -108,15 +108,18 @@ void Finger::TapAnimationWithDelayWhenActive(float delay)
     });
 }
 
-void Finger::TapOnceAt(Vec2 point, float lingerSeconds)
+void Finger::TapOnceAt(Vec2 point, float lingerSeconds, Action onGone)
 {
-    InitInPoint(point).OnComplete([this, lingerSeconds] { TapAndLeave(lingerSeconds); });
+    InitInPoint(point).OnComplete(
+        [this, lingerSeconds, onGone = std::move(onGone)]() mutable { TapAndLeave(lingerSeconds, std::move(onGone)); });
 }
 
-void Finger::TapAndLeave(float lingerSeconds)
+void Finger::TapAndLeave(float lingerSeconds, Action onGone)
 {
     TapAnimation();
-    Hide().SetDelay(lingerSeconds);
+    Tween leaving = Hide().SetDelay(lingerSeconds);
+    if (onGone)
+        leaving.OnComplete(std::move(onGone));
 }
 
 void Finger::ShowDrag(Vec2 from, Vec2 extends, Action onMoved)

@@ -41,10 +41,11 @@ public:
     void TapAnimationWithDelay(float delay);
     void TapAnimationWithDelayWhenActive(float delay);
 
-    /// The whole hint for a tap: fades in, presses, and fades out after lingering.
-    void TapOnceAt(Vec2 point, float lingerSeconds);
+    /// The whole hint for a tap: fades in, presses, and fades out after lingering; then `onGone` runs, unless another
+    /// fade has begun meanwhile (a hint that taps again and again gives itself as `onGone`).
+    void TapOnceAt(Vec2 point, float lingerSeconds, Action onGone = {});
     /// The same without the fade in.
-    void TapAndLeave(float lingerSeconds);
+    void TapAndLeave(float lingerSeconds, Action onGone = {});
     /// The whole hint for a drag: fades in, presses, moves by the offset, lets go and fades out.
     void ShowDrag(Vec2 from, Vec2 extends, Action onMoved = {});
     /// The same along a route of at least one point, evenly in the time given, and pressed from the start.

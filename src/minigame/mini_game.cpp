@@ -195,6 +195,18 @@ void MiniGameBase::InitializeGameScore(const app::MiniGameData& data)
     Scored = Make<MiniGameScore>(data.MaxScore, MisTapHelpInvoker, TimeHelpInvoker);
 }
 
+void MiniGameBase::AskTask(const Line& task, Action onSaid)
+{
+    AllowInput(false);
+    CurrentTaskSound = ClipOf(task);
+    PlayTaskSound(true, [this, onSaid = std::move(onSaid)] {
+        if (onSaid)
+            onSaid();
+        TimeHelpInvoker.Reset();
+        AllowInput(true);
+    });
+}
+
 bool MiniGameBase::PlayTaskSound(bool forcePlay, Action onComplete)
 {
     // A game whose task has no line says nothing: whoever speaks is not cut off, and what waits for the task goes on.

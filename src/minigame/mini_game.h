@@ -150,6 +150,10 @@ protected:
     /// False when another voice has the floor and `forcePlay` is off, and when there is no task line (then `onComplete`
     /// runs at once). `onComplete` runs even if the line is cut short.
     bool PlayTaskSound(bool forcePlay = false, Action onComplete = {});
+    /// Locks the input and says the task, which the hints then repeat, over any other voice. When it has been said,
+    /// `onSaid` runs, the idle hints start again and the input opens: a game that shuts its touches out with
+    /// `BaseInput.IsLock` opens them in `onSaid`.
+    void AskTask(const Line& task, Action onSaid = {});
     void TerminateTaskSound();
     /// Answers a wrong action: a try-again phrase or else a soft sound, and after every third phrase the task again.
     void PlayIncorrectSound();

@@ -23,16 +23,4 @@ void TapGame::BeginAnswer()
     AllowInput(false);
 }
 
-void TapGame::AskTask(const Line& task, Action onSaid)
-{
-    AllowInput(false);
-    CurrentTaskSound = ClipOf(task);
-    PlayTaskSound(true, [this, onSaid = std::move(onSaid)] {
-        if (onSaid)
-            onSaid();
-        TimeHelpInvoker.Reset();
-        AllowInput(true);
-    });
-}
-
 } // namespace minigame

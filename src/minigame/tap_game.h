@@ -18,9 +18,6 @@ protected:
     void RewardTap(const FingerHit& hit, RightSound sound = RightSound::Restart) const;
     /// After a right tap: takes back the hints and the task, and locks the input.
     void BeginAnswer();
-    /// Locks the input and says the task, which the hints then repeat, over any other voice. When it has been said,
-    /// `onSaid` runs, the idle hints start again and the input opens.
-    void AskTask(const Line& task, Action onSaid = {});
 
 private:
     void OnFingerDown(const FingerHit& hit);

@@ -68,6 +68,8 @@ class InfiniteRotateObjectTransformer : public Component {
 /// Switches a node between two scales.
 class ScaleState : public Component {
 public:
+    /// Scenes call the one-argument `SetState` as "State".
+    void ListMethods(std::vector<Method>& methods) const override;
     /// Applies the state even when it has it already.
     void SetState(bool state) { SetState(state, _speed, true); }
     /// `speed` is the change's duration in seconds.
@@ -85,10 +87,6 @@ private:
     Tween _scaleTween;
 
     FIELDS(Component, _target, _scaleVector, _speed)
-
-public:
-    /// Scenes call the one-argument `SetState` as "State".
-    void ListMethods(std::vector<Method>& methods) const override;
 };
 
 /// A hint that swells and shrinks back once; a record within its owner's fields.

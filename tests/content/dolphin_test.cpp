@@ -1,5 +1,7 @@
 #include "content/episode_test.h"
 #include "content/sea/dolphin/dolphin_listener.h"
+#include "engine/render/camera.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "support/engine_test.h"
 
 namespace dolphin_test {
@@ -22,6 +24,35 @@ TEST(DolphinStory, KeepsTheCheckpointsThatProfilesStore)
                 ElementsAre("t4_c14_a2_p1_dolphin_intro_1", "t4_c14_a2_p2_dolphin_jump",
                             "t4_c14_a2_p3_dolphin_quantity", "t4_c14_a2_p4_dolphin_intro_2",
                             "t4_c14_a2_p5_dolphin_riding"));
+}
+
+class DolphinStoryAtSea : public EpisodeTest {};
+
+TEST_F(DolphinStoryAtSea, TheDiverLiesOnTheGreyDolphinOnlyWhereBothLookTheSameWay)
+{
+    StartEpisodeAt("Dolphin", "t4_c14_a2_p4_dolphin_intro_2");
+    auto* diver = FindNode("Diver")->Attached<SkeletonRenderer>();
+    auto* dolphin = FindNode("Dolphins/Second")->Attached<SkeletonRenderer>();
+    // 1 where it looks right: both rigs, unmirrored, look left.
+    const auto facing = [](SkeletonRenderer* who) { return -who->SkeletonScale().x * who->GetNode()->WorldScale().x; };
+    // The grey dolphin may pass him the other way; but where it lies under him for a while, on the fixed screen, it
+    // looks his way: never his head over its tail.
+    constexpr int WhileFrames = 12;
+    int wrongWay = 0, longestWrongWay = 0, together = 0;
+    // Through the dolphins' play at the surface, until the view fades.
+    for (int frame = 0; frame < 60 * 18; ++frame) {
+        Step();
+        const Rect him = diver->Bounds(), it = dolphin->Bounds();
+        const Vec2 shared = glm::max(glm::min(him.Max, it.Max) - glm::max(him.Min, it.Min), Vec2(0));
+        const bool onIt = shared.x * shared.y > 0.4f * him.Width() * him.Height() &&
+                          Camera::Main()->ViewBounds().Contains(him.Center());
+        together += onIt ? 1 : 0;
+        wrongWay = onIt && facing(diver) * facing(dolphin) < 0 ? wrongWay + 1 : 0;
+        longestWrongWay = std::max(longestWrongWay, wrongWay);
+    }
+    EXPECT_LT(longestWrongWay, WhileFrames);
+    // He does come to lie on it.
+    EXPECT_GT(together, WhileFrames);
 }
 
 class DolphinParts : public EngineTest {

@@ -1,4 +1,6 @@
 #include "content/game_rules.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "minigame/finger.h"
@@ -117,6 +119,21 @@ Sight GoneFromTheBoard(std::string kind, std::string color)
     });
 }
 
+/// All of that helicopter's picture, its skid too, is beyond what a window shows, the widest (21:9) and the tallest
+/// (4:3) alike: it has flown off, and waits where nobody sees it.
+Sight OutOfEveryWindow(std::string helicopter)
+{
+    return Holds(helicopter + " out of every window", [=](GameRules& rules) {
+        const Rect view = Camera::Main()->ViewBounds();
+        const Rect seen = rules.NodeOf(helicopter)->Attached<SkeletonRenderer>()->Bounds();
+        return std::ranges::none_of(std::initializer_list<Vec2>{{21, 9}, {4, 3}}, [&](Vec2 shape) {
+            const Rect shown = Screen::ShownIn(shape * 100.0f);
+            const auto toWorld = [&](Vec2 pixel) { return view.Min + pixel / Screen::Size() * view.Size(); };
+            return seen.Overlaps({toWorld(shown.Min), toWorld(shown.Max)});
+        });
+    });
+}
+
 TEST_F(GameRules, MendTheHelicopters)
 {
     const std::string red = "Workshop/Red/";
@@ -165,6 +182,7 @@ TEST_F(GameRules, MendTheHelicopters)
              // Mended, the helicopter starts its engine and flies away, and the next one comes up.
              {.Does = Fit("Tail", "Red", red + "Tail"),
               .Hears = {"MOM_11", "RightAction", "engine"},
+              .Sees = {OutOfEveryWindow("Red")},
               .Finger = false,
               .Seconds = 12},
              {.Does = Fit("Tail", "Orange", orange + "Tail"), .Hears = "RightAction"},
@@ -314,6 +332,23 @@ Sight NotRed()
     });
 }
 
+/// Each hose, hung up or stretched to the tank, runs into a pump: its picture meets a pump's and goes no lower.
+Sight HosesJoinedToThePumps()
+{
+    return Holds("every hose joined to a pump", [](GameRules& rules) {
+        std::vector<Rect> pumps;
+        for (const Node* each : rules.NodeOf("Fuel")->Children())
+            if (const auto* pump = each->Attached<SpriteRenderer>(); pump && each->GetName().starts_with("Pumps"))
+                pumps.push_back(pump->Bounds());
+        return std::ranges::all_of(
+            std::initializer_list<const char*>{"Red", "Yellow", "Green", "Blue"}, [&](const char* name) {
+                const Rect hose = rules.NodeOf(fmt::format("Fuel/{}", name))->Attached<SkeletonRenderer>()->Bounds();
+                return std::ranges::any_of(
+                    pumps, [&](const Rect& pump) { return pump.Overlaps(hose) && hose.Min.y >= pump.Min.y; });
+            });
+    });
+}
+
 TEST_F(GameRules, FillUpTheHelicopters)
 {
     Play({.Scene = "Helicopter",
@@ -332,10 +367,11 @@ TEST_F(GameRules, FillUpTheHelicopters)
              {.Does = Idle(8), .Hears = "MOM_16", .Rungs = {IdleRung(14), IdleRung(15)}},
              // Filled up, it flies away, and the next lands: never red like the first.
              {.Does = Tap("Fuel/Red"),
-              .Hears = {"RightAction", "MOM_17", "click", "engine", "fuel"},
-              .Sees = {NotRed()},
+              .Hears = {"RightAction", "click", "fuel"},
+              .Sees = {HosesJoinedToThePumps()},
               .Finger = false,
-              .Seconds = 12},
+              .Seconds = 2.5f},
+             {.Does = Idle(9.5f), .Hears = {"MOM_17", "click", "engine"}, .Sees = {NotRed(), HosesJoinedToThePumps()}},
              {.Does = Listen("MOM_17")},
              {.Does = Tap("Fuel/Yellow"), .Hears = {"RightAction", "MOM_18", "click", "engine", "fuel"}, .Seconds = 12},
              {.Does = Listen("MOM_18")},

@@ -1,6 +1,7 @@
 #include "content/game_rules.h"
 #include "engine/collision/collider.h"
 #include "engine/collision/collision.h"
+#include "engine/render/particle_system.h"
 #include "engine/skeleton/skeleton_renderer.h"
 
 namespace hippopotamus_rules_test {
@@ -162,6 +163,28 @@ Sight HappyHipposShakeTheirHeads()
     });
 }
 
+/// The can, turned the way the showered hippo looks, pours from its spout onto the hippo's back: the drops fall on the
+/// rear part of its picture, away from its neck and head. Unmirrored, a hippo looks left.
+Sight TheCanPoursOnTheBack()
+{
+    return Holds("the can pours on the showered hippo's back", [](GameRules& rules) {
+        for (const char* name : ShowerHippos) {
+            SkeletonRenderer* hippo = ShowerHippo(rules, name);
+            if (hippo->CurrentAnimation() != "Water")
+                continue;
+            const float facing = hippo->SkeletonScale().x < 0 ? 1.0f : -1.0f;
+            const Node* can = rules.NodeOf("Can");
+            const auto* drops = rules.NodeOf("Can/Water")->Attached<ParticleSystem>();
+            if (can->WorldScale().x * facing <= 0 || drops->ParticleCount() == 0)
+                return false;
+            const Rect body = hippo->Bounds();
+            const float fromRear = (drops->Bounds().Center().x - body.Center().x) * facing / body.Width() + 0.5f;
+            return fromRear > 0 && fromRear < 0.4f;
+        }
+        return false;
+    });
+}
+
 TEST_F(GameRules, ShowerTheHippos)
 {
     std::vector<Move> moves = {
@@ -173,7 +196,10 @@ TEST_F(GameRules, ShowerTheHippos)
          .Unheard = "RightAction",
          .Sees = {HappyHipposShakeTheirHeads(), SadHippos(1)},
          .Seconds = 0.5f},
-        {.Does = TapHippo(true), .Hears = {"RightAction", "WATER"}, .Sees = {SadHippos(0)}, .Seconds = 1.5f},
+        {.Does = TapHippo(true),
+         .Hears = {"RightAction", "WATER"},
+         .Sees = {SadHippos(0), TheCanPoursOnTheBack()},
+         .Seconds = 1.5f},
         // While the can is out, a tap is nobody's.
         {.Does = TapHippo(false), .Unheard = "MOTHER_IA_0"},
         {.Does = Listen("HP_MOM_24"), .Hears = "HP_MOM_23_1", .Sees = {SadHippos(1)}},
@@ -190,8 +216,10 @@ TEST_F(GameRules, ShowerTheHippos)
         {.Does = WrongTaps(9), .Hears = "HP_MOM_23_1", .Rungs = {WrongRung(9)}, .TriedAgain = true},
     };
     for (int shower = 2; shower < 6; ++shower) {
-        moves.push_back(
-            {.Does = TapHippo(true), .Hears = {"WATER", "RightAction"}, .Sees = {SadHippos(0)}, .Seconds = 1.5f});
+        moves.push_back({.Does = TapHippo(true),
+                         .Hears = {"WATER", "RightAction"},
+                         .Sees = {SadHippos(0), TheCanPoursOnTheBack()},
+                         .Seconds = 1.5f});
         // Once the can is back, the shower is over and another one is sad.
         moves.push_back({.Does = Idle(4.5f), .Silenced = "WATER", .Sees = {SadHippos(1)}});
     }

@@ -121,4 +121,91 @@ TEST_F(GameRules, Horseshoe)
          });
 }
 
+/// Where the rider stands across the meadow: on the far lane or the near one.
+Sight OnLane(std::string lane)
+{
+    return Holds("the rider on the " + lane + " lane", [lane](GameRules& rules) {
+        const float at = rules.NodeOf("Ride/" + std::string(lane == "far" ? "Far" : "Near"))->Position().y;
+        return std::abs(rules.NodeOf("Ride/Rider")->Position().y - at) < 0.1f;
+    });
+}
+
+/// A tap on the lane beside the one the rider is on, a little ahead of the rider.
+Gesture TapTheOtherLane()
+{
+    return Do("tap the other lane", [](GameRules& rules) {
+        const float far = rules.NodeOf("Ride/Far")->Position().y, near = rules.NodeOf("Ride/Near")->Position().y;
+        const Vec2 rider = rules.NodeOf("Ride/Rider")->Position();
+        rules.TapWorld({rider.x + 3, std::abs(rider.y - far) < 0.1f ? near : far});
+    });
+}
+
+/// A tap a little ahead of the rider, on its own lane.
+Gesture TapTheOwnLane()
+{
+    return Do("tap the rider's own lane", [](GameRules& rules) {
+        const Vec2 rider = rules.NodeOf("Ride/Rider")->Position();
+        rules.TapWorld({rider.x + 3, rider.y});
+    });
+}
+
+/// Whenever a thing in the way stops the horse (the meadow and what lies on it stand still), taps the other lane,
+/// until the ride is over; counts in `passed` the things that go by behind the rider meanwhile.
+Gesture RideRoundWhatComes(std::shared_ptr<int> passed)
+{
+    return Do("ride round every thing that stops the horse", [passed](GameRules& rules) {
+        const auto places = [&rules] {
+            std::vector<float> xs;
+            for (const Node* thing : rules.NodeOf("Ride/Obstacles")->Children())
+                xs.push_back(thing->IsActive() ? thing->Position().x : 0);
+            return xs;
+        };
+        const auto wait = [&](float seconds) {
+            const float rider = rules.NodeOf("Ride/Rider")->Position().x;
+            const std::vector<float> before = places();
+            rules.Wait(seconds);
+            const std::vector<float> after = places();
+            for (size_t i = 0; i < before.size(); ++i)
+                *passed += before[i] >= rider && after[i] < rider && after[i] != 0;
+            return after == before;
+        };
+        for (float seconds = 0; seconds < 240 && rules.IsRunning(); seconds += 0.5f) {
+            if (wait(0.5f) && rules.IsRunning() && !rules.IsSomeoneSpeaking()) {
+                TapTheOtherLane().Make(rules);
+                wait(2);
+            }
+        }
+    });
+}
+
+TEST_F(GameRules, RideRoundTheThingsInTheWay)
+{
+    const auto passed = std::make_shared<int>(0);
+    Play({.Scene = "Horse",
+          .Checkpoint = "t1_c2_a2_p4_horse_ride",
+          .Node = "Ride",
+          .Seconds = 2,
+          .Task = "HORSE_20",
+          .AnyRow = "PlayerTap"},
+         {
+             // The mother tells of the ride, and a first thing comes into the way: no turn is taken meanwhile.
+             {.Does = Listen("MOM_18"), .Hears = {"MOM_16", "MOM_18"}, .Sees = {OnLane("far")}},
+             // Left alone at the first thing in the way, the child sees the arrow to the free lane, then a swell,
+             // then the finger, and then hears the task again.
+             {.Does = Idle(6), .Rungs = {IdleRung(5)}},
+             {.Does = Idle(2), .Rungs = {IdleRung(7)}},
+             {.Does = Idle(2), .Finger = "Arrow", .Rungs = {IdleRung(9)}},
+             {.Does = Idle(5.5f), .Rungs = {IdleRung(14)}, .TaskAgain = true},
+             // A tap on the lane that the thing blocks turns nothing.
+             {.Does = TapTheOwnLane(), .Unheard = "RightAction", .Sees = {OnLane("far")}, .TriedAgain = false},
+             {.Does = TapTheOtherLane(), .Hears = "RightAction", .Sees = {OnLane("near")}, .Seconds = 3},
+             // The ride is won when five things have gone by after the first turn: the first thing and four more.
+             {.Does = RideRoundWhatComes(passed),
+              .Ends = true,
+              .Sees = {Holds("four more things passed", [passed](GameRules&) { return *passed == 4; })},
+              .Praised = true,
+              .MayHear = {"MOM_17", "MOM_18", "MOM_19", "RightAction"}},
+         });
+}
+
 } // namespace horse_rules_test

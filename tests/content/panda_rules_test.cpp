@@ -1,6 +1,7 @@
 #include "content/game_rules.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "playtest/player/eyes.h"
 
@@ -170,6 +171,33 @@ Gesture PressSpace()
     });
 }
 
+/// Takes the bamboo where it is seen and carries it halfway to the panda's mouth, as the finger shows, still holding.
+Gesture CarryHalfwayToTheMouth(std::string bamboo)
+{
+    return Do("carry " + bamboo + " halfway to the mouth", [bamboo](GameRules& rules) {
+        const Vec2 from = rules.AimAt(bamboo), to = (from + Vec2(rules.NodeOf("Mouth")->Position())) / 2.0f;
+        playtest::Hands& finger = rules.Hands();
+        finger.Press(playtest::Eyes::ToScreen(from));
+        finger.SlideTo(playtest::Eyes::ToScreen(to), 0.8f);
+    });
+}
+
+Gesture LetGo()
+{
+    return Do("let go", [](GameRules& rules) { rules.Hands().Lift(); });
+}
+
+/// The bamboo is under the finger that holds it, as big as it lay on the mat.
+Sight UnderTheFinger(std::string bamboo)
+{
+    return Holds(bamboo + " under the finger at its size", [bamboo](GameRules& rules) {
+        const Node* node = rules.NodeOf(bamboo);
+        const Vec2 finger = Vec2(Camera::Main()->RayThrough(Input::PointerPosition()).Origin);
+        return rules.Hands().IsDown() && glm::distance(Vec2(node->Position()), finger) < 0.8f &&
+               std::abs(node->LocalScale().x - 1.05f) < 0.01f;
+    });
+}
+
 TEST_F(GameRules, FeedThePanda)
 {
     Play({.Scene = "Panda",
@@ -207,7 +235,12 @@ TEST_F(GameRules, FeedThePanda)
               .Sees = {Plays("Panda", "No")},
               .Seconds = 0.3f},
              {.Does = Idle(2)},
-             {.Does = Tap("Food/Bamboo1"), .Hears = {"TWO", "RightAction"}, .Praised = false},
+             // Carried as the finger shows, it goes along under the finger and into the mouth when let go.
+             {.Does = CarryHalfwayToTheMouth("Food/Bamboo1"),
+              .Unheard = "RightAction",
+              .Sees = {UnderTheFinger("Food/Bamboo1")},
+              .Seconds = 0.5f},
+             {.Does = LetGo(), .Hears = {"TWO", "RightAction"}, .Praised = false},
              {.Does = Tap("Food/Cheese"), .Unheard = "THREE", .TriedAgain = true},
              {.Does = Idle(5.5f), .Finger = false, .Rungs = {IdleRung(5)}},
              {.Does = Idle(1.5f), .Finger = "Food/Bamboo3", .Rungs = {IdleRung(9)}},

@@ -1,9 +1,13 @@
 #include "content/episode_test.h"
 #include "content/transport/tram/fix_track_game.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace tram_test {
 
 using namespace tests;
+using namespace engine;
 using content::tram::FixTrackGame;
 using testing::ElementsAre;
 
@@ -37,6 +41,37 @@ TEST(TrackPieces, ShowTheSameWayWholeTurnsApart)
              {-90, 90, false},
          })
         EXPECT_EQ(FixTrackGame::IsSameTurn(turn.Turned, turn.Place), turn.Same) << turn.Turned << " and " << turn.Place;
+}
+
+class TramWires : public EpisodeTest {};
+
+TEST_F(TramWires, GoOnBeyondEveryWindowAndTheTopOneHangsFromPoles)
+{
+    RunToGame("Tram", "t6_c23_a3_p2_Tram_wires", "Wires");
+    // What a window of 21:9 shows of the passage, the widest there is.
+    const Rect view = Camera::Main()->ViewBounds();
+    const Rect shown = Screen::ShownIn({2100, 900});
+    const float left = view.Min.x + shown.Min.x / Screen::Width() * view.Width();
+    const float right = view.Min.x + shown.Max.x / Screen::Width() * view.Width();
+    const auto wire = [](std::string_view name) { return FindNode(name)->Attached<SpriteRenderer>()->Bounds(); };
+    for (const char* lane : {"0", "1", "2"}) {
+        EXPECT_LT(wire(fmt::format("Wires/Wire{}Left", lane)).Min.x, left) << "lane " << lane;
+        EXPECT_GT(wire(fmt::format("Wires/Wire{}Right", lane)).Max.x, right) << "lane " << lane;
+    }
+    // Nothing is above the top wire but sky: poles on the top bridge hold it up, in view on either side of its gap.
+    const Rect top = wire("Wires/Wire2Left").Including(wire("Wires/Wire2Right"));
+    const Rect gap = wire("Wires/Missing2");
+    int leftOfTheGap = 0, rightOfTheGap = 0;
+    for (const Node* each : FindNode("Wires")->Children()) {
+        const auto* pole = each->GetName().starts_with("Pole") ? each->Attached<SpriteRenderer>() : nullptr;
+        if (!pole || !view.Contains(pole->Bounds().Center()))
+            continue;
+        EXPECT_NEAR(pole->Bounds().Max.y, top.Center().y, 0.15f) << each->GetName();
+        leftOfTheGap += pole->Bounds().Max.x < gap.Min.x ? 1 : 0;
+        rightOfTheGap += pole->Bounds().Min.x > gap.Max.x ? 1 : 0;
+    }
+    EXPECT_GT(leftOfTheGap, 0);
+    EXPECT_GT(rightOfTheGap, 0);
 }
 
 } // namespace tram_test

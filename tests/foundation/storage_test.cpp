@@ -264,15 +264,42 @@ TEST_F(Storage, WhatAFullDiskKeptOutIsWrittenOnceASaveSucceedsAgainAndAtTheLates
     Relaunch();
     EXPECT_EQ(Content("Save"), R"({"a":3,"onboarded":true,"stars":3})");
     TakeErrors();
+
+    // The disk is still full as the game quits: the log says that the progress is lost, and promises nothing more.
+    onAFullDisk([&] {
+        EXPECT_FALSE(store.SetObject("a", 4));
+        Relaunch();
+    });
+    EXPECT_EQ(Content("Save"), R"({"a":3,"onboarded":true,"stars":3})");
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(testing::HasSubstr("tried again after the next save that succeeds, and as the game quits"),
+                            testing::HasSubstr(PathOf("Save") + " could not be written before it quit, and is lost")));
+}
+
+timespec ModifiedOf(const std::string& path)
+{
+    struct stat status {};
+    stat(path.c_str(), &status);
+    return status.st_mtim;
+}
+
+void SetModified(const std::string& path, timespec modified)
+{
+    const timespec times[2] = {{.tv_sec = 0, .tv_nsec = UTIME_OMIT}, modified};
+    utimensat(AT_FDCWD, path.c_str(), times, 0);
 }
 
 // A backup that keeps a snapshot by a hard link, a program that reads the file, and a permission set again change
-// the file's change time, and left every later save refused and the progress dropped at the quit.
+// the file's change time, and left every later save refused and the progress dropped at the quit. So did a restore of
+// the very same bytes as a new file, or with another modification time.
 TEST_F(Storage, WhatLeavesASavesContentAsItWasKeepsNoLaterSaveOut)
 {
     const std::string preferences = Folders::Home() + "/preferences.json";
     const std::string backup = Folders::Home() + "/backup";
     Files::MakeFolder(backup);
+    const auto backupOf = [&](const std::string& path) {
+        return backup + "/plain-" + std::filesystem::path(path).filename().string();
+    };
     const std::pair<const char*, std::function<void(const std::string& path)>> touches[] = {
         {"a backup's hard link",
          [&](const std::string& path) {
@@ -291,6 +318,35 @@ TEST_F(Storage, WhatLeavesASavesContentAsItWasKeepsNoLaterSaveOut)
              stat(path.c_str(), &status);
              chmod(path.c_str(), status.st_mode & 07777);
          }},
+        {"a copy-back that renames a new file over it, with the time kept",
+         [](const std::string& path) {
+             const timespec modified = ModifiedOf(path);
+             const std::string restored = std::filesystem::path(path).parent_path() / ".restored";
+             Files::Write(restored, Files::Read(path).value());
+             SetModified(restored, modified);
+             std::filesystem::rename(restored, path);
+         }},
+        {"a restore that makes it anew, its time cut to whole seconds",
+         [](const std::string& path) {
+             const timespec modified = ModifiedOf(path);
+             const std::string bytes = Files::Read(path).value();
+             std::filesystem::remove(path);
+             Files::Write(path, bytes);
+             SetModified(path, {.tv_sec = modified.tv_sec, .tv_nsec = 0});
+         }},
+        {"a copy back in place from a plain copy, with the copy's time",
+         [&](const std::string& path) {
+             const std::string bytes = Files::Read(path).value();
+             Files::Write(backupOf(path), bytes);
+             const int file = open(path.c_str(), O_WRONLY | O_TRUNC);
+             ASSERT_EQ(write(file, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+             close(file);
+             SetModified(path, ModifiedOf(backupOf(path)));
+         }},
+        {"its time set to the same second",
+         [](const std::string& path) { SetModified(path, {.tv_sec = ModifiedOf(path).tv_sec, .tv_nsec = 0}); }},
+        {"its time set to an older one",
+         [](const std::string& path) { SetModified(path, {.tv_sec = ModifiedOf(path).tv_sec - 3600, .tv_nsec = 0}); }},
     };
     SavableBase store("Save");
     int round = 0;
@@ -372,12 +428,7 @@ TEST_F(Storage, AFileThatCannotBeReadIsLeftAsItIsAndNeverWrittenOver)
         std::function<void(const std::string& path)> Make;
         std::function<bool(const std::string& path)> IsStill;
     };
-    std::vector<Unreadable> kinds = {
-        {"pipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); },
-         [](const std::string& path) { return std::filesystem::is_fifo(path); }},
-        {"folder", [](const std::string& path) { Files::MakeFolder(path + "/inside"); },
-         [](const std::string& path) { return std::filesystem::is_directory(path + "/inside"); }},
-    };
+    std::vector<Unreadable> kinds;
     // The system's administrator reads every file.
     if (geteuid() != 0)
         kinds.push_back({"locked",
@@ -417,6 +468,70 @@ TEST_F(Storage, AFileThatCannotBeReadIsLeftAsItIsAndNeverWrittenOver)
     }
 }
 
+// Such a thing at a save's name kept every save of it out: the first launch's questions came back at every start, and
+// nothing of the child's progress was kept.
+TEST_F(Storage, WhatCanHoldNoSaveAtASavesNameIsSetAsideWithItsLineAndTheGameSavesThere)
+{
+    namespace fs = std::filesystem;
+    const std::string preferences = Folders::Home() + "/preferences.json";
+    struct Odd {
+        const char* Kind;
+        std::function<void(const std::string& path)> Place;
+        std::function<bool(const std::string& path)> IsStill;
+    };
+    const Odd odds[] = {
+        {"a pipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); },
+         [](const std::string& path) { return fs::is_fifo(fs::symlink_status(path)); }},
+        {"a socket",
+         [](const std::string& path) {
+             sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+             ASSERT_LT(path.size(), sizeof address.sun_path);
+             path.copy(address.sun_path, sizeof address.sun_path - 1);
+             const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+             close(socket);
+         },
+         [](const std::string& path) { return fs::is_socket(fs::symlink_status(path)); }},
+        {"a device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); },
+         [](const std::string& path) { return fs::is_symlink(path) && fs::read_symlink(path) == "/dev/zero"; }},
+        {"a folder", [](const std::string& path) { Files::Write(path + "/inside", "Dear grandma"); },
+         [](const std::string& path) { return Files::Read(path + "/inside") == "Dear grandma"; }},
+    };
+    for (const Odd& odd : odds) {
+        SCOPED_TRACE(odd.Kind);
+        Files::MakeFolder(Folders::Data());
+        const std::string saves[] = {PathOf("Save"), PathOf("Shelf.xml"), preferences};
+        for (const std::string& path : saves)
+            odd.Place(path);
+        Relaunch();
+        DevLog::SetEnabled(false);
+        const std::string printed = Home() + "/printed";
+        // In a process of its own, which is ended should it wait on what it opens.
+        EXPECT_TRUE(EndsInAMoment([&] {
+            Files::Write(printed, PrintedWhile([] {
+                             SavableBase("Save").SetObject("a", 1);
+                             SaveData::Save(Shelf{.Count = 1});
+                             Preferences::SetInt("a", 1);
+                             Preferences::Save();
+                         }));
+        })) << "opening waits";
+
+        Relaunch();
+        EXPECT_EQ(SavableBase("Save").GetObject<int>("a"), 1);
+        EXPECT_EQ(SaveData::Load<Shelf>().value_or(Shelf{}).Count, 1);
+        EXPECT_EQ(Preferences::GetInt("a"), 1);
+        const std::string lines = Files::Read(printed).value_or("");
+        for (const std::string& path : saves) {
+            EXPECT_TRUE(odd.IsStill(path + ".damaged")) << path;
+            EXPECT_THAT(lines, testing::ContainsRegex(fmt::format("warning: {} [^\n]*it is {}[^\n]*kept as {}.damaged",
+                                                                  path, odd.Kind, path)));
+            Files::Remove(path);
+            Files::Remove(path + ".damaged");
+        }
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/zero"));
+}
+
 TEST_F(Storage, AKilledProcessLeavesTheOldContentOrTheNew)
 {
     const std::string versions[] = {std::string(50'000, 'a'), std::string(70'000, 'b')};
@@ -440,39 +555,74 @@ TEST_F(Storage, AKilledProcessLeavesTheOldContentOrTheNew)
 }
 
 // A second copy of the game on the same home, which the launch keeps out, or any other program: one plays with the
-// cat, the other with the dog.
-TEST_F(Storage, ProgressThatAnotherCopySavedMeanwhileIsNotWrittenOverWithOlderProgress)
+// cat, the other with the dog. The game's progress was kept in memory alone, and lost at the quit.
+TEST_F(Storage, ProgressThatAnotherProgramSavedMeanwhileIsNotWrittenOverAndTheGamesOwnIsKeptBeside)
 {
     const std::string preferences = Folders::Home() + "/preferences.json";
-    SavableBase store("Save");
-    ASSERT_TRUE(store.SetObject("pet", "cat"s));
-    ASSERT_TRUE(SaveData::Save(Shelf{.Label = "cat"}));
-    Preferences::SetString("pet", "cat");
-    Preferences::Save();
-
-    const pid_t other = fork();
-    ASSERT_GE(other, 0);
-    if (other == 0) {
-        SavableBase("Save").SetObject("pet", "dog"s);
-        SaveData::Save(Shelf{.Label = "dog"});
-        Preferences::SetString("pet", "dog");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"another copy of the game",
+         [] {
+             const pid_t other = fork();
+             if (other == 0) {
+                 SavableBase("Save").SetObject("pet", "dog"s);
+                 SaveData::Save(Shelf{.Label = "dog"});
+                 Preferences::SetString("pet", "dog");
+                 Preferences::Save();
+                 _exit(0);
+             }
+             waitpid(other, nullptr, 0);
+         }},
+        // Of the same size, in place and with the old time.
+        {"an editor that keeps the file's time",
+         [&] {
+             for (const std::string& path : {PathOf("Save"), PathOf("Shelf.xml"), preferences}) {
+                 const timespec modified = ModifiedOf(path);
+                 std::string bytes = Files::Read(path).value();
+                 bytes.replace(bytes.find("cat"), 3, "dog");
+                 const int file = open(path.c_str(), O_WRONLY);
+                 ASSERT_EQ(write(file, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+                 close(file);
+                 SetModified(path, modified);
+             }
+         }},
+    };
+    for (const auto& [kind, change] : changes) {
+        SCOPED_TRACE(kind);
+        for (const std::string& path : {PathOf("Save"), PathOf("Shelf.xml"), preferences}) {
+            Files::Remove(path);
+            Files::Remove(path + ".kept");
+        }
+        Relaunch();
+        SavableBase store("Save");
+        ASSERT_TRUE(store.SetObject("pet", "cat"s));
+        ASSERT_TRUE(SaveData::Save(Shelf{.Label = "cat"}));
+        Preferences::SetString("pet", "cat");
         Preferences::Save();
-        _exit(0);
+
+        change();
+        EXPECT_FALSE(store.SetObject("stars", 3));
+        EXPECT_FALSE(SaveData::Save(Shelf{.Count = 3, .Label = "cat"}));
+        Preferences::SetInt("stars", 3);
+        Preferences::Save();
+        EXPECT_FALSE(store.SetObject("stars", 4));
+        Relaunch();
+
+        EXPECT_EQ(Content("Save"), R"({"pet":"dog"})");
+        EXPECT_EQ(SaveData::Load<Shelf>().value().Label, "dog");
+        EXPECT_THAT(Files::Read(preferences).value(),
+                    testing::AllOf(testing::HasSubstr("dog"), testing::Not(testing::HasSubstr("stars"))));
+        EXPECT_EQ(Content("Save.kept"), R"({"pet":"cat","stars":4})");
+        EXPECT_THAT(Content("Shelf.xml.kept"), testing::HasSubstr("<Count>3</Count>"));
+        EXPECT_THAT(Files::Read(preferences + ".kept").value_or(""),
+                    testing::AllOf(testing::HasSubstr("cat"), testing::HasSubstr("stars")));
+        const std::vector<std::string> errors = TakeErrors();
+        for (const std::string& path : {PathOf("Save"), PathOf("Shelf.xml"), preferences}) {
+            EXPECT_THAT(errors,
+                        testing::Contains(testing::AllOf(testing::HasSubstr(path + ": another program changed it"),
+                                                         testing::HasSubstr("saved as " + path + ".kept"))));
+        }
+        EXPECT_THAT(errors, testing::Each(testing::Not(testing::HasSubstr("until the game quits"))));
     }
-    waitpid(other, nullptr, 0);
-
-    EXPECT_FALSE(store.SetObject("stars", 3));
-    EXPECT_FALSE(SaveData::Save(Shelf{.Count = 3, .Label = "cat"}));
-    Preferences::SetInt("stars", 3);
-    Preferences::Save();
-
-    EXPECT_EQ(Content("Save"), R"({"pet":"dog"})");
-    EXPECT_EQ(SaveData::Load<Shelf>().value().Label, "dog");
-    EXPECT_THAT(Files::Read(preferences).value(),
-                testing::AllOf(testing::HasSubstr("dog"), testing::Not(testing::HasSubstr("stars"))));
-    const std::vector<std::string> errors = TakeErrors();
-    for (const std::string& path : {PathOf("Save"), PathOf("Shelf.xml"), preferences})
-        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(path + ": another program changed it")));
 }
 
 // Another program, or one that was killed, can leave anything at the name that a save is drafted under.

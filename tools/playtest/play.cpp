@@ -215,7 +215,7 @@ private:
                 continue;
             answering.push_back(thing);
             // The game's own node comes first; the rest it names.
-            if (std::ranges::any_of(_gameNodes | std::views::drop(1), isWithin))
+            if (std::any_of(std::next(_gameNodes.begin()), _gameNodes.end(), isWithin))
                 named.push_back(thing);
         }
         // What hangs ready on a slingshot is taken hold of where its pull says; its collider is off meanwhile.

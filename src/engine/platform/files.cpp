@@ -126,34 +126,16 @@ bool WriteAndFlush(const std::string& path, std::string_view bytes)
     return fsync(file.Descriptor()) == 0;
 }
 
-/// What tells one version of a file's content from another: a save replaced by a rename is a new file, and one written
-/// in place has a new size or modification time. Its change time is no part of it: a backup's hard link, a new
-/// permission or a read of the file changes that, and no content.
-struct FileIdentity {
-    dev_t Device = 0;
-    ino_t Inode = 0;
-    off_t Size = 0;
-    std::int64_t Modified = 0;
-
-    bool operator==(const FileIdentity&) const = default;
-};
-
-/// None when there is no file.
-std::optional<FileIdentity> IdentityOf(const std::string& path)
-{
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0)
-        return std::nullopt;
-    const std::int64_t modified = std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec;
-    return FileIdentity{status.st_dev, status.st_ino, status.st_size, modified};
-}
-
 /// The saves as this run last read or wrote them. Saves are written on the game's threads too.
 /// A store reads its file before it writes, so this outlives the stores, and a failure that a store meets again as
 /// the game quits is not reported twice.
 struct SeenSaves {
     std::mutex Lock;
-    std::map<std::string, std::optional<FileIdentity>> Files;
+    /// What each save held, none for no file. Only the content tells whether another program changed a save: a backup
+    /// that puts back the very same bytes makes a new file, or gives it another time, and changes nothing.
+    std::map<std::string, std::optional<std::string>> Files;
+    /// Where the game keeps its own progress of a save that another program changed meanwhile.
+    std::map<std::string, std::string> KeptBeside;
     /// The failures that the log has told of.
     std::set<std::string> Reported;
     /// What a failed save of each file, on a full disk say, left out of it: written again once a save succeeds, and as
@@ -161,6 +143,7 @@ struct SeenSaves {
     std::map<std::string, std::string> KeptOut;
 
     SeenSaves();
+    ~SeenSaves();
 };
 
 SeenSaves& Seen()
@@ -182,27 +165,55 @@ std::unique_lock<std::mutex> TurnAt(const std::string& path)
     return std::unique_lock(*turn);
 }
 
-/// A file that this run never read may be written; one that it knows may be written while it is still as it was, or
-/// gone.
+std::optional<std::string> ReadUpTo(const std::string& path, off_t largest);
+
+/// A file that this run never read may be written; one that it knows may be written while it still holds what the game
+/// last read or wrote there, or is gone. What cannot be read, or is larger than any save, is none of the game's.
 bool IsAsLastSeen(const std::string& path)
 {
-    std::optional<FileIdentity> last;
-    {
+    std::optional<std::string> now;
+    try {
+        now = ReadUpTo(path, static_cast<off_t>(Files::LargestSave));
+    } catch (const FileError&) {
         const std::scoped_lock lock(Seen().Lock);
-        const auto known = Seen().Files.find(path);
-        if (known == Seen().Files.end())
-            return true;
-        last = known->second;
+        return !Seen().Files.contains(path);
     }
-    const std::optional<FileIdentity> now = IdentityOf(path);
-    return !now || now == last;
+    const std::scoped_lock lock(Seen().Lock);
+    const auto known = Seen().Files.find(path);
+    return known == Seen().Files.end() || !now || now == known->second;
 }
 
-void NoteAsSeen(const std::string& path)
+void NoteAsSeen(const std::string& path, std::optional<std::string> content)
 {
-    std::optional<FileIdentity> identity = IdentityOf(path);
     const std::scoped_lock lock(Seen().Lock);
-    Seen().Files[path] = identity;
+    Seen().Files[path] = std::move(content);
+}
+
+/// What stands at a save's name, a link followed, that can hold no save: a pipe, a socket, a device or a folder. None
+/// for a file, for nothing, and for a link to nothing, which a save replaces.
+std::optional<std::string_view> OddThingAt(const std::string& path)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode))
+        return std::nullopt;
+    if (S_ISDIR(status.st_mode))
+        return "a folder";
+    if (S_ISFIFO(status.st_mode))
+        return "a pipe";
+    if (S_ISSOCK(status.st_mode))
+        return "a socket";
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        return "a device";
+    return "no file";
+}
+
+/// Such a thing would keep every save of the name out for good, and is never opened: a pipe would keep the game
+/// waiting, and a device may do anything. It is set aside, a link as the link, as a damaged save is, and the save goes
+/// on.
+void ClearSaveName(const std::string& path)
+{
+    if (const std::optional<std::string_view> odd = OddThingAt(path))
+        Files::SetAside(path, fmt::format("it is {}", *odd));
 }
 
 /// Another program's lock on the folder is waited for only so long; then the save fails, and is tried again by the
@@ -262,8 +273,8 @@ private:
     bool _isHeld = false;
 };
 
-/// Runs `check` once the folder is locked, before anything is written.
-void WriteLocked(const std::string& path, std::string_view bytes, const std::function<void()>& check)
+/// Runs `mayWrite` once the folder is locked, and writes only if it agrees. False when it does not.
+bool WriteLocked(const std::string& path, std::string_view bytes, const std::function<bool()>& mayWrite)
 {
     const std::string folderPath = std::filesystem::absolute(path).parent_path();
     Files::MakeFolder(folderPath);
@@ -272,8 +283,8 @@ void WriteLocked(const std::string& path, std::string_view bytes, const std::fun
     const FolderLock folder(folderPath);
     if (!folder.IsHeld())
         throw FileError(fmt::format("Cannot write {}: another program keeps its folder locked", path));
-    if (check)
-        check();
+    if (mayWrite && !mayWrite())
+        return false;
     const std::string draft = path + ".part";
     ClearDraftName(draft);
     if (!WriteAndFlush(draft, bytes) || rename(draft.c_str(), path.c_str()) != 0) {
@@ -282,6 +293,7 @@ void WriteLocked(const std::string& path, std::string_view bytes, const std::fun
         FailOnFile("write", path, reason);
     }
     fsync(folder.Descriptor());
+    return true;
 }
 
 /// Anything but a folder where the data folder belongs, a pipe or a file, would keep every save there out for good: it
@@ -301,6 +313,9 @@ void ClearFolderOf(const std::string& path)
 /// can say that it is empty and never end.
 std::optional<std::string> ReadUpTo(const std::string& path, off_t largest)
 {
+    // Not even opened: a device may answer an opening by acting.
+    if (const std::optional<std::string_view> odd = OddThingAt(path))
+        throw FileError(fmt::format("Cannot read {}: it is {}, no regular file", path, *odd));
     // Opening a pipe or a device for reading could wait for ever, or read for ever.
     const OpenFile file(path, O_RDONLY | O_NONBLOCK);
     if (!file.IsOpen()) {
@@ -334,19 +349,49 @@ std::optional<std::string> ReadUpTo(const std::string& path, off_t largest)
     return bytes;
 }
 
-/// Saves what is given, in its turn; a save that its reader would set aside, or one over another program's change, is
-/// refused.
+/// The name beside a save under which the game keeps its own progress, once another program changed the save: the
+/// same for the rest of the run, and none that an earlier run left.
+std::string KeptBesideName(const std::string& path)
+{
+    const std::scoped_lock lock(Seen().Lock);
+    const auto [kept, isNew] = Seen().KeptBeside.try_emplace(path);
+    if (isNew) {
+        kept->second = path + ".kept";
+        for (int number = 2; IsTaken(kept->second); ++number)
+            kept->second = fmt::format("{}.kept-{}", path, number);
+    }
+    return kept->second;
+}
+
+/// Saves what is given, in its turn. A save that its reader would set aside is refused, and so is one over another
+/// program's change, which is saved beside it.
 void WriteSaveInTurn(const std::string& path, std::string_view bytes)
 {
     if (bytes.size() > Files::LargestSave)
-        throw SaveRefused(
-            fmt::format("Cannot write {}: its {} bytes are more than the game reads back", path, bytes.size()));
+        throw SaveRefused(fmt::format("Cannot write {}: its {} bytes are more than the game reads back. The file keeps "
+                                      "what it held",
+                                      path, bytes.size()));
     ClearFolderOf(path);
-    WriteLocked(path, bytes, [&path] {
-        if (!IsAsLastSeen(path))
-            throw SaveRefused(fmt::format("Cannot write {}: another program changed it while the game was open", path));
+    const bool isWritten = WriteLocked(path, bytes, [&path] {
+        ClearSaveName(path);
+        return IsAsLastSeen(path);
     });
-    NoteAsSeen(path);
+    if (isWritten) {
+        NoteAsSeen(path, std::string(bytes));
+        return;
+    }
+    // Neither is lost: what the other program wrote stays, and the game's own progress goes beside it.
+    const std::string beside = KeptBesideName(path);
+    try {
+        WriteLocked(beside, bytes, {});
+    } catch (const FileError& error) {
+        throw FileError(fmt::format("Cannot write {}: another program changed it while the game was open, and the "
+                                    "game's progress cannot be saved as {} either ({})",
+                                    path, beside, error.what()));
+    }
+    throw SaveRefused(fmt::format("Cannot write {}: another program changed it while the game was open. That is left "
+                                  "as it is, and the game's progress is saved as {}",
+                                  path, beside));
 }
 
 /// Notes what a save of the file left out, or that nothing is.
@@ -397,6 +442,13 @@ SeenSaves::SeenSaves()
     State<Shutdown>().DestroyObjects.Add(Owner::Process(), [] { WriteKeptOut(); });
 }
 
+SeenSaves::~SeenSaves()
+{
+    // After the last save of all, the preferences' too: what is still kept out now is kept nowhere.
+    for (const auto& [path, bytes] : KeptOut)
+        Log::Error("What the game had to save in {} could not be written before it quit, and is lost", path);
+}
+
 } // namespace
 
 bool Files::Exists(const std::string& path)
@@ -441,13 +493,14 @@ void Files::WriteSave(const std::string& path, std::string_view bytes)
 std::optional<std::string> Files::ReadSave(const std::string& path)
 {
     ClearFolderOf(path);
+    ClearSaveName(path);
     std::optional<std::string> bytes;
     try {
         bytes = ReadUpTo(path, static_cast<off_t>(LargestSave));
     } catch (const FileTooLarge& error) {
         SetAside(path, error.what());
     }
-    NoteAsSeen(path);
+    NoteAsSeen(path, bytes);
     return bytes;
 }
 
@@ -480,8 +533,13 @@ void Files::ReportSaveFailure(const FileError& error)
         const std::scoped_lock lock(Seen().Lock);
         isNew = Seen().Reported.insert(error.what()).second;
     }
-    if (isNew)
-        Log::Error("{}. What was to be saved there is kept until the game quits.", error.what());
+    if (!isNew)
+        return;
+    // A refused save says itself what becomes of it; any other is tried again.
+    if (dynamic_cast<const SaveRefused*>(&error))
+        Log::Error("{}.", error.what());
+    else
+        Log::Error("{}. It is tried again after the next save that succeeds, and as the game quits.", error.what());
 }
 
 void Files::SetAside(const std::string& path, std::string_view reason)

@@ -28,7 +28,8 @@ constexpr std::size_t LargestSave = std::size_t{8} << 20;
 
 bool Exists(const std::string& path);
 
-/// None when there is no such file. Anything but a regular file, such as a pipe, is refused without waiting.
+/// None when there is no such file. Anything but a regular file, such as a pipe or a device, is refused without being
+/// opened, or waited for.
 std::optional<std::string> Read(const std::string& path);
 
 /// `Read`, which fails for a file of more than `largest` bytes, having read one byte more at most.
@@ -40,28 +41,33 @@ std::optional<std::string> Read(const std::string& path, std::size_t largest);
 /// While another program keeps the folder locked, it waits a quarter of a second at most, and then fails.
 void Write(const std::string& path, std::string_view bytes);
 
-/// `Write` for a save, which this run read or wrote before: it is refused with a FileError when another program has
-/// changed the file's content since, so that no newer progress is written over, and so is a save of more than
-/// `LargestSave` bytes, which `ReadSave` would set aside. A save that is gone may be written again. What a failure of
-/// another kind, a full disk say, kept out of the file is written again after the next save that succeeds, anywhere,
-/// and as the game quits, unless a newer save of the file comes first.
+/// `Write` for a save, which this run read or wrote before. When the file no longer holds what this run last read or
+/// wrote there, another program changed it: it is left as it is, so that no newer progress is written over, the bytes
+/// are saved beside it as "<path>.kept" (numbered, if an earlier run left that), and a FileError says so. Only the
+/// content tells: a file put back with the same bytes, as a new file or with other times, is written as ever. A save of
+/// more than `LargestSave` bytes, which `ReadSave` would set aside, is refused too. A save that is gone may be written
+/// again, and a pipe, a socket, a device or a folder at its name is set aside first, as `ReadSave` does. What a failure
+/// of another kind, a full disk say, kept out of the file is written again after the next save that succeeds, anywhere,
+/// and as the game quits, unless a newer save of the file comes first; the log says what is still kept out then.
 void WriteSave(const std::string& path, std::string_view bytes);
 
-/// `Read` for a save, noting the file as this run saw it, for `WriteSave`. A file of more than `LargestSave` bytes is
-/// set aside, as a damaged one is, and counts as none; so is anything but a folder where the data folder belongs, a
-/// link too, here and in `WriteSave`.
+/// `Read` for a save, noting what it holds, for `WriteSave`. A file of more than `LargestSave` bytes is set aside, as a
+/// damaged one is, and counts as none; so is a pipe, a socket, a device or a folder at the name, a link to one too,
+/// which is never opened; and so is anything but a folder where the data folder belongs, a link too, here and in
+/// `WriteSave`.
 std::optional<std::string> ReadSave(const std::string& path);
 
 /// The JSON object that a save file holds, read by `ReadSave`; empty when there is no file.
 /// A file with anything else in it is logged and set aside, and reads as empty. A file that cannot be read, for want of
-/// a permission or for being no regular file, is no damaged save: it is logged and gives none, and the caller is not to
-/// write over it. Never throws.
+/// a permission say, is no damaged save: it is logged and gives none, and the caller is not to write over it. Never
+/// throws.
 std::optional<Json> ReadSavedObject(const std::string& path);
 
 /// Logs that a save could not be read, and is to be left alone.
 void ReportUnreadableSave(const FileError& error);
 
-/// Logs a save that failed as an error, whether or not development logging is on, once for each message in a run.
+/// Logs a save that failed as an error, with what becomes of it, whether or not development logging is on, once for
+/// each message in a run.
 void ReportSaveFailure(const FileError& error);
 
 /// Renames a damaged file to "<path>.damaged" (numbered, if that is taken) and logs why, also outside development mode.

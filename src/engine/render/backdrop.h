@@ -23,11 +23,11 @@ public:
     Rect Bounds() const;
     Rect OwnBounds() const { return Rect::Around({0, 0}, {Width, Height}).Transformed(GetNode()->WorldMatrix()); }
 
-    FIELDS(Component, Width, Height, Light)
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+    FIELDS(Component, Width, Height, Light)
 };
 
 /// Which edge of a strip's picture is drawn out to the edge of the backdrop, as the sky and the ground are.

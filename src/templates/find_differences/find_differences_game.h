@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/collections/pointers.h"
 #include "minigame/hinted_game.h"
 
 #include <any>
@@ -40,16 +39,16 @@ protected:
         InitializeSteps();
     }
 
-    /// In the order of their numbers, which may have gaps.
+    /// In the order of their numbers, which may have gaps. The queue holds the differences still to find, in that
+    /// order: the derived game takes each out as it is found, whichever it is (`std::erase(GameSteps, step)`).
     void InitializeSteps() override
     {
         _differences.clear();
         for (TObject* object : FindObject)
             _differences.try_emplace(object->Index, Step{object->Index}).first->second.ObjectGroup.push_back(object);
-        Steps.clear();
+        this->GameSteps.clear();
         for (auto& [index, step] : _differences)
-            Steps.push_back(&step);
-        this->GameSteps.assign(Steps.begin(), Steps.end());
+            this->GameSteps.push_back(&step);
     }
 
     virtual void BaseInput_OnFingerDown(const FingerHit& hit)
@@ -65,16 +64,15 @@ protected:
     /// Also for a difference that has been found already.
     virtual void RightClick(TObject* object) = 0;
 
-    /// Null once the object's step has been taken out of `Steps`.
+    /// Null once the object's step has been taken out of the queue.
     Step* FindStep(const TObject* object) const
     {
         const auto holdsIt = [object](const Step* step) { return std::ranges::count(step->ObjectGroup, object) > 0; };
-        return foundation::FirstOrNull(Steps, holdsIt);
+        const auto found = std::ranges::find_if(this->GameSteps, holdsIt);
+        return found == this->GameSteps.end() ? nullptr : *found;
     }
 
     std::vector<TObject*> FindObject;
-    /// The differences still to find; the derived game takes them out.
-    std::vector<Step*> Steps;
 
 private:
     std::map<int, Step> _differences;

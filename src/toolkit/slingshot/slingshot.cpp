@@ -124,6 +124,19 @@ BendPull::Aiming BendPull::Aim(float bend, float side, Vec2 hold)
     return Aiming::Slack;
 }
 
+void BendPull::Follow(float bend, float side, Vec2 hold, const std::function<void()>& calledOff,
+                      const std::function<void()>& bent)
+{
+    switch (Aim(bend, side, hold)) {
+    case Aiming::CalledOff:
+        Stop();
+        calledOff();
+        break;
+    case Aiming::Bent: bent(); break;
+    case Aiming::Slack: break;
+    }
+}
+
 void BendPull::Draw(float seconds, bool isGood)
 {
     _isGood = isGood;

@@ -120,6 +120,10 @@ public:
     void SetZone(Vec2 start, Vec2 end, Vec2 launch) { _flight.SetZone(start, end, launch); }
     /// Works out the flight for the launcher bent by `bend` to `side`, which holds the thing at `hold`.
     Aiming Aim(float bend, float side, Vec2 hold);
+    /// Aims, and answers the aim as every game with a pull does: a pull called off stops and `calledOff` runs (the
+    /// game puts its launcher back and counts a wrong move); with a flight, `bent` judges and draws it.
+    void Follow(float bend, float side, Vec2 hold, const std::function<void()>& calledOff,
+                const std::function<void()>& bent);
     /// Draws the flight's arc up to `seconds`: bright when it is good, faint else.
     void Draw(float seconds, bool isGood);
     /// A release now throws: the launcher is bent enough, and an arc is drawn.

@@ -23,8 +23,8 @@ class DifferencesGame : public FindDifferencesGame<NoGameData, Difference> {
 
     void OnStartScenario() override { InitializeStep(); }
     void InitializeStep() override { ResetHelpers(); }
-    void ToNextStep() override { Steps.empty() ? GameOver() : InitializeStep(); }
-    void FingerHelp() override { ShowFingerAtPoint(Steps.front()->ObjectGroup.front()->GetNode()->Position()); }
+    void ToNextStep() override { GameSteps.empty() ? GameOver() : InitializeStep(); }
+    void FingerHelp() override { ShowFingerAtPoint(GameSteps.front()->ObjectGroup.front()->GetNode()->Position()); }
 
     void RightClick(Difference* tapped) override
     {
@@ -33,7 +33,7 @@ class DifferencesGame : public FindDifferencesGame<NoGameData, Difference> {
             return;
         std::ranges::for_each(step->ObjectGroup, &Difference::Mark);
         PlayActionSound(ActionSound::RightAction);
-        std::erase(Steps, step);
+        std::erase(GameSteps, step);
         ToNextStep();
     }
 };

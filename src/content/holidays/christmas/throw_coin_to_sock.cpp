@@ -144,15 +144,13 @@ void ThrowCoinToSock::OnDragHandler(const FingerHit& hit)
 void ThrowCoinToSock::Aim()
 {
     SetThrowZone();
-    switch (_pull.Aim(_hand->Incline(), PullSide, Vec2(_hand->ThrownObjectPoint()->Position()))) {
-    case toolkit::BendPull::Aiming::CalledOff:
-        ResetThrowing();
-        ResetPalm();
-        MisTap();
-        break;
-    case toolkit::BendPull::Aiming::Bent: DrawTrajectory(); break;
-    case toolkit::BendPull::Aiming::Slack: break;
-    }
+    _pull.Follow(
+        _hand->Incline(), PullSide, Vec2(_hand->ThrownObjectPoint()->Position()),
+        [this] {
+            ResetPalm();
+            MisTap();
+        },
+        [this] { DrawTrajectory(); });
 }
 
 void ThrowCoinToSock::DrawTrajectory()

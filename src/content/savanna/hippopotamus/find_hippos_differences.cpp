@@ -67,7 +67,7 @@ Routine FindHipposDifferences::Tutorial()
     for (const AudioNames line : _taskSoundsNames)
         co_await Saying(line);
     CurrentTaskSound = ClipOf(_taskHelperName);
-    _targetDifferencesCount = static_cast<int>(Steps.size());
+    _targetDifferencesCount = static_cast<int>(GameSteps.size());
     if (_uiCounter && _targetDifferencesCount > 1)
         _uiCounter->Show(_stepIndex, _targetDifferencesCount);
     TimeHelpInvoker.Reset();
@@ -104,12 +104,12 @@ void FindHipposDifferences::RightClick(HippoDifferenceObject* object)
     ++_stepIndex;
     if (_uiCounter)
         _uiCounter->UpdateView(_stepIndex, _targetDifferencesCount);
-    std::erase(Steps, step);
-    if (Steps.empty())
+    std::erase(GameSteps, step);
+    if (GameSteps.empty())
         BaseInput.IsLock = true;
     for (HippoDifferenceObject* found : step->ObjectGroup)
         found->Select([this] {
-            if (Steps.empty() && !HasEnded())
+            if (GameSteps.empty() && !HasEnded())
                 Win();
         });
 }
@@ -144,10 +144,10 @@ void FindHipposDifferences::ResetShine()
 
 void FindHipposDifferences::Shine()
 {
-    if (Steps.empty() || !_shineObject)
+    if (GameSteps.empty() || !_shineObject)
         return;
     ResetShine();
-    const std::vector<HippoDifferenceObject*> objects = Steps.front()->ObjectGroup;
+    const std::vector<HippoDifferenceObject*> objects = GameSteps.front()->ObjectGroup;
     for (const HippoDifferenceObject* object : objects)
         object->EnableMasks(true);
     const Vec3 middle = GetNode()->Position();
@@ -160,17 +160,17 @@ void FindHipposDifferences::Shine()
 
 void FindHipposDifferences::Pulsate()
 {
-    if (!Steps.empty())
-        for (HippoDifferenceObject* object : Steps.front()->ObjectGroup)
+    if (!GameSteps.empty())
+        for (HippoDifferenceObject* object : GameSteps.front()->ObjectGroup)
             object->Pulse();
 }
 
 void FindHipposDifferences::Finger()
 {
-    if (Steps.empty())
+    if (GameSteps.empty())
         return;
     // On the picture that has the thing, as the voice asks for it ("Tap the flower!"), not on the one that lacks it.
-    std::vector<HippoDifferenceObject*> objects = Steps.front()->ObjectGroup;
+    std::vector<HippoDifferenceObject*> objects = GameSteps.front()->ObjectGroup;
     if (std::ranges::any_of(objects, &HippoDifferenceObject::ShowsThing))
         std::erase_if(objects, [](const HippoDifferenceObject* object) { return !object->ShowsThing(); });
     const HippoDifferenceObject* object = objects[Random::Range(0, static_cast<int>(objects.size()))];

@@ -7,14 +7,18 @@ namespace content::hippopotamus {
 
 REGISTER_TYPE(HipposWatering);
 
-void WaterCan::Water(Vec3 targetPosition, float wateringSeconds, Action onWaterStarted, Action onWaterStopped,
-                     Action onHidden) const
+void WaterCan::Water(Vec3 targetPosition, float facing, float wateringSeconds, Action onWaterStarted,
+                     Action onWaterStopped, Action onHidden) const
 {
     const float travelSeconds = glm::distance(_transform->Position(), targetPosition) / _movingSpeed;
     const Vec3 hidden = _hiddenPoint->Position();
     ParticleSystem* water = _waterParticle;
+    // It comes in turned the way the hippo looks, out of sight, and tips its spout down to pour.
+    const Vec3 scale = _transform->LocalScale();
+    _transform->SetLocalScale({facing < 0 ? -std::abs(scale.x) : std::abs(scale.x), scale.y, scale.z});
     Sequence(_transform)
         .Append(TweenMove(_transform, targetPosition, travelSeconds))
+        .Append(TweenLocalRotate(_transform, facing < 0 ? TiltDegrees : -TiltDegrees, TiltSeconds))
         .AppendCall([water, onWaterStarted = std::move(onWaterStarted)] {
             foundation::Feature::Reset(water, true);
             onWaterStarted();
@@ -24,6 +28,7 @@ void WaterCan::Water(Vec3 targetPosition, float wateringSeconds, Action onWaterS
             water->Stop();
             onWaterStopped();
         })
+        .Append(TweenLocalRotate(_transform, 0, TiltSeconds))
         .Append(TweenMove(_transform, hidden, travelSeconds))
         .AppendCall(std::move(onHidden));
 }
@@ -150,7 +155,7 @@ void HipposWatering::RightDecision(WateredHippo& hippo)
     BaseInput.IsLock = true;
     WateredHippo* watered = &hippo;
     _waterCan.Water(
-        hippo.WaterPosition(), _wateringDuration,
+        hippo.WaterPosition(), hippo.Facing(), _wateringDuration,
         [this, watered] {
             PlayActionSound(ActionSound::RightAction, true);
             // Beside the voice, so that a word of the mother does not cut the shower short.

@@ -11,13 +11,18 @@ using namespace minigame;
 
 struct HippoWateringGameData {};
 
-/// The watering can: it flies to a hippo, pours, and flies back out of sight.
+/// The watering can: it flies to a hippo, pours, and flies back out of sight. Unmirrored, its spout is on its right.
 class WaterCan {
 public:
-    void Water(Vec3 targetPosition, float wateringSeconds, Action onWaterStarted, Action onWaterStopped,
+    /// `facing` is the way the hippo looks, 1 right and -1 left: the can turns the same way, so that its spout reaches
+    /// over the hippo's back towards its head.
+    void Water(Vec3 targetPosition, float facing, float wateringSeconds, Action onWaterStarted, Action onWaterStopped,
                Action onHidden) const;
 
 private:
+    static constexpr float TiltDegrees = 30;
+    static constexpr float TiltSeconds = 0.25f;
+
     ParticleSystem* _waterParticle = nullptr;
     /// Units a second.
     float _movingSpeed = 8;
@@ -43,6 +48,8 @@ public:
     bool IsSad() const { return _isSad; }
     Vec2 Position() const { return _animator->GetNode()->Position(); }
     Vec3 WaterPosition() const { return _wateredPoint->Position(); }
+    /// 1 where the hippo looks right, -1 where it looks left: unmirrored, its picture looks left.
+    float Facing() const { return _animator->SkeletonScale().x < 0 ? 1.0f : -1.0f; }
     AudioNames CountPhraseName() const { return _countPhraseName; }
 
 private:

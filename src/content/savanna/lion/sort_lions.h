@@ -164,15 +164,7 @@ protected:
 
     void InitializeStep() override
     {
-        CurrentTaskSound = ClipOf(CurrentStep()->TaskSpeechName);
-        PlayTaskSound(true, [this] { OpenInput(); });
-    }
-
-    /// The idle clock starts as the child may touch.
-    void OpenInput()
-    {
-        BaseInput.IsLock = false;
-        TimeHelpInvoker.Reset();
+        AskTask(CurrentStep()->TaskSpeechName, [this] { BaseInput.IsLock = false; });
     }
 
     void OnFingerDown(const FingerHit& hit)

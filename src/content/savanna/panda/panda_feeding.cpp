@@ -114,11 +114,31 @@ void PandaFeeding::RightTrickDecision(DraggableObject* product)
     ResetHelpers();
     product->SetInteractive(false);
     product->ChangeOrder(FlyingOrderRise);
-    Node* node = product->GetNode();
+    StartRoutine(Feed(product->GetNode()));
+}
+
+Vec2 PandaFeeding::FingerPoint() const
+{
+    return Vec2(CommonData->Camera->RayThrough(Input::PointerPosition()).Origin);
+}
+
+Routine PandaFeeding::Feed(Node* node)
+{
+    // Held, the food goes along under the finger at its own size, as the hint finger shows it, until the finger lets
+    // go or brings it to the mouth. Then it goes in, and grows small only as it goes into the mouth.
+    const Vec2 grip = Vec2(node->Position()) - FingerPoint();
+    const auto atTheMouth = [this, node] {
+        return glm::distance(Vec2(node->Position()), Vec2(_mouth->Position())) <= MouthReach;
+    };
+    while (Input::IsPointerHeld() && !atTheMouth()) {
+        co_await NextFrame();
+        node->SetPosition(Vec3(FingerPoint() + grip, node->Position().z));
+    }
     const float seconds = glm::distance(node->Position(), _mouth->Position()) / _feedingSpeed;
+    const float eating = std::min(seconds, EatingSeconds);
     Sequence(this)
         .Join(TweenMove(node, _mouth->Position(), seconds).SetEase(Ease::Linear))
-        .Join(TweenScale(node, 0.0f, seconds).SetEase(Ease::Linear))
+        .Join(TweenScale(node, 0.0f, eating).SetDelay(seconds - eating).SetEase(Ease::Linear))
         .OnComplete([this, node] {
             _rightProductReaction->PlayReaction();
             PlayShortParticlesAtPoint(Vec2(node->Position()));

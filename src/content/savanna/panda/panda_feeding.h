@@ -35,6 +35,10 @@ private:
     static constexpr float ReturnSpeed = 20;
     static constexpr float PulseValue = 0.4f;
     static constexpr float PulseSeconds = 0.4f;
+    /// A food carried this near the mouth goes in.
+    static constexpr float MouthReach = 0.6f;
+    /// The last part of its way in, over which a food grows small in the mouth.
+    static constexpr float EatingSeconds = 0.3f;
 
     void OnInitialize() override;
     void OnStartScenario() override;
@@ -46,6 +50,9 @@ private:
     void InitializePanda();
     void ShuffleProducts();
     void RightTrickDecision(toolkit::DraggableObject* product);
+    Routine Feed(Node* product);
+    /// Where the finger that holds a food is, in the world.
+    Vec2 FingerPoint() const;
     void WrongDecision(toolkit::DraggableObject* product);
     void PulseHelp() override;
     void FingerHelp() override;

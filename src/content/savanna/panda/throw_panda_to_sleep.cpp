@@ -177,15 +177,13 @@ void ThrowPandaToSleep::OnDrag(const FingerHit& hit)
 void ThrowPandaToSleep::UpdatePull()
 {
     SetThrowZone(Vec2(CurrentStep()->Transform()->Position()));
-    switch (_pull.Aim(_palm->Incline(), PullSide, Vec2(_palm->AnimalPoint()->Position()))) {
-    case toolkit::BendPull::Aiming::CalledOff:
-        ResetThrowing();
-        ResetPalm();
-        MisTap();
-        break;
-    case toolkit::BendPull::Aiming::Bent: DrawTrajectory(); break;
-    case toolkit::BendPull::Aiming::Slack: break;
-    }
+    _pull.Follow(
+        _palm->Incline(), PullSide, Vec2(_palm->AnimalPoint()->Position()),
+        [this] {
+            ResetPalm();
+            MisTap();
+        },
+        [this] { DrawTrajectory(); });
 }
 
 void ThrowPandaToSleep::DrawTrajectory()

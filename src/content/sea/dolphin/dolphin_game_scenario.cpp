@@ -210,13 +210,13 @@ class DolphinGameScenario : public GameScenario<DolphinGameContext> {
                               Move(first, {17.5f, -2.43f}, {.Time = 4}),
                               Move(Context.Diver, {-6.49f, -4}, {.Time = 17, .WaitForEnd = false}),
                           }),
-                          // Across, back the other way, and in to the diver, where it turns to face his way: he
-                          // lies along it, his head over its head.
+                          // Across, back the other way over the diver's head, and round behind him to come in
+                          // under him his way: he lies along it, his head over its head, and never over its tail.
                           InTurn({
                               Move(second, {-15, -4}, {.Time = 5}),
                               Together({Move(second, {15, -4}, {.Time = 5}), FaceRight(second)}),
-                              Together({Move(second, {-7.49f, -4}, {.Time = 6}), FaceLeft(second)}),
-                              FaceRight(second),
+                              Together({Move(second, {-9.8f, -2.5f}, {.Time = 4.7f}), FaceLeft(second)}),
+                              Together({Move(second, {-7.49f, -4}, {.Time = 1.3f}), FaceRight(second)}),
                           }),
                       }),
                   }),

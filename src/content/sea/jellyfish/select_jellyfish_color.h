@@ -172,18 +172,10 @@ private:
         PlayActionSound(ActionSound::RightAction);
         found->Select();
         BaseInput.IsLock = true;
-        if (++_selectedJellyfishes % 2 == 1)
+        // Every second find is praised, the last one by the end.
+        if (++_selectedJellyfishes % 2 == 1 || GameSteps.size() == 1)
             return ToNextStep();
-        if (GameSteps.size() > 1)
-            return void(After(PlayPraise(), [this] { ToNextStep(); }));
-        // The last pair's praise is the game's end: after it the jellyfish swim away, under the confetti.
-        End({.Confetti = false, .RunsOn = true, .LastPart = [this](float praise, Action over) {
-                 After(praise, [this, over = std::move(over)] {
-                     SwimAway();
-                     EndingConfetti();
-                     After(SwimAwaySeconds, over);
-                 });
-             }});
+        After(PlayPraise(), [this] { ToNextStep(); });
     }
 
     void ToNextStep() override
@@ -192,7 +184,7 @@ private:
         if (!GameSteps.empty())
             return InitializeStep();
         SwimAway();
-        End({.Praise = false, .Seconds = SwimAwaySeconds});
+        End({.Praise = _selectedJellyfishes % 2 == 0, .Seconds = SwimAwaySeconds});
     }
 
     void SwimAway() const

@@ -13,6 +13,8 @@ struct FishingGameData {};
 /// the air is caught and counted aloud; ten catches win. A few fish of the scene take their turns again and again.
 class FishingGame : public MiniGame<FishingGameData, HintedGame> {
 public:
+    void CheckFields() const override;
+
     static constexpr int MaxCatchCount = 10;
     static constexpr float LeapHeight = 2;
 
@@ -85,9 +87,6 @@ private:
     FIELDS(MiniGame, Required(_fishSpawnPoints), Required(_fishJumpZonePoints), _fishSpawnPeriod, _fishSpawnYOffset,
            _fishJumpDuration, _jumpDistance, _particles, _particleSystemOffset, Required(_fishes), _orderInTheWater,
            _orderInTheAir, Required(_countSounds))
-
-public:
-    void CheckFields() const override;
 };
 
 } // namespace content::boat::fishing

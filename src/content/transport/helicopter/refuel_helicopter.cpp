@@ -24,12 +24,19 @@ void FuelHose::OnCreate()
     if (!_animator)
         throw ContentError("a fuel hose is drawn by its rig");
     _defaultScale = GetNode()->LocalScale();
+    LookAtAnchor();
 }
 
 void FuelHose::LookAtAnchor() const
 {
     const Vec2 gap = Vec2(_anchor->Position() - GetNode()->Position());
     GetNode()->SetAngle(std::atan2(gap.y, gap.x) * 57.29578f);
+    // The hose is as long as it takes to reach back to where it joins its pump, hung up by it or stretched to a tank.
+    const float scale = std::abs(GetNode()->WorldScale().x);
+    if (scale > 0) {
+        const float length = (glm::length(gap) / scale - TubeStart) / TubeLength;
+        _animator->GetBone("tube").SetScale({std::max(length, ShortestTube), 1});
+    }
 }
 
 void FuelHose::Move(Vec2 to, Action onArrived, std::optional<Vec3> scale, float seconds) const

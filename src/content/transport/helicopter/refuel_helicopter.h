@@ -19,7 +19,7 @@ public:
 
     SkeletonRenderer* Animator() const { return _animator; }
 
-    /// Turns so that the hose runs back towards its pump.
+    /// Turns so that the hose runs back towards its pump, and reaches it.
     void LookAtAnchor() const;
     void Move(Vec2 to, Action onArrived, std::optional<Vec3> scale, float seconds) const;
     void Fuel(float seconds, Action onDone) const;
@@ -30,9 +30,15 @@ public:
     void ShakeScale(float seconds, float strength);
 
 private:
+    /// Where the hose's picture begins beyond its nozzle, and how long it is as drawn, in the rig's units.
+    static constexpr float TubeStart = 0.3f;
+    static constexpr float TubeLength = 5.42f;
+    static constexpr float ShortestTube = 0.1f;
+
     void OnCreate() override;
 
     SkeletonRenderer* _animator = nullptr;
+    /// Where the hose joins its pump.
     Node* _anchor = nullptr;
     Node* _defaultPoint = nullptr;
     Node* _hidingPoint = nullptr;

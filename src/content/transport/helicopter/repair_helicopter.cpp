@@ -15,6 +15,8 @@ namespace {
 
 constexpr float FlyAwayTilt = 15;
 constexpr float FlyAwayTiltSeconds = 1.5f;
+/// How much lower its picture reaches when it leans into the flight than when it stands.
+constexpr float FlyAwayLeanReach = 1;
 constexpr float NextHelicopterSeconds = 1.5f;
 constexpr float PanelFadeSeconds = 0.5f;
 constexpr float OpenAfterPanel = 0.5f;
@@ -278,7 +280,9 @@ void RepairHelicopter::OnStartScenario()
     AllowInput(false);
     const Rect view = CommonData->Camera->ViewBounds();
     _leftCameraBound = view.Min.x;
-    _flyAwayPosition = {_leftCameraBound - 3, view.Max.y + 1};
+    // Beyond the upper left corner, above the tallest window (4:3, as high as three quarters of the view's width):
+    // the repaired helicopters wait there in no window's margin, however wide.
+    _flyAwayPosition = {_leftCameraBound - 3, view.Center().y + view.Width() * 3 / 8};
     ListenTo(&RepairHelicopter::OnDown, &RepairHelicopter::OnDrag, &RepairHelicopter::OnUp);
     StartRoutine(Begin());
 }
@@ -416,7 +420,11 @@ Routine RepairHelicopter::FlyOff(RepairHelicopterGameStep* step)
     co_await Saying(Line(step->CompleteTaskSpeech));
     if (AudioSource* engine = Data.HelicopterSound)
         TweenVolume(engine, 0, 4).SetEase(Ease::Linear).OnComplete([engine] { engine->Stop(); });
-    co_await step->Helicopter->FlyAway(_flyAwayPosition, _helicopterFlyAwaySpeed, [] {});
+    // High enough that all of it is gone, its skid too, also as it leans into the flight.
+    const Node* helicopter = step->Helicopter->GetNode();
+    const float reachBelow = helicopter->Position().y - step->Helicopter->Animator()->Bounds().Min.y;
+    const Vec2 away = _flyAwayPosition + Vec2(0, reachBelow + FlyAwayLeanReach);
+    co_await step->Helicopter->FlyAway(away, _helicopterFlyAwaySpeed, [] {});
     ToNextStep();
 }
 

@@ -238,26 +238,13 @@ void FindMotorcyclesCouple::TutorialFingerHelp()
     Finger* finger = CommonData->Finger;
     if (!helped || !finger)
         return;
-    const int run = ++_fingerRun;
-    finger->InitInPoint(Vec2(helped->GetNode()->Position()) + helped->FingerHelperOffset)
-        .OnComplete([this, finger, run] {
-            if (run != _fingerRun)
-                return;
-            finger->TapAnimation();
-            After(2, [this, finger, run] {
-                if (run != _fingerRun)
-                    return;
-                finger->Hide().OnComplete([this, run] {
-                    if (run == _fingerRun)
-                        TutorialFingerHelp();
-                });
-            });
-        });
+    // Taps on the couple again and again until the tutorial is over; any other hint's fade ends the loop.
+    finger->TapOnceAt(Vec2(helped->GetNode()->Position()) + helped->FingerHelperOffset, TutorialTapSeconds,
+                      [this] { TutorialFingerHelp(); });
 }
 
 void FindMotorcyclesCouple::OnAllTasksComplete()
 {
-    ++_fingerRun;
     ResetHelpers();
     BaseInput.IsLock = true;
     float delay = 0;

@@ -102,6 +102,7 @@ private:
     static constexpr float StartDelay = 1;
     static constexpr float EndSeconds = 3;
     static constexpr float RideAwayGap = 0.1f;
+    static constexpr float TutorialTapSeconds = 2;
 
     void OnInitialize() override;
     void OnStartScenario() override;
@@ -116,7 +117,6 @@ private:
 
     int _shownFingerCount = 0;
     bool _isTutorialPlayed = false;
-    int _fingerRun = 0;
 };
 
 } // namespace content::motorcycle

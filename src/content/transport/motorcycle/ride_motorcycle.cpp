@@ -358,7 +358,6 @@ void RideMotorcycle::OnFingerDownHandler(const FingerHit& hit)
     BaseInput.IsLock = true;
     Action then;
     if (_checkedColor == TrafficLightColor::Red) {
-        ++_fingerRun;
         _fingerFollows = false;
         light->PlayLightParticle(TrafficLightColor::Red);
         PlayActionSound(ActionSound::RightAction);
@@ -385,24 +384,12 @@ void RideMotorcycle::OnFingerDownHandler(const FingerHit& hit)
 
 void RideMotorcycle::FingerHelp()
 {
-    const int run = ++_fingerRun;
     Finger* finger = CommonData->Finger;
     if (!finger)
         return;
+    // It follows the light while it shows it, until the light changes.
     _fingerFollows = true;
-    finger->InitInPoint(_currentTrafficLight->HelperPosition()).OnComplete([this, finger, run] {
-        if (run != _fingerRun)
-            return;
-        finger->TapAnimation();
-        After(2, [this, finger, run] {
-            if (run != _fingerRun)
-                return;
-            finger->Hide().OnComplete([this, run] {
-                if (run == _fingerRun)
-                    _fingerFollows = false;
-            });
-        });
-    });
+    finger->TapOnceAt(_currentTrafficLight->HelperPosition(), FingerLingerSeconds, [this] { _fingerFollows = false; });
 }
 
 void RideMotorcycle::Finish(float brakeDistance)
@@ -415,7 +402,6 @@ void RideMotorcycle::Finish(float brakeDistance)
 
 void RideMotorcycle::GameOver()
 {
-    ++_fingerRun;
     _fingerFollows = false;
     _engineSource->Stop();
     KillTween(_speedTween);

@@ -52,6 +52,7 @@ private:
     static constexpr float StartDelay = 1;
     static constexpr float HandsSeconds = 1;
     static constexpr float EndSeconds = 2;
+    static constexpr float FingerLingerSeconds = 2;
     static constexpr float BoostSeconds = 2;
     /// The motorcycle stops over this far behind the last green light that it needs.
     static constexpr float LastGreenBrakeDistance = 2;
@@ -120,8 +121,7 @@ private:
     float _parallaxSpeed = 0;
     float _fieldOfView = 0;
     float _rightCameraBound = 0;
-    /// Counts the finger's shows; the one that follows the light stops when it changes.
-    int _fingerRun = 0;
+    /// While the finger shows the light; it stops following when the light changes.
     bool _fingerFollows = false;
     bool _isTutorialPlayed = false;
     bool _stoppedByPlayer = false;

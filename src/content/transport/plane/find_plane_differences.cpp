@@ -12,9 +12,9 @@ void FindPlaneDifferences::OnInitialize()
 {
     FindDifferencesGame::OnInitialize();
     // Each find is counted aloud, so there cannot be more of them than lines to count them.
-    if (Steps.size() > Data.Counters.size())
+    if (GameSteps.size() > Data.Counters.size())
         throw std::invalid_argument(fmt::format("the pictures differ in {} places, but only {} can be counted",
-                                                Steps.size(), Data.Counters.size()));
+                                                GameSteps.size(), Data.Counters.size()));
 }
 
 void FindPlaneDifferences::OnInitializeHelpers()
@@ -47,14 +47,12 @@ void FindPlaneDifferences::RightClick(PlaneDifferenceObject* object)
     HideFinger();
     for (PlaneDifferenceObject* found : step->ObjectGroup)
         found->Select();
-    std::erase(Steps, step);
+    std::erase(GameSteps, step);
     ToNextStep();
 }
 
 void FindPlaneDifferences::ToNextStep()
 {
-    if (!GameSteps.empty())
-        GameSteps.pop_front();
     if (_stepIndex < static_cast<int>(Data.Counters.size()))
         Say(Data.Counters[static_cast<size_t>(_stepIndex)]);
     ++_stepIndex;
@@ -64,9 +62,9 @@ void FindPlaneDifferences::ToNextStep()
 
 void FindPlaneDifferences::Shine()
 {
-    if (Steps.empty())
+    if (GameSteps.empty())
         return;
-    const std::vector<PlaneDifferenceObject*> objects = Steps.front()->ObjectGroup;
+    const std::vector<PlaneDifferenceObject*> objects = GameSteps.front()->ObjectGroup;
     for (const PlaneDifferenceObject* object : objects)
         object->EnableMasks(true);
     const Vec3 middle = GetNode()->Position();
@@ -93,9 +91,9 @@ void FindPlaneDifferences::TaskSpeech()
 
 void FindPlaneDifferences::Finger()
 {
-    if (Steps.empty())
+    if (GameSteps.empty())
         return;
-    const std::vector<PlaneDifferenceObject*>& objects = Steps.front()->ObjectGroup;
+    const std::vector<PlaneDifferenceObject*>& objects = GameSteps.front()->ObjectGroup;
     const PlaneDifferenceObject* object =
         objects[static_cast<size_t>(Random::Range(0, static_cast<int>(objects.size())))];
     ShowFingerOn(object->TapArea());

@@ -12,9 +12,9 @@ void FindTractorsDifferences::OnInitialize()
 {
     FindDifferencesGame::OnInitialize();
     // Each find is counted aloud and on the counter, out of as many as there are counts.
-    if (static_cast<int>(Steps.size()) != Needed())
+    if (static_cast<int>(GameSteps.size()) != Needed())
         throw std::invalid_argument(
-            fmt::format("the tractors differ in {} places, but the counts go up to {}", Steps.size(), Needed()));
+            fmt::format("the tractors differ in {} places, but the counts go up to {}", GameSteps.size(), Needed()));
     if (_tractors.size() != _tractorPoints.size())
         throw std::invalid_argument("each picture of a tractor needs its own place");
     for (const TractorDifferenceObject* object : FindObject)
@@ -77,14 +77,12 @@ void FindTractorsDifferences::RightClick(TractorDifferenceObject* object)
         return;
     for (TractorDifferenceObject* found : step->ObjectGroup)
         found->Select();
-    std::erase(Steps, step);
+    std::erase(GameSteps, step);
     ToNextStep();
 }
 
 void FindTractorsDifferences::ToNextStep()
 {
-    if (!GameSteps.empty())
-        GameSteps.pop_front();
     const int earlier = _stepIndex++;
     if (_uiCounter)
         _uiCounter->UpdateView(_stepIndex, Needed());
@@ -139,9 +137,9 @@ void FindTractorsDifferences::ResetShine()
 
 void FindTractorsDifferences::Shine()
 {
-    if (Steps.empty())
+    if (GameSteps.empty())
         return;
-    const std::vector<TractorDifferenceObject*> objects = Steps.front()->ObjectGroup;
+    const std::vector<TractorDifferenceObject*> objects = GameSteps.front()->ObjectGroup;
     for (const TractorDifferenceObject* object : objects)
         object->EnableMasks(true);
     const Vec3 middle = GetNode()->Position();
@@ -159,17 +157,17 @@ void FindTractorsDifferences::Shine()
 
 void FindTractorsDifferences::Pulsate()
 {
-    if (Steps.empty())
+    if (GameSteps.empty())
         return;
-    for (TractorDifferenceObject* object : Steps.front()->ObjectGroup)
+    for (TractorDifferenceObject* object : GameSteps.front()->ObjectGroup)
         PunchScale(object->GetNode(), Vec3(PulseScale), PulseSeconds, {.Vibrato = 6, .Elasticity = 1});
 }
 
 void FindTractorsDifferences::Finger()
 {
-    if (Steps.empty())
+    if (GameSteps.empty())
         return;
-    const std::vector<TractorDifferenceObject*>& objects = Steps.front()->ObjectGroup;
+    const std::vector<TractorDifferenceObject*>& objects = GameSteps.front()->ObjectGroup;
     const TractorDifferenceObject* object =
         objects[static_cast<size_t>(Random::Range(0, static_cast<int>(objects.size())))];
     ShowFingerOn(object->TapArea());

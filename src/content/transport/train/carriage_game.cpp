@@ -199,14 +199,7 @@ void CarriageGame::InstallPiece(CarriageStep* step)
             if (GameSteps.size() == 1) {
                 step->Sorting()->SetSortingOrder(1);
                 GameSteps.pop_front();
-                // The last carriage's praise is the game's end; then the train puffs its steam, under the confetti.
-                return End({.Confetti = false, .LastPart = [this](float praise, Action over) {
-                                After(praise, [this, over = std::move(over)] {
-                                    _steam->Play();
-                                    EndingConfetti();
-                                    After(EndSeconds, over);
-                                });
-                            }});
+                return OnAllInstalled();
             }
             const float praise = PlayPraise();
             step->Sorting()->SetSortingOrder(static_cast<int>(GameSteps.size()));
@@ -230,8 +223,14 @@ void CarriageGame::ReturnPieceToStartPosition(templates::IPuzzleDragablePart* pa
 
 void CarriageGame::OnAllInstalled()
 {
-    _steam->Play();
-    End({.Praise = false, .Seconds = EndSeconds});
+    // The last carriage's praise is the game's end; then the train puffs its steam, under the confetti.
+    End({.Confetti = false, .LastPart = [this](float praise, Action over) {
+             After(praise, [this, over = std::move(over)] {
+                 _steam->Play();
+                 EndingConfetti();
+                 After(EndSeconds, over);
+             });
+         }});
 }
 
 } // namespace content::train

@@ -55,7 +55,7 @@ private:
 
     void OnInitialize() override;
     void ToNextStep() override;
-    /// The engine puffs, with confetti, and the game is over after `EndSeconds`.
+    /// After the praise the engine puffs, with confetti, and the game is over `EndSeconds` later.
     void OnAllInstalled() override;
     void SetUpPuzzles(Action onSetUp) override;
     void InstallPiece(CarriageStep* step) override;

@@ -149,7 +149,7 @@ class FrogGameScenario : public GameScenario<FrogGameContext> {
     /// whole picture too, whose middle lies a little above where it swims.
     void FrogletsSwimmingProcess()
     {
-        const Vec3 p0{-15, -57.8f, 0}, p1{-20, -57.1f, 0}, p2{-24.5f, -57.8f, 0}, p3{-19.5f, -58.6f, 0};
+        const Vec3 p0{-15, -57.8f, 0}, p1{-20, -57.1f, 0}, p2{-24.5f, -57.8f, 0}, p3{-19.5f, -58.05f, 0};
         const auto leg = [this](SkeletonRenderer* froglet, Vec3 through, Vec3 to, float facing) {
             return Hop(froglet, {through, to}, FrogletLegSeconds).OnComplete([froglet, facing] {
                 froglet->SetSkeletonScaleX(facing);
