@@ -162,6 +162,13 @@ TEST_F(Touches, ThatBeganOnTheScreenBeforeReachNothingOfTheNextUntilTheyEnd)
         Tap(Middle);
         EXPECT_EQ(Clicks, 1) << "the next tap is the new screen's";
     }
+    // A tap that ended in the last frame of the screen before leaves the next tap to the new one.
+    Tap(Middle);
+    LoadCanvas("Gear: {Button: {}, size: 100, children: {Face: {panel: '#fff'}}}");
+    Clicks = 0;
+    CountClicks("Gear");
+    Tap(Middle);
+    EXPECT_EQ(Clicks, 1);
 }
 
 constexpr std::string_view ScrollingList = R"(

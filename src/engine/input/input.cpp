@@ -47,8 +47,11 @@ public:
 
     void ForgetTouchesSoFar()
     {
-        for (const InputFeed::Contact contact : _contacts)
-            Forget(contact);
+        // One that was lifted in the last frame has ended already: the next press of its contact is a new touch.
+        for (std::size_t i = 0; i < Touches.size(); ++i) {
+            if (!Touches[i].IsLifted())
+                Forget(_contacts[i]);
+        }
         for (const FedEvent& event : Fed) {
             if (event.What == FedEvent::Kind::Press)
                 Forget(event.Contact);
