@@ -10,8 +10,9 @@ constexpr float UiFingerFadeInSeconds = 0.5f;
 constexpr float PulseAlpha = 0.8f;
 constexpr float PulseSeconds = 0.8f;
 constexpr float SecondsBetweenTaps = 2;
-/// Between the hand and the bottom of the view.
-constexpr float EdgeMargin = 0.1f;
+/// Between the hand and the edges of the view, at rest or lifted: pressing turns it about its wrist, a fifth of a unit
+/// further at the cuff.
+constexpr float EdgeMargin = 0.25f;
 constexpr float SteepestTurn = 150;
 constexpr float TurnStep = 5;
 
@@ -35,7 +36,10 @@ void Finger::TurnIntoView()
     // the middle.
     const Rect view = camera->ViewBounds();
     const Vec2 tip = GetNode()->Position();
-    const Rect local = _animation->LocalBounds();
+    // As the hand is drawn: lifted over its tip, turned and enlarged a little, as well as at rest.
+    const Rect rest = _animation->LocalBounds();
+    const Rect posed = _animation->PosedBounds();
+    const Rect local{glm::min(rest.Min, posed.Min), glm::max(rest.Max, posed.Max)};
     const Vec2 scale = GetNode()->WorldScale();
     const std::array<Vec2, 4> corners{local.Min, local.Max, Vec2(local.Min.x, local.Max.y),
                                       Vec2(local.Max.x, local.Min.y)};

@@ -237,8 +237,11 @@ void AbstractGameScenario::GoToCheckpoint(const std::string& key)
 {
     const auto marker = std::ranges::find_if(
         Scenario, [&](const IGameScenario* step) { return AsMarker(step) && AsMarker(step)->Key() == key; });
-    if (marker == Scenario.end())
+    if (marker == Scenario.end()) {
+        // As after an update that renamed or removed it; said outside development too, for whoever wonders why.
+        Log::Notice("The checkpoint {} of {} is not in its story, which starts from its beginning", key, _currentScene);
         return;
+    }
     LogStory("Go to " + key + " in " + _currentScene);
     _isResumed = true;
     _currentIndex = std::max(static_cast<int>(marker - Scenario.begin()) - 1, 0);

@@ -44,6 +44,8 @@ protected:
         const SocketReply reply = _replies.empty() ? Confirmation : _replies.front();
         if (!_replies.empty())
             _replies.pop_front();
+        if (reply.Delivery == SocketReply::Manner::Silent)
+            _pace.ExpectNoReply();
         return reply;
     }
 
@@ -73,6 +75,13 @@ protected:
         return WaitFor([] { return Buffered("Events") + Buffered("PropertyBuffer_AKosuiud9j") == 0; });
     }
 
+    void StepAtTheClientsPace(int frames) const
+    {
+        for (; frames > 0; --frames)
+            _pace.Step();
+    }
+
+    ClientPace _pace;
     std::mutex _mutex;
     std::deque<SocketReply> _replies;
     WebSocketServer _server{std::bind_front(&SocketAnalytics::Reply, this)};
@@ -116,10 +125,11 @@ TEST_F(SocketAnalytics, NoFaultOfTheHandshakeEndsTheAttempts)
                {R"({"code": 1002})"},
                {R"({"code": 200, "data": {"counter": "four"}})"},
                {.Delivery = SocketReply::Manner::Silent}});
+    ClientPace::Listen();
     StartWith(_server.Address());
     // The pauses between attempts run on the game's clock, which need not wait for the wall's.
     ASSERT_TRUE(WaitFor([&] {
-        Step(5);
+        StepAtTheClientsPace(5);
         return Buffered("Events") == 0;
     }));
 
@@ -131,10 +141,11 @@ TEST_F(SocketAnalytics, NoFaultOfTheHandshakeEndsTheAttempts)
 TEST_F(SocketAnalytics, AServerThatKeepsAnsweringWronglyIsAskedLessAndLessOften)
 {
     ReplyNext(std::deque<SocketReply>(1000, SocketReply{"<html>"}));
+    ClientPace::Listen();
     StartWith(_server.Address());
     const double start = Time::PreciseUnscaledNow();
     ASSERT_TRUE(WaitFor([&] {
-        Step(5);
+        StepAtTheClientsPace(5);
         return _server.Connections() >= 5;
     }));
     // After pauses of 1, 2, 4 and 8 seconds.
@@ -142,7 +153,7 @@ TEST_F(SocketAnalytics, AServerThatKeepsAnsweringWronglyIsAskedLessAndLessOften)
 
     ReplyNext({});
     ASSERT_TRUE(WaitFor([&] {
-        Step(5);
+        StepAtTheClientsPace(5);
         return Buffered("Events") == 0;
     }));
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("parse error")));

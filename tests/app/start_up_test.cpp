@@ -104,6 +104,24 @@ TEST_F(StartScene, TheIntroCanBeSkippedOnceTheButtonHasAppeared)
     EXPECT_NEAR(ReachMenu(), 6.3f, 0.2f);
 }
 
+TEST_F(StartScene, TheNameComesUpOnTheCoverOnceTheIntroIsHidden)
+{
+    // The intro's own title is stretched by the window's shape, and would show through the name as a second one.
+    Launch();
+    RunFor(4.2f);
+    TapOn("SkipIntro");
+    const auto* cover = Find<UiImage>("Screen/Fader");
+    const auto* name = Find<UiImage>("Screen/Fader/Logo");
+    float mostBehind = 0;
+    for (float closing = 0; closing < 2; closing += Time::FrameLength) {
+        Step();
+        if (cover->GetColor().a < 0.99f)
+            mostBehind = std::max(mostBehind, name->GetColor().a);
+    }
+    EXPECT_LT(mostBehind, 0.01f);
+    EXPECT_GT(name->GetColor().a, 0.99f);
+}
+
 TEST_F(StartScene, TheIntroWaitsWhileTheGameIsInTheBackground)
 {
     Launch();

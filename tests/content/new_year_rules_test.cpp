@@ -48,8 +48,10 @@ Sight CountAsSaid()
         const auto* plate = rules.NodeOf("Plate")->Attached<SpriteRenderer>();
         if (!said)
             return count->GetColor().a < 0.01f && plate->Alpha() < 0.01f;
-        // At one the count gives way to the New Year picture.
-        const bool isSeen = *said == 1 || (count->GetColor().a > 0.9f && plate->Alpha() > 0.9f);
+        // Each number is seen for as long as it is the last said, one too; when the count is over, it gives way to
+        // the New Year picture.
+        const bool isOver = rules.NodeOf("Finale")->Attached<ParticleSystem>()->IsPlaying();
+        const bool isSeen = (*said == 1 && isOver) || (count->GetColor().a > 0.9f && plate->Alpha() > 0.9f);
         return isSeen && count->Text() == std::to_string(*said);
     });
 }
@@ -70,13 +72,15 @@ TEST_F(GameRules, Fireworks)
              {.Does = TapAt(OnTheSnow), .Hears = {"firework", "NINE"}, .Sees = {FireworksInTheSky()}, .Seconds = 0.3f},
              // Fireworks come a second apart at the most; a tap sooner sets off nothing.
              {.Does = TapAt(Sky + Vec2(4, 1)), .Unheard = "firework", .Sees = {CountAsSaid()}, .Seconds = 0.3f},
-             {.Does = Idle(9.3f),
-              .Hears = {"EIGHT", "FIVE", "FOUR", "ONE", "SEVEN", "SIX", "THREE", "TWO"},
+             {.Does = Idle(8.8f),
+              .Hears = {"EIGHT", "FIVE", "FOUR", "SEVEN", "SIX", "THREE", "TWO"},
               .Sees = {CountAsSaid()},
               .Finger = "Field",
               .Rungs = {IdleRung(9)}},
+             // One stays as long as the others, and is still seen once it has been said.
+             {.Does = Listen("ONE"), .Hears = "ONE", .Sees = {CountAsSaid()}, .Rungs = {IdleRung(10)}},
              // The countdown goes on whatever the child does, and its end ends the game.
-             {.Does = Idle(1), .Ends = true, .Closing = {"N_Y_MOM_6"}, .Rungs = {IdleRung(10)}, .Praised = false},
+             {.Does = Idle(1), .Ends = true, .Closing = {"N_Y_MOM_6"}, .Praised = false},
          });
 }
 

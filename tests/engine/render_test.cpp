@@ -11,6 +11,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/render_target.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/video/video_player.h"
 #include "support/engine_test.h"
 
 #include <algorithm>
@@ -1109,3 +1110,37 @@ TEST(SlowMotions, WhereTheScreenRestsWhatCreepsIsShownByLongerSteps)
 }
 
 } // namespace render_tests
+
+namespace tests::video_fit {
+
+using namespace engine;
+
+// A clip is never stretched: cut at its long sides where it is about the window's shape, shown whole between bars
+// where it is not.
+TEST(PictureFit, KeepsTheClipsShape)
+{
+    struct Case {
+        const char* What;
+        Int2 Picture;
+        Rect Place, Shown;
+    };
+    const Rect wide{{0, 0}, {16, 9}};
+    const Case cases[] = {
+        {"the same shape", {1600, 900}, wide, {{0, 0}, {1, 1}}},
+        {"a little wider: its sides are cut", {1664, 768}, wide, {{0.0898f, 0}, {0.9102f, 1}}},
+        {"a little taller: its top and bottom are cut", {1400, 900}, wide, {{0, 0.0625f}, {1, 0.9375f}}},
+        {"upright in a wide window: whole, between bars", {768, 1024}, {{4.625f, 0}, {11.375f, 9}}, {{0, 0}, {1, 1}}},
+        {"far wider: whole, between bars", {3200, 900}, {{0, 2.25f}, {16, 6.75f}}, {{0, 0}, {1, 1}}},
+    };
+    for (const Case& c : cases) {
+        const PictureFit fit = FitPicture(c.Picture, wide);
+        for (const auto& [got, wanted] : {std::pair(fit.Place, c.Place), std::pair(fit.Shown, c.Shown)}) {
+            EXPECT_NEAR(got.Min.x, wanted.Min.x, 1e-3f) << c.What;
+            EXPECT_NEAR(got.Min.y, wanted.Min.y, 1e-3f) << c.What;
+            EXPECT_NEAR(got.Max.x, wanted.Max.x, 1e-3f) << c.What;
+            EXPECT_NEAR(got.Max.y, wanted.Max.y, 1e-3f) << c.What;
+        }
+    }
+}
+
+} // namespace tests::video_fit

@@ -642,11 +642,18 @@ TEST_F(MiniGameTest, AFingerNearTheBottomOfTheViewTurnsItsHandIntoView)
     Build("{prefab: prefabs/finger}");
     auto* finger = FindComponent<Finger>();
     const Rect view = Camera::Main()->ViewBounds();
-    for (const Vec2& point : {view.Center(), view.Min + Vec2(3, 0.8f), Vec2(view.Center().x, view.Min.y + 0.8f),
-                              Vec2(view.Max.x - 3, view.Min.y + 0.8f)}) {
-        finger->InitInPoint(point);
-        RunFor(0.4f);
-        const Rect hand = finger->SkeletonComponent()->Bounds();
+    // The ring that a tap spreads round the tip is a unit across: each point lies further than that from the edges.
+    for (const Vec2& point : {view.Center(), view.Min + Vec2(3, 1), Vec2(view.Center().x, view.Min.y + 1),
+                              Vec2(view.Max.x - 3, view.Min.y + 1), Vec2(view.Max.x - 1.7f, view.Min.y + 1.3f),
+                              Vec2(view.Max.x - 1, view.Center().y)}) {
+        // All of it stays in view while it taps, lifted between the taps as it is drawn.
+        finger->InitInPoint(point).OnComplete([finger] { finger->LoopTapAnimation(); });
+        Rect hand = finger->SkeletonComponent()->Bounds();
+        for (float shown = 0; shown < 2.5f; shown += Time::FrameLength) {
+            Step();
+            const Rect now = finger->SkeletonComponent()->Bounds();
+            hand = {glm::min(hand.Min, now.Min), glm::max(hand.Max, now.Max)};
+        }
         EXPECT_GE(hand.Min.y, view.Min.y) << point.x;
         EXPECT_GE(hand.Min.x, view.Min.x) << point.x;
         EXPECT_LE(hand.Max.x, view.Max.x) << point.x;

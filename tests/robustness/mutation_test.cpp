@@ -8,12 +8,14 @@
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "engine/ui/ui.h"
+#include "foundation/dev_log.h"
 #include "robustness/good_inputs.h"
 #include "robustness/mutator.h"
 #include "scenario/abstract_game_scenario.h"
 #include "support/http_server.h"
 #include "support/web_socket_server.h"
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -160,6 +162,7 @@ TEST_F(Spoilt, SocketRepliesAndBuffersDoNotStopLaterEvents)
         replies.pop_front();
         return reply;
     });
+    const ClientPace pace;
 
     Repeat(12, [&] {
         {
@@ -171,6 +174,7 @@ TEST_F(Spoilt, SocketRepliesAndBuffersDoNotStopLaterEvents)
         UseDefaultConfigs(R"({"SocketAnalyticSettings": {"Enable": {"Default": true}, "SessionKey": "Session",
             "BufferKey": "Events", "Connection": {"Production": ")" +
                           server.Address() + R"("}}})");
+        ClientPace::Listen();
         StartUp();
 
         // Each spoilt reply is used up by an event; the one after them has to be confirmed.
@@ -178,7 +182,8 @@ TEST_F(Spoilt, SocketRepliesAndBuffersDoNotStopLaterEvents)
         EXPECT_TRUE(WaitFor(
             [&] {
                 Statistic::Send("knock");
-                Step(20);
+                for (int frame = 0; frame < 20; ++frame)
+                    pace.Step();
                 const std::vector<std::string> received = server.Received();
                 return received.size() > before + 4 && received.back().find("knock") != std::string::npos;
             },
@@ -190,41 +195,48 @@ TEST_F(Spoilt, ThousandsOfSocketRepliesLeaveTheClientAsking)
 {
     constexpr size_t Replies = 2000;
     std::mutex lock;
+    std::atomic<size_t> received = 0;
     const WebSocketServer server([&](const std::string&) {
         const std::scoped_lock held(lock);
+        ++received;
         return SocketReply{Spoil(good::Reply)};
     });
     UseDefaultConfigs(R"({"SocketAnalyticSettings": {"Enable": {"Default": true}, "SessionKey": "Session",
         "BufferKey": "Events", "Connection": {"Production": ")" +
                       server.Address() + R"("}}})");
+    const ClientPace pace;
+    ClientPace::Listen();
     StartUp();
 
     // Whether a reply is refused, taken for a handshake or confirms an event, the client has to go on. While it
-    // retries it asks by itself; an event is added only while it is quiet, since the buffer would otherwise
-    // fill up with events that may never be confirmed. The game's clock runs ahead of the wall's, so that the pauses
-    // between attempts take little time, but never so far that a server on this machine would seem silent.
-    constexpr int QuietSteps = 6;
-    constexpr int StepsPerLoop = 100;
-    // A server that keeps answering wrongly is asked less often, but never less than once in the longest pause. While
-    // the client is quiet it waits for nothing from the server, and the clock runs thirty times as fast.
-    constexpr int QuietSpeedUp = 30;
-    const int quietest =
-        static_cast<int>(app::SocketConnection::LongestPause / (QuietSpeedUp * StepsPerLoop * Time::FrameLength)) +
-        10 * QuietSteps;
+    // retries it asks by itself; an event is added once in each of its quiet spells, since the buffer would otherwise
+    // fill up with events that may never be confirmed. A server that keeps answering wrongly is asked less often, but
+    // never less than once in the longest pause. A client that is quiet for longer may still be connecting on a busy
+    // machine, which the game's clock does not measure: the clock then keeps to the wall's, and a client still quiet a
+    // minute later has stopped asking.
+    constexpr double QuietBeforeAKnock = 10;
+    constexpr double QuietestOnTheGamesClock = 2 * app::SocketConnection::LongestPause;
+    constexpr auto QuietestOnTheWalls = std::chrono::minutes(1);
     size_t answered = 0;
-    int quiet = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
-    while (answered <= Replies && std::chrono::steady_clock::now() < deadline) {
-        const size_t received = server.Received().size();
-        quiet = received > answered ? 0 : quiet + 1;
-        answered = received;
-        if (quiet > 0 && quiet % QuietSteps == 0)
+    bool hasKnocked = false;
+    double quietSince = Time::PreciseUnscaledNow();
+    std::optional<std::chrono::steady_clock::time_point> overdueSince;
+    while (answered <= Replies) {
+        if (pace.IsAsking() || received > answered) {
+            answered = received;
+            hasKnocked = false;
+            quietSince = Time::PreciseUnscaledNow();
+            overdueSince.reset();
+        } else if (!hasKnocked && Time::PreciseUnscaledNow() - quietSince > QuietBeforeAKnock) {
             Statistic::Send("knock");
-        ASSERT_LT(quiet, quietest) << "the client has stopped asking after " << answered << " replies";
-        Step(quiet > QuietSteps ? QuietSpeedUp * StepsPerLoop : StepsPerLoop);
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
+            hasKnocked = true;
+        }
+        if (!overdueSince && Time::PreciseUnscaledNow() - quietSince > QuietestOnTheGamesClock)
+            overdueSince = std::chrono::steady_clock::now();
+        ASSERT_FALSE(overdueSince && std::chrono::steady_clock::now() - *overdueSince > QuietestOnTheWalls)
+            << "the client has stopped asking after " << answered << " replies";
+        pace.Step(overdueSince.has_value());
     }
-    EXPECT_GT(answered, Replies);
     EXPECT_THAT(TakeErrors(), HasNoException);
 }
 

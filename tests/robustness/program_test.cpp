@@ -72,9 +72,10 @@ protected:
 
     void Launch(std::vector<std::string> command, std::optional<Process>& game)
     {
+        // The graphics driver's cache follows HOME, as everything of the game's does.
         const Process::Options options{{_display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "HOME=" + Home(),
-                                        "XDG_DATA_HOME=" + Home(), "XDG_RUNTIME_DIR=" + Home(), "ALSOFT_DRIVERS=none",
-                                        "ASAN_OPTIONS=detect_leaks=0"}};
+                                        "XDG_DATA_HOME=" + Home(), "XDG_RUNTIME_DIR=" + Home(), "XDG_CACHE_HOME",
+                                        "MESA_SHADER_CACHE_DIR", "ALSOFT_DRIVERS=none", "ASAN_OPTIONS=detect_leaks=0"}};
         game.emplace(std::move(command), options);
     }
 
@@ -232,6 +233,8 @@ TEST_F(Program, IsPlayedByMouseWithoutSoundOrNetworkAndRemembersThroughAKill)
     Game->Send(SIGTERM);
     EXPECT_EQ(Game->Wait(), EXIT_SUCCESS);
     EXPECT_THAT(Game->Output(), Not(HasSubstr("error")));
+    // Not in the account's home, which the driver would take by itself.
+    EXPECT_FALSE(Files::List(Home() + "/.cache/mesa_shader_cache").empty());
 }
 
 TEST_F(Program, ShowsItsWholePictureAfterTwoQuickResizes)
@@ -271,19 +274,13 @@ TEST_F(Program, ASecondLaunchSaysThatTheGameIsOpenAndQuitsWithoutTouchingTheSave
         std::optional<Process> second;
         Launch({Built("tumo")}, second);
         const auto isShown = [&] { return WithWindow({"getwindowname"}, title).find("open") != npos; };
-        const auto shownBy = std::chrono::steady_clock::now() + 30s;
-        while (!isShown() && second->IsRunning() && std::chrono::steady_clock::now() < shownBy)
-            std::this_thread::sleep_for(100ms);
-        ASSERT_TRUE(isShown()) << second->Output();
+        ASSERT_TRUE(Eventually([&] { return isShown() || !second->IsRunning(); }) && isShown()) << second->Output();
         EXPECT_THAT(second->Output(), HasSubstr("Tumo is already open"));
 
         const std::string saves = Home() + "/tumo/data";
         const auto savesBefore = Files::List(saves);
         close(*second);
-        const auto goneBy = std::chrono::steady_clock::now() + 10s;
-        while (second->IsRunning() && std::chrono::steady_clock::now() < goneBy)
-            std::this_thread::sleep_for(100ms);
-        ASSERT_FALSE(second->IsRunning()) << "it waits after " << closing;
+        ASSERT_TRUE(Eventually([&] { return !second->IsRunning(); })) << "it waits after " << closing;
         EXPECT_EQ(second->Wait(), EXIT_SUCCESS) << closing;
         EXPECT_EQ(Files::List(saves), savesBefore) << closing;
     }
@@ -300,10 +297,7 @@ TEST_F(Program, OpensItsWindowWhileAnotherProgramLocksItsFolders)
         ASSERT_EQ(flock(folders.back(), LOCK_EX), 0);
     }
     Launch();
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (Game->IsRunning() && !ShowsPicture() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(100ms);
-    const bool isShown = Game->IsRunning() && ShowsPicture();
+    const bool isShown = Eventually([&] { return !Game->IsRunning() || ShowsPicture(); }) && Game->IsRunning();
     for (const int folder : folders)
         close(folder);
     ASSERT_TRUE(isShown) << Game->Output();
@@ -370,20 +364,34 @@ TEST_F(Program, PlaysOnWhenItsFolderIsFullOrReadOnly)
             Click(SkipButton);
             return ShowsMenu();
         })) << mountOptions;
-        Click(FirstEpisode);
-        std::this_thread::sleep_for(4s);
-        ASSERT_TRUE(Game->IsRunning() && ShowsPicture()) << Game->Output();
+        // The episode opens, and plays.
+        ASSERT_TRUE(PlayUntil([&] {
+            Click(FirstEpisode);
+            return !ShowsMenu();
+        })) << mountOptions;
+        ASSERT_TRUE(PlayUntil([&] { return !ShowsMenu() && ShowsPicture(); })) << mountOptions;
         Game->Send(SIGTERM);
         EXPECT_EQ(Game->Wait(), EXIT_SUCCESS) << mountOptions;
         EXPECT_THAT(Game->Output(), HasSubstr(mountOptions == "ro" ? "Read-only file system" : "No space left"));
-        // A disk where no file can be made lets no lock be taken either, and the log says so.
+        // A disk where no file can be made lets no lock file be made either, and the log says so.
         if (mountOptions == "ro") {
-            EXPECT_THAT(Game->Output(), HasSubstr("running.lock: Read-only file system; this copy plays without"));
+            EXPECT_THAT(Game->Output(), HasSubstr("running.lock: Read-only file system; nothing can be saved there"));
         }
         // The visit's progress is lost at the quit, which the log says once, also outside development.
         const std::string profile = Home() + (mountOptions == "ro" ? "/tumo/data:" : "/tumo/data/ProfileProfile:");
         EXPECT_EQ(Occurrences(Game->Output(), profile), 1) << Game->Output();
     }
+}
+
+// With no inodes left on its disk, each copy played on without a lock, though a save could be written again as soon as
+// a file was removed, and one copy's progress would be lost to the other's.
+TEST_F(Program, ACopyThatCannotMakeItsLockWhereItCouldSaveClosesAsASecondCopyDoes)
+{
+    LaunchOnFileSystem("nr_inodes=2");
+    ASSERT_TRUE(Eventually([&] { return !Game->IsRunning() || Game->Output().find("is already open") != npos; }));
+    Game->Send(SIGTERM);
+    EXPECT_EQ(Game->Wait(), EXIT_SUCCESS);
+    EXPECT_THAT(Game->Output(), HasSubstr("running.lock cannot be made (No space left on device)"));
 }
 
 TEST_F(Program, AKillAtAnyMomentSpoilsNoSave)

@@ -210,6 +210,19 @@ TEST_F(StoryTest, AStoryLeftPastACheckpointResumesThereAtOnceAndForgetsItAtTheEn
     EXPECT_EQ(app::ProfileManager::CurrentProfile()->GetCheckpointKey("Test"), "");
 }
 
+// A checkpoint that a newer version of the episode no longer has: the child starts from the beginning, at once, and
+// the log says why.
+TEST_F(StoryTest, AStoryResumedAtACheckpointItNoLongerHasStartsFromItsBeginningWithALine)
+{
+    app::ProfileManager::CurrentProfile()->SetCheckpointKey("Test", "gone");
+    const std::string printed = PrintedWhile([] {
+        LoadStory();
+        Step();
+    });
+    EXPECT_THAT(printed, HasSubstr("The checkpoint gone of Test is not in its story"));
+    EXPECT_THAT(TakeEvents(), ElementsAre("game_started true", "level_started \"intro\""));
+}
+
 TEST_F(StoryTest, LevelsTakeTheEpisodesPrefixAndACheckpointTheIdOfItsLevel)
 {
     app::ProfileManager::CurrentProfile()->SetCheckpointKey("Test", "t9_game");

@@ -19,6 +19,8 @@ class InitializeScene final : public Component {
     static constexpr float CoverOpeningTime = 1;
     static constexpr float SoundRisingTime = 4;
     static constexpr float ClosingTime = 2;
+    /// Of the closing, the cover's part: the name comes up on it in the rest.
+    static constexpr float CoverClosingTime = 1.2f;
     static constexpr float SkipButtonFadeTime = 1;
 
     void OnFirstFrame() override
@@ -112,12 +114,14 @@ class InitializeScene final : public Component {
         _opening.Kill();
         _skipButtonAppearing.Kill();
         _skipButton->SetInteractable(false);
+        // The cover hides the intro first and the name comes up on it after, so that the intro's own title, which the
+        // window's shape stretches, never shows through behind it as a second one, a little larger and aside.
         Sequence(this)
-            .Append(TweenFade(_fader, 1, ClosingTime))
-            .Join(TweenFade(_faderLogo, 1, ClosingTime))
+            .Append(TweenFade(_fader, 1, CoverClosingTime))
             .Join(TweenFade(SkipButtonLook(), 0, SkipButtonFadeTime))
-            .Join(TweenFade(_loadingText, 1, ClosingTime))
             .Join(TweenVolume(_audioPlayer, 0, ClosingTime))
+            .Insert(CoverClosingTime, TweenFade(_faderLogo, 1, ClosingTime - CoverClosingTime))
+            .Insert(CoverClosingTime, TweenFade(_loadingText, 1, ClosingTime - CoverClosingTime))
             .OnComplete([this] { OnSceneFaded(); });
     }
 

@@ -56,6 +56,18 @@ std::string Folders::Home()
     return given.empty() ? BaseFolder("XDG_DATA_HOME", "/.local/share") + "/tumo" : given;
 }
 
+void Folders::PlaceTheDriversCache()
+{
+    static const bool isPlaced = [] {
+        // The standard's own default, which the driver would not follow.
+        const char* home = std::getenv("HOME");
+        if (home && home[0] == '/' && !std::getenv("XDG_CACHE_HOME") && !std::getenv("MESA_SHADER_CACHE_DIR"))
+            setenv("XDG_CACHE_HOME", (std::string(home) + "/.cache").c_str(), 0);
+        return true;
+    }();
+    (void)isPlaced;
+}
+
 std::string Folders::Data()
 {
     return Home() + "/data";

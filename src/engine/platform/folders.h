@@ -18,4 +18,9 @@ std::string BundleCache();
 /// The game's folder among the user's pictures.
 std::string Gallery();
 
+/// Tells the graphics driver, before it loads, to keep its cache of compiled shaders below $HOME, as the desktop's
+/// standard has it, where it would take the account's home instead; a cache that the environment names stays where it
+/// is. Once a process: the driver reads it once.
+void PlaceTheDriversCache();
+
 } // namespace engine::Folders

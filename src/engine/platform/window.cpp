@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/calm.h"
 #include "engine/platform/display_errors.h"
+#include "engine/platform/folders.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/window_context.h"
@@ -95,8 +96,9 @@ void Window::ConnectDisplay(const std::string& title)
 {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
         return;
-    // Before any thread that the driver might read it on.
+    // Before any thread that the driver might read them on.
     setenv("LP_NUM_THREADS", SoftwareRendererThreads, 0);
+    Folders::PlaceTheDriversCache();
     SDL_SetHint(SDL_HINT_APP_NAME, title.c_str());
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -39,6 +39,8 @@ class StripRenderer : public Renderer {
 public:
     Rect Bounds() const override { return _backdrop ? _backdrop->Bounds() : Rect{}; }
     const Sprite* Picture() const { return _picture; }
+    /// Whether each copy begins where the one before it ends.
+    bool CopiesTouch() const { return !_every; }
 
 protected:
     void OnCreate() override;

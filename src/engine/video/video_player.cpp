@@ -104,10 +104,32 @@ const Texture* VideoPlayer::CurrentPicture()
     return &_picture;
 }
 
+PictureFit FitPicture(Int2 picture, Rect place)
+{
+    // A picture that would lose more than this share of its width or height is shown whole instead.
+    constexpr float MostCut = 0.3f;
+    PictureFit fit{place, {{0, 0}, {1, 1}}};
+    if (picture.x <= 0 || picture.y <= 0 || place.Width() <= 0 || place.Height() <= 0)
+        return fit;
+    const float pictureShape = static_cast<float>(picture.x) / static_cast<float>(picture.y);
+    const float placeShape = place.Width() / place.Height();
+    const bool wider = pictureShape > placeShape;
+    const float share = wider ? placeShape / pictureShape : pictureShape / placeShape;
+    if (1 - share <= MostCut)
+        fit.Shown = Rect::Around({0.5f, 0.5f}, wider ? Vec2(share, 1) : Vec2(1, share));
+    else if (wider)
+        fit.Place = Rect::Around(place.Center(), {place.Width(), place.Width() / pictureShape});
+    else
+        fit.Place = Rect::Around(place.Center(), {place.Height() * pictureShape, place.Height()});
+    return fit;
+}
+
 void VideoImage::Draw(DrawList& list)
 {
-    if (const Texture* picture = _player ? _player->CurrentPicture() : nullptr)
-        list.AddQuad(picture, GetRect()->LocalRect(), {{0, 0}, {1, 1}}, GetNode()->WorldMatrix(), GetColor());
+    if (const Texture* picture = _player ? _player->CurrentPicture() : nullptr) {
+        const PictureFit fit = FitPicture(picture->Size(), GetRect()->LocalRect());
+        list.AddQuad(picture, fit.Place, fit.Shown, GetNode()->WorldMatrix(), GetColor());
+    }
 }
 
 } // namespace engine

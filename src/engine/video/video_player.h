@@ -70,7 +70,17 @@ private:
     FIELDS(Component, _audioSource)
 };
 
-/// Shows a player's picture in its rectangle.
+/// Where a picture of that size is drawn in a rectangle, and what of it. Never stretched: a picture of about the
+/// rectangle's shape fills it, cut at its long sides as a scene is beyond the fixed screen; one of another shape, such
+/// as an upright clip in a wide window, is shown whole between bars.
+struct PictureFit {
+    Rect Place;
+    /// Of the picture, from (0, 0) to (1, 1) for all of it.
+    Rect Shown;
+};
+PictureFit FitPicture(Int2 picture, Rect place);
+
+/// Shows a player's picture in its rectangle, as `FitPicture` places it.
 class VideoImage final : public Graphic {
 public:
     void SetPlayer(VideoPlayer* player) { _player = player; }

@@ -24,6 +24,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using Platform = tests::EngineTest;
 using namespace std::chrono_literals;
+constexpr auto npos = std::string::npos;
 
 TEST_F(Platform, AWriterKilledAtAnyMomentLeavesOldOrNewContent)
 {
@@ -409,6 +410,47 @@ std::optional<int> AsOrdinaryUser(const std::string& home, const std::function<i
         _exit(work());
     });
     return ending && WIFEXITED(*ending) ? std::optional(WEXITSTATUS(*ending)) : std::nullopt;
+}
+
+// A clean-up removed the lock of a copy that played, or moved the game's folder away, and the next copy played beside
+// it: both write their saves by the same paths.
+TEST_F(Platform, ACopyKeepsItsClaimWhenItsLockIsRemovedOrItsFolderMoved)
+{
+    const std::string moved = Home() + ".moved";
+    {
+        const std::optional<SingleCopy> first = SingleCopy::Claim();
+        ASSERT_TRUE(first);
+        Files::Remove(Home() + "/running.lock");
+        EXPECT_FALSE(SingleCopy::Claim());
+        std::filesystem::rename(Home(), moved);
+        EXPECT_FALSE(SingleCopy::Claim());
+    }
+    EXPECT_TRUE(SingleCopy::Claim());
+    std::filesystem::remove_all(Home());
+    std::filesystem::rename(moved, Home());
+}
+
+// Where the home folder took no lock file but its data folder took saves, each copy played on without a lock, and one's
+// progress was lost to the other's. Where nothing at all can be written, there is nothing to lose.
+TEST_F(Platform, ACopyThatCannotMakeItsLockWhereItCouldSaveIsKeptOut)
+{
+    const std::string data = Folders::Data();
+    // Whether it plays, or 2 where it is kept out without a word.
+    const auto claimsAsUser = [&] {
+        chmod(Home().c_str(), 0555);
+        const std::optional<int> outcome = AsOrdinaryUser(data, [&] {
+            bool isClaimed = false;
+            const std::string printed = PrintedWhile([&] { isClaimed = SingleCopy::Claim().has_value(); });
+            const bool isExplained = printed.find("running.lock cannot be made (Permission denied)") != npos;
+            return isClaimed ? 1 : isExplained ? 0 : 2;
+        });
+        chmod(Home().c_str(), 0755);
+        return outcome;
+    };
+    Files::MakeFolder(data);
+    EXPECT_EQ(claimsAsUser(), 0);
+    Files::Remove(data);
+    EXPECT_EQ(claimsAsUser(), 1);
 }
 
 // Where what stands at the lock's name could not be set aside, each copy waited ten seconds, SIGTERM waiting too, and

@@ -108,14 +108,10 @@ void FireworksGame::OnCountdownUpdated(int countdown)
     const bool isSaid = countdown > 0 && _canPlayCountdownVoice && std::ssize(_countdownSounds) >= countdown;
     if (isSaid && !_isCountdownShown && countdown > 1)
         ShowCountdown(true, CountdownAppearSeconds);
-    if (countdown == 1) {
-        // The last number stays clear on its plate while "one" is said, and the clock comes over it at the end of it.
-        TweenFade(_newYearView, 1, _countdownTimeScale).SetEase(Ease::InCubic);
-        for (SpriteRenderer* fader : _newYearViewFaders)
-            TweenFade(fader, 0, _countdownTimeScale).SetEase(Ease::InCubic);
+    // The last number stays clear on its plate for as long as each before it, while "one" is said; the clock comes
+    // over it when the count is over.
+    if (countdown == 1)
         _countdownView->SetColor(_countdownView->GetColor().WithAlpha(1));
-        TweenFade(_countdownView, 0, _countdownTimeScale).SetEase(Ease::InCubic);
-    }
     if (isSaid)
         PlayCustomSound(_countdownSounds[static_cast<size_t>(countdown - 1)]);
 }
@@ -163,6 +159,10 @@ void FireworksGame::GameOver()
 
 void FireworksGame::Win()
 {
+    TweenFade(_newYearView, 1, NewYearFadeSeconds).SetEase(Ease::InOutSine);
+    for (SpriteRenderer* fader : _newYearViewFaders)
+        TweenFade(fader, 0, NewYearFadeSeconds).SetEase(Ease::InOutSine);
+    TweenFade(_countdownView, 0, NewYearFadeSeconds).SetEase(Ease::InOutSine);
     _finalFireworks->Play();
     for (const float seconds : FinalBangs)
         After(seconds, [this] { PlayFireworksSound(); });

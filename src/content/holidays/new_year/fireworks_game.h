@@ -33,6 +33,8 @@ private:
     static constexpr float EndSeconds = 5;
     /// How long the countdown takes to come into view with the first number said.
     static constexpr float CountdownAppearSeconds = 0.3f;
+    /// From the last number to the New Year clock.
+    static constexpr float NewYearFadeSeconds = 0.6f;
     /// Whole offsets from the camera at which the finger shows, the upper ends left out.
     static constexpr int FingerMinX = -7, FingerMaxX = 6, FingerMinY = -4, FingerMaxY = 3;
 

@@ -1,3 +1,4 @@
+#include "engine/platform/folders.h"
 #include "engine/render/backend/frame_damage.h"
 #include "engine/render/backend/gles_programs.h"
 #include "engine/render/backend/graphics_device.h"
@@ -815,6 +816,7 @@ EGLDisplay OffscreenDisplay()
 /// Loading the driver is slow and it does not unload cleanly, so the context is made once and kept.
 void MakeOffscreenContextCurrent()
 {
+    Folders::PlaceTheDriversCache();
     static EGLDisplay display = OffscreenDisplay();
     static EGLContext context = [] {
         const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
