@@ -79,10 +79,7 @@ private:
         if (IsInputLocked)
             return;
         TimeHelpInvoker.Reset();
-        const Vec2 point = hit.Point();
-        const auto touched = std::ranges::find_if(
-            _concertAnimals, [point](const ConcertAnimal& animal) { return animal.IsAnimalTouched(point); });
-        if (touched != _concertAnimals.end())
+        if (ConcertAnimal* touched = TouchedAmong(hit.Point(), _concertAnimals, &ConcertAnimal::Touched))
             PlayAnimalSound(*touched);
     }
 
