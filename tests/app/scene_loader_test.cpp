@@ -104,7 +104,8 @@ TEST_F(SceneLoading, WhatTheOpeningCurtainUncoversTakesATouchAtOnce)
             if (!isBackground(screen.At(middle, height)))
                 return false;
             const Node* hit = Ui::HitAt(pointOf(middle));
-            EXPECT_EQ(hit, nullptr) << "the uncovered middle of the screen is still shut by " << (hit ? hit->Path() : "");
+            EXPECT_EQ(hit, nullptr) << "the uncovered middle of the screen is still shut by "
+                                    << (hit ? hit->Path() : "");
             EXPECT_FALSE(isBackground(screen.At(left, height))) << "the clouds went off too quickly to judge";
             EXPECT_NE(Ui::HitAt(pointOf(left)), nullptr) << "a touch on the clouds goes through them";
             return true;
