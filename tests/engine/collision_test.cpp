@@ -226,6 +226,50 @@ TEST_F(CollisionTest, WhatAMaskHidesOfAPictureDoesNotAnswer)
     EXPECT_EQ(At2D({0, 0.6f}), "nothing");
 }
 
+// A carriage four units by two with a panda sitting in it, whose head and ears stand above the carriage's box; a flag
+// beside it with a collider of its own, and its cloth; a suitcase put away. A signal is drawn in front of the ears, and
+// a platform behind the panda.
+TEST_F(CollisionTest, WhatRidesOnAThingAnswersAsItWhereverItDrawsButForWhatAnswersForItself)
+{
+    LoadScene(R"(
+        Carriage:
+          HitBox2D: {size: [4, 2]}
+          children:
+            Panda: {at: [0, 1.5], children: {Ears: {at: [0, 0.75]}}}
+            Flag: {at: [3, 0], HitBox2D: {}, children: {Cloth: {at: [1, 0]}}}
+            Suitcase: {at: [-3, 0], active: false}
+        Signal: {at: [0, 2.25], HitBox2D: {}}
+        Platform: {at: [0, 2], HitBox2D: {}}
+    )");
+    Sprite* square = Make<Sprite>(*Make<Texture>(Image(100, 100, {.A = 255})));
+    for (const auto& [name, size, order] :
+         {std::tuple{"Carriage", Vec2(4, 2), 1}, std::tuple{"Panda", Vec2(1), 2}, std::tuple{"Ears", Vec2(1, 0.5f), 2},
+          std::tuple{"Flag", Vec2(1), 3}, std::tuple{"Cloth", Vec2(1), 3}, std::tuple{"Suitcase", Vec2(1), 3},
+          std::tuple{"Signal", Vec2(0.4f), 5}, std::tuple{"Platform", Vec2(6, 1), 0}}) {
+        auto* picture = FindNode(name, Inactive::Include)->AddComponent<SpriteRenderer>();
+        picture->SetSprite(square);
+        picture->SetSize(size);
+        picture->SetSortingOrder(order);
+    }
+    const std::pair<Vec2, std::string> cases[]{
+        {{0, 0}, "Carriage"},
+        // The panda's head and its ears, above the carriage's box, in the panda's own place in the order.
+        {{0.3f, 1.7f}, "Carriage"},
+        {{0.4f, 2.4f}, "Carriage"},
+        {{1.5f, 2}, "Platform"},
+        // The front-most still takes the touch.
+        {{0, 2.25f}, "Signal"},
+        // The flag answers for itself and its cloth.
+        {{3, 0}, "Flag"},
+        {{4, 0}, "Flag"},
+        {{-3, 0}, "nothing"},
+    };
+    for (const auto& [point, name] : cases)
+        EXPECT_EQ(At2D(point), name) << point.x << ", " << point.y;
+    EXPECT_TRUE(IsOnPicture(*FindNode("Carriage"), {0.4f, 2.4f}));
+    EXPECT_FALSE(IsOnPicture(*FindNode("Carriage"), {4, 0}));
+}
+
 TEST_F(CollisionTest, TheWorldsAreSeparateAndTheTopmostOrNearestWins)
 {
     LoadScene(R"(

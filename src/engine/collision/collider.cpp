@@ -45,22 +45,19 @@ const Renderer* FirstPictureBelow(const Node& node)
     return nullptr;
 }
 
-/// Calls `visit` with each picture of `node` with the parts of it drawn apart below it, or where it shows none, those
-/// of its children; a child with a collider of its own answers for itself.
+/// Calls `visit` with each picture drawn with `node`: its own, and those of all below it, the parts of its own drawn
+/// apart and what rides on it alike (an animal in its carriage, a parcel under a helicopter); a child with a collider
+/// of its own answers for itself and what is below it.
 template <class Visit>
-void VisitPicturesOf(const Node& node, const Renderer* whole, bool isTop, const Visit& visit)
+void VisitPicturesOf(const Node& node, bool isTop, const Visit& visit)
 {
     if (!isTop && node.Attached<Collider>())
         return;
-    if (const Renderer* renderer = node.Attached<Renderer>();
-        renderer && renderer->IsPicture() && (!whole || renderer->DrawsPartOf() == whole)) {
+    if (const Renderer* renderer = node.Attached<Renderer>(); renderer && renderer->IsPicture())
         visit(*renderer);
-        if (isTop)
-            whole = renderer;
-    }
     for (const Node* child : node.Children()) {
         if (child->IsSwitchedOn())
-            VisitPicturesOf(*child, whole, false, visit);
+            VisitPicturesOf(*child, false, visit);
     }
 }
 
@@ -73,7 +70,7 @@ struct PicturesAt {
 PicturesAt FindPicturesAt(const Node& node, Vec2 worldPoint)
 {
     PicturesAt found;
-    VisitPicturesOf(node, nullptr, true, [&](const Renderer& renderer) {
+    VisitPicturesOf(node, true, [&](const Renderer& renderer) {
         found.HasPicture = true;
         // Behind the background's order 0 as well as in front of it.
         if (renderer.IsOpaqueAt(worldPoint) && renderer.IsUnmaskedAt(worldPoint))
@@ -91,7 +88,7 @@ std::optional<Collider::Answer> FindPictureNear(const Node& node, Vec2 worldPoin
     constexpr int PointsOnFirstRing = 8;
     constexpr float OnOutline = std::numeric_limits<float>::min();
     std::optional<Collider::Answer> nearest;
-    VisitPicturesOf(node, nullptr, true, [&](const Renderer& renderer) {
+    VisitPicturesOf(node, true, [&](const Renderer& renderer) {
         if (renderer.IsOutlinedAt(worldPoint) && renderer.IsUnmaskedAt(worldPoint)) {
             if (!nearest || nearest->Gap > OnOutline || renderer.GetDrawOrder() > nearest->Order)
                 nearest = Collider::Answer{renderer.GetDrawOrder(), true, OnOutline};

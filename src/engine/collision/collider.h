@@ -9,10 +9,11 @@ namespace engine {
 /// Colliders of one world never meet the casts or the colliders of the other.
 enum class CollisionWorld { Flat, Spatial };
 
-/// The front of the pictures of `node` that are drawn at that point of the world at least half opaque, in their pose
-/// and place now: its own picture with the parts of it that are drawn apart below it (a rig's `SkeletonPiece`), or
-/// where it draws none, those of its children that have no collider of their own. Empty where none is. Soft edges and
-/// shadows, which are pictures of their own, are less than half opaque; what a mask hides is not drawn.
+/// The front of the pictures drawn with `node` that are drawn at that point of the world at least half opaque, in
+/// their pose and place now: its own picture, and those of everything below it that has no collider of its own,
+/// wherever they draw: the parts of a rig drawn apart (`SkeletonPiece`), and what rides on it, an animal in its
+/// carriage or a parcel under a helicopter. Empty where none is. Soft edges and shadows, which are pictures of their
+/// own, are less than half opaque; what a mask hides is not drawn.
 std::optional<DrawOrder> PictureOrderAt(const Node& node, Vec2 worldPoint);
 /// Whether a child who touches that point of the world touches what `node` draws.
 inline bool IsOnPicture(const Node& node, Vec2 worldPoint)
@@ -27,8 +28,9 @@ inline bool IsOnPicture(const Node& node, Vec2 worldPoint)
 /// The shape is what overlaps and sweeps meet. A touch answers on the collider's pictures as they are drawn now, in
 /// their pose and place, wherever they are at least half opaque (`IsOnPicture`), its box or circle notwithstanding:
 /// a raised tail, a beak's tip, a petal or a wing tip answers, and the bare grass in a box's corner does not. Its
-/// pictures are those of its node with their parts drawn apart, or where that draws none, those of its children that
-/// have no collider of their own. Round them a touch also answers within a fingertip (`Collision::Fingertip`) where it
+/// pictures are all that is drawn with it: its node's, and those of everything below that has no collider of its own
+/// (a child with one answers for itself and what is below it), so what rides on it answers as it: the panda in its
+/// carriage, Tumo on a sled. Round them a touch also answers within a fingertip (`Collision::Fingertip`) where it
 /// lands on no other answering picture, and so it does where a picture of it was drawn before it was wiped away
 /// (`Renderer::IsOutlinedAt`). Only where what answers is not a picture does the shape answer a touch: one
 /// that draws nothing (an area laid over scenery), or one that the scene marks `region: true` (a lane, a spot on the

@@ -145,18 +145,14 @@ std::vector<Renderer*> Eyes::PicturesOf(Node& node)
 {
     std::vector<Renderer*> pictures;
     const std::function<void(Node*)> gather = [&](Node* parent) {
+        if (Renderer* renderer = parent->Attached<Renderer>(); renderer && IsShownPicture(renderer))
+            pictures.push_back(renderer);
         for (Node* child : parent->Children()) {
-            if (!child->IsActive() || child->Attached<Collider>())
-                continue;
-            if (Renderer* renderer = child->Attached<Renderer>(); renderer && IsShownPicture(renderer))
-                pictures.push_back(renderer);
-            gather(child);
+            if (child->IsActive() && !child->Attached<Collider>())
+                gather(child);
         }
     };
-    if (Renderer* renderer = node.Attached<Renderer>(); renderer && IsShownPicture(renderer))
-        pictures.push_back(renderer);
-    else if (!node.Attached<Renderer>())
-        gather(&node);
+    gather(&node);
     std::erase_if(pictures, [view = View()](const Renderer* picture) {
         return picture->Bounds().Width() >= view.Width() * WidestPicture;
     });

@@ -38,8 +38,9 @@ public:
     /// A character that is drawn, rather than a collider, an area or a plain picture.
     bool IsCharacter() const;
 
-    /// What a collider shows of itself, as it is drawn now: the pictures on its node, or for a node that draws
-    /// nothing, those below it that answer no touch of their own. None for an area, or a thing that draws nothing.
+    /// What a collider shows of itself, as it is drawn now: all that is drawn with it, as a touch takes it (the
+    /// pictures on its node and below it that answer no touch of their own, what rides on it too). None for an area,
+    /// or a thing that draws nothing.
     std::vector<Renderer*> OwnPictures() const;
     /// Whether a touch at that point of the world would reach it, by the way a touch goes: through the camera, past the
     /// buttons, to the first collider of its world that the ray meets.
@@ -59,8 +60,8 @@ Rect View();
 Vec2 ToScreen(Vec2 worldPoint);
 Vec2 ToWorld(Vec2 screenPoint);
 
-/// What a node shows of itself, as it is drawn now: its own picture, or where it draws nothing, those below it that
-/// answer no touch of their own. None that is wider than any picture: that is backdrop.
+/// What a node shows of itself, as it is drawn now: its own picture and those below it that answer no touch of their
+/// own, a rider, a passenger or a load as much as a part. None that is wider than any picture: that is backdrop.
 std::vector<Renderer*> PicturesOf(Node& node);
 
 /// The enabled colliders and the tap areas in view.
