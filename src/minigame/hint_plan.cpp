@@ -1,35 +1,95 @@
 #include "minigame/hint_plan.h"
 
-namespace minigame {
+#include <algorithm>
+#include <set>
 
-HintPlan HintsOf(HintPreset preset)
-{
-    switch (preset) {
-    case HintPreset::Usual: return {UsualHints<float>, UsualHints<int>};
-    case HintPreset::Pointing:
-        return {{.Finger = 9, .TaskSound = 7, .Restart = 9}, {.Finger = 7, .TaskSound = 5, .Restart = 7}};
-    }
-    return {};
-}
+namespace minigame {
 
 namespace {
 
+constexpr std::string_view PulseHint = "Pulse";
+constexpr std::string_view FingerHint = "Finger";
+constexpr std::string_view TaskHint = "TaskSound";
+constexpr std::string_view RestartHint = "Restart";
+
 template <class TKey>
-void ReadLadder(const Data* data, HintLadder<TKey>& ladder)
+HintLadder<TKey> ReadShortLadder(const Data& data)
 {
-    if (!data)
-        return;
-    data->AllowOnly({"pulse", "finger", "taskSound", "restart"});
+    HintLadder<TKey> ladder;
+    data.AllowOnly({"pulse", "finger", "taskSound", "restart"});
     for (const auto& [key, rung] : {std::pair{"pulse", &ladder.Pulse},
                                     {"finger", &ladder.Finger},
                                     {"taskSound", &ladder.TaskSound},
                                     {"restart", &ladder.Restart}}) {
-        if (const Data* value = data->Find(key))
+        if (const Data* value = data.Find(key))
             *rung = static_cast<TKey>(value->AsDouble());
     }
+    return ladder;
+}
+
+template <class TKey>
+HintRungs ReadLadder(const Data* data)
+{
+    if (!data)
+        return {};
+    HintRungs rungs = data->IsList() ? Read<HintRungs>(*data) : RungsOf(ReadShortLadder<TKey>(*data));
+    std::set<float> keys;
+    for (const HintRung& rung : rungs) {
+        if constexpr (std::is_integral_v<TKey>) {
+            if (rung.Key() != static_cast<float>(static_cast<TKey>(rung.Key())))
+                data->Fail("a rung of wrong moves comes at a whole number of them");
+        }
+        if (!keys.insert(rung.Key()).second)
+            data->Fail("two rungs of a ladder share a key: give both hints on one rung");
+    }
+    return rungs;
 }
 
 } // namespace
+
+bool HintRung::Gives(std::string_view hint) const
+{
+    return std::ranges::find(Give, hint) != Give.end();
+}
+
+void HintRung::CheckFields() const
+{
+    if ((At > 0) == (Every > 0) || At < 0 || Every < 0)
+        throw std::invalid_argument("a rung of a ladder comes either at a count or every so many");
+}
+
+template <class TKey>
+HintRungs RungsOf(const HintLadder<TKey>& ladder)
+{
+    HintRungs rungs;
+    for (const TKey key : std::set{ladder.Pulse, ladder.Finger, ladder.TaskSound, ladder.Restart}) {
+        if (key == 0)
+            continue;
+        HintRung& rung = rungs.emplace_back(HintRung{.At = static_cast<float>(key)});
+        for (const auto& [at, hint] : {std::pair{ladder.Pulse, PulseHint},
+                                       {ladder.Finger, FingerHint},
+                                       {ladder.TaskSound, TaskHint},
+                                       {ladder.Restart, RestartHint}}) {
+            if (at == key)
+                rung.Give.emplace_back(hint);
+        }
+    }
+    return rungs;
+}
+
+template HintRungs RungsOf(const HintLadder<float>&);
+template HintRungs RungsOf(const HintLadder<int>&);
+
+HintPlan HintsOf(HintPreset preset)
+{
+    switch (preset) {
+    case HintPreset::Usual: return {RungsOf(UsualHints<float>), RungsOf(UsualHints<int>)};
+    case HintPreset::Pointing:
+        return {RungsOf(HintLadder<float>{.Finger = 9, .TaskSound = 7, .Restart = 9}),
+                RungsOf(HintLadder<int>{.Finger = 7, .TaskSound = 5, .Restart = 7})};
+    }
+    return {};
+}
 
 void ReadValue(const Data& data, HintPlan& plan)
 {
@@ -37,10 +97,26 @@ void ReadValue(const Data& data, HintPlan& plan)
         return void(plan = HintsOf(static_cast<HintPreset>(ReadEnum(data, DescribeEnum(HintPreset{})))));
     data.AllowOnly({"idle", "wrong", "answers"});
     plan = {};
-    ReadLadder(data.Find("idle"), plan.Idle);
-    ReadLadder(data.Find("wrong"), plan.Wrong);
+    plan.Idle = ReadLadder<float>(data.Find("idle"));
+    plan.Wrong = ReadLadder<int>(data.Find("wrong"));
     if (const Data* answers = data.Find("answers"))
         plan.Answers = Read<std::vector<AnswerRung>>(*answers);
+}
+
+bool RunsOutUntold(const HintRungs& idle)
+{
+    return !idle.empty() && std::ranges::none_of(idle, [](const HintRung& rung) {
+        return rung.Every > 0 || rung.Gives(RestartHint) || rung.Gives(TaskHint);
+    });
+}
+
+HintRungs RoundOfIdleHints(HintRungs idle)
+{
+    if (!RunsOutUntold(idle))
+        return idle;
+    const float last = std::ranges::max(idle, {}, &HintRung::Key).Key();
+    idle.push_back({.At = last + RoundEndAfterLastRung, .Give = {std::string(TaskHint), std::string(RestartHint)}});
+    return idle;
 }
 
 void AnswerRung::CheckFields() const

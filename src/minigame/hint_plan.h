@@ -3,6 +3,7 @@
 #include "engine/core/enum.h"
 #include "engine/core/fields.h"
 
+#include <string>
 #include <vector>
 
 namespace minigame {
@@ -22,6 +23,29 @@ template <class TKey>
 inline constexpr HintLadder<TKey> UsualHints{.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9};
 
 ENUM(HintPreset, Usual, Pointing);
+
+/// A rung of an idle or a wrong-move ladder: at so many seconds or wrong moves (`at`), or at every multiple of them
+/// (`every`, a hint that comes again and again), it gives what it names, in that order. The names are the usual
+/// hints, `Pulse`, `Finger`, `TaskSound` and `Restart` (the count starts again), and the game's own, which its code
+/// names (`NameHint`); a rung that gives nothing, `give: []`, only takes its place on the ladder.
+struct HintRung {
+    float At = 0;
+    float Every = 0;
+    std::vector<std::string> Give;
+
+    float Key() const { return At != 0 ? At : Every; }
+    bool Gives(std::string_view hint) const;
+
+    RECORD_FIELDS(At, Every, Give)
+    void CheckFields() const;
+};
+
+/// A ladder's rungs, in the order in which they are written; no two share a key.
+using HintRungs = std::vector<HintRung>;
+
+/// The rungs of the short form: one for each key, giving the pulse, then the finger, then the task, then the restart.
+template <class TKey>
+HintRungs RungsOf(const HintLadder<TKey>& ladder);
 
 /// What a wrong answer can bring: the task again, a try-again at once or at the mother's pace (`Comment`), the answer
 /// to a wrong move (`Incorrect`: a try-again at her pace or else the soft sound), the soft sound alone at once, the
@@ -44,16 +68,29 @@ struct AnswerRung {
 };
 
 /// The ladders of a game: after idle seconds, after wrong moves, and after wrong answers in a row. A scene gives a
-/// preset by name, `hints: Pointing`, or the ladders themselves,
-/// `hints: {idle: {finger: 9, taskSound: 7, restart: 9}, wrong: {}, answers: [{every: 2, give: [TryAgain]}]}`.
+/// preset by name, `hints: Pointing`, or the ladders themselves, each in the short form of the usual hints,
+/// `hints: {idle: {finger: 9, taskSound: 7, restart: 9}, wrong: {}, answers: [{every: 2, give: [TryAgain]}]}`, or rung
+/// by rung where the game gives hints of its own:
+/// `hints: {idle: [{at: 6, give: [Sad]}, {at: 10, give: [Finger]}], wrong: [{every: 2, give: [WrongSound]}]}`.
 struct HintPlan {
-    HintLadder<float> Idle;
-    HintLadder<int> Wrong;
+    HintRungs Idle;
+    HintRungs Wrong;
     std::vector<AnswerRung> Answers;
 };
 
 /// `Usual` on both ladders; `Pointing`, no pulse, and the finger and the task sooner after wrong moves.
 HintPlan HintsOf(HintPreset preset);
 void ReadValue(const Data& data, HintPlan& plan);
+
+/// Where an idle ladder's round ends when its rungs do not start it again: this long after its last rung.
+inline constexpr float RoundEndAfterLastRung = 4;
+
+/// Whether a child who waits is left, once this idle ladder's rungs have come, with no word of the task ever again: no
+/// rung says the task, none starts the round again, and none comes again and again.
+bool RunsOutUntold(const HintRungs& idle);
+
+/// The idle ladder as it runs: one that runs out untold says the task `RoundEndAfterLastRung` after its last rung, and
+/// starts its round again there, so that a child who waits hears now and then what to do.
+HintRungs RoundOfIdleHints(HintRungs idle);
 
 } // namespace minigame

@@ -44,7 +44,7 @@ protected:
     /// The idle and wrong-move ladders, and the rungs of wrong answers in a row.
     void RegisterHints(const HintPlan& plan)
     {
-        RegisterHints(plan.Idle, plan.Wrong);
+        RegisterLadders(plan.Idle, plan.Wrong);
         _answers = plan.Answers;
     }
 

@@ -59,31 +59,57 @@ void MiniGameBase::RegisterSceneHints(const HintPlan& plan)
 {
     if (!plan.Answers.empty())
         throw std::invalid_argument("this game does not count wrong answers in a row");
-    RegisterHints(plan.Idle, plan.Wrong);
+    RegisterLadders(plan.Idle, plan.Wrong);
+}
+
+void MiniGameBase::NameHint(std::string name, Action hint)
+{
+    if (!_namedHints.emplace(std::move(name), std::move(hint)).second)
+        throw std::invalid_argument("a game names each of its hints once");
+}
+
+Action MiniGameBase::HintNamed(const std::string& name, const Action& restart)
+{
+    if (name == "Pulse")
+        return [this] { PulseHelp(); };
+    if (name == "Finger")
+        return [this] { FingerHelp(); };
+    if (name == "TaskSound")
+        return [this] { TaskHelp(); };
+    if (name == "Restart")
+        return restart;
+    const auto named = _namedHints.find(name);
+    if (named == _namedHints.end())
+        throw std::invalid_argument(fmt::format("a rung gives the hint \"{}\", which this game has not", name));
+    return named->second;
 }
 
 template <class TKey>
-void MiniGameBase::RegisterLadder(HelpInvoker<TKey>& invoker, const HintLadder<TKey>& ladder)
+void MiniGameBase::RegisterLadder(HelpInvoker<TKey>& invoker, const HintRungs& ladder)
 {
-    for (const TKey key : std::set{ladder.Pulse, ladder.Finger, ladder.TaskSound, ladder.Restart}) {
-        if (key == 0)
-            continue;
-        invoker.ActionRegistration(key, [this, &invoker, ladder, key] {
-            if (key == ladder.Pulse)
-                PulseHelp();
-            if (key == ladder.Finger)
-                FingerHelp();
-            if (key == ladder.TaskSound)
-                TaskHelp();
-            if (key == ladder.Restart)
-                invoker.Reset();
-        });
+    const Action restart = [&invoker] { invoker.Reset(); };
+    for (const HintRung& rung : ladder) {
+        std::vector<Action> gifts;
+        for (const std::string& name : rung.Give)
+            gifts.push_back(HintNamed(name, restart));
+        const HintRepeat repeat = rung.Every > 0 ? HintRepeat::Looped : HintRepeat::Once;
+        invoker.ActionRegistration(
+            static_cast<TKey>(rung.Key()),
+            [gifts = std::move(gifts)] {
+                for (const Action& gift : gifts)
+                    gift();
+            },
+            repeat);
     }
 }
 
-void MiniGameBase::RegisterHints(const HintLadder<float>& idleSeconds, const HintLadder<int>& wrongMoves)
+void MiniGameBase::RegisterLadders(const HintRungs& idleSeconds, const HintRungs& wrongMoves)
 {
-    RegisterLadder(TimeHelpInvoker, idleSeconds);
+    if (!_idleRungs.empty() && !idleSeconds.empty())
+        throw std::invalid_argument("a game is given one idle ladder");
+    if (!idleSeconds.empty())
+        _idleRungs = RoundOfIdleHints(idleSeconds);
+    RegisterLadder(TimeHelpInvoker, RoundOfIdleHints(idleSeconds));
     RegisterLadder(MisTapHelpInvoker, wrongMoves);
 }
 

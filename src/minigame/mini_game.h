@@ -83,6 +83,8 @@ public:
     float Score() const final { return Scored ? Scored->Score() : 0; }
     float MaxScore() const final { return Scored ? Scored->MaxScore() : 0; }
     void InitializeGameScore(const app::MiniGameData& data) final;
+    /// The idle ladder as it runs, once registered from the rungs that the scene writes.
+    const HintRungs& IdleRungs() const { return _idleRungs; }
 
 protected:
     void OnCreate() override { Pause(); }
@@ -106,9 +108,21 @@ protected:
     virtual void RegisterSceneHints(const HintPlan& plan);
     bool HasSceneHints() const { return _hints.has_value(); }
 
-    /// Gives each rung of the two ladders its hint: after so many idle seconds, and after so many wrong moves. A rung
-    /// that two hints share gives the pulse, then the finger, then the task, then starts the count again.
-    void RegisterHints(const HintLadder<float>& idleSeconds, const HintLadder<int>& wrongMoves);
+    /// Gives each rung of the two ladders its hints: after so many idle seconds, and after so many wrong moves. The
+    /// idle round ends as `RoundOfIdleHints` has it.
+    void RegisterLadders(const HintRungs& idleSeconds, const HintRungs& wrongMoves);
+    void RegisterHints(const HintLadder<float>& idleSeconds, const HintLadder<int>& wrongMoves)
+    {
+        RegisterLadders(RungsOf(idleSeconds), RungsOf(wrongMoves));
+    }
+    /// A template's ladders, for its games whose scene gives none.
+    void DefaultHints(const HintLadder<float>& idleSeconds, const HintLadder<int>& wrongMoves)
+    {
+        if (!HasSceneHints())
+            RegisterHints(idleSeconds, wrongMoves);
+    }
+    /// A hint of the game's own, for the rungs of its scene's ladders to give by that name.
+    void NameHint(std::string name, Action hint);
     // What the ladders give; each game shows them in its own way, and says the task again by default.
     virtual void PulseHelp() {}
     virtual void FingerHelp() {}
@@ -199,7 +213,9 @@ protected:
 
 private:
     template <class TKey>
-    void RegisterLadder(HelpInvoker<TKey>& invoker, const HintLadder<TKey>& ladder);
+    void RegisterLadder(HelpInvoker<TKey>& invoker, const HintRungs& ladder);
+    /// What a rung gives, by the name that the scene writes.
+    Action HintNamed(const std::string& name, const Action& restart);
     /// The praise or the line of an ending, its cheer and its last part, which end it through `over`.
     void Celebrate(const Ending& ending, const Action& over);
 
@@ -224,6 +240,8 @@ private:
     int _countPhrases = 0;
     std::optional<HintPlan> _hints;
     bool _hasSceneHints = false;
+    std::map<std::string, Action, std::less<>> _namedHints;
+    HintRungs _idleRungs;
 
     FIELDS(PauseDependentObject, Moves, _hints)
 };

@@ -89,6 +89,8 @@ TEST_F(GameRules, JumpOnTheCow)
               .Hears = {"GOATLING_27", "RightAction"},
               .Sees = {At("BlackGoatling", "Pasture/BlackHome")}},
              {.Does = Idle(5), .Hears = "MOTHER_28", .Finger = "Cow"},
+             // A child who waits on is told again.
+             {.Does = Idle(4.5f), .Rungs = {IdleRung(9)}},
              {.Does = Tap("Cow", {0, 1}), .Hears = {"GOATLING_27", "RightAction"}, .Finger = false},
              {.Does = WrongTaps(5), .Hears = "MOTHER_28", .Rungs = {WrongRung(5)}},
              {.Does = Tap("Cow", {0, 1}), .Ends = true, .Closing = {"GOATLING_27"}, .Hears = "RightAction"},

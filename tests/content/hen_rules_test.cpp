@@ -137,6 +137,7 @@ TEST_F(GameRules, Hatching)
              .Sees = {FingerOnAWholeEgg()},
              .Finger = egg + "2",
              .Rungs = {IdleRung(5), IdleRung(7)}},
+            {.Does = Idle(4), .Rungs = {IdleRung(11)}},
             {.Does = Tap(egg + "2"), .Hears = {"RightAction", "CHICKENS_19"}, .Seconds = 7.5f},
             {.Does = Tap(egg + "3"), .Hears = {"RightAction", "CHICKENS_19"}, .Seconds = 7.5f},
             {.Does = Tap(brownEgg + "3"),

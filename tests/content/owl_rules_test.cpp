@@ -54,8 +54,15 @@ TEST_F(GameRules, OwlPeepsOut)
 {
     Play({.Scene = "Owl", .Checkpoint = "t2_c7_a3_p2_Owl_catch", .Node = "Stumps", .Seconds = 3, .AnyRow = "PlayerTap"},
          {
-             // The first owl waits until it is caught, and nothing else is judged meanwhile.
-             {.Does = Idle(8), .Shows = "0/5", .Sees = {FingerOnTheOwl()}, .Finger = "Owl"},
+             // The first owl waits until it is caught, and nothing else is judged meanwhile; a child who waits hears
+             // the task again, round after round.
+             {.Does = Idle(8),
+              .Shows = "0/5",
+              .Hears = "MOM_15",
+              .Sees = {FingerOnTheOwl()},
+              .Finger = "Owl",
+              .Rungs = {IdleRung(5), IdleRung(7)}},
+             {.Does = Idle(12), .Hears = "MOM_15", .Finger = "Owl", .Rungs = {IdleRung(9), IdleRung(12), IdleRung(7)}},
              {.Does = TapNothing(), .Shows = "0/5", .Unheard = "WrongAction"},
              {.Does = Tap("Owl"), .Shows = "1/5", .Hears = {"RightAction", "OWL_OWL_1"}, .Seconds = 4},
              // Waiting for the owl, the child hears the task again.

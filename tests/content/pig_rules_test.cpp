@@ -57,6 +57,9 @@ TEST_F(GameRules, Snout)
               .Rungs = {WrongRung(3)},
               .TriedAgain = true},
              {.Does = Idle(5.5f), .Finger = "Ring", .Rungs = {IdleRung(5)}},
+             // For a child who waits on, the hints come round again.
+             {.Does = Idle(4), .Rungs = {IdleRung(9)}},
+             {.Does = Idle(5.5f), .Finger = "Ring", .Rungs = {IdleRung(5)}},
              {.Does = Trace(60, 300), .Hears = "LineDraw", .Sees = {PiecesDrawn(10)}},
              {.Does = Trace(270, 340),
               .Ends = true,

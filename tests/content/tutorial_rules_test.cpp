@@ -68,6 +68,7 @@ TEST_F(GameRules, TapWhatTumoNames)
               .Hears = {"WrongAction", "OB_KID_1"},
               .Rungs = {WrongRung(2)}}, // the second miss: Tumo asks again
              {.Does = Idle(15), .Hears = "OB_KID_1", .Rungs = {IdleRung(6), IdleRung(13)}},
+
              // After the hints have started again, the fifth miss shows the cat.
              {.Does = Repeat(5, Tap("Ball")),
               .Hears = {"WrongAction", "OB_KID_1"},

@@ -82,7 +82,8 @@ TEST_F(GameRules, WolfLeapsTheLogs)
              {.Does = Idle(4.5f), .Finger = "Log_2", .Rungs = {IdleRung(10)}},
              {.Does = TapNothing(), .Sees = {PastTheLog("Log_2")}, .Finger = false, .Seconds = 1.5f},
              {.Does = Idle(7), .Hears = "MOM_10", .Sees = {Plays("Wolf", "Sad"), PastTheLog("Log_3", false)}},
-             {.Does = Idle(10.5f), .Rungs = {IdleRung(10)}},
+             // A child who waits on at the log is told again what to do, and the hints begin again.
+             {.Does = Idle(10.5f), .Hears = "MOM_10", .Finger = false, .Rungs = {IdleRung(10), IdleRung(14)}},
              {.Does = TapNothing(), .Ends = true, .Hears = "RightAction2", .Praised = true},
          });
 }

@@ -101,6 +101,10 @@ public:
     std::vector<std::string> Notes;
 
 private:
+    void OnInitialize() override
+    {
+        NameHint("Wag", [this] { Note("wag"); });
+    }
     void OnStartScenario() override { _start = Time::Now(); }
     void PulseHelp() override { Note("pulse"); }
     void FingerHelp() override { Note("finger"); }
@@ -449,6 +453,16 @@ TEST_F(MiniGameTest, AnyGameClimbsTheLaddersItsSceneGivesAndStartsThemAgainWhere
          0,
          7,
          {"0 pulse", "0 task", "0 finger", "0 pulse", "0 task", "0 finger", "0 pulse"}},
+        // Rung by rung: the game's own hints by their names, in the order given, and one that comes again and again.
+        {"{idle: [{at: 2, give: [Wag, Finger]}, {every: 3, give: [Pulse]}, {at: 5, give: [TaskSound, Restart]}]}",
+         8.5f,
+         0,
+         {"2 wag", "2 finger", "3 pulse", "5 task", "7 wag", "7 finger", "8 pulse"}},
+        // An idle ladder that runs out without the task says it after its last rung, and starts again there.
+        {"{idle: [{at: 2, give: [Wag]}, {at: 3, give: [Finger]}]}",
+         15,
+         0,
+         {"2 wag", "3 finger", "7 task", "9 wag", "10 finger", "14 task"}},
         {"{}", 12, 12, {}},
     };
     for (const Case& game : cases) {
@@ -462,6 +476,18 @@ TEST_F(MiniGameTest, AnyGameClimbsTheLaddersItsSceneGivesAndStartsThemAgainWhere
             laddered->MisTapHelpInvoker.MisTap();
         RunFor(game.Idle);
         EXPECT_EQ(laddered->Notes, game.Notes);
+    }
+    for (const std::string_view wrong :
+         {"{idle: [{at: 2, give: [Bark]}]}", "{idle: [{at: 2, give: [Pulse]}, {at: 2, give: [Finger]}]}",
+          "{wrong: [{at: 1.5, give: [Pulse]}]}"}) {
+        SCOPED_TRACE(wrong);
+        EXPECT_ANY_THROW({
+            LoadScene(fmt::format(
+                "{{Stage: {{prefab: prefabs/stage}}, Game: {{mini_game_test::Laddered: {{hints: {}}}}}}}", wrong));
+            BaseContext context;
+            context.Validate();
+            FindComponent<Laddered>()->Initialize({}, context.GetMiniGameData());
+        });
     }
     // Only a game that hears answers in a row takes a ladder of them.
     LoadScene("{Stage: {prefab: prefabs/stage}, Game: {mini_game_test::Laddered: {hints: {answers: [{at: 1, give: "

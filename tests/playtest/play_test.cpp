@@ -643,7 +643,7 @@ TEST(Players, TheStillOneFailsAGameThatLeavesItWaitingLongerThanItsIdleHintsSay)
                 AllOf(HasSubstr("(level ball): 8 s passed without a word or a finger while the player kept still"),
                       HasSubstr("give one within 4 s")));
     // Without an idle rung that says or shows something, the game leaves the child to try: the player does, at last.
-    EXPECT_EQ(PlayStillInHintedGame("{idle: {pulse: 3}}", true).Failure, "");
+    EXPECT_EQ(PlayStillInHintedGame("{idle: [{every: 3, give: [Pulse]}]}", true).Failure, "");
 }
 
 TEST(Players, TheStillOneTimesAGameThatTheStoryHostsToo)

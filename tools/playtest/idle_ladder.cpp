@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace {
 
-/// The scene's idle ladder of a game, where its record has one.
+/// The scene's ladders of a game, where its record has them.
 const minigame::HintPlan* SceneHintsIn(const Field& field)
 {
     using Kind = FieldType::Kind;
@@ -27,13 +27,18 @@ const minigame::HintPlan* SceneHintsIn(const Field& field)
 
 } // namespace
 
-std::optional<float> LongestWaitOn(const minigame::HintLadder<float>& idle)
+std::optional<float> LongestWaitOn(const minigame::HintRungs& idle)
 {
+    float restart = 0;
+    for (const minigame::HintRung& rung : idle) {
+        if (rung.Gives("Restart") && (restart == 0 || rung.Key() < restart))
+            restart = rung.Key();
+    }
     std::vector<float> helps;
-    for (const float rung : {idle.TaskSound, idle.Finger}) {
+    for (const minigame::HintRung& rung : idle) {
         // A rung beyond the restart never comes.
-        if (rung > 0 && (idle.Restart <= 0 || rung <= idle.Restart))
-            helps.push_back(rung);
+        if ((rung.Gives("TaskSound") || rung.Gives("Finger")) && (restart <= 0 || rung.Key() <= restart))
+            helps.push_back(rung.Key());
     }
     if (helps.empty())
         return std::nullopt;
@@ -41,15 +46,22 @@ std::optional<float> LongestWaitOn(const minigame::HintLadder<float>& idle)
     float longest = helps.front();
     for (size_t index = 1; index < helps.size(); ++index)
         longest = std::max(longest, helps[index] - helps[index - 1]);
-    if (idle.Restart > 0)
-        longest = std::max(longest, idle.Restart - helps.back() + helps.front());
+    if (restart > 0)
+        longest = std::max(longest, restart - helps.back() + helps.front());
     return longest;
 }
 
 std::optional<float> LongestUnhelpedWait(minigame::MiniGameBase& game)
 {
     const minigame::HintPlan* plan = SceneHintsIn(AsField(game));
-    return plan ? LongestWaitOn(plan->Idle) : std::nullopt;
+    return plan && !plan->Idle.empty() ? LongestWaitOn(minigame::RoundOfIdleHints(plan->Idle)) : std::nullopt;
+}
+
+std::string TaskNeverSaidAgain(const minigame::MiniGameBase& game)
+{
+    if (!minigame::RunsOutUntold(game.IdleRungs()))
+        return {};
+    return "its idle hints run out without saying the task again: a child who waits is left with the finger alone";
 }
 
 } // namespace playtest

@@ -163,6 +163,8 @@ private:
                 _game = game;
                 _hostedLevel = hosted;
                 if (game) {
+                    if (const std::string never = TaskNeverSaidAgain(*game); !never.empty())
+                        throw std::runtime_error(fmt::format("{} ({}): {}", _log.Level(), ShortTypeName(*game), never));
                     _result.LongestSilences.push_back({fmt::format("{} ({})", _log.Level(), ShortTypeName(*game)), 0});
                 } else if (hosted) {
                     _result.LongestSilences.push_back({fmt::format("{} (hosted game)", *hosted), 0});

@@ -10,7 +10,7 @@ void AvoidObstaclesRules::AddObstacleGroup(const foundation::IPoolTask& task)
 
 void AvoidObstaclesRules::OnInitializeHelpers()
 {
-    RegisterHints({.TaskSound = 12, .Restart = 12}, {.Finger = 9, .TaskSound = 7, .Restart = 9});
+    DefaultHints({.TaskSound = 12, .Restart = 12}, {.Finger = 9, .TaskSound = 7, .Restart = 9});
 }
 
 void AvoidObstaclesRules::OnStartScenario()

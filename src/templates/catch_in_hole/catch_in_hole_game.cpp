@@ -24,7 +24,7 @@ void CatchInHoleRules::OnInitialize()
     std::ranges::for_each(_availableWrongObjects, &HidingObject::Initialize);
 
     TimeHelpInvoker.ActionRegistration(IdleSecondsBeforeSlowingDown, [this] { ChangeShowPeriod(ShowPeriodStep); });
-    RegisterHints({.Finger = 9, .TaskSound = 12, .Restart = 12}, {.Finger = 8});
+    DefaultHints({.Finger = 9, .TaskSound = 12, .Restart = 12}, {.Finger = 8});
 }
 
 void CatchInHoleRules::OnStartScenario()

@@ -21,8 +21,8 @@ constexpr float CelebrateDecorSeconds = 2;
 
 void DecorationRules::OnInitializeHelpers()
 {
-    RegisterHints({.Pulse = 5, .Finger = 8, .TaskSound = 12, .Restart = 12},
-                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
+    DefaultHints({.Pulse = 5, .Finger = 8, .TaskSound = 12, .Restart = 12},
+                 {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
 }
 
 void DecorationRules::OnStartScenario()

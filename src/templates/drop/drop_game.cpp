@@ -39,8 +39,8 @@ void DroppingObject::PunchScale(float value, float duration, Action onComplete, 
 
 void DropRules::OnInitializeHelpers()
 {
-    RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 12, .Restart = 12},
-                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
+    DefaultHints({.Pulse = 5, .Finger = 9, .TaskSound = 12, .Restart = 12},
+                 {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
 }
 
 void DropRules::OnFrame()

@@ -31,8 +31,8 @@ void PaintAlphaTask::Pulse(float value, float duration) const
 
 void PaintAlphaRules::OnInitializeHelpers()
 {
-    RegisterHints({.Pulse = 4, .Finger = 9, .TaskSound = 13, .Restart = 14},
-                  {.Pulse = 4, .Finger = 9, .TaskSound = 7, .Restart = 9});
+    DefaultHints({.Pulse = 4, .Finger = 9, .TaskSound = 13, .Restart = 14},
+                 {.Pulse = 4, .Finger = 9, .TaskSound = 7, .Restart = 9});
 }
 
 void PaintAlphaRules::OnStartScenario()

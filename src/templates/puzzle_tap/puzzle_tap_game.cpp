@@ -32,7 +32,7 @@ void PuzzleTapGame::OnInitialize()
     for (const PuzzleTapGameStep& step : Steps)
         _pieceStartPositions.push_back(step.Piece()->Position());
 
-    RegisterHints({.Pulse = 5, .Finger = 9, .Restart = 9}, {.Pulse = 5, .Finger = 8, .Restart = 8});
+    DefaultHints({.Pulse = 5, .Finger = 9, .Restart = 9}, {.Pulse = 5, .Finger = 8, .Restart = 8});
     TimeHelpInvoker.ActionRegistration(RepeatTaskAfterSeconds, [this] { RepeatTaskSound({}); });
 }
 

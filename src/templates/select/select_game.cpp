@@ -59,7 +59,8 @@ void SelectGame::HelpActionRegistration()
         return;
     MisTapHelpInvoker.ActionRegistration(misTapsBeforeRepeat, [this] { RepeatQuestHelp(); });
     TimeHelpInvoker.ActionRegistration(idleSecondsBeforeRepeat, [this] { RepeatQuestHelp(); });
-    RegisterHints({.Finger = 13}, {.Finger = 5});
+    // The finger starts the count again, and again once it has shown the way.
+    RegisterHints({.Finger = 13, .Restart = 13}, {.Finger = 5});
 }
 
 void SelectGame::FingerHelp()

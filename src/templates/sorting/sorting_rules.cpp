@@ -46,8 +46,8 @@ SortingTaskBase* SortingStepBase::TaskWith(const SortableObject* object)
 
 void SortingRules::OnInitializeHelpers()
 {
-    RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 14, .Restart = 14},
-                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
+    DefaultHints({.Pulse = 5, .Finger = 9, .TaskSound = 14, .Restart = 14},
+                 {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
 }
 
 void SortingRules::OnStartScenario()

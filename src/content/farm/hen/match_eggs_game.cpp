@@ -36,9 +36,7 @@ void MatchEggsGame::OnInitialize()
 {
     InitializeSteps();
     // Between the scene's hints: the eggs of the nest that is looked for shake.
-    TimeHelpInvoker.ActionRegistration(NestSecondsUntilEggsShake, [this] {
-        ShakeEggs(CurrentStep().Eggs, NestEggShakeStrength, NestEggShakeVibrato);
-    });
+    NameHint("ShakeEggs", [this] { ShakeEggs(CurrentStep().Eggs, NestEggShakeStrength, NestEggShakeVibrato); });
 }
 
 void MatchEggsGame::OnStartScenario()

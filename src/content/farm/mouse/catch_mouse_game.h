@@ -31,8 +31,6 @@ private:
     {
         _mouseEventArgs.ClickEvent.Add(this, &CatchMouseGame::OnAnimatedObjectClick);
         BaseInput.OnFingerDown.Add(this, &CatchMouseGame::BaseInput_OnFingerDown);
-
-        RegisterHints({.Pulse = 13, .Finger = 20, .TaskSound = 7}, {.Finger = 5});
     }
 
     void OnStartScenario() override

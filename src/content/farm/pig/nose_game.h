@@ -19,7 +19,6 @@ class NoseGame : public MiniGame<> {
     static constexpr float GapBetweenParts = 0.3f;
     /// A finger that is this many parts ahead of the ring's end has jumped, and draws nothing.
     static constexpr float PartsInAJump = 5;
-    static constexpr int BrokenTracesBeforeTryAgain = 3;
     static constexpr float SecondsBetweenTryAgains = 3;
     static constexpr float HintLapSeconds = 3;
 
@@ -49,7 +48,7 @@ private:
 
     void OnInitializeHelpers() override
     {
-        MisTapHelpInvoker.ActionRegistration(BrokenTracesBeforeTryAgain, [this] { SayTryAgain(); });
+        NameHint("SayTryAgain", [this] { SayTryAgain(); });
         TimeHelpInvoker.OnReset.Add(this, [this] { HelpEnable(false); });
     }
 

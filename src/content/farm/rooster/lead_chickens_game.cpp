@@ -32,8 +32,7 @@ void LeadChickensGame::OnInitialize()
 
 void LeadChickensGame::OnInitializeHelpers()
 {
-    TimeHelpInvoker.ActionRegistration(SecondsUntilSad,
-                                       [this] { PlayFamily(AnimationHen::Sad, AnimationChicken::Sad); });
+    NameHint("FamilySad", [this] { PlayFamily(AnimationHen::Sad, AnimationChicken::Sad); });
 }
 
 void LeadChickensGame::OnStartScenario()

@@ -30,14 +30,10 @@ private:
     static constexpr float SlideSeconds = 1.5f;
     static constexpr float ShakeSeconds = 10;
     static constexpr int TryAgainAfterWrongActions = 1;
-    static constexpr int DemoAfterWrongActions = 5;
-    static constexpr float TaskAfterIdleSeconds = 7;
 
     void OnInitialize() override
     {
-        MisTapHelpInvoker.ActionRegistration(TryAgainAfterWrongActions, [this] { PlayTryAgain(); });
-        RegisterHints({.TaskSound = TaskAfterIdleSeconds},
-                      {.Finger = DemoAfterWrongActions, .TaskSound = DemoAfterWrongActions});
+        NameHint("PlayTryAgain", [this] { PlayTryAgain(); });
         _trajectoryLength = glm::distance(Start(), End());
     }
 

@@ -123,11 +123,9 @@ private:
 
     void OnInitializeHelpers() override
     {
-        TimeHelpInvoker.ActionRegistration(4, [this] { PlaySadAnimation(); });
-        TimeHelpInvoker.ActionRegistration(5, [this] { PlayParticleOnFish(); });
-        TimeHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-        TimeHelpInvoker.ActionRegistration(9, [this] { ShowFinger(); });
-        MisTapHelpInvoker.ActionRegistration(8, [this] { ShowFinger(); });
+        NameHint("PlaySadAnimation", [this] { PlaySadAnimation(); });
+        NameHint("PlayParticleOnFish", [this] { PlayParticleOnFish(); });
+        NameHint("ShowFinger", [this] { ShowFinger(); });
     }
 
     void OnStartScenario() override

@@ -72,10 +72,8 @@ private:
         drawingIdle.OnInvoke.Add(this, [&drawingIdle](float) { drawingIdle.Reset(); });
 
         // Touches away from the path count here; the drawing counts its own misses for its finger.
-        MisTapHelpInvoker.ActionRegistration(
-            2, [this] { PlayActionSound(ActionSound::WrongAction, true); }, HintRepeat::Looped);
-        MisTapHelpInvoker.ActionRegistration(
-            5, [this] { AudioList->PlayIncorrectAudio(VoiceSource()); }, HintRepeat::Looped);
+        NameHint("WrongSound", [this] { PlayActionSound(ActionSound::WrongAction, true); });
+        NameHint("TryAgain", [this] { AudioList->PlayIncorrectAudio(VoiceSource()); });
         TimeHelpInvoker.OnReset.Add(this, [this] {
             if (HoleGameStep* step = CurrentStep())
                 step->TargetLine.Hide(true);

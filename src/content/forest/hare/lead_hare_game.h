@@ -21,7 +21,7 @@ private:
     {
         Base::OnInitializeHelpers();
         // Before the scene's task and finger, the hare shuts its eyes, as if waiting.
-        TimeHelpInvoker.ActionRegistration(5, [this] { CloseEyes(); });
+        NameHint("CloseEyes", [this] { CloseEyes(); });
     }
 
     void OnStartScenario() override

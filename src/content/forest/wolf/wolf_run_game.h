@@ -230,8 +230,9 @@ private:
         InitializeSteps();
         _wolfController = std::make_unique<WolfController>(Data.Wolf, GroundLevel, JumpLevel, _jumpStart, _jumpEnd);
         BaseInput.OnFingerDown.Add(this, &WolfRunGame::OnFingerDown);
-        TimeHelpInvoker.ActionRegistration(6, [this] { WolfSad(); });
-        TimeHelpInvoker.ActionRegistration(10, [this] { FingerHint(); });
+        // The line said at each log is the task, which the hints say again to a child who waits there.
+        CurrentTaskSound = ClipOf(AudioNames::MOM_10);
+        NameHint("Sad", [this] { WolfSad(); });
         // A tap leaps: the finger that showed the log goes, or it would stay behind at the log as the wolf runs on.
         TimeHelpInvoker.OnReset.Add(this, [this] { HideFinger(); });
     }
@@ -277,7 +278,7 @@ private:
         if (_wolfController->RunState()) {
             const Vec3 closest = step->GetClosedPoint(wolf);
             if (glm::distance(Vec2(wolf), Vec2(closest)) < StopDistance) {
-                Say(AudioNames::MOM_10);
+                PlayTaskSound(true);
                 _wolfController->SetIdleState();
             }
         }
@@ -303,7 +304,7 @@ private:
 
     void WolfSad() const { LoopAnimation(Data.Wolf, AnimationWolf::Sad); }
 
-    void FingerHint() const
+    void FingerHelp() override
     {
         if (const WolfRunGameStep* step = CurrentStep())
             ShowFingerAtPoint(step->Obstacle->Position(), true);

@@ -16,12 +16,6 @@ void ThrowCoinToSock::OnInitialize()
         coin->Transform()->SetActive(false);
 }
 
-void ThrowCoinToSock::OnInitializeHelpers()
-{
-    RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 12, .Restart = 12},
-                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
-}
-
 void ThrowCoinToSock::OnStartScenario()
 {
     const Camera* camera = CommonData->Camera;

@@ -79,7 +79,6 @@ private:
     static constexpr float HidingLineSeconds = 0.5f;
 
     void OnInitialize() override;
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
     bool IdleClockRuns() const override { return !BaseInput.IsLock && !_pull.IsPulling() && !IsInputLocked; }

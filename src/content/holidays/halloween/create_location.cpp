@@ -224,12 +224,6 @@ void CreateLocation::SetObjectToPanel(LocationObject& objectToSet)
     objectToSet.SetToPanelPoint(*free, _panelSortingLayer, PanelOrder);
 }
 
-void CreateLocation::OnInitializeHelpers()
-{
-    RegisterHints({.Pulse = 5, .Finger = 8, .TaskSound = 10, .Restart = 11},
-                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
-}
-
 void CreateLocation::OnStartScenario()
 {
     AllowInput(false);

@@ -130,7 +130,6 @@ private:
     static constexpr float FingerMoveSeconds = 2;
 
     void OnInitialize() override;
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void GameOver() override;
     void PulseHelp() override;

@@ -55,12 +55,6 @@ void CutPumpkins::OnInitialize()
     InitializeStep();
 }
 
-void CutPumpkins::OnInitializeHelpers()
-{
-    RegisterHints({.Pulse = 3, .Finger = 8, .TaskSound = 10, .Restart = 11},
-                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
-}
-
 void CutPumpkins::OnStartScenario()
 {
     DrawContourMiniGame::OnStartScenario();

@@ -48,7 +48,6 @@ private:
     static constexpr float FadeSeconds = 1;
 
     void OnInitialize() override;
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void InitializeStep() override;
     void ToNextStep() override;

@@ -106,12 +106,6 @@ void SweetsDecoration::InitializeSteps()
     }
 }
 
-void SweetsDecoration::OnInitializeHelpers()
-{
-    RegisterHints({.Pulse = 5, .Finger = 8, .TaskSound = 10, .Restart = 11},
-                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
-}
-
 void SweetsDecoration::OnStartScenario()
 {
     AllowInput(false);

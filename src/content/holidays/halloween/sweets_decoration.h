@@ -95,7 +95,6 @@ private:
     static constexpr float EndDelay = 2;
 
     void OnInitialize() override;
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void GameOver() override;
     void InitializeSteps() override;

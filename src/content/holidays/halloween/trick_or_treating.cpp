@@ -184,12 +184,6 @@ void TrickOrTreating::CheckFields() const
         throw ContentError("a guest must be able to ask for at least one sweet");
 }
 
-void TrickOrTreating::OnInitializeHelpers()
-{
-    RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 14, .Restart = 15},
-                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
-}
-
 void TrickOrTreating::OnStartScenario()
 {
     _isFirstGuest = true;

@@ -123,7 +123,6 @@ private:
     static constexpr float NextGuestPause = 0.5f;
     static constexpr float FingerMoveSeconds = 2;
 
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void GameOver() override;
     void PulseHelp() override;

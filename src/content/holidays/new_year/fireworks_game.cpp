@@ -2,6 +2,8 @@
 
 #include "foundation/feature.h"
 
+#include <algorithm>
+
 namespace content::new_year {
 
 REGISTER_TYPE(FireworksGame);
@@ -23,15 +25,10 @@ void FireworksGame::OnInitialize()
     _fireworksParticlesPool = Make<foundation::PoolFactory>(_fireworksParticles->GetNode(), 4, _fireworksContainer);
 }
 
-void FireworksGame::OnInitializeHelpers()
-{
-    TimeHelpInvoker.ActionRegistration(FingerAfterSeconds, [this] { FingerHelp(); });
-    TimeHelpInvoker.ActionRegistration(RestartAfterSeconds, [this] { TimeHelpInvoker.Reset(); });
-}
-
 void FireworksGame::UpdateCountdownView()
 {
-    _countdownView->SetText(std::to_string(_countdownInt));
+    // The count ends on one: no nought comes up on the plate as the clock comes over it.
+    _countdownView->SetText(std::to_string(std::max(_countdownInt, 1)));
 }
 
 Vec2 FireworksGame::GetRandomFingerPosition() const

@@ -39,7 +39,6 @@ private:
     static constexpr int FingerMinX = -7, FingerMaxX = 6, FingerMinY = -4, FingerMaxY = 3;
 
     void OnInitialize() override;
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
     void GameOver() override;

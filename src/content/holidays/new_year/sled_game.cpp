@@ -136,11 +136,7 @@ void SledGame::InitializeObstaclesPool()
 
 void SledGame::OnInitializeHelpers()
 {
-    TimeHelpInvoker.ActionRegistration(FingerAfterSeconds, [this] { FingerHelp(); });
-    TimeHelpInvoker.ActionRegistration(TumoAfterSeconds, [this] {
-        PlayTumoHelper();
-        TimeHelpInvoker.Reset();
-    });
+    NameHint("PlayTumoHelper", [this] { PlayTumoHelper(); });
 }
 
 void SledGame::OnStartScenario()

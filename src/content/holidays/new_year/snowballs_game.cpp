@@ -43,14 +43,6 @@ void SnowballsGame::OnInitialize()
         enemy.Collider->SetEnabled(false);
 }
 
-void SnowballsGame::OnInitializeHelpers()
-{
-    TimeHelpInvoker.ActionRegistration(TaskAfterSeconds, [this] {
-        PlayTaskSound();
-        TimeHelpInvoker.Reset();
-    });
-}
-
 void SnowballsGame::OnStartScenario()
 {
     if (Data.Enemies.size() != _enemies.size())

@@ -235,16 +235,7 @@ private:
         _spawnObjectsKeys = foundation::RandomList(kinds);
     }
 
-    void OnInitializeHelpers() override
-    {
-        TimeHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-        TimeHelpInvoker.ActionRegistration(9, [this] { FingerHelp(); });
-        TimeHelpInvoker.ActionRegistration(12, [this] {
-            TimeHelpInvoker.Reset();
-            PlayTaskSound();
-        });
-        RegisterHints({}, {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
-    }
+    void OnInitializeHelpers() override {}
 
     void OnStartScenario() override
     {

@@ -112,18 +112,8 @@ class GiraffeFlowersSelection : public SteppedMiniGame<NoGameData, SelectFlowers
 
     void OnInitializeHelpers() override
     {
-        TimeHelpInvoker.ActionRegistration(5, [] {});
-        TimeHelpInvoker.ActionRegistration(7, [this] { RepeatTask(false); });
-        TimeHelpInvoker.ActionRegistration(12, [this] { FlowersPulseHelp(); });
-        TimeHelpInvoker.ActionRegistration(17, [this] { FingerHelp(); });
-        TimeHelpInvoker.ActionRegistration(18, [this] { TimeHelpInvoker.Reset(); });
-        MisTapHelpInvoker.ActionRegistration(3, [] {});
-        MisTapHelpInvoker.ActionRegistration(5, [this] { FlowersPulseHelp(); });
-        MisTapHelpInvoker.ActionRegistration(7, [this] { RepeatTask(false); });
-        MisTapHelpInvoker.ActionRegistration(9, [this] {
-            FingerHelp();
-            MisTapHelpInvoker.Reset();
-        });
+        NameHint("RepeatTask", [this] { RepeatTask(false); });
+        NameHint("FlowersPulseHelp", [this] { FlowersPulseHelp(); });
     }
 
     void InitializeSteps() override { GameSteps.assign(_flowersSelectionSteps.begin(), _flowersSelectionSteps.end()); }

@@ -32,18 +32,7 @@ void HippoDifferenceObject::Hide() const
 
 void FindHipposDifferences::OnInitializeHelpers()
 {
-    MisTapHelpInvoker.ActionRegistration(3, [this] { Shine(); });
-    MisTapHelpInvoker.ActionRegistration(5, [this] { Pulsate(); });
-    MisTapHelpInvoker.ActionRegistration(9, [this] { Finger(); });
-    MisTapHelpInvoker.ActionRegistration(14, [this] { PlayTaskSound(); });
-    MisTapHelpInvoker.ActionRegistration(15, [this] { MisTapHelpInvoker.Reset(); });
-    TimeHelpInvoker.ActionRegistration(4, [this] { Shine(); });
-    TimeHelpInvoker.ActionRegistration(5, [this] { Pulsate(); });
-    TimeHelpInvoker.ActionRegistration(9, [this] { Finger(); });
-    TimeHelpInvoker.ActionRegistration(14, [this] {
-        PlayTaskSound();
-        TimeHelpInvoker.Reset();
-    });
+    NameHint("Shine", [this] { Shine(); });
 }
 
 void FindHipposDifferences::OnStartScenario()
@@ -158,14 +147,14 @@ void FindHipposDifferences::Shine()
     });
 }
 
-void FindHipposDifferences::Pulsate()
+void FindHipposDifferences::PulseHelp()
 {
     if (!GameSteps.empty())
         for (HippoDifferenceObject* object : GameSteps.front()->ObjectGroup)
             object->Pulse();
 }
 
-void FindHipposDifferences::Finger()
+void FindHipposDifferences::FingerHelp()
 {
     if (GameSteps.empty())
         return;

@@ -50,8 +50,8 @@ private:
     void ResetHelpers() override;
     void ResetShine();
     void Shine();
-    void Pulsate();
-    void Finger();
+    void PulseHelp() override;
+    void FingerHelp() override;
 
     bool _playParticlesOnEnd = false;
     std::optional<MiniGameCounterUI> _uiCounter;

@@ -105,7 +105,7 @@ void FindMonkey::OnInitialize()
 
 void FindMonkey::OnInitializeHelpers()
 {
-    TimeHelpInvoker.ActionRegistration(4, [this] { TapOnTumo(); });
+    NameHint("TapOnTumo", [this] { TapOnTumo(); });
 }
 
 void FindMonkey::SetTutorialSettings()

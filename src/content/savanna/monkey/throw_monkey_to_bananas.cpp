@@ -18,22 +18,6 @@ void MonkeyPointGameStep::PrepareStep() const
     Monkey->Initialize();
 }
 
-void ThrowMonkeyToBananas::OnInitializeHelpers()
-{
-    TimeHelpInvoker.ActionRegistration(4, [] {});
-    TimeHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    TimeHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    TimeHelpInvoker.ActionRegistration(9, [this] { FingerHelp(); });
-    TimeHelpInvoker.ActionRegistration(10, [this] { TimeHelpInvoker.Reset(); });
-    MisTapHelpInvoker.ActionRegistration(3, [] {});
-    MisTapHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    MisTapHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    MisTapHelpInvoker.ActionRegistration(9, [this] {
-        FingerHelp();
-        MisTapHelpInvoker.Reset();
-    });
-}
-
 void ThrowMonkeyToBananas::OnStartScenario()
 {
     BaseInput.IsLock = true;

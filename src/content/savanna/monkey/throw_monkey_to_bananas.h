@@ -35,7 +35,6 @@ public:
 
 private:
     void OnInitialize() override { InitializeSteps(); }
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
     void InitializeStep() override;

@@ -28,7 +28,7 @@ void Claw::Pulse(float value, float seconds)
 void DrawClaws::OnInitializeHelpers()
 {
     // Before the scene's ladder: the paw waves to be touched.
-    TimeHelpInvoker.ActionRegistration(WaveAfter, [this] { _pawWaitingReaction->PlayReaction(); });
+    NameHint("PawWaits", [this] { _pawWaitingReaction->PlayReaction(); });
 }
 
 void DrawClaws::OnStartScenario()

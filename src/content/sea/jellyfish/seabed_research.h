@@ -37,16 +37,7 @@ private:
 
     void OnInitializeHelpers() override
     {
-        TimeHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-        TimeHelpInvoker.ActionRegistration(9, [this] { FingerHelp(); });
-        TimeHelpInvoker.ActionRegistration(14, [this] { VoiceTask(false); });
-        TimeHelpInvoker.ActionRegistration(15, [this] { TimeHelpInvoker.Reset(); });
-        MisTapHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-        MisTapHelpInvoker.ActionRegistration(7, [this] { VoiceTask(false); });
-        MisTapHelpInvoker.ActionRegistration(9, [this] {
-            FingerHelp();
-            MisTapHelpInvoker.Reset();
-        });
+        NameHint("VoiceTask", [this] { VoiceTask(false); });
     }
 
     void OnStartScenario() override

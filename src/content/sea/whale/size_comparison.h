@@ -119,9 +119,7 @@ private:
     void OnInitializeHelpers() override
     {
         // First all the animals show themselves.
-        TimeHelpInvoker.ActionRegistration(4, [this] { AnimationHelper(); });
-        RegisterHints({.Pulse = 6, .Finger = 10, .TaskSound = 14, .Restart = 15},
-                      {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
+        NameHint("AnimationHelper", [this] { AnimationHelper(); });
     }
 
     void OnStartScenario() override

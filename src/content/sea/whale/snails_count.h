@@ -118,12 +118,6 @@ public:
     }
 
 private:
-    void OnInitializeHelpers() override
-    {
-        RegisterHints({.Pulse = 4, .Finger = 7, .TaskSound = 14, .Restart = 15},
-                      {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
-    }
-
     void OnStartScenario() override
     {
         _selectedSnailsCount = 0;

@@ -122,12 +122,6 @@ void SortButterfliesByColor::ShuffleButterflies()
     }
 }
 
-void SortButterfliesByColor::OnInitializeHelpers()
-{
-    RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 11, .Restart = 12},
-                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
-}
-
 void SortButterfliesByColor::OnStartScenario()
 {
     for (ColoredButterfly* butterfly : _butterflies)

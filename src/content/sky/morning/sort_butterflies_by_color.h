@@ -69,7 +69,6 @@ private:
     static constexpr float ReturnSpeed = 10;
 
     void OnInitialize() override;
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void GameOver() override;
     void PulseHelp() override;

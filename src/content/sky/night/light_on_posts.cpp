@@ -106,12 +106,6 @@ void LightOnPosts::OnInitialize()
         post->Initialize();
 }
 
-void LightOnPosts::OnInitializeHelpers()
-{
-    RegisterHints({.Pulse = 4, .Finger = 7, .TaskSound = 14, .Restart = 14},
-                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
-}
-
 void LightOnPosts::OnStartScenario()
 {
     ListenTo(&LightOnPosts::OnFingerDown);

@@ -68,7 +68,6 @@ public:
 
 private:
     void OnInitialize() override;
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
     void GameOver() override;

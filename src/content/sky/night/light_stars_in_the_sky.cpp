@@ -65,11 +65,6 @@ void LightStarsInTheSky::OnInitialize()
     }
 }
 
-void LightStarsInTheSky::OnInitializeHelpers()
-{
-    RegisterHints({.Finger = 7, .TaskSound = 14, .Restart = 15}, {.Finger = 9, .TaskSound = 7, .Restart = 9});
-}
-
 void LightStarsInTheSky::OnStartScenario()
 {
     ListenTo(&LightStarsInTheSky::OnFingerDown);

@@ -46,7 +46,6 @@ public:
 
 private:
     void OnInitialize() override;
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
     void FingerHelp() override;

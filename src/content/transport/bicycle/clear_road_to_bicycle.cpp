@@ -48,9 +48,7 @@ void ClearRoadToBicycle::CheckLayouts()
 
 void ClearRoadToBicycle::OnInitializeHelpers()
 {
-    TimeHelpInvoker.ActionRegistration(4, [this] { _rider.TumoWelcomes(); });
-    RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 10},
-                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
+    NameHint("TumoWelcomes", [this] { _rider.TumoWelcomes(); });
 }
 
 void ClearRoadToBicycle::OnStartScenario()

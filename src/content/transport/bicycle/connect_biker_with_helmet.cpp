@@ -155,12 +155,6 @@ void ConnectBikerWithHelmet::CheckLayout() const
             fmt::format("a path of pair {} can leave pair {} no way", walling->Pair + 1, walling->WalledIn + 1));
 }
 
-void ConnectBikerWithHelmet::OnInitializeHelpers()
-{
-    RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 10},
-                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
-}
-
 void ConnectBikerWithHelmet::OnStartScenario()
 {
     AllowInput(false);

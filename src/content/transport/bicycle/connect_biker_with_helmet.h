@@ -62,7 +62,6 @@ private:
     static constexpr float TutorialEndSeconds = 1;
 
     void OnInitialize() override;
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void GameOver() override;
     bool IdleClockRuns() const override { return !IsInputLocked && !_isTutorialShown; }

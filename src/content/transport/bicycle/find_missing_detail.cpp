@@ -18,12 +18,6 @@ void FindMissingDetail::InitializeSteps()
         GameSteps.push_back(&step);
 }
 
-void FindMissingDetail::OnInitializeHelpers()
-{
-    RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 10},
-                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
-}
-
 void FindMissingDetail::OnStartScenario()
 {
     _bikeShadow->SetVisible(false);

@@ -53,12 +53,6 @@ void FishingGame::OnInitialize()
         EnableCollider(fish, false);
 }
 
-void FishingGame::OnInitializeHelpers()
-{
-    RegisterHints({.Pulse = 4, .Finger = 9, .TaskSound = 7, .Restart = 9},
-                  {.Pulse = 4, .Finger = 9, .TaskSound = 7, .Restart = 9});
-}
-
 void FishingGame::OnStartScenario()
 {
     ListenTo(&FishingGame::OnFingerDown);

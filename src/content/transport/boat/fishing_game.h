@@ -34,7 +34,6 @@ private:
     };
 
     void OnInitialize() override;
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void GameOver() override;
     /// The last fish caught: confetti and the praise.

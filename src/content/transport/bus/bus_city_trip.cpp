@@ -99,11 +99,6 @@ void BusCityTrip::InitDriveTasks()
     };
 }
 
-void BusCityTrip::OnInitializeHelpers()
-{
-    RegisterHints({.Finger = 9, .TaskSound = 7, .Restart = 10}, {.Finger = 9, .TaskSound = 7, .Restart = 9});
-}
-
 void BusCityTrip::OnStartScenario()
 {
     BaseInput.IsLock = true;

@@ -54,7 +54,6 @@ private:
     static constexpr float EndSeconds = 3;
 
     void OnInitialize() override;
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
 

@@ -48,12 +48,6 @@ void RepairBus::InitializeSteps()
         GameSteps.push_back(&step);
 }
 
-void RepairBus::OnInitializeHelpers()
-{
-    RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 10},
-                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
-}
-
 void RepairBus::OnStartScenario()
 {
     AllowInput(false);

@@ -48,7 +48,6 @@ private:
     static constexpr float DriveSpeed = 8;
 
     void OnInitialize() override;
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
 
     void InitializeSteps() override;

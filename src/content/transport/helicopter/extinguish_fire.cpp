@@ -223,12 +223,6 @@ void ExtinguishFire::CheckFields() const
                                        FireRestOffset(), reach));
 }
 
-void ExtinguishFire::OnInitializeHelpers()
-{
-    RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 10},
-                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
-}
-
 void ExtinguishFire::OnStartScenario()
 {
     _isFireReady = false;

@@ -112,7 +112,6 @@ public:
     void CheckFields() const override;
 
 private:
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
 

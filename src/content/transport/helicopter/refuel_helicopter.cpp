@@ -139,12 +139,6 @@ Routine Helicopter::FlyAway(Vec2 to)
 
 } // namespace refuel
 
-void RefuelHelicopter::OnInitializeHelpers()
-{
-    RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 14, .Restart = 15},
-                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
-}
-
 void RefuelHelicopter::OnStartScenario()
 {
     _helicopter->EnableGasTank(true);

@@ -96,7 +96,6 @@ struct RefuelHelicopterGameStep {
 class RefuelHelicopter : public SteppedMiniGame<RefuelHelicopterGameData, RefuelHelicopterGameStep*, HintedGame> {
 private:
     void OnInitialize() override { InitializeSteps(); }
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void InitializeStep() override;
     void ToNextStep() override;

@@ -269,12 +269,6 @@ void RepairHelicopter::InitializeSteps()
     SteppedMiniGame::InitializeSteps();
 }
 
-void RepairHelicopter::OnInitializeHelpers()
-{
-    RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 10},
-                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
-}
-
 void RepairHelicopter::OnStartScenario()
 {
     AllowInput(false);

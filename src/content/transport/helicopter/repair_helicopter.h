@@ -164,7 +164,6 @@ public:
 
 private:
     void OnInitialize() override;
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void InitializeSteps() override;
     void InitializeStep() override;

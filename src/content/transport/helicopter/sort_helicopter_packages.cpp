@@ -206,12 +206,6 @@ void SortHelicopterPackages::RefillConveyorPart(toolkit::ParallaxLayerPart*)
         FillAnchorsByPackages(RefillCount);
 }
 
-void SortHelicopterPackages::OnInitializeHelpers()
-{
-    RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 10},
-                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
-}
-
 std::vector<PackageBox*> SortHelicopterPackages::GetHelpedPackages() const
 {
     std::vector<PackageBox*> helped;

@@ -36,17 +36,8 @@ void FindTwoWheelsTransport::OnInitializeHelpers()
 {
     // The finger starts the idle ladder again, so the task is not said again while the child is idle: a task at 17 s
     // could never come, and is not registered.
-    TimeHelpInvoker.ActionRegistration(5, [this] { ScaleItems(); });
-    TimeHelpInvoker.ActionRegistration(9, [this] {
-        ShowFinger();
-        TimeHelpInvoker.Reset();
-    });
-    MisTapHelpInvoker.ActionRegistration(5, [this] { ScaleItems(); });
-    MisTapHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    MisTapHelpInvoker.ActionRegistration(9, [this] {
-        ShowFinger();
-        MisTapHelpInvoker.Reset();
-    });
+    NameHint("ScaleItems", [this] { ScaleItems(); });
+    NameHint("ShowFinger", [this] { ShowFinger(); });
 }
 
 void FindTwoWheelsTransport::OnStartScenario()

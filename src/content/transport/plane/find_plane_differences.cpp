@@ -19,18 +19,9 @@ void FindPlaneDifferences::OnInitialize()
 
 void FindPlaneDifferences::OnInitializeHelpers()
 {
-    MisTapHelpInvoker.ActionRegistration(
-        1, [this] { PlayWrongActionSound(); }, HintRepeat::Looped);
-    MisTapHelpInvoker.ActionRegistration(3, [this] { Shine(); });
-    MisTapHelpInvoker.ActionRegistration(5, [this] { Pulse(); });
-    MisTapHelpInvoker.ActionRegistration(7, [this] { TaskSpeech(); });
-    MisTapHelpInvoker.ActionRegistration(9, [this] { Finger(); });
-    MisTapHelpInvoker.ActionRegistration(10, [this] { MisTapHelpInvoker.Reset(); });
-    TimeHelpInvoker.ActionRegistration(4, [this] { Shine(); });
-    TimeHelpInvoker.ActionRegistration(5, [this] { Pulse(); });
-    TimeHelpInvoker.ActionRegistration(7, [this] { TaskSpeech(); });
-    TimeHelpInvoker.ActionRegistration(9, [this] { Finger(); });
-    TimeHelpInvoker.ActionRegistration(10, [this] { TimeHelpInvoker.Reset(); });
+    NameHint("WrongSound", [this] { PlayWrongActionSound(); });
+    NameHint("Shine", [this] { Shine(); });
+    NameHint("TaskSpeech", [this] { TaskSpeech(); });
 }
 
 void FindPlaneDifferences::RightClick(PlaneDifferenceObject* object)
@@ -75,7 +66,7 @@ void FindPlaneDifferences::Shine()
     });
 }
 
-void FindPlaneDifferences::Pulse()
+void FindPlaneDifferences::PulseHelp()
 {
     for (Node* plane : _planes)
         PunchScale(plane, Vec3(PulseScale), PulseSeconds, {.Vibrato = 6, .Elasticity = 1});
@@ -89,7 +80,7 @@ void FindPlaneDifferences::TaskSpeech()
         [this] { Say(AudioNames::MOM_14, [this] { Say(AudioNames::MOM_15, [this] { _isTaskSpeaking = false; }); }); });
 }
 
-void FindPlaneDifferences::Finger()
+void FindPlaneDifferences::FingerHelp()
 {
     if (GameSteps.empty())
         return;

@@ -38,9 +38,9 @@ private:
     void RightClick(PlaneDifferenceObject* object) override;
 
     void Shine();
-    void Pulse();
+    void PulseHelp() override;
     void TaskSpeech();
-    void Finger();
+    void FingerHelp() override;
 
     Node* _shineObject = nullptr;
     std::vector<Node*> _planes;

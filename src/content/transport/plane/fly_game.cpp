@@ -148,11 +148,9 @@ void FlyGame::OnInitialize()
 void FlyGame::OnInitializeHelpers()
 {
     // Each hit counts as a wrong tap; the idle clock never runs.
-    MisTapHelpInvoker.ActionRegistration(
-        1, [this] { PlayIncorrectSound(); }, HintRepeat::Looped);
-    MisTapHelpInvoker.ActionRegistration(3, [this] { _lineHelper.Show(LineShowSeconds); });
-    MisTapHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    MisTapHelpInvoker.ActionRegistration(9, [this] { ShowFingerAtPoint(_gameBounds.Center(), true); });
+    NameHint("Incorrect", [this] { PlayIncorrectSound(); });
+    NameHint("Line", [this] { _lineHelper.Show(LineShowSeconds); });
+    NameHint("FingerLoop", [this] { ShowFingerAtPoint(_gameBounds.Center(), true); });
     MisTapHelpInvoker.OnReset.Add(this, [this] {
         _lineHelper.Hide(true);
         HideFinger();

@@ -15,17 +15,11 @@ void LadderPuzzleGame::InitializeSteps()
 
 void LadderPuzzleGame::OnInitializeHelpers()
 {
-    TimeHelpInvoker.ActionRegistration(5, [this] { HighlightPart(); });
-    TimeHelpInvoker.ActionRegistration(7, [this] { RepeatTask({}); });
-    TimeHelpInvoker.ActionRegistration(10, [this] { OutlinePart(); });
-    TimeHelpInvoker.ActionRegistration(15, [this] { LineHelp(); });
-    TimeHelpInvoker.ActionRegistration(20, [this] { FingerHelp(); });
-    TimeHelpInvoker.ActionRegistration(21, [this] { TimeHelpInvoker.Reset(); });
-    MisTapHelpInvoker.ActionRegistration(3, [this] { HighlightPart(); });
-    MisTapHelpInvoker.ActionRegistration(4, [this] {
-        PlayIncorrectSound();
-        MisTapHelpInvoker.Reset();
-    });
+    NameHint("HighlightPart", [this] { HighlightPart(); });
+    NameHint("RepeatTask", [this] { RepeatTask({}); });
+    NameHint("OutlinePart", [this] { OutlinePart(); });
+    NameHint("LineHelp", [this] { LineHelp(); });
+    NameHint("PlayIncorrectSound", [this] { PlayIncorrectSound(); });
 }
 
 void LadderPuzzleGame::InstallPiece(LadderPart* part)

@@ -38,8 +38,7 @@ void FindLadleTractor::OnInitialize()
 
 void FindLadleTractor::OnInitializeHelpers()
 {
-    MisTapHelpInvoker.ActionRegistration(
-        1, [this] { PlayWrongActionSound(); }, HintRepeat::Looped);
+    NameHint("PlayWrongActionSound", [this] { PlayWrongActionSound(); });
     RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 10},
                   {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 10});
 }

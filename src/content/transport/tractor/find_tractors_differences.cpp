@@ -23,18 +23,8 @@ void FindTractorsDifferences::OnInitialize()
 
 void FindTractorsDifferences::OnInitializeHelpers()
 {
-    MisTapHelpInvoker.ActionRegistration(
-        1, [this] { PlayWrongActionSound(); }, HintRepeat::Looped);
-    MisTapHelpInvoker.ActionRegistration(3, [this] { Shine(); });
-    MisTapHelpInvoker.ActionRegistration(5, [this] { Pulsate(); });
-    MisTapHelpInvoker.ActionRegistration(9, [this] { Finger(); });
-    MisTapHelpInvoker.ActionRegistration(14, [this] { PlayTaskSound(); });
-    MisTapHelpInvoker.ActionRegistration(15, [this] { MisTapHelpInvoker.Reset(); });
-    TimeHelpInvoker.ActionRegistration(4, [this] { Shine(); });
-    TimeHelpInvoker.ActionRegistration(5, [this] { Pulsate(); });
-    TimeHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    TimeHelpInvoker.ActionRegistration(9, [this] { Finger(); });
-    TimeHelpInvoker.ActionRegistration(10, [this] { TimeHelpInvoker.Reset(); });
+    NameHint("Shine", [this] { Shine(); });
+    NameHint("WrongSound", [this] { PlayWrongActionSound(); });
 }
 
 void FindTractorsDifferences::OnStartScenario()
@@ -155,7 +145,7 @@ void FindTractorsDifferences::Shine()
         });
 }
 
-void FindTractorsDifferences::Pulsate()
+void FindTractorsDifferences::PulseHelp()
 {
     if (GameSteps.empty())
         return;
@@ -163,7 +153,7 @@ void FindTractorsDifferences::Pulsate()
         PunchScale(object->GetNode(), Vec3(PulseScale), PulseSeconds, {.Vibrato = 6, .Elasticity = 1});
 }
 
-void FindTractorsDifferences::Finger()
+void FindTractorsDifferences::FingerHelp()
 {
     if (GameSteps.empty())
         return;

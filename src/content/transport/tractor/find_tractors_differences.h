@@ -47,8 +47,8 @@ private:
     void ResetHelpers() override;
     void ResetShine();
     void Shine();
-    void Pulsate();
-    void Finger();
+    void PulseHelp() override;
+    void FingerHelp() override;
     int Needed() const { return static_cast<int>(_countPhrases.size()); }
 
     std::optional<MiniGameCounterUI> _uiCounter;

@@ -33,12 +33,6 @@ void TractorRepairStep::InstallDetail() const
     _targetRenderer->Fade(1, FadeSeconds);
 }
 
-void RepairTractor::OnInitializeHelpers()
-{
-    RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 10},
-                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
-}
-
 void RepairTractor::OnStartScenario()
 {
     BaseInput.IsLock = true;

@@ -56,7 +56,6 @@ private:
     static constexpr float PulseSeconds = 0.5f;
 
     void OnInitialize() override { InitializeSteps(); }
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void GameOver() override;
     void InitializeStep() override;

@@ -31,20 +31,6 @@ void FixTrackGame::OnInitialize()
     BaseInput.OnFingerDown.Add(this, &FixTrackGame::OnFingerDown);
 }
 
-void FixTrackGame::OnInitializeHelpers()
-{
-    TimeHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    TimeHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    TimeHelpInvoker.ActionRegistration(9, [this] { FingerHelp(); });
-    TimeHelpInvoker.ActionRegistration(14, [this] { TimeHelpInvoker.Reset(); });
-    MisTapHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    MisTapHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    MisTapHelpInvoker.ActionRegistration(9, [this] {
-        FingerHelp();
-        MisTapHelpInvoker.Reset();
-    });
-}
-
 void FixTrackGame::OnStartScenario()
 {
     BaseInput.IsLock = true;

@@ -39,7 +39,6 @@ private:
     static constexpr float EndSeconds = 2;
 
     void OnInitialize() override;
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
     void Win();

@@ -13,18 +13,7 @@ void FixWheelsGame::InitializeSteps()
 
 void FixWheelsGame::OnInitializeHelpers()
 {
-    TimeHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    TimeHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    TimeHelpInvoker.ActionRegistration(8, [this] { LineHelp(); });
-    TimeHelpInvoker.ActionRegistration(10, [this] { FingerHelp(); });
-    TimeHelpInvoker.ActionRegistration(11, [this] { TimeHelpInvoker.Reset(); });
-    MisTapHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    MisTapHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    MisTapHelpInvoker.ActionRegistration(8, [this] { LineHelp(); });
-    MisTapHelpInvoker.ActionRegistration(10, [this] {
-        FingerHelp();
-        MisTapHelpInvoker.Reset();
-    });
+    NameHint("LineHelp", [this] { LineHelp(); });
 }
 
 void FixWheelsGame::OnStartScenario()

@@ -144,20 +144,6 @@ void FindObjectBehindCloud::ShuffleObjectsBehindClouds()
         _hidingClouds[i].SetHiddenObject(i < _objectsToFind.size() ? _objectsToFind[i] : nullptr);
 }
 
-void FindObjectBehindCloud::OnInitializeHelpers()
-{
-    TimeHelpInvoker.ActionRegistration(4, [this] { PulseHelp(); });
-    TimeHelpInvoker.ActionRegistration(7, [this] { FingerHelp(); });
-    TimeHelpInvoker.ActionRegistration(14, [this] { PlayTaskSound(); });
-    TimeHelpInvoker.ActionRegistration(15, [this] { TimeHelpInvoker.Reset(); });
-    MisTapHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    MisTapHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    MisTapHelpInvoker.ActionRegistration(9, [this] {
-        FingerHelp();
-        MisTapHelpInvoker.Reset();
-    });
-}
-
 void FindObjectBehindCloud::OnStartScenario()
 {
     BaseInput.IsLock = true;

@@ -90,7 +90,6 @@ public:
 
 private:
     void OnInitialize() override;
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void InitializeSteps() override;
     void InitializeStep() override;

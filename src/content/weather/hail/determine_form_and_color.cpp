@@ -92,12 +92,6 @@ void DetermineFormAndColor::LayOut(bool atOnce)
         moves.AppendCall([this] { BaseInput.IsLock = false; });
 }
 
-void DetermineFormAndColor::OnInitializeHelpers()
-{
-    RegisterHints({.Pulse = 5, .Finger = 7, .TaskSound = 14, .Restart = 14},
-                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
-}
-
 void DetermineFormAndColor::OnStartScenario()
 {
     // Just above the top of the view.

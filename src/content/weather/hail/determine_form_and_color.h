@@ -60,7 +60,6 @@ private:
     static constexpr float PauseBeforeTheEnd = 0.5f;
 
     void OnInitialize() override;
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void PulseHelp() override;
     void FingerHelp() override;

@@ -44,9 +44,7 @@ void HailCollection::OnInitialize()
 
 void HailCollection::OnInitializeHelpers()
 {
-    TimeHelpInvoker.ActionRegistration(4, [this] { TumoHelp(); });
-    RegisterHints({.Pulse = 5, .Finger = 7, .TaskSound = 14, .Restart = 14},
-                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
+    NameHint("TumoHelp", [this] { TumoHelp(); });
 }
 
 void HailCollection::OnStartScenario()

@@ -59,12 +59,6 @@ void HailSortingTask::RemoveObjectFromTask(const toolkit::DraggableObject* hails
     std::erase(_objectsToSort, hailstone);
 }
 
-void HailSorting::OnInitializeHelpers()
-{
-    RegisterHints({.Pulse = 5, .Finger = 7, .TaskSound = 14, .Restart = 14},
-                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
-}
-
 void HailSorting::OnStartScenario()
 {
     BaseInput.IsLock = true;

@@ -72,7 +72,6 @@ private:
     static constexpr float ReturnSpeed = 20;
 
     void OnInitialize() override { InitializeSteps(); }
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void InitializeSteps() override;
     void InitializeStep() override;

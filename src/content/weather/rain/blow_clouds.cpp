@@ -162,12 +162,6 @@ void BlowClouds::OnInitialize()
     Moves.Needed = _targetBlownCloudsCount;
 }
 
-void BlowClouds::OnInitializeHelpers()
-{
-    RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 12, .Restart = 12},
-                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
-}
-
 void BlowClouds::OnStartScenario()
 {
     _tumoTapRect->PrepareSelectionArea();

@@ -78,7 +78,6 @@ struct BlowCloudsGameData {};
 class BlowClouds : public MiniGame<BlowCloudsGameData, HintedGame> {
 private:
     void OnInitialize() override;
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
     void ResetHelpers() override;

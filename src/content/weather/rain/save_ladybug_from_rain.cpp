@@ -118,15 +118,6 @@ void SaveLadybugFromRain::OnInitialize()
     Moves.Needed = _targetAvoidObstacles;
 }
 
-void SaveLadybugFromRain::OnInitializeHelpers()
-{
-    TimeHelpInvoker.ActionRegistration(9, [this] { FingerHelp(); });
-    TimeHelpInvoker.ActionRegistration(12, [this] {
-        TimeHelpInvoker.Reset();
-        PlayTaskSound();
-    });
-}
-
 void SaveLadybugFromRain::OnStartScenario()
 {
     TheLadybug()->SetVoiceSource(SpareSource());

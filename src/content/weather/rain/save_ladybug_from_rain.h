@@ -62,7 +62,6 @@ struct SaveLadybugFromRainGameData {};
 class SaveLadybugFromRain : public templates::AvoidObstaclesMiniGame<SaveLadybugFromRainGameData> {
 private:
     void OnInitialize() override;
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
     void ResetHelpers() override;

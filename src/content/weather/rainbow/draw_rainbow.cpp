@@ -86,20 +86,7 @@ void DrawRainbow::InitializeSteps()
 
 void DrawRainbow::OnInitializeHelpers()
 {
-    TimeHelpInvoker.ActionRegistration(4, [this] { HighlightHelp(); });
-    TimeHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    TimeHelpInvoker.ActionRegistration(9, [this] { FingerHelp(); });
-    TimeHelpInvoker.ActionRegistration(14, [this] {
-        PlayTaskSound();
-        TimeHelpInvoker.Reset();
-    });
-    MisTapHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    MisTapHelpInvoker.ActionRegistration(6, [this] { HighlightHelp(); });
-    MisTapHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    MisTapHelpInvoker.ActionRegistration(9, [this] {
-        FingerHelp();
-        MisTapHelpInvoker.Reset();
-    });
+    NameHint("HighlightHelp", [this] { HighlightHelp(); });
 }
 
 void DrawRainbow::OnStartScenario()

@@ -119,17 +119,6 @@ void StarFall::OnInitialize()
     _starsPool = Make<foundation::PoolFactory>(_starPrefab->GetNode(), _defaultStarsCount, _starsContainer);
 }
 
-void StarFall::OnInitializeHelpers()
-{
-    TimeHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    TimeHelpInvoker.ActionRegistration(12, [this] {
-        PlayTaskSound();
-        TimeHelpInvoker.Reset();
-    });
-    MisTapHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    MisTapHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-}
-
 void StarFall::OnStartScenario()
 {
     _starFallTimer += _currentFallingSpeed;

@@ -63,7 +63,6 @@ private:
     static constexpr float DestroyStarsCameraOffset = 4;
 
     void OnInitialize() override;
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
     void ResetHelpers() override;

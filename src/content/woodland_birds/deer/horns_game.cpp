@@ -18,7 +18,7 @@ void HornsGame::OnInitialize()
         step.TargetLine.Initialize();
     InitializeSteps();
     CurrentTaskSound = ClipOf(AudioNames::MOM_19);
-    TimeHelpInvoker.ActionRegistration(SadAfterSeconds, [this] {
+    NameHint("Sad", [this] {
         LoopAnimation(Data.Fawn, AnimationFawn::Idle_Sad);
         _isFawnSad = true;
     });

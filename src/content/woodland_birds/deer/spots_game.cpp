@@ -20,9 +20,7 @@ void SpotsGame::OnInitialize()
         throw std::invalid_argument("the fawn has ten spots to find");
     // Out of the way, and out of reach, until the game begins.
     ShowContainers(false);
-    TimeHelpInvoker.ActionRegistration(FawnWagAfterSeconds, [this] {
-        PlayAnimationOnce(Data.Fawn, AnimationFawn::Tail, NameOf(AnimationFawn::Idle));
-    });
+    NameHint("Wag", [this] { PlayAnimationOnce(Data.Fawn, AnimationFawn::Tail, NameOf(AnimationFawn::Idle)); });
 }
 
 void SpotsGame::ShowContainers(bool show) const

@@ -19,7 +19,7 @@ void CatchGame::CheckFields() const
 void CatchGame::OnInitialize()
 {
     Moves.Needed = OwlsToCatch;
-    TimeHelpInvoker.ActionRegistration(SlowerAfterSeconds, [this] { ChangeShowingTime(1); });
+    NameHint("Slower", [this] { ChangeShowingTime(1); });
 }
 
 void CatchGame::OnStartScenario()
@@ -69,12 +69,13 @@ void CatchGame::OnAnimalShown()
 void CatchGame::OnFrame()
 {
     const bool isOpen = ReadTouches();
-    if (IsTutorial() || HasEnded())
+    if (HasEnded())
         return;
     // The child's idle time runs from the last tap, whether or not an owl is out and while one hoots: the task comes
-    // after the same wait whoever peeps out, and the finger, once due, waits for the next owl.
+    // after the same wait whoever peeps out, and the finger, once due, waits for the next owl. While the first owl
+    // waits in the spotlight, the task comes again too.
     TimeHelpInvoker.Update();
-    if (!isOpen)
+    if (!isOpen || IsTutorial())
         return;
     if (_animalShown && _showTimer > 0) {
         _showTimer -= Time::Delta();
@@ -147,7 +148,8 @@ Routine CatchGame::WrongDecision(SkeletonRenderer* animal)
 void CatchGame::FingerHelp()
 {
     _needFinger = true;
-    if (_animalShown && IsOwlShown())
+    // The first owl has its finger from the start.
+    if (_animalShown && IsOwlShown() && !IsTutorial())
         ShowFingerOnOwl();
 }
 

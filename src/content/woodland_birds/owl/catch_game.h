@@ -36,7 +36,6 @@ private:
     static constexpr float HollowCenterOffset = 2.5f;
     static constexpr float PauseSeconds = 1;
     static constexpr float RiseSeconds = 1;
-    static constexpr float SlowerAfterSeconds = 5;
 
     void OnInitialize() override;
     void OnStartScenario() override;
