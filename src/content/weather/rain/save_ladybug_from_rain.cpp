@@ -138,8 +138,11 @@ Routine SaveLadybugFromRain::Introduce()
     _isArrowShown = true;
     co_await Seconds(_tutorialDelay);
     // One drop right above her, and the finger shows the way out from under it.
-    // It waits above the tallest window while the finger shows the way.
-    ForceSpawnObstacle(Vec3(AvoidingObject->GetNode()->Position().x, _spawnObstaclesBound, 0));
+    const Vec3 above(AvoidingObject->GetNode()->Position().x, _heldObstacleHeight, 0);
+    ForceSpawnObstacle(above);
+    // The mover sets out every drop from the usual height.
+    if (!ActiveObstacles.empty())
+        ActiveObstacles.back()->GetNode()->SetPosition(above);
     FingerHelp();
     co_await Seconds(1.5f);
     _isRainAllowed = true;
@@ -156,10 +159,11 @@ void SaveLadybugFromRain::SetSpawnPositions()
 {
     const Camera* camera = CommonData->Camera;
     const Vec2 eye = camera->GetNode()->Position();
-    // Drops come from above the tallest window and go below it, so that none appears or vanishes in its margins.
-    const float shown = camera->Size() * Screen::ShownIn(TallestWindow).Height() / Screen::Height();
-    _spawnObstaclesBound = eye.y + shown + _destroyObstaclesOffset;
-    _destroyObstaclesBound = eye.y - shown - _destroyObstaclesOffset;
+    _spawnObstaclesBound = eye.y + camera->Size() + _destroyObstaclesOffset;
+    _destroyObstaclesBound = eye.y - camera->Size() - _destroyObstaclesOffset;
+    // The first drop waits while the finger shows the way, above the tallest window, where none shows it hanging.
+    _heldObstacleHeight =
+        eye.y + camera->Size() * Screen::ShownIn(TallestWindow).Height() / Screen::Height() + _destroyObstaclesOffset;
     PointsProvider = std::make_unique<templates::VerticalSpawnPointsProvider>(
         camera, _spawnCellSize, _spawnObstaclesBound, _rightScreenSpawnOffset, _leftScreenSpawnOffset);
     ObstaclesMover = std::make_unique<templates::VerticalObstaclesMover<Obstacle>>(
