@@ -356,6 +356,12 @@ TEST(Referee, FindsWhatWaitsBesideTheFixedScreenByItsPassageWhereverItsMiddleLie
         {"Street: {children: {Here: {Backdrop: {width: 24}}, Lamp: {ColorRenderer: {size: [1, 3]}, order: 5}, Car: "
          "{ColorRenderer: {size: [2, 1]}, at: [12.5, -3], order: 5}}}",
          "", "(Street)"},
+        // A cub that climbs out over the top of the fixed screen, its feet just beyond it, is on its way out: it has
+        // come the way from inside too.
+        {here,
+         ", Cub: {rig: characters/lion, skin: Cub, animation: Idle, at: [0, 4.4], scale: 0.5, play_test::Walking: "
+         "{way: [0, 1]}}",
+         ""},
         // The same car partly in view is the passage's own.
         {"Street: {children: {Here: {Backdrop: {width: 24}}, Car: {ColorRenderer: {size: [2, 1]}, at: [10.5, -3], "
          "order: 5}}}",

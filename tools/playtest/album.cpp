@@ -155,8 +155,13 @@ Places::key_type KeyOf(const Node* node)
     return {node->Id().Slot, node->Id().Generation};
 }
 
+/// How far the point lies beyond the rectangle, or inside it, how far from its nearest edge, below zero: a thing that
+/// leaves the fixed screen has come all the way from where it was inside it.
 float DistanceOutside(const Rect& rect, Vec2 point)
 {
+    const Vec2 inside = glm::min(point - rect.Min, rect.Max - point);
+    if (inside.x >= 0 && inside.y >= 0)
+        return -std::min(inside.x, inside.y);
     return glm::distance(point, glm::clamp(point, rect.Min, rect.Max));
 }
 

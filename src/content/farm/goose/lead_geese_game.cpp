@@ -18,8 +18,10 @@ void LeadGeeseGame::OnStartScenario()
 
 Vec2 LeadGeeseGame::HoldPoint() const
 {
-    const auto* leader = _geese->FindBelow<SkeletonRenderer>();
-    return leader ? leader->Bounds().Center() : Vec2(_geese->Position());
+    // The body's pivot lies in the middle of the body, whatever the wings do: the middle of the box round a goose
+    // that beats its wings rises to the rim of its back as the wings go up.
+    auto* leader = _geese->FindBelow<SkeletonRenderer>();
+    return leader ? Vec2(leader->BoneToWorld("body")[3]) : Vec2(_geese->Position());
 }
 
 void LeadGeeseGame::UpdateCharacterRotation(Node*, Vec3 direction)

@@ -21,7 +21,7 @@ private:
     void OnInitializeHelpers() override {}
     void PulseHelp() override { PlayParticlesOnCharacter(); }
     void FingerHelp() override { ShowFinger(); }
-    /// The middle of the first goose as it is drawn: between the geese of the flock lies only sky.
+    /// The middle of the first goose's body: between the geese of the flock lies only sky.
     Vec2 HoldPoint() const override;
     void OnStartScenario() override;
     /// The geese call and fly off, and the game is over when they are gone.

@@ -1,5 +1,6 @@
 #include "content/weather/rain/save_ladybug_from_rain.h"
 
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "toolkit/draggable/drop_place.h"
 
@@ -7,6 +8,8 @@ namespace content::rain {
 
 using enum AudioNames;
 using templates::Obstacle;
+
+constexpr Vec2 TallestWindow{4, 3};
 
 void Ladybug::OnCreate()
 {
@@ -135,15 +138,13 @@ Routine SaveLadybugFromRain::Introduce()
     _isArrowShown = true;
     co_await Seconds(_tutorialDelay);
     // One drop right above her, and the finger shows the way out from under it.
-    ForceSpawnObstacle(Vec3(AvoidingObject->GetNode()->Position().x, _spawnObstaclesBound, 0));
-    // It waits above the view while the finger shows the way: a taller window would show it hanging there.
-    Renderer* held = ActiveObstacles.empty() ? nullptr : ActiveObstacles.back()->GetNode()->Attached<Renderer>();
-    if (held)
-        held->SetEnabled(false);
+    const Vec3 above(AvoidingObject->GetNode()->Position().x, _heldObstacleHeight, 0);
+    ForceSpawnObstacle(above);
+    // The mover sets out every drop from the usual height.
+    if (!ActiveObstacles.empty())
+        ActiveObstacles.back()->GetNode()->SetPosition(above);
     FingerHelp();
     co_await Seconds(1.5f);
-    if (held)
-        held->SetEnabled(true);
     _isRainAllowed = true;
     Moves.Show();
     const float left = said - _tutorialDelay - 1.5f;
@@ -160,6 +161,9 @@ void SaveLadybugFromRain::SetSpawnPositions()
     const Vec2 eye = camera->GetNode()->Position();
     _spawnObstaclesBound = eye.y + camera->Size() + _destroyObstaclesOffset;
     _destroyObstaclesBound = eye.y - camera->Size() - _destroyObstaclesOffset;
+    // The first drop waits while the finger shows the way, above the tallest window, where none shows it hanging.
+    _heldObstacleHeight =
+        eye.y + camera->Size() * Screen::ShownIn(TallestWindow).Height() / Screen::Height() + _destroyObstaclesOffset;
     PointsProvider = std::make_unique<templates::VerticalSpawnPointsProvider>(
         camera, _spawnCellSize, _spawnObstaclesBound, _rightScreenSpawnOffset, _leftScreenSpawnOffset);
     ObstaclesMover = std::make_unique<templates::VerticalObstaclesMover<Obstacle>>(

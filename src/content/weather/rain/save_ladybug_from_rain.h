@@ -95,6 +95,7 @@ private:
 
     float _destroyObstaclesBound = 0;
     float _spawnObstaclesBound = 0;
+    float _heldObstacleHeight = 0;
     bool _isRainAllowed = false;
     bool _isArrowShown = false;
 
