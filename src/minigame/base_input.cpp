@@ -13,6 +13,11 @@ bool IsOnButton(const Touch& touch)
 
 } // namespace
 
+bool IsTouched(const Node& node, Vec2 point)
+{
+    return std::ranges::count(Collision::AllAt2D(point), &node, &Hit::GetNode) > 0;
+}
+
 void BaseInput::Update()
 {
     if (IsLock)

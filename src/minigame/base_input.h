@@ -31,6 +31,44 @@ struct FingerHit {
     }
 };
 
+/// Whether a touch at that point of the world answers on the collider of `node`: on its pictures as they are drawn
+/// now, or within a fingertip of them (`Collision::AllAt2D`).
+bool IsTouched(const Node& node, Vec2 point);
+
+/// Of `things` (components, nodes or records, with `nodeOf` giving each one's node), the one that a touch at that
+/// point goes to: the front-most of those whose collider answers there. Null where none does. For a range of pointers
+/// it gives the pointer, otherwise a pointer to the element.
+template <std::ranges::forward_range Things, class NodeOf>
+auto TouchedAmong(Vec2 point, Things&& things, NodeOf nodeOf)
+{
+    using Element = std::remove_reference_t<std::ranges::range_reference_t<Things>>;
+    constexpr bool isPointer = std::is_pointer_v<std::remove_cv_t<Element>>;
+    using Found = std::conditional_t<isPointer, std::remove_cv_t<Element>, Element*>;
+    for (const Hit& hit : Collision::AllAt2D(point)) {
+        for (auto&& thing : things) {
+            if (std::invoke(nodeOf, thing) != hit.GetNode())
+                continue;
+            if constexpr (isPointer)
+                return static_cast<Found>(thing);
+            else
+                return static_cast<Found>(&thing);
+        }
+    }
+    return static_cast<Found>(nullptr);
+}
+
+/// The same for components and nodes, each of its own node.
+template <std::ranges::forward_range Things>
+auto TouchedAmong(Vec2 point, Things&& things)
+{
+    return TouchedAmong(point, std::forward<Things>(things), [](const auto* thing) -> const Node* {
+        if constexpr (std::is_base_of_v<Node, std::remove_cvref_t<decltype(*thing)>>)
+            return thing;
+        else
+            return thing->GetNode();
+    });
+}
+
 /// Follows the first finger on the screen, and turns it into events. Its owner calls `Update` once a frame. Every game
 /// reads touches here, in the style that it was written in: it listens to the events; or it polls the same finger
 /// after `Update` (`WasPressed`, `IsHold`, `WasReleased`, `LastHit`); or it hands a touch to the thing's own click

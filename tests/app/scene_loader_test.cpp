@@ -2,8 +2,10 @@
 #include "app/scene_loading/scene_loader.h"
 #include "engine/assets/bundles.h"
 #include "engine/audio/audio.h"
+#include "engine/core/screen.h"
 #include "engine/render/graphics.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
 #include "support/engine_test.h"
 
 namespace scene_loader_test {
@@ -46,7 +48,7 @@ protected:
 
     static void ExpectCurtainOpens()
     {
-        EXPECT_TRUE(RunUntil([] { return !IsBlocking(); }, 10));
+        EXPECT_TRUE(RunUntil([] { return !IsBlocking() && !FindNode("Clouds"); }, 10));
         EXPECT_EQ(FindNode("Clouds"), nullptr);
         EXPECT_EQ(Volume(), 0);
     }
@@ -82,6 +84,33 @@ TEST_F(SceneLoading, TheClosedCurtainHidesTheWholeScreen)
     const Image screen = Graphics::Capture();
     const auto isBackground = [](Pixel pixel) { return pixel.R + pixel.G + pixel.B < 60; };
     EXPECT_EQ(std::ranges::count_if(screen.Pixels(), isBackground), 0);
+}
+
+// A child taps what the opening curtain has uncovered as soon as it is seen, while the last of the clouds, drifting
+// off to the left, still takes the touches that land on it.
+TEST_F(SceneLoading, WhatTheOpeningCurtainUncoversTakesATouchAtOnce)
+{
+    SceneLoader::LoadScene("Pond");
+    ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() == "Pond"; }, 10));
+    const auto isBackground = [](Pixel pixel) { return pixel.R + pixel.G + pixel.B < 60; };
+    const Image first = Graphics::Capture();
+    const int middle = first.Width() / 2, height = first.Height() / 2, left = first.Width() / 20;
+    const auto pointOf = [&](int x) {
+        return Vec2(static_cast<float>(x) / static_cast<float>(first.Width()) * Screen::Size().x, Screen::Size().y / 2);
+    };
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const Image screen = Graphics::Capture();
+            if (!isBackground(screen.At(middle, height)))
+                return false;
+            const Node* hit = Ui::HitAt(pointOf(middle));
+            EXPECT_EQ(hit, nullptr) << "the uncovered middle of the screen is still shut by " << (hit ? hit->Path() : "");
+            EXPECT_FALSE(isBackground(screen.At(left, height))) << "the clouds went off too quickly to judge";
+            EXPECT_NE(Ui::HitAt(pointOf(left)), nullptr) << "a touch on the clouds goes through them";
+            return true;
+        },
+        10));
+    ExpectCurtainOpens();
 }
 
 TEST_F(SceneLoading, AMissingSceneLeadsToTheMenu)

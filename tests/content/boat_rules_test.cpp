@@ -79,7 +79,8 @@ TEST_F(GameRules, RoundTheBuoys)
                                 }),
                      .Ends = true,
                      .Hears = {"BOAT_MOM_7", "BOAT_MOM_8", "RightAction"},
-                     .Sees = {PassedBuoys(10)},
+                     // The buoys that the boat passed before the child's first lane change were not the child's.
+                     .Sees = {PassedBuoys(12)},
                      .Praised = true});
     Play({.Scene = "Boat",
           .Checkpoint = "t6_c10_a2_p2_Boat_buoy",

@@ -189,15 +189,17 @@ TEST_F(GameRules, FlyTheKitePastWhatComes)
               .Rungs = {WrongRung(9)},
               .Seconds = 0.5f,
               .TriedAgain = true},
-             // Something that flies by counts once it has passed the kite, whether it bumped into it or not. Taps on
-             // what comes do not start the idle time again, so its task at 12 s comes while the answers to the taps
-             // are still due, and is not said over them.
+             // The sky goes by on its own, but nothing that passes counts before the child first steers the kite:
+             // taps on what comes are no steer. Nor do they start the idle time again, so its task comes at 12 s.
+             {.Does = Idle(20), .Shows = "0/6", .Rungs = {IdleRung(12)}, .TaskAgain = true},
+             // From a touch on the kite on, something that flies by counts once it has passed the kite, whether it
+             // bumped into it or not.
+             {.Does = Tap("FlyingKite")},
              {.Does = Do("watch five go by",
                          [](GameRules& rules) {
                              EXPECT_TRUE(rules.WaitUntil([] { return Passed() >= 5; }, 60)) << "they did not pass";
                          }),
-              .Shows = "5/6",
-              .Rungs = {IdleRung(12)}},
+              .Shows = "5/6"},
              // The sixth wins, and the kite flies off.
              {.Does = Idle(0.1f), .Ends = true, .Closing = {"CLOUD_MOM_21"}, .Praised = true},
          });

@@ -102,9 +102,10 @@ TEST_F(GameRules, TheConcert)
              {.Does = Idle(8), .Finger = false, .Rungs = {IdleRung(7)}},
              {.Does = Idle(1.5f), .Finger = "Mouse", .Rungs = {IdleRung(9)}},
              {.Does = Idle(5), .Hears = "MOM_14", .Rungs = {IdleRung(14)}},
+             // Singing is all there is to do, for a minute of play from the first song on: the time waited before
+             // it is no play.
              {.Does = Tap("Horse", body), .Hears = "HORSE_12"},
-             // Singing is all there is to do, for a minute of play.
-             {.Does = Idle(37.5f), .Hears = "MOM_14"},
+             {.Does = Idle(52), .Hears = "MOM_14"},
              {.Does = Tap("Cat", body), .Hears = "CAT_12"},
              {.Does = Idle(10), .Ends = true, .Hears = {"EndAnimalPart", "RightAction2", "star"}, .Praised = true},
          });

@@ -109,21 +109,21 @@ TEST_F(GameRules, FeedTheLittleHedgehogs)
          {
              {.Does = Listen("MOM_33")},
              // The food of a little one whose turn has not come goes back, wherever it is dropped.
-             {.Does = Drag("Food/Pear", "Family/Four/Area"), .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = Drag("Food/Apple", "Family/Two/Area"), .Hears = "WrongAction", .Unheard = "RightAction"},
-             {.Does = Tap("Family/One/Area"), .Unheard = "RightAction", .TriedAgain = true},
-             {.Does = Drag("Food/Apple", "Family/One/Area"), .Hears = {"RightAction", "MOM_34"}},
+             {.Does = Drag("Food/Pear", "Family/Four"), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Drag("Food/Apple", "Family/Two"), .Hears = "WrongAction", .Unheard = "RightAction"},
+             {.Does = Tap("Family/One"), .Unheard = "RightAction", .TriedAgain = true},
+             {.Does = Drag("Food/Apple", "Family/One"), .Hears = {"RightAction", "MOM_34"}},
              {.Does = Listen("MOM_34")},
-             {.Does = Drag("Food/Mushroom", "Family/Two/Area"), .Hears = {"RightAction", "MOM_35"}},
+             {.Does = Drag("Food/Mushroom", "Family/Two"), .Hears = {"RightAction", "MOM_35"}},
              {.Does = Listen("MOM_35")},
              {.Does = Idle(10), .Finger = "Food/Strawberry", .Rungs = {IdleRung(5), IdleRung(9)}},
              {.Does = Idle(8), .Hears = "MOM_35", .Rungs = {IdleRung(14)}},
-             {.Does = Drag("Food/Strawberry", "Family/Three/Area"), .Hears = {"RightAction", "MOM_36"}},
+             {.Does = Drag("Food/Strawberry", "Family/Three"), .Hears = {"RightAction", "MOM_36"}},
              {.Does = Listen("MOM_36")},
              {.Does = WrongTaps(5), .Hears = "MOM_36", .Rungs = {WrongRung(5)}, .TriedAgain = true},
              {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(7)}, .TriedAgain = true},
              {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(9)}, .TriedAgain = true},
-             {.Does = Drag("Food/Pear", "Family/Four/Area"), .Ends = true, .Hears = "RightAction", .Praised = true},
+             {.Does = Drag("Food/Pear", "Family/Four"), .Ends = true, .Hears = "RightAction", .Praised = true},
          });
 }
 

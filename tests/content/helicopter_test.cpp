@@ -70,7 +70,7 @@ Fires:
             anchors.push_back(fmt::format("{{transform: /Belt/Layer/Part{}/A}}", part));
         return fmt::format(R"(
 Pool: {{foundation::PoolController: {{poolContainer: .}}}}
-Heli: {{rig: characters/helicopter_front, HitBox2D: {{size: [2, 2]}}}}
+Heli: {{rig: characters/helicopter_front, HitBox2D: {{size: [2, 2]}}, children: {{Zone: {{HitBox2D: {{size: 3, ignored: true}}}}}}}}
 Belt:
   toolkit::Parallax: {{layers: [./Layer]}}
   children:
@@ -87,7 +87,7 @@ Parcels:
     poolTasks: [{{itemType: Package, template: /Templates/Parcel}}]
     pool: /Pool
     availablePackagesColors: [{{compareColor: Pink, rendererColor: "#ff9ccc"}}]
-    helicopters: [{{collider: /Heli, animator: /Heli, colorEnum: Pink, colorSpeechName: MOM_23}}]
+    helicopters: [{{collider: /Heli, animator: /Heli, colorEnum: Pink, colorSpeechName: MOM_23, catchZone: /Heli/Zone}}]
     conveyor: /Belt
     packagesLayer: /Belt/Layer
     conveyorAnchors: [{}]

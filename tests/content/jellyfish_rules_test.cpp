@@ -222,8 +222,14 @@ TEST_F(GameRules, LeadTheJellyfishToWarmWater)
              {.Does = TapObstacles(6), .Hears = "WrongAction", .Seconds = 0.3f, .TriedAgain = true},
              {.Does = WhenQuiet(TapObstacles(1)), .Rungs = {WrongRung(7)}, .Praised = false, .TaskAgain = true},
              {.Does = TapObstacles(2), .Rungs = {WrongRung(9)}, .Praised = false},
-             // The time is up with the praise and the fanfare under the stars.
-             {.Does = Idle(20), .Ends = true, .Hears = {"EndAnimalPart", "RightAction2", "star"}, .Praised = true},
+             // The swim lasts its time from the child's first steer: no wait, no tap on what comes counts towards
+             // it. Then the time is up with the praise and the fanfare under the stars.
+             {.Does = Idle(20), .Hears = "MOM_26", .Praised = false},
+             {.Does = Tap("Drive/Jellyfish")},
+             {.Does = Idle(32),
+              .Ends = true,
+              .Hears = {"MOM_26", "EndAnimalPart", "RightAction2", "star"},
+              .Praised = true},
          });
 }
 

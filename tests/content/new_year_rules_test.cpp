@@ -79,8 +79,9 @@ TEST_F(GameRules, Fireworks)
               .Rungs = {IdleRung(9)}},
              // One stays as long as the others, and is still seen once it has been said.
              {.Does = Listen("ONE"), .Hears = "ONE", .Sees = {CountAsSaid()}, .Rungs = {IdleRung(10)}},
-             // The countdown goes on whatever the child does, and its end ends the game.
-             {.Does = Idle(1), .Ends = true, .Closing = {"N_Y_MOM_6"}, .Praised = false},
+             // The countdown goes on whatever the child does, and its end ends the game; one stays on the plate
+             // as the clock comes over it.
+             {.Does = Idle(1), .Ends = true, .Closing = {"N_Y_MOM_6"}, .Sees = {CountAsSaid()}, .Praised = false},
          });
 }
 

@@ -68,15 +68,15 @@ TEST_F(NightContent, ACountingGameWithoutANumberForEveryThingItCountsIsRefused)
             content::night::LightOnPosts:
               targetLightsCount: 2
               availablePosts:
-                - {{light: ./L1/Light, selectionRect: ./L1, head: ./L1}}
-                - {{light: ./L2/Light, selectionRect: ./L2, head: ./L2}}
+                - {{light: ./L1/Light, post: ./L1, head: ./L1}}
+                - {{light: ./L2/Light, post: ./L2, head: ./L2}}
               counterClips: [{}]
               availableSkins: [Red]
               cars: [{{car: ./Car, engineSource: ./Car, shadowAttachment: ./Car}}]
               carsRoutes: [{{startPoint: ./From, endPoint: ./To}}]
             children:
               Lamp:
-                toolkit::SelectionRect: {{selectionAreaSize: [1, 3]}}
+                HitBox2D: {{size: [1, 3]}}
                 children: {{Light: {{sprite: episodes/star/art/glow}}}}
                 each: {{L1: {{}}, L2: {{at: [3, 0]}}}}
               Car: {{rig: characters/car, templates::SpineMovableObject: {{}}, scenario::ShadowAttachmen: {{}}, AudioSource: {{clip: sounds/nature/car}}}}

@@ -64,7 +64,7 @@ TEST_F(ThanksgivingParts, AGameThatCouldNeverBeWonIsRefusedAtLoad)
         {"Field", "content::thanksgiving::CollectPumpkins", "counterSoundsClips",
          "[sounds/numbers/voice/ONE, sounds/numbers/voice/TWO, sounds/numbers/voice/THREE, "
          "sounds/numbers/voice/FOUR, sounds/numbers/voice/FIVE]",
-         "scene.yaml:151: the pumpkin field needs a spoken count for each pumpkin"},
+         "scene.yaml:152: the pumpkin field needs a spoken count for each pumpkin"},
         // No hole for the first berry mouse to come out of, or no berry mouse.
         {"Berries", "content::thanksgiving::FindBerries", "availableHidingPlaces", "[]",
          "'availableHidingPlaces' is empty"},

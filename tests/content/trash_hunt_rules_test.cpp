@@ -119,6 +119,20 @@ TEST_F(TrashHuntRules, OnlyASwipeOfTheRightLengthCatchesAndRubbishMovesTheStageO
     EXPECT_LE(Game->RequiredCatches(), 10);
 }
 
+TEST_F(TrashHuntRules, ASwipeThatBeginsOnTheRubbishAndGoesAwayFromItCatchesIt)
+{
+    // From the edge of the rubbish, as from the float of a net, out over the open water: only the press is on it.
+    WaterObjectImplementor* rubbish = Afloat(EnumWaterObjectType::Trash);
+    ASSERT_NE(rubbish, nullptr);
+    const Rect bounds = rubbish->GetNode()->FindBelow<Collider>()->Bounds();
+    const Vec2 start(bounds.Max.x - 0.05f, bounds.Center().y);
+    playtest::Hands hands;
+    hands.Drag(playtest::Eyes::ToScreen(start), playtest::Eyes::ToScreen(start + Vec2(800 / PixelsPerUnit, 0)), 0.3f);
+    Step(3);
+    EXPECT_NEAR(Game->Score(), 0.1f, 1e-4f);
+    EXPECT_EQ(Game->RequiredCatches(), 2);
+}
+
 TEST_F(TrashHuntRules, ACaughtFishCostsScoreButNeverBelowNoneAndThrowsRubbishBack)
 {
     // Rubbish until a stage with fish comes.

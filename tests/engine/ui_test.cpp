@@ -140,6 +140,37 @@ TEST_F(Touches, ReachAButtonInTheCornerOfAWindowOfAnotherShape)
     EXPECT_EQ(button->WorldRect(), (Rect{{2316, 1005}, {2416, 1105}}));
 }
 
+TEST_F(Touches, ThatBeganOnTheScreenBeforeReachNothingOfTheNextUntilTheyEnd)
+{
+    // A late tap on a button of the screen that moves on by itself, already seen there or still on its way, does not
+    // press what the next screen has in that place.
+    for (const bool isSeenBefore : {true, false}) {
+        SCOPED_TRACE(isSeenBefore ? "seen before the change" : "on its way at the change");
+        LoadCanvas("Skip: {Button: {}, size: 100, children: {Face: {panel: '#fff'}}}");
+        InputFeed::Press(Middle);
+        if (isSeenBefore)
+            Step(2);
+        LoadCanvas("Gear: {Button: {}, size: 100, children: {Face: {panel: '#fff'}}}");
+        Clicks = 0;
+        CountClicks("Gear");
+        Step(2);
+        EXPECT_TRUE(Input::Touches().empty());
+        EXPECT_FALSE(Input::IsPointerHeld());
+        InputFeed::Lift();
+        Step(2);
+        EXPECT_EQ(Clicks, 0);
+        Tap(Middle);
+        EXPECT_EQ(Clicks, 1) << "the next tap is the new screen's";
+    }
+    // A tap that ended in the last frame of the screen before leaves the next tap to the new one.
+    Tap(Middle);
+    LoadCanvas("Gear: {Button: {}, size: 100, children: {Face: {panel: '#fff'}}}");
+    Clicks = 0;
+    CountClicks("Gear");
+    Tap(Middle);
+    EXPECT_EQ(Clicks, 1);
+}
+
 constexpr std::string_view ScrollingList = R"(
         List:
           ScrollView: {content: Content, horizontal: false, verticalScrollbar: Bar}

@@ -1,4 +1,5 @@
 #include "engine/collision/collision.h"
+#include "engine/render/sprite_renderer.h"
 #include "minigame/game_base.h"
 #include "minigame/story/base_context.h"
 #include "support/engine_test.h"
@@ -110,6 +111,44 @@ TEST_F(GameBaseTest, TheFingerShowsAThingOffTheRimOfWhatCoversItsMiddle)
     // What covers it sways a little towards the finger, as a picture with a hole in it does in its animation.
     FindNode("Cover")->SetPosition(glm::normalize(point) * 0.2f);
     EXPECT_EQ(engine::Collision::FirstAt2D(point).Target, card) << point.x << ", " << point.y;
+}
+
+TEST_F(GameBaseTest, ATouchGoesToTheFrontMostOfAGamesThingsOnTheirPicturesOrWithinAFingertip)
+{
+    LoadScene(R"(
+        Back: {scale: 4}
+        Front: {scale: 2, at: [1, 0]}
+    )");
+    Node* back = FindNode("Back");
+    Node* front = FindNode("Front");
+    Image solid(100, 100);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x)
+            solid.At(x, y).A = 255;
+    }
+    engine::Sprite* sprite = Make<engine::Sprite>(*Make<engine::Texture>(solid));
+    for (Node* node : {back, front}) {
+        node->AddComponent<engine::SpriteRenderer>()->SetSprite(sprite);
+        node->AddComponent<engine::HitBox2D>();
+    }
+    front->Attached<engine::SpriteRenderer>()->SetSortingOrder(2);
+    // A box bigger than the picture.
+    back->Attached<engine::HitBox2D>()->SetSize(Vec2(2 * back->Attached<engine::Renderer>()->Bounds().Width() / 4));
+    const Rect backPicture = back->Attached<engine::Renderer>()->Bounds();
+    const Rect frontPicture = front->Attached<engine::Renderer>()->Bounds();
+    ASSERT_LT(backPicture.Min.x + backPicture.Width() / 4, frontPicture.Min.x);
+    // Listed behind first, as a game's list may be.
+    const std::vector<Node*> things{back, front};
+    EXPECT_EQ(TouchedAmong(frontPicture.Center(), things), front);
+    const Vec2 onBackAlone(backPicture.Min.x + backPicture.Width() / 4, 0);
+    EXPECT_EQ(TouchedAmong(onBackAlone, things), back);
+    EXPECT_TRUE(IsTouched(*back, onBackAlone));
+    EXPECT_FALSE(IsTouched(*front, onBackAlone));
+    // Beside the picture within a fingertip, and not in the rest of a box that is bigger than what is drawn.
+    const float tip = engine::Collision::Fingertip();
+    EXPECT_EQ(TouchedAmong(Vec2(backPicture.Min.x - tip / 2, 0), things), back);
+    ASSERT_TRUE(back->Attached<engine::Collider>()->WorldShape().Contains(Vec2(backPicture.Min.x - tip * 2, 0)));
+    EXPECT_EQ(TouchedAmong(Vec2(backPicture.Min.x - tip * 2, 0), things), nullptr);
 }
 
 } // namespace game_base_test

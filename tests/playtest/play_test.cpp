@@ -651,6 +651,132 @@ TEST(Players, TheStillOneTimesAGameThatTheStoryHostsToo)
     EXPECT_LT(result.LongestSilences.front().Seconds, 20);
 }
 
+/// Counts one of its three after so many seconds, and ends after so many, whatever the child does; 0 never.
+class SelfPlayingGame final : public minigame::MiniGame<> {
+    void OnStartScenario() override
+    {
+        BaseInput.IsLock = false;
+        Moves.Needed = 3;
+        Moves.Show();
+    }
+
+    void OnFrame() override
+    {
+        _played += Time::Delta();
+        if (_countsAfter > 0 && _played >= _countsAfter && Moves.Done == 0)
+            Moves.Count();
+        if (_endsAfter > 0 && _played >= _endsAfter)
+            GameOver();
+    }
+
+    float _countsAfter = 0;
+    float _endsAfter = 0;
+    float _played = 0;
+
+    FIELDS(MiniGame, _countsAfter, _endsAfter)
+};
+
+class SelfPlayingStory final : public AbstractGameScenario {
+    void OnFirstFrame() override { AbstractGameScenario::Initialize(nullptr); }
+    void Initialize() override
+    {
+        Scenario = {SendLevelStartedEventAsScenario("ball"),
+                    Attached<SelfPlayingGame>()->Initialize({}, minigame::IMiniGameData{})};
+    }
+};
+
+REGISTER_TYPE(SelfPlayingGame);
+REGISTER_TYPE(SelfPlayingStory);
+
+TEST(Referee, FailsAGameThatCountsOrEndsWhileNobodyTouchesIt)
+{
+    const struct {
+        std::string_view Game;
+        std::string Failure;
+    } cases[] = {
+        {"endsAfter: 30", "ball (SelfPlayingGame) ended 30 s after it began, while nobody touched the screen"},
+        {"countsAfter: 20, endsAfter: 150", "ball (SelfPlayingGame) counted from 0/3 to 1/3 20 s after it began"},
+        // Two minutes untouched are all that it is watched for.
+        {"endsAfter: 150", ""},
+    };
+    for (const auto& [game, failure] : cases) {
+        const Sandbox sandbox;
+        Log::SetPrinting(false);
+        PlayRequest request{.Scene = "ExampleSelfPlaying", .StallSeconds = 200, .LeavesGamesUntouched = true};
+        request.LoadScene = [&] {
+            Scenes::LoadNow(Data::ParseYaml(
+                fmt::format("{{scene: ExampleSelfPlaying, objects: {{Story: {{Camera: , play_test::SelfPlayingStory: "
+                            ", play_test::SelfPlayingGame: {{moves: /Counter, {}}}}}, Counter: {{prefab: "
+                            "prefabs/counter}}, Ground: {{ColorRenderer: {{size: [60, 40]}}, layer: Background}}}}}}",
+                            game),
+                "test.yaml"));
+        };
+        const PlayResult result = Play(request);
+        if (failure.empty()) {
+            EXPECT_EQ(result.Failure, "") << game;
+            EXPECT_EQ(result.GamesLeftUntouched, 1) << game;
+        } else {
+            EXPECT_THAT(result.Failure, HasSubstr(failure)) << game;
+        }
+    }
+}
+
+/// Says its lines in turn on the voice's source, each waited for unless its name ends in "!".
+class SayingStory final : public AbstractGameScenario {
+    void OnFirstFrame() override { AbstractGameScenario::Initialize(nullptr); }
+    void Initialize() override
+    {
+        auto* source = FindNode("Voices")->Attached<engine::AudioSource>();
+        for (std::string line : _lines) {
+            const bool waits = !line.ends_with('!');
+            if (!waits)
+                line.pop_back();
+            Scenario.push_back(Make<PlaySoundScenario>(
+                PlaySoundScenarioData{.Clip = Assets::Load<engine::AudioClip>("episodes/cow/voice/" + line),
+                                      .Source = source,
+                                      .ParentComponent = this,
+                                      .WaitForEnd = waits}));
+        }
+    }
+
+    std::vector<std::string> _lines;
+
+    FIELDS(AbstractGameScenario, _lines)
+};
+
+REGISTER_TYPE(SayingStory);
+
+TEST(Referee, HoldsAStoryToItsScript)
+{
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"[Mother_08, KID_09, Mother_10]", ""},
+        // A line swapped for another: one is said twice, and the other never.
+        {"[Mother_10, KID_09, Mother_10]",
+         "the story says \"Now it is time for the cow to go home. She lives in a barn.\" at step 0 and again at step "
+         "2"},
+        {"[Mother_08!, Mother_10]", "says \"This is a cow. She eats green grass, and she gives us milk.\", which "
+                                    "\"Now it is time for the cow to go home. She lives in a barn.\" cut short 0.0 s"},
+    };
+    for (const auto& [lines, failure] : cases) {
+        const Sandbox sandbox;
+        Log::SetPrinting(false);
+        PlayRequest request{.Scene = "ExampleSaying", .StallSeconds = 60, .HoldsToScript = true};
+        request.LoadScene = [&] {
+            Scenes::LoadNow(Data::ParseYaml(
+                fmt::format("{{scene: ExampleSaying, objects: {{Story: {{Camera: , play_test::SayingStory: {{lines: "
+                            "{}}}}}, Voices: {{AudioSource: }}, Ground: {{ColorRenderer: {{size: [60, 40]}}, layer: "
+                            "Background}}}}}}",
+                            lines),
+                "test.yaml"));
+        };
+        const std::string played = Play(request).Failure;
+        if (failure.empty())
+            EXPECT_EQ(played, "") << lines;
+        else
+            EXPECT_THAT(played, HasSubstr(failure)) << lines;
+    }
+}
+
 class Sight : public tests::EngineTest {};
 
 TEST_F(Sight, AThingThatHasGoneHoldsNothing)

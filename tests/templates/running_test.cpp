@@ -46,7 +46,7 @@ protected:
         LoadScene(R"({
             Stage: {prefab: prefabs/stage}, Scenery: {toolkit::Parallax: },
             Low: [0, -3], Middle: [0, 0], High: [0, 3],
-            Arrow: {SpriteRenderer: , templates::ArrowHelper: {spriteRenderer: .}},
+            Arrow: {SpriteRenderer: , HitBox2D: {enabled: false}, templates::ArrowHelper: {spriteRenderer: .}},
             Runner: {at: [-6, -3], HitBox2D: {size: 1}, templates::RunningObject: },
             Rock: {HitBox2D: {size: 1}, templates::RunningGameObstacle: {collider: .}, )" +
                   rocks + R"(},

@@ -2,7 +2,6 @@
 #include "scenario/steps/flow_steps.h"
 #include "templates/example_test.h"
 #include "templates/select/select_game.h"
-#include "toolkit/selection_rect.h"
 
 namespace select_test {
 
@@ -38,18 +37,6 @@ TEST_F(SelectTest, EachStartPlaysTheNextTurnAndALateTerminationUsesNoneUp)
         game->TerminateScenario();
         EXPECT_EQ(completions, 1);
     }
-}
-
-TEST_F(SelectTest, ASelectionAreaIgnoresMirroringAndLeavesOutItsUpperEdges)
-{
-    auto* area = Build("{at: [10, 0], scale: [-2, 1], toolkit::SelectionRect: {selectionAreaOffset: [1, 0], "
-                       "selectionAreaSize: [2, 2]}}")
-                     ->Attached<toolkit::SelectionRect>();
-    area->PrepareSelectionArea();
-    EXPECT_TRUE(area->IsPointInSelectionArea({10, -1}));
-    EXPECT_TRUE(area->IsPointInSelectionArea({13.9f, 0.9f}));
-    EXPECT_FALSE(area->IsPointInSelectionArea({14, 0}));
-    EXPECT_FALSE(area->IsPointInSelectionArea({12, 1}));
 }
 
 } // namespace select_test

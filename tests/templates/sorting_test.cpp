@@ -90,7 +90,7 @@ TEST_F(SortingTest, ADerivedGameGetsItsOwnRecordsAndDecidesWhichStepIsOpen)
     MountBundles();
     LoadScene(R"(
         Stage: {prefab: prefabs/stage}
-        Box: {at: [5, 0], toolkit::SelectionRect: {selectionAreaSize: [2, 2]}}
+        Box: {at: [5, 0], HitBox2D: {size: [2, 2]}}
         Pencil: {HitBox2D: {size: 1}, toolkit::DraggableSpriteObject: , sorting_test::Pencil: , each: [[-3, 0], [0, 0]]}
         Game:
           sorting_test::PencilGame:
@@ -117,7 +117,7 @@ TEST_F(SortingTest, AThingOfALaterStepIsTakenEarlyUnlessOnlyTheCurrentStepIsOpen
         MountBundles();
         LoadScene(fmt::format(R"(
             Stage: {{prefab: prefabs/stage}}
-            Box: {{at: [5, 0], toolkit::SelectionRect: {{selectionAreaSize: [2, 2]}}}}
+            Box: {{at: [5, 0], HitBox2D: {{size: [2, 2]}}}}
             Pencil: {{HitBox2D: {{size: 1}}, toolkit::DraggableSpriteObject: , sorting_test::Pencil: , each: [[-3, 0], [0, 0]]}}
             Game:
               sorting_test::{}:

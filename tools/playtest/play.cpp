@@ -1,13 +1,19 @@
 #include "playtest/play.h"
 
+#include <charconv>
+#include <fmt/ranges.h>
+#include <map>
 #include <set>
 
 #include "app/profile/profile_manager.h"
 #include "app/scene_loading/scene_loader.h"
 #include "app/start_up/services.h"
 #include "delivery/printables/catalogue.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
+#include "engine/ui/ui_text.h"
 #include "foundation/routines.h"
 #include "minigame/mini_game.h"
 #include "playtest/idle_ladder.h"
@@ -16,6 +22,8 @@
 #include "playtest/sandbox.h"
 #include "playtest/tour.h"
 #include "scenario/abstract_game_scenario.h"
+#include "standalone_games/minigame_controller.h"
+#include "standalone_games/minigame_pause_controller.h"
 #include "templates/insect_host/hosted_game.h"
 #include "toolkit/slingshot/slingshot.h"
 
@@ -35,14 +43,30 @@ constexpr std::pair<std::string_view, float> LongerCuts[] = {
     // The cook's welcome is said before the first dish is shown.
     {"Cooking", 10},
 };
+/// A game left untouched for this long must still be waiting for the child: not ended, nor counted on.
+constexpr float UntouchedSeconds = 120;
+/// Games that go on by their own clock whatever the child does, by the short name of their class, and why.
+constexpr std::pair<std::string_view, std::string_view> GamesOnTheirOwnClock[] = {
+    {"FireworksGame", "the countdown to the New Year runs to midnight whatever the child does: taps set off fireworks"},
+    {"ItemsDiscoveringController", "a show of symbols that goes on to the next by itself, each seen earning stars"},
+};
+
 /// Beyond what its idle ladder allows: a hint waits for the voice to be free, and the game holds its ladder while it
 /// answers (a shower poured, an egg that hatches), for about as long again as the ladder's wait, and at least this.
 constexpr float UnhelpedWaitSlack = 4;
 /// The curtain between scenes stays closed for its transition of 2 s, and the next scene may take a second to load.
 constexpr float LongestCurtainSeconds = 3;
 
+bool GoesOnByItsClock(std::string_view game)
+{
+    return std::ranges::find(GamesOnTheirOwnClock, game, [](const auto& each) { return each.first; }) !=
+           std::end(GamesOnTheirOwnClock);
+}
+
 /// Takes the player's hands off the screen, wherever they are in a gesture.
 struct StoryEnded {};
+/// The same, when the game that it played on has ended.
+struct GameLeft {};
 
 std::vector<std::string> CheckpointsIn(const AbstractGameScenario* story)
 {
@@ -60,6 +84,140 @@ bool IsExpectedError(std::string_view scene, std::string_view message)
     return scene.starts_with("Example") &&
            (message.ends_with("Incorrect category name") || message.ends_with("Incorrect game name"));
 }
+
+/// Lines that a story says again on purpose, by scene and words, and why. A step that runs twice, and a passage told
+/// again line for line, need no entry.
+constexpr std::pair<std::string_view, std::string_view> LinesSaidAgain[] = {
+    // The bear greets Tumo, and later both bears wave and greet alike.
+    {"Bear", "[animals/bear] Hello! I am a bear."},
+    // Tumo sets off with the same cheer in two passages.
+    {"Fox", "Hooray! Let's go!"},
+    // The grey puppy is asked for as the grey fox was: the script has no words of its own for it.
+    {"Fox", "Where is the grey one? Tap the grey one!"},
+    // The canes' page ends on the words that the picking page began with.
+    {"Raspberry", "Now the raspberries are red and ripe!"},
+    // Two cubs thank alike for their bones: the script has no words of its own for the second's thanks.
+    {"Wolf", "Yum, yum! Thank you!"},
+};
+
+/// The voice lines that a story's own steps say, outside its games, and what of them was heard.
+class Script final : public Entity {
+public:
+    Script()
+    {
+        Audio::OnClipStarted().Add(this, [this](const AudioClip& clip, const AudioSource& source) {
+            if (_story.Get() && clip.IsVoice())
+                _heard.push_back({&clip, &source, _story->CurrentIndex(), Time::Now(), IsAfterTouch(source)});
+        });
+    }
+
+    /// Once a frame: a line that still plays when the child touches the screen is the child's to cut.
+    void Update()
+    {
+        if (!Input::Touches().empty())
+            _lastTouch = Time::Now();
+    }
+
+    void Read(const AbstractGameScenario* story)
+    {
+        _story = story;
+        _lines.clear();
+        for (int index = 0; index < std::ssize(story->Steps()); ++index) {
+            const scenario::IGameScenario* step = story->Steps()[index];
+            const AudioClip* clip = nullptr;
+            if (const auto* sound = dynamic_cast<const scenario::PlaySoundScenario*>(step))
+                clip = sound->Data().IsLoop ? nullptr : sound->Data().Clip;
+            else if (const auto* talk = dynamic_cast<const scenario::SkeletonAnimationTalkScenario*>(step))
+                clip = talk->Data().Clip;
+            if (clip && clip->IsVoice())
+                _lines.push_back({index, clip});
+        }
+    }
+
+    /// After the whole story: what of it was not heard as written, or nothing.
+    std::string Judge() const
+    {
+        std::vector<std::string> twice;
+        for (auto line = _lines.begin(); line != _lines.end(); ++line) {
+            const auto isSame = [&](const Line& each) { return each.Clip == line->Clip; };
+            const auto again = std::find_if(line + 1, _lines.end(), isSame);
+            if (again == _lines.end() || std::any_of(_lines.begin(), line, isSame) || IsToldAgain(line, again))
+                continue;
+            const bool isListed = std::ranges::any_of(LinesSaidAgain, [&](const auto& each) {
+                return each.first == Scenes::CurrentName() && each.second == line->Clip->Words();
+            });
+            if (!isListed)
+                twice.push_back(fmt::format("\"{}\" at step {} and again at step {}", line->Clip->Words(), line->Step,
+                                            again->Step));
+        }
+        if (!twice.empty()) {
+            return fmt::format("the story says {}: a line of the script is said once, where it belongs, and one "
+                               "written twice leaves another unsaid",
+                               fmt::join(twice, ", "));
+        }
+        for (const Line& line : _lines) {
+            const auto isOwn = [&](const Heard& each) { return each.Clip == line.Clip && each.Step == line.Step; };
+            const auto count = std::ranges::count_if(_heard, isOwn);
+            if (count != 1) {
+                return fmt::format("the story's step {} says \"{}\", which was heard {} times there: each line of "
+                                   "the script is heard once, in its order",
+                                   line.Step, line.Clip->Words(), count);
+            }
+            const auto heard = std::ranges::find_if(_heard, isOwn);
+            // The next voice on the same source cuts it short, unless the child's touch brought it.
+            const auto next =
+                std::find_if(heard + 1, _heard.end(), [&](const Heard& each) { return each.Source == heard->Source; });
+            constexpr float Tolerance = 0.1f;
+            if (next != _heard.end() && next->Seconds < heard->Seconds + line.Clip->Length() - Tolerance &&
+                !next->AfterTouch) {
+                return fmt::format("the story's step {} says \"{}\", which \"{}\" cut short {:.1f} s into its "
+                                   "{:.1f} s: each line of the script is heard to its end",
+                                   line.Step, line.Clip->Words(), next->Clip->Words(), next->Seconds - heard->Seconds,
+                                   line.Clip->Length());
+            }
+        }
+        return "";
+    }
+
+private:
+    struct Line {
+        int Step;
+        const AudioClip* Clip;
+    };
+    struct Heard {
+        const AudioClip* Clip;
+        const AudioSource* Source;
+        /// The story's step that ran when it began.
+        int Step;
+        float Seconds;
+        /// The child touched the screen while the line before it on its source still played.
+        bool AfterTouch;
+    };
+
+    bool IsAfterTouch(const AudioSource& source) const
+    {
+        const auto before =
+            std::find_if(_heard.rbegin(), _heard.rend(), [&](const Heard& each) { return each.Source == &source; });
+        return _lastTouch && before != _heard.rend() && *_lastTouch >= before->Seconds;
+    }
+
+    /// Whether the line is said again by the same step, run again, or in a passage told again line for line: the
+    /// line beside it is said again beside it too.
+    bool IsToldAgain(std::vector<Line>::const_iterator line, std::vector<Line>::const_iterator again) const
+    {
+        const std::vector<scenario::IGameScenario*>& steps = _story->Steps();
+        if (steps[line->Step] == steps[again->Step])
+            return true;
+        const bool before = line != _lines.begin() && std::prev(line)->Clip == std::prev(again)->Clip;
+        const bool after = std::next(again) != _lines.end() && std::next(line)->Clip == std::next(again)->Clip;
+        return before || after;
+    }
+
+    Ref<const AbstractGameScenario> _story;
+    std::vector<Line> _lines;
+    std::vector<Heard> _heard;
+    std::optional<float> _lastTouch;
+};
 
 /// Runs one play and judges it. Unlike the player, it may read how far the story has come.
 class Referee {
@@ -111,6 +269,8 @@ private:
         for (int frame = 0; frame < FramesToBuildStory; ++frame)
             RunFrame();
 
+        if (_request.HoldsToScript && _story)
+            _script.Read(_story.Get());
         const std::vector<std::string> checkpoints = CheckpointsIn(_story.Get());
         if (!_request.Checkpoint.empty() && std::ranges::count(checkpoints, _request.Checkpoint) == 0)
             throw std::runtime_error(fmt::format("there is no checkpoint '{}'", _request.Checkpoint));
@@ -127,6 +287,7 @@ private:
                 throw std::runtime_error(flaw);
             JudgeGameReach();
             ListenForSilence();
+            _script.Update();
             photographer.Update();
             CheckPictures();
             if (_endTime)
@@ -135,16 +296,170 @@ private:
                 CheckProgress();
         };
         try {
-            Player(_request.Player, _request.Seed, runWatchedFrame).Play();
+            if (_request.LeavesGamesUntouched)
+                LeaveGamesUntouched(runWatchedFrame);
+            else
+                Player(_request.Player, _request.Seed, runWatchedFrame).Play();
         } catch (const StoryEnded&) {
             // The one way out of a play that went well.
         }
         if (const std::string flaw = _request.JudgesViews ? _gameReach.Finish() : ""; !flaw.empty())
             throw std::runtime_error(flaw);
+        if (const std::string flaw = _request.HoldsToScript ? _script.Judge() : ""; !flaw.empty())
+            throw std::runtime_error(flaw);
         FinishViewsAfterMarker();
         if (!Eyes::IsViewFading())
             _album.TakePicture("the end");
         CheckPictures();
+    }
+
+    /// Nobody touches the screen: the story goes on by itself, and each game that it starts must still wait for the
+    /// child when it has been left alone for two minutes. Ends only by an exception.
+    [[noreturn]] void LeaveGamesUntouched(const Action& frame)
+    {
+        while (true) {
+            while (!IsInGame())
+                frame();
+            const Ref<minigame::MiniGameBase> game = _game;
+            const auto isPlaying = [&] { return game.Get() ? game->IsEnabled() && !game->IsOver() : IsHostingGame(); };
+            const std::string name = game.Get() ? fmt::format("{} ({})", _log.Level(), ShortTypeName(*game.Get()))
+                                                : fmt::format("{} (hosted game)", _log.Level());
+            if (game.Get() && GoesOnByItsClock(ShortTypeName(*game.Get()))) {
+                while (isPlaying())
+                    frame();
+                continue;
+            }
+            const std::map<const UiText*, std::string> counted = ShownCounts();
+            for (const float start = Time::Now(); Time::Now() - start < UntouchedSeconds;) {
+                frame();
+                const float seconds = Time::Now() - start;
+                if (!isPlaying()) {
+                    throw std::runtime_error(fmt::format(
+                        "{} ended {:.0f} s after it began, while nobody touched the screen: a game waits for the "
+                        "child, unless it goes on by its own clock",
+                        name, seconds));
+                }
+                if (const std::string count = CountChangedSince(counted); !count.empty()) {
+                    throw std::runtime_error(fmt::format("{} counted {} {:.0f} s after it began, while nobody touched "
+                                                         "the screen: only what the child does counts",
+                                                         name, count, seconds));
+                }
+            }
+            ++_result.GamesLeftUntouched;
+            LeaveGame(frame, isPlaying);
+        }
+    }
+
+    /// A game that is a scene of its own, left alone as it opens, must still wait for the child two minutes later: no
+    /// star earned, no level completed, nothing counted. A scene that is no game is only looked at.
+    void LeaveSceneUntouched()
+    {
+        const auto findGame = []() -> Component* {
+            for (Component* each : FindComponents<Component>()) {
+                if (dynamic_cast<const standalone_games::IMinigameScoreContainer*>(each))
+                    return each;
+            }
+            return nullptr;
+        };
+        // Some set their game up over a few frames.
+        constexpr float SecondsToOpen = 5;
+        Hands([this] { RunFrame(); }).WaitUntil([&] { return findGame() != nullptr; }, SecondsToOpen);
+        const Ref<Component> game = findGame();
+        if (!game.Get() || GoesOnByItsClock(ShortTypeName(*game.Get())))
+            return;
+        const auto starsOf = [&] {
+            return dynamic_cast<const standalone_games::IMinigameScoreContainer&>(*game.Get()).Stars();
+        };
+        const auto levelsOf = [&] {
+            const auto* controller = dynamic_cast<const standalone_games::MinigameController*>(game.Get());
+            return controller ? controller->TimesPlayed() : 0;
+        };
+        const std::string name = fmt::format("{} ({})", Scenes::CurrentName(), ShortTypeName(*game.Get()));
+        const std::string scene = Scenes::CurrentName();
+        const int stars = starsOf();
+        const int levels = levelsOf();
+        const std::map<const UiText*, std::string> counted = ShownCounts();
+        for (const float start = Time::Now(); Time::Now() - start < UntouchedSeconds;) {
+            RunFrame();
+            std::string what;
+            if (!game.Get() || Scenes::CurrentName() != scene)
+                what = fmt::format("was left for {}", Scenes::CurrentName());
+            else if (starsOf() != stars)
+                what = fmt::format("went from {} stars to {}", stars, starsOf());
+            else if (levelsOf() != levels)
+                what = "completed a level";
+            else if (const std::string count = CountChangedSince(counted); !count.empty())
+                what = "counted " + count;
+            if (!what.empty()) {
+                throw std::runtime_error(fmt::format(
+                    "{} {} {:.0f} s after it opened, while nobody touched the screen: only what the child does counts",
+                    name, what, Time::Now() - start));
+            }
+        }
+        ++_result.GamesLeftUntouched;
+    }
+
+    bool IsInGame() const { return (_game.Get() && _game->IsEnabled()) || _hostedLevel; }
+
+    /// Goes on at the next checkpoint, or where a game may come before that, has the patient player play this one on.
+    void LeaveGame(const Action& frame, const std::function<bool()>& isPlaying)
+    {
+        const scenario::ISkipMarker* next = _story->GetNextSkipMarker();
+        const std::vector<scenario::IGameScenario*>& steps = _story->Steps();
+        const auto marker = std::ranges::find_if(steps, [&](const scenario::IGameScenario* step) {
+            return dynamic_cast<const scenario::ISkipMarker*>(step) == next;
+        });
+        // A sequence may hold a game; a story that hosts games hosts them among its own steps.
+        const auto mayBeGame = [](const scenario::IGameScenario* step) {
+            return dynamic_cast<const minigame::MiniGameBase*>(step) ||
+                   dynamic_cast<const scenario::SequenceScenario*>(step);
+        };
+        const auto after = steps.begin() + _story->CurrentIndex() + 1;
+        if (next && marker != steps.end() && after <= marker && std::none_of(after, marker, mayBeGame) &&
+            !dynamic_cast<const templates::insect_host::IGameHost*>(_story.Get())) {
+            _story->SkipToMarker(next);
+            return;
+        }
+        try {
+            Player(Temper::patient, _request.Seed, [&] {
+                frame();
+                if (!isPlaying())
+                    throw GameLeft();
+            }).Play();
+        } catch (const GameLeft&) {
+            InputFeed::CancelAll();
+        }
+    }
+
+    /// What each counter in view reads.
+    static std::map<const UiText*, std::string> ShownCounts()
+    {
+        std::map<const UiText*, std::string> counts;
+        for (const UiText* text : FindComponents<UiText>())
+            counts.emplace(text, text->Text());
+        return counts;
+    }
+
+    /// A counter whose count has grown since, as "from 0/6 to 1/6", or nothing. One that is set as it shows (from
+    /// "0/0" to "0/6") has counted nothing. A counter reads so many of so many; other numbers may count down a wait.
+    static std::string CountChangedSince(const std::map<const UiText*, std::string>& counts)
+    {
+        const auto countIn = [](const std::string& text) {
+            int count = 0;
+            int of = 0;
+            const char* end = text.data() + text.size();
+            const auto [slash, error] = std::from_chars(text.data(), end, count);
+            if (error != std::errc() || slash == end || *slash != '/')
+                return -1;
+            return std::from_chars(slash + 1, end, of) == std::from_chars_result{end, std::errc()} ? count : -1;
+        };
+        for (const UiText* text : FindComponents<UiText>()) {
+            const auto before = counts.find(text);
+            if (before != counts.end() && countIn(before->second) >= 0 &&
+                countIn(text->Text()) > countIn(before->second))
+                return fmt::format("from {} to {}", before->second, text->Text());
+        }
+        return "";
     }
 
     /// Times, game by game, the waits of a child who gets no help: in a mini-game, or in a game that the story hosts.
@@ -287,6 +602,8 @@ private:
 
     void TakeTour()
     {
+        if (_request.LeavesGamesUntouched)
+            return LeaveSceneUntouched();
         Hands hands([this] { RunFrame(); });
         Visit visit{hands, _request.Player, RandomSource(_request.Seed), [this](std::string_view caption) {
                         _album.TakePicture(caption);
@@ -463,6 +780,7 @@ private:
     }
 
     const PlayRequest& _request;
+    Script _script;
     PlayResult _result;
     std::string _error;
     LogSubscription _errors;
@@ -499,8 +817,8 @@ private:
 
 std::string PlayRequest::Name() const
 {
-    std::string name =
-        fmt::format("{}{}{}-{}-{}", Scene, Checkpoint.empty() ? "" : "@", Checkpoint, NameOf(Player), Seed);
+    std::string name = fmt::format("{}{}{}-{}-{}", Scene, Checkpoint.empty() ? "" : "@", Checkpoint,
+                                   LeavesGamesUntouched ? "untouched" : NameOf(Player), Seed);
     std::ranges::replace(name, '/', '_');
     return name;
 }

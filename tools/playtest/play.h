@@ -22,6 +22,12 @@ struct PlayRequest {
     bool RecordViewsAfterCheckpoints = false;
     /// Ends the play once the view after its checkpoint is seen.
     bool UntilFirstView = false;
+    /// Holds the story to its script: each voice line that a step of it says is heard once, in its step, to its end,
+    /// and none is written twice.
+    bool HoldsToScript = false;
+    /// Nobody touches a game: each that the story starts is watched for two minutes, in which it must neither end nor
+    /// count, and then left for the next checkpoint, or played to its end where another game comes before one.
+    bool LeavesGamesUntouched = false;
     /// Whether its views are judged, in pictures, without a folder for them too, and what the hint finger shows. A
     /// measurement of frames leaves that out, since a picture of another size makes pictures be decoded again.
     bool JudgesViews = true;
@@ -53,6 +59,8 @@ struct PlayResult {
     };
     /// For each game, in the order played.
     std::vector<Silence> LongestSilences;
+    /// How many games were left untouched for their two minutes, and waited.
+    int GamesLeftUntouched = 0;
     /// The longest time for which a cut left the view dark.
     float LongestCoverSeconds = 0;
 

@@ -25,6 +25,7 @@ struct PlayCommandOptions {
     std::string ShotsFolder;
     std::string LogFile;
     float StallSeconds = PlayRequest().StallSeconds;
+    bool Untouched = false;
     int Jobs = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
 };
 
@@ -48,11 +49,17 @@ std::vector<std::string> ListCheckpoints(const std::string& scene)
 std::vector<PlayRequest> PlanPlays(const PlayCommandOptions& options)
 {
     std::vector<Temper> players = ValuesOf<Temper>();
-    std::erase_if(players, [&](Temper each) { return options.Player != All && NameOf(each) != options.Player; });
+    std::erase_if(players, [&](Temper each) {
+        // Nobody plays what is left untouched, but the patient player where it must play a game on.
+        return options.Untouched ? each != Temper::patient : options.Player != All && NameOf(each) != options.Player;
+    });
     if (players.empty())
         throw std::runtime_error(fmt::format("there is no player '{}'", options.Player));
 
     PlayRequest play{.StallSeconds = options.StallSeconds, .ShotsFolder = options.ShotsFolder};
+    // The other plays judge the views; this one only watches the games wait.
+    play.LeavesGamesUntouched = options.Untouched;
+    play.JudgesViews = !options.Untouched;
     play.FailureFolder = options.ShotsFolder.empty() ? Bundles::ProgramFolder() + "/failures" : options.ShotsFolder;
     std::vector<PlayRequest> plays;
     for (const std::string& scene : ScenesMatching(options.Scene)) {
@@ -76,19 +83,22 @@ std::vector<PlayRequest> PlanPlays(const PlayCommandOptions& options)
 std::string ArgumentsOf(const PlayRequest& play)
 {
     const std::string from = play.Checkpoint.empty() ? "" : fmt::format(" --from '{}'", play.Checkpoint);
-    return fmt::format("{} --player {} --seed {}{}", play.Scene, NameOf(play.Player), play.Seed, from);
+    const std::string player = play.LeavesGamesUntouched ? "--untouched" : "--player " + NameOf(play.Player);
+    return fmt::format("{} {} --seed {}{}", play.Scene, player, play.Seed, from);
 }
 
 bool PlayAndReport(const PlayRequest& play, const std::string& logFile)
 {
     // A story resumed at a checkpoint looks as it did when it got there.
-    const bool checksResumes = play.Checkpoint.empty() && play.Player == Temper::patient;
+    const bool checksResumes = play.Checkpoint.empty() && play.Player == Temper::patient && !play.LeavesGamesUntouched;
     PlayResult result;
     {
         const Sandbox sandbox(play.Seed);
         Log::SetPrinting(false);
         PlayRequest recorded = play;
         recorded.RecordViewsAfterCheckpoints = checksResumes;
+        // The same play holds the story to its script.
+        recorded.HoldsToScript = checksResumes;
         result = Play(recorded);
     }
     if (result.Failure.empty() && checksResumes) {
@@ -113,6 +123,8 @@ bool PlayAndReport(const PlayRequest& play, const std::string& logFile)
             report +=
                 fmt::format("\n     {}: at most {:.0f} s without a word or a finger", silence.Game, silence.Seconds);
     }
+    if (result.Failure.empty() && play.LeavesGamesUntouched)
+        report += fmt::format(", {} games waited untouched", result.GamesLeftUntouched);
     if (result.Failure.empty() && checksResumes && !result.ViewsAfterCheckpoints.empty())
         report += fmt::format(", resumes alike at {} checkpoints", result.ViewsAfterCheckpoints.size());
     for (const std::string& picture : result.Pictures)
@@ -149,6 +161,8 @@ CommandBody DeclarePlayCommand(CLI::App& command)
     command.add_option("--from", options->Checkpoint, "A checkpoint, or all for one play from each");
     command.add_option("--shots", options->ShotsFolder, "A folder for pictures and contact sheets");
     command.add_option("--log", options->LogFile, "A file for the analytics events and voice lines");
+    command.add_flag("--untouched", options->Untouched,
+                     "Touches no game, and fails where one ends or counts within two minutes");
     command.add_option("--stall", options->StallSeconds, "Seconds that a step may last")->capture_default_str();
     command.add_option("-j,--jobs", options->Jobs, "Plays at a time")->check(CLI::PositiveNumber)->envname("TUMO_JOBS");
     return [options] { return RunPlays(*options); };

@@ -19,8 +19,9 @@ public:
     void FadeOut(Action onComplete) override
     {
         _slide.Kill();
+        // What the clouds have uncovered takes a touch at once: they keep off only the touches that land on them.
+        EnableBlocker(false);
         Slide(false, [this, onComplete = std::move(onComplete)] {
-            EnableBlocker(false);
             _background->SetActive(false);
             if (onComplete)
                 onComplete();

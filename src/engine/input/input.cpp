@@ -45,7 +45,42 @@ public:
     Vec2 Wheel{};
     std::function<bool(Vec2)> UiHitTest;
 
+    void ForgetTouchesSoFar()
+    {
+        // One that was lifted in the last frame has ended already: the next press of its contact is a new touch.
+        for (std::size_t i = 0; i < Touches.size(); ++i) {
+            if (!Touches[i].IsLifted())
+                Forget(_contacts[i]);
+        }
+        for (const FedEvent& event : Fed) {
+            if (event.What == FedEvent::Kind::Press)
+                Forget(event.Contact);
+        }
+        Touches.clear();
+        _contacts.clear();
+        PointerFinger = NoFinger;
+    }
+
 private:
+    void Forget(InputFeed::Contact contact)
+    {
+        if (std::ranges::count(_forgotten, contact) == 0)
+            _forgotten.push_back(contact);
+    }
+
+    /// A forgotten contact's events pass unseen, up to its lift.
+    bool IsForgotten(const FedEvent& event)
+    {
+        const bool isTouch = event.What == FedEvent::Kind::Press || event.What == FedEvent::Kind::Move ||
+                             event.What == FedEvent::Kind::Lift;
+        const auto forgotten = std::ranges::find(_forgotten, event.Contact);
+        if (!isTouch || forgotten == _forgotten.end())
+            return false;
+        if (event.What == FedEvent::Kind::Lift)
+            _forgotten.erase(forgotten);
+        return true;
+    }
+
     void BeginFrame()
     {
         AgeTouches();
@@ -54,7 +89,7 @@ private:
         Wheel = std::exchange(FedWheel, {});
 
         auto next = Fed.begin();
-        while (next != Fed.end() && TryApply(*next))
+        while (next != Fed.end() && (IsForgotten(*next) || TryApply(*next)))
             ++next;
         Fed.erase(Fed.begin(), next);
     }
@@ -143,6 +178,7 @@ private:
 
     bool TryCancelAll()
     {
+        _forgotten.clear();
         bool isDone = true;
         for (Touch& touch : Touches)
             isDone &= TryLift(&touch, TouchPhase::Cancelled);
@@ -193,6 +229,7 @@ private:
 
     /// Parallel to `Touches`.
     std::vector<InputFeed::Contact> _contacts;
+    std::vector<InputFeed::Contact> _forgotten;
 };
 
 InputState& TheInput()
@@ -305,6 +342,11 @@ void InputFeed::Lift(Contact contact)
 void InputFeed::CancelAll()
 {
     TheInput().Fed.push_back({.What = FedEvent::Kind::CancelAll});
+}
+
+void InputFeed::ForgetTouchesSoFar()
+{
+    TheInput().ForgetTouchesSoFar();
 }
 
 void InputFeed::PressKey(Key key)

@@ -73,6 +73,10 @@ public:
     static void Lift(Contact contact = Mouse);
     /// Ends every touch as cancelled and lets go of every key, as when the window loses the focus.
     static void CancelAll();
+    /// The touches that are down now, or fed and on their way, began on what was shown before: from now on nothing
+    /// sees them, to their end. A scene that replaces another calls it, so that a late tap on the screen before, as
+    /// on a button of a screen that moved on by itself, does not press what the next one shows in that place.
+    static void ForgetTouchesSoFar();
 
     /// Pressing a key that is held already is the keyboard's repeat.
     static void PressKey(Key key);

@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 
 #include "engine/assets/bundles.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene_builder.h"
 
 namespace engine {
@@ -151,6 +152,7 @@ void Scenes::LoadNow(const Data& description)
     SceneGraph& graph = State<SceneGraph>();
     SceneChanges& changes = State<SceneChanges>();
     graph.Unload();
+    InputFeed::ForgetTouchesSoFar();
     changes.CurrentName = description.At("scene").AsText();
     Assets::SetUsed(std::move(built.UsedAssets));
     graph.Take(std::move(built.Nodes));

@@ -60,6 +60,8 @@ void PointerRouter::Route()
 
 void PointerRouter::Press(const Touch& touch)
 {
+    // A finger of the same number that the scene before left down is gone.
+    std::erase_if(_fingers, [&](const Finger& other) { return other.Id == touch.FingerId; });
     Node* hit = UiNodeAt(touch.Position);
     if (!hit)
         return;

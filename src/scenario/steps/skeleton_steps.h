@@ -79,6 +79,8 @@ class SkeletonAnimationTalkScenario final : public StoryStep {
 public:
     explicit SkeletonAnimationTalkScenario(SkeletonAnimationTalkScenarioData data) : _data(std::move(data)) {}
 
+    const SkeletonAnimationTalkScenarioData& Data() const { return _data; }
+
 private:
     void OnStart() override;
     void OnTerminate() override;

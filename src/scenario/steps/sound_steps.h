@@ -32,6 +32,7 @@ public:
 
     /// Stops the source unless it has been given another clip since. A waiting step still completes.
     void Kill();
+    const PlaySoundScenarioData& Data() const { return _data; }
 
 private:
     void OnStart() override;

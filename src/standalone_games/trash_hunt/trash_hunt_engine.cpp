@@ -170,7 +170,8 @@ void TrashHuntEngine::OnRelease(Vec2 pressed, Vec2 released)
         return;
     const Camera* camera = Camera::Main();
     std::vector<std::pair<Collider*, int>> counts;
-    for (int sample = 1; sample <= Samples; ++sample) {
+    // From the press on: a swipe that begins on a thing's tip and leaves it has touched it there.
+    for (int sample = 0; sample <= Samples; ++sample) {
         const Vec2 point = Lerp(pressed, released, static_cast<float>(sample) / Samples);
         const Hit hit = Collision::FirstAt2D(camera->ScreenToWorld(point));
         if (!hit)

@@ -16,6 +16,7 @@ void AvoidObstaclesRules::OnInitializeHelpers()
 void AvoidObstaclesRules::OnStartScenario()
 {
     ListenTo(&AvoidObstaclesRules::OnFingerDown, &AvoidObstaclesRules::OnDrag, &AvoidObstaclesRules::OnFingerUp);
+    _hasSteered = false;
     SetSpawnPositions();
     SetAvoidingBounds();
     if (!PointsProvider || !ObstaclesMover)
@@ -93,9 +94,11 @@ Vec2 AvoidObstaclesRules::ClampAvoidPosition(Vec2 point) const
 void AvoidObstaclesRules::OnFingerDown(const FingerHit& hit)
 {
     if (!hit.Hit2D) {
+        _hasSteered = true;
         AvoidingObject->AutoMoveToPosition(ClampAvoidPosition(hit.Point()));
         ResetHelpers();
     } else if (hit.Hit2D.GetNode() == AvoidingObject->GetNode()) {
+        _hasSteered = true;
         ResetHelpers();
         AvoidingObject->ResetAutoMovement();
         IsDragging = true;

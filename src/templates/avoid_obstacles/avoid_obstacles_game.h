@@ -11,7 +11,8 @@ namespace templates {
 using namespace minigame;
 
 /// The child drags an object out of the way of drifting obstacles, or taps where it should go. The derived game allows
-/// spawning, decides what a collision costs, and ends itself.
+/// spawning, decides what a collision costs, and ends itself: what drifts by before the child first steers is no move
+/// of the child's, and a game that counts or times the play counts from `HasSteered` on.
 class AvoidObstaclesRules : public HintedGame {
 protected:
     void OnInitializeHelpers() override;
@@ -43,6 +44,8 @@ protected:
     Vec2 ClampAvoidPosition(Vec2 point) const;
     /// How far above or below the steered object the finger shows the way.
     float FingerHelperOffset() const { return _fingerHelperOffset; }
+    /// Whether the child has steered the object since the start: taken hold of it, or tapped where it should go.
+    bool HasSteered() const { return _hasSteered; }
 
     foundation::PoolController* ObstaclesPool = nullptr;
     templates::AvoidingObject* AvoidingObject = nullptr;
@@ -73,6 +76,7 @@ private:
 
     float _spawnTimer = 0;
     std::optional<Vec2> _targetMovingPosition;
+    bool _hasSteered = false;
 
     FIELDS(HintedGame, _spawnDelta, _maxObstaclesCount, Required(ObstaclesPool), _minMovingDelta,
            Required(AvoidingObject), Speed, _fingerHelperOffset)

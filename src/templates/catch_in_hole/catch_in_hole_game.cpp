@@ -113,12 +113,12 @@ void CatchInHoleRules::UpdateShowTimers()
 void CatchInHoleRules::OnFingerDown(const FingerHit& hit)
 {
     TimeHelpInvoker.Reset();
-    const auto touched =
-        std::ranges::find_if(_shownObjects, [&](auto* shown) { return shown->IsTouched(hit.Point()); });
-    if (touched == _shownObjects.end())
+    std::vector<HidingObject*> available = _shownObjects;
+    std::erase_if(available, [](const HidingObject* shown) { return !shown->IsAvailableForSelection; });
+    HidingObject* object = TouchedAmong(hit.Point(), available);
+    if (!object)
         return MisTap();
 
-    HidingObject* object = *touched;
     _shownObjectsTimers.erase(object);
     object->FoundReaction(HideAction(object));
     if (!IsCorrect(object))

@@ -31,7 +31,6 @@ void HidingObject::Show(HidingPlace* placeToShow, Action onComplete)
 
     GetNode()->SetPosition(placeToShow->HidingPosition());
     SlideTo(placeToShow->ShowingPosition()).OnComplete([this, onComplete = std::move(onComplete)] {
-        _selectionRect->PrepareSelectionArea();
         IsAvailableForSelection = true;
         if (onComplete)
             onComplete();
@@ -52,11 +51,6 @@ Tween HidingObject::SlideTo(Vec3 position)
 {
     const float seconds = glm::distance(GetNode()->Position(), position) / _movingSpeed;
     return TweenMove(this, position, seconds).SetEase(Ease::Linear);
-}
-
-bool HidingObject::IsTouched(Vec2 touchPosition) const
-{
-    return IsAvailableForSelection && _selectionRect->IsPointInSelectionArea(touchPosition);
 }
 
 void HidingObject::FoundReaction(const Action& onComplete)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/collision/collider.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/tween/tween.h"
 #include "templates/visuals.h"
-#include "toolkit/selection_rect.h"
 
 namespace templates {
 
@@ -37,8 +37,8 @@ public:
     /// Does nothing without a free place.
     void Show(HidingPlace* placeToShow, Action onComplete);
     void Hide(Action onComplete);
-    bool IsTouched(Vec2 touchPosition) const;
-    Vec3 HelperPosition() const { return _selectionRect->Position(); }
+    /// Where the hint finger shows it: the middle of its collider, which answers a touch on what it draws.
+    Vec3 HelperPosition() const { return WithZ(_collider->Bounds().Center()); }
 
     virtual void SetSortingOrder(int order) { SortAround(_mainRenderer, _renderers, order); }
     virtual void Initialize() {}
@@ -54,12 +54,12 @@ private:
     Tween SlideTo(Vec3 position);
 
     float _movingSpeed = 0;
-    toolkit::SelectionRect* _selectionRect = nullptr;
+    Collider* _collider = nullptr;
     Renderer* _mainRenderer = nullptr;
     std::vector<Renderer*> _renderers;
     HidingPlace* _currentHidingPlace = nullptr;
 
-    FIELDS(Component, _movingSpeed, Required(_selectionRect), Required(_mainRenderer), Required(_renderers))
+    FIELDS(Component, _movingSpeed, Required(_collider), Required(_mainRenderer), Required(_renderers))
 };
 
 /// One that is a character, which it may borrow from elsewhere in the scene.

@@ -88,21 +88,28 @@ void DropRules::OnFingerDown(const FingerHit& hit)
 {
     if (DroppingObject->IsDropping())
         return;
-    if (!hit.Hit2D) {
-        DropTarget* target = IsDroppingAvailable ? FindReadyTarget(hit.Point()) : nullptr;
-        return target ? DropInto(target) : MisTap();
-    }
-    if (hit.Hit2D.GetNode() == DroppingObject->GetNode())
+    if (hit.Hit2D && hit.Hit2D.GetNode() == DroppingObject->GetNode())
         return IsDroppingAvailable ? DropInto(FindReadyTarget(std::nullopt)) : MisDrop();
+    if (DropTarget* target = IsDroppingAvailable ? FindReadyTarget(hit.Point()) : nullptr)
+        return DropInto(target);
+    // A tap on a target that takes nothing now is as wrong as one on nothing; one on other things is none.
+    bool isOnTarget = false;
+    for (size_t i = 0; DropTarget* target = TargetAt(i); ++i)
+        isOnTarget = isOnTarget || hit.Hit2D.GetNode() == target->Touched();
+    if (!hit.Hit2D || isOnTarget)
+        MisTap();
 }
 
 DropTarget* DropRules::FindReadyTarget(std::optional<Vec2> touch)
 {
+    std::vector<DropTarget*> ready;
     for (size_t i = 0; DropTarget* target = TargetAt(i); ++i) {
-        if (!target->IsLocked() && target->IsReadyToDrop() && (!touch || target->IsTouched(*touch)))
-            return target;
+        if (!target->IsLocked() && target->IsReadyToDrop())
+            ready.push_back(target);
     }
-    return nullptr;
+    if (!touch)
+        return ready.empty() ? nullptr : ready.front();
+    return TouchedAmong(*touch, ready, &DropTarget::Touched);
 }
 
 void DropRules::DropInto(DropTarget* target)

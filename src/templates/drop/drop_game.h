@@ -8,7 +8,8 @@ namespace templates {
 
 using namespace minigame;
 
-/// A chimney, a basket: a record of the game's, which says how wide the target is and where it can be tapped.
+/// A chimney, a basket: a record of the game's, which says how wide the target is and which node's collider a tap on
+/// it answers on.
 class DropTarget {
 public:
     virtual ~DropTarget() = default;
@@ -23,7 +24,7 @@ public:
     virtual float MinX() const = 0;
     virtual float MaxX() const = 0;
     virtual Node* TargetPoint() const { return _targetPoint; }
-    virtual bool IsTouched(Vec2 touchPosition) const = 0;
+    virtual Node* Touched() const = 0;
 
 private:
     Node* _targetPoint = nullptr;
@@ -117,7 +118,7 @@ protected:
 private:
     /// Null beyond the last.
     virtual DropTarget* TargetAt(size_t index) = 0;
-    /// Without a touch, the first of all.
+    /// Of the ready targets: with a touch, the front-most that it answers on; without, the first.
     DropTarget* FindReadyTarget(std::optional<Vec2> touch);
     void DropInto(DropTarget* target);
 

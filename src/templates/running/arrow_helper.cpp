@@ -1,6 +1,7 @@
 #include "templates/running/arrow_helper.h"
 
 #include "engine/tween/tweens.h"
+#include "minigame/base_input.h"
 #include "templates/running/lanes.h"
 
 namespace templates {
@@ -15,11 +16,13 @@ void ArrowHelper::Show(const Node* anchor, float direction)
     _spriteRenderer->SetSortingLayer(isUp ? _topDirectionLayer : _bottomDirectionLayer);
     lanes::FadeArrowIn(_spriteRenderer);
     _isShown = true;
+    SetTouchable(true);
 }
 
 void ArrowHelper::Hide()
 {
     _isShown = false;
+    SetTouchable(false);
     KillTweens(_spriteRenderer);
     CompleteTweens(GetNode());
     lanes::FadeArrowOut(_spriteRenderer);
@@ -31,9 +34,16 @@ void ArrowHelper::HighlightArrow()
     lanes::PulseArrow(this, _highlightPower);
 }
 
+void ArrowHelper::SetTouchable(bool touchable) const
+{
+    // Its collider takes no touch while it is put away, so that a tap there goes to what lies under it.
+    if (auto* collider = GetNode()->Attached<Collider>())
+        collider->SetEnabled(touchable);
+}
+
 bool ArrowHelper::Covers(Vec2 point) const
 {
-    return _isShown && _spriteRenderer->Bounds().Contains(point);
+    return _isShown && minigame::IsTouched(*GetNode(), point);
 }
 
 Vec2 ArrowHelper::Middle() const

@@ -14,12 +14,15 @@ public:
     void Hide();
     void HighlightArrow();
     bool IsShown() const { return _isShown; }
-    /// Whether the arrow is shown, and its picture takes in that point: a tap there asks for the lane it points to.
+    /// Whether the arrow is shown, and a touch there answers on its collider (its picture, within a fingertip): a tap
+    /// there asks for the lane it points to.
     bool Covers(Vec2 point) const;
     /// The middle of its picture, where a finger shows it.
     Vec2 Middle() const;
 
 private:
+    void SetTouchable(bool touchable) const;
+
     bool _isShown = false;
     float _highlightPower = 1.3f;
     SpriteRenderer* _spriteRenderer = nullptr;

@@ -45,6 +45,7 @@ void RunningCore::ResetHelpers()
 void RunningCore::BeginLaneChange()
 {
     BaseInput.IsLock = true;
+    _hasChangedLane = true;
     ResetHelpers();
 }
 

@@ -8,7 +8,8 @@ using namespace minigame;
 
 /// What both running games are: the runner stops before an obstacle until the child takes it to another lane. While
 /// it stands the idle hints come, the arrow to a free lane first; while it runs they start again. A lane change locks
-/// the taps until the runner is on its new lane. The derived game counts `ObstaclePassed`, and ends itself.
+/// the taps until the runner is on its new lane. The derived game counts `ObstaclePassed`, and ends itself. What the
+/// runner passes before the child's first lane change is no move of the child's, and is not passed on.
 class RunningCore : public HintedGame {
 public:
     Event<> ObstaclePassed;
@@ -39,9 +40,14 @@ protected:
     bool RunOn();
     /// For the end: no more taps, and the runner stands.
     void StopRunning();
+    /// For the start of a run: the child has changed no lane yet.
+    void ForgetLaneChanges() { _hasChangedLane = false; }
+    /// Whether an obstacle that the runner leaves behind is passed on as `ObstaclePassed`.
+    bool HasChangedLane() const { return _hasChangedLane; }
 
 private:
     bool _isMoving = false;
+    bool _hasChangedLane = false;
 };
 
 } // namespace templates

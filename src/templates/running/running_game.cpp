@@ -97,6 +97,7 @@ bool RunningRules::IsOutOfViewBehind(const PlacedObstacle& obstacle) const
 void RunningRules::OnStartScenario()
 {
     ListenTo(&RunningRules::OnFingerDown);
+    ForgetLaneChanges();
     CurrentTrackOrigin = 0;
     SetIsMoving(true);
 }
@@ -141,7 +142,8 @@ void RunningRules::PassObstacles()
     for (PlacedObstacle& obstacle : _placedObstacles) {
         if (obstacle.IsAhead && obstacle.Transform->Position().x < RunnerNode()->Position().x) {
             obstacle.IsAhead = false;
-            ObstaclePassed.Raise();
+            if (HasChangedLane())
+                ObstaclePassed.Raise();
         }
     }
     // Far behind, and out of every window, the first goes on after the last, in turn.

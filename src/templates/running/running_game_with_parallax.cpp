@@ -68,6 +68,7 @@ void ParallaxRunningRules::OnStartScenario()
     }
     _parallax->SetCameraSettings(CommonData->Camera);
     ListenTo(&ParallaxRunningRules::OnFingerDown, &ParallaxRunningRules::OnDrag, &ParallaxRunningRules::OnFingerUp);
+    ForgetLaneChanges();
     SetIsMoving(true);
     IsSpawnAllowed = true;
 }
@@ -101,6 +102,8 @@ void ParallaxRunningRules::PassObstacles()
 {
     const auto isBehind = [this](const RunningGameObstacle* obstacle) { return DistanceTo(obstacle) < 0; };
     for (size_t passed = std::erase_if(_obstaclesInFrontOfRunner, isBehind); passed > 0; --passed) {
+        if (!HasChangedLane())
+            continue;
         PlayActionSound(ActionSound::RightAction);
         PlayShortParticlesAtPoint(RunnerPosition());
         ObstaclePassed.Raise();

@@ -23,15 +23,13 @@ void SortingTaskBase::Initialize()
         object->SetInteractive(true);
         object->PrepareToSorting();
     }
-    if (_sortingArea)
-        _sortingArea->PrepareSelectionArea();
 }
 
 std::optional<toolkit::Silhouette> SortingTaskBase::PlaceSilhouette() const
 {
     if (!_sortingArea)
         return std::nullopt;
-    return toolkit::Silhouette::OfPlace(*_sortingArea->GetNode(), _sortingArea->Area());
+    return toolkit::Silhouette::OfPlace(*_sortingArea->GetNode(), _sortingArea->Bounds());
 }
 
 SortingTaskBase* SortingStepBase::FirstOpenTask()
@@ -85,7 +83,13 @@ SortingStepBase* SortingRules::GetSortingStep(SortableObject* object)
 void SortingRules::OnFingerDown(const FingerHit& hit)
 {
     TimeHelpInvoker.Reset();
-    SortableObject* object = SortableAt(hit.Hit2D);
+    // The front-most thing that answers there: a place drawn over a thing, as a house over an animal that waits
+    // before it, does not take the thing's touch.
+    SortableObject* object = nullptr;
+    for (const Hit& each : Collision::AllAt2D(hit.Point())) {
+        if ((object = SortableAt(each)))
+            break;
+    }
     if (object && !object->IsSorted)
         return StartDrag(object, hit.Point());
     if (object)
@@ -135,14 +139,15 @@ void SortingRules::OnFingerUp(const FingerHit& hit)
 bool SortingRules::IsPutOn(const SortableObject& object, const SortingTaskBase& task)
 {
     // Each place once, whichever tasks share it.
-    std::vector<const toolkit::SelectionRect*> areas;
+    std::vector<const Collider*> areas;
     std::vector<toolkit::Silhouette> places;
     for (SortingStepBase* step : OnlyCurrentStepIsOpen ? std::vector{CurrentStep()} : AllSteps()) {
         if (!step || step->IsCompleted())
             continue;
         for (const SortingTaskBase* each : step->AllTasks()) {
-            const toolkit::SelectionRect* area = each->SortingArea();
-            if (!area || std::ranges::count(areas, area) > 0)
+            const Collider* area = each->SortingArea();
+            // A place out of the scene, as the homes of the other set while they are put away, takes nothing.
+            if (!area || !area->IsInPlay() || std::ranges::count(areas, area) > 0)
                 continue;
             areas.push_back(area);
             places.push_back(*each->PlaceSilhouette());

@@ -3,7 +3,7 @@
 #include "minigame/hinted_game.h"
 #include "toolkit/draggable/draggable_item.h"
 #include "toolkit/draggable/drop_place.h"
-#include "toolkit/selection_rect.h"
+#include "toolkit/renderer_object_point.h"
 
 namespace templates {
 
@@ -22,16 +22,18 @@ public:
 /// Objects, and the area where they belong; all of a `SortingTask` that does not depend on their class.
 class SortingTaskBase {
 public:
-    /// May be null in a task that is not solved by dragging.
-    toolkit::SelectionRect* SortingArea() const { return _sortingArea; }
+    /// The place where its objects go, a collider (a `region` where it is part of a bigger picture, as a basket's
+    /// mouth or a side of the screen). May be null in a task that is not solved by dragging.
+    Collider* SortingArea() const { return _sortingArea; }
 
     virtual void Initialize();
     /// Where the hint finger takes an object.
-    virtual Vec3 GetTargetPosition() const { return _sortingArea->Position(); }
+    virtual Vec3 GetTargetPosition() const { return WithZ(_sortingArea->Bounds().Center()); }
 
     bool IsCompleted() const { return std::ranges::all_of(Objects(), &SortableObject::IsSorted); }
     bool HasObject(const SortableObject* object) const { return std::ranges::count(Objects(), object) > 0; }
-    bool IsPointInSortingArea(Vec2 point) const { return _sortingArea && _sortingArea->IsPointInSelectionArea(point); }
+    /// Whether a touch there answers on the place.
+    bool IsPointInSortingArea(Vec2 point) const { return _sortingArea && IsTouched(*_sortingArea->GetNode(), point); }
     /// What the child sees of the place where its objects go; none without a sorting area.
     std::optional<toolkit::Silhouette> PlaceSilhouette() const;
     virtual std::vector<SortableObject*> Objects() const = 0;
@@ -39,7 +41,7 @@ public:
 protected:
     ~SortingTaskBase() = default;
 
-    toolkit::SelectionRect* _sortingArea = nullptr;
+    Collider* _sortingArea = nullptr;
 };
 
 /// Tasks that are solved side by side; all of a `SortingStep` that does not depend on their class.

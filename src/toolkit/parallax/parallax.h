@@ -49,6 +49,7 @@ class TrackingCameraParallax : public Component {
 public:
     void Initialize() { _parallax->Initialize(); }
     void ResetParallax() { _parallax->Reset(); }
+    const Parallax* Tracking() const { return _parallax; }
 
 private:
     void OnCreate() override { SetEnabled(_enableOnAwake); }

@@ -1,5 +1,6 @@
 #include "toolkit/parallax/parallax_layer.h"
 
+#include "engine/core/screen.h"
 #include "foundation/dev_log.h"
 
 namespace toolkit {
@@ -35,7 +36,9 @@ void ParallaxLayer::Scroll(Vec3 cameraPosition, Vec3 scrollSpeed, float viewZone
     const bool leftDirection = (scrollSpeed.x > 0) != outrunsCamera;
     MoveParts(cameraPosition, scrollSpeed * _parallaxCoefficient / smoothing, viewZone, leftDirection);
 
-    const float reach = viewZone + _viewZoneOffset;
+    // A window wider than the fixed screen shows more at its sides, and a tile still seen there stays.
+    const float shownZone = viewZone * Screen::Shown().Size().x / Screen::Size().x;
+    const float reach = std::max(viewZone + _viewZoneOffset, shownZone);
     CheckExtremeParts(leftDirection, cameraPosition.x - reach, cameraPosition.x + reach);
 }
 

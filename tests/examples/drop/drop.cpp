@@ -9,10 +9,8 @@ class Basket : public DropTarget {
 public:
     float MinX() const override { return TargetPoint()->Position().x - HalfWidth; }
     float MaxX() const override { return TargetPoint()->Position().x + HalfWidth; }
-    bool IsTouched(Vec2 touch) const override
-    {
-        return glm::distance(touch, Vec2(TargetPoint()->Position())) < 2 * HalfWidth;
-    }
+    /// The basket has the collider.
+    Node* Touched() const override { return TargetPoint(); }
 
 private:
     static constexpr float HalfWidth = 1;

@@ -12,7 +12,6 @@
 #include "engine/ui/ui.h"
 #include "minigame/finger.h"
 #include "scenario/episode_screens.h"
-#include "toolkit/selection_rect.h"
 
 namespace playtest {
 namespace {
@@ -88,8 +87,6 @@ Rect Thing::Bounds() const
 {
     if (const auto* collider = dynamic_cast<const Collider*>(_component.Get()))
         return collider->Bounds();
-    if (const auto* area = dynamic_cast<const toolkit::SelectionRect*>(_component.Get()))
-        return area->Area();
     return static_cast<const Renderer*>(_component.Get())->Bounds();
 }
 
@@ -182,10 +179,6 @@ std::vector<Thing> Eyes::Touchables()
     for (Collider* collider : Collision::EnabledColliders()) {
         if (!collider->IsIgnored() && !collider->WorldShape().Corners.empty() && collider->Bounds().Overlaps(view))
             things.emplace_back(collider);
-    }
-    for (toolkit::SelectionRect* area : FindComponents<toolkit::SelectionRect>()) {
-        if (area->IsEnabled() && area->Area().Width() > 0 && area->Area().Overlaps(view))
-            things.emplace_back(area);
     }
     return things;
 }

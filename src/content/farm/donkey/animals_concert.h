@@ -32,8 +32,8 @@ private:
     FIELDS(PlacedAnimal, _animalSoundName)
 };
 
-/// Free play: every tap on an animal makes it sing, until a minute of play is over. The scene's hints pulse an animal,
-/// point at one, and give the task again.
+/// Free play: every tap on an animal makes it sing, until a minute of play is over, counted from the child's first tap
+/// on an animal. The scene's hints pulse an animal, point at one, and give the task again.
 class AnimalsConcert : public MiniGame<AnimalsConcertGameData> {
 public:
     void CheckFields() const override
@@ -52,6 +52,7 @@ private:
         for (const ConcertAnimal& animal : _concertAnimals)
             animal.Initialize();
         AllowInput(false);
+        _hasPlayed = false;
         CurrentTaskSound = ClipOf(AudioNames::MOM_14);
         Delay(this, FirstTaskDelay, [this] {
             PlayTaskSound(true, [this] {
@@ -65,7 +66,9 @@ private:
     {
         if (!ReadTouches() || IsInputLocked)
             return;
-        _playedConcertTime += Time::Delta();
+        // A child who only waits is helped along by the hints: the concert does not end before the child has played.
+        if (_hasPlayed)
+            _playedConcertTime += Time::Delta();
         if (_playedConcertTime >= _targetConcertDuration)
             return CelebrateAndEnd(SecondsOfPraiseAtTheEnd);
         TimeHelpInvoker.Update();
@@ -76,16 +79,14 @@ private:
         if (IsInputLocked)
             return;
         TimeHelpInvoker.Reset();
-        const Vec2 point = hit.Point();
-        const auto touched = std::ranges::find_if(
-            _concertAnimals, [point](const ConcertAnimal& animal) { return animal.IsAnimalTouched(point); });
-        if (touched != _concertAnimals.end())
+        if (ConcertAnimal* touched = TouchedAmong(hit.Point(), _concertAnimals, &ConcertAnimal::Touched))
             PlayAnimalSound(*touched);
     }
 
     void PlayAnimalSound(ConcertAnimal& animal)
     {
         ResetHelpers();
+        _hasPlayed = true;
         animal.PlaySound(ClipOf(animal.AnimalSoundName()));
     }
 
@@ -95,6 +96,7 @@ private:
     std::vector<ConcertAnimal> _concertAnimals;
     float _targetConcertDuration = 60;
     float _playedConcertTime = 0;
+    bool _hasPlayed = false;
 
     FIELDS(MiniGameBase, _concertAnimals, _targetConcertDuration)
 };

@@ -140,12 +140,11 @@ private:
         if (IsInputLocked || !_currentSelectionGroup)
             return;
         TimeHelpInvoker.Reset();
-        const Vec2 point = hit.Point();
-        const auto touched = std::ranges::find_if(
-            *_currentSelectionGroup, [point](const AnimalSelectionStep* step) { return step->IsAnimalTouched(point); });
-        if (touched == _currentSelectionGroup->end())
+        const AnimalSelectionStep* touched =
+            TouchedAmong(hit.Point(), *_currentSelectionGroup, &AnimalSelectionStep::Touched);
+        if (!touched)
             return MisTap();
-        if (*touched == CurrentStep() || ++_currentMistakesCount >= _maxMistakesCount)
+        if (touched == CurrentStep() || ++_currentMistakesCount >= _maxMistakesCount)
             return RightReaction();
         WrongReaction();
     }

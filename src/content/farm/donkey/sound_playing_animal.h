@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
+#include "engine/collision/collider.h"
 #include "engine/tween/tweens.h"
 #include "scenario/steps/skeleton_steps.h"
-#include "toolkit/selection_rect.h"
+#include "toolkit/draggable/drop_place.h"
 
 namespace content::donkey {
 
@@ -87,10 +88,10 @@ private:
            _wrongReactionAnimationName, _rightReactionAnimationName)
 };
 
-/// An animal of a game, standing at its place, with the rectangle that taps it.
+/// An animal of a game, standing at its place. A touch answers on the animal's own collider.
 class PlacedAnimal {
 public:
-    /// Shows the animal at its place, facing its way, idle, and lays its rectangle there.
+    /// Shows the animal at its place, facing its way, idle.
     void Initialize() const
     {
         Node* animal = _animal->GetNode();
@@ -100,11 +101,16 @@ public:
         animal->SetLocalScale(_animalPoint->LocalScale());
         _animal->Flip(_isFlipped);
         _animal->Idle();
-        _selectionRect->PrepareSelectionArea();
     }
-    bool IsAnimalTouched(Vec2 point) const { return _selectionRect->IsPointInSelectionArea(point); }
-    /// The middle of the rectangle.
-    Vec3 Position() const { return _selectionRect->Position(); }
+    /// What a touch on the animal answers on.
+    Node* Touched() const { return _animal->GetNode(); }
+    /// Where the finger and the sparkles show it: the middle of the animal, on its picture.
+    Vec3 Position() const
+    {
+        const Node& animal = *_animal->GetNode();
+        const Collider* collider = animal.Attached<Collider>();
+        return WithZ(toolkit::OnItsPicture(animal, collider ? collider->Bounds().Center() : Vec2(animal.Position())));
+    }
     void Pulse(float value, float duration) const { _animal->Pulse(value, duration, HintPulseVibrato); }
     SoundPlayingAnimal* Animal() const { return _animal; }
 
@@ -112,9 +118,8 @@ protected:
     bool _isFlipped = false;
     SoundPlayingAnimal* _animal = nullptr;
     Node* _animalPoint = nullptr;
-    toolkit::SelectionRect* _selectionRect = nullptr;
 
-    RECORD_FIELDS(_isFlipped, Required(_animal), Required(_animalPoint), Required(_selectionRect))
+    RECORD_FIELDS(_isFlipped, Required(_animal), Required(_animalPoint))
 };
 
 REGISTER_TYPE(SoundPlayingAnimal);

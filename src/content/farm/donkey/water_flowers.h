@@ -8,7 +8,6 @@
 #include "scenario/steps/awaited_step.h"
 #include "scenario/steps/flow_steps.h"
 #include "scenario/steps/object_steps.h"
-#include "toolkit/selection_rect.h"
 
 namespace content::donkey {
 
@@ -24,13 +23,13 @@ public:
     Vec3 WateringPosition() const { return _wateringTarget->Position(); }
     /// Where hints point.
     Vec3 Position() const { return _grass->GetNode()->Position(); }
-    bool IsAreaTouched(Vec2 point) const { return _selectionRect->IsPointInSelectionArea(point); }
-    /// Hides the flowers, and lays the rectangle that taps it.
+    /// The patch of ground that a touch answers on, a region of its collider.
+    Node* Patch() const { return _patch; }
+    /// Hides the flowers.
     void Initialize() const
     {
         for (Node* flower : _flowers)
             flower->SetLocalScale(Vec3(0));
-        _selectionRect->PrepareSelectionArea();
     }
 
     /// The grass fades while the flowers grow, and then the butterflies fly in.
@@ -82,7 +81,7 @@ private:
     }
 
     Node* _wateringTarget = nullptr;
-    toolkit::SelectionRect* _selectionRect = nullptr;
+    Node* _patch = nullptr;
     SpriteRenderer* _grass = nullptr;
     std::vector<Node*> _flowers;
     Node* _animalStartPoint = nullptr;
@@ -95,9 +94,9 @@ private:
     float _butterfliesSpeed = 8;
     bool _isScaleLocked = false;
 
-    RECORD_FIELDS(Required(_wateringTarget), Required(_selectionRect), Required(_grass), _flowers,
-                  Required(_animalStartPoint), Required(_animalFedPoint), Required(_fedAnimal), _walkAnimationName,
-                  _eatAnimationName, Required(_butterflies), Required(_butterfliesTarget), _butterfliesSpeed)
+    RECORD_FIELDS(Required(_wateringTarget), Required(_patch), Required(_grass), _flowers, Required(_animalStartPoint),
+                  Required(_animalFedPoint), Required(_fedAnimal), _walkAnimationName, _eatAnimationName,
+                  Required(_butterflies), Required(_butterfliesTarget), _butterfliesSpeed)
 };
 
 /// The can that flies in from above the view, pours, and flies back.
@@ -165,9 +164,8 @@ class WaterFlowers : public MiniGame<WaterFlowersGameData> {
             return;
         TimeHelpInvoker.Reset();
         const Vec2 point = hit.Point();
-        const auto touched =
-            std::ranges::find_if(_wateredAreas, [point](const WateredArea& area) { return area.IsAreaTouched(point); });
-        if (touched == _wateredAreas.end())
+        WateredArea* touched = TouchedAmong(point, _wateredAreas, &WateredArea::Patch);
+        if (!touched)
             return MisTap();
         if (touched->IsWatered)
             return TapOnAlreadyWateredArea();

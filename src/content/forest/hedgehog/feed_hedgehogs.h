@@ -36,7 +36,7 @@ public:
     AudioNames TaskSpeech() const { return _taskSpeech; }
     SkeletonRenderer* Hedgehog() const { return _hedgehog; }
     /// Where it is touched: the area of its first task.
-    const toolkit::SelectionRect* HedgehogRect() { return StepTasks().front().SortingArea(); }
+    const Node* TouchedArea() { return StepTasks().front().SortingArea()->GetNode(); }
 
     /// It goes to its place, and its food is made ready.
     void Initialize() override
@@ -134,20 +134,15 @@ private:
     void OnFingerDown(const FingerHit& hit) override
     {
         TimeHelpInvoker.Reset();
-        if (!hit.Hit2D.GetNode()) {
-            for (HedgehogFeedingStep& step : SortingSteps) {
-                if (step.HedgehogRect()->IsPointInSelectionArea(hit.Point())) {
-                    step.HedgehogTapReaction();
-                    break;
-                }
-            }
+        SortableObject* food = hit.Hit2D.Attached<SortableObject>();
+        if (!food) {
+            if (HedgehogFeedingStep* step = TouchedAmong(hit.Point(), SortingSteps, &HedgehogFeedingStep::TouchedArea))
+                step->HedgehogTapReaction();
             return MisTap();
         }
-        if (SortableObject* food = hit.Hit2D.Attached<SortableObject>()) {
-            if (!food->IsSorted)
-                return StartDrag(food, hit.Point());
-            food->Tap();
-        }
+        if (!food->IsSorted)
+            return StartDrag(food, hit.Point());
+        food->Tap();
         MisTap();
     }
 

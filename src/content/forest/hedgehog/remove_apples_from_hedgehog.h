@@ -38,8 +38,6 @@ public:
             apple->SetInteractive(true);
             apple->PrepareToSorting();
         }
-        if (_sortingArea)
-            _sortingArea->PrepareSelectionArea();
     }
 
     /// The basket rocks as an apple lands in it.
@@ -104,7 +102,6 @@ private:
         _isTaskPlaying = true;
         _hedgehog->GetNode()->SetPosition(_hedgehogStartPoint->Position());
         _hedgehog->GetNode()->SetLocalScale(_hedgehogStartPoint->LocalScale());
-        _hedgehogSelectionArea->PrepareSelectionArea();
         InitializeSteps();
         InitializeStep();
         CurrentTaskSound = ClipOf(MOM_8_1);
@@ -181,11 +178,12 @@ private:
                 return StartDrag(apple, hit.Point());
             apple->Tap();
         }
-        if (hit.Hit2D.GetNode())
+        const bool isOnHedgehog = IsTouched(*_hedgehogSelectionArea->GetNode(), hit.Point());
+        ApplesSortingTask* basket = TouchedBasket(hit.Point());
+        if (hit.Hit2D.GetNode() && !isOnHedgehog && !basket)
             return MisTap();
         MisTap();
-        ApplesSortingTask* basket = TouchedBasket(hit.Point());
-        if (basket || _hedgehogSelectionArea->IsPointInSelectionArea(hit.Point()))
+        if (basket || isOnHedgehog)
             HedgehogWrongDecisionReaction();
         if (basket)
             basket->TapReaction();
@@ -237,7 +235,8 @@ private:
     }
 
     SkeletonRenderer* _hedgehog = nullptr;
-    toolkit::SelectionRect* _hedgehogSelectionArea = nullptr;
+    /// Where a touch on the hedgehog answers, a collider over it.
+    Collider* _hedgehogSelectionArea = nullptr;
     Node* _hedgehogStartPoint = nullptr;
     Node* _hedgehogApplesContainer = nullptr;
     toolkit::SimpleLineHelper* _lineHelper = nullptr;

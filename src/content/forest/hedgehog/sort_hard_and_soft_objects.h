@@ -59,12 +59,7 @@ private:
 class SoftnessTouchSortingTask : public templates::SortingTask<SoftnessSortableObject> {
 public:
     /// A thing sorted in an earlier step no longer counts.
-    void Initialize() override
-    {
-        std::erase_if(TaskObjects(), std::mem_fn(&templates::SortableObject::IsSorted));
-        if (_sortingArea)
-            _sortingArea->PrepareSelectionArea();
-    }
+    void Initialize() override { std::erase_if(TaskObjects(), std::mem_fn(&templates::SortableObject::IsSorted)); }
 };
 
 class SoftnessSortingStep : public templates::SortingStep<SoftnessTouchSortingTask> {

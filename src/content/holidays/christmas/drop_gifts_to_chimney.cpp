@@ -30,12 +30,6 @@ void Chimney::SetIsReadyToDrop(bool isReady)
     FadeOutline(_outline, isReady);
 }
 
-bool Chimney::IsTouched(Vec2 touch) const
-{
-    _selectionRect->PrepareSelectionArea();
-    return _selectionRect->IsPointInSelectionArea(touch);
-}
-
 bool SantaClaus::IsDropping() const
 {
     const std::string& now = _santaAnimator->CurrentAnimation();

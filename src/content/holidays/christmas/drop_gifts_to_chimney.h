@@ -6,7 +6,6 @@
 #include "templates/drop/drop_game.h"
 #include "toolkit/parallax/parallax.h"
 #include "toolkit/parallax/parallax_layer_part.h"
-#include "toolkit/selection_rect.h"
 
 namespace content::christmas {
 
@@ -18,7 +17,7 @@ public:
     void SetIsReadyToDrop(bool isReady) override;
     float MinX() const override { return _minDropAnchor->Position().x; }
     float MaxX() const override { return _maxDropAnchor->Position().x; }
-    bool IsTouched(Vec2 touch) const override;
+    Node* Touched() const override { return _area->GetNode(); }
     void PlayDropEffect() const { _dropEffectParticle->Play(); }
 
 private:
@@ -26,10 +25,11 @@ private:
     Node* _maxDropAnchor = nullptr;
     SpriteRenderer* _outline = nullptr;
     ParticleSystem* _dropEffectParticle = nullptr;
-    toolkit::SelectionRect* _selectionRect = nullptr;
+    /// Where a tap drops into it: a region over the chimney's mouth.
+    Collider* _area = nullptr;
 
     FIELDS(templates::DropTarget, Required(_minDropAnchor), Required(_maxDropAnchor), Required(_outline),
-           Required(_dropEffectParticle), Required(_selectionRect))
+           Required(_dropEffectParticle), Required(_area))
 };
 
 /// Santa in his sleigh, with a present in his arms. He throws it when the animation's release event comes, and the

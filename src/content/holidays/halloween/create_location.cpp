@@ -1,6 +1,7 @@
 #include "content/holidays/halloween/create_location.h"
 
 #include "foundation/random_list.h"
+#include "toolkit/draggable/drop_place.h"
 
 namespace content::halloween {
 
@@ -124,7 +125,9 @@ void LocationObject::Wake() const
 
 bool LocationObject::IsInTarget() const
 {
-    return _targetRenderer->Bounds().Contains(Vec2(GetNode()->Position()));
+    // Where the child sees it over its place: on the place's picture, inside its outline or within a fingertip.
+    return toolkit::Silhouette(*_targetRenderer->GetNode(), false)
+        .IsOver(Vec2(GetNode()->Position()), Collision::Fingertip());
 }
 
 void LocationObject::OnSetObjectFailed() const

@@ -59,11 +59,6 @@ void DecoratedSweet::ResetDecor()
         spot.ResetDecor();
 }
 
-void SweetsDecoration::DecorBowl::Initialize()
-{
-    ValidSortingArea = Rect::Around(Vec2(_transform->Position()) + _bowlArrayOffset, _bowlArraySize);
-}
-
 void SweetsDecoration::DecorBowl::PunchHelp(float value, float duration)
 {
     if (_isScaling)
@@ -121,8 +116,6 @@ Routine SweetsDecoration::Introduce()
     InitializeStep();
     co_await Saying(Line(AudioNames::HW_MOM_26));
     co_await Saying(Line(AudioNames::HW_MOM_27));
-    for (DecorBowl& bowl : _bowls)
-        bowl.Initialize();
     _isTutorialDone = true;
     ResetHelpers();
     AllowInput(true);
@@ -150,10 +143,9 @@ void SweetsDecoration::OnFingerDown(const FingerHit& hit)
         return;
     TimeHelpInvoker.Reset();
     const Vec2 point = hit.Point();
-    const auto bowl = std::ranges::find_if(
-        _bowls, [point](const DecorBowl& candidate) { return candidate.ValidSortingArea.Contains(point); });
+    const DecorBowl* bowl = TouchedAmong(point, _bowls, &DecorBowl::Bowl);
     DecoratedSweet* sweet = CurrentStep();
-    if (bowl == _bowls.end() || !sweet)
+    if (!bowl || !sweet)
         return MisTap();
     std::vector<DecoratedSweet::DecorOnSweet*> free;
     for (DecoratedSweet::DecorOnSweet& spot : sweet->Spots()) {

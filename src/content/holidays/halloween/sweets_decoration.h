@@ -68,20 +68,16 @@ public:
         Sprite* DecorSprite() const { return _decorSprite; }
         Node* Transform() const { return _transform; }
 
-        /// Works out the tap rectangle where the bowl stands now.
-        void Initialize();
+        /// The bowl's node, whose collider a tap on the bowl and the sweets in it answers on.
+        Node* Bowl() const { return _transform; }
         void PunchHelp(float value, float duration);
 
         DecorType _decorType = DecorType::Bone;
         Node* _transform = nullptr;
         Sprite* _decorSprite = nullptr;
-        Vec2 _bowlArrayOffset{0};
-        Vec2 _bowlArraySize{1.6f, 1.4f};
         bool _isScaling = false;
-        Rect ValidSortingArea;
 
-        RECORD_FIELDS(Required(_decorType), Required(_transform), Required(_decorSprite), _bowlArrayOffset,
-                      _bowlArraySize)
+        RECORD_FIELDS(Required(_decorType), Required(_transform), Required(_decorSprite))
     };
 
     void CheckFields() const override;

@@ -29,8 +29,6 @@ void Guest::Initialize(const IMiniGameData& gameData, HalloweenGameAudio* audioD
     _audioData = audioData;
     _randomizedSkins = foundation::RandomList<std::string>(_playerData->Keys());
     _randomizedSkins.RemoveFromAll(_defaultSkinName);
-    const Vec2 at = Vec2(GetNode()->Position()) + _validAreaOffset;
-    _validArea = Rect::Around(at, _validAreaSize);
 }
 
 void Guest::SetToPosition(Vec3 position)

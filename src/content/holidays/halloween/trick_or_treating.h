@@ -17,13 +17,14 @@ public:
     void SetInteractive(bool interactive) const { _collider->SetEnabled(interactive); }
     Node* TricksTarget() const { return _tricksTarget; }
 
-    /// Once the guest stands at the door: keeps Tumo's costume out of the guests', and fixes where sweets are taken.
+    /// Once the guest stands at the door: keeps Tumo's costume out of the guests'.
     void Initialize(const IMiniGameData& gameData, HalloweenGameAudio* audioData);
     /// A new visit, in the next costume.
     void SetToPosition(Vec3 position);
     /// Back in Tumo's own costume.
     void ResetSkinToDefault();
-    bool IsPointNearGuest(Vec2 point) const { return _validArea.Contains(point); }
+    /// Whether a sweet let go there is taken: within the guest's reach, a collider round it that takes no touch.
+    bool IsPointNearGuest(Vec2 point) const { return _reach->WorldShape().Contains(point); }
     /// Seen only while the door is open.
     void Show(bool shown) const { _animator->SetVisible(shown); }
 
@@ -38,8 +39,7 @@ private:
     void Stand() const;
     void Say(AnimationId talk, AudioNames line, bool holdPrevious, Action onComplete);
 
-    Vec2 _validAreaOffset{0, 2};
-    Vec2 _validAreaSize{3, 4};
+    Collider* _reach = nullptr;
     Node* _tricksTarget = nullptr;
     app::PlayerSkins* _playerData = nullptr;
     AudioNames _greetingPhraseName = AudioNames::HW_GUEST_34;
@@ -52,7 +52,6 @@ private:
     Collider2D* _collider = nullptr;
     HalloweenGameAudio* _audioData = nullptr;
     std::optional<IMiniGameData> _gameData;
-    Rect _validArea;
     std::string _defaultSkinName;
     foundation::RandomList<std::string> _randomizedSkins;
     foundation::RandomList<AudioNames> _happySounds{AudioNames::HW_GUEST_36, AudioNames::HW_GUEST_36_1};
@@ -60,8 +59,8 @@ private:
                                                            AnimationTumo::Idle_Halloween_Funny_2,
                                                            AnimationTumo::Idle_Halloween_Funny_3};
 
-    FIELDS(Component, _validAreaOffset, _validAreaSize, Required(_tricksTarget), Required(_playerData),
-           _greetingPhraseName, _farewellPhrase)
+    FIELDS(Component, Required(_reach), Required(_tricksTarget), Required(_playerData), _greetingPhraseName,
+           _farewellPhrase)
 };
 
 struct TrickOrTreatingGameData {

@@ -2,6 +2,8 @@
 
 #include "foundation/feature.h"
 
+#include <algorithm>
+
 namespace content::new_year {
 
 REGISTER_TYPE(FireworksGame);
@@ -25,7 +27,8 @@ void FireworksGame::OnInitialize()
 
 void FireworksGame::UpdateCountdownView()
 {
-    _countdownView->SetText(std::to_string(_countdownInt));
+    // The count ends on one: no nought comes up on the plate as the clock comes over it.
+    _countdownView->SetText(std::to_string(std::max(_countdownInt, 1)));
 }
 
 Vec2 FireworksGame::GetRandomFingerPosition() const

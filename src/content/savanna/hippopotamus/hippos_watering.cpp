@@ -44,7 +44,6 @@ void WateredHippo::Initialize()
     skeleton->SetParent(_gamePoint, Keep::LocalPose);
     skeleton->SetPosition(_gamePoint->Position());
     skeleton->SetLocalScale(1);
-    _validSortingArea = Rect::Around(Vec2(_gamePoint->Position()) + _selectionAreaOffset, _selectionAreaSize);
 }
 
 void WateredHippo::Happy()
@@ -141,9 +140,8 @@ void HipposWatering::OnFingerDown(const FingerHit& hit)
         return;
     TimeHelpInvoker.Reset();
     const Vec2 point = hit.Point();
-    const auto tapped = std::ranges::find_if(_availableHippos,
-                                             [point](const WateredHippo& hippo) { return hippo.IsPointInRect(point); });
-    if (tapped == _availableHippos.end())
+    WateredHippo* tapped = TouchedAmong(point, _availableHippos, &WateredHippo::Hippo);
+    if (!tapped)
         return MisTap();
     if (tapped->IsSad())
         return RightDecision(*tapped);

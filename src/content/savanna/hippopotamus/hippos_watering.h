@@ -42,8 +42,8 @@ public:
     void WrongChoiseReaction() const;
     void WalkAway() const;
     void Pulse(float value, float seconds);
-    /// Left and bottom edges in, right and top out.
-    bool IsPointInRect(Vec2 point) const { return _validSortingArea.ContainsHalfOpen(point); }
+    /// The hippo's node, whose collider a tap on it answers on.
+    Node* Hippo() const { return _animator->GetNode(); }
 
     bool IsSad() const { return _isSad; }
     Vec2 Position() const { return _animator->GetNode()->Position(); }
@@ -60,8 +60,6 @@ private:
     SkeletonRenderer* _animator = nullptr;
     /// Seconds to the walk-away point.
     float _walkingSpeed = 4;
-    Vec2 _selectionAreaOffset{0};
-    Vec2 _selectionAreaSize{2};
     AudioNames _countPhraseName{};
     int _gameSortingOrder = 0;
     std::string _sadIdleAnimationName = "Sad";
@@ -70,16 +68,14 @@ private:
     std::string _noAnimationName = "No";
     std::string _walkAnimation = "Walk_Happy";
 
-    Rect _validSortingArea;
     bool _isScaleLocked = false;
     bool _isSad = false;
     Node* _defaultParent = nullptr;
     int _defaultSortingOrder = 0;
 
     RECORD_FIELDS(_isFlipped, Required(_gamePoint), Required(_walkAwayPoint), Required(_wateredPoint),
-                  Required(_animator), _walkingSpeed, _selectionAreaOffset, _selectionAreaSize, _countPhraseName,
-                  _gameSortingOrder, _sadIdleAnimationName, _happyIdleAnimationName, _receiveWaterAnimationName,
-                  _noAnimationName, _walkAnimation)
+                  Required(_animator), _walkingSpeed, _countPhraseName, _gameSortingOrder, _sadIdleAnimationName,
+                  _happyIdleAnimationName, _receiveWaterAnimationName, _noAnimationName, _walkAnimation)
 };
 
 /// Hippos stand in a row; one after another turns sad, and the child taps it to bring it a shower. After six showers

@@ -70,26 +70,23 @@ private:
 /// The lions of one step, and the area they are sorted into.
 struct LionsSortingStep {
     AudioNames TaskSpeechName{};
-    Vec2 SortRectOffset{0};
-    Vec2 SortRectSize{0};
-    /// The area's anchor.
+    /// The area's anchor. Its collider is where the lions are let go, and it takes no touch.
     Node* Transform = nullptr;
     std::vector<SortedLion*> LionsToSort;
     std::vector<LionPoint> LionsSortingPoints;
-    Rect ValidSortingArea;
 
-    RECORD_FIELDS(TaskSpeechName, SortRectOffset, SortRectSize, Required(Transform), Required(LionsToSort),
-                  Required(LionsSortingPoints))
+    RECORD_FIELDS(TaskSpeechName, Required(Transform), Required(LionsToSort), Required(LionsSortingPoints))
     void CheckFields() const
     {
         if (LionsSortingPoints.size() < LionsToSort.size())
             throw std::invalid_argument("an area needs a place for each of its lions");
     }
 
-    void Initialize() { ValidSortingArea = Rect::Around(Vec2(Transform->Position()) + SortRectOffset, SortRectSize); }
-
-    /// Half open: a point on the right or top edge is outside.
-    bool IsPointInSortArray(Vec2 point) const { return ValidSortingArea.ContainsHalfOpen(point); }
+    bool IsPointInSortArray(Vec2 point) const
+    {
+        const Collider* area = Transform->Attached<Collider>();
+        return area && area->WorldShape().Contains(point);
+    }
 
     LionPoint* GetFreePoint()
     {
@@ -150,7 +147,6 @@ protected:
     {
         size_t next = 0;
         for (LionsSortingStep& step : Steps) {
-            step.Initialize();
             for (SortedLion* lion : step.LionsToSort) {
                 if (next == _shuffledLionsPoints.size())
                     return;

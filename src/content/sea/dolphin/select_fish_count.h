@@ -22,9 +22,6 @@ struct FishSelectionStep {
     /// One for each animal: its place in the group.
     std::vector<Vec3> FishOffsets;
     AudioNames TaskSpeechName{};
-    /// The middle of where a tap chooses the group, from the group's place, and the size of that rectangle.
-    Vec2 SortRectOffset{0};
-    Vec2 SortRectSize{0};
     std::vector<ParticleSystem*> BubblesParticle;
 
     /// Where the group is now.
@@ -57,19 +54,15 @@ struct FishSelectionStep {
             templates::SpineMovableObject* fish = Fish[i];
             fish->MoveWithRotation(GroupPosition + FishOffsets.at(i), FishSpeed, true)
                 .OnComplete([this, fish, arrived] {
-                    _touchLeft = Vec2(GroupPosition) + SortRectOffset - SortRectSize / 2.0f;
+                    _hasArrived = true;
                     fish->ResetRotation(true);
                     arrived();
                 });
         }
     }
 
-    /// The lower and left edges belong to it, the upper and right do not.
-    bool IsPointInItem(Vec2 point) const
-    {
-        return _touchLeft && point.x >= _touchLeft->x && point.y >= _touchLeft->y &&
-               point.x < _touchLeft->x + SortRectSize.x && point.y < _touchLeft->y + SortRectSize.y;
-    }
+    /// A tap on any of its animals, on their colliders, chooses the group once it has come to its place.
+    bool CanBeChosen() const { return _hasArrived; }
 
     void Pulse(float value, float duration)
     {
@@ -110,11 +103,10 @@ struct FishSelectionStep {
             throw ContentError("each animal of a group needs its offset and its way out");
     }
 
-    RECORD_FIELDS(FishSpeed, Fish, SwimAwayPoints, FishOffsets, TaskSpeechName, SortRectOffset, SortRectSize,
-                  BubblesParticle)
+    RECORD_FIELDS(FishSpeed, Fish, SwimAwayPoints, FishOffsets, TaskSpeechName, BubblesParticle)
 
 private:
-    std::optional<Vec2> _touchLeft;
+    bool _hasArrived = false;
     bool _isScaleLocked = false;
 };
 
@@ -198,13 +190,18 @@ private:
     {
         TimeHelpInvoker.Reset();
         const Vec2 point = hit.Point();
-        std::vector<FishSelectionStep>& steps = *Data.FishSelectionSteps;
-        const auto chosen =
-            std::ranges::find_if(steps, [point](const FishSelectionStep& step) { return step.IsPointInItem(point); });
-        if (chosen == steps.end())
+        std::vector<std::pair<const Node*, FishSelectionStep*>> animals;
+        for (FishSelectionStep& step : *Data.FishSelectionSteps) {
+            for (const templates::SpineMovableObject* fish : step.Fish) {
+                if (step.CanBeChosen())
+                    animals.emplace_back(fish->GetNode(), &step);
+            }
+        }
+        const auto* chosen = TouchedAmong(point, animals, &std::pair<const Node*, FishSelectionStep*>::first);
+        if (!chosen)
             return MisTap();
         BaseInput.IsLock = true;
-        if (&*chosen == CurrentStep()) {
+        if (chosen->second == CurrentStep()) {
             ResetHelpers();
             PlayShortParticlesAtPoint(point);
             PlayActionSound(ActionSound::RightAction);

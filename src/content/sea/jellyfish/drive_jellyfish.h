@@ -116,7 +116,7 @@ REGISTER_TYPE(DrivenJellyfish);
 struct DriveJellyfishInWaterGameGameData {};
 
 /// The jellyfish swims on while the water flows by, and the child leads it up and down round the cold water that
-/// comes the other way, for a while.
+/// comes the other way, for a while from the first steer.
 class DriveJellyfishInWater : public templates::AvoidObstaclesMiniGame<DriveJellyfishInWaterGameGameData> {
 private:
     /// From the win to the end, while the jellyfish swims on.
@@ -172,7 +172,8 @@ private:
 
     void OnFrame() override
     {
-        if (!BaseInput.IsLock && !HasEnded()) {
+        // The swim lasts its time from the child's first steer.
+        if (!BaseInput.IsLock && !HasEnded() && HasSteered()) {
             _playedTime += Time::Delta();
             if (_gameDuration <= _playedTime)
                 Win();

@@ -19,7 +19,6 @@ constexpr float LampsSecondsAfterTheLast = 2;
 void StreetLamp::Initialize() const
 {
     Light->SetColor(Light->GetColor().WithAlpha(0));
-    SelectionRect->PrepareSelectionArea();
 }
 
 void StreetLamp::TurnOn(bool useTween) const
@@ -147,16 +146,15 @@ void LightOnPosts::RoadLifespan()
 void LightOnPosts::OnFingerDown(const FingerHit& hit)
 {
     const Vec2 point = hit.Point();
-    const auto post =
-        std::ranges::find_if(_darkPosts, [point](const StreetLamp* lamp) { return lamp->IsTouched(point); });
-    if (post == _darkPosts.end())
+    StreetLamp* post = TouchedAmong(point, _darkPosts, [](const StreetLamp* lamp) { return lamp->Post; });
+    if (!post)
         return MisTap();
     ResetHelpers();
     PlayActionSound(ActionSound::RightAction);
     PlayShortParticlesAtPoint(point);
-    (*post)->TurnOn(true);
+    post->TurnOn(true);
     Speak(_counterClips.at(LitCount()), [this] { CheckAllLit(); });
-    _darkPosts.erase(post);
+    std::erase(_darkPosts, post);
     if (_counterUi)
         _counterUi->UpdateView(LitCount(), _targetLightsCount);
     if (_darkPosts.empty())

@@ -7,26 +7,23 @@
 #include "minigame/progress_widgets.h"
 #include "scenario/companion/slot_setters.h"
 #include "templates/movers/skeleton_movers.h"
-#include "toolkit/selection_rect.h"
 
 namespace content::night {
 
 using namespace minigame;
 
-/// A street lamp: its light, where it is touched, and its head, which swells as a hint.
+/// A street lamp: its light, the post that is touched (it has the collider), and its head, which swells as a hint.
 struct StreetLamp {
     SpriteRenderer* Light = nullptr;
-    toolkit::SelectionRect* SelectionRect = nullptr;
+    Node* Post = nullptr;
     Node* Head = nullptr;
 
     /// Dark, and ready to be touched.
     void Initialize() const;
     void TurnOn(bool useTween) const;
     void Pulse(float value, float duration);
-    bool IsTouched(Vec2 point) const { return SelectionRect->IsPointInSelectionArea(point); }
-    Vec2 Position() const { return Vec2(SelectionRect->Position()); }
 
-    RECORD_FIELDS(Required(Light), Required(SelectionRect), Required(Head))
+    RECORD_FIELDS(Required(Light), Required(Post), Required(Head))
 
 private:
     bool _isScaleLocked = false;

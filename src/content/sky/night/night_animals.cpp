@@ -59,8 +59,6 @@ void NightSortingTask::Initialize()
         animal->Initialize();
         animal->PrepareToSorting();
     }
-    if (SortingArea())
-        SortingArea()->PrepareSelectionArea();
 }
 
 void GlideHome(NightSortableAnimal* animal, const NightSortingTask& task, float speed, Action onHome)

@@ -104,12 +104,6 @@ void TransformAnchor::Reset()
     IsEmployed = false;
 }
 
-void Helicopter::Initialize()
-{
-    const Vec2 centre = Vec2(_animator->GetNode()->Position()) + _sortRectOffset;
-    ValidSortingArea = Rect::Around(centre, _sortRectSize);
-}
-
 void Helicopter::CatchPackage()
 {
     _animator->Play(AnimationHelicopterFront::Fly_Wiggle);
@@ -171,7 +165,6 @@ void SortHelicopterPackages::OnInitialize()
     _sortColors.clear();
     for (Helicopter& helicopter : _helicopters) {
         _sortColors.push_back(helicopter.GetColorEnum());
-        helicopter.Initialize();
         helicopter.OnPlayColorName.Add(this, &SortHelicopterPackages::PlayColorName);
     }
     for (const PoolTask& task : _poolTasks)
@@ -246,7 +239,7 @@ void SortHelicopterPackages::FingerHelp()
     Node* parcel = nearest->GetNode();
     const Vec2 grip = minigame::TouchPointOf(*parcel->Attached<Collider2D>()) - Vec2(parcel->Position());
     const auto onParcel = [parcel, grip] { return Vec2(parcel->Position()) + grip; };
-    const Vec2 end = goal->ValidSortingArea.Center();
+    const Vec2 end = goal->CatchMiddle();
     const float speed = _fingerSpeed;
     finger->TapAnimation();
     finger->InitInPoint(onParcel())

@@ -92,14 +92,14 @@ class Helicopter {
 public:
     static constexpr int CatchToSpeakColor = 5;
 
-    Rect ValidSortingArea;
     Event<AudioNames> OnPlayColorName;
 
     ColorEnum GetColorEnum() const { return _colorEnum; }
     Node* Transform() const { return _animator->GetNode(); }
     SkeletonRenderer* Animator() const { return _animator; }
-    void Initialize();
-    bool Holds(Vec2 point) const { return ValidSortingArea.ContainsHalfOpen(point); }
+    /// Whether a parcel let go there is caught: in its catch zone, a collider beside it that takes no touch.
+    bool Holds(Vec2 point) const { return _catchZone->WorldShape().Contains(point); }
+    Vec2 CatchMiddle() const { return _catchZone->Bounds().Center(); }
     void CatchPackage();
     void TapReaction() const;
     int CatchesToSpeakColor() const { return _catchesToSpeakColor; }
@@ -109,14 +109,13 @@ private:
     SkeletonRenderer* _animator = nullptr;
     ColorEnum _colorEnum = ColorEnum::Pink;
     AudioNames _colorSpeechName = AudioNames::MOM_23;
-    Vec2 _sortRectOffset{0};
-    Vec2 _sortRectSize{3, 3};
+    Collider* _catchZone = nullptr;
     /// The catches from one naming of its colour to the next.
     int _catchesToSpeakColor = CatchToSpeakColor;
     int _cachedPackagesCount = 0;
 
     RECORD_FIELDS(Required(_collider), Required(_animator), Required(_colorEnum), Required(_colorSpeechName),
-                  _sortRectOffset, _sortRectSize, _catchesToSpeakColor)
+                  Required(_catchZone), _catchesToSpeakColor)
 };
 
 struct SortHelicopterPackagesGameData {

@@ -193,7 +193,6 @@ void CleanTramPathGame::OnStartScenario()
     SetViewSettings();
     SetObjectsToStartPositions();
     _parallax->Initialize();
-    _jarSortingArea->PrepareSelectionArea();
     _trashHeap->PrepareToClearing();
     BaseInput.OnFingerDown.Add(this, &CleanTramPathGame::OnFingerDownHandler);
     BaseInput.OnDrag.Add(this, &CleanTramPathGame::OnDragHandler);
@@ -324,7 +323,8 @@ void CleanTramPathGame::OnFingerUpHandler(const FingerHit&)
     if (!piece)
         return;
     const Vec2 place = piece->GetNode()->Position();
-    if (!_jarSortingArea->IsPointInSelectionArea(place)) {
+    // A piece goes in where it is let go over the bin's shape, its mouth above the picture too.
+    if (!_jarSortingArea->WorldShape().Contains(place)) {
         if (piece->HasLeftStartPosition())
             piece->ShakeScale(ShakeSeconds, ShakeStrength, [piece] { piece->ReturnToStartPosition({}, ReturnSpeed); },
                               {.BlockInteractive = true, .ForcePlay = true});
@@ -461,10 +461,7 @@ void CleanTramPathGame::StopTramMoving(Action onComplete)
 void CleanTramPathGame::StartClearing()
 {
     _trashHeap->PrepareToClearing();
-    _trashCan.Show(true, [this] {
-        _jarSortingArea->PrepareSelectionArea();
-        BaseInput.IsLock = false;
-    });
+    _trashCan.Show(true, [this] { BaseInput.IsLock = false; });
 }
 
 void CleanTramPathGame::GameOver()

@@ -5,7 +5,6 @@
 #include "minigame/mini_game.h"
 #include "toolkit/draggable/draggable_object.h"
 #include "toolkit/parallax/parallax.h"
-#include "toolkit/selection_rect.h"
 #include "toolkit/simple_line_helper.h"
 
 #include "foundation/random_list.h"
@@ -154,7 +153,7 @@ private:
     MiniGameProgressSlider _progressBar;
     int _targetClearedTrash = 9;
     float _timeDeltaBetweenTrash = 2;
-    toolkit::SelectionRect* _jarSortingArea = nullptr;
+    Collider* _jarSortingArea = nullptr;
     TrashHeap* _trashHeap = nullptr;
     TrashCan _trashCan;
     Node* _heapTargetPoint = nullptr;

@@ -117,8 +117,6 @@ void SortAnimalsToTrams::OnInitialize()
             animal->SaveDefaultData();
             animal->SetVisibility(false);
         }
-    for (const AnimalsTram& tram : _sortingTrams)
-        tram.Initialize();
     BaseInput.SetCamera(CommonData->Camera);
 }
 
@@ -253,12 +251,10 @@ void SortAnimalsToTrams::OnFingerDownHandler(const FingerHit& hit)
         _previousDragPosition = WithZ(point);
         return;
     }
-    if (!tapped)
-        for (AnimalsTram& tram : _sortingTrams)
-            if (tram.IsInSortingArea(point)) {
-                tram.ShakeScale(0.2f, 0.2f);
-                break;
-            }
+    // A tram shakes where the touch lands on it, and not on what stands in front of it.
+    AnimalsTram* tram = TouchedAmong(point, _sortingTrams, &AnimalsTram::Area);
+    if (tram && (!tapped || tapped == tram->Area()))
+        tram->ShakeScale(0.2f, 0.2f);
     MisTap();
 }
 

@@ -4,7 +4,6 @@
 #include "minigame/mini_game.h"
 #include "toolkit/draggable/draggable_skeletons.h"
 #include "toolkit/draggable/drop_place.h"
-#include "toolkit/selection_rect.h"
 #include "toolkit/simple_line_helper.h"
 
 namespace content::tram {
@@ -48,12 +47,12 @@ public:
     class AnimalsTram {
     public:
         AnimalsHabitat Habitat() const { return _animalsHabitat; }
-        void Initialize() const { _sortingArea->PrepareSelectionArea(); }
-        bool IsInSortingArea(Vec2 point) const { return _sortingArea->IsPointInSelectionArea(point); }
+        /// The tram's node, whose collider is a region over it and its seats.
+        Node* Area() const { return _sortingArea->GetNode(); }
         /// What the child sees of it: the tram as it is drawn now.
         toolkit::Silhouette Place() const
         {
-            return toolkit::Silhouette::OfPlace(*_sortingArea->GetNode(), _sortingArea->Area());
+            return toolkit::Silhouette::OfPlace(*_sortingArea->GetNode(), _sortingArea->Bounds());
         }
         void ShowDecorations() const;
         IGameScenario* MoveAway(float duration) const;
@@ -65,7 +64,7 @@ public:
         SkeletonRenderer* _animator = nullptr;
         Node* _moveAwayPoint = nullptr;
         std::vector<SpriteRenderer*> _decorations;
-        toolkit::SelectionRect* _sortingArea = nullptr;
+        Collider* _sortingArea = nullptr;
         SpriteRenderer* _backLight = nullptr;
         bool _isScaleLocked = false;
         bool _isHighlighted = false;

@@ -8,9 +8,7 @@ void TouchedTram::ShakeScale(float seconds, float strength)
 {
     if (std::exchange(_isScaleLocked, true))
         return;
-    engine::ShakeScale(_selectionRect->GetNode(), Vec3(strength), seconds).OnComplete([this] {
-        _isScaleLocked = false;
-    });
+    engine::ShakeScale(_tram->GetNode(), Vec3(strength), seconds).OnComplete([this] { _isScaleLocked = false; });
 }
 
 void TramDrawLineGame::CheckFields() const
@@ -40,8 +38,6 @@ void TramDrawLineGame::OnStartScenario()
         CurrentStep().LineHelper->Show(DotSeconds);
     _isHighlightLocked = false;
     FollowLineGame::OnStartScenario();
-    for (const TouchedTram& tram : _trams)
-        tram.Initialize();
 }
 
 void TramDrawLineGame::HelpActionRegistration()
@@ -73,12 +69,8 @@ void TramDrawLineGame::BaseInput_OnFingerDown(const FingerHit& hit)
             particles->PlayLong(point);
         return;
     }
-    for (TouchedTram& tram : _trams) {
-        if (tram.IsTouched(point)) {
-            tram.ShakeScale(ShakeSeconds, ShakeStrength);
-            break;
-        }
-    }
+    if (TouchedTram* tram = TouchedAmong(point, _trams, &TouchedTram::Tram))
+        tram->ShakeScale(ShakeSeconds, ShakeStrength);
     MisTapHelpInvoker.MisTap();
 }
 

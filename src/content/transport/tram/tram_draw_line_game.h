@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/transport/tram/audio_names.h"
+#include "engine/collision/collider.h"
 #include "templates/follow_line/follow_line_game.h"
-#include "toolkit/selection_rect.h"
 
 namespace content::tram {
 
@@ -11,16 +11,16 @@ using namespace minigame;
 /// A tram that shakes when it is touched away from the line.
 class TouchedTram {
 public:
-    void Initialize() const { _selectionRect->PrepareSelectionArea(); }
-    bool IsTouched(Vec2 point) const { return _selectionRect->IsPointInSelectionArea(point); }
+    /// The tram's node, which has the collider.
+    Node* Tram() const { return _tram->GetNode(); }
     /// Not again while it shakes.
     void ShakeScale(float seconds, float strength);
 
 private:
-    toolkit::SelectionRect* _selectionRect = nullptr;
+    Collider* _tram = nullptr;
     bool _isScaleLocked = false;
 
-    RECORD_FIELDS(Required(_selectionRect))
+    RECORD_FIELDS(Required(_tram))
 };
 
 /// A piece of the overhead wire is missing over each of three trams. For each in turn a dotted line shows where, and

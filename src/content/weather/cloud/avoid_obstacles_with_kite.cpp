@@ -201,8 +201,9 @@ void AvoidObstaclesWithKite::CheckObstacle()
         if (obstacle->IsChecked || obstacle->IsDestroyed() || obstacle->GetNode()->Position().x > x)
             continue;
         obstacle->IsChecked = true;
-        // Two that pass in one frame make one win.
-        if (Moves.Count())
+        // The sky goes by whether or not the child plays: what passes counts from the first steer on. Two that pass in
+        // one frame make one win.
+        if (HasSteered() && Moves.Count())
             return Win();
     }
 }

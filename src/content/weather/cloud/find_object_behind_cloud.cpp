@@ -95,8 +95,6 @@ void FindObjectBehindCloud::OnInitialize()
     InitializeSteps();
     InitializeInteractiveObjects();
     ShuffleObjectsBehindClouds();
-    for (const CloudHidingObject& cloud : _hidingClouds)
-        cloud.Initialize();
 }
 
 void FindObjectBehindCloud::InitializeSteps()
@@ -171,9 +169,8 @@ void FindObjectBehindCloud::OnFingerDownHandler(const FingerHit& hit)
         return;
     TimeHelpInvoker.Reset();
     const Vec2 point = hit.Point();
-    const auto cloud =
-        std::ranges::find_if(_hidingClouds, [point](const CloudHidingObject& cloud) { return cloud.IsTouched(point); });
-    if (cloud == _hidingClouds.end())
+    CloudHidingObject* cloud = TouchedAmong(point, _hidingClouds, &CloudHidingObject::Transform);
+    if (!cloud)
         return MisTap();
     HiddenThing* thing = cloud->HiddenObject();
     if (!thing || thing->Transform != CurrentStep()->Target)

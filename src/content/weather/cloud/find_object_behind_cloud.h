@@ -2,7 +2,6 @@
 
 #include "content/weather/cloud/audio_names.h"
 #include "minigame/hinted_game.h"
-#include "toolkit/selection_rect.h"
 #include "toolkit/transformers.h"
 
 namespace content::cloud {
@@ -54,10 +53,9 @@ struct SearchStep {
 /// A cloud that may hide a thing behind its front puff, which clears when the thing is found.
 class CloudHidingObject {
 public:
+    /// It has the collider, which answers on the cloud as it is drawn.
     Node* Transform() const { return _transform; }
     HiddenThing* HiddenObject() const { return _hiddenObject; }
-    void Initialize() const { _selectionRect->PrepareSelectionArea(); }
-    bool IsTouched(Vec2 point) const { return _selectionRect->IsPointInSelectionArea(point); }
     void SetHiddenObject(HiddenThing* thing);
     Tween ScaleToBigSize() const;
     Tween ScaleToDefaultSize() const;
@@ -72,12 +70,11 @@ private:
     Node* _transform = nullptr;
     SpriteRenderer* _cloudRenderer = nullptr;
     SpriteRenderer* _hidingMask = nullptr;
-    toolkit::SelectionRect* _selectionRect = nullptr;
     bool _isScaleLocked = false;
     HiddenThing* _hiddenObject = nullptr;
 
     RECORD_FIELDS(_increasedScale, _hiddenObjectOrder, Required(_targetPoint), Required(_transform),
-                  Required(_cloudRenderer), Required(_hidingMask), Required(_selectionRect))
+                  Required(_cloudRenderer), Required(_hidingMask))
 };
 
 struct FindObjectBehindCloudGameData {};

@@ -48,9 +48,7 @@ Tween AnimalCloudSortingTask::Show(float duration)
 {
     Place(_cloudTransform, _cloudRenderer, CloudPoint);
     Sequence show(_cloudTransform);
-    show.Append(TweenScale(_cloudTransform, 1, duration).SetEase(Ease::OutBack).OnComplete([this] {
-        SortingArea()->PrepareSelectionArea();
-    }));
+    show.Append(TweenScale(_cloudTransform, 1, duration).SetEase(Ease::OutBack));
     for (CloudSortableAnimal* animal : TaskObjects()) {
         Node* node = animal->GetNode();
         node->SetPosition(AnimalPoint.Position());
@@ -80,9 +78,7 @@ Tween AnimalCloudSortingTask::MoveCloudToPoint(const toolkit::RendererObjectPoin
     _cloudRenderer->SetSortingLayer(point.SortingLayer());
     _cloudRenderer->SetSortingOrder(point.SortingOrder());
     const float seconds = glm::distance(Vec2(_cloudTransform->Position()), Vec2(point.Position())) / speed;
-    return TweenMove(_cloudTransform, Vec2(point.Position()), seconds).SetEase(Ease::Linear).OnComplete([this] {
-        SortingArea()->PrepareSelectionArea();
-    });
+    return TweenMove(_cloudTransform, Vec2(point.Position()), seconds).SetEase(Ease::Linear);
 }
 
 void AnimalCloudSortingTask::ReviveCloud() const

@@ -33,10 +33,8 @@ void HailCollection::CheckFields() const
 
 void HailCollection::OnInitialize()
 {
-    _tumoSelectionRect->PrepareSelectionArea();
     _left.clear();
     for (Hail& hail : _hailsToCollect) {
-        hail.Initialize();
         _left.push_back(&hail);
     }
     Moves.Needed = static_cast<int>(_counterSounds.size());
@@ -80,16 +78,15 @@ void HailCollection::OnFingerDown(const FingerHit& hit)
         return;
     TimeHelpInvoker.Reset();
     const Vec2 point = hit.Point();
-    if (_tumoSelectionRect->IsPointInSelectionArea(point)) {
+    if (IsTouched(*_tumoArea->GetNode(), point)) {
         TumoHelp();
         return MisTap();
     }
-    const auto touched = std::ranges::find_if(_left, [point](const Hail* hail) { return hail->IsTouched(point); });
-    if (touched == _left.end())
+    Hail* hail = TouchedAmong(point, _left, &Hail::Transform);
+    if (!hail)
         return MisTap();
-    Hail* hail = *touched;
     // Gone from the ground at once: a second tap where it lay finds nothing.
-    _left.erase(touched);
+    std::erase(_left, hail);
     ResetHelpers();
     PlayActionSound(ActionSound::RightAction);
     PlayShortParticlesAtPoint(point);

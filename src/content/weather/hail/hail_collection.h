@@ -1,10 +1,10 @@
 #pragma once
 
 #include "content/weather/hail/audio_names.h"
+#include "engine/collision/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "minigame/hinted_game.h"
 #include "scenario/companion/slot_setters.h"
-#include "toolkit/selection_rect.h"
 
 namespace content::hail {
 
@@ -19,20 +19,18 @@ public:
     /// One hailstone on the ground.
     class Hail {
     public:
-        Node* Transform() const { return _selectionRect->GetNode(); }
-        void Initialize() const { _selectionRect->PrepareSelectionArea(); }
-        bool IsTouched(Vec2 point) const { return _selectionRect->IsPointInSelectionArea(point); }
+        /// It has the collider.
+        Node* Transform() const { return _renderer->GetNode(); }
         void ChangeOrder(int delta) const { _renderer->SetSortingOrder(_renderer->SortingOrder() + delta); }
         Tween Hide(float duration) const;
         void Pulse(float value, float duration, int vibrato);
 
     private:
         SpriteRenderer* _renderer = nullptr;
-        toolkit::SelectionRect* _selectionRect = nullptr;
         /// While it pulses, it does not pulse again.
         bool _isScaleLocked = false;
 
-        RECORD_FIELDS(Required(_renderer), Required(_selectionRect))
+        RECORD_FIELDS(Required(_renderer))
     };
 
     void CheckFields() const override;
@@ -64,7 +62,8 @@ private:
     Node* _tumoStartPoint = nullptr;
     scenario::SlotVisibility* _tumoHailVisibility = nullptr;
     SkeletonRenderer* _tumoAnimator = nullptr;
-    toolkit::SelectionRect* _tumoSelectionRect = nullptr;
+    /// Where a tap on Tumo answers.
+    Collider* _tumoArea = nullptr;
     AnimationTumo _helpAnimationName = AnimationTumo::Hail_Idle_Hail_Hand;
     AnimationTumo _hailReceiveAnimationName = AnimationTumo::Hail_Show_Bottom;
     /// Units a second.
@@ -80,8 +79,8 @@ private:
     bool _isCountSoundPlaying = false;
 
     FIELDS(HintedGame, Required(_counterSounds), Required(_tumoStartPoint), Required(_tumoHailVisibility),
-           Required(_tumoAnimator), Required(_tumoSelectionRect), _helpAnimationName, _hailReceiveAnimationName,
-           _hailsSpeed, _scaleMultiplier, _hailFadeDuration, Required(_hailsTarget), Required(_hailsToCollect))
+           Required(_tumoAnimator), Required(_tumoArea), _helpAnimationName, _hailReceiveAnimationName, _hailsSpeed,
+           _scaleMultiplier, _hailFadeDuration, Required(_hailsTarget), Required(_hailsToCollect))
 };
 
 } // namespace content::hail

@@ -38,7 +38,6 @@ void HailSortingTask::Initialize() const
 {
     for (toolkit::DraggableObject* hailstone : _objectsToSort)
         hailstone->SaveDefaultData();
-    _sortingTarget->Initialize();
 }
 
 void HailSortingTask::Pulse(float value, float duration) const
@@ -109,9 +108,7 @@ void HailSorting::ResetHelpers()
 
 JarForSorting* HailSorting::JarAt(Vec2 point) const
 {
-    const auto jar = std::ranges::find_if(
-        _availableSortingTargets, [point](const JarForSorting* jar) { return jar->IsPointInSortingArea(point); });
-    return jar == _availableSortingTargets.end() ? nullptr : *jar;
+    return TouchedAmong(point, _availableSortingTargets);
 }
 
 void HailSorting::OnFingerDown(const FingerHit& hit)

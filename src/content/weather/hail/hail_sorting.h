@@ -1,9 +1,9 @@
 #pragma once
 
 #include "content/weather/hail/audio_names.h"
+#include "engine/collision/collider.h"
 #include "minigame/hinted_game.h"
 #include "toolkit/draggable/draggable_object.h"
-#include "toolkit/selection_rect.h"
 
 namespace content::hail {
 
@@ -12,15 +12,14 @@ using namespace minigame;
 /// A jar that hailstones are dropped into. It answers a drop by wobbling or by shaking its head.
 class JarForSorting : public Component {
 public:
-    Vec2 Position() const { return _sortingArea->Position(); }
-    void Initialize() const { _sortingArea->PrepareSelectionArea(); }
-    bool IsPointInSortingArea(Vec2 point) const { return _sortingArea->IsPointInSelectionArea(point); }
+    Vec2 Position() const { return _sortingArea->Bounds().Center(); }
     void RightSortingReaction();
     void WrongSortingReaction();
     void Pulse(float value, float duration, int vibrato);
 
 private:
-    toolkit::SelectionRect* _sortingArea = nullptr;
+    /// Where a drop lands in it: a region of its collider, over its mouth.
+    Collider* _sortingArea = nullptr;
     Node* _tweenTarget = nullptr;
     bool _isMoving = false;
     bool _isScaleLocked = false;

@@ -164,7 +164,6 @@ void BlowClouds::OnInitialize()
 
 void BlowClouds::OnStartScenario()
 {
-    _tumoTapRect->PrepareSelectionArea();
     BaseInput.IsLock = true;
     ListenTo(&BlowClouds::OnFingerDownHandler);
     InitializeParallax();
@@ -288,14 +287,12 @@ void BlowClouds::OnFingerDownHandler(const FingerHit& hit)
     if (BaseInput.IsLock)
         return;
     TimeHelpInvoker.Reset();
-    if (!hit.Hit2D) {
-        if (_tumoTapRect->IsPointInSelectionArea(hit.Point()))
+    Cloud* cloud = hit.Hit2D.Attached<Cloud>();
+    if (!cloud) {
+        if (IsTouched(*_tumoTapRect->GetNode(), hit.Point()))
             TumoTapReaction();
         return MisTap();
     }
-    Cloud* cloud = hit.Hit2D.Attached<Cloud>();
-    if (!cloud)
-        return MisTap();
     if (!cloud->IsDark()) {
         cloud->ShakeScale(0.4f, 0.4f, 7);
         return MisTap();

@@ -7,7 +7,6 @@
 #include "toolkit/parallax/parallax.h"
 #include "toolkit/parallax/parallax_layer.h"
 #include "toolkit/parallax/parallax_layer_part.h"
-#include "toolkit/selection_rect.h"
 
 namespace content::rain {
 
@@ -101,7 +100,8 @@ private:
     float TumoX() const { return _tumo->GetNode()->Position().x; }
 
     int _targetBlownCloudsCount = 5;
-    toolkit::SelectionRect* _tumoTapRect = nullptr;
+    /// Where a tap on Tumo answers, a collider where he stands.
+    Collider* _tumoTapRect = nullptr;
     SkeletonRenderer* _tumo = nullptr;
     /// A grey cloud rains on Tumo between his x and this one's.
     Node* _tumoRainBound = nullptr;

@@ -16,7 +16,6 @@ constexpr float ColouringPraiseSeconds = 2;
 
 void DrawRainbowStep::Initialize()
 {
-    _paint->PrepareSelectionArea();
     _colorRenderer->SetAlpha(0);
 }
 
@@ -110,12 +109,11 @@ void DrawRainbow::OnFingerDownHandler(const FingerHit& hit)
     if (BaseInput.IsLock || GameSteps.empty())
         return;
     const Vec2 point = hit.Point();
-    const auto touched = std::ranges::find_if(
-        _drawRainbowSteps, [point](const DrawRainbowStep& step) { return step.IsPaintTouched(point); });
-    if (touched == _drawRainbowSteps.end())
+    DrawRainbowStep* touched = TouchedAmong(point, _drawRainbowSteps, &DrawRainbowStep::Paint);
+    if (!touched)
         return MisTap();
     DrawRainbowStep* step = CurrentStep();
-    if (&*touched != step) {
+    if (touched != step) {
         if (!touched->IsDrawn())
             touched->ShakePaint(0.5f, 0.6f, 10);
         return MisTap();

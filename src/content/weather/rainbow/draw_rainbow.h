@@ -1,9 +1,9 @@
 #pragma once
 
 #include "content/weather/rainbow/audio_names.h"
+#include "engine/collision/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "minigame/hinted_game.h"
-#include "toolkit/selection_rect.h"
 
 namespace content::rainbow {
 
@@ -14,8 +14,9 @@ class DrawRainbowStep {
 public:
     AudioNames TaskSpeech() const { return _taskSpeech; }
     AudioNames TaskCompleteSpeech() const { return _taskCompleteSpeech; }
-    Vec2 PaintFingerPosition() const { return _paint->Position(); }
-    bool IsPaintTouched(Vec2 point) const { return _paint->IsPointInSelectionArea(point); }
+    Vec2 PaintFingerPosition() const { return _paint->GetNode()->Position(); }
+    /// The paint's node, which has the collider.
+    Node* Paint() const { return _paint->GetNode(); }
     bool IsDrawn() const { return _isDrawn; }
 
     /// The stripe is empty, and the paint waits in its place.
@@ -32,7 +33,7 @@ private:
     AudioNames _taskSpeech{};
     AudioNames _taskCompleteSpeech{};
     SpriteRenderer* _colorRenderer = nullptr;
-    toolkit::SelectionRect* _paint = nullptr;
+    Collider* _paint = nullptr;
     SpriteRenderer* _paintOutLine = nullptr;
     bool _isPaintScaleLocked = false;
     bool _isHighlightLocked = false;

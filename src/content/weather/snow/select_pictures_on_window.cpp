@@ -15,7 +15,7 @@ void PictureSelectionStep::Pulse(float value, float duration, int vibrato)
 {
     if (std::exchange(_isScaleLocked, true))
         return;
-    Node* node = _selectionRect->GetNode();
+    Node* node = _picture->GetNode();
     PunchScale(node, node->LocalScale() * value, duration, {.Vibrato = vibrato, .Elasticity = 1}).OnComplete([this] {
         _isScaleLocked = false;
     });
@@ -25,7 +25,7 @@ void PictureSelectionStep::Shake(float value, float duration)
 {
     if (std::exchange(_isScaleLocked, true))
         return;
-    ShakeScale(_selectionRect->GetNode(), Vec3(value), duration, {.Vibrato = 10, .Randomness = 90, .FadeOut = true})
+    ShakeScale(_picture->GetNode(), Vec3(value), duration, {.Vibrato = 10, .Randomness = 90, .FadeOut = true})
         .OnComplete([this] { _isScaleLocked = false; });
 }
 
@@ -42,8 +42,6 @@ void SelectPicturesOnWindow::OnInitializeHelpers()
 void SelectPicturesOnWindow::OnStartScenario()
 {
     AllowInput(false);
-    for (const PictureSelectionStep& step : _selectionSteps)
-        step.Initialize();
     TapGame::OnStartScenario();
     _pause = Delay(this, 1, [this] { BeginNextStep(); });
 }
@@ -59,12 +57,11 @@ void SelectPicturesOnWindow::InitializeSteps()
 void SelectPicturesOnWindow::OnTap(const FingerHit& hit)
 {
     const Vec2 point = hit.Point();
-    const auto touched = std::ranges::find_if(
-        _selectionSteps, [point](const PictureSelectionStep& step) { return step.IsAnimalTouched(point); });
-    if (touched == _selectionSteps.end())
+    PictureSelectionStep* touched = TouchedAmong(point, _selectionSteps, &PictureSelectionStep::Picture);
+    if (!touched)
         return MisTap();
-    if (&*touched == CurrentStep())
-        return RightReaction(&*touched);
+    if (touched == CurrentStep())
+        return RightReaction(touched);
     touched->Shake(1, 0.3f);
     MisTap();
 }

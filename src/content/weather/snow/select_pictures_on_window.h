@@ -4,7 +4,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "minigame/tap_game.h"
 #include "scenario/companion/tap_reactions.h"
-#include "toolkit/selection_rect.h"
 
 namespace content::snow {
 
@@ -15,10 +14,10 @@ struct SelectPicturesOnWindowGameData {};
 /// A picture on the car's window, which the mother may ask for.
 class PictureSelectionStep {
 public:
-    Vec2 Position() const { return _selectionRect->Position(); }
+    Vec2 Position() const { return _picture->GetNode()->Position(); }
+    /// The picture's node, which has the collider.
+    Node* Picture() const { return _picture->GetNode(); }
     AudioNames TaskSound() const { return _taskSound; }
-    void Initialize() const { _selectionRect->PrepareSelectionArea(); }
-    bool IsAnimalTouched(Vec2 point) const { return _selectionRect->IsPointInSelectionArea(point); }
     /// Outlined: this one is found.
     void Select() const;
     void Pulse(float value, float duration, int vibrato);
@@ -27,12 +26,11 @@ public:
 private:
     SpriteRenderer* _picture = nullptr;
     SpriteRenderer* _pictureOutline = nullptr;
-    toolkit::SelectionRect* _selectionRect = nullptr;
     AudioNames _taskSound{};
     /// While it pulses or shakes, it does neither again.
     bool _isScaleLocked = false;
 
-    RECORD_FIELDS(Required(_picture), Required(_pictureOutline), Required(_selectionRect), _taskSound)
+    RECORD_FIELDS(Required(_picture), Required(_pictureOutline), _taskSound)
 };
 
 /// Pictures stand on the car's window, and the mother asks for one at a time; the child taps it. The first of them is

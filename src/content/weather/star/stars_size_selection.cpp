@@ -119,11 +119,9 @@ bool StarsSizeSelection::CheckSelectedFlowers() const
 void StarsSizeSelection::OnFingerDownHandler(const FingerHit& hit)
 {
     TimeHelpInvoker.Reset();
-    const Vec2 point = hit.Point();
-    const auto touched = std::ranges::find_if(_allStars, [point](const Star* star) { return star->IsTouched(point); });
-    if (touched == _allStars.end())
+    Star* star = TouchedAmong(hit.Point(), _allStars);
+    if (!star)
         return MisTap();
-    Star* star = *touched;
     StarsSelectionStep* step = CurrentStep();
     if (std::ranges::count(step->StarsToSelect, star) == 0) {
         star->ShakeScale(0.6f, 0.6f);
@@ -167,7 +165,6 @@ void StarsSizeSelection::ShuffleStars(bool useTween, float speed, Action onCompl
         for (size_t i = 0; i < _allStars.size(); ++i) {
             _allStars[i]->GetNode()->SetPosition(places[i].first);
             _allStars[i]->SetSortingOrder(places[i].second);
-            _allStars[i]->PrepareToSelection();
         }
         if (onComplete)
             onComplete();
@@ -178,8 +175,7 @@ void StarsSizeSelection::ShuffleStars(bool useTween, float speed, Action onCompl
         Star* star = _allStars[i];
         star->SetSortingOrder(places[i].second);
         const float seconds = glm::distance(star->GetNode()->Position(), places[i].first) / speed;
-        moves.Join(
-            TweenMove(star->GetNode(), places[i].first, seconds).OnComplete([star] { star->PrepareToSelection(); }));
+        moves.Join(TweenMove(star->GetNode(), places[i].first, seconds));
         star->ResetSelection();
     }
     if (onComplete)

@@ -4,7 +4,6 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "minigame/hinted_game.h"
-#include "toolkit/selection_rect.h"
 
 namespace content::star {
 
@@ -18,8 +17,6 @@ public:
     bool IsSelected() const { return _isSelected; }
     int SortingOrder() const { return _sortingGroup->SortingOrder(); }
     void SetSortingOrder(int order) const { _sortingGroup->SetSortingOrder(order); }
-    bool IsTouched(Vec2 point) const { return _selectionRect->IsPointInSelectionArea(point); }
-    void PrepareToSelection() const { _selectionRect->PrepareSelectionArea(); }
     void Select(Action onComplete);
     void ResetSelection();
     /// The glow flashes.
@@ -28,13 +25,12 @@ public:
     void PunchScale(float value, float duration, int vibrato);
 
 private:
-    toolkit::SelectionRect* _selectionRect = nullptr;
     SortingGroup* _sortingGroup = nullptr;
     SpriteRenderer* _backLight = nullptr;
     bool _isScaleLocked = false;
     bool _isSelected = false;
 
-    FIELDS(Component, Required(_selectionRect), Required(_sortingGroup), Required(_backLight))
+    FIELDS(Component, Required(_sortingGroup), Required(_backLight))
 };
 
 /// One turn: the stars to find, what the mother asks, and what she says when they are found.

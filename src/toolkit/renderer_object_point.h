@@ -7,26 +7,6 @@ namespace toolkit {
 
 using namespace engine;
 
-/// A rectangle of the world to tap or to drop things in. It stays where it was last prepared, however its node moves.
-class SelectionRect : public Component {
-public:
-    SelectionRect() { SkipFrameHooks(); }
-
-    /// Lays the area around the node as it stands now, scaled by its local scale.
-    void PrepareSelectionArea();
-    /// The right and the top edge are outside. Wherever its node's picture is drawn is inside too, as it is drawn now.
-    bool IsPointInSelectionArea(Vec2 point) const;
-    Vec3 Position() const { return WithZ(_selectionRect.Center()); }
-    const Rect& Area() const { return _selectionRect; }
-
-private:
-    Vec2 _selectionAreaOffset{0};
-    Vec2 _selectionAreaSize{0};
-    Rect _selectionRect;
-
-    FIELDS(Component, _selectionAreaOffset, _selectionAreaSize)
-};
-
 /// A place where something is shown, with the sorting that it takes there.
 class RendererObjectPoint {
 public:
