@@ -103,19 +103,22 @@ void ReadValue(const Data& data, HintPlan& plan)
         plan.Answers = Read<std::vector<AnswerRung>>(*answers);
 }
 
-bool RunsOutUntold(const HintRungs& idle)
+bool RunsOut(const HintRungs& idle)
 {
-    return !idle.empty() && std::ranges::none_of(idle, [](const HintRung& rung) {
-        return rung.Every > 0 || rung.Gives(RestartHint) || rung.Gives(TaskHint);
-    });
+    return !idle.empty() &&
+           std::ranges::none_of(idle, [](const HintRung& rung) { return rung.Every > 0 || rung.Gives(RestartHint); });
 }
 
 HintRungs RoundOfIdleHints(HintRungs idle)
 {
-    if (!RunsOutUntold(idle))
+    if (!RunsOut(idle))
         return idle;
     const float last = std::ranges::max(idle, {}, &HintRung::Key).Key();
-    idle.push_back({.At = last + RoundEndAfterLastRung, .Give = {std::string(TaskHint), std::string(RestartHint)}});
+    HintRung end{.At = last + RoundEndAfterLastRung};
+    if (std::ranges::none_of(idle, [](const HintRung& rung) { return rung.Gives(TaskHint); }))
+        end.Give.emplace_back(TaskHint);
+    end.Give.emplace_back(RestartHint);
+    idle.push_back(std::move(end));
     return idle;
 }
 

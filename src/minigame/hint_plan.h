@@ -85,12 +85,12 @@ void ReadValue(const Data& data, HintPlan& plan);
 /// Where an idle ladder's round ends when its rungs do not start it again: this long after its last rung.
 inline constexpr float RoundEndAfterLastRung = 4;
 
-/// Whether a child who waits is left, once this idle ladder's rungs have come, with no word of the task ever again: no
-/// rung says the task, none starts the round again, and none comes again and again.
-bool RunsOutUntold(const HintRungs& idle);
+/// Whether this idle ladder, once its rungs have come, leaves a child who waits with no hint ever again: none starts
+/// the round again, and none comes again and again.
+bool RunsOut(const HintRungs& idle);
 
-/// The idle ladder as it runs: one that runs out untold says the task `RoundEndAfterLastRung` after its last rung, and
-/// starts its round again there, so that a child who waits hears now and then what to do.
+/// The idle ladder as it runs: one that runs out starts its round again `RoundEndAfterLastRung` after its last rung,
+/// saying the task there if no rung says it, so that a child who waits hears now and then what to do.
 HintRungs RoundOfIdleHints(HintRungs idle);
 
 } // namespace minigame

@@ -29,6 +29,7 @@ TEST_F(GameRules, AskingForOneThingAfterAnother)
              .Seconds = 0.5f},
             {.Does = Listen("DOG")},
             {.Does = Idle(9), .Hears = "DOG", .Finger = "Dog", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
+            {.Does = Idle(4.5f), .Rungs = {IdleRung(13)}}, // a child who waits on: the hints begin again
             // The count of wrong answers starts again with each right one.
             {.Does = Tap("Mouse"), .Unheard = "DOG", .Sees = {Plays("Cat", "No")}, .Seconds = 0.5f, .TriedAgain = true},
             {.Does = Tap("Dog"), .Ends = true, .Closing = {"DOG_FOUND"}, .Praised = true},

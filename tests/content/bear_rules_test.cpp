@@ -148,6 +148,7 @@ TEST_F(GameRules, CatchFishForTheWhiteBear)
               .Finger = "Fish",
               .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7), IdleRung(9)},
               .TaskAgain = true},
+             {.Does = Idle(5), .Rungs = {IdleRung(13)}}, // and begin again for a child who waits on
              {.Does = Tap("Fish"), .Shows = "2/5", .Finger = false, .Praised = false},
              // Only the taps on the other fish count toward the finger, the eighth bringing it.
              {.Does = Repeat(7, Tap("Decoys/Blue"), 0.6f),

@@ -123,6 +123,7 @@ TEST_F(GameRules, AntlersGrow)
                                         "Idle_Sad";
                              })},
               .Rungs = {IdleRung(4), IdleRung(7)}},
+             {.Does = Idle(4), .Rungs = {IdleRung(11)}}, // a child who waits on: the hints begin again
              // Each antler traced to its tip is praised.
              {.Does = Trace("NearLine"),
               .Hears = "LineDraw",
@@ -163,6 +164,7 @@ TEST_F(GameRules, SpotsOfTheFawn)
          .Hears = "MOM_26_1",
          .Finger = "Fawn_2",
          .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7), IdleRung(9)}},
+        {.Does = Idle(4.5f), .Rungs = {IdleRung(13)}}, // a child who waits on: the hints begin again
         {.Does = TapSpot(7), .Hears = "two"},
         {.Does = TapSpot(8), .Hears = "three"},
         {.Does = TapSpot(9), .Hears = "four"},

@@ -25,6 +25,7 @@ TEST_F(GameRules, Fishing)
              {.Does = Tap("Fish"), .Shows = "1/4", .Hears = {"RightAction", "DUCK_10"}, .Seconds = 6, .Praised = true},
              // The finger keeps to the fish as it swims.
              {.Does = Idle(10), .Finger = "Fish", .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}, .TaskAgain = true},
+             {.Does = Idle(5.5f), .Rungs = {IdleRung(13)}}, // a child who waits on: the hints begin again
              {.Does = Tap("Fish"),
               .Shows = "2/4",
               .Hears = "RightAction",
@@ -63,7 +64,10 @@ TEST_F(GameRules, FeedTheDucklings)
              .Praised = true},
             {.Does = Listen("MOTHER_25")},
             {.Does = Tap("Ducklings/Little"), .Unheard = "DUCK_23", .TriedAgain = true},
-            {.Does = Idle(10), .Hears = "MOTHER_25", .Finger = "Ducklings/Middle", .Rungs = {IdleRung(7), IdleRung(9)}},
+            {.Does = Idle(10),
+             .Hears = "MOTHER_25",
+             .Finger = "Ducklings/Middle",
+             .Rungs = {IdleRung(7), IdleRung(9), IdleRung(13)}},
             {.Does = Tap("Ducklings/Middle"), .Hears = {"DUCK_23", "MOTHER_26"}, .Seconds = 10, .Praised = true},
             {.Does = Listen("MOTHER_26")},
             {.Does = WrongTaps(7), .Hears = "MOTHER_26", .Rungs = {WrongRung(7)}, .TriedAgain = true},

@@ -20,6 +20,7 @@ TEST_F(GameRules, FindTheFrogs)
             {.Does = Tap("Frogs/Frog5"), .Hears = {"two", "FROG_4", "RightAction"}, .Praised = false},
             // The idle time runs on while a frog is being found.
             {.Does = Idle(8), .Hears = "MOM_8", .Finger = "Bushes/Bush1", .Rungs = {IdleRung(7), IdleRung(9)}},
+            {.Does = Idle(5), .Rungs = {IdleRung(13)}}, // a child who waits on: the hints begin again
             {.Does = Tap("Frogs/Frog1"),
              .Hears = {"three", "FROG_4", "RightAction"},
              .Finger = false,
@@ -125,6 +126,7 @@ TEST_F(GameRules, WarmAndCold)
              {.Does = Tap("Snowman"), .Hears = {"MOM_34", "MOM_29", "RightAction"}, .Seconds = 6},
              {.Does = Listen("MOM_29")},
              {.Does = Idle(9.5f), .Hears = "MOM_29", .Finger = "Iron", .Rungs = {IdleRung(7), IdleRung(9)}},
+             {.Does = Idle(4), .Rungs = {IdleRung(13)}}, // a child who waits on: the hints begin again
              // A wrong thing takes the finger away.
              {.Does = Tap("IceCream"), .Unheard = "MOM_33", .Finger = false, .Seconds = 0.2f, .TriedAgain = true},
              {.Does = Tap("Iron"), .Hears = {"MOM_33", "MOM_30", "RightAction"}, .Seconds = 5},

@@ -47,7 +47,7 @@ TEST_F(GameRules, CompareTheGooseAndTheDuck)
             {.Does = Idle(10),
              .Hears = "MOTHER_16",
              .Finger = "Goose",
-             .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9)}},
+             .Rungs = {IdleRung(5), IdleRung(7), IdleRung(9), IdleRung(13)}},
             // The seventh wrong tap in a row gives the task again.
             {.Does = WrongTaps(6), .Hears = "WrongAction", .Unheard = "MOTHER_16", .Seconds = 0.5f, .TriedAgain = true},
             {.Does = WhenQuiet(TapNothing()), .Hears = "MOTHER_16", .Rungs = {WrongRung(7)}, .Seconds = 0.5f},
@@ -150,6 +150,7 @@ TEST_F(GameRules, GuessTheAnimal)
          .Hears = "MOTHER_33",
          .Finger = "Field/Mouse",
          .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7), IdleRung(9)}},
+        {.Does = Idle(5.5f), .Rungs = {IdleRung(13)}}, // a child who waits on: the hints begin again
         {.Does = Tap("Field/Mouse"), .Hears = {"MOTHER_46", "MOTHER_34"}, .Seconds = 6},
     };
     const std::vector<std::pair<const char*, int>> rest{

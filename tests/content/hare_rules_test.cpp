@@ -95,6 +95,7 @@ TEST_F(GameRules, LeadTheHare)
              // Left alone, the hare shuts its eyes, and then the way is shown.
              {.Does = Idle(5.5f), .Sees = {HarePlays({"Close_Eyes", "Sit_Close_Eyes"})}, .Rungs = {IdleRung(5)}},
              {.Does = Idle(4), .Hears = "MOM_10", .Finger = "Hare", .Rungs = {IdleRung(7), IdleRung(9)}},
+             {.Does = Idle(4.5f), .Rungs = {IdleRung(13)}}, // a child who waits on: the hints begin again
              {.Does = WrongTaps(2), .Rungs = {WrongRung(2)}, .TriedAgain = true},
              {.Does = WrongTaps(2), .Hears = "WrongAction", .Rungs = {WrongRung(4)}},
              {.Does = WrongTaps(1), .Rungs = {WrongRung(5)}},
@@ -197,9 +198,10 @@ TEST_F(GameRules, FeedTheHare)
              {.Does = Idle(1), .Sees = {eyesOpen}, .Rungs = {IdleRung(6)}},
              {.Does = Idle(1), .Rungs = {IdleRung(7)}, .TaskAgain = true},
              {.Does = Idle(2.1f), .Finger = "Food/Cabbage", .Rungs = {IdleRung(9)}},
+             {.Does = Idle(4.5f), .Rungs = {IdleRung(13)}}, // a child who waits on: the hints begin again
              // Taps on the ground are wrong moves.
              {.Does = WrongTaps(3), .Sees = {eyesShut}, .Rungs = {WrongRung(3)}},
-             {.Does = WrongTaps(2), .Rungs = {WrongRung(5)}},
+             {.Does = WrongTaps(2), .Hears = "MOM_15", .Rungs = {WrongRung(5)}}, // the idle hints go on meanwhile
              {.Does = WrongTaps(1), .Sees = {eyesOpen}, .Rungs = {WrongRung(6)}},
              {.Does = WrongTaps(1), .Rungs = {WrongRung(7)}, .TriedAgain = true},
              {.Does = WrongTaps(1), .Finger = "Food/Clover", .Rungs = {WrongRung(8)}, .Seconds = 1},

@@ -37,6 +37,7 @@ TEST_F(GameRules, Nests)
               .Hears = "BROWN_HEN_12",
               .Finger = "BrownNest/Eggs/Egg2",
               .Rungs = {IdleRung(7), IdleRung(10), IdleRung(15)}},
+             {.Does = Idle(4.5f), .Rungs = {IdleRung(19)}}, // a child who waits on: the hints begin again
              {.Does = Tap("BrownNest/Spot"),
               .Hears = "SPOTTED_HEN_14",
               .Sees = {At("BrownHen", "BrownNest/Spot/Sit"), spottedAtHome()},

@@ -66,7 +66,8 @@ TEST_F(GameRules, LeadTheChickens)
               .Sees = {Holds(
                   "the hen further on",
                   [&](GameRules& rules) { return glm::distance(Vec2(rules.NodeOf("Hen")->Position()), start) > 1; })}},
-             {.Does = Idle(15), .Hears = "MOTHER_05"},
+             // A child who waits on hears the task again as the hints begin again.
+             {.Does = Idle(15), .Hears = "MOTHER_05", .Rungs = {IdleRung(11)}},
              {.Does = LeadTheHen(60),
               .Ends = true,
               .Hears = {"LineDraw", "MOTHER_07"},

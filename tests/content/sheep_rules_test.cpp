@@ -89,7 +89,7 @@ TEST_F(GameRules, KnitTheSweater)
              {.Does = Idle(2.5f), .Sees = {RowKnitTo(0)}},
              {.Does = Knit(1, 0), .Shows = "1/3", .Sees = {RowKnitTo(0)}, .TriedAgain = true},
              {.Does = Knit(0, 1), .Shows = "2/3", .Hears = "LineDraw", .Seconds = 3, .Praised = true},
-             {.Does = Idle(15), .Hears = "MOTHER_10", .Rungs = {IdleRung(7)}},
+             {.Does = Idle(15), .Hears = "MOTHER_10", .Rungs = {IdleRung(7), IdleRung(11)}},
              {.Does = WrongTaps(5), .Hears = "MOTHER_10", .Rungs = {WrongRung(5)}, .TriedAgain = true},
              {.Does = Knit(0, 1), .Ends = true, .Hears = "LineDraw", .Praised = true},
          });

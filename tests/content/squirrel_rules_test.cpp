@@ -18,6 +18,7 @@ TEST_F(GameRules, CallTheSquirrel)
              // Tumo giggles, but he is not the hollow.
              {.Does = Tap("Tumo"), .Hears = "WrongAction", .Unheard = "RightAction"},
              {.Does = Idle(8.5f), .Hears = "MOM_04", .Finger = "Hollow", .Rungs = {IdleRung(7), IdleRung(9)}},
+             {.Does = Idle(5), .Rungs = {IdleRung(13)}}, // a child who waits on: the hints begin again
              // Each miss has its own try-again, and the ladder counts the misses before too.
              {.Does = WrongTaps(5), .Hears = {"WrongAction", "MOM_04"}, .Rungs = {WrongRung(7)}, .TriedAgain = true},
              {.Does = WrongTaps(2), .Hears = "MOM_04", .Finger = "Hollow", .Rungs = {WrongRung(9)}, .TriedAgain = true},

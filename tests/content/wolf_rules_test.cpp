@@ -115,6 +115,7 @@ TEST_F(GameRules, WolfCubsCatchTheirBones)
               .Hears = "wolfling_28",
               .Finger = "Food",
               .Rungs = {IdleRung(5), IdleRung(7), IdleRung(8), IdleRung(10)}},
+             {.Does = Idle(4), .Rungs = {IdleRung(14)}}, // a child who waits on: the hints begin again
              {.Does = PullToLand("Wolfing_2"), .Hears = "_wolfling_29", .Seconds = 5},
              {.Does = PullToLand("Wolfing_2"), .Hears = {"wolfling_27", "wolfling_31"}, .Seconds = 12},
              // The pull that fed the cub in the middle falls short of the one in front.

@@ -463,6 +463,11 @@ TEST_F(MiniGameTest, AnyGameClimbsTheLaddersItsSceneGivesAndStartsThemAgainWhere
          15,
          0,
          {"2 wag", "3 finger", "7 task", "9 wag", "10 finger", "14 task"}},
+        // One that says the task but never starts again does so 4 s after its last rung, the task coming round again.
+        {"{idle: [{at: 2, give: [TaskSound]}, {at: 3, give: [Finger]}]}",
+         16.5f,
+         0,
+         {"2 task", "3 finger", "9 task", "10 finger", "16 task"}},
         {"{}", 12, 12, {}},
     };
     for (const Case& game : cases) {

@@ -59,9 +59,9 @@ std::optional<float> LongestUnhelpedWait(minigame::MiniGameBase& game)
 
 std::string TaskNeverSaidAgain(const minigame::MiniGameBase& game)
 {
-    if (!minigame::RunsOutUntold(game.IdleRungs()))
+    if (!minigame::RunsOut(game.IdleRungs()))
         return {};
-    return "its idle hints run out without saying the task again: a child who waits is left with the finger alone";
+    return "its idle hints run out and never come again: a child who waits hears nothing more of the task";
 }
 
 } // namespace playtest

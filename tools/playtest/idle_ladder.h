@@ -17,7 +17,8 @@ std::optional<float> LongestWaitOn(const minigame::HintRungs& idle);
 std::optional<float> LongestUnhelpedWait(minigame::MiniGameBase& game);
 
 /// Why a child who waits in this game never hears its task again, where that is so: the idle ladder that it runs
-/// runs out without a word of it. Empty for a game without an idle ladder, or with one that tells the child again.
+/// runs out, and no hint comes after its last rung. Empty for a game without an idle ladder, or with one that comes
+/// round again.
 std::string TaskNeverSaidAgain(const minigame::MiniGameBase& game);
 
 } // namespace playtest
