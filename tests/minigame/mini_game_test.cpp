@@ -548,6 +548,18 @@ TEST_F(MiniGameTest, AGameClimbsALadderOfItsOwnCountAsTheUsualOnesAndStartsOnlyT
     EXPECT_THROW(FindComponent<CountsTaps>()->Initialize({}, unnamed.GetMiniGameData()), std::invalid_argument);
 }
 
+TEST_F(MiniGameTest, AWrongMoveIsToldWithItsCountBeforeTheHintsThatItBrings)
+{
+    minigame::MisTapHelpInvoker count;
+    count.ActionRegistration(2, Note("hint"));
+    count.OnMisTap.Add(Game, [this](int counted) { Notes.push_back(fmt::format("{}", counted)); });
+    count.MisTap();
+    count.MisTap();
+    count.Reset();
+    count.MisTap();
+    EXPECT_EQ(Notes, (std::vector<std::string>{"1", "2", "hint", "1"}));
+}
+
 TEST_F(MiniGameTest, WrongAnswersInARowBringTheirRungsAndOnlyTheFirstVoiceIsHeard)
 {
     const std::string goose = "[{every: 4, give: [TaskSound]}, {every: 2, give: [TryAgain]}, {at: 1, give: [React]}, "
