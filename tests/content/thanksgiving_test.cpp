@@ -72,9 +72,9 @@ TEST_F(ThanksgivingParts, AGameThatCouldNeverBeWonIsRefusedAtLoad)
          "'availableCorrectObjects' is empty"},
         // A goal of no berries, which the first berry found goes past, and bounds the wrong way round.
         {"Berries", "content::thanksgiving::FindBerries", "targetBerriesCountBounds", "[0, 1]",
-         "scene.yaml:239: the berries game needs a goal of one berry at least"},
+         "scene.yaml:240: the berries game needs a goal of one berry at least"},
         {"Berries", "content::thanksgiving::FindBerries", "targetBerriesCountBounds", "[3, 2]",
-         "scene.yaml:239: the berries game needs a goal of one berry at least"},
+         "scene.yaml:240: the berries game needs a goal of one berry at least"},
     };
     for (const auto& [object, game, field, value, reason] : refused) {
         EXPECT_THAT(
