@@ -107,7 +107,11 @@ private:
 
     void InitializeStep() override { RepeatQuest(*CurrentStep()); }
     /// The friend asks again.
-    void TaskHelp() override { WhileAsking (&FoodGame::RepeatQuest)(); }
+    void TaskHelp() override
+    {
+        if (FoodWish* wish = CurrentStep())
+            RepeatQuest(*wish);
+    }
 
     void ToNextStep() override
     {
