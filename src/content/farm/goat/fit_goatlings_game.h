@@ -80,9 +80,11 @@ class FitGoatlingsGame : public SteppedMiniGame<FitGoatlingsGameData, FitGoatlin
     {
         AllowInput(false);
         _sentApples.clear();
-        // Each animal's apples are counted on their own, from none.
+        // Each animal's apples are counted on their own, from none, on a counter that fades in from out of sight.
         Moves.Needed = CurrentStep().ApplesCount;
         Moves.Done = 0;
+        if (Moves.Counter)
+            Moves.Counter->Hide().Complete();
         Moves.Show();
         SayStartSpeech([this] {
             TimeHelpInvoker.Reset();
