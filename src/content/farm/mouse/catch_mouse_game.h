@@ -52,6 +52,7 @@ private:
     void GameOver() override
     {
         _mouseMoveTween.Kill();
+        Moves.FadeOut();
         CommonData->Finger->GetNode()->SetLocalScale(1);
         MouseGame::GameOver();
     }
