@@ -30,14 +30,22 @@ bool CountedGoal::Count()
 
 void CountedGoal::Show() const
 {
+    _isFadingOut = false;
     if (Counter)
         Counter->Show(Done, Needed);
 }
 
 void CountedGoal::Hide() const
 {
-    if (Counter)
+    if (Counter && !_isFadingOut)
         Counter->Enable(false);
+}
+
+void CountedGoal::FadeOut() const
+{
+    _isFadingOut = true;
+    if (Counter)
+        Counter->Hide();
 }
 
 IGameScenario* MiniGameBase::Bind(const IMiniGameData& commonData)
@@ -123,7 +131,8 @@ void MiniGameBase::StartScenario(Action completeAction)
     // Each start begins the idle count afresh, with every rung to come: a game that the story plays again for another
     // turn gives its hints again, and the time between two turns is nobody's idleness.
     TimeHelpInvoker.Reset();
-    Moves.Show();
+    if (!Moves.ShowsLater)
+        Moves.Show();
     OnStartScenario();
     if (_hasEnded)
         return;

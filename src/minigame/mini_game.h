@@ -20,14 +20,25 @@ struct CountedGoal {
     int Needed = 1;
     int Done = 0;
     std::optional<MiniGameCounterUI> Counter;
+    /// The game shows the counter itself (`Show`) once its count begins, after its task or its first move, and not as
+    /// it starts.
+    bool ShowsLater = false;
 
     /// Counts one more, and gives whether that was the last one needed.
     bool Count();
     bool IsReached() const { return Done >= Needed; }
+    /// Fades the counter in, and brings back one that fades out.
     void Show() const;
+    /// Takes the counter away at once, unless it fades out.
     void Hide() const;
+    /// Fades the counter out, for a count that is over before the game is (the last sweet a guest asked for, the last
+    /// pumpkin before the praise); the game's end lets it fade.
+    void FadeOut() const;
 
     RECORD_FIELDS(Counter)
+
+private:
+    mutable bool _isFadingOut = false;
 };
 
 /// How a game ends once its goal is reached: confetti, the mother's praise or a closing line, and a cheer, in any

@@ -407,6 +407,55 @@ TEST_F(MiniGameTest, AGoalCountsOnItsCounterWhichComesWithTheGameAndGoesWithItsE
     EXPECT_EQ(Completions, 2);
 }
 
+TEST_F(MiniGameTest, ACounterShownLaterFadesInWhenTheGameSaysAndFadesOutWhenItsCountIsOver)
+{
+    LoadScene("{Stage: {prefab: prefabs/stage}, Counter: {prefab: prefabs/counter}, Game: {mini_game_test::Hinted: "
+              "{moves: Counter}}}");
+    BaseContext context;
+    context.Validate();
+    auto* game = FindComponent<Hinted>();
+    game->Moves.ShowsLater = true;
+    game->Initialize({}, context.GetMiniGameData())->StartScenario([this] { ++Completions; });
+    const auto* text = FindNode("Counter")->FindBelow<UiText>();
+    const auto* canvas = FindNode("Counter")->Attached<Canvas>();
+    const auto* group = FindNode("Counter")->Attached<CanvasGroup>();
+    RunFor(1);
+    EXPECT_FALSE(canvas->IsEnabled()) << "shown as the game starts";
+    game->Moves.Needed = 3;
+    game->Moves.Show();
+    EXPECT_TRUE(canvas->IsEnabled());
+    EXPECT_EQ(text->Text(), "0/3");
+    RunFor(0.25f);
+    EXPECT_GT(group->Alpha(), 0.2f);
+    EXPECT_LT(group->Alpha(), 0.8f) << "not faded in";
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1);
+    // Counted out, it fades, and the end that follows lets it.
+    game->Moves.Count();
+    game->Moves.Count();
+    game->Moves.Count();
+    EXPECT_EQ(text->Text(), "3/3");
+    game->Moves.FadeOut();
+    game->End({.Seconds = 1});
+    EXPECT_TRUE(canvas->IsEnabled());
+    RunFor(0.25f);
+    EXPECT_GT(group->Alpha(), 0.2f);
+    EXPECT_LT(group->Alpha(), 0.8f) << "not fading out";
+    RunFor(1);
+    EXPECT_EQ(Completions, 1);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0);
+    // Shown again on the next start, it fades in again, and an end that it does not fade out before takes it at once.
+    game->StartScenario([this] { ++Completions; });
+    RunFor(0.25f);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0) << "shown as the game starts again";
+    game->Moves.Done = 0;
+    game->Moves.Show();
+    RunFor(0.25f);
+    EXPECT_LT(group->Alpha(), 0.8f);
+    game->GameOver();
+    EXPECT_FALSE(canvas->IsEnabled());
+}
+
 TEST_F(MiniGameTest, AScenesHintsAndFingerOnStartAreTheGamesOwn)
 {
     const std::pair<std::string, std::vector<std::string>> cases[] = {
