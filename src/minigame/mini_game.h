@@ -126,11 +126,17 @@ protected:
     {
         RegisterLadders(RungsOf(idleSeconds), RungsOf(wrongMoves));
     }
-    /// A template's ladders, for its games whose scene gives none.
+    /// A template's ladders, for its games whose scene gives none: in the short form, or rung by rung where they give
+    /// the template's own hints.
     void DefaultHints(const HintLadder<float>& idleSeconds, const HintLadder<int>& wrongMoves)
     {
         if (!HasSceneHints())
             RegisterHints(idleSeconds, wrongMoves);
+    }
+    void DefaultHints(const HintRungs& idleSeconds, const HintRungs& wrongMoves)
+    {
+        if (!HasSceneHints())
+            RegisterLadders(idleSeconds, wrongMoves);
     }
     /// A hint of the game's own, for the rungs of its scene's ladders to give by that name.
     void NameHint(std::string name, Action hint);

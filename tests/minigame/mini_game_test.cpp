@@ -115,6 +115,16 @@ private:
 };
 REGISTER_TYPE(Laddered);
 
+/// A template's game: its own ladders, which give its own hint, for a scene that gives none.
+class Defaulted : public Laddered {
+    void OnInitializeHelpers() override
+    {
+        DefaultHints({{.At = 2, .Give = {"Wag"}}, {.At = 3, .Give = {"Finger", "Restart"}}},
+                     {{.At = 1, .Give = {"Pulse"}}});
+    }
+};
+REGISTER_TYPE(Defaulted);
+
 struct Turn {
     int Number = 0;
     std::string Line;
@@ -549,6 +559,25 @@ TEST_F(MiniGameTest, AnyGameClimbsTheLaddersItsSceneGivesAndStartsThemAgainWhere
     BaseContext context;
     context.Validate();
     EXPECT_THROW(FindComponent<Laddered>()->Initialize({}, context.GetMiniGameData()), std::invalid_argument);
+}
+
+TEST_F(MiniGameTest, ATemplatesOwnLaddersGiveWayToTheScenes)
+{
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"{}", {"0 pulse", "2 wag", "3 finger", "5 wag", "6 finger"}},
+        {"{hints: {idle: [{at: 4, give: [Wag, Restart]}]}}", {"4 wag"}},
+    };
+    for (const auto& [fields, notes] : cases) {
+        SCOPED_TRACE(fields);
+        LoadScene("{Stage: {prefab: prefabs/stage}, Game: {mini_game_test::Defaulted: " + fields + "}}");
+        BaseContext context;
+        context.Validate();
+        auto* game = FindComponent<Defaulted>();
+        game->Initialize({}, context.GetMiniGameData())->StartScenario({});
+        game->MisTapHelpInvoker.MisTap();
+        RunFor(7.5f);
+        EXPECT_EQ(game->Notes, notes);
+    }
 }
 
 // A game that is no mini-game (a standalone one) climbs its scene's ladder with hints of its own.

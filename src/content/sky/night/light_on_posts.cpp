@@ -166,6 +166,7 @@ void LightOnPosts::CheckAllLit()
     if (HasEnded() || !_darkPosts.empty())
         return;
     StopEngines();
+    Moves.FadeOut();
     StopListening();
     End({.Seconds = LampsSecondsAfterTheLast});
 }

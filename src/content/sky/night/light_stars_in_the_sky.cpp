@@ -125,6 +125,7 @@ void LightStarsInTheSky::CheckAllShown()
              for (const NightStar* star : _shownStars)
                  glow.Join(star->LightOn(LitStarGlow, _starShowingDuration));
              glow.OnComplete([this, over = std::move(over)] {
+                 Moves.FadeOut();
                  BaseInput.IsLock = true;
                  StopListening();
                  EndingConfetti();
