@@ -128,7 +128,7 @@ private:
     void ToNextStep();
     /// Praise and confetti; the game is over when the praise is, and not before `EndSeconds`.
     void Win();
-    // The food asked for pulses, and the finger points at the animals that eat it.
+    // About the food that the bubble shows, while there is one.
     void PulseHelp() override;
     void FingerHelp() override;
     void OnFoodGroupClicked(FoodType type);
