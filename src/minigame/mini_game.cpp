@@ -106,6 +106,11 @@ void MiniGameBase::RegisterLadders(const HintRungs& idleSeconds, const HintRungs
     RegisterLadder(MisTapHelpInvoker, wrongMoves);
 }
 
+void MiniGameBase::RegisterOwnLadder(minigame::MisTapHelpInvoker& count, const HintRungs& rungs)
+{
+    RegisterLadder(count, rungs);
+}
+
 void MiniGameBase::MisTap()
 {
     PlayIncorrectSound();

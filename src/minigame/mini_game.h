@@ -140,6 +140,10 @@ protected:
     }
     /// A hint of the game's own, for the rungs of its scene's ladders to give by that name.
     void NameHint(std::string name, Action hint);
+    /// A ladder of wrong moves that the game counts apart from the usual one (taps on a character, say), on a count of
+    /// its own: its rungs, which the scene writes, give their hints by name as the usual ladders' do, and `Restart`
+    /// starts this count again. After the hints that it gives are named.
+    void RegisterOwnLadder(minigame::MisTapHelpInvoker& count, const HintRungs& rungs);
     // What the ladders give; each game shows them in its own way, and says the task again by default.
     virtual void PulseHelp() {}
     virtual void FingerHelp() {}

@@ -115,6 +115,29 @@ private:
 };
 REGISTER_TYPE(Laddered);
 
+/// A game that counts taps on its character apart from its wrong moves, on a ladder that its scene writes.
+class CountsTaps : public MiniGame<> {
+public:
+    using MiniGame::MisTapHelpInvoker;
+
+    minigame::MisTapHelpInvoker Taps;
+    std::vector<std::string> Notes;
+
+private:
+    void OnInitialize() override
+    {
+        NameHint("Wag", [this] { Notes.emplace_back("wag"); });
+        RegisterOwnLadder(Taps, _taps);
+    }
+    void OnStartScenario() override {}
+    void FingerHelp() override { Notes.emplace_back("finger"); }
+
+    HintRungs _taps;
+
+    FIELDS(MiniGame, _taps)
+};
+REGISTER_TYPE(CountsTaps);
+
 /// A template's game: its own ladders, which give its own hint, for a scene that gives none.
 class Defaulted : public Laddered {
     void OnInitializeHelpers() override
@@ -559,6 +582,41 @@ TEST_F(MiniGameTest, AnyGameClimbsTheLaddersItsSceneGivesAndStartsThemAgainWhere
     BaseContext context;
     context.Validate();
     EXPECT_THROW(FindComponent<Laddered>()->Initialize({}, context.GetMiniGameData()), std::invalid_argument);
+}
+
+TEST_F(MiniGameTest, AGameClimbsALadderOfItsOwnCountAsTheUsualOnesAndStartsOnlyThatCountAgain)
+{
+    LoadScene("{Stage: {prefab: prefabs/stage}, Game: {mini_game_test::CountsTaps: {hints: {wrong: [{at: 2, give: "
+              "[Finger]}]}, taps: [{every: 2, give: [Wag]}, {at: 3, give: [Finger, Restart]}]}}}");
+    BaseContext context;
+    context.Validate();
+    auto* game = FindComponent<CountsTaps>();
+    game->Initialize({}, context.GetMiniGameData())->StartScenario({});
+    game->MisTapHelpInvoker.MisTap();
+    for (int tap = 0; tap < 7; ++tap)
+        game->Taps.MisTap();
+    EXPECT_EQ(game->Notes, (std::vector<std::string>{"wag", "finger", "wag", "finger"}));
+    // Its restarts leave the wrong moves' count where it was.
+    game->MisTapHelpInvoker.MisTap();
+    EXPECT_EQ(game->Notes.back(), "finger");
+    EXPECT_EQ(game->Notes.size(), 5);
+
+    LoadScene("{Stage: {prefab: prefabs/stage}, Game: {mini_game_test::CountsTaps: {taps: [{at: 1, give: [Bark]}]}}}");
+    BaseContext unnamed;
+    unnamed.Validate();
+    EXPECT_THROW(FindComponent<CountsTaps>()->Initialize({}, unnamed.GetMiniGameData()), std::invalid_argument);
+}
+
+TEST_F(MiniGameTest, AWrongMoveIsToldWithItsCountBeforeTheHintsThatItBrings)
+{
+    minigame::MisTapHelpInvoker count;
+    count.ActionRegistration(2, Note("hint"));
+    count.OnMisTap.Add(Game, [this](int counted) { Notes.push_back(fmt::format("{}", counted)); });
+    count.MisTap();
+    count.MisTap();
+    count.Reset();
+    count.MisTap();
+    EXPECT_EQ(Notes, (std::vector<std::string>{"1", "2", "hint", "1"}));
 }
 
 TEST_F(MiniGameTest, ATemplatesOwnLaddersGiveWayToTheScenes)
