@@ -76,7 +76,7 @@ void MiniGameBase::NameHint(std::string name, Action hint)
         throw std::invalid_argument("a game names each of its hints once");
 }
 
-Action MiniGameBase::HintNamed(const std::string& name, const Action& restart)
+Action MiniGameBase::HintNamed(const std::string& name)
 {
     if (name == "Pulse")
         return [this] { PulseHelp(); };
@@ -84,8 +84,6 @@ Action MiniGameBase::HintNamed(const std::string& name, const Action& restart)
         return [this] { FingerHelp(); };
     if (name == "TaskSound")
         return [this] { TaskHelp(); };
-    if (name == "Restart")
-        return restart;
     const auto named = _namedHints.find(name);
     if (named == _namedHints.end())
         throw std::invalid_argument(fmt::format("a rung gives the hint \"{}\", which this game has not", name));
@@ -95,20 +93,7 @@ Action MiniGameBase::HintNamed(const std::string& name, const Action& restart)
 template <class TKey>
 void MiniGameBase::RegisterLadder(HelpInvoker<TKey>& invoker, const HintRungs& ladder)
 {
-    const Action restart = [&invoker] { invoker.Reset(); };
-    for (const HintRung& rung : ladder) {
-        std::vector<Action> gifts;
-        for (const std::string& name : rung.Give)
-            gifts.push_back(HintNamed(name, restart));
-        const HintRepeat repeat = rung.Every > 0 ? HintRepeat::Looped : HintRepeat::Once;
-        invoker.ActionRegistration(
-            static_cast<TKey>(rung.Key()),
-            [gifts = std::move(gifts)] {
-                for (const Action& gift : gifts)
-                    gift();
-            },
-            repeat);
-    }
+    RegisterRungs(invoker, ladder, [this](const std::string& name) { return HintNamed(name); });
 }
 
 void MiniGameBase::RegisterLadders(const HintRungs& idleSeconds, const HintRungs& wrongMoves)

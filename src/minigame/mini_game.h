@@ -236,7 +236,7 @@ private:
     template <class TKey>
     void RegisterLadder(HelpInvoker<TKey>& invoker, const HintRungs& ladder);
     /// What a rung gives, by the name that the scene writes.
-    Action HintNamed(const std::string& name, const Action& restart);
+    Action HintNamed(const std::string& name);
     /// The praise or the line of an ending, its cheer and its last part, which end it through `over`.
     void Celebrate(const Ending& ending, const Action& over);
 

@@ -638,6 +638,27 @@ TEST_F(MiniGameTest, ATemplatesOwnLaddersGiveWayToTheScenes)
     }
 }
 
+// A game that is no mini-game (a standalone one) climbs its scene's ladder with hints of its own.
+TEST(HintRungs, AreGivenByTheGamesNamesWithTheRestartTheirsAndAnUnknownNameIsRefused)
+{
+    std::vector<std::string> notes;
+    const HintByName named = [&notes](const std::string& name) -> Action {
+        if (name != "Wag" && name != "Bark")
+            throw std::invalid_argument(name);
+        return [&notes, name] { notes.push_back(name); };
+    };
+    MisTapHelpInvoker wrong;
+    RegisterRungs(wrong,
+                  {{.At = 1, .Give = {"Wag"}}, {.Every = 2, .Give = {"Bark"}}, {.At = 3, .Give = {"Wag", "Restart"}}},
+                  named);
+    for (int tap = 0; tap < 5; ++tap)
+        wrong.MisTap();
+    EXPECT_THAT(notes, ElementsAre("Wag", "Bark", "Wag", "Wag", "Bark"));
+
+    MisTapHelpInvoker other;
+    EXPECT_THROW(RegisterRungs(other, {{.At = 1, .Give = {"Purr"}}}, named), std::invalid_argument);
+}
+
 TEST_F(MiniGameTest, WrongAnswersInARowBringTheirRungsAndOnlyTheFirstVoiceIsHeard)
 {
     const std::string goose = "[{every: 4, give: [TaskSound]}, {every: 2, give: [TryAgain]}, {at: 1, give: [React]}, "
