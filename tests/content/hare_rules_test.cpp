@@ -160,9 +160,11 @@ TEST_F(GameRules, DrawTheHaresJumps)
              {.Does = Idle(2), .Finger = "Hare", .Rungs = {IdleRung(9)}},
              // Taps away from the line's start are wrong moves.
              {.Does = WrongTaps(3), .Sees = {eyesShut}, .Rungs = {WrongRung(3)}},
-             {.Does = WrongTaps(1), .Hears = "WrongAction", .Rungs = {WrongRung(4)}},
-             {.Does = WrongTaps(2), .Sees = {eyesOpen}, .Rungs = {WrongRung(6)}},
-             {.Does = WrongTaps(2), .Finger = "Hare", .Rungs = {WrongRung(8)}},
+             // Wrong taps leave the idle clock running: 4 s after the finger the idle hints begin again, ...
+             {.Does = WrongTaps(1), .Hears = "WrongAction", .Rungs = {IdleRung(13), WrongRung(4)}},
+             {.Does = WrongTaps(2), .Sees = {eyesOpen}, .Rungs = {WrongRung(6)}, .Seconds = 1},
+             // ... and the hare shuts its eyes again.
+             {.Does = WrongTaps(2), .Sees = {eyesShut}, .Finger = "Hare", .Rungs = {IdleRung(4), WrongRung(8)}},
              // Half a line is no jump: it starts again from the hare.
              {.Does = Trace("First", 0.5f), .Hears = {"LineDraw", "WrongAction"}, .Sees = {HareAt(ledge, 0.2f)}},
              {.Does = Trace("First"),

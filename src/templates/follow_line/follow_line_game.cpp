@@ -3,7 +3,7 @@
 namespace templates {
 namespace {
 
-constexpr int MisTapsBeforeDemonstration = 8;
+constexpr float MisTapsBeforeDemonstration = 8;
 constexpr float IdleSecondsBeforeDemonstration = 9;
 /// In radii: how far sideways of the start each queued point lets the next one lie.
 constexpr float WidestStride = 1.2f;
@@ -20,29 +20,23 @@ FollowLineGame::FollowLineGame()
 void FollowLineGame::OnCreate()
 {
     MiniGameBase::OnCreate();
-    RegisterHintsOnce();
+    DefaultHintsOnce();
 }
 
 void FollowLineGame::OnInitialize()
 {
     // A game on an inactive node has not been created yet.
-    RegisterHintsOnce();
+    DefaultHintsOnce();
     GameSteps.push_back(Data);
 }
 
-void FollowLineGame::RegisterHintsOnce()
+void FollowLineGame::DefaultHintsOnce()
 {
-    if (!std::exchange(_hasHints, true))
-        HelpActionRegistration();
-}
-
-void FollowLineGame::HelpActionRegistration()
-{
-    // A scene that writes the ladders says itself when the finger shows the way.
-    if (HasSceneHints())
-        return;
-    MisTapHelpInvoker.ActionRegistration(MisTapsBeforeDemonstration, [this] { FingerHelp(); });
-    TimeHelpInvoker.ActionRegistration(IdleSecondsBeforeDemonstration, [this] { FingerHelp(); });
+    // A scene that writes the ladders says itself when the finger shows the way. A child who waits on after the finger
+    // hears the task, and the round begins again.
+    if (!std::exchange(_hasDefaultHints, true))
+        DefaultHints({{.At = IdleSecondsBeforeDemonstration, .Give = {"Finger"}}},
+                     {{.At = MisTapsBeforeDemonstration, .Give = {"Finger"}}});
 }
 
 void FollowLineGame::OnStartScenario()
@@ -114,6 +108,7 @@ void FollowLineGame::BaseInput_OnDrag(const FingerHit& hit)
         return;
     Data.ParticlePlayer->PlayLong(hit.Point());
     TimeHelpInvoker.Reset();
+    TraceMoved.Raise();
     if (WayPoints.empty() || IsInReach(WayPoints.front(), hit.Point()))
         ToNextPoint();
     else if (!CheckDistanceToCurrentPoint(hit.Point()))

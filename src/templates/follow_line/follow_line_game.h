@@ -31,6 +31,9 @@ public:
     /// Seconds that the demonstration takes for each of the line's waypoints.
     float FingerMoveDeltaPartTime = 0.1f;
     Event<float> ProgressChanged;
+    /// The finger moves on along the line, which starts the idle count again: for a game that takes the trace's moves
+    /// for the child's own.
+    Event<> TraceMoved;
 
     /// From 0 to 1.
     float Progress() const;
@@ -52,8 +55,6 @@ protected:
     void InitializeStep() override;
     void ToNextStep() override;
 
-    /// Runs once, before the game's first use.
-    virtual void HelpActionRegistration();
     /// Back to the first point.
     virtual void Restart();
     /// The line traced to its end ends the game; a game whose end shows more (the hare's leap) shows it here.
@@ -79,11 +80,12 @@ protected:
 
 private:
     bool IsInReach(Vec2 point, Vec2 tapPos) const { return glm::distance(point, tapPos) <= Radius; }
-    void RegisterHintsOnce();
+    /// The finger after 9 idle seconds and after the 8th miss, for a game whose scene writes no ladders.
+    void DefaultHintsOnce();
     void ToNextPoint();
     void ResetInput();
 
-    bool _hasHints = false;
+    bool _hasDefaultHints = false;
 
     FIELDS(MiniGameBase, Radius, FingerMoveDeltaPartTime)
 };

@@ -30,17 +30,18 @@ private:
         FollowLineGame::OnInitialize();
     }
 
-    void HelpActionRegistration() override
+    /// The hare's eyes, the wrong-action sound and the finger along the first dots, for the rungs of the scene's
+    /// ladders. Each line is a turn of its own, and the hints are named at the first.
+    void OnInitializeHelpers() override
     {
-        MisTapHelpInvoker.ActionRegistration(3, [this] { CloseEyes(_hareAnimation); });
-        MisTapHelpInvoker.ActionRegistration(4, [this] { PlayWrongActionSound(); });
-        MisTapHelpInvoker.ActionRegistration(6, [this] { OpenEyes(_hareAnimation); });
-        MisTapHelpInvoker.ActionRegistration(8, [this] { ShowFinger(); });
-        TimeHelpInvoker.ActionRegistration(4, [this] { CloseEyes(_hareAnimation); });
-        TimeHelpInvoker.ActionRegistration(6, [this] { OpenEyes(_hareAnimation); });
-        TimeHelpInvoker.ActionRegistration(7, [this] { TalkTask(); });
-        TimeHelpInvoker.ActionRegistration(9, [this] { ShowFinger(); });
+        if (std::exchange(_areHintsNamed, true))
+            return;
+        NameHint("CloseEyes", [this] { CloseEyes(_hareAnimation); });
+        NameHint("OpenEyes", [this] { OpenEyes(_hareAnimation); });
+        NameHint("WrongSound", [this] { PlayWrongActionSound(); });
+        NameHint("FingerOnTheStart", [this] { ShowFinger(); });
     }
+    void TaskHelp() override { TalkTask(); }
 
     /// A trace let go before its end is met by the wrong-action sound; the line's start, with none begun, by nothing.
     void Restart() override
@@ -118,6 +119,7 @@ private:
 
     SkeletonRenderer* _hareAnimation = nullptr;
     int _hareTapCount = 0;
+    bool _areHintsNamed = false;
 
     FIELDS(FollowLineGame, Required(_hareAnimation))
 };

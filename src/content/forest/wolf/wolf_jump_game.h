@@ -75,12 +75,13 @@ private:
     void InitializeSteps() override {}
     void InitializeStep() override
     {
-        // Each wrong touch of the tracing is one here too, and its count starting again starts this one again. So does
-        // its idle clock: a child who traces is not idle, and the hints come again once the child stops.
+        // Each wrong touch of the tracing is one here too, and its count starting again starts this one again. The
+        // trace's moves start the idle count again: a child who traces is not idle, and the hints come again once the
+        // child stops. The tracing's own round of idle hints, which begins again by itself, leaves this one running.
         minigame::MisTapHelpInvoker& tracing = _followLineGame->MisTapHelp();
         _linkedMisTap = tracing.OnMisTap.Add(this, [this](int) { MisTapHelpInvoker.MisTap(); });
         _linkedReset = tracing.OnReset.Add(this, [this] { MisTapHelpInvoker.Reset(); });
-        _linkedIdle = _followLineGame->TimeHelp().OnReset.Add(this, [this] { TimeHelpInvoker.Reset(); });
+        _linkedIdle = _followLineGame->TraceMoved.Add(this, [this] { TimeHelpInvoker.Reset(); });
         _isLinked = true;
         IGameScenario* trace = _followLineGame->Initialize({*CommonData, Data.LineHelper});
         trace->StartScenario([this] { GameOver(); });
@@ -101,7 +102,7 @@ private:
         tracing.Reset();
         tracing.OnReset.Remove(_linkedReset);
         tracing.OnMisTap.Remove(_linkedMisTap);
-        _followLineGame->TimeHelp().OnReset.Remove(_linkedIdle);
+        _followLineGame->TraceMoved.Remove(_linkedIdle);
     }
 
     void OnFrame() override
