@@ -158,4 +158,35 @@ TEST_F(LinesTest, EachStartTracesTheNextQueuedLineAndStrayingBeginsItAgain)
     EXPECT_THAT(completions, ElementsAre(0, 1, 1, 2));
 }
 
+TEST_F(LinesTest, AChildWhoWaitsIsShownTheWayAgainAndOneWhoTracesIsNotIdle)
+{
+    auto* game = Node::Create("Trace")->AddComponent<FollowLineGame>();
+    LineHelper line;
+    BuildLine(line);
+    game->Initialize(FollowLineGameData(Context.GetMiniGameData(), &line));
+    std::vector<float> idleRungs;
+    game->IdleLadder().OnInvoke.Add(Owner::Scene(), [&](float key) { idleRungs.push_back(key); });
+    int traceMoves = 0;
+    game->TraceMoved.Add(Owner::Scene(), [&] { ++traceMoves; });
+    game->StartScenario([this] { ++Completions; });
+
+    // The finger at 9 s, the task 4 s later, which begins the round again, and the finger once more.
+    RunFor(23);
+    EXPECT_THAT(idleRungs, ElementsAre(9, 13, 9));
+
+    // A touch away from the line is no trace; a finger that moves along it is the child's move.
+    Press({4, 3});
+    MoveTo({5, 3});
+    InputFeed::Lift();
+    Step(2);
+    EXPECT_EQ(traceMoves, 0);
+    Press({0, 0});
+    MoveTo({1, 0});
+    MoveTo({2, 0});
+    InputFeed::Lift();
+    Step(2);
+    EXPECT_GT(traceMoves, 0);
+    EXPECT_EQ(Completions, 0);
+}
+
 } // namespace lines_test
