@@ -19,7 +19,6 @@ public:
 private:
     static constexpr float JumpSeconds = 1;
     static constexpr float SecondsBetweenDots = 0.1f;
-    static constexpr int TapsOnTheHareBeforeTheFinger = 5;
     static constexpr int DotsThatTheFingerShows = 5;
     static constexpr float FingerSeconds = 2;
 
@@ -31,7 +30,8 @@ private:
     }
 
     /// The hare's eyes, the wrong-action sound and the finger along the first dots, for the rungs of the scene's
-    /// ladders. Each line is a turn of its own, and the hints are named at the first.
+    /// ladders and of the taps on the hare, which the scene writes too. Each line is a turn of its own, and the hints
+    /// are named at the first.
     void OnInitializeHelpers() override
     {
         if (std::exchange(_areHintsNamed, true))
@@ -40,6 +40,7 @@ private:
         NameHint("OpenEyes", [this] { OpenEyes(_hareAnimation); });
         NameHint("WrongSound", [this] { PlayWrongActionSound(); });
         NameHint("FingerOnTheStart", [this] { ShowFinger(); });
+        RegisterOwnLadder(_hareTapHelpInvoker, _hareTaps);
     }
     void TaskHelp() override { TalkTask(); }
 
@@ -74,21 +75,15 @@ private:
 
     void GameOver() override
     {
-        _hareTapCount = 0;
+        _hareTapHelpInvoker.Reset();
         Data.LineHelper->Hide(true);
         FollowLineGame::GameOver();
     }
 
     void OnHareTapped(const FingerHit& hit)
     {
-        if (hit.Hit3D.GetNode() != _hareAnimation->GetNode())
-            return;
-        if (++_hareTapCount % 2 == 1)
-            PlayWrongActionSound();
-        if (_hareTapCount == TapsOnTheHareBeforeTheFinger) {
-            _hareTapCount = 0;
-            ShowFinger();
-        }
+        if (hit.Hit3D.GetNode() == _hareAnimation->GetNode())
+            _hareTapHelpInvoker.MisTap();
     }
 
     void ShowFinger()
@@ -118,10 +113,12 @@ private:
     }
 
     SkeletonRenderer* _hareAnimation = nullptr;
-    int _hareTapCount = 0;
+    /// The rungs of the taps on the hare itself, a count of its own that the game's end starts again.
+    HintRungs _hareTaps;
+    minigame::MisTapHelpInvoker _hareTapHelpInvoker;
     bool _areHintsNamed = false;
 
-    FIELDS(FollowLineGame, Required(_hareAnimation))
+    FIELDS(FollowLineGame, Required(_hareAnimation), _hareTaps)
 };
 
 REGISTER_TYPE(SwipeJumpGame);
