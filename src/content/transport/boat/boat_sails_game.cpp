@@ -23,14 +23,9 @@ void BoatSailsGame::OnInitialize()
     InitializeSteps();
 }
 
-void BoatSailsGame::OnInitializeHelpers()
-{
-    RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9},
-                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
-}
-
 void BoatSailsGame::OnStartScenario()
 {
+    _isNextBoat = false;
     ListenTo(&BoatSailsGame::OnFingerDown);
     InitializeStep();
 }
@@ -56,6 +51,8 @@ Routine BoatSailsGame::ComeIn()
         TweenFade(sail, 1, FadeSeconds);
     ResetHelpers();
     AllowInput(true);
+    if (std::exchange(_isNextBoat, false))
+        TaskHelp();
 }
 
 void BoatSailsGame::FadeWaitingMarks(float alpha) const

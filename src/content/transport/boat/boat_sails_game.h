@@ -38,13 +38,13 @@ private:
     static constexpr float AfterSailingOff = 1;
 
     void OnInitialize() override;
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void GameOver() override;
     void InitializeStep() override;
     /// After the last sail the praise goes on as the game is over.
     void ToNextStep() override
     {
+        _isNextBoat = true;
         AdvanceSteps([this] {
             StopListening();
             AllowInput(false);
@@ -71,6 +71,9 @@ private:
     std::vector<SpriteRenderer*> _sailOutline;
 
     std::vector<Vec2> _sailPositions;
+    /// Each boat after the first is asked for as it comes in: the praise and the sailing off and in leave some 7 s
+    /// without a word before it.
+    bool _isNextBoat = false;
 
     FIELDS(SteppedMiniGame, Required(_sails), Required(_startBoatPosition), Required(_defaultBoatPosition),
            Required(_endBoatPosition), Required(_sailPoint), Required(_sailsHighlight), Required(_sailOutline))
