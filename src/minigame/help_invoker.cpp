@@ -99,6 +99,7 @@ void MisTapHelpInvoker::MisTap()
     if (_hints.empty())
         return;
     ++_measure;
+    OnMisTap.Raise(_measure);
     FireDueHints();
 }
 

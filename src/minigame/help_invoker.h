@@ -72,6 +72,10 @@ private:
 /// Hints by the number of wrong taps.
 class MisTapHelpInvoker final : public HelpInvoker<int> {
 public:
+    /// With the count, at each wrong move counted, before the hints that it brings: for a game that counts another's
+    /// wrong moves as its own.
+    Event<int> OnMisTap;
+
     void MisTap();
     /// Removes the hints, without raising `OnReset`.
     void Clear();

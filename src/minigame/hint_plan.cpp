@@ -80,6 +80,28 @@ HintRungs RungsOf(const HintLadder<TKey>& ladder)
 template HintRungs RungsOf(const HintLadder<float>&);
 template HintRungs RungsOf(const HintLadder<int>&);
 
+template <class TKey>
+void RegisterRungs(HelpInvoker<TKey>& invoker, const HintRungs& ladder, const HintByName& hintNamed)
+{
+    const Action restart = [&invoker] { invoker.Reset(); };
+    for (const HintRung& rung : ladder) {
+        std::vector<Action> gifts;
+        for (const std::string& name : rung.Give)
+            gifts.push_back(name == RestartHint ? restart : hintNamed(name));
+        const HintRepeat repeat = rung.Every > 0 ? HintRepeat::Looped : HintRepeat::Once;
+        invoker.ActionRegistration(
+            static_cast<TKey>(rung.Key()),
+            [gifts = std::move(gifts)] {
+                for (const Action& gift : gifts)
+                    gift();
+            },
+            repeat);
+    }
+}
+
+template void RegisterRungs(HelpInvoker<float>&, const HintRungs&, const HintByName&);
+template void RegisterRungs(HelpInvoker<int>&, const HintRungs&, const HintByName&);
+
 HintPlan HintsOf(HintPreset preset)
 {
     switch (preset) {

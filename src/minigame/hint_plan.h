@@ -2,6 +2,7 @@
 
 #include "engine/core/enum.h"
 #include "engine/core/fields.h"
+#include "minigame/help_invoker.h"
 
 #include <string>
 #include <vector>
@@ -42,6 +43,15 @@ struct HintRung {
 
 /// A ladder's rungs, in the order in which they are written; no two share a key.
 using HintRungs = std::vector<HintRung>;
+
+/// What a rung gives by a name that it writes, other than `Restart`; it throws for a name that the game has not.
+using HintByName = std::function<Action(const std::string& name)>;
+
+/// Gives each rung of a ladder its hints on the invoker, in the order in which the rung names them: `Restart` starts
+/// the invoker's count again, and every other is found by its name. For a game that climbs a ladder which its scene
+/// writes, `MiniGameBase`'s or one of its own.
+template <class TKey>
+void RegisterRungs(HelpInvoker<TKey>& invoker, const HintRungs& ladder, const HintByName& hintNamed);
 
 /// The rungs of the short form: one for each key, giving the pulse, then the finger, then the task, then the restart.
 template <class TKey>

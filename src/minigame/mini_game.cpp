@@ -30,14 +30,22 @@ bool CountedGoal::Count()
 
 void CountedGoal::Show() const
 {
+    _isFadingOut = false;
     if (Counter)
         Counter->Show(Done, Needed);
 }
 
 void CountedGoal::Hide() const
 {
-    if (Counter)
+    if (Counter && !_isFadingOut)
         Counter->Enable(false);
+}
+
+void CountedGoal::FadeOut() const
+{
+    _isFadingOut = true;
+    if (Counter)
+        Counter->Hide();
 }
 
 IGameScenario* MiniGameBase::Bind(const IMiniGameData& commonData)
@@ -68,7 +76,7 @@ void MiniGameBase::NameHint(std::string name, Action hint)
         throw std::invalid_argument("a game names each of its hints once");
 }
 
-Action MiniGameBase::HintNamed(const std::string& name, const Action& restart)
+Action MiniGameBase::HintNamed(const std::string& name)
 {
     if (name == "Pulse")
         return [this] { PulseHelp(); };
@@ -76,8 +84,6 @@ Action MiniGameBase::HintNamed(const std::string& name, const Action& restart)
         return [this] { FingerHelp(); };
     if (name == "TaskSound")
         return [this] { TaskHelp(); };
-    if (name == "Restart")
-        return restart;
     const auto named = _namedHints.find(name);
     if (named == _namedHints.end())
         throw std::invalid_argument(fmt::format("a rung gives the hint \"{}\", which this game has not", name));
@@ -87,20 +93,7 @@ Action MiniGameBase::HintNamed(const std::string& name, const Action& restart)
 template <class TKey>
 void MiniGameBase::RegisterLadder(HelpInvoker<TKey>& invoker, const HintRungs& ladder)
 {
-    const Action restart = [&invoker] { invoker.Reset(); };
-    for (const HintRung& rung : ladder) {
-        std::vector<Action> gifts;
-        for (const std::string& name : rung.Give)
-            gifts.push_back(HintNamed(name, restart));
-        const HintRepeat repeat = rung.Every > 0 ? HintRepeat::Looped : HintRepeat::Once;
-        invoker.ActionRegistration(
-            static_cast<TKey>(rung.Key()),
-            [gifts = std::move(gifts)] {
-                for (const Action& gift : gifts)
-                    gift();
-            },
-            repeat);
-    }
+    RegisterRungs(invoker, ladder, [this](const std::string& name) { return HintNamed(name); });
 }
 
 void MiniGameBase::RegisterLadders(const HintRungs& idleSeconds, const HintRungs& wrongMoves)
@@ -111,6 +104,11 @@ void MiniGameBase::RegisterLadders(const HintRungs& idleSeconds, const HintRungs
         _idleRungs = RoundOfIdleHints(idleSeconds);
     RegisterLadder(TimeHelpInvoker, RoundOfIdleHints(idleSeconds));
     RegisterLadder(MisTapHelpInvoker, wrongMoves);
+}
+
+void MiniGameBase::RegisterOwnLadder(minigame::MisTapHelpInvoker& count, const HintRungs& rungs)
+{
+    RegisterLadder(count, rungs);
 }
 
 void MiniGameBase::MisTap()
@@ -138,7 +136,8 @@ void MiniGameBase::StartScenario(Action completeAction)
     // Each start begins the idle count afresh, with every rung to come: a game that the story plays again for another
     // turn gives its hints again, and the time between two turns is nobody's idleness.
     TimeHelpInvoker.Reset();
-    Moves.Show();
+    if (!Moves.ShowsLater)
+        Moves.Show();
     OnStartScenario();
     if (_hasEnded)
         return;

@@ -20,14 +20,25 @@ struct CountedGoal {
     int Needed = 1;
     int Done = 0;
     std::optional<MiniGameCounterUI> Counter;
+    /// The game shows the counter itself (`Show`) once its count begins, after its task or its first move, and not as
+    /// it starts.
+    bool ShowsLater = false;
 
     /// Counts one more, and gives whether that was the last one needed.
     bool Count();
     bool IsReached() const { return Done >= Needed; }
+    /// Fades the counter in, and brings back one that fades out.
     void Show() const;
+    /// Takes the counter away at once, unless it fades out.
     void Hide() const;
+    /// Fades the counter out, for a count that is over before the game is (the last sweet a guest asked for, the last
+    /// pumpkin before the praise); the game's end lets it fade.
+    void FadeOut() const;
 
     RECORD_FIELDS(Counter)
+
+private:
+    mutable bool _isFadingOut = false;
 };
 
 /// How a game ends once its goal is reached: confetti, the mother's praise or a closing line, and a cheer, in any
@@ -115,14 +126,24 @@ protected:
     {
         RegisterLadders(RungsOf(idleSeconds), RungsOf(wrongMoves));
     }
-    /// A template's ladders, for its games whose scene gives none.
+    /// A template's ladders, for its games whose scene gives none: in the short form, or rung by rung where they give
+    /// the template's own hints.
     void DefaultHints(const HintLadder<float>& idleSeconds, const HintLadder<int>& wrongMoves)
     {
         if (!HasSceneHints())
             RegisterHints(idleSeconds, wrongMoves);
     }
+    void DefaultHints(const HintRungs& idleSeconds, const HintRungs& wrongMoves)
+    {
+        if (!HasSceneHints())
+            RegisterLadders(idleSeconds, wrongMoves);
+    }
     /// A hint of the game's own, for the rungs of its scene's ladders to give by that name.
     void NameHint(std::string name, Action hint);
+    /// A ladder of wrong moves that the game counts apart from the usual one (taps on a character, say), on a count of
+    /// its own: its rungs, which the scene writes, give their hints by name as the usual ladders' do, and `Restart`
+    /// starts this count again. After the hints that it gives are named.
+    void RegisterOwnLadder(minigame::MisTapHelpInvoker& count, const HintRungs& rungs);
     // What the ladders give; each game shows them in its own way, and says the task again by default.
     virtual void PulseHelp() {}
     virtual void FingerHelp() {}
@@ -215,7 +236,7 @@ private:
     template <class TKey>
     void RegisterLadder(HelpInvoker<TKey>& invoker, const HintRungs& ladder);
     /// What a rung gives, by the name that the scene writes.
-    Action HintNamed(const std::string& name, const Action& restart);
+    Action HintNamed(const std::string& name);
     /// The praise or the line of an ending, its cheer and its last part, which end it through `over`.
     void Celebrate(const Ending& ending, const Action& over);
 

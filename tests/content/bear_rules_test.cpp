@@ -113,6 +113,7 @@ TEST_F(GameRules, FeedTheCubs)
               .Hears = "MOM_15",
               .Finger = "Cubs/Middle",
               .Rungs = {IdleRung(4), IdleRung(5), IdleRung(7), IdleRung(9)}},
+             {.Does = Idle(4), .Rungs = {IdleRung(13)}}, // a child who waits on: the hints begin again
              {.Does = Tap("Cubs/Middle"), .Hears = "MOM_16", .Finger = false, .Seconds = 8, .Praised = true},
              {.Does = Tap("Elements/Berry1"), .Hears = "BEAR_CUB_big_17", .Seconds = 6},
              {.Does = Tap("Elements/Berry2"), .Hears = "BEAR_CUB_big_18", .Seconds = 6},

@@ -21,7 +21,8 @@ TEST_F(GameRules, FindTheGoat)
              {.Does = Tap("Heap1"), .Hears = {"CAT_09", "WrongAction"}, .Unheard = "MOUSE_10"},
              {.Does = Tap("Heap3"), .Hears = {"MOUSE_10", "RightAction"}, .TriedAgain = true},
              {.Does = Tap("Heap3"), .Hears = {"MOUSE_10", "WrongAction"}, .Unheard = "GOAT_11"},
-             {.Does = Idle(7), .Hears = "MOTHER_07", .Rungs = {IdleRung(7)}},
+             // The heaps shake and the mother asks again; the ladder begins again 4 s later.
+             {.Does = Idle(7), .Hears = "MOTHER_07", .Rungs = {IdleRung(7), IdleRung(11)}},
              // The third fresh heap always hides the goat, who comes out.
              {.Does = Tap("Heap2"),
               .Ends = true,
@@ -63,6 +64,8 @@ TEST_F(GameRules, FeedTheGoatAndHerKids)
              {.Does = Tap("BlackGoatling", {0, 0.6f}), .Shows = "1/3", .Hears = "GOATLING_24"},
              {.Does = Tap("Basket"), .Shows = "2/3", .Hears = "RightAction"},
              {.Does = Idle(5.5f), .Hears = {"GOATLING_24", "GOATLING_26"}, .Rungs = {IdleRung(5)}},
+             // The ladder begins again 4 s later.
+             {.Does = Idle(4), .Rungs = {IdleRung(9)}},
              {.Does = Tap("Basket"), .Ends = true, .Closing = {"GOATLING_23", "GOAT_27"}, .Hears = "RightAction"},
          });
 }

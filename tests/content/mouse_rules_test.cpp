@@ -36,6 +36,8 @@ TEST_F(GameRules, FindTheMouse)
             {.Does = Tap("Gloves"), .Hears = {"RightAction", "CAT_08"}, .Sees = {lifted("Gloves")}},
             {.Does = Tap("Grass"), .Hears = {"RightAction", "CAT_10"}},
             {.Does = Idle(15), .Hears = "CAT_11"},
+            // The ladder begins again 4 s after the finger.
+            {.Does = Idle(4.5f), .Rungs = {IdleRung(19)}},
             {.Does = WrongTaps(4), .Rungs = {WrongRung(4)}},
             {.Does = WrongTaps(5), .Rungs = {WrongRung(9)}},
             {.Does = WrongTaps(6), .Rungs = {WrongRung(15)}},
@@ -76,7 +78,8 @@ TEST_F(GameRules, Food)
              {.Does = Listen("CAT_18"), .Hears = "KID_17"},
              {.Does = Tap("Cookies"), .Hears = eats},
              {.Does = Listen("KID_18"), .Hears = "MOUSE_17"},
-             {.Does = Idle(15), .Hears = "MOUSE_17", .Rungs = {IdleRung(10), IdleRung(15)}},
+             // The request again and the finger; the ladder begins again 4 s after it.
+             {.Does = Idle(15), .Hears = "MOUSE_17", .Rungs = {IdleRung(10), IdleRung(15), IdleRung(19)}},
              // The mouse's own wish is asked again at the fourth wrong food, after a try-again phrase of any length,
              // the corn blinks at the ninth, and the finger shows it at the fifteenth.
              {.Does = Repeat(4, Tap("Bones")),
@@ -110,6 +113,8 @@ TEST_F(GameRules, ClearTheHole)
              {.Does = WrongTaps(5), .Rungs = {WrongRung(10)}},
              {.Does = Idle(25.5f), .Hears = "MOUSE_22", .Rungs = {IdleRung(25)}},
              {.Does = Idle(10), .Rungs = {IdleRung(35)}},
+             // The ladder begins again 4 s after the finger, which goes.
+             {.Does = Idle(4), .Finger = false, .Rungs = {IdleRung(39)}},
              {.Does = Tap("Grass"), .Ends = true, .Hears = "RightAction", .Praised = true, .TriedAgain = false},
          });
 }

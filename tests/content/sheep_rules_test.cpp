@@ -36,7 +36,8 @@ TEST_F(GameRules, MatchTheSheep)
              {.Does = Tap(WrongCloud(3)), .Shows = "3/6", .Unheard = "RightAction", .TriedAgain = true},
              {.Does = Tap(RightCloud(3)), .Shows = "4/6", .Hears = "RightAction"},
              {.Does = Tap(RightCloud(4)), .Shows = "5/6", .Praised = true},
-             {.Does = Idle(15), .Hears = "MOTHER_04", .Rungs = {IdleRung(7)}},
+             // The task and the finger, and the ladder begins again 4 s later.
+             {.Does = Idle(15), .Hears = "MOTHER_04", .Rungs = {IdleRung(7), IdleRung(11)}},
              {.Does = Tap(RightCloud(5)), .Ends = true, .Hears = {"Farm", "RightAction"}},
          });
 }

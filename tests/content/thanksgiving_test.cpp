@@ -57,6 +57,7 @@ Drawing:
 TEST_F(ThanksgivingParts, AGameThatCouldNeverBeWonIsRefusedAtLoad)
 {
     struct Refused {
+        // What the refusal says, with the line of the game in the scene, whichever it is now.
         std::string Object, Game, Field, Value, Reason;
     };
     const std::vector<Refused> refused{
@@ -64,7 +65,7 @@ TEST_F(ThanksgivingParts, AGameThatCouldNeverBeWonIsRefusedAtLoad)
         {"Field", "content::thanksgiving::CollectPumpkins", "counterSoundsClips",
          "[sounds/numbers/voice/ONE, sounds/numbers/voice/TWO, sounds/numbers/voice/THREE, "
          "sounds/numbers/voice/FOUR, sounds/numbers/voice/FIVE]",
-         "scene.yaml:152: the pumpkin field needs a spoken count for each pumpkin"},
+         "scene\\.yaml:[0-9]+: the pumpkin field needs a spoken count for each pumpkin"},
         // No hole for the first berry mouse to come out of, or no berry mouse.
         {"Berries", "content::thanksgiving::FindBerries", "availableHidingPlaces", "[]",
          "'availableHidingPlaces' is empty"},
@@ -72,16 +73,16 @@ TEST_F(ThanksgivingParts, AGameThatCouldNeverBeWonIsRefusedAtLoad)
          "'availableCorrectObjects' is empty"},
         // A goal of no berries, which the first berry found goes past, and bounds the wrong way round.
         {"Berries", "content::thanksgiving::FindBerries", "targetBerriesCountBounds", "[0, 1]",
-         "scene.yaml:239: the berries game needs a goal of one berry at least"},
+         "scene\\.yaml:[0-9]+: the berries game needs a goal of one berry at least"},
         {"Berries", "content::thanksgiving::FindBerries", "targetBerriesCountBounds", "[3, 2]",
-         "scene.yaml:239: the berries game needs a goal of one berry at least"},
+         "scene\\.yaml:[0-9]+: the berries game needs a goal of one berry at least"},
     };
     for (const auto& [object, game, field, value, reason] : refused) {
         EXPECT_THAT(
             [&] {
                 Scenes::Check(EpisodeSceneWith("Thanksgiving", {"objects", object, game, field}, value));
             },
-            testing::ThrowsMessage<ContentError>(testing::HasSubstr(reason)))
+            testing::ThrowsMessage<ContentError>(testing::ContainsRegex(reason)))
             << field << ": " << value;
     }
     const std::vector<std::string> berries{"objects", "Berries", "content::thanksgiving::FindBerries",

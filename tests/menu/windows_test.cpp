@@ -40,6 +40,19 @@ TEST_F(MenuWindows, OnlyTheLastTapAtTheGateAnswers)
     }
 }
 
+TEST_F(MenuWindows, TheGearTakesNoTapInTheMenusFirstMoment)
+{
+    // A tap meant for the start screen's Skip, in the gear's corner, as the screen moved on by itself.
+    engine::Scenes::LoadNow("MenuScene");
+    Step(3);
+    TapOn("SettingsButton");
+    Step(20);
+    EXPECT_FALSE(IsShown("Gate"));
+    RunFor(0.5f);
+    OpenGate();
+    EXPECT_TRUE(IsShown("Gate"));
+}
+
 TEST_F(MenuWindows, AnAnswerPendingWhenTheGateClosesOpensNothingAndAnswersNoLaterGate)
 {
     OpenGate();

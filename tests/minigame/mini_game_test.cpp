@@ -115,6 +115,39 @@ private:
 };
 REGISTER_TYPE(Laddered);
 
+/// A game that counts taps on its character apart from its wrong moves, on a ladder that its scene writes.
+class CountsTaps : public MiniGame<> {
+public:
+    using MiniGame::MisTapHelpInvoker;
+
+    minigame::MisTapHelpInvoker Taps;
+    std::vector<std::string> Notes;
+
+private:
+    void OnInitialize() override
+    {
+        NameHint("Wag", [this] { Notes.emplace_back("wag"); });
+        RegisterOwnLadder(Taps, _taps);
+    }
+    void OnStartScenario() override {}
+    void FingerHelp() override { Notes.emplace_back("finger"); }
+
+    HintRungs _taps;
+
+    FIELDS(MiniGame, _taps)
+};
+REGISTER_TYPE(CountsTaps);
+
+/// A template's game: its own ladders, which give its own hint, for a scene that gives none.
+class Defaulted : public Laddered {
+    void OnInitializeHelpers() override
+    {
+        DefaultHints({{.At = 2, .Give = {"Wag"}}, {.At = 3, .Give = {"Finger", "Restart"}}},
+                     {{.At = 1, .Give = {"Pulse"}}});
+    }
+};
+REGISTER_TYPE(Defaulted);
+
 struct Turn {
     int Number = 0;
     std::string Line;
@@ -407,6 +440,55 @@ TEST_F(MiniGameTest, AGoalCountsOnItsCounterWhichComesWithTheGameAndGoesWithItsE
     EXPECT_EQ(Completions, 2);
 }
 
+TEST_F(MiniGameTest, ACounterShownLaterFadesInWhenTheGameSaysAndFadesOutWhenItsCountIsOver)
+{
+    LoadScene("{Stage: {prefab: prefabs/stage}, Counter: {prefab: prefabs/counter}, Game: {mini_game_test::Hinted: "
+              "{moves: Counter}}}");
+    BaseContext context;
+    context.Validate();
+    auto* game = FindComponent<Hinted>();
+    game->Moves.ShowsLater = true;
+    game->Initialize({}, context.GetMiniGameData())->StartScenario([this] { ++Completions; });
+    const auto* text = FindNode("Counter")->FindBelow<UiText>();
+    const auto* canvas = FindNode("Counter")->Attached<Canvas>();
+    const auto* group = FindNode("Counter")->Attached<CanvasGroup>();
+    RunFor(1);
+    EXPECT_FALSE(canvas->IsEnabled()) << "shown as the game starts";
+    game->Moves.Needed = 3;
+    game->Moves.Show();
+    EXPECT_TRUE(canvas->IsEnabled());
+    EXPECT_EQ(text->Text(), "0/3");
+    RunFor(0.25f);
+    EXPECT_GT(group->Alpha(), 0.2f);
+    EXPECT_LT(group->Alpha(), 0.8f) << "not faded in";
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1);
+    // Counted out, it fades, and the end that follows lets it.
+    game->Moves.Count();
+    game->Moves.Count();
+    game->Moves.Count();
+    EXPECT_EQ(text->Text(), "3/3");
+    game->Moves.FadeOut();
+    game->End({.Seconds = 1});
+    EXPECT_TRUE(canvas->IsEnabled());
+    RunFor(0.25f);
+    EXPECT_GT(group->Alpha(), 0.2f);
+    EXPECT_LT(group->Alpha(), 0.8f) << "not fading out";
+    RunFor(1);
+    EXPECT_EQ(Completions, 1);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0);
+    // Shown again on the next start, it fades in again, and an end that it does not fade out before takes it at once.
+    game->StartScenario([this] { ++Completions; });
+    RunFor(0.25f);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0) << "shown as the game starts again";
+    game->Moves.Done = 0;
+    game->Moves.Show();
+    RunFor(0.25f);
+    EXPECT_LT(group->Alpha(), 0.8f);
+    game->GameOver();
+    EXPECT_FALSE(canvas->IsEnabled());
+}
+
 TEST_F(MiniGameTest, AScenesHintsAndFingerOnStartAreTheGamesOwn)
 {
     const std::pair<std::string, std::vector<std::string>> cases[] = {
@@ -500,6 +582,81 @@ TEST_F(MiniGameTest, AnyGameClimbsTheLaddersItsSceneGivesAndStartsThemAgainWhere
     BaseContext context;
     context.Validate();
     EXPECT_THROW(FindComponent<Laddered>()->Initialize({}, context.GetMiniGameData()), std::invalid_argument);
+}
+
+TEST_F(MiniGameTest, AGameClimbsALadderOfItsOwnCountAsTheUsualOnesAndStartsOnlyThatCountAgain)
+{
+    LoadScene("{Stage: {prefab: prefabs/stage}, Game: {mini_game_test::CountsTaps: {hints: {wrong: [{at: 2, give: "
+              "[Finger]}]}, taps: [{every: 2, give: [Wag]}, {at: 3, give: [Finger, Restart]}]}}}");
+    BaseContext context;
+    context.Validate();
+    auto* game = FindComponent<CountsTaps>();
+    game->Initialize({}, context.GetMiniGameData())->StartScenario({});
+    game->MisTapHelpInvoker.MisTap();
+    for (int tap = 0; tap < 7; ++tap)
+        game->Taps.MisTap();
+    EXPECT_EQ(game->Notes, (std::vector<std::string>{"wag", "finger", "wag", "finger"}));
+    // Its restarts leave the wrong moves' count where it was.
+    game->MisTapHelpInvoker.MisTap();
+    EXPECT_EQ(game->Notes.back(), "finger");
+    EXPECT_EQ(game->Notes.size(), 5);
+
+    LoadScene("{Stage: {prefab: prefabs/stage}, Game: {mini_game_test::CountsTaps: {taps: [{at: 1, give: [Bark]}]}}}");
+    BaseContext unnamed;
+    unnamed.Validate();
+    EXPECT_THROW(FindComponent<CountsTaps>()->Initialize({}, unnamed.GetMiniGameData()), std::invalid_argument);
+}
+
+TEST_F(MiniGameTest, AWrongMoveIsToldWithItsCountBeforeTheHintsThatItBrings)
+{
+    minigame::MisTapHelpInvoker count;
+    count.ActionRegistration(2, Note("hint"));
+    count.OnMisTap.Add(Game, [this](int counted) { Notes.push_back(fmt::format("{}", counted)); });
+    count.MisTap();
+    count.MisTap();
+    count.Reset();
+    count.MisTap();
+    EXPECT_EQ(Notes, (std::vector<std::string>{"1", "2", "hint", "1"}));
+}
+
+TEST_F(MiniGameTest, ATemplatesOwnLaddersGiveWayToTheScenes)
+{
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"{}", {"0 pulse", "2 wag", "3 finger", "5 wag", "6 finger"}},
+        {"{hints: {idle: [{at: 4, give: [Wag, Restart]}]}}", {"4 wag"}},
+    };
+    for (const auto& [fields, notes] : cases) {
+        SCOPED_TRACE(fields);
+        LoadScene("{Stage: {prefab: prefabs/stage}, Game: {mini_game_test::Defaulted: " + fields + "}}");
+        BaseContext context;
+        context.Validate();
+        auto* game = FindComponent<Defaulted>();
+        game->Initialize({}, context.GetMiniGameData())->StartScenario({});
+        game->MisTapHelpInvoker.MisTap();
+        RunFor(7.5f);
+        EXPECT_EQ(game->Notes, notes);
+    }
+}
+
+// A game that is no mini-game (a standalone one) climbs its scene's ladder with hints of its own.
+TEST(HintRungs, AreGivenByTheGamesNamesWithTheRestartTheirsAndAnUnknownNameIsRefused)
+{
+    std::vector<std::string> notes;
+    const HintByName named = [&notes](const std::string& name) -> Action {
+        if (name != "Wag" && name != "Bark")
+            throw std::invalid_argument(name);
+        return [&notes, name] { notes.push_back(name); };
+    };
+    MisTapHelpInvoker wrong;
+    RegisterRungs(wrong,
+                  {{.At = 1, .Give = {"Wag"}}, {.Every = 2, .Give = {"Bark"}}, {.At = 3, .Give = {"Wag", "Restart"}}},
+                  named);
+    for (int tap = 0; tap < 5; ++tap)
+        wrong.MisTap();
+    EXPECT_THAT(notes, ElementsAre("Wag", "Bark", "Wag", "Wag", "Bark"));
+
+    MisTapHelpInvoker other;
+    EXPECT_THROW(RegisterRungs(other, {{.At = 1, .Give = {"Purr"}}}, named), std::invalid_argument);
 }
 
 TEST_F(MiniGameTest, WrongAnswersInARowBringTheirRungsAndOnlyTheFirstVoiceIsHeard)

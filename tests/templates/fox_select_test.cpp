@@ -34,9 +34,15 @@ TEST_F(FoxSelectTest, CountsOnlyTheTurnsFoxEndsOnceAndHintsAtTheScenesCounts)
     };
     // The fox scene's own hints.
     const std::map<std::string, std::string> hints{
-        {"FoxSelect", "{idle: {pulse: 5, taskSound: 7, finger: 9, restart: 10}, wrong: {pulse: 5, restart: 5}}"},
-        {"ColorFoxSelect", "{idle: {taskSound: 6, finger: 9, restart: 10}}"},
-        {"ColorFoxPuppySelect", "{idle: {taskSound: 6, finger: 9, restart: 10}}"},
+        {"FoxSelect",
+         "{idle: {pulse: 5, taskSound: 7, finger: 9, restart: 10}, wrong: [{at: 2, give: [Pulse, WrongSound]}, {at: 5, "
+         "give: [Pulse, Restart]}]}"},
+        {"ColorFoxSelect",
+         "{idle: {taskSound: 6, finger: 9, restart: 10}, wrong: [{every: 2, give: [WrongSound]}, {at: 5, give: "
+         "[Comment]}, {at: 6, give: [Restart]}]}"},
+        {"ColorFoxPuppySelect",
+         "{idle: [{at: 4, give: [Sad]}, {at: 6, give: [TaskSound]}, {at: 9, give: [Finger]}, {at: 10, give: "
+         "[Restart]}], wrong: [{every: 2, give: [WrongSound]}, {at: 5, give: [Comment]}, {at: 6, give: [Restart]}]}"},
     };
     const Row rows[] = {
         // The idle ladder: the glow at 5 s, then the task at 7 s.

@@ -1,6 +1,7 @@
 #include "menu/framework/menu_ui_view.h"
 
 #include "app/analytics/statistic.h"
+#include "engine/core/time.h"
 #include "engine/scene/scene.h"
 
 namespace menu {
@@ -54,14 +55,29 @@ void MenuUiView::Show()
     WindowView::Show();
 }
 
+void MenuUiView::OnFirstFrame()
+{
+    _firstFrameAt = Time::PreciseUnscaledNow();
+}
+
+bool MenuUiView::TakesGrownUpsTaps() const
+{
+    constexpr double FirstMoment = 0.8;
+    return Time::PreciseUnscaledNow() - _firstFrameAt >= FirstMoment;
+}
+
 void MenuUiView::Settings_BtnClick()
 {
+    if (!TakesGrownUpsTaps())
+        return;
     app::Statistic::Send("settings_click");
     Model.MenuContext->ShowNewMenuWindow(MenuWindowType::Setting);
 }
 
 void MenuUiView::Printables_BtnClick()
 {
+    if (!TakesGrownUpsTaps())
+        return;
     app::Statistic::Send("printables_icon_click");
     Model.MenuContext->ShowNewMenuWindow(MenuWindowType::Printables);
 }

@@ -84,6 +84,10 @@ private:
     };
 
     void OnCreate() override;
+    void OnFirstFrame() override;
+    /// The grown-ups' buttons, which open the gate, take no tap in the menu's first moment: one meant for the start
+    /// screen's Skip, in the same corner, lands there when the screen moves on by itself just before it.
+    bool TakesGrownUpsTaps() const;
 
     void SoundSettings_BtnClick() { Model.MenuContext->ShowNewMenuWindow(MenuWindowType::SoundSettings); }
     void Settings_BtnClick();
@@ -96,6 +100,7 @@ private:
     /// Keeps the list at exactly one entry for each element.
     bool _autoFillButtons = true;
     std::vector<UiElement> _uiElements;
+    double _firstFrameAt = 0;
 
     FIELDS(WindowView, _autoFillButtons, _uiElements)
     METHODS(WindowView, &MenuUiView::SoundSettings_BtnClick, &MenuUiView::Settings_BtnClick, &MenuUiView::Back_BtnClick,

@@ -20,11 +20,6 @@ constexpr float FingerHideDelay = 2;
 constexpr float PunchShare = 0.4f;
 constexpr float PunchSeconds = 0.4f;
 
-constexpr float FingerHintSeconds = 3;
-constexpr float PulseHintSeconds = 4;
-constexpr float LineHintSeconds = 8;
-constexpr float ResetHintSeconds = 9;
-
 } // namespace
 
 REGISTER_TYPE(DifficultyConfigurator);
@@ -55,6 +50,8 @@ void DestroyOilSpots::CheckFields() const
         throw std::runtime_error("The game needs a formation of fish and a kind of spot");
     if (_finalRoute.empty())
         throw std::runtime_error("The fish need a way into the castle");
+    if (!_hints.Answers.empty())
+        throw std::invalid_argument("The oil spots count no wrong answers in a row");
 }
 
 void DestroyOilSpots::OnGameEnded(int timesPlayed)
@@ -64,7 +61,7 @@ void DestroyOilSpots::OnGameEnded(int timesPlayed)
 
 void DestroyOilSpots::OnFirstFrame()
 {
-    RegisterHints();
+    RegisterLadders();
     BaseInput.IsLock = true;
     std::vector<SpotsReceiversGroup*> formations;
     for (SpotsReceiversGroup& group : _availableReceiversRanks) {
@@ -91,33 +88,44 @@ void DestroyOilSpots::OnFirstFrame()
     NextLevel(true);
 }
 
-void DestroyOilSpots::RegisterHints()
+void DestroyOilSpots::RegisterLadders()
 {
-    TimeHelpInvoker.ActionRegistration(FingerHintSeconds, [this] {
-        OilSpot* spot = HelpedSpot();
-        if (!spot)
-            return;
-        const Vec3 at = spot->GetNode()->Position();
-        _fingerHelper->InitInPoint({at.x, at.y}).OnComplete([this] {
-            _fingerHelper->TapAnimation();
-            _fingerHelper->Hide().SetDelay(FingerHideDelay);
-        });
-    });
-    TimeHelpInvoker.ActionRegistration(PulseHintSeconds, [this] {
-        if (OilSpot* spot = HelpedSpot()) {
-            CompleteTweens(spot->GetNode());
-            PunchScale(spot->GetNode(), spot->GetNode()->LocalScale() * PunchShare, PunchSeconds,
-                       {.Vibrato = 4, .Elasticity = 1});
-        }
-    });
-    TimeHelpInvoker.ActionRegistration(LineHintSeconds, [this] {
-        if (!_audioSource->IsPlaying() && _isAnyDirtyReceiver)
-            _gameAudio.PlayAudio(_audioSource, Name(HintLine));
-    });
-    TimeHelpInvoker.ActionRegistration(ResetHintSeconds, [this] {
-        TimeHelpInvoker.Reset();
-        _fingerHelper->Hide();
-    });
+    const std::map<std::string, Action, std::less<>> hints{
+        {"Finger",
+         [this] {
+             OilSpot* spot = HelpedSpot();
+             if (!spot)
+                 return;
+             const Vec3 at = spot->GetNode()->Position();
+             _fingerHelper->InitInPoint({at.x, at.y}).OnComplete([this] {
+                 _fingerHelper->TapAnimation();
+                 _fingerHelper->Hide().SetDelay(FingerHideDelay);
+             });
+         }},
+        {"Pulse",
+         [this] {
+             if (OilSpot* spot = HelpedSpot()) {
+                 CompleteTweens(spot->GetNode());
+                 PunchScale(spot->GetNode(), spot->GetNode()->LocalScale() * PunchShare, PunchSeconds,
+                            {.Vibrato = 4, .Elasticity = 1});
+             }
+         }},
+        {"HintLine",
+         [this] {
+             if (!_audioSource->IsPlaying() && _isAnyDirtyReceiver)
+                 _gameAudio.PlayAudio(_audioSource, Name(HintLine));
+         }},
+        {"HideFinger", [this] { _fingerHelper->Hide(); }},
+    };
+    const minigame::HintByName named = [&hints](const std::string& name) {
+        const auto hint = hints.find(name);
+        if (hint == hints.end())
+            throw std::invalid_argument(
+                fmt::format("a rung gives the hint \"{}\", which the oil spots have not", name));
+        return hint->second;
+    };
+    minigame::RegisterRungs(TimeHelpInvoker, minigame::RoundOfIdleHints(_hints.Idle), named);
+    minigame::RegisterRungs(MisTapHelpInvoker, _hints.Wrong, named);
 }
 
 void DestroyOilSpots::PrepareSpawnGeometry()

@@ -4,6 +4,7 @@
 #include "foundation/random_list.h"
 #include "minigame/finger.h"
 #include "minigame/help_invoker.h"
+#include "minigame/hint_plan.h"
 #include "scenario/audio/action_sounds.h"
 #include "scenario/audio/audio_list.h"
 #include "standalone_games/minigame_controller.h"
@@ -84,7 +85,9 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
 
-    void RegisterHints();
+    /// Gives the rungs of the scene's ladders their hints: the finger and the pulse on the spot to burst next, the
+    /// fish's line (`HintLine`), and the finger put away (`HideFinger`).
+    void RegisterLadders();
     void PrepareSpawnGeometry();
     void NextLevel(bool withNextDifficulty);
     void ClearSpots();
@@ -131,6 +134,7 @@ private:
     float _spawnCellSize = 1.5f;
     toolkit::PoolableParticle* _tapParticlePrefab = nullptr;
     float _hideReceiversDuration = 3;
+    minigame::HintPlan _hints;
 
     Camera* _camera = nullptr;
     DifficultySettings _difficultySettings;
@@ -165,7 +169,7 @@ private:
            Required(_startPoint), Required(_gamePoint), _finalRoute, Required(_castle), _castleCameraOffset,
            Required(_obstaclesPool), _availableSpots, Required(_minHeightSpawnAnchor), Required(_maxHeightSpawnAnchor),
            _destroyObstaclesOffset, _spawnObstaclesOffset, _spawnCellSize, Required(_tapParticlePrefab),
-           _hideReceiversDuration)
+           _hideReceiversDuration, Required(_hints))
 };
 
 } // namespace standalone_games::oil_spots

@@ -20,19 +20,13 @@ void AnimalActionsRules::OnInitialize()
 
 void AnimalActionsRules::OnInitializeHelpers()
 {
-    const auto afterIdle = [this](float seconds, Action hint) {
-        if (seconds > 0)
-            TimeHelpInvoker.ActionRegistration(seconds, std::move(hint));
-    };
-    afterIdle(_idleHints.TaskSound, [this] { PlayTaskSound(true); });
-    afterIdle(_idleHints.Finger, [this] {
-        ShowFinger();
-        if (_idleHints.Sad)
-            PlaySadAnimation();
-    });
-    afterIdle(_idleHints.AutoTap, [this] { AutoClickAnimal(); });
-    if (_idleHints.WrongTaps > 0)
-        MisTapHelpInvoker.ActionRegistration(_idleHints.WrongTaps, [this] { ShowFinger(); });
+    NameHint("Sad", [this] { PlaySadAnimation(); });
+    NameHint("AutoTap", [this] { AutoClickAnimal(); });
+    NameHint("TaskOverVoices", [this] { PlayTaskSound(true); });
+    // The finger's own tap starts the idle time again a moment later, as its animal acts: the rung's restart says as
+    // much, and so the ladder is given no end of its round.
+    DefaultHints({{.At = 5, .Give = {"Finger", "Sad"}}, {.At = 10, .Give = {"AutoTap", "Restart"}}},
+                 {{.At = 5, .Give = {"Finger"}}});
 }
 
 void AnimalActionsRules::OnStartScenario()

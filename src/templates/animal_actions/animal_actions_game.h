@@ -7,26 +7,21 @@ namespace templates {
 
 using namespace minigame;
 
-/// When an idle child is helped along, in seconds without a tap, and after how many wrong taps the finger points; 0
-/// leaves a hint out: `idleHints: {taskSound: 15, finger: 20, sad: false, autoTap: 30}`.
+/// How the idle hints behave, whichever rungs give them: `idleHints: {autoTapSeconds: 1.7, duringActions: true}`.
 struct ActionHints {
-    /// The task again, over any other voice.
-    float TaskSound = 0;
-    /// The finger points at an animal, tapping, and the animals look sad if `Sad`.
-    float Finger = 5;
-    bool Sad = true;
-    /// The finger taps an animal itself, whose action starts `AutoTapSeconds` after that tap.
-    float AutoTap = 10;
+    /// How long after the finger's own tap (`AutoTap`) the animal's action starts.
     float AutoTapSeconds = 1;
-    int WrongTaps = 5;
     /// Whether the idle seconds count while an action runs; else from the end of the last one.
     bool DuringActions = false;
 
-    RECORD_FIELDS(TaskSound, Finger, Sad, AutoTap, AutoTapSeconds, WrongTaps, DuringActions)
+    RECORD_FIELDS(AutoTapSeconds, DuringActions)
 };
 
 /// Free play for a fixed time, counted from the child's first tap on an animal: a tap on an animal starts its dance or
-/// song. Each animal has an `AnimationDescriptor`.
+/// song. Each animal has an `AnimationDescriptor`. The finger points at an animal, tapping; the game's own hints are
+/// `Sad` (the animals look sad), `AutoTap` (the finger taps an animal itself, whose action then starts the idle time
+/// again) and `TaskOverVoices` (the task again, over any other voice). A scene that gives no hints has the finger with
+/// the sad animals at 5 idle seconds and the finger's own tap at 10, and the finger at the fifth wrong tap.
 class AnimalActionsRules : public HintedGame {
 public:
     struct CharacterAction {
@@ -46,6 +41,7 @@ protected:
     void OnStartScenario() override;
     void OnFrame() override;
     void MisTap() override { MisTapHelpInvoker.MisTap(); }
+    void FingerHelp() override { ShowFinger(); }
     bool IdleClockRuns() const override { return _idleHints.DuringActions || _activeActions.empty(); }
 
     virtual void OnFingerDown(const FingerHit& hit);

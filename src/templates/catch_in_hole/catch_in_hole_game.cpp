@@ -23,8 +23,11 @@ void CatchInHoleRules::OnInitialize()
     std::ranges::for_each(_availableCorrectObjects, &HidingObject::Initialize);
     std::ranges::for_each(_availableWrongObjects, &HidingObject::Initialize);
 
-    TimeHelpInvoker.ActionRegistration(IdleSecondsBeforeSlowingDown, [this] { ChangeShowPeriod(ShowPeriodStep); });
-    DefaultHints({.Finger = 9, .TaskSound = 12, .Restart = 12}, {.Finger = 8});
+    NameHint("SlowDown", [this] { ChangeShowPeriod(ShowPeriodStep); });
+    DefaultHints({{.At = IdleSecondsBeforeSlowingDown, .Give = {"SlowDown"}},
+                  {.At = 9, .Give = {"Finger"}},
+                  {.At = 12, .Give = {"TaskSound", "Restart"}}},
+                 {{.At = 8, .Give = {"Finger"}}});
 }
 
 void CatchInHoleRules::OnStartScenario()

@@ -20,14 +20,6 @@ void FindAllGame::Thing::Select(Action onDone)
     });
 }
 
-void FindAllGame::RegisterHintsWithCompanion(float helperSeconds, int helperWrongTaps)
-{
-    RegisterHints(UsualHints<float>, UsualHints<int>);
-    const auto point = [this] { scenario::PlayReactionOf(Tumo.Who, Tumo.Helper); };
-    TimeHelpInvoker.ActionRegistration(helperSeconds, point);
-    MisTapHelpInvoker.ActionRegistration(helperWrongTaps, point);
-}
-
 void FindAllGame::OnStartScenario()
 {
     BaseInput.IsLock = false;

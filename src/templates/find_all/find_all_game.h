@@ -9,7 +9,8 @@ namespace templates {
 using namespace minigame;
 
 /// Things to find in any order: each one found answers with a step of its own and is never found again. Decoys answer
-/// a tap too, and are wrong; so is any other tap. The companion cheers each find and points when the child is stuck.
+/// a tap too, and are wrong; so is any other tap. The companion cheers each find; a game whose companion points when
+/// the child is stuck names that hint itself, for its scene's rungs to give.
 class FindAllGame : public HintedGame {
 public:
     /// Something in view that answers a tap with a step of its own, and not again while that runs.
@@ -47,8 +48,6 @@ protected:
     void PulseHelp() override;
     void FingerHelp() override;
 
-    /// The usual ladders, with the companion pointing at the given idle seconds and wrong taps.
-    void RegisterHintsWithCompanion(float helperSeconds, int helperWrongTaps);
     /// What follows the last find; the input is locked by then, and `found`'s answer has not started.
     virtual void OnAllFound(Thing& found) = 0;
 

@@ -38,6 +38,9 @@ void FollowLineGame::RegisterHintsOnce()
 
 void FollowLineGame::HelpActionRegistration()
 {
+    // A scene that writes the ladders says itself when the finger shows the way.
+    if (HasSceneHints())
+        return;
     MisTapHelpInvoker.ActionRegistration(MisTapsBeforeDemonstration, [this] { FingerHelp(); });
     TimeHelpInvoker.ActionRegistration(IdleSecondsBeforeDemonstration, [this] { FingerHelp(); });
 }

@@ -14,19 +14,15 @@ void SoundWrongAction(const SelectGameData& data)
 
 } // namespace
 
+FoxSelect::FoxSelect()
+{
+    NameHint("WrongSound", [this] { SoundWrongAction(Data); });
+}
+
 void FoxSelect::CheckFields() const
 {
     if (!HasSceneHints())
         throw std::invalid_argument("the scene gives the glowing select game its hints");
-}
-
-void FoxSelect::HelpActionRegistration()
-{
-    // Beside the scene's ladders: the second wrong tap glows, with the wrong sound.
-    MisTapHelpInvoker.ActionRegistration(2, [this] {
-        FoxHighlight();
-        SoundWrongAction(Data);
-    });
 }
 
 void FoxSelect::InitializeStep()
@@ -59,22 +55,19 @@ void FoxSelect::FoxHighlight()
         PlayAnimationOnce(*companion, AnimationTumo::Idle_Show, NameOf(AnimationTumo::Idle));
 }
 
-void ColorFoxSelect::CheckFields() const
+ColorFoxSelect::ColorFoxSelect()
 {
-    if (!HasSceneHints())
-        throw std::invalid_argument("the scene gives the colour select games their idle hints");
-}
-
-void ColorFoxSelect::HelpActionRegistration()
-{
-    // The scene's idle ladder asks again and shows the finger; the wrong taps are answered here.
-    MisTapHelpInvoker.ActionRegistration(
-        2, [this] { SoundWrongAction(Data); }, HintRepeat::Looped);
-    MisTapHelpInvoker.ActionRegistration(5, [this] {
+    NameHint("WrongSound", [this] { SoundWrongAction(Data); });
+    NameHint("Comment", [this] {
         if (IGameScenario* comment = Reaction(1))
             comment->StartScenario({});
     });
-    MisTapHelpInvoker.ActionRegistration(6, [this] { MisTapHelpInvoker.Reset(); });
+}
+
+void ColorFoxSelect::CheckFields() const
+{
+    if (!HasSceneHints())
+        throw std::invalid_argument("the scene gives the colour select games their hints");
 }
 
 IGameScenario* ColorFoxSelect::Reaction(size_t index) const
@@ -109,10 +102,9 @@ void ColorFoxSelect::GameOver()
     SelectGame::GameOver();
 }
 
-void ColorFoxPuppySelect::HelpActionRegistration()
+ColorFoxPuppySelect::ColorFoxPuppySelect()
 {
-    TimeHelpInvoker.ActionRegistration(4, [this] { Sad(); });
-    ColorFoxSelect::HelpActionRegistration();
+    NameHint("Sad", [this] { Sad(); });
 }
 
 void ColorFoxPuppySelect::BaseInputOnFingerDown(const FingerHit& hit)

@@ -6,14 +6,14 @@
 namespace templates {
 
 /// Find the animal: its hints light up a glow behind it through a mask, and the companion (the turn's `Data`, a
-/// `SkeletonRenderer*`) shows where to look. The scene gives the ladders (`hints`): the pulse glows, and the task is
-/// the turn's request.
+/// `SkeletonRenderer*`) shows where to look. The scene gives the ladders (`hints`): the pulse glows, the task is the
+/// turn's request, and `WrongSound` is the game's own.
 class FoxSelect : public SelectGame {
 public:
+    FoxSelect();
     void CheckFields() const override;
 
 protected:
-    void HelpActionRegistration() override;
     void PulseHelp() override { FoxHighlight(); }
     void TaskHelp() override { RepeatQuestHelp(); }
     void InitializeStep() override;
@@ -31,13 +31,14 @@ private:
 
 /// Find the fox of a colour. A tap on another one makes the grown foxes facepalm, and further taps on the wrong ones
 /// wait until that is over. The turn's `Data` is a `std::vector<IGameScenario*>`: the facepalm, then the comment on the
-/// fifth wrong tap. The scene gives the idle ladder (`hints`), whose task is the turn's request.
+/// fifth wrong tap. The scene gives the ladders (`hints`): the task is the turn's request, and the game's own are
+/// `WrongSound` and `Comment`.
 class ColorFoxSelect : public SelectGame {
 public:
+    ColorFoxSelect();
     void CheckFields() const override;
 
 protected:
-    void HelpActionRegistration() override;
     void TaskHelp() override { RepeatQuestHelp(); }
     void BaseInputOnFingerDown(const FingerHit& hit) override;
     void GameOver() override;
@@ -51,10 +52,13 @@ private:
 };
 
 /// Find the puppy that a fox asks for: wrong taps as in `ColorFoxSelect`, and the foxes grow sad while nobody touches
-/// the screen. Its reactions are the facepalm, the fifth wrong tap's comment, the sad foxes and the idle ones.
+/// the screen (`Sad`, for the scene's rungs). Its reactions are the facepalm, the comment on a wrong tap, the sad
+/// foxes and the idle ones.
 class ColorFoxPuppySelect : public ColorFoxSelect {
+public:
+    ColorFoxPuppySelect();
+
 protected:
-    void HelpActionRegistration() override;
     void BaseInputOnFingerDown(const FingerHit& hit) override;
 
 private:

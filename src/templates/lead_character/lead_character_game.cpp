@@ -177,12 +177,8 @@ void LeadCharacterAlongLine::OnCharacterPositionUpdated()
 
 void LeadAlongDots::OnInitializeHelpers()
 {
-    MisTapHelpInvoker.ActionRegistration(2, [this] { PlayIncorrectSound(); });
-    MisTapHelpInvoker.ActionRegistration(4, [this] { PlayIncorrectSound(); });
-    MisTapHelpInvoker.ActionRegistration(
-        5, [this] { PlayHighlightParticlesAtPoint(_playerAnimation->GetNode()->Position()); });
-    MisTapHelpInvoker.ActionRegistration(7, [this] { ShowFinger(); });
-    MisTapHelpInvoker.ActionRegistration(8, [this] { MisTapHelpInvoker.Reset(); });
+    NameHint("IncorrectSound", [this] { PlayIncorrectSound(); });
+    NameHint("Sparkles", [this] { PlayHighlightParticlesAtPoint(_playerAnimation->GetNode()->Position()); });
 }
 
 void LeadAlongDots::InitializeTrajectory()

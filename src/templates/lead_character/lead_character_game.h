@@ -103,9 +103,10 @@ private:
 };
 
 /// One animal led along a row of dots that the scene lays, `path: [...]`, smoothed into a guide line; `playerAnimation`
-/// is the one led. A press on anything else is a wrong move: a try-again at the second and the fourth, sparkles on the
-/// animal at the fifth and the finger at the seventh, and so on from the start. A press on nothing is not, and a finger
-/// that loses the animal starts its time again. The idle hints are the scene's, the finger as `FingerHelp`.
+/// is the one led. A press on anything else is a wrong move. A press on nothing is not, and a finger that loses the
+/// animal starts its time again. The hints are the scene's, the finger as `FingerHelp`; the game's own are a try-again
+/// (`IncorrectSound`) and sparkles on the animal (`Sparkles`), which the scenes give at the second and the fourth wrong
+/// move and at the fifth, before the finger at the seventh.
 class LeadAlongDots : public LeadCharacterAlongLine {
 protected:
     void OnInitializeHelpers() override;

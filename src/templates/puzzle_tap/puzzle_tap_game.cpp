@@ -32,8 +32,11 @@ void PuzzleTapGame::OnInitialize()
     for (const PuzzleTapGameStep& step : Steps)
         _pieceStartPositions.push_back(step.Piece()->Position());
 
-    DefaultHints({.Pulse = 5, .Finger = 9, .Restart = 9}, {.Pulse = 5, .Finger = 8, .Restart = 8});
-    TimeHelpInvoker.ActionRegistration(RepeatTaskAfterSeconds, [this] { RepeatTaskSound({}); });
+    NameHint("RepeatTask", [this] { RepeatTaskSound({}); });
+    DefaultHints({{.At = 5, .Give = {"Pulse"}},
+                  {.At = RepeatTaskAfterSeconds, .Give = {"RepeatTask"}},
+                  {.At = 9, .Give = {"Finger", "Restart"}}},
+                 {{.At = 5, .Give = {"Pulse"}}, {.At = 8, .Give = {"Finger", "Restart"}}});
 }
 
 void PuzzleTapGame::OnStartScenario()

@@ -17,10 +17,12 @@ void RunningCore::SetIsMoving(bool isMoving)
     _isMoving = isMoving;
 }
 
-void RunningCore::RegisterRunningHints(const HintLadder<float>& idleSeconds)
+void RunningCore::DefaultRunningHints(const HintRungs& afterTheArrow)
 {
-    TimeHelpInvoker.ActionRegistration(lanes::IdleSecondsBeforeArrow, [this] { ShowArrow(); });
-    RegisterHints(idleSeconds, {});
+    NameHint("Arrow", [this] { ShowArrow(); });
+    HintRungs idle{{.At = lanes::IdleSecondsBeforeArrow, .Give = {"Arrow"}}};
+    idle.insert(idle.end(), afterTheArrow.begin(), afterTheArrow.end());
+    DefaultHints(idle, {});
 }
 
 bool RunningCore::KeepsRunning()

@@ -29,8 +29,9 @@ protected:
     bool IsMoving() const { return _isMoving; }
     void SetIsMoving(bool isMoving);
 
-    /// The arrow after a few idle seconds, then that ladder.
-    void RegisterRunningHints(const HintLadder<float>& idleSeconds);
+    /// Names the arrow, `Arrow`, for the ladders to give; for a scene that gives no hints, the arrow after a few idle
+    /// seconds, then these rungs.
+    void DefaultRunningHints(const HintRungs& afterTheArrow);
     /// Counts the idle seconds while the runner stands with the taps open, and starts them again while it runs. Gives
     /// whether it runs.
     bool KeepsRunning();

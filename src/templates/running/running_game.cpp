@@ -41,7 +41,8 @@ void RunningRules::OnInitialize()
         _placedObstacles.push_back(PlaceObstacle(_obstacles[i], FirstX(i), last));
     }
 
-    RegisterRunningHints({.Pulse = 9, .Finger = 14, .TaskSound = 7, .Restart = 14});
+    DefaultRunningHints(
+        {{.At = 7, .Give = {"TaskSound"}}, {.At = 9, .Give = {"Pulse"}}, {.At = 14, .Give = {"Finger", "Restart"}}});
 }
 
 RunningRules::PlacedObstacle RunningRules::PlaceObstacle(Node* obstacle, float x, const PlacedObstacle* last) const

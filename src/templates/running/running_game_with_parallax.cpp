@@ -29,7 +29,8 @@ void ParallaxRunningRules::OnInitialize()
     _randomizedTrackIndexes = foundation::RandomList(trackIndexes);
     std::ranges::for_each(_trackOrigins, &RunningGameTrack::InitializeTrack);
 
-    RegisterRunningHints({.Pulse = 7, .Finger = 9, .TaskSound = 14, .Restart = 14});
+    DefaultRunningHints(
+        {{.At = 7, .Give = {"Pulse"}}, {.At = 9, .Give = {"Finger"}}, {.At = 14, .Give = {"TaskSound", "Restart"}}});
 
     CurrentTrackIndex = StartTrack;
     CurrentTrack = &_trackOrigins.at(StartTrack);

@@ -17,11 +17,16 @@ SelectGameData::SelectGameData(AnyNode target, minigame::Finger* finger, IGameSc
 {
 }
 
+SelectGame::SelectGame()
+{
+    NameHint("RepeatQuest", [this] { RepeatQuestHelp(); });
+}
+
 void SelectGame::OnCreate()
 {
     SteppedMiniGame::OnCreate();
     BaseInput.OnFingerDown.Add(this, &SelectGame::BaseInputOnFingerDown);
-    HelpActionRegistration();
+    InitializeHints();
 }
 
 void SelectGame::OnFrame()
@@ -50,17 +55,11 @@ void SelectGame::ToNextStep()
         GameSteps.pop_front();
 }
 
-void SelectGame::HelpActionRegistration()
+void SelectGame::InitializeHints()
 {
-    constexpr int misTapsBeforeRepeat = 2;
-    constexpr float idleSecondsBeforeRepeat = 6;
-
-    if (HasSceneHints())
-        return;
-    MisTapHelpInvoker.ActionRegistration(misTapsBeforeRepeat, [this] { RepeatQuestHelp(); });
-    TimeHelpInvoker.ActionRegistration(idleSecondsBeforeRepeat, [this] { RepeatQuestHelp(); });
-    // The finger starts the count again, and again once it has shown the way.
-    RegisterHints({.Finger = 13, .Restart = 13}, {.Finger = 5});
+    // The request again; the finger starts the count again, and again once it has shown the way.
+    DefaultHints({{.At = 6, .Give = {"RepeatQuest"}}, {.At = 13, .Give = {"Finger", "Restart"}}},
+                 {{.At = 2, .Give = {"RepeatQuest"}}, {.At = 5, .Give = {"Finger"}}});
 }
 
 void SelectGame::FingerHelp()

@@ -27,6 +27,10 @@ struct SelectGameData final : IMiniGameData, IMiniGameDataContainer {
 
 /// The child is asked to tap one thing. Each `Initialize` queues a turn, and each start plays the next.
 class SelectGame : public SteppedMiniGame<SelectGameData, SelectGameData, HintedGame> {
+public:
+    /// Names the request said again, `RepeatQuest`, for the rungs of any scene to give.
+    SelectGame();
+
 protected:
     void OnCreate() override;
     void OnFrame() override;
@@ -45,8 +49,8 @@ protected:
     void FingerHelp() override;
     void RepeatQuestHelp() const { Data.StartVoiceScenario->StartScenario({}); }
 
-    /// Runs once, when the component is created. Hints that the scene gives stand in for the template's own.
-    virtual void HelpActionRegistration();
+    /// Runs once, when the component is created: by default the template's ladders, for a scene that gives none.
+    virtual void InitializeHints();
     virtual void BaseInputOnFingerDown(const FingerHit& hit);
 
 private:

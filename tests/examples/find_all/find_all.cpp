@@ -1,5 +1,6 @@
 #include "engine/tween/tweens.h"
 #include "examples/example_story.h"
+#include "scenario/companion/tap_reactions.h"
 #include "templates/find_all/find_all_game.h"
 
 namespace examples::find_all {
@@ -25,9 +26,10 @@ private:
                 PunchRotation(decoy, {0, 0, 12}, 0.5f).OnComplete(done);
             });
         Tumo = {.Who = _tumo, .Helper = "Point", .Happy = "Cheer"};
+        // Tumo points where to look, for the rungs of the scene to give.
+        NameHint("TumoShows", [this] { scenario::PlayReactionOf(Tumo.Who, Tumo.Helper); });
     }
 
-    void OnInitializeHelpers() override { RegisterHintsWithCompanion(4, 3); }
     void OnAllFound(Thing& found) override
     {
         End({.LastPart = [&found](float, Action over) { found.Select(std::move(over)); }});

@@ -118,11 +118,8 @@ public:
 private:
     void OnInitializeHelpers() override
     {
-        RegisterHints(UsualHints<float>, {.Pulse = 5, .Finger = 9, .TaskSound = 7});
-        MisTapHelpInvoker.ActionRegistration(10, [this] {
-            Say(AudioNames::MOM_34);
-            MisTapHelpInvoker.Reset();
-        });
+        // The mother points out the butterflies' wings.
+        NameHint("LookAtTheWings", [this] { Say(AudioNames::MOM_34); });
     }
 
     void OnTap(const FingerHit& hit) override

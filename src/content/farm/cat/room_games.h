@@ -17,7 +17,6 @@ struct RoomGameData {
 class RoomGame : public MiniGame<RoomGameData, TapGame> {
 protected:
     static constexpr float HintSwell = 1.5f;
-    static constexpr float SecondsUntilTumoWonders = 4;
 
     /// Deals with a tap if it is on something that the game asks for.
     virtual bool TryTake(const FingerHit& hit) = 0;
@@ -60,8 +59,8 @@ private:
 
     void OnInitializeHelpers() override
     {
-        TimeHelpInvoker.ActionRegistration(SecondsUntilTumoWonders,
-                                           [this] { PlayReactionOf(Data.Tumo->GetNode(), "Help"); });
+        // Tumo wonders where the toys go, before the scene's hints.
+        NameHint("TumoWonders", [this] { PlayReactionOf(Data.Tumo->GetNode(), "Help"); });
     }
 
     AudioNames TaskLine() const override { return AudioNames::CAT_TUMO_6; }
@@ -127,9 +126,9 @@ class FindCatGame : public RoomGame {
 
     void OnInitializeHelpers() override
     {
-        TimeHelpInvoker.ActionRegistration(SecondsUntilTumoWonders, [this] {
-            PlayAnimationOnce(Data.Tumo, AnimationTumo::Idle_Look_Far, AnimationTumo::Idle);
-        });
+        // Tumo looks about for the cat, before the scene's hints.
+        NameHint("TumoWonders",
+                 [this] { PlayAnimationOnce(Data.Tumo, AnimationTumo::Idle_Look_Far, AnimationTumo::Idle); });
     }
 
     void OnStartScenario() override

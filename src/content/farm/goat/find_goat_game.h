@@ -34,7 +34,6 @@ public:
     }
 
 private:
-    static constexpr float SecondsBeforeTheHayShakes = 7;
     static constexpr float ShakeSeconds = 1.5f;
     static constexpr float ShakeStrength = 0.3f;
     static constexpr int ShakeVibrato = 8;
@@ -44,13 +43,11 @@ private:
     /// How far in front of its heap the goat comes to stand.
     static constexpr float FinalGoatOffset = 2;
 
-    void OnInitialize() override
-    {
-        InitializeSteps();
-        TimeHelpInvoker.ActionRegistration(SecondsBeforeTheHayShakes, [this] { RepeatTask(); });
-    }
+    void OnInitialize() override { InitializeSteps(); }
 
     void OnStartScenario() override { InitializeStep(); }
+    /// The heaps shake, and the mother asks again.
+    void TaskHelp() override { RepeatTask(); }
 
     void InitializeStep() override
     {

@@ -3,7 +3,6 @@
 #include "content/cast/goat.h"
 #include "content/farm/goat/goat_props.h"
 #include "minigame/mini_game.h"
-#include "minigame/progress_widgets.h"
 #include "scenario/steps/awaited_step.h"
 #include "scenario/steps/object_steps.h"
 
@@ -47,8 +46,6 @@ struct FitGoatlingStep {
 /// two for her white kid and three for her black one. Each tap on the basket throws one; an animal that has its apples
 /// eats them and says thank you.
 class FitGoatlingsGame : public SteppedMiniGame<FitGoatlingsGameData, FitGoatlingStep> {
-    static constexpr float SecondsBeforeTheKidAsks = 5;
-    static constexpr float AskForMoreSeconds = 2;
     static constexpr int AnimalTapsBeforeRepeat = 5;
     static constexpr float WindUpSeconds = 1;
     static constexpr float ThrowSeconds = 1;
@@ -57,13 +54,16 @@ class FitGoatlingsGame : public SteppedMiniGame<FitGoatlingsGameData, FitGoatlin
     void OnInitialize() override
     {
         InitializeSteps();
-        TimeHelpInvoker.ActionRegistration(SecondsBeforeTheKidAsks, [this] { RepeatTaskViaCharacter(); });
-        TimeHelpInvoker.ActionRegistration(AskForMoreSeconds, [this] { RequestMoreApplesIfNeeded(); });
+        NameHint("AskForMore", [this] { RequestMoreApplesIfNeeded(); });
     }
+
+    /// The one who waits for apples asks for them, sad, and the finger shows the basket.
+    void TaskHelp() override { RepeatTaskViaCharacter(); }
 
     void OnStartScenario() override
     {
-        _ui.Enable(true);
+        // The count comes with the goat's first request.
+        Moves.Hide();
         AllowInput(false);
         _canTapGoatlings = true;
         Speak(Data.Goat, AudioNames::GOAT_17, AnimationGoat::Talk, AnimationGoat::Idle,
@@ -80,7 +80,12 @@ class FitGoatlingsGame : public SteppedMiniGame<FitGoatlingsGameData, FitGoatlin
     {
         AllowInput(false);
         _sentApples.clear();
-        _ui.Show(0, CurrentStep().ApplesCount);
+        // Each animal's apples are counted on their own, from none, on a counter that fades in from out of sight.
+        Moves.Needed = CurrentStep().ApplesCount;
+        Moves.Done = 0;
+        if (Moves.Counter)
+            Moves.Counter->Hide().Complete();
+        Moves.Show();
         SayStartSpeech([this] {
             TimeHelpInvoker.Reset();
             AllowInput(true);
@@ -153,7 +158,7 @@ class FitGoatlingsGame : public SteppedMiniGame<FitGoatlingsGameData, FitGoatlin
         auto* apple = Clone(_appleOrigin, _appleOrigin->GetNode()->Parent());
         apple->GetNode()->SetAngle(0);
         _sentApples.push_back(apple);
-        UpdateGameUI();
+        Moves.Count();
 
         const Node* landing = step.ApplePoints.at(_sentApples.size() - 1);
         co_await Seconds(WindUpSeconds);
@@ -175,7 +180,8 @@ class FitGoatlingsGame : public SteppedMiniGame<FitGoatlingsGameData, FitGoatlin
         const FitGoatlingStep step = CurrentStep();
         if (std::ssize(_sentApples) < step.ApplesCount)
             co_return;
-        _ui.Hide();
+        if (Moves.Counter)
+            Moves.Counter->Hide();
         AllowInput(false);
         _canTapGoatlings = false;
         // The last apple thrown lies nearest, and goes first.
@@ -279,12 +285,10 @@ class FitGoatlingsGame : public SteppedMiniGame<FitGoatlingsGameData, FitGoatlin
         _goatsTapCount = 0;
     }
 
-    void UpdateGameUI() const { _ui.UpdateView(static_cast<int>(_sentApples.size()), CurrentStep().ApplesCount); }
     void ObjectFingerHelp() const { ShowFingerAtPoint(_basket->GetNode()->Position(), true); }
 
     Basket* _basket = nullptr;
     Apple* _appleOrigin = nullptr;
-    MiniGameCounterUI _ui;
     bool _canTapGoatlings = false;
     /// Counts the lines begun and cut: a line whose ending finds the count moved on was cut short or talked over.
     int _lines = 0;
@@ -295,7 +299,7 @@ class FitGoatlingsGame : public SteppedMiniGame<FitGoatlingsGameData, FitGoatlin
     scenario::AnimatedObjectClickBehaviour::AnimatedObjectClickArgs _click =
         scenario::AnimatedObjectClickBehaviour::AnimatedObjectClickArgs::DefaultClickEvent();
 
-    FIELDS(SteppedMiniGame, Required(_basket), Required(_appleOrigin), _ui)
+    FIELDS(SteppedMiniGame, Required(_basket), Required(_appleOrigin))
 };
 
 REGISTER_TYPE(FitGoatlingsGame);

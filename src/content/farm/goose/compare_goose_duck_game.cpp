@@ -8,7 +8,8 @@ REGISTER_TYPE(CompareGooseDuckGame);
 
 void CompareGooseDuckGame::OnInitializeHelpers()
 {
-    TimeHelpInvoker.ActionRegistration(SadAfterSeconds, [this] { PlayAll("Sad"); });
+    // Both birds look sad at a child who waits, before the scene's hints.
+    NameHint("Sad", [this] { PlayAll("Sad"); });
 }
 
 void CompareGooseDuckGame::OnStartScenario()

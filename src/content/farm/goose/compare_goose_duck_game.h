@@ -26,7 +26,6 @@ class CompareGooseDuckGame : public templates::AskingGame<NoGameData, CompareGoo
     static constexpr float HighlightFadeSeconds = 0.5f;
     /// Above the bird's feet.
     static constexpr float HighlightHeight = 1.5f;
-    static constexpr float SadAfterSeconds = 4;
     /// Of the answers that the bird does not say, every so many earn the mother's praise.
     static constexpr int SilentAnswersPerPraise = 3;
 

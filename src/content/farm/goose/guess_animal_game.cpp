@@ -22,7 +22,8 @@ void GuessAnimalGame::CheckFields() const
 
 void GuessAnimalGame::OnInitializeHelpers()
 {
-    TimeHelpInvoker.ActionRegistration(SadAfterSeconds, [this] { PlayMood(Mood::Sad); });
+    // Every animal looks sad at a child who waits, before the scene's hints, until something is touched.
+    NameHint("Sad", [this] { PlayMood(Mood::Sad); });
 }
 
 void GuessAnimalGame::OnStartScenario()

@@ -20,7 +20,6 @@ private:
     static constexpr float HighlightHeight = 1;
     /// The least time an animal that was found has the stage, however short the mother's line.
     static constexpr float SecondsOfFame = 3;
-    static constexpr float SadAfterSeconds = 4;
     /// Every so many taps on the grass, the mother asks the child to try again.
     static constexpr int EmptyTapsPerTryAgain = 4;
 

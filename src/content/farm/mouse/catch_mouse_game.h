@@ -2,7 +2,6 @@
 
 #include "content/farm/mouse/mouse_game.h"
 #include "engine/core/random.h"
-#include "minigame/progress_widgets.h"
 #include "toolkit/effects/shine.h"
 
 namespace content::mouse {
@@ -27,6 +26,8 @@ public:
     }
 
 private:
+    void OnInitialize() override { Moves.Needed = _stepCount; }
+
     void OnInitializeHelpers() override
     {
         _mouseEventArgs.ClickEvent.Add(this, &CatchMouseGame::OnAnimatedObjectClick);
@@ -35,7 +36,6 @@ private:
 
     void OnStartScenario() override
     {
-        _mouseUi.Show(_stepIndex, _stepCount);
         SetupMouseMove();
 
         Node* finger = CommonData->Finger->GetNode();
@@ -52,7 +52,7 @@ private:
     void GameOver() override
     {
         _mouseMoveTween.Kill();
-        _mouseUi.Hide().OnComplete([this] { _mouseUi.Enable(false); });
+        Moves.FadeOut();
         CommonData->Finger->GetNode()->SetLocalScale(1);
         MouseGame::GameOver();
     }
@@ -120,11 +120,11 @@ private:
         BaseInput.IsLock = true;
         Data.MouseAnimation->Play(AnimationMouse::Tap);
         Data.MouseAnimation->Queue(AnimationMouse::Idle, {.Loop = loopIdle});
-        _mouseUi.UpdateView(++_stepIndex, _stepCount);
+        Moves.Count();
 
         const Action runOn = [this] {
             BaseInput.IsLock = false;
-            if (_stepIndex < _stepCount)
+            if (!Moves.IsReached())
                 SetupMouseMove();
             else
                 GameOver();
@@ -158,16 +158,15 @@ private:
     /// Where its feet may go, in the world.
     Rect _moveRect;
     float _mouseSpeed = 3;
+    /// How many catches end the game.
     int _stepCount = 5;
-    MiniGameCounterUI _mouseUi;
     toolkit::IShineAnim* _mouseHighlight = nullptr;
 
     AnimatedObjectClickBehaviour::AnimatedObjectClickArgs _mouseEventArgs;
     Tween _mouseMoveTween;
-    int _stepIndex = 0;
     float _mouseTimeScale = 1;
 
-    FIELDS(MouseGame, _moveRect, _mouseSpeed, _stepCount, _mouseUi, _mouseHighlight)
+    FIELDS(MouseGame, _moveRect, _mouseSpeed, _stepCount, _mouseHighlight)
 };
 
 REGISTER_TYPE(CatchMouseGame);

@@ -26,15 +26,10 @@ class ClearHoleGame : public MouseGame {
 
     void OnInitializeHelpers() override
     {
-        MisTapHelpInvoker.ActionRegistration(2, [this] { WrongTap(); });
-        MisTapHelpInvoker.ActionRegistration(5, [this] { Restart(); });
-        MisTapHelpInvoker.ActionRegistration(10, [this] { FingerHelp(); });
+        NameHint("SayNo", [this] { WrongTap(); });
+        NameHint("Shine", [this] { _shine->StartAnimation(); });
+        NameHint("Outline", [this] { _outline->StartAnimation(); });
         MisTapHelpInvoker.OnReset.Add(this, [this] { HideFinger(); });
-
-        TimeHelpInvoker.ActionRegistration(4, [this] { Restart(); });
-        TimeHelpInvoker.ActionRegistration(10, [this] { _shine->StartAnimation(); });
-        TimeHelpInvoker.ActionRegistration(25, [this] { _outline->StartAnimation(); });
-        TimeHelpInvoker.ActionRegistration(35, [this] { FingerHelp(); });
         TimeHelpInvoker.OnReset.Add(this, [this] { HideFinger(); });
 
         BaseInput.OnFingerDown.Add(this, &ClearHoleGame::OnFingerDown);
@@ -78,7 +73,7 @@ class ClearHoleGame : public MouseGame {
     }
 
     /// The mouse asks again.
-    void Restart()
+    void TaskHelp() override
     {
         _mouseTalk.Kill();
         LoopAnimation(Data.MouseAnimation, AnimationMouse::Idle_talk);
@@ -100,7 +95,7 @@ class ClearHoleGame : public MouseGame {
         PlayAnimationOnce(Data.MouseAnimation, AnimationMouse::Idle_say_no, AnimationMouse::Idle);
     }
 
-    void FingerHelp() const { ShowFingerAtPoint(_grassRenderer->GetNode()->Position(), true); }
+    void FingerHelp() override { ShowFingerAtPoint(_grassRenderer->GetNode()->Position(), true); }
 
     /// The tapped grass goes to the first.
     std::vector<Vec2> _grassTargetPoints;

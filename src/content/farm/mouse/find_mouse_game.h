@@ -101,8 +101,7 @@ struct FindMouseStep {
 class FindMouseGame : public SteppedRules<FindMouseStep, MouseGame> {
     void OnInitializeHelpers() override
     {
-        RegisterHints(TimeHelpInvoker);
-        RegisterHints(MisTapHelpInvoker);
+        NameHint("Glow", [this] { ObjectHighlightHelp(); });
         BaseInput.OnClick.Add(this, &FindMouseGame::BaseInput_OnClick);
     }
 
@@ -196,14 +195,6 @@ class FindMouseGame : public SteppedRules<FindMouseStep, MouseGame> {
         LoopAnimation(Data.CatAnimation, AnimationCat::Idle);
     }
 
-    template <class TKey>
-    void RegisterHints(HelpInvoker<TKey>& invoker)
-    {
-        invoker.ActionRegistration(4, [this] { ObjectHighlightHelp(); });
-        invoker.ActionRegistration(9, [this] { ObjectPulsingHelp(); });
-        invoker.ActionRegistration(15, [this] { ObjectFingerHelp(); });
-    }
-
     void ObjectHighlightHelp()
     {
         toolkit::IShineAnim* shine = Target()->Attached<toolkit::IShineAnim>();
@@ -215,6 +206,8 @@ class FindMouseGame : public SteppedRules<FindMouseStep, MouseGame> {
 
     void ObjectPulsingHelp() const { toolkit::Punch(Target(), Target()->LocalScale().x); }
     void ObjectFingerHelp() const { ShowFingerAtPoint(Target()->Position()); }
+    void PulseHelp() override { ObjectPulsingHelp(); }
+    void FingerHelp() override { ObjectFingerHelp(); }
     Node* Target() const { return GameSteps.front().ClickObject->GetNode(); }
 
     /// Tells the cat's running task from one that was broken off.

@@ -94,11 +94,8 @@ private:
 
     void OnInitializeHelpers() override
     {
-        MisTapHelpInvoker.ActionRegistration(4, WhileAsking(&FoodGame::Wrong));
-        MisTapHelpInvoker.ActionRegistration(9, WhileAsking(&FoodGame::Blink));
-        MisTapHelpInvoker.ActionRegistration(15, [this] { FingerHelp(); });
-        TimeHelpInvoker.ActionRegistration(10, WhileAsking(&FoodGame::RepeatQuest));
-        TimeHelpInvoker.ActionRegistration(15, [this] { FingerHelp(); });
+        NameHint("TryAgain", WhileAsking(&FoodGame::Wrong));
+        NameHint("Blink", WhileAsking(&FoodGame::Blink));
         BaseInput.OnFingerDown.Add(this, &FoodGame::OnFingerDown);
     }
 
@@ -109,6 +106,12 @@ private:
     }
 
     void InitializeStep() override { RepeatQuest(*CurrentStep()); }
+    /// The friend asks again.
+    void TaskHelp() override
+    {
+        if (FoodWish* wish = CurrentStep())
+            RepeatQuest(*wish);
+    }
 
     void ToNextStep() override
     {
@@ -216,7 +219,7 @@ private:
         };
     }
 
-    void FingerHelp()
+    void FingerHelp() override
     {
         if (const FoodWish* wish = CurrentStep())
             CommonData->Finger->TapOnceAt(wish->Group->GetNode()->Position(), FingerLingerSeconds);

@@ -91,7 +91,6 @@ private:
     static constexpr int CloudsCount = 3;
     static constexpr float TrotSeconds = 1;
     static constexpr float SparkleSeconds = 2;
-    static constexpr float RepeatTaskAfterSeconds = 7;
     static constexpr int TapsForTheFinger = 5;
     static constexpr int MissesForTheTask = 5;
     static constexpr int WrongCloudsPerComment = 5;
@@ -100,11 +99,6 @@ private:
     {
         Moves.Needed = static_cast<int>(_colors.size());
         InitializeSteps();
-    }
-
-    void OnInitializeHelpers() override
-    {
-        TimeHelpInvoker.ActionRegistration(RepeatTaskAfterSeconds, [this] { RepeatTask(); });
     }
 
     void InitializeSteps() override
@@ -226,11 +220,9 @@ private:
         _currentSheep->NegativeReaction();
     }
 
-    void RepeatTask()
-    {
-        RepeatTaskSound();
-        ShowFinger();
-    }
+    // The task over any other voice, and the finger, which stays, on the cloud of the sheep's colour.
+    void TaskHelp() override { RepeatTaskSound(); }
+    void FingerHelp() override { ShowFinger(); }
 
     void RepeatTaskSound() { PlayTaskSound(true); }
     void ShowFinger() const { ShowFingerAtPoint(_currentCloud->Position(), true); }

@@ -95,15 +95,14 @@ private:
         PlayCustomSound(step.StartSound, true, [this] { AllowInput(true); });
     }
 
+    // The scene's ladders light up and point at the cub that is asked for, or at its next bite, and say the task;
+    // before them the cubs look sad.
     void InitializeHelpers() override
     {
-        TimeHelpInvoker.ActionRegistration(4, [this] { PlaySadAnimation(); });
-        TimeHelpInvoker.ActionRegistration(5, [this] { HighlightCorrectItem(); });
-        TimeHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-        TimeHelpInvoker.ActionRegistration(9, [this] { ShowFingerAtPoint(GetCorrectItemPosition(), true); });
-        MisTapHelpInvoker.ActionRegistration(5, [this] { HighlightCorrectItem(); });
-        MisTapHelpInvoker.ActionRegistration(8, [this] { ShowFingerAtPoint(GetCorrectItemPosition(), true); });
+        NameHint("Sad", [this] { PlaySadAnimation(); });
     }
+    void PulseHelp() override { HighlightCorrectItem(); }
+    void FingerHelp() override { ShowFingerAtPoint(GetCorrectItemPosition(), true); }
 
     void HandleTapOnScreen() override
     {

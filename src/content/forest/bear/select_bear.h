@@ -37,25 +37,15 @@ class SelectBear : public templates::SelectGame {
         _spriteMask->SetAlphaCutoff(1);
     }
 
-    void HelpActionRegistration() override
+    /// Beside the scene's ladders: the glow around the bear, Tumo pointing at it, and the wrong-action sound.
+    void OnInitializeHelpers() override
     {
-        constexpr int misTapsBeforeWrongSound = 2;
-        constexpr int misTapsBeforeFinger = 10;
-
-        TimeHelpInvoker.ActionRegistration(5, [this] {
-            BearHighlight();
-            PlayPointAnimation();
-        });
-        TimeHelpInvoker.ActionRegistration(7, [this] { RepeatQuestHelp(); });
-        TimeHelpInvoker.ActionRegistration(9, [this] { ShowFinger(); });
-        TimeHelpInvoker.ActionRegistration(10, [this] { TimeHelpInvoker.Reset(); });
-        MisTapHelpInvoker.ActionRegistration(
-            misTapsBeforeWrongSound, [this] { PlayActionSound(ActionSound::WrongAction, true); }, HintRepeat::Looped);
-        MisTapHelpInvoker.ActionRegistration(misTapsBeforeFinger, [this] {
-            PlayPointAnimation();
-            ShowFinger();
-        });
+        NameHint("Glow", [this] { BearHighlight(); });
+        NameHint("Point", [this] { PlayPointAnimation(); });
+        NameHint("WrongSound", [this] { PlayActionSound(ActionSound::WrongAction, true); });
     }
+    void TaskHelp() override { RepeatQuestHelp(); }
+    void FingerHelp() override { ShowFinger(); }
 
     void BaseInputOnFingerDown(const FingerHit& hit) override
     {

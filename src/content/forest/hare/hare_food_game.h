@@ -109,26 +109,20 @@ private:
     void FingerHelp() override { ShowFinger(); }
     void TaskHelp() override { PlayTaskSound(true); }
 
-    /// The hare's eyes, the mother's answer, and the two ladders of taps on the hare and on what it does not eat.
+    /// The hare's eyes, the mother's answer, and the two ladders, which the scene writes, of taps on the hare and on
+    /// what it does not eat.
     void RegisterOwnHints()
     {
-        MisTapHelpInvoker.ActionRegistration(3, [this] { CloseEyes(Data.Hare); });
-        MisTapHelpInvoker.ActionRegistration(6, [this] { OpenEyes(Data.Hare); });
-        MisTapHelpInvoker.ActionRegistration(7, [this] { PlayIncorrectSound(); });
-        TimeHelpInvoker.ActionRegistration(4, [this] { CloseEyes(Data.Hare); });
-        TimeHelpInvoker.ActionRegistration(6, [this] { OpenEyes(Data.Hare); });
-
-        _hareMisTapHelpInvoker.ActionRegistration(2, [this] { PlayWrongActionSound(); });
-        _hareMisTapHelpInvoker.ActionRegistration(4, [this] { PlayTaskSound(); });
-        _hareMisTapHelpInvoker.ActionRegistration(6, [this] { PlayWrongActionSound(); });
-        _hareMisTapHelpInvoker.ActionRegistration(7, [this] { ShowFinger(); });
-        _hareMisTapHelpInvoker.ActionRegistration(8, [this] { _hareMisTapHelpInvoker.Reset(); });
-
-        _incorrectVeggesTapHelpInvoker.ActionRegistration(
-            1, [this] { SayNo(); }, HintRepeat::Looped);
-        _incorrectVeggesTapHelpInvoker.ActionRegistration(
-            5, [this] { PlayMotherComment(); }, HintRepeat::Looped);
-        _incorrectVeggesTapHelpInvoker.ActionRegistration(6, [this] { _incorrectVeggesTapHelpInvoker.Reset(); });
+        NameHint("CloseEyes", [this] { CloseEyes(Data.Hare); });
+        NameHint("OpenEyes", [this] { OpenEyes(Data.Hare); });
+        NameHint("Incorrect", [this] { PlayIncorrectSound(); });
+        NameHint("WrongSound", [this] { PlayWrongActionSound(); });
+        // Unless another voice has the floor.
+        NameHint("TaskIfQuiet", [this] { PlayTaskSound(); });
+        NameHint("SayNo", [this] { SayNo(); });
+        NameHint("Comment", [this] { PlayMotherComment(); });
+        RegisterOwnLadder(_hareMisTapHelpInvoker, _hareTaps);
+        RegisterOwnLadder(_incorrectVeggesTapHelpInvoker, _uneatenTaps);
     }
 
     void OnFingerDown(const FingerHit& hit)
@@ -261,12 +255,14 @@ private:
     float _hareSpeed = 1;
     ParticleSystem* _disappear = nullptr;
     std::vector<HareFoodGameStep> _foodGameSteps;
+    HintRungs _hareTaps;
+    HintRungs _uneatenTaps;
 
     minigame::MisTapHelpInvoker _hareMisTapHelpInvoker;
     minigame::MisTapHelpInvoker _incorrectVeggesTapHelpInvoker;
     bool _isListening = false;
 
-    FIELDS(SteppedMiniGame, _hareSpeed, Required(_disappear), _foodGameSteps)
+    FIELDS(SteppedMiniGame, _hareSpeed, Required(_disappear), _foodGameSteps, _hareTaps, _uneatenTaps)
 };
 
 REGISTER_TYPE(HareFoodGame);

@@ -11,20 +11,17 @@ using namespace templates;
 /// The child taps the hare to make it jump over the water. Each `Initialize` queues one jump.
 class TapJumpGame : public SelectGame {
 private:
-    void HelpActionRegistration() override
+    /// Beside the scene's ladders the hare shuts its eyes and opens them, and the mother answers a wrong tap. Each
+    /// jump is a turn of its own, and the hints are named at the first.
+    void OnInitializeHelpers() override
     {
-        MisTapHelpInvoker.ActionRegistration(3, [this] { CloseEyes(_hareAnimation); });
-        MisTapHelpInvoker.ActionRegistration(4, [this] { PlayIncorrectSound(); });
-        MisTapHelpInvoker.ActionRegistration(5, [this] { OpenEyes(_hareAnimation); });
-        MisTapHelpInvoker.ActionRegistration(6, [this] { RepeatTask(); });
-        MisTapHelpInvoker.ActionRegistration(8, [this] { FingerHelp(); });
-        // And so on from the start.
-        MisTapHelpInvoker.ActionRegistration(9, [this] { MisTapHelpInvoker.Reset(); });
-        TimeHelpInvoker.ActionRegistration(4, [this] { CloseEyes(_hareAnimation); });
-        TimeHelpInvoker.ActionRegistration(6, [this] { OpenEyes(_hareAnimation); });
-        TimeHelpInvoker.ActionRegistration(7, [this] { RepeatTask(); });
-        TimeHelpInvoker.ActionRegistration(9, [this] { FingerHelp(); });
+        if (std::exchange(_areHintsNamed, true))
+            return;
+        NameHint("CloseEyes", [this] { CloseEyes(_hareAnimation); });
+        NameHint("OpenEyes", [this] { OpenEyes(_hareAnimation); });
+        NameHint("Incorrect", [this] { PlayIncorrectSound(); });
     }
+    void TaskHelp() override { RepeatTask(); }
 
     void RepeatTask()
     {
@@ -36,6 +33,7 @@ private:
     SkeletonRenderer* _hareAnimation = nullptr;
     /// A repeated request is not started again while it is still said.
     bool _isCompleteTalk = true;
+    bool _areHintsNamed = false;
 
     FIELDS(SelectGame, Required(_hareAnimation))
 };

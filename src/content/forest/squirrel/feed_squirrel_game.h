@@ -4,7 +4,6 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/feature.h"
-#include "minigame/progress_widgets.h"
 
 namespace content::squirrel {
 
@@ -52,19 +51,13 @@ private:
         InitializeStep();
     }
 
-    void GameOver() override
-    {
-        _ui.Enable(false);
-        SquirrelTapGame::GameOver();
-    }
-
     void InitializeStep() override
     {
         BaseInput.IsLock = true;
-        _nutsCollected = 0;
-        _ui.Enable(true);
-        _ui.Appear();
-        UpdateGameView(0);
+        // Each request is counted on its own, from none.
+        Moves.Needed = CurrentStep().NutsCount;
+        Moves.Done = 0;
+        Moves.Show();
         RepeatLine(CurrentStep().Squirrel, CurrentStep().TaskSound, [this] {
             TimeHelpInvoker.Reset();
             BaseInput.IsLock = false;
@@ -72,8 +65,6 @@ private:
     }
 
     void ToNextStep() override { AdvanceSteps(); }
-
-    void UpdateGameView(int value) const { _ui.UpdateView(value, CurrentStep().NutsCount); }
 
     void OnFingerDown(const FingerHit& hit)
     {
@@ -110,10 +101,9 @@ private:
         BaseInput.IsLock = true;
         std::erase(_nuts, nut);
         const FeedSquirrelGameStep step = CurrentStep();
-        UpdateGameView(_nutsCollected + 1);
-        if (_nutsCollected + 1 == step.NutsCount)
-            Delay(this, CounterHideDelay, [this] { _ui.Hide(); });
-        PlayCustomSound(_counterSounds.at(_nutsCollected));
+        if (Moves.Count() && Moves.Counter)
+            Delay(this, CounterHideDelay, [this] { Moves.Counter->Hide(); });
+        PlayCustomSound(_counterSounds.at(Moves.Done - 1));
         auto* picture = nut->Attached<SpriteRenderer>();
         if (picture)
             picture->SetSortingLayer(SortingLayer::OverGame);
@@ -136,7 +126,7 @@ private:
         });
         co_await PerformAnimation(step.Squirrel, AnimationSquirrel_Little::Sit_Eat);
         LoopAnimation(step.Squirrel, AnimationSquirrel_Little::Sit);
-        if (++_nutsCollected == step.NutsCount)
+        if (Moves.IsReached())
             ToNextStep();
         else
             BaseInput.IsLock = false;
@@ -169,12 +159,10 @@ private:
 
     std::vector<Node*> _nuts;
     std::vector<AudioClip*> _counterSounds;
-    MiniGameCounterUI _ui;
     ParticleSystem* _nutsEatingEffect = nullptr;
     Node* _pointedNut = nullptr;
-    int _nutsCollected = 0;
 
-    FIELDS(SteppedMiniGame, Required(_nuts), Required(_counterSounds), _ui, _nutsEatingEffect)
+    FIELDS(SteppedMiniGame, Required(_nuts), Required(_counterSounds), _nutsEatingEffect)
 };
 
 REGISTER_TYPE(FeedSquirrelGame);

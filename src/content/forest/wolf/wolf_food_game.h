@@ -105,11 +105,17 @@ private:
         BaseInput.OnFingerUp.Add(this, &WolfFoodGame::OnFingerUp);
         BaseInput.OnFingerDown.Add(this, &WolfFoodGame::OnFingerDown);
         SteppedMiniGame::OnCreate();
-
-        // Beside the scene's ladders: the wrong sound, and the cub's sadness while nobody pulls.
-        MisTapHelpInvoker.ActionRegistration(2, [this] { PlayActionSound(ActionSound::WrongAction); });
-        TimeHelpInvoker.ActionRegistration(5, [this] { WolfSad(); });
         TimeHelpInvoker.OnReset.Add(this, [this] { _sequence.Kill(); });
+    }
+
+    /// Beside the usual hints of the scene's ladders: the wrong sound, and the cub's sadness while nobody pulls. Each
+    /// cub is a turn of its own, and the hints are named at the first.
+    void OnInitializeHelpers() override
+    {
+        if (std::exchange(_areHintsNamed, true))
+            return;
+        NameHint("WrongSound", [this] { PlayActionSound(ActionSound::WrongAction); });
+        NameHint("Sad", [this] { WolfSad(); });
     }
 
     void OnInitialize() override
@@ -330,6 +336,7 @@ private:
     toolkit::ButtonClickBehaviour _boneClick;
     float _dist = ShortestArc;
     bool _startRepeatQuest = false;
+    bool _areHintsNamed = false;
     Sequence _sequence;
 
     FIELDS(SteppedMiniGame, Required(_linePart), Required(_bone), Required(_food))

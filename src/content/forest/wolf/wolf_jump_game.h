@@ -26,23 +26,27 @@ private:
     {
         SteppedMiniGame::OnCreate();
         BaseInput.OnClick.Add(this, &WolfJumpGame::OnClick);
-        MisTapHelpInvoker.ActionRegistration(
-            2, [this] { PlayActionSound(ActionSound::WrongAction, true); }, HintRepeat::Looped);
-        MisTapHelpInvoker.ActionRegistration(
-            5,
-            [this] {
-                if (VoiceIsFree() && AudioList)
-                    AudioList->PlayIncorrectAudio(VoiceSource());
-            },
-            HintRepeat::Looped);
-        MisTapHelpInvoker.ActionRegistration(7, [this] {
-            MisTapHelpInvoker.Reset();
+        TimeHelpInvoker.OnReset.Add(this, [this] { HideLine(); });
+        MisTapHelpInvoker.OnReset.Add(this, [this] { HideLine(); });
+    }
+
+    /// Beside the usual hints of the scene's ladders: the wrong-action sound, the mother's try-again and the task, both
+    /// only while nobody speaks, and the cub's sadness. Each jump is a turn of its own, and the hints are named at the
+    /// first.
+    void OnInitializeHelpers() override
+    {
+        if (std::exchange(_areHintsNamed, true))
+            return;
+        NameHint("WrongSound", [this] { PlayActionSound(ActionSound::WrongAction, true); });
+        NameHint("TryAgainIfQuiet", [this] {
+            if (VoiceIsFree() && AudioList)
+                AudioList->PlayIncorrectAudio(VoiceSource());
+        });
+        NameHint("TaskIfQuiet", [this] {
             if (VoiceIsFree())
                 Say(Data.Quest);
         });
-        TimeHelpInvoker.ActionRegistration(4, [this] { Sad(); });
-        TimeHelpInvoker.OnReset.Add(this, [this] { HideLine(); });
-        MisTapHelpInvoker.OnReset.Add(this, [this] { HideLine(); });
+        NameHint("Sad", [this] { Sad(); });
     }
 
     void OnInitialize() override
@@ -74,8 +78,7 @@ private:
         // Each wrong touch of the tracing is one here too, and its count starting again starts this one again. So does
         // its idle clock: a child who traces is not idle, and the hints come again once the child stops.
         minigame::MisTapHelpInvoker& tracing = _followLineGame->MisTapHelp();
-        tracing.ActionRegistration(
-            1, [this] { MisTapHelpInvoker.MisTap(); }, HintRepeat::Looped);
+        _linkedMisTap = tracing.OnMisTap.Add(this, [this](int) { MisTapHelpInvoker.MisTap(); });
         _linkedReset = tracing.OnReset.Add(this, [this] { MisTapHelpInvoker.Reset(); });
         _linkedIdle = _followLineGame->TimeHelp().OnReset.Add(this, [this] { TimeHelpInvoker.Reset(); });
         _isLinked = true;
@@ -97,7 +100,7 @@ private:
         minigame::MisTapHelpInvoker& tracing = _followLineGame->MisTapHelp();
         tracing.Reset();
         tracing.OnReset.Remove(_linkedReset);
-        tracing.ActionUnregistration(1);
+        tracing.OnMisTap.Remove(_linkedMisTap);
         _followLineGame->TimeHelp().OnReset.Remove(_linkedIdle);
     }
 
@@ -143,9 +146,11 @@ private:
     }
 
     templates::FollowLineGame* _followLineGame = nullptr;
+    Subscription _linkedMisTap = Subscription::None;
     Subscription _linkedReset = Subscription::None;
     Subscription _linkedIdle = Subscription::None;
     bool _isLinked = false;
+    bool _areHintsNamed = false;
 
     FIELDS(SteppedMiniGame, Required(_followLineGame))
 };

@@ -130,7 +130,7 @@ void DropGiftsToChimney::OnStartScenario()
         co_await Seconds(1);
         co_await game->Saying(MOM_22);
         co_await game->Saying(MOM_23);
-        game->_counterUi.Show(game->_currentDroppedGiftsCount, game->_targetDroppedGiftsCount);
+        game->Moves.Show();
         game->BaseInput.IsLock = false;
     }(this));
 }
@@ -158,16 +158,14 @@ void DropGiftsToChimney::Drop(templates::DroppedObject* gift, templates::DropTar
         if (onComplete)
             onComplete();
         PlayActionSound(ActionSound::RightAction, true);
-        if (_currentDroppedGiftsCount % 2 == 0)
+        if (Moves.Done % 2 == 0)
             _dropGiftSource->PlayClip(ClipOf(DROP_GIFT));
     });
 }
 
 void DropGiftsToChimney::CheckProgress()
 {
-    ++_currentDroppedGiftsCount;
-    _counterUi.UpdateView(_currentDroppedGiftsCount, _targetDroppedGiftsCount);
-    if (IsTargetReached())
+    if (Moves.Count())
         return Win();
     DropMiniGame::CheckProgress();
 }
@@ -200,7 +198,7 @@ void DropGiftsToChimney::Win()
 {
     // The town goes on by under Santa while the mother praises.
     BaseInput.IsLock = true;
-    _counterUi.Hide();
+    Moves.FadeOut();
     End({.Seconds = EndAfter, .RunsOn = true});
 }
 

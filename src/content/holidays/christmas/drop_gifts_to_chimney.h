@@ -2,7 +2,6 @@
 
 #include "content/holidays/christmas/audio_names.h"
 #include "engine/render/particle_system.h"
-#include "minigame/progress_widgets.h"
 #include "templates/drop/drop_game.h"
 #include "toolkit/parallax/parallax.h"
 #include "toolkit/parallax/parallax_layer_part.h"
@@ -91,17 +90,21 @@ class DropGiftsToChimney : public templates::DropMiniGame<DropGiftsToChimneyGame
 
     static constexpr float EndAfter = 2;
 
-    void OnInitialize() override { _pool->AddGroupToPool(_gifts); }
+    void OnInitialize() override
+    {
+        _pool->AddGroupToPool(_gifts);
+        Moves.Needed = _targetDroppedGiftsCount;
+        Moves.ShowsLater = true;
+    }
     void OnStartScenario() override;
     void OnFrame() override;
     void Win();
     templates::DroppedObject* GetObjectToDrop() override;
-    bool IsTargetReached() override { return _currentDroppedGiftsCount >= _targetDroppedGiftsCount; }
+    bool IsTargetReached() override { return Moves.IsReached(); }
     void CheckProgress() override;
     void Drop(templates::DroppedObject* gift, templates::DropTarget& target, Action onComplete) override;
     void MisDrop() override;
 
-    MiniGameCounterUI _counterUi;
     int _targetDroppedGiftsCount = 5;
     Node* _santaStartPoint = nullptr;
     ParticleSystem* _reserveDropParticle = nullptr;
@@ -114,12 +117,11 @@ class DropGiftsToChimney : public templates::DropMiniGame<DropGiftsToChimneyGame
     foundation::PoolController* _pool = nullptr;
     foundation::BasePoolTask _gifts;
 
-    int _currentDroppedGiftsCount = 0;
     float _leftCameraBound = 0;
 
-    FIELDS(DropMiniGame, _counterUi, _targetDroppedGiftsCount, Required(_santaStartPoint),
-           Required(_reserveDropParticle), Required(_dropGiftSource), Required(_parallax), Required(_failedTargets),
-           _parallaxSpeed, _failedGiftSortingOrder, _successGiftSortingOrder, Required(_pool), _gifts)
+    FIELDS(DropMiniGame, _targetDroppedGiftsCount, Required(_santaStartPoint), Required(_reserveDropParticle),
+           Required(_dropGiftSource), Required(_parallax), Required(_failedTargets), _parallaxSpeed,
+           _failedGiftSortingOrder, _successGiftSortingOrder, Required(_pool), _gifts)
 };
 
 } // namespace content::christmas

@@ -213,8 +213,8 @@ void TrickOrTreating::CallGuest()
     if (HasEnded())
         return;
     ResetHelpers();
-    _orderedTricks = engine::Random::Range(1, _maxOrderedTreats);
-    _givenTricks = 0;
+    Moves.Needed = engine::Random::Range(1, _maxOrderedTreats);
+    Moves.Done = 0;
     _guest->SetToPosition(_guestPoint->Position());
     KnockToDoor([this] {
         if (HasEnded())
@@ -314,7 +314,7 @@ void TrickOrTreating::PrepareToTricksGiving()
 {
     ResetHelpers();
     AllowInput(true);
-    _tricksCounter.Show(_givenTricks, _orderedTricks);
+    Moves.Show();
     _guest->SetInteractive(true);
     SetPanelsInteractive(true);
 }
@@ -355,18 +355,17 @@ void TrickOrTreating::AfterTrick(toolkit::DraggableObject* treat)
 {
     PlayShortParticlesAtPoint(Vec2(treat->GetNode()->Position()));
     PlayActionSound(ActionSound::RightAction);
-    ++_givenTricks;
-    _tricksCounter.UpdateView(_givenTricks, _orderedTricks);
+    Moves.Count();
     _guest->GetTrick([this, treat] {
         if (HasEnded())
             return;
         ResetTrickToPanel(treat);
-        if (_givenTricks < _orderedTricks) {
+        if (!Moves.IsReached()) {
             ResetHelpers();
             AllowInput(true);
             return;
         }
-        _tricksCounter.Hide();
+        Moves.FadeOut();
         ++_currentWelcomedGuests;
         SetPanelsInteractive(false);
         HidePanels({});
@@ -394,7 +393,7 @@ void TrickOrTreating::ResetTrickToPanel(toolkit::DraggableObject* treat)
     TweenScale(node, Vec3(1), 0.5f).OnComplete([this, treat] {
         treat->ResetObject();
         // Sweets come back to a panel for the next friend, but nobody can take one until the door is open again.
-        treat->SetInteractive(_door.IsOpened && _givenTricks < _orderedTricks);
+        treat->SetInteractive(_door.IsOpened && !Moves.IsReached());
     });
 }
 
@@ -411,9 +410,9 @@ void TrickOrTreating::WrongTrickDecision(toolkit::DraggableObject* treat)
 
 void TrickOrTreating::VoiceHelp(bool forcePlay, Action onComplete)
 {
-    const AudioNames line = !_door.IsOpened     ? AudioNames::HW_MOM_33
-                            : _givenTricks == 0 ? AudioNames::HW_MOM_35
-                                                : AudioNames::HW_MOM_37;
+    const AudioNames line = !_door.IsOpened   ? AudioNames::HW_MOM_33
+                            : Moves.Done == 0 ? AudioNames::HW_MOM_35
+                                              : AudioNames::HW_MOM_37;
     CurrentTaskSound = ClipOf(Line(line));
     if (!PlayTaskSound(forcePlay, onComplete) && onComplete)
         onComplete();

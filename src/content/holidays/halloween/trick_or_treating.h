@@ -71,6 +71,9 @@ struct TrickOrTreatingGameData {
 /// from the two panels at the edges to the friend, as many as the friend asks for.
 class TrickOrTreating : public MiniGame<TrickOrTreatingGameData, HintedGame> {
 public:
+    /// Each friend's count shows once the door is open and the trays are out, and fades as the friend goes.
+    TrickOrTreating() { Moves.ShowsLater = true; }
+
     /// The house door, which turns open on its hinge.
     struct Door {
         Vec2 FingerPosition() const { return Vec2(_doorCenter->Position()); }
@@ -147,7 +150,6 @@ private:
     void OnDrag(const FingerHit& hit);
     void OnFingerUp(const FingerHit& hit);
 
-    MiniGameCounterUI _tricksCounter;
     int _targetWelcomedGuests = 3;
     int _maxOrderedTreats = 4;
     float _sweetsSpeed = 20;
@@ -158,16 +160,14 @@ private:
     TricksPanel _leftPanel;
     TricksPanel _rightPanel;
 
-    int _orderedTricks = 0;
-    int _givenTricks = 0;
     int _currentWelcomedGuests = 0;
     std::vector<toolkit::DraggableObject*> _availableTricks;
     toolkit::DraggableObject* _draggableObject = nullptr;
     Vec3 _previousDragPosition{0};
     bool _isFirstGuest = true;
 
-    FIELDS(HintedGame, _tricksCounter, _targetWelcomedGuests, _maxOrderedTreats, _sweetsSpeed, Required(_guest),
-           Required(_guestPoint), _door, _panelsMovingDuration, _leftPanel, _rightPanel)
+    FIELDS(HintedGame, _targetWelcomedGuests, _maxOrderedTreats, _sweetsSpeed, Required(_guest), Required(_guestPoint),
+           _door, _panelsMovingDuration, _leftPanel, _rightPanel)
 };
 
 } // namespace content::halloween

@@ -26,8 +26,6 @@ public:
     void CheckFields() const override;
 
 private:
-    static constexpr HintLadder<float> IdleHints{.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9};
-    static constexpr HintLadder<int> WrongHints{.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9};
     static constexpr float LidSeconds = 1;
     static constexpr float FlightSeconds = 1.2f;
     static constexpr float ShineSeconds = 1;
@@ -35,7 +33,6 @@ private:
     static constexpr float EndSeconds = 2;
 
     void OnInitialize() override;
-    void OnInitializeHelpers() override { RegisterHints(IdleHints, WrongHints); }
     void OnStartScenario() override;
     void Win();
 

@@ -7,7 +7,6 @@
 #include "foundation/random_list.h"
 #include "foundation/scene/pool_controller.h"
 #include "minigame/hinted_game.h"
-#include "minigame/progress_widgets.h"
 #include "scenario/companion/tap_reactions.h"
 #include "scenario/steps/skeleton_steps.h"
 #include "standalone_games/food/plant_picking.h"
@@ -212,6 +211,9 @@ struct CollectPumpkinsGameData {};
 /// are counted; another vegetable, or Tumo himself, is a wrong tap. After enough pumpkins Tumo is happy.
 class CollectPumpkins : public MiniGame<CollectPumpkinsGameData, HintedGame> {
 public:
+    /// The count shows once Tumo has walked in and the mother has said the task.
+    CollectPumpkins() { Moves.ShowsLater = true; }
+
     void CheckFields() const override
     {
         MiniGame::CheckFields();
@@ -241,8 +243,8 @@ private:
     {
         BaseInput.IsLock = true;
         ListenTo(&CollectPumpkins::OnFingerDown);
-        _targetObjectsCount = Random::Range(_minTargetToCollect, _maxTargetToCollect);
-        _collectedObjectsCount = 0;
+        Moves.Needed = Random::Range(_minTargetToCollect, _maxTargetToCollect);
+        Moves.Done = 0;
         _tumoReaction = _tumo->GetNode()->Attached<scenario::TumoReaction>();
         _tumo->GetNode()->SetPosition(_tumoStartPoint->Position());
         _tumo->GetNode()->SetLocalScale(_tumoStartPoint->LocalScale());
@@ -252,7 +254,7 @@ private:
                 Say(AudioNames::TD_MOM_11);
                 CurrentTaskSound = ClipOf(AudioNames::TD_MOM_11);
                 _isParallaxMovementAllowed = true;
-                _uiCounter.Show(_collectedObjectsCount, _targetObjectsCount);
+                Moves.Show();
                 BaseInput.IsLock = false;
             });
             Say(AudioNames::TD_MOM_10, walked);
@@ -344,17 +346,15 @@ private:
         ResetHelpers();
         PlayShortParticlesAtPoint(point);
         PlayActionSound(ActionSound::RightAction);
-        Speak(_counterSoundsClips.at(static_cast<size_t>(_collectedObjectsCount)), {});
-        if (++_collectedObjectsCount >= _targetObjectsCount)
+        Speak(_counterSoundsClips.at(static_cast<size_t>(Moves.Done)), {});
+        if (Moves.Count())
             BaseInput.IsLock = true;
-        _collectedObjectsCount = std::clamp(_collectedObjectsCount, 0, _targetObjectsCount);
-        _uiCounter.UpdateView(_collectedObjectsCount, _targetObjectsCount);
         pumpkin->Pick(_basketPoint, [this] { CheckTheEnd(); });
     }
 
     void CheckTheEnd()
     {
-        if (_collectedObjectsCount < _targetObjectsCount || HasEnded())
+        if (!Moves.IsReached() || HasEnded())
             return;
         // The field goes on by while the last number is said, and the praise follows.
         EndPlayRunningOn();
@@ -381,7 +381,7 @@ private:
     void Win()
     {
         _isParallaxMovementAllowed = false;
-        _uiCounter.Hide();
+        Moves.FadeOut();
         StopListening();
         End({.RunsOn = true, .LastPart = [this](float, Action over) {
                  LoopAnimation(_tumo, AnimationTumo::Happy_Basket);
@@ -456,15 +456,12 @@ private:
         }
     }
 
-    MiniGameCounterUI _uiCounter;
     int _minTargetToCollect = 5;
     int _maxTargetToCollect = 7;
     std::vector<AudioClip*> _counterSoundsClips;
     VegetableViewType _targetType;
     std::vector<VegetableViewType> _availableTypes;
     std::vector<VegetableView*> _targetObjects;
-    int _targetObjectsCount = 0;
-    int _collectedObjectsCount = 0;
     foundation::PoolController* _selectableObjectsPool = nullptr;
     foundation::RandomList<int> _spawnObjectsKeys;
     float _tooltipChance = 0.5f;
@@ -485,10 +482,10 @@ private:
     RoutineHandle _fingerHelper;
     VegetableView* _helpedView = nullptr;
 
-    FIELDS(HintedGame, _uiCounter, _minTargetToCollect, _maxTargetToCollect, _counterSoundsClips, _targetType,
-           _availableTypes, Required(_selectableObjectsPool), _tooltipChance, _defaultTooltipsCount,
-           Required(_tooltipPrefab), _parallaxSpeed, Required(_parallax), Required(_selectableLayer),
-           Required(_tumoStartPoint), Required(_tumoEndPoint), Required(_basketPoint), Required(_tumo))
+    FIELDS(HintedGame, _minTargetToCollect, _maxTargetToCollect, _counterSoundsClips, _targetType, _availableTypes,
+           Required(_selectableObjectsPool), _tooltipChance, _defaultTooltipsCount, Required(_tooltipPrefab),
+           _parallaxSpeed, Required(_parallax), Required(_selectableLayer), Required(_tumoStartPoint),
+           Required(_tumoEndPoint), Required(_basketPoint), Required(_tumo))
 };
 
 REGISTER_TYPE(PumpkinTooltip);

@@ -49,13 +49,6 @@ class DrawTurkey : public templates::DrawContourMiniGame<DrawTurkeyGameData, Dra
 private:
     static constexpr float PulseValue = 0.4f;
 
-    void OnInitializeHelpers() override
-    {
-        TimeHelpInvoker.ActionRegistration(3, [this] { PulseHelp(); });
-        MisTapHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-        DrawContourRules::OnInitializeHelpers();
-    }
-
     void OnStartScenario() override
     {
         DrawContourRules::OnStartScenario();

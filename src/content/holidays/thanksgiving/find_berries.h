@@ -3,7 +3,6 @@
 #include "content/cast/mouse.h"
 #include "content/holidays/thanksgiving/audio_names.h"
 #include "engine/core/random.h"
-#include "minigame/progress_widgets.h"
 #include "scenario/steps/skeleton_steps.h"
 #include "templates/catch_in_hole/catch_in_hole_game.h"
 
@@ -58,6 +57,9 @@ struct FindBerriesGameData {};
 /// berries the game ends.
 class FindBerries : public templates::CatchInHoleMiniGame<FindBerriesGameData> {
 public:
+    /// The count shows from the first berry found, with which the mice begin to come.
+    FindBerries() { Moves.ShowsLater = true; }
+
     /// The game ends on the found berry that reaches the goal: a goal below one would never be reached.
     void CheckFields() const override
     {
@@ -70,8 +72,8 @@ private:
     void OnStartScenario() override
     {
         CatchInHoleRules::OnStartScenario();
-        _targetFoundBerries = Random::Range(_targetBerriesCountBounds.x, _targetBerriesCountBounds.y);
-        _currentFoundBerries = 0;
+        Moves.Needed = Random::Range(_targetBerriesCountBounds.x, _targetBerriesCountBounds.y);
+        Moves.Done = 0;
         // The first berry mouse waits in the open until it is found; the task is said, and then the finger shows it.
         ForceShow(true, [this] { ShowTutorial(); });
     }
@@ -87,31 +89,28 @@ private:
 
     void OnFoundHidingObject() override
     {
-        _uiCounter.UpdateView(++_currentFoundBerries, _targetFoundBerries);
+        Moves.Count();
         if (std::exchange(_isTutorialPlaying, false)) {
             IsSpawnObjectsAllowed = true;
-            _uiCounter.Show(_currentFoundBerries, _targetFoundBerries);
+            Moves.Show();
         }
-        if (_currentFoundBerries == _targetFoundBerries)
+        if (Moves.Done == Moves.Needed)
             Win();
     }
 
     void Win()
     {
         // The mice that are out go on hiding as their time runs out while the mother praises.
-        _uiCounter.Hide();
+        Moves.FadeOut();
         BaseInput.IsLock = true;
         IsSpawnObjectsAllowed = false;
         End({.Seconds = 2, .RunsOn = true});
     }
 
-    MiniGameCounterUI _uiCounter;
     Int2 _targetBerriesCountBounds{5, 7};
-    int _targetFoundBerries = 0;
-    int _currentFoundBerries = 0;
     bool _isTutorialPlaying = false;
 
-    FIELDS(CatchInHoleRules, _uiCounter, _targetBerriesCountBounds)
+    FIELDS(CatchInHoleRules, _targetBerriesCountBounds)
 };
 
 REGISTER_TYPE(HidingMouse);

@@ -5,7 +5,6 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
-#include "minigame/progress_widgets.h"
 #include "templates/running/running_game_with_parallax.h"
 
 namespace content::thanksgiving {
@@ -95,6 +94,10 @@ struct LeadShipToLandGameData {};
 /// The ship sails for the land while the sea goes by. Whales surface on its lanes, and the child taps another lane or
 /// drags the ship there; each whale passed counts, and when enough are passed the ship sails off to the land.
 class LeadShipToLand : public templates::RunningGameWithParallax<LeadShipToLandGameData> {
+public:
+    /// The count shows once the mother has said how to pass the first whale.
+    LeadShipToLand() { Moves.ShowsLater = true; }
+
 private:
     void OnInitialize() override { ObstaclePassed.Add(this, &LeadShipToLand::ObstaclePassedHandler); }
 
@@ -102,8 +105,8 @@ private:
     {
         const Camera* camera = CommonData->Camera;
         _swimAwayXPosition = camera->GetNode()->Position().x + camera->ViewSize().x / 2 + _swimAwayCameraOffset;
-        _targetPassedObstacles = Random::Range(_minTargetObstaclesToPass, _maxTargetObstaclesToPass);
-        _obstaclesPassed = 0;
+        Moves.Needed = Random::Range(_minTargetObstaclesToPass, _maxTargetObstaclesToPass);
+        Moves.Done = 0;
         _shuffleObstacleTimer = 0;
         Runner->Initialize();
         Runner->SetScale(GetScaleForTrack(StartTrack));
@@ -128,7 +131,7 @@ private:
     {
         TaskTrackIndex = 0;
         BaseInput.IsLock = false;
-        _uiCounter.Show(_obstaclesPassed, _targetPassedObstacles);
+        Moves.Show();
         TimeHelpInvoker.Reset();
     }
 
@@ -137,19 +140,19 @@ private:
         if (!std::exchange(_isTutorialPlaying, false))
             return;
         TaskTrackIndex = templates::lanes::None;
-        _obstaclesPassed = 0;
+        Moves.Done = 0;
     }
 
     void ObstaclePassedHandler()
     {
-        _uiCounter.UpdateView(++_obstaclesPassed, _targetPassedObstacles);
-        if (_obstaclesPassed == _targetPassedObstacles)
+        Moves.Count();
+        if (Moves.Done == Moves.Needed)
             Win();
     }
 
     void OnRunnerMoved() override
     {
-        if (_obstaclesPassed < _passedObstaclesToShuffle)
+        if (Moves.Done < _passedObstaclesToShuffle)
             return;
         _shuffleObstacleTimer += Time::Delta();
         if (_shuffleObstacleTimer < _shuffleObstacleDelta)
@@ -177,7 +180,7 @@ private:
     /// The ship stops, and then sails off to the land under the praise; the game is over when it is there.
     void Win()
     {
-        _uiCounter.Hide();
+        Moves.FadeOut();
         BaseInput.IsLock = true;
         SetIsMoving(false);
         Runner->Stop();
@@ -188,11 +191,8 @@ private:
              }});
     }
 
-    MiniGameCounterUI _uiCounter;
     int _minTargetObstaclesToPass = 5;
     int _maxTargetObstaclesToPass = 7;
-    int _targetPassedObstacles = 0;
-    int _obstaclesPassed = 0;
     int _passedObstaclesToShuffle = 5;
     float _shuffleObstacleDelta = 2.5f;
     float _shuffleObstacleTimer = 0;
@@ -200,8 +200,8 @@ private:
     float _swimAwayXPosition = 0;
     float _swimAwayCameraOffset = 5;
 
-    FIELDS(ParallaxRunningRules, _uiCounter, _minTargetObstaclesToPass, _maxTargetObstaclesToPass,
-           _passedObstaclesToShuffle, _shuffleObstacleDelta, _swimAwayCameraOffset)
+    FIELDS(ParallaxRunningRules, _minTargetObstaclesToPass, _maxTargetObstaclesToPass, _passedObstaclesToShuffle,
+           _shuffleObstacleDelta, _swimAwayCameraOffset)
 };
 
 REGISTER_TYPE(BoatRunner);

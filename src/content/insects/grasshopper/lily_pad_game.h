@@ -4,7 +4,7 @@
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "minigame/progress_widgets.h"
+#include "minigame/mini_game.h"
 #include "scenario/companion/animation_tumo.h"
 #include <cmath>
 
@@ -24,9 +24,10 @@ struct SecondGameContext {
     /// Carries both along the jump.
     Node* MainRider = nullptr;
     minigame::Finger* HelpFinger = nullptr;
-    minigame::MiniGameCounterUI UI;
+    /// The jumps, one to each pad after the first, on the pond's counter.
+    minigame::CountedGoal Moves;
 
-    RECORD_FIELDS(AllWaterLily, AllXMark, AllSpritePathPoints, MainHero, GrassHopper, MainRider, HelpFinger, UI)
+    RECORD_FIELDS(AllWaterLily, AllXMark, AllSpritePathPoints, MainHero, GrassHopper, MainRider, HelpFinger, Moves)
 };
 
 namespace {
@@ -57,9 +58,9 @@ public:
 
     void OnStart() override
     {
-        _context.UI.Enable(true);
-        _context.UI.Appear();
-        UpdateGameView(0);
+        _context.Moves.Needed = static_cast<int>(_context.AllWaterLily.size()) - 1;
+        _context.Moves.Done = 0;
+        _context.Moves.Show();
         _afkCallback->ResetTimer();
         Hear(this, &SecondGameController::Click, &SecondGameController::ClickUp, &SecondGameController::Touch,
              &SecondGameController::AfkCallback);
@@ -119,7 +120,7 @@ private:
         _readyToJump = false;
         _context.AllXMark.at(_currentLilyIndex + 1)->SetColor(Color::White);
         Listen(false);
-        UpdateGameView(_currentLilyIndex + 1);
+        _context.Moves.Count();
         _afkCallback->ResetTimer();
         PlayOnceThen(_context.GrassHopper, AnimationGrasshoper::Jump_2, AnimationGrasshoper::Idle);
         PlayOnceThen(_context.MainHero, scenario::AnimationTumo::Jump_Grasshoper,
@@ -166,11 +167,6 @@ private:
         }
     }
 
-    /// Shows how many jumps of all are made.
-    void UpdateGameView(int jumps)
-    {
-        _context.UI.UpdateView(jumps, static_cast<int>(_context.AllWaterLily.size()) - 1);
-    }
     void FingerHelp()
     {
         minigame::Finger* finger = _context.HelpFinger;
@@ -195,7 +191,7 @@ private:
 
     void EndScenario() override
     {
-        _context.UI.Enable(false);
+        _context.Moves.Hide();
         Complete();
     }
 

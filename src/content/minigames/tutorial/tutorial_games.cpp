@@ -21,11 +21,11 @@ void SelectGame::BaseInputOnFingerDown(const FingerHit& hit)
         MisTapHelpInvoker.MisTap();
 }
 
-void FingerInputGame::HelpActionRegistration()
+void FingerInputGame::OnInitializeHelpers()
 {
-    // The demonstrations are the scene's hints.
-    constexpr int misTapsBeforeTryAgain = 2;
-    MisTapHelpInvoker.ActionRegistration(misTapsBeforeTryAgain, [this] { WrongAction(); });
+    // Each line that the story queues initialises the game again; the hint is named once.
+    if (!std::exchange(_hasNamedHints, true))
+        NameHint("TryAgain", [this] { WrongAction(); });
 }
 
 void FingerInputGame::OnFingerHelpDone()

@@ -18,7 +18,7 @@ protected:
 /// each count as a miss: the second brings a try-again phrase, the fifth a demonstration.
 class FingerInputGame : public templates::FollowLineGame {
 protected:
-    void HelpActionRegistration() override;
+    void OnInitializeHelpers() override;
     void OnFingerHelpDone() override;
     void InitializeStep() override;
     void BaseInput_OnFingerDown(const FingerHit& hit) override;
@@ -30,6 +30,8 @@ private:
     /// Leaves the point in reach behind; false when that was the last one, and the line is done.
     bool ToNextPoint();
     void WrongAction() { PlayTryAgain(); }
+
+    bool _hasNamedHints = false;
 };
 
 } // namespace content::tutorial

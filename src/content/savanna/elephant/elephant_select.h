@@ -25,19 +25,14 @@ class ElephantSelect : public templates::SelectGame {
         _cast = std::any_cast<ElephantSelectCast>(Data.Data);
     }
 
-    void HelpActionRegistration() override
+    void OnInitializeHelpers() override
     {
-        TimeHelpInvoker.ActionRegistration(4, [this] { TumoLookAround(); });
-        TimeHelpInvoker.ActionRegistration(7, [this] { RepeatQuestHelp(); });
-        TimeHelpInvoker.ActionRegistration(12, [this] { MoveTrunk(); });
-        TimeHelpInvoker.ActionRegistration(18, [this] { ShowFinger(); });
-        TimeHelpInvoker.ActionRegistration(19, [this] { TimeHelpInvoker.Reset(); });
-        MisTapHelpInvoker.ActionRegistration(4, [this] { PlayIncorrectSound(); });
-        MisTapHelpInvoker.ActionRegistration(5, [this] { MoveTrunk(); });
-        MisTapHelpInvoker.ActionRegistration(10, [this] {
-            ShowFinger();
-            MisTapHelpInvoker.Reset();
-        });
+        SelectGame::OnInitializeHelpers();
+        NameHint("TumoLookAround", [this] { TumoLookAround(); });
+        NameHint("RepeatQuestHelp", [this] { RepeatQuestHelp(); });
+        NameHint("MoveTrunk", [this] { MoveTrunk(); });
+        NameHint("ShowFinger", [this] { ShowFinger(); });
+        NameHint("PlayIncorrectSound", [this] { PlayIncorrectSound(); });
     }
 
     /// Whatever misses the father is a wrong tap, even an animal that answers the tap.

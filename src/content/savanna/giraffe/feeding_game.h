@@ -238,10 +238,8 @@ class GiraffeFeeding : public MiniGame<GiraffeFeedingData, HintedGame> {
 
     void OnInitializeHelpers() override
     {
-        TimeHelpInvoker.ActionRegistration(4, [] {});
-        TimeHelpInvoker.ActionRegistration(5, [this] { PulseHelper(); });
-        TimeHelpInvoker.ActionRegistration(12, [this] { ShowFinger(); });
-        TimeHelpInvoker.ActionRegistration(13, [this] { TimeHelpInvoker.Reset(); });
+        NameHint("PulseHelper", [this] { PulseHelper(); });
+        NameHint("ShowFinger", [this] { ShowFinger(); });
     }
 
     void OnStartScenario() override

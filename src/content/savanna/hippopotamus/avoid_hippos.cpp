@@ -48,11 +48,20 @@ void HippoObstacle::Tap()
 void AvoidHippos::OnInitialize()
 {
     _tumoBoatRider = Runner->Attached<TumoBoatRider>();
-    TimeHelpInvoker.ActionRegistration(4, [this] { _tumoBoatRider->TumoHelper(); });
+    // The count begins once the child has steered round the guided hippo.
+    Moves.ShowsLater = true;
+    Moves.Needed = _targetPassedObstacles;
     _passed = ObstaclePassed.Add(this, &AvoidHippos::OnObstaclePassedHandler);
     _switched = _frontLayer->OnPartSwitched.Add(this, &AvoidHippos::ResetIntroPart);
     _eysControl.emplace(_tumoBoatRider->TumoAnimator(),
                         scenario::TumoSkeletonExtensions::GetSkeletonControllerName(SkeletonControllerType::Eyes));
+}
+
+void AvoidHippos::OnInitializeHelpers()
+{
+    NameHint("TumoHelper", [this] { _tumoBoatRider->TumoHelper(); });
+    // The template names its arrow only as the ride starts, after the scene's rungs have been given their hints.
+    NameHint("ShowArrow", [this] { ShowArrow(); });
 }
 
 void AvoidHippos::OnStartScenario()
@@ -89,24 +98,22 @@ void AvoidHippos::OnTrackChangingStart()
     IsSpawnAllowed = true;
     _isTutorialPlaying = false;
     TaskTrackIndex = lanes::None;
-    _obstaclesPassed = 0;
-    if (_uiCounter) {
-        _uiCounter->UpdateView(0, _targetPassedObstacles);
-        _uiCounter->Enable(true);
+    Moves.Done = 0;
+    // The count stands at nought from the child's first lane change, and fades in after the praise for it.
+    if (Moves.Counter) {
+        Moves.Counter->UpdateView(Moves.Done, Moves.Needed);
+        Moves.Counter->Enable(true);
     }
     Delay(this, PlayPraise(), [this] {
-        if (_uiCounter && !HasEnded())
-            _uiCounter->Appear();
+        if (Moves.Counter && !HasEnded())
+            Moves.Counter->Appear();
     });
 }
 
 void AvoidHippos::OnObstaclePassedHandler()
 {
     _shuffleObstacleTimer = 0;
-    ++_obstaclesPassed;
-    if (_uiCounter)
-        _uiCounter->UpdateView(_obstaclesPassed, _targetPassedObstacles);
-    if (_obstaclesPassed >= _targetPassedObstacles)
+    if (Moves.Count())
         Win();
 }
 
@@ -122,7 +129,7 @@ void AvoidHippos::OnRunnerMoved()
         const float share = std::clamp(Time::Delta() * EyesFollow, 0.0f, 1.0f);
         eyes->SetPosition(glm::mix(eyes->Position(), _lookTarget->Position(), share));
     }
-    if (_obstaclesPassed < _passedObstaclesToShuffle)
+    if (Moves.Done < _passedObstaclesToShuffle)
         return;
     _shuffleObstacleTimer += Time::Delta();
     if (_shuffleObstacleTimer >= _shuffleObstacleDelta) {
@@ -151,8 +158,7 @@ void AvoidHippos::Win()
     // Over for the child before the ride stops, so that the stop says nothing; the game's frames run on to its end.
     EndPlayRunningOn();
     BaseInput.IsLock = true;
-    if (_uiCounter)
-        _uiCounter->Hide();
+    Moves.FadeOut();
     SetIsMoving(false);
     _eysControl->SetAlpha(0);
     ObstaclePassed.Remove(std::exchange(_passed, Subscription::None));

@@ -57,6 +57,7 @@ private:
     static constexpr float EyesFollow = 3;
 
     void OnInitialize() override;
+    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void Win();
     void OnRunnerStopped() override;
@@ -68,13 +69,11 @@ private:
     void ResetIntroPart(toolkit::ParallaxLayerPart* part);
 
     int _targetPassedObstacles = 8;
-    std::optional<MiniGameCounterUI> _uiCounter;
     toolkit::ParallaxLayer* _frontLayer = nullptr;
     Node* _introPart = nullptr;
     int _passedObstaclesToShuffle = 5;
     float _shuffleObstacleDelta = 2.5f;
 
-    int _obstaclesPassed = 0;
     bool _isTutorialPlaying = false;
     float _shuffleObstacleTimer = 0;
     float _cruisingSpeed = 0;
@@ -84,8 +83,8 @@ private:
     Subscription _passed = Subscription::None;
     Subscription _switched = Subscription::None;
 
-    FIELDS(ParallaxRunningRules, _targetPassedObstacles, _uiCounter, Required(_frontLayer), _introPart,
-           _passedObstaclesToShuffle, _shuffleObstacleDelta)
+    FIELDS(ParallaxRunningRules, _targetPassedObstacles, Required(_frontLayer), _introPart, _passedObstaclesToShuffle,
+           _shuffleObstacleDelta)
 };
 
 } // namespace content::hippopotamus

@@ -56,9 +56,9 @@ Routine FindHipposDifferences::Tutorial()
     for (const AudioNames line : _taskSoundsNames)
         co_await Saying(line);
     CurrentTaskSound = ClipOf(_taskHelperName);
-    _targetDifferencesCount = static_cast<int>(GameSteps.size());
-    if (_uiCounter && _targetDifferencesCount > 1)
-        _uiCounter->Show(_stepIndex, _targetDifferencesCount);
+    Moves.Needed = static_cast<int>(GameSteps.size());
+    if (Moves.Needed > 1)
+        Moves.Show();
     TimeHelpInvoker.Reset();
     BaseInput.IsLock = false;
 }
@@ -90,9 +90,7 @@ void FindHipposDifferences::RightClick(HippoDifferenceObject* object)
         return MisTap();
     PlayHipposAnimation(_rightChoiseAnimationName, _idleAnimationName);
     PlayActionSound(ActionSound::RightAction);
-    ++_stepIndex;
-    if (_uiCounter)
-        _uiCounter->UpdateView(_stepIndex, _targetDifferencesCount);
+    Moves.Count();
     std::erase(GameSteps, step);
     if (GameSteps.empty())
         BaseInput.IsLock = true;
@@ -178,8 +176,6 @@ void FindHipposDifferences::GameOver()
 void FindHipposDifferences::Win()
 {
     ResetShine();
-    if (_uiCounter)
-        _uiCounter->Enable(false);
     if (_playParticlesOnEnd)
         PlayHipposAnimation(_smileAnimationName);
     End({.Confetti = _playParticlesOnEnd, .RunsOn = true, .LastPart = [this](float praise, Action over) {

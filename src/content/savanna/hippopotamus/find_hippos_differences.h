@@ -35,7 +35,8 @@ private:
     static constexpr float ShineTravel = 15;
     static constexpr float ShineSeconds = 3;
 
-    void OnInitialize() override {}
+    /// The count of the differences shows once the task has been said, and only where there are several.
+    void OnInitialize() override { Moves.ShowsLater = true; }
     void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void GameOver() override;
@@ -54,7 +55,6 @@ private:
     void FingerHelp() override;
 
     bool _playParticlesOnEnd = false;
-    std::optional<MiniGameCounterUI> _uiCounter;
     Node* _shineObject = nullptr;
     std::vector<AudioNames> _taskSoundsNames;
     AudioNames _taskHelperName{};
@@ -67,10 +67,8 @@ private:
     std::string _smileAnimationName = "Smile";
 
     Tween _shineTween;
-    int _stepIndex = 0;
-    int _targetDifferencesCount = 0;
 
-    FIELDS(FindDifferencesGame, _playParticlesOnEnd, _uiCounter, _shineObject, _taskSoundsNames, _taskHelperName,
+    FIELDS(FindDifferencesGame, _playParticlesOnEnd, _shineObject, _taskSoundsNames, _taskHelperName,
            _taskCompleteSoundName, _hipposPoints, _hippos, _idleAnimationName, _rightChoiseAnimationName,
            _wrongChoiseAnimationName, _smileAnimationName)
 };

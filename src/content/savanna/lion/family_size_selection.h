@@ -1,7 +1,6 @@
 #pragma once
 
 #include "content/savanna/lion/audio_names.h"
-#include "content/savanna/lion/hints.h"
 #include "minigame/hinted_game.h"
 
 namespace content::lion {
@@ -118,8 +117,6 @@ protected:
     static constexpr int PunchVibrato = 4;
 
     void OnInitialize() override { InitializeSteps(); }
-
-    void OnInitializeHelpers() override { RegisterHints(IdleHints, WrongMoveHints); }
 
     void OnStartScenario() override
     {

@@ -2,7 +2,6 @@
 
 #include "content/cast/lion.h"
 #include "content/savanna/lion/audio_names.h"
-#include "content/savanna/lion/hints.h"
 #include "engine/core/random.h"
 #include "minigame/hinted_game.h"
 #include "scenario/steps/flow_steps.h"
@@ -176,8 +175,6 @@ protected:
     static constexpr float PulseSeconds = 0.4f;
 
     void OnInitialize() override { InitializeSteps(); }
-
-    void OnInitializeHelpers() override { RegisterHints(IdleHints, WrongMoveHints); }
 
     void CheckFields() const override
     {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "content/savanna/lion/audio_names.h"
-#include "content/savanna/lion/hints.h"
 #include "foundation/feature.h"
 #include "minigame/hinted_game.h"
 #include "toolkit/draggable/draggable_skeletons.h"
@@ -132,8 +131,6 @@ protected:
         // Drawn as the story is built, so that a story resumed here finds the lions where a whole play left them.
         foundation::Feature::Shuffle(_shuffledLionsPoints);
     }
-
-    void OnInitializeHelpers() override { RegisterHints(IdleHints, WrongMoveHints); }
 
     void OnStartScenario() override
     {

@@ -95,6 +95,9 @@ void FindMonkeyParallaxLayerPart::ResetPart()
 
 void FindMonkey::OnInitialize()
 {
+    // The count shows once the first monkey has been found and Tumo has said so.
+    Moves.ShowsLater = true;
+    Moves.Needed = static_cast<int>(_counterSounds.size());
     BlockJunglesParallaxBlock(true);
     _currentMovingSpeed = {-_minMovingSpeed, 0, 0};
     SetTutorialSettings();
@@ -210,9 +213,7 @@ void FindMonkey::TapOnMonkey(Vec2 touchPoint, HidingMonkey* monkey)
     PlayShortParticlesAtPoint(touchPoint);
     PlayActionSound(ActionSound::RightAction);
     BaseInput.IsLock = true;
-    const int total = static_cast<int>(_counterSounds.size());
-    if (_uiCounter)
-        _uiCounter->UpdateView(_foundMonkeysCount + 1, total);
+    Moves.Count();
     PlayCountPhrase(_counterSounds.at(static_cast<size_t>(_foundMonkeysCount)),
                     [this, monkey] { OnMonkeyCounted(monkey); });
 }
@@ -268,10 +269,7 @@ void FindMonkey::TutorialFinalAction()
         BlockJunglesParallaxBlock(false);
         BaseInput.IsLock = false;
         TimeHelpInvoker.Reset();
-        if (_uiCounter) {
-            _uiCounter->Enable(true);
-            _uiCounter->Show(_foundMonkeysCount, static_cast<int>(_counterSounds.size()));
-        }
+        Moves.Show();
     });
 }
 
@@ -338,6 +336,8 @@ Routine FindMonkey::OnAllMonkeysFound()
     }
     LoopAnimation(Data.Tumo, AnimationTumo::Dance);
     End({.RunsOn = true, .LastPart = [this](float praise, Action over) {
+             // The full count stays up through the praise and the closing line, and goes when the game is over.
+             Moves.Show();
              StartRoutine(SayingThen(praise, AudioNames::MOM_10, std::move(over)));
          }});
 }
@@ -345,8 +345,7 @@ Routine FindMonkey::OnAllMonkeysFound()
 void FindMonkey::GameOver()
 {
     _finger.Stop();
-    if (_uiCounter)
-        _uiCounter->Enable(false);
+    Moves.Hide();
     for (size_t i = 0; i < _missedSubscriptions.size(); ++i)
         _monkeysParallaxLayerParts[i]->OnMonkeyMissed.Remove(_missedSubscriptions[i]);
     _missedSubscriptions.clear();

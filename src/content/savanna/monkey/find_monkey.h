@@ -115,7 +115,6 @@ private:
     static constexpr int FoundMonkeyTapsForTask = 4;
     static constexpr int MissedMonkeysForTask = 3;
 
-    std::optional<MiniGameCounterUI> _uiCounter;
     std::vector<AudioClip*> _counterSounds;
     std::vector<HidingMonkey*> _hiddenMonkeysPool;
     toolkit::Parallax* _parallax = nullptr;
@@ -142,7 +141,7 @@ private:
     AnimationMonkey _lastDanceAnimation = AnimationMonkey::Dance;
     std::vector<Subscription> _missedSubscriptions;
 
-    FIELDS(MiniGame, _uiCounter, Required(_counterSounds), Required(_hiddenMonkeysPool), Required(_parallax),
+    FIELDS(MiniGame, Required(_counterSounds), Required(_hiddenMonkeysPool), Required(_parallax),
            Required(_monkeysParallaxLayerParts), _viewObstacles, _minMovingSpeed, _maxMovingSpeed,
            _movingSpeedChangingDelta)
 };

@@ -16,19 +16,10 @@ namespace content::dolphin {
 using namespace minigame;
 using Dolphin = AnimationDolphin;
 
-/// The tracing of one leap: the line game, with the dolphin that swells as a hint and the task said again.
+/// The tracing of one leap: the line game, whose pulse swells the dolphin.
 class DolphinFollowTheLine : public templates::FollowLineGame {
 private:
-    void HelpActionRegistration() override
-    {
-        FollowLineGame::HelpActionRegistration();
-        MisTapHelpInvoker.ActionRegistration(4, [this] { Pulse(); });
-        MisTapHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-        TimeHelpInvoker.ActionRegistration(4, [this] { Pulse(); });
-        TimeHelpInvoker.ActionRegistration(10, [this] { PlayTaskSound(); });
-    }
-
-    void Pulse()
+    void PulseHelp() override
     {
         if (std::exchange(_isScaleLocked, true))
             return;

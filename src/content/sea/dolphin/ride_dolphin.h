@@ -3,7 +3,6 @@
 #include "content/cast/diver.h"
 #include "content/cast/dolphin.h"
 #include "content/sea/dolphin/audio_names.h"
-#include "content/sea/dolphin/hint_ladder.h"
 #include "engine/core/time.h"
 #include "minigame/mini_game.h"
 
@@ -25,14 +24,10 @@ private:
     using Dolphin = AnimationDolphin;
     using Diver = AnimationDiver;
 
+    /// Its own hint: the diver waves, and the dolphin swims a merry turn.
     void OnInitializeHelpers() override
     {
-        RegisterHintLadder(TimeHelpInvoker, MisTapHelpInvoker,
-                           {.Highlight = [this] { HighlightItem(); },
-                            .Pulse = [this] { ScaleItems(); },
-                            .Finger = [this] { FingerHelp(); },
-                            .Task = [this] { PlayTaskSound(); },
-                            .IdleRestart = 15});
+        NameHint("Highlight", [this] { HighlightItem(); });
     }
 
     void OnStartScenario() override
@@ -243,13 +238,13 @@ private:
             PlayAnimationOnce(_diverAnimator, Diver::Hand, NameOf(Diver::Swim));
     }
 
-    void ScaleItems() const
+    void PulseHelp() override
     {
         PunchScale(_dolphinContainer, _dolphinContainer->LocalScale() * 0.3f, 0.4f, {.Vibrato = 4, .Elasticity = 1});
     }
 
     /// The finger follows the dolphin round, taps it, and goes.
-    void FingerHelp()
+    void FingerHelp() override
     {
         Finger* finger = HintFinger();
         if (!finger)

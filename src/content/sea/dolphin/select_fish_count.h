@@ -1,7 +1,6 @@
 #pragma once
 
 #include "content/sea/dolphin/audio_names.h"
-#include "content/sea/dolphin/hint_ladder.h"
 #include "foundation/feature.h"
 #include "minigame/mini_game.h"
 #include "scenario/steps/awaited_step.h"
@@ -146,13 +145,10 @@ private:
             GameSteps.push_back(&step);
     }
 
+    /// Its own hint: the group asked for waves.
     void OnInitializeHelpers() override
     {
-        RegisterHintLadder(TimeHelpInvoker, MisTapHelpInvoker,
-                           {.Highlight = [this] { HighlightItem(); },
-                            .Pulse = [this] { PulseHelp(); },
-                            .Finger = [this] { FingerHelp(); },
-                            .Task = [this] { PlayTaskSound(); }});
+        NameHint("Highlight", [this] { HighlightItem(); });
     }
 
     void OnStartScenario() override
@@ -229,10 +225,10 @@ private:
     }
 
     void HighlightItem() const { CurrentStep()->Remind(Data.RemindAnimation, Data.IdleAnimation); }
-    void PulseHelp() { CurrentStep()->Pulse(0.4f, 0.4f); }
+    void PulseHelp() override { CurrentStep()->Pulse(0.4f, 0.4f); }
     /// The group's place may lie in the water between its animals: the finger shows the animal nearest it, where it is
     /// drawn.
-    void FingerHelp() const
+    void FingerHelp() override
     {
         const FishSelectionStep& group = *CurrentStep();
         const Vec2 place(group.GroupPosition);

@@ -110,18 +110,7 @@ private:
 
     void OnInitializeHelpers() override
     {
-        TimeHelpInvoker.ActionRegistration(4, [this] { SwingJellyfishes(); });
-        TimeHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-        TimeHelpInvoker.ActionRegistration(9, [this] { FingerHelp(); });
-        TimeHelpInvoker.ActionRegistration(13, [this] { PlayTaskSound(); });
-        TimeHelpInvoker.ActionRegistration(14, [this] { TimeHelpInvoker.Reset(); });
-        MisTapHelpInvoker.ActionRegistration(3, [this] { SwingJellyfishes(); });
-        MisTapHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-        MisTapHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-        MisTapHelpInvoker.ActionRegistration(9, [this] {
-            FingerHelp();
-            MisTapHelpInvoker.Reset();
-        });
+        NameHint("Swing", [this] { SwingJellyfishes(); });
     }
 
     void OnStartScenario() override
@@ -199,9 +188,9 @@ private:
             jellyfish.TentaclesSwing();
     }
 
-    void PulseHelp() { CurrentStep()->PunchScale(0.3f, 0.4f); }
+    void PulseHelp() override { CurrentStep()->PunchScale(0.3f, 0.4f); }
     /// On the jellyfish asked for, where a touch finds it as it is drawn: its place lies above its bell.
-    void FingerHelp() const { ShowFingerOn(*CurrentStep()->Container); }
+    void FingerHelp() override { ShowFingerOn(*CurrentStep()->Container); }
 
     std::vector<JellyfishPoint> _availablePoints;
     /// In the order in which they are asked for.

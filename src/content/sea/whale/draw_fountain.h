@@ -14,21 +14,9 @@ namespace content::whale {
 
 using namespace minigame;
 
-/// The tracing of one stream of the fountain: the line game, with the task said again before the finger shows the way.
+/// The tracing of one stream of the fountain: the line game, whose misses start again where its scene's ladder says.
 class FollowWhaleLine : public templates::FollowLineGame {
 private:
-    void HelpActionRegistration() override
-    {
-        MisTapHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-        MisTapHelpInvoker.ActionRegistration(8, [this] {
-            FingerHelp();
-            MisTapHelpInvoker.Reset();
-        });
-        TimeHelpInvoker.ActionRegistration(9, [this] { FingerHelp(); });
-        TimeHelpInvoker.ActionRegistration(11, [this] { PlayTaskSound(); });
-        TimeHelpInvoker.ActionRegistration(12, [this] { TimeHelpInvoker.Reset(); });
-    }
-
     /// The misses start again only where the ladder says so.
     void OnFingerHelpDone() override {}
 };

@@ -1,6 +1,7 @@
 #include "content/sky/morning/find_morning_tools.h"
 
 #include "engine/tween/tweens.h"
+#include "scenario/companion/tap_reactions.h"
 
 namespace content::morning {
 
@@ -23,6 +24,8 @@ void FindMorningTools::OnInitialize()
         {_pillow, false, Wobble(_pillow, _feathersParticle)},
     };
     Tumo = {.Who = Data.Tumo, .Helper = "ShowObjects", .Happy = "FindObject"};
+    // Tumo shows what to find, for the rungs of the scene to give.
+    NameHint("TumoShows", [this] { scenario::PlayReactionOf(Tumo.Who, Tumo.Helper); });
 }
 
 void FindMorningTools::OnAllFound(Thing& found)

@@ -21,7 +21,6 @@ struct FindMorningToolsGameData {
 class FindMorningTools : public MiniGame<FindMorningToolsGameData, templates::FindAllGame> {
 private:
     void OnInitialize() override;
-    void OnInitializeHelpers() override { RegisterHintsWithCompanion(4, 4); }
     void OnAllFound(Thing& found) override;
 
     Thing::Answer ShakeAndFade(SpriteRenderer* sprite, float seconds, ParticleSystem* particles = nullptr);

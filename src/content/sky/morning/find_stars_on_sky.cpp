@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
+#include "scenario/companion/tap_reactions.h"
 
 namespace content::morning {
 
@@ -17,6 +18,8 @@ void FindStarsOnSky::OnInitialize()
         });
     }
     Tumo = {.Who = Data.Tumo, .Helper = "ShowStars", .Happy = "FindObject"};
+    // Tumo shows what to find, for the rungs of the scene to give.
+    NameHint("TumoShows", [this] { scenario::PlayReactionOf(Tumo.Who, Tumo.Helper); });
 }
 
 void FindStarsOnSky::OnAllFound(Thing& found)

@@ -19,7 +19,6 @@ private:
     static constexpr float SecondsAfterTheLast = 2;
 
     void OnInitialize() override;
-    void OnInitializeHelpers() override { RegisterHintsWithCompanion(4, 3); }
     void OnAllFound(Thing& found) override;
 
     std::vector<Node*> _stars;

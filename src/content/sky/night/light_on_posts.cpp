@@ -90,6 +90,8 @@ void LightOnPosts::CheckFields() const
 
 void LightOnPosts::OnInitialize()
 {
+    Moves.Needed = _targetLightsCount;
+    Moves.Done = 0;
     _currentCarSpawnDelta = engine::Random::Range(_minCarSpawnDelta, _maxCarSpawnDelta);
     _randomizedCarsSkins = foundation::RandomList<std::string>(_availableSkins);
     _carSpawnTimer = engine::Random::Range(0.0f, _currentCarSpawnDelta);
@@ -108,8 +110,6 @@ void LightOnPosts::OnInitialize()
 void LightOnPosts::OnStartScenario()
 {
     ListenTo(&LightOnPosts::OnFingerDown);
-    if (_counterUi)
-        _counterUi->Show(LitCount(), _targetLightsCount);
 }
 
 void LightOnPosts::OnFrame()
@@ -153,10 +153,9 @@ void LightOnPosts::OnFingerDown(const FingerHit& hit)
     PlayActionSound(ActionSound::RightAction);
     PlayShortParticlesAtPoint(point);
     post->TurnOn(true);
-    Speak(_counterClips.at(LitCount()), [this] { CheckAllLit(); });
+    Speak(_counterClips.at(Moves.Done), [this] { CheckAllLit(); });
     std::erase(_darkPosts, post);
-    if (_counterUi)
-        _counterUi->UpdateView(LitCount(), _targetLightsCount);
+    Moves.Count();
     if (_darkPosts.empty())
         BaseInput.IsLock = true;
 }
@@ -167,8 +166,7 @@ void LightOnPosts::CheckAllLit()
     if (HasEnded() || !_darkPosts.empty())
         return;
     StopEngines();
-    if (_counterUi)
-        _counterUi->Hide();
+    Moves.FadeOut();
     StopListening();
     End({.Seconds = LampsSecondsAfterTheLast});
 }

@@ -4,7 +4,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "foundation/random_list.h"
 #include "minigame/hinted_game.h"
-#include "minigame/progress_widgets.h"
 #include "scenario/companion/slot_setters.h"
 #include "templates/movers/skeleton_movers.h"
 
@@ -76,10 +75,8 @@ private:
     void CheckAllLit();
     void StopEngines() const;
     void RoadLifespan();
-    int LitCount() const { return _targetLightsCount - static_cast<int>(_darkPosts.size()); }
 
     int _targetLightsCount = 4;
-    std::optional<MiniGameCounterUI> _counterUi;
     std::vector<StreetLamp> _availablePosts;
     std::vector<AudioClip*> _counterClips;
     std::vector<std::string> _availableSkins;
@@ -93,8 +90,8 @@ private:
     float _currentCarSpawnDelta = 0;
     float _carSpawnTimer = 0;
 
-    FIELDS(MiniGame, _targetLightsCount, _counterUi, Required(_availablePosts), Required(_counterClips),
-           Required(_availableSkins), Required(_cars), Required(_carsRoutes), _minCarSpawnDelta, _maxCarSpawnDelta)
+    FIELDS(MiniGame, _targetLightsCount, Required(_availablePosts), Required(_counterClips), Required(_availableSkins),
+           Required(_cars), Required(_carsRoutes), _minCarSpawnDelta, _maxCarSpawnDelta)
 };
 
 } // namespace content::night

@@ -54,6 +54,8 @@ void LightStarsInTheSky::CheckFields() const
 
 void LightStarsInTheSky::OnInitialize()
 {
+    Moves.Needed = static_cast<int>(_counterClips.size());
+    Moves.Done = 0;
     _currentCricketsDelta = engine::Random::Range(_minCricketsDelta, _maxCricketsDelta);
     _cricketsTimer = engine::Random::Range(0.0f, _currentCricketsDelta);
     _starsToShow = _availableStars;
@@ -68,8 +70,6 @@ void LightStarsInTheSky::OnInitialize()
 void LightStarsInTheSky::OnStartScenario()
 {
     ListenTo(&LightStarsInTheSky::OnFingerDown);
-    if (_counterUi)
-        _counterUi->Show(0, static_cast<int>(_counterClips.size()));
 }
 
 void LightStarsInTheSky::OnFrame()
@@ -111,8 +111,7 @@ void LightStarsInTheSky::OnFingerDown(const FingerHit& hit)
     PlayShortParticlesAtPoint(point);
     Speak(_counterClips.at(_shownStars.size()), [this] { CheckAllShown(); });
     _shownStars.push_back(star);
-    if (_counterUi)
-        _counterUi->UpdateView(static_cast<int>(_shownStars.size()), static_cast<int>(_counterClips.size()));
+    Moves.Count();
 }
 
 void LightStarsInTheSky::CheckAllShown()
@@ -126,8 +125,7 @@ void LightStarsInTheSky::CheckAllShown()
              for (const NightStar* star : _shownStars)
                  glow.Join(star->LightOn(LitStarGlow, _starShowingDuration));
              glow.OnComplete([this, over = std::move(over)] {
-                 if (_counterUi)
-                     _counterUi->Hide();
+                 Moves.FadeOut();
                  BaseInput.IsLock = true;
                  StopListening();
                  EndingConfetti();

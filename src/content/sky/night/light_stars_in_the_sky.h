@@ -4,7 +4,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "foundation/random_list.h"
 #include "minigame/hinted_game.h"
-#include "minigame/progress_widgets.h"
 #include "toolkit/transformers.h"
 
 namespace content::night {
@@ -54,7 +53,6 @@ private:
     void CheckAllShown();
     void CricketsSound();
 
-    std::optional<MiniGameCounterUI> _counterUi;
     float _starShowingDuration = 0.6f;
     float _minStarScale = 0.7f;
     float _maxStarScale = 1.1f;
@@ -73,7 +71,7 @@ private:
     float _currentCricketsDelta = 0;
     float _cricketsTimer = 0;
 
-    FIELDS(MiniGame, _counterUi, _starShowingDuration, _minStarScale, _maxStarScale, Required(_availableColors),
+    FIELDS(MiniGame, _starShowingDuration, _minStarScale, _maxStarScale, Required(_availableColors),
            Required(_availableStars), Required(_counterClips), Required(_availableFingerPoints),
            Required(_cricketsSoundSource), _minCricketsDelta, _maxCricketsDelta, _cricketsDuration)
 };

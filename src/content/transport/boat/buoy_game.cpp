@@ -11,7 +11,11 @@ void BuoyGame::OnInitialize()
     _passed = ObstaclePassed.Add(this, &BuoyGame::OnObstaclePassed);
     RunningRules::OnInitialize();
     _tumoReaction = scenario::FindReaction(Data.Tumo->GetNode(), "Tap");
-    TimeHelpInvoker.ActionRegistration(TumoReactsAfter, [this] { PlayTumoReaction(); });
+}
+
+void BuoyGame::OnInitializeHelpers()
+{
+    NameHint("TumoReaction", [this] { PlayTumoReaction(); });
 }
 
 void BuoyGame::OnStartScenario()

@@ -25,9 +25,9 @@ public:
 private:
     static constexpr float LaneChangeSeconds = 0.5f;
     static constexpr float CheerSeconds = 2;
-    static constexpr float TumoReactsAfter = 4;
 
     void OnInitialize() override;
+    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void GameOver() override;
     void Win();

@@ -160,6 +160,7 @@ void SortHelicopterPackages::CheckFields() const
 void SortHelicopterPackages::OnInitialize()
 {
     _currentConveyorSpeed = _minConveyorSpeed;
+    Moves.Needed = _targetSortCount;
     _soundHelperNames = foundation::RandomList<AudioNames>{AudioNames::MOM_21, AudioNames::MOM_21_1};
     _randomizedPackagesColors = foundation::RandomList<PackageColor>::Sharing(_availablePackagesColors);
     _sortColors.clear();
@@ -278,6 +279,8 @@ void SortHelicopterPackages::OnStartScenario()
     _conveyor->SetCameraSettings(CommonData->Camera);
     ListenTo(&SortHelicopterPackages::OnDown, &SortHelicopterPackages::OnDrag, &SortHelicopterPackages::OnUp);
     AllowInput(false);
+    // The counter comes once the task has been said.
+    Moves.Hide();
     StartRoutine(Begin());
 }
 
@@ -289,11 +292,7 @@ Routine SortHelicopterPackages::Begin()
         co_await Saying(Line(line));
     ResetHelpers();
     AllowInput(true);
-    if (_uiCounter) {
-        _uiCounter->UpdateView(_currentSortedCount, _targetSortCount);
-        _uiCounter->Enable(true);
-        _uiCounter->Appear();
-    }
+    Moves.Show();
 }
 
 void SortHelicopterPackages::OnFrame()
@@ -378,19 +377,17 @@ void SortHelicopterPackages::CheckReachedHelicopter(Helicopter& helicopter, Pack
     const Vec2 at = package->GetNode()->Position();
     if (package->CompareColor == helicopter.GetColorEnum()) {
         ResetHelpers();
-        ++_currentSortedCount;
+        const bool isLast = Moves.Count();
         helicopter.CatchPackage();
         PlayShortParticlesAtPoint(at);
         PlayActionSound(ActionSound::RightAction);
-        if (_uiCounter)
-            _uiCounter->UpdateView(_currentSortedCount, _targetSortCount);
-        if (_currentSortedCount < _targetSortCount) {
-            if (_currentSortedCount % _sortToIncreaseSpeed == 0)
+        if (!isLast) {
+            if (Moves.Done % _sortToIncreaseSpeed == 0)
                 _currentConveyorSpeed = std::clamp(_currentConveyorSpeed + _conveyorSpeedIncreaseDelta,
                                                    _minConveyorSpeed, _maxConveyorSpeed);
         }
         package->ReturnToPool();
-        if (_currentSortedCount >= _targetSortCount)
+        if (isLast)
             Win();
         return;
     }
@@ -414,8 +411,8 @@ void SortHelicopterPackages::Win()
 Routine SortHelicopterPackages::RideOff(Action over)
 {
     AllowInput(false);
-    if (_uiCounter)
-        _uiCounter->Hide();
+    if (Moves.Counter)
+        Moves.Counter->Hide();
     _allowSpawnPackages = false;
     TransformAnchor* ride = nullptr;
     for (TransformAnchor& anchor : _conveyorAnchors) {

@@ -156,7 +156,6 @@ private:
 
     int _targetSortCount = 10;
     int _sortToIncreaseSpeed = 3;
-    std::optional<MiniGameCounterUI> _uiCounter;
     std::vector<PoolTask> _poolTasks;
     foundation::PoolController* _pool = nullptr;
     std::vector<PackageColor> _availablePackagesColors;
@@ -169,7 +168,6 @@ private:
     std::vector<TransformAnchor> _conveyorAnchors;
     float _fingerSpeed = 60;
 
-    int _currentSortedCount = 0;
     bool _allowSpawnPackages = false;
     bool _allowConveyorMovement = false;
     foundation::RandomList<PackageColor> _randomizedPackagesColors;
@@ -182,10 +180,10 @@ private:
     Vec2 _previousDragPosition{0};
     foundation::RandomList<AudioNames> _soundHelperNames;
 
-    FIELDS(MiniGame, Required(_targetSortCount), Required(_sortToIncreaseSpeed), _uiCounter, Required(_poolTasks),
-           Required(_pool), Required(_availablePackagesColors), Required(_helicopters), _minConveyorSpeed,
-           _maxConveyorSpeed, _conveyorSpeedIncreaseDelta, Required(_conveyor), Required(_packagesLayer),
-           Required(_conveyorAnchors), _fingerSpeed)
+    FIELDS(MiniGame, Required(_targetSortCount), Required(_sortToIncreaseSpeed), Required(_poolTasks), Required(_pool),
+           Required(_availablePackagesColors), Required(_helicopters), _minConveyorSpeed, _maxConveyorSpeed,
+           _conveyorSpeedIncreaseDelta, Required(_conveyor), Required(_packagesLayer), Required(_conveyorAnchors),
+           _fingerSpeed)
 };
 
 } // namespace content::helicopter::sort_helicopter_packages

@@ -136,6 +136,7 @@ void FlyGame::OnInitialize()
     _parallax->Initialize();
     _plane = _planeCollisionEvent->GetNode();
     _planeCollisionEvent->OnPlaneCollision.Add(this, &FlyGame::OnPlaneCollision);
+    Moves.Needed = _obstacleCount;
     Reset();
     _objectMover.emplace(_gameBounds);
     BaseInput.SetCamera(CommonData->Camera);
@@ -164,10 +165,6 @@ void FlyGame::OnStartScenario()
     _planeCollisionEvent->SetCollisionEnabled(true);
     NextStep();
     After(SecondSeriesSeconds, [this] { NextStep(); });
-    if (_gameCounterUi) {
-        _gameCounterUi->Enable(true);
-        _gameCounterUi->Appear();
-    }
     _source->SetClip(Cut(ClipOf(AudioNames::PlaneFly)));
     _source->SetLooping(true);
     _source->Play();
@@ -200,14 +197,14 @@ void FlyGame::OnFingerDown(const FingerHit& hit)
 
 bool FlyGame::MoveNext()
 {
-    _stepIndex -= _wrongSteps;
+    // The passes that hit the plane are taken back.
+    Moves.Done -= _wrongSteps;
     if (_wrongSteps == 0)
         RestartHints();
     _wrongSteps = 0;
-    if (_stepIndex >= _obstacleCount)
+    if (Moves.IsReached())
         return false;
-    if (_gameCounterUi)
-        _gameCounterUi->Show(_stepIndex, _obstacleCount);
+    Moves.Show();
     _current = _obstaclesPool.GetFreeObject();
     return true;
 }
@@ -225,8 +222,8 @@ void FlyGame::NextStep()
         return SpawnObject(_current);
     _planeCollisionEvent->SetCollisionEnabled(false);
     FlyOff();
-    if (_gameCounterUi)
-        _gameCounterUi->Hide();
+    if (Moves.Counter)
+        Moves.Counter->Hide();
 }
 
 void FlyGame::SpawnObject(Node* obstacle)
@@ -250,12 +247,13 @@ void FlyGame::SpawnObject(Node* obstacle)
 void FlyGame::OnObstacleEnd(Node* obstacle)
 {
     if (_wrongSteps == 0) {
-        if (_stepIndex == FirstPraise || _stepIndex == SecondPraise)
+        if (Moves.Done == FirstPraise || Moves.Done == SecondPraise)
             PlayPraise();
         else
             PlayActionSound(ActionSound::RightAction, true);
     }
-    ++_stepIndex;
+    // The counter shows the pass once the next obstacle is drawn, and a hit has been taken back.
+    ++Moves.Done;
     _obstaclesPool.ReturnObject(obstacle);
     NextStep();
 }

@@ -81,7 +81,7 @@ public:
     // The enumerator of obstacles: each draw takes back a pass that was hit.
     Node* Current() const { return _current; }
     bool MoveNext();
-    void Reset() { _stepIndex = _wrongSteps = 0; }
+    void Reset() { Moves.Done = _wrongSteps = 0; }
 
     void CheckFields() const override;
 
@@ -120,7 +120,6 @@ private:
     CollisionEvent* _planeCollisionEvent = nullptr;
     ParticleSystem* _explosion = nullptr;
     templates::LineHelper _lineHelper;
-    std::optional<MiniGameCounterUI> _gameCounterUi;
     int _obstacleCount = 10;
     float _maxFlyForce = 3;
     float _minFlyForce = -2;
@@ -129,7 +128,6 @@ private:
 
     AudioSource* _source = nullptr;
     std::optional<ObjectMover> _objectMover;
-    int _stepIndex = 0;
     int _wrongSteps = 0;
     float _flyForce = 0;
     /// When the last launch went, or is to go.
@@ -140,8 +138,7 @@ private:
     std::optional<float> _engineVolume;
 
     FIELDS(MiniGame, _obstaclesPool, _gameBounds, Required(_parallax), Required(_planeCollisionEvent),
-           Required(_explosion), _lineHelper, _gameCounterUi, _obstacleCount, _maxFlyForce, _minFlyForce, _gravity,
-           _delayForSpawnNext)
+           Required(_explosion), _lineHelper, _obstacleCount, _maxFlyForce, _minFlyForce, _gravity, _delayForSpawnNext)
 };
 
 } // namespace content::plane

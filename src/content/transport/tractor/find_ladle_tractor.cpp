@@ -39,8 +39,6 @@ void FindLadleTractor::OnInitialize()
 void FindLadleTractor::OnInitializeHelpers()
 {
     NameHint("PlayWrongActionSound", [this] { PlayWrongActionSound(); });
-    RegisterHints({.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 10},
-                  {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 10});
 }
 
 void FindLadleTractor::OnStartScenario()

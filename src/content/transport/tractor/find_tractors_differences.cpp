@@ -15,6 +15,7 @@ void FindTractorsDifferences::OnInitialize()
     if (static_cast<int>(GameSteps.size()) != Needed())
         throw std::invalid_argument(
             fmt::format("the tractors differ in {} places, but the counts go up to {}", GameSteps.size(), Needed()));
+    Moves.Needed = Needed();
     if (_tractors.size() != _tractorPoints.size())
         throw std::invalid_argument("each picture of a tractor needs its own place");
     for (const TractorDifferenceObject* object : FindObject)
@@ -36,12 +37,13 @@ void FindTractorsDifferences::OnStartScenario()
         _tractors[i]->SetLocalScale(_tractorPoints[i]->LocalScale());
     }
     BaseInput.IsLock = true;
+    // The counter comes once the task has been said.
+    Moves.Hide();
     After(StartDelay, [this] {
         CurrentTaskSound = ClipOf(AudioNames::MOM_10);
         PlayTaskSound(true, [this] {
             CurrentTaskSound = ClipOf(AudioNames::MOM_11);
-            if (_uiCounter)
-                _uiCounter->Show(_stepIndex, Needed());
+            Moves.Show();
             TimeHelpInvoker.Reset();
             BaseInput.IsLock = false;
         });
@@ -73,9 +75,8 @@ void FindTractorsDifferences::RightClick(TractorDifferenceObject* object)
 
 void FindTractorsDifferences::ToNextStep()
 {
-    const int earlier = _stepIndex++;
-    if (_uiCounter)
-        _uiCounter->UpdateView(_stepIndex, Needed());
+    const int earlier = Moves.Done;
+    Moves.Count();
     // Once the last is found there is nothing left to tap, and a touch must not bring a try-again over the praise.
     if (GameSteps.empty())
         BaseInput.IsLock = true;
@@ -99,8 +100,7 @@ void FindTractorsDifferences::ClearTheView()
     // Back where every sweep begins, out of the way of the views that follow.
     const Vec3 middle = GetNode()->Position();
     _shineObject->SetPosition(Vec3(middle.x - ShineTravel, middle.y, _shineObject->Position().z));
-    if (_uiCounter)
-        _uiCounter->Enable(false);
+    Moves.Hide();
 }
 
 void FindTractorsDifferences::GameOver()

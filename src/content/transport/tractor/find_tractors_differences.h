@@ -51,7 +51,6 @@ private:
     void FingerHelp() override;
     int Needed() const { return static_cast<int>(_countPhrases.size()); }
 
-    std::optional<MiniGameCounterUI> _uiCounter;
     std::vector<Node*> _tractorPoints;
     std::vector<Node*> _tractors;
     Node* _shineObject = nullptr;
@@ -59,9 +58,7 @@ private:
     std::vector<AudioNames> _countPhrases;
 
     Tween _shineTween;
-    int _stepIndex = 0;
-
-    FIELDS(FindDifferencesGame, _uiCounter, Required(_tractorPoints), Required(_tractors), Required(_shineObject))
+    FIELDS(FindDifferencesGame, Required(_tractorPoints), Required(_tractors), Required(_shineObject))
 };
 
 } // namespace content::tractor

@@ -69,25 +69,23 @@ void CarriageGame::OnInitialize()
     PuzzleParts.clear();
     BaseInput.OnClick.Add(this, &CarriageGame::OnTap);
 
-    // Every hint is about the carriage asked for, and there is none once the last is coupled on.
-    TimeHelpInvoker.ActionRegistration(4, [this] { PlayCurrentReactions(); });
-    TimeHelpInvoker.ActionRegistration(5, [this] { PunchCurrent(); });
-    TimeHelpInvoker.ActionRegistration(7, [this] {
-        if (CurrentStep())
-            PlayTaskSound();
-    });
-    TimeHelpInvoker.ActionRegistration(9, [this] { ShowFinger(); });
-    MisTapHelpInvoker.ActionRegistration(5, [this] { PunchCurrent(); });
-    MisTapHelpInvoker.ActionRegistration(8, [this] {
-        ShowFinger();
-        MisTapHelpInvoker.Reset();
-    });
     const auto fingerAway = [this] {
         if (Finger* finger = HintFinger())
             finger->FadeImmediately();
     };
     TimeHelpInvoker.OnReset.Add(this, fingerAway);
     MisTapHelpInvoker.OnReset.Add(this, fingerAway);
+}
+
+void CarriageGame::OnInitializeHelpers()
+{
+    NameHint("PlayCurrentReactions", [this] { PlayCurrentReactions(); });
+}
+
+void CarriageGame::TaskHelp()
+{
+    if (CurrentStep())
+        PlayTaskSound();
 }
 
 void CarriageGame::SetUpPuzzles(Action onSetUp)

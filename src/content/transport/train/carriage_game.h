@@ -54,6 +54,11 @@ private:
     static constexpr float HintLineFadeSeconds = 0.5f;
 
     void OnInitialize() override;
+    void OnInitializeHelpers() override;
+    // Every hint is about the carriage asked for, and there is none once the last is coupled on.
+    void PulseHelp() override { PunchCurrent(); }
+    void FingerHelp() override { ShowFinger(); }
+    void TaskHelp() override;
     void ToNextStep() override;
     /// After the praise the engine puffs, with confetti, and the game is over `EndSeconds` later.
     void OnAllInstalled() override;

@@ -178,14 +178,6 @@ void EatGame::OnInitialize()
     _clickArgs.Report = [this](const FoodType& type) { OnFoodGroupClicked(type); };
     if (!std::exchange(_isListening, true))
         BaseInput.OnFingerDown.Add(this, &EatGame::OnFingerDown);
-    TimeHelpInvoker.ActionRegistration(5, [this] { PulsateCurrent(); });
-    TimeHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    TimeHelpInvoker.ActionRegistration(9, [this] { FingerHelp(); });
-    TimeHelpInvoker.ActionRegistration(10, [this] { TimeHelpInvoker.Reset(); });
-    MisTapHelpInvoker.ActionRegistration(5, [this] { PulsateCurrent(); });
-    MisTapHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    MisTapHelpInvoker.ActionRegistration(9, [this] { FingerHelp(); });
-    MisTapHelpInvoker.ActionRegistration(10, [this] { MisTapHelpInvoker.Reset(); });
 }
 
 void EatGame::OnStartScenario()
@@ -262,13 +254,13 @@ void EatGame::OnFoodGroupClicked(FoodType type)
     After(AnswerSeconds, [this] { ToNextStep(); });
 }
 
-void EatGame::PulsateCurrent() const
+void EatGame::PulseHelp()
 {
     if (_current)
         _current->Pulsate();
 }
 
-void EatGame::FingerHelp() const
+void EatGame::FingerHelp()
 {
     if (_current)
         ShowFingerAtPoint(_current->PlayerPos());

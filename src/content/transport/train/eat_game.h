@@ -128,8 +128,9 @@ private:
     void ToNextStep();
     /// Praise and confetti; the game is over when the praise is, and not before `EndSeconds`.
     void Win();
-    void FingerHelp() const;
-    void PulsateCurrent() const;
+    // About the food that the bubble shows, while there is one.
+    void PulseHelp() override;
+    void FingerHelp() override;
     void OnFoodGroupClicked(FoodType type);
     void OnFingerDown(const FingerHit& hit);
 

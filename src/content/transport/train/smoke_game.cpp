@@ -23,14 +23,9 @@ void SmokeGame::OnInitialize()
     }
 }
 
-void SmokeGame::HelpActionRegistration()
+void SmokeGame::OnInitializeHelpers()
 {
-    MisTapHelpInvoker.ActionRegistration(
-        3, [this] { PlayIncorrectSound(); }, HintRepeat::Looped);
-    MisTapHelpInvoker.ActionRegistration(9, [this] { MisTapHelpInvoker.Reset(); });
-    TimeHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    TimeHelpInvoker.ActionRegistration(10, [this] { TimeHelpInvoker.Reset(); });
-    FollowLineGame::HelpActionRegistration();
+    NameHint("Incorrect", [this] { PlayIncorrectSound(); });
 }
 
 void SmokeGame::InitializeStep()

@@ -23,7 +23,7 @@ private:
     void OnLineTraced() override;
     void InitializeStep() override;
     void GameOver() override;
-    void HelpActionRegistration() override;
+    void OnInitializeHelpers() override;
 
     // After the template's own handlers of the same touches.
     void OnStart(const FingerHit& hit);

@@ -40,22 +40,6 @@ void TramDrawLineGame::OnStartScenario()
     FollowLineGame::OnStartScenario();
 }
 
-void TramDrawLineGame::HelpActionRegistration()
-{
-    TimeHelpInvoker.ActionRegistration(5, [this] { HighlightLine(); });
-    TimeHelpInvoker.ActionRegistration(9, [this] { FingerHelp(); });
-    TimeHelpInvoker.ActionRegistration(12, [this] {
-        PlayTaskSound();
-        TimeHelpInvoker.Reset();
-    });
-    MisTapHelpInvoker.ActionRegistration(5, [this] { HighlightLine(); });
-    MisTapHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    MisTapHelpInvoker.ActionRegistration(9, [this] {
-        FingerHelp();
-        MisTapHelpInvoker.Reset();
-    });
-}
-
 void TramDrawLineGame::BaseInput_OnFingerDown(const FingerHit& hit)
 {
     TimeHelpInvoker.Reset();

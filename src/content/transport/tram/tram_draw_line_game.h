@@ -42,10 +42,11 @@ private:
     void OnStartScenario() override;
     void OnLineTraced() override;
     void GameOver() override;
-    void HelpActionRegistration() override;
     void BaseInput_OnFingerDown(const FingerHit& hit) override;
 
     SpriteRenderer* CurrentWire() const;
+    /// The dotted line flashes.
+    void PulseHelp() override { HighlightLine(); }
     void HighlightLine();
     void StopHighlight();
 

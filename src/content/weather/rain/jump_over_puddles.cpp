@@ -10,15 +10,6 @@ namespace content::rain {
 using enum AudioNames;
 using namespace scenario;
 
-void JumpingPuddleFollowLineGame::HelpActionRegistration()
-{
-    FollowLineGame::HelpActionRegistration();
-    MisTapHelpInvoker.ActionRegistration(4, [this] { Pulse(); });
-    MisTapHelpInvoker.ActionRegistration(7, [this] { PlayTaskSound(); });
-    TimeHelpInvoker.ActionRegistration(4, [this] { Pulse(); });
-    TimeHelpInvoker.ActionRegistration(10, [this] { PlayTaskSound(); });
-}
-
 void JumpingPuddleFollowLineGame::OnFollowStopped(Vec3 touchPosition)
 {
     TimeHelpInvoker.Reset();
@@ -26,7 +17,7 @@ void JumpingPuddleFollowLineGame::OnFollowStopped(Vec3 touchPosition)
     OnFollowLineStopped.Raise(touchPosition);
 }
 
-void JumpingPuddleFollowLineGame::Pulse()
+void JumpingPuddleFollowLineGame::PulseHelp()
 {
     if (std::exchange(_isScaleLocked, true))
         return;

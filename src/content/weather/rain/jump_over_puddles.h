@@ -27,9 +27,9 @@ public:
     Event<Vec3> OnFollowLineStopped;
 
 private:
-    void HelpActionRegistration() override;
     void OnFollowStopped(Vec3 touchPosition) override;
-    void Pulse();
+    /// Tumo swells.
+    void PulseHelp() override;
 
     SkeletonRenderer* _tumo = nullptr;
     bool _isScaleLocked = false;

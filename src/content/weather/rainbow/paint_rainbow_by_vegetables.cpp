@@ -86,9 +86,7 @@ void RainbowPaintingStep::ShuffleVegetables(float speed, Action onComplete)
 void PaintRainbowByVegetables::OnInitializeHelpers()
 {
     SortingMiniGame::OnInitializeHelpers();
-    TimeHelpInvoker.ActionRegistration(4, [this] { HighlightColors(); });
-    MisTapHelpInvoker.ActionRegistration(
-        3, [this] { HighlightColors(); }, HintRepeat::Looped);
+    NameHint("HighlightColors", [this] { HighlightColors(); });
 }
 
 void PaintRainbowByVegetables::OnStartScenario()

@@ -31,9 +31,7 @@ void PictureSelectionStep::Shake(float value, float duration)
 
 void SelectPicturesOnWindow::OnInitializeHelpers()
 {
-    RegisterHints({.Pulse = 4, .Finger = 7, .TaskSound = 14, .Restart = 14},
-                  {.Finger = 9, .TaskSound = 7, .Restart = 9});
-    MisTapHelpInvoker.ActionRegistration(5, [this] {
+    NameHint("PulsePicture", [this] {
         if (!GameSteps.empty())
             PulsePicture(CurrentStep());
     });

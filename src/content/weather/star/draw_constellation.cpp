@@ -96,13 +96,6 @@ void DrawConstellation::InitializeSteps()
     }
 }
 
-void DrawConstellation::OnInitializeHelpers()
-{
-    TimeHelpInvoker.ActionRegistration(3, [this] { PulseHelp(); });
-    MisTapHelpInvoker.ActionRegistration(5, [this] { PulseHelp(); });
-    DrawContourMiniGame::OnInitializeHelpers();
-}
-
 void DrawConstellation::OnStartScenario()
 {
     _isTutorialPlaying = true;

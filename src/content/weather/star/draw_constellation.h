@@ -46,7 +46,6 @@ struct DrawConstellationGameData {};
 class DrawConstellation : public DrawContourMiniGame<DrawConstellationGameData, DrawConstellationStep> {
 private:
     void OnInitialize() override;
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     bool IdleClockRuns() const override;
     void InitializeSteps() override;
