@@ -71,6 +71,33 @@ TEST_F(ParallaxTest, TrackingKeepsTheViewCoveredAtAnyRate)
     }
 }
 
+// Each tile moves by the same step every frame, but a float rounds that step by its own place: over a minute the
+// neighbours drifted up to a few ten-thousandths of a unit apart, enough for a column of pixels between two tiles to
+// show what lies behind them (the sea between the oil spots' sand tiles, in a frame of a hundred).
+TEST_F(ParallaxTest, TilesThatMeetGoOnMeetingHoweverLongTheyScroll)
+{
+    for (const float coefficient : {1.0f, 0.35f}) {
+        LoadScene(R"(
+            Floor:
+              toolkit::ParallaxLayer: {parts: [./*], viewZoneOffset: 2}
+              children:
+                Tile: {SpriteRenderer: {size: 12}, toolkit::ParallaxLayerPart: {partHalfSize: 6}, at: [-24, -3.7], repeat: {count: 5, step: [12, 0]}}
+        )");
+        auto* floor = FindComponent<ParallaxLayer>();
+        floor->SetParallaxCoefficient(coefficient);
+        float widest = 0;
+        for (int frame = 0; frame < 60 * 60; ++frame) {
+            floor->Scroll({}, {-1.3f / 60, 0, 0}, 13.4f, 1);
+            std::vector<const ParallaxLayerPart*> tiles(floor->Parts().begin(), floor->Parts().end());
+            std::ranges::sort(tiles, {}, [](const ParallaxLayerPart* tile) { return tile->LeftEdge(); });
+            for (size_t i = 1; i < tiles.size(); ++i)
+                widest = std::max(widest, tiles[i]->LeftEdge() - tiles[i - 1]->RightEdge());
+        }
+        // A hundred-thousandth of a unit is a thousandth of a pixel in the largest window.
+        EXPECT_LT(widest, 1e-5f) << coefficient;
+    }
+}
+
 TEST_F(ParallaxTest, MisuseIsLoggedAndChangesNothing)
 {
     Parallax* road = LoadRoad();

@@ -4,6 +4,12 @@
 #include "foundation/dev_log.h"
 
 namespace toolkit {
+namespace {
+
+/// Neighbours that meet and have come apart by less than this have drifted, and are laid edge to edge again.
+constexpr float Drift = 1e-3f;
+
+} // namespace
 
 void ParallaxLayer::Initialize()
 {
@@ -46,6 +52,21 @@ void ParallaxLayer::MoveParts(Vec3 cameraPosition, Vec3 delta, float viewZone, b
 {
     for (ParallaxLayerPart* part : _parts)
         part->MovePart(cameraPosition, delta, viewZone);
+    CloseJoins();
+}
+
+void ParallaxLayer::CloseJoins()
+{
+    // Every tile moves by the same step, but a float rounds that step by the tile's own place, so tiles that meet came
+    // apart by a little every frame, and in time a column of pixels between two showed what lies behind them. Each is
+    // laid where the one before it ends, as a tile that goes round is; tiles set apart on purpose stay as they are.
+    for (size_t i = 1; i < _parts.size(); ++i) {
+        const ParallaxLayerPart* before = _parts[(_leftIndex + i - 1) % _parts.size()];
+        ParallaxLayerPart* part = _parts[(_leftIndex + i) % _parts.size()];
+        const float x = before->RightEdge() - _overlapValue + part->PartHalfSize();
+        if (std::abs(part->GetNode()->Position().x - x) < Drift)
+            part->SetX(x);
+    }
 }
 
 bool ParallaxLayer::HasEndLeftView(bool leftDirection, float minViewBound, float maxViewBound) const

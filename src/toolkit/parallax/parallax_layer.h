@@ -44,6 +44,8 @@ protected:
 
 private:
     size_t RightIndex() const { return (_leftIndex + _parts.size() - 1) % std::max<size_t>(_parts.size(), 1); }
+    /// Lays each tile that has drifted from the one before it where that one ends.
+    void CloseJoins();
     void Recycle(ParallaxLayerPart* part, float x);
 
     float _parallaxCoefficient = 1;
