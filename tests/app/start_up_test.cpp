@@ -110,16 +110,26 @@ TEST_F(StartScene, TheNameComesUpOnTheCoverOnceTheIntroIsHidden)
     Launch();
     RunFor(4.2f);
     TapOn("SkipIntro");
-    const auto* cover = Find<UiImage>("Screen/Fader");
-    const auto* name = Find<UiImage>("Screen/Fader/Logo");
+    // The start screen goes as the menu comes: its cover and name are read anew each frame, for as long as they last.
+    const auto alphaOf = [](std::string_view path) -> std::optional<float> {
+        const engine::Node* node = engine::FindNode(path, engine::Inactive::Include);
+        const auto* image = node ? node->Attached<UiImage>() : nullptr;
+        return image ? std::optional(image->GetColor().a) : std::nullopt;
+    };
     float mostBehind = 0;
+    float mostShown = 0;
     for (float closing = 0; closing < 2; closing += Time::FrameLength) {
         Step();
-        if (cover->GetColor().a < 0.99f)
-            mostBehind = std::max(mostBehind, name->GetColor().a);
+        const std::optional<float> cover = alphaOf("Screen/Fader");
+        const std::optional<float> name = alphaOf("Screen/Fader/Logo");
+        if (!cover || !name)
+            break;
+        if (*cover < 0.99f)
+            mostBehind = std::max(mostBehind, *name);
+        mostShown = std::max(mostShown, *name);
     }
     EXPECT_LT(mostBehind, 0.01f);
-    EXPECT_GT(name->GetColor().a, 0.99f);
+    EXPECT_GT(mostShown, 0.99f);
 }
 
 TEST_F(StartScene, TheIntroWaitsWhileTheGameIsInTheBackground)
