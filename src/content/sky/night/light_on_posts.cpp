@@ -177,6 +177,15 @@ void LightOnPosts::StopEngines() const
         car.StopEngine();
 }
 
+void LightOnPosts::ParkCars() const
+{
+    for (const RidingCar& car : _cars) {
+        car.StopEngine();
+        CompleteTweens(car.Car->GetNode());
+        car.Car->GetNode()->SetActive(false);
+    }
+}
+
 void LightOnPosts::GameOver()
 {
     // Also when the story ends the game before its lamps are lit.

@@ -61,6 +61,9 @@ struct LightOnPostsGameData {};
 class LightOnPosts : public MiniGame<LightOnPostsGameData, HintedGame> {
 public:
     void CheckFields() const override;
+    /// Once the street is out of sight: a car still on its way would drive on into the next place's view, where a
+    /// story resumed there has none.
+    void ParkCars() const;
 
 private:
     void OnInitialize() override;

@@ -123,6 +123,7 @@ class NightGameScenario : public GameScenario<NightGameContext> {
             FadeInAt(Street),
             GameLevel("p4_Night_light", leadIn, game),
             FadeOut(),
+            Do([this] { Context.LightOnPosts->ParkCars(); }),
         });
     }
 
