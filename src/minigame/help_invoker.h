@@ -29,6 +29,8 @@ public:
     std::map<TKey, Action> GetRegisteredActions() const;
     /// The keys that have a hint, in their order.
     std::vector<TKey> Keys() const;
+    /// How far the measure has come since the last reset: for what watches the ladder climb.
+    TKey Measure() const { return _measure; }
 
 protected:
     struct HelpAction {

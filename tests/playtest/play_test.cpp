@@ -153,14 +153,25 @@ REGISTER_TYPE(BallGame);
 REGISTER_TYPE(BallStory);
 
 /// Ends at a press on its ball, to which the finger points as its scene's idle hints say; unless its idle clock starts
-/// again in every frame, so that no hint ever comes.
+/// again in every frame, so that no hint ever comes. It may first hold the taps, and its clock, for a while, and roll
+/// the ball round meanwhile.
 class HintedBallGame final : public minigame::MiniGame<> {
-    void OnStartScenario() override { BaseInput.IsLock = false; }
+    void OnStartScenario() override
+    {
+        BaseInput.IsLock = false;
+        AllowInput(_holdsFor <= 0);
+    }
 
     void OnFrame() override
     {
         if (_startsIdleClockAgain)
             TimeHelpInvoker.Reset();
+        if (IsInputLocked && (_held += Time::Delta()) >= _holdsFor)
+            AllowInput(true);
+        if (IsInputLocked && _rollsMeanwhile) {
+            constexpr float radius = 2;
+            _ball->SetPosition(Vec2(std::cos(_held), std::sin(_held)) * radius);
+        }
         const minigame::FingerHit* press = TakePress();
         if (const Node* pressed = press ? press->Hit2D.GetNode() : nullptr; pressed && pressed->IsWithin(_ball))
             GameOver();
@@ -170,8 +181,11 @@ class HintedBallGame final : public minigame::MiniGame<> {
 
     Node* _ball = nullptr;
     bool _startsIdleClockAgain = false;
+    float _holdsFor = 0;
+    bool _rollsMeanwhile = false;
+    float _held = 0;
 
-    FIELDS(MiniGame, Required(_ball), _startsIdleClockAgain)
+    FIELDS(MiniGame, Required(_ball), _startsIdleClockAgain, _holdsFor, _rollsMeanwhile)
 };
 
 class HintedBallStory final : public AbstractGameScenario {
@@ -618,8 +632,9 @@ TEST(Players, TheStillOneTouchesNothingUntilHelpedAndTimesEachGamesSilence)
     EXPECT_LT(result.LongestSilences.front().Seconds, 20);
 }
 
-/// The still player in a game whose scene gives it those hints, and whose idle clock may start again in every frame.
-PlayResult PlayStillInHintedGame(std::string_view hints, bool startsIdleClockAgain)
+/// The still player in a game whose scene gives it those hints, and whose idle clock may start again in every frame, or
+/// stand while the game first holds its taps (`holdsFor: 10, rollsMeanwhile: true`).
+PlayResult PlayStillInHintedGame(std::string_view hints, bool startsIdleClockAgain, std::string_view holding = "")
 {
     const Sandbox sandbox;
     Log::SetPrinting(false);
@@ -627,10 +642,10 @@ PlayResult PlayStillInHintedGame(std::string_view hints, bool startsIdleClockAga
     request.LoadScene = [&] {
         Scenes::LoadNow(Data::ParseYaml(
             fmt::format("{{scene: ExampleHinted, objects: {{Story: {{Camera: , play_test::HintedBallStory: , "
-                        "play_test::HintedBallGame: {{ball: /Ball, hints: {}, startsIdleClockAgain: {}}}}}, Finger: "
+                        "play_test::HintedBallGame: {{ball: /Ball, hints: {}, startsIdleClockAgain: {}{}}}}}, Finger: "
                         "{{prefab: prefabs/finger}}, Ground: {{ColorRenderer: {{size: [60, 40]}}, layer: Background}}, "
                         "Ball: {{sprite: noto:tomato, scale: 3, order: 5, HitBox2D: {{}}}}}}}}",
-                        hints, startsIdleClockAgain),
+                        hints, startsIdleClockAgain, holding.empty() ? "" : fmt::format(", {}", holding)),
             "test.yaml"));
     };
     return Play(request);
@@ -644,6 +659,20 @@ TEST(Players, TheStillOneFailsAGameThatLeavesItWaitingLongerThanItsIdleHintsSay)
                       HasSubstr("give one within 4 s")));
     // Without an idle rung that says or shows something, the game leaves the child to try: the player does, at last.
     EXPECT_EQ(PlayStillInHintedGame("{idle: [{every: 3, give: [Pulse]}]}", true).Failure, "");
+}
+
+TEST(Players, TheStillOneWaitsFromWhenAGameThatShowsSomethingAsksForItAgain)
+{
+    // The ball rolls round while the game holds the taps and its clock: the child watches, and its wait begins when
+    // the game opens.
+    const PlayResult watched =
+        PlayStillInHintedGame("{idle: {finger: 3, restart: 4}}", false, "holdsFor: 12, rollsMeanwhile: true");
+    EXPECT_EQ(watched.Failure, "");
+    ASSERT_EQ(watched.LongestSilences.size(), 1u);
+    EXPECT_LT(watched.LongestSilences.front().Seconds, 5);
+    // Held as long with nothing to see, it leaves the child waiting.
+    EXPECT_THAT(PlayStillInHintedGame("{idle: {finger: 3, restart: 4}}", false, "holdsFor: 12").Failure,
+                HasSubstr("8 s passed without a word or a finger while the player kept still"));
 }
 
 TEST(Players, TheStillOneTimesAGameThatTheStoryHostsToo)

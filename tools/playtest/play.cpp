@@ -54,6 +54,8 @@ constexpr std::pair<std::string_view, std::string_view> GamesOnTheirOwnClock[] =
 /// Beyond what its idle ladder allows: a hint waits for the voice to be free, and the game holds its ladder while it
 /// answers (a shower poured, an egg that hatches), for about as long again as the ladder's wait, and at least this.
 constexpr float UnhelpedWaitSlack = 4;
+/// A ladder that starts again stands for a frame or two; a game that shows something holds it for longer.
+constexpr float ClockStandSeconds = 0.25f;
 /// The curtain between scenes stays closed for its transition of 2 s, and the next scene may take a second to load.
 constexpr float LongestCurtainSeconds = 3;
 
@@ -217,6 +219,45 @@ private:
     std::vector<Line> _lines;
     std::vector<Heard> _heard;
     std::optional<float> _lastTouch;
+};
+
+/// Whether what is in view moves from one frame to the next: the view itself, or a picture in it that goes somewhere,
+/// grows, shrinks or turns, faster than what only stirs in its place.
+class ViewMotion {
+public:
+    bool Moves()
+    {
+        const float least = SlowestMove * Time::Delta();
+        const Vec2 view = Eyes::View().Center();
+        bool moves = _view && glm::distance(*_view, view) > least;
+        _view = view;
+        std::unordered_map<const Node*, Pose> poses;
+        for (const Thing& picture : Eyes::Pictures()) {
+            const Node* node = picture.Holder();
+            const Pose pose{node->ToWorld(Vec2(0)), node->ToWorld(Vec2(1, 0)), node->ToWorld(Vec2(0, 1))};
+            if (const auto before = _poses.find(node); !moves && before != _poses.end()) {
+                for (size_t corner = 0; corner < pose.size() && !moves; ++corner)
+                    moves = glm::distance(pose[corner], before->second[corner]) > least;
+            }
+            poses.emplace(node, pose);
+        }
+        _poses = std::move(poses);
+        return moves;
+    }
+
+    void Forget()
+    {
+        _view.reset();
+        _poses.clear();
+    }
+
+private:
+    /// In world units a second: a cloud that drifts, or a thing that sways or bobs in its place, is slower.
+    static constexpr float SlowestMove = 1;
+    using Pose = std::array<Vec2, 3>;
+
+    std::optional<Vec2> _view;
+    std::unordered_map<const Node*, Pose> _poses;
 };
 
 /// Runs one play and judges it. Unlike the player, it may read how far the story has come.
@@ -489,7 +530,8 @@ private:
         const bool isQuiet = !_watch.IsFingerShown() && !_watch.IsSomeoneSpeaking() && Input::Touches().empty();
         if ((!_game && !_hostedLevel) || !isQuiet)
             return EndSilence();
-        if (!_quietSince)
+        // A child who watches the game at work waits for nothing yet.
+        if (!_quietSince || (_game.Get() && IsGameAtWork()))
             _quietSince = Time::Now();
         float& longest = _result.LongestSilences.back().Seconds;
         longest = std::max(longest, Time::Now() - *_quietSince);
@@ -598,7 +640,34 @@ private:
         return host && host->IsHosting();
     }
 
-    void EndSilence() { _quietSince.reset(); }
+    /// Whether the game goes on by itself before the child's eyes, asking nothing of it: its idle clock has stood for
+    /// longer than a breath (it holds it while it shows something, or while it moves on of its own accord, as a boat
+    /// that sails to the next buoy), and what is in view moves. The child watches then; its wait for help begins
+    /// again when the game stands waiting for it. A clock that stands while nothing moves is a wait like any other.
+    bool IsGameAtWork()
+    {
+        const minigame::TimeHelpInvoker& clock = _game->IdleLadder();
+        const float idle = clock.Measure();
+        const bool counts = idle > _idleSeconds;
+        _idleSeconds = idle;
+        if (counts || clock.Keys().empty()) {
+            _clockStoodSince.reset();
+            _motion.Forget();
+            return false;
+        }
+        if (!_clockStoodSince)
+            _clockStoodSince = Time::Now();
+        // Looked at in every frame while it stands, so that each frame's pictures are measured against the last's.
+        const bool moves = _motion.Moves();
+        return moves && Time::Now() - *_clockStoodSince >= ClockStandSeconds;
+    }
+
+    void EndSilence()
+    {
+        _quietSince.reset();
+        _clockStoodSince.reset();
+        _motion.Forget();
+    }
 
     void TakeTour()
     {
@@ -803,6 +872,10 @@ private:
     /// The level of the game that the story hosts, while one runs.
     std::optional<std::string> _hostedLevel;
     std::optional<float> _quietSince;
+    /// The game's idle time as it was counted in the last frame, and since when it has not grown.
+    float _idleSeconds = 0;
+    std::optional<float> _clockStoodSince;
+    ViewMotion _motion;
     std::optional<float> _coveredSince;
     bool _coverIsCurtain = false;
     std::string _coverBegan;
