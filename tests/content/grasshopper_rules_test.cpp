@@ -71,10 +71,13 @@ TEST_F(GameRules, CountTheGrasshoppers)
               .Sees = {IsShown("Count/Grasshopper4", true)}},
              {.Does = Tap("Count/Grasshopper4"), .Hears = "GS_MOM_12"},
              {.Does = Tap("Count/Grasshopper1"), .Hears = "GS_MOM_13"},
-             // They all jump away out of sight, however wide the window.
+             // The last one counted late in the idle count: the task is not asked again over the last number, and
+             // they all jump away out of sight, however wide the window.
+             {.Does = Idle(3.5f)},
              {.Does = Tap("Count/Grasshopper3"),
               .Ends = true,
               .Closing = {"GS_MOM_14"},
+              .Unheard = "GS_MOM_9",
               .Sees = {OutOfEveryWindow(
                   {"Count/Counted0", "Count/Counted1", "Count/Counted2", "Count/Counted3", "Count/Counted4"})}},
          });
