@@ -77,12 +77,13 @@ Vec2 TouchPointOf(const engine::Collider& target)
     const Rect bounds = target.WorldShape().Bounds();
     const Vec2 cell = bounds.Size() / static_cast<float>(Cells);
     const auto pointAt = [&](int column, int row) { return bounds.Min + cell * Vec2(column + 0.5f, row + 0.5f); };
+    const auto reaches = [&](Vec2 point) { return engine::Collision::FirstAt2D(point).Target == &target; };
     std::array<std::array<bool, Cells>, Cells> isReached{};
     std::vector<Vec2> reached;
     for (int column = 0; column < Cells; ++column)
         for (int row = 0; row < Cells; ++row) {
             const Vec2 point = pointAt(column, row);
-            isReached[column][row] = target.Contains(point) && engine::Collision::FirstAt2D(point).Target == &target;
+            isReached[column][row] = target.Contains(point) && reaches(point);
             if (isReached[column][row])
                 reached.push_back(point);
         }
@@ -106,8 +107,32 @@ Vec2 TouchPointOf(const engine::Collider& target)
             if (isInner)
                 inner.push_back(pointAt(column, row));
         }
-    const std::vector<Vec2>& candidates = inner.empty() ? reached : inner;
-    return *std::ranges::min_element(candidates, {}, [middle](Vec2 point) { return glm::distance(point, middle); });
+    std::vector<Vec2>& candidates = inner.empty() ? reached : inner;
+    std::ranges::sort(candidates, {}, [middle](Vec2 point) { return glm::distance(point, middle); });
+    // A child's fingertip pressed there lands anywhere under it, a fingertip's breadth across: of the points near the
+    // middle, the first where it reaches the thing wherever it lands, so that the finger never rests beside the rim
+    // of what lies in front of the thing; the one under which it lands on the thing at least half as far round,
+    // where a small thing has no such point; the nearest to the middle where nothing of what covers it leaves room.
+    constexpr int PointsRound = 8;
+    const auto reachesRound = [&](Vec2 point, float reach) {
+        for (int each = 0; each < PointsRound; ++each) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(each) / PointsRound;
+            if (!reaches(point + reach * Vec2(std::cos(angle), std::sin(angle))))
+                return false;
+        }
+        return true;
+    };
+    const float fingertip = engine::Collision::Fingertip();
+    std::optional<Vec2> halfRound;
+    for (const Vec2& point : candidates) {
+        if (!reachesRound(point, fingertip / 2))
+            continue;
+        if (reachesRound(point, fingertip))
+            return point;
+        if (!halfRound)
+            halfRound = point;
+    }
+    return halfRound.value_or(candidates.front());
 }
 
 void GameBase::ShowFingerAtPoint(Vec2 point, bool loop) const

@@ -24,8 +24,9 @@ std::vector<T*> PendingOf(std::vector<T>& things, Pending pending)
 }
 
 /// Where a touch reaches `target` before any other collider: of the points of its shape that it takes, the one
-/// nearest to their middle, so that the finger shows the thing on what of it is not covered; one with such points all
-/// round it where there is one, off the rim. Its shape's centre where no touch reaches it.
+/// nearest to their middle, so that the finger shows the thing on what of it is not covered; one under which a
+/// fingertip pressed there reaches it wherever it lands, where there is one, off the rim of what lies in front of it.
+/// Its shape's centre where no touch reaches it.
 Vec2 TouchPointOf(const engine::Collider& target);
 
 /// What every game stands on, whether it is a step of a story, a controller that a story hosts, or a scene of its

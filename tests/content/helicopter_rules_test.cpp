@@ -101,6 +101,24 @@ Gesture LetGoInTheAir(std::string kind, std::string color)
     });
 }
 
+/// Takes a spare rotor off the board and lets go of it over another, the wrong tap that brings the finger. While it
+/// shakes there, before it goes home, a touch where the finger comes must reach the other one, which the finger shows.
+Gesture LetGoOver(std::string kind, std::string color, std::string shownKind, std::string shownColor)
+{
+    return Do(fmt::format("the {} {} let go over the {} {}, and the finger", color, kind, shownColor, shownKind),
+              [=](GameRules& rules) {
+                  const Node* detail = DetailOf(rules, kind, color);
+                  const Node* shown = DetailOf(rules, shownKind, shownColor);
+                  ASSERT_TRUE(detail && shown);
+                  // Its middle a little beside the other's, so that it lies across the other's middle and more.
+                  Carry(rules, detail->Position(), Vec2(shown->Position()) + Vec2(0.8f, 0), 6);
+                  const Vec2 finger = WhereTheFingerComes(rules);
+                  EXPECT_GT(glm::length(Vec2(detail->LocalPosition())), 1) << "it went home before the finger came";
+                  EXPECT_TRUE(TouchReaches(rules, finger, shown->Path()))
+                      << "the finger came at (" << finger.x << ", " << finger.y << "), where a touch takes another";
+              });
+}
+
 /// On the board, where it hangs.
 Sight OnTheBoard(std::string kind, std::string color)
 {
@@ -179,6 +197,16 @@ TEST_F(GameRules, MendTheHelicopters)
               .TriedAgain = true},
              // The ninth wrong tap in a row, a rotor let go of, brings the finger onto the rotor to take.
              {.Does = LetGoInTheAir("Tail", "Red"), .Sees = {OnTheBoard("Tail", "Red")}, .Rungs = {WrongRung(9)}},
+             // Let go over the rotor to take, a rotor answers no touch until it is home, and the finger shows the
+             // one under it where a touch reaches it.
+             {.Does = WrongTaps(6), .Hears = "MOM_09", .Rungs = {WrongRung(5)}, .TriedAgain = true},
+             {.Does = WhenQuiet(TapNothing()), .Hears = "WrongAction", .Rungs = {WrongRung(7)}},
+             {.Does = TapNothing()},
+             {.Does = LetGoOver("Rotor", "Orange", "Tail", "Red"),
+              .Sees = {OnTheBoard("Rotor", "Orange")},
+              .Finger = "T3/Red",
+              .Rungs = {WrongRung(9)},
+              .TriedAgain = true},
              // Mended, the helicopter starts its engine and flies away, and the next one comes up.
              {.Does = Fit("Tail", "Red", red + "Tail"),
               .Hears = {"MOM_11", "RightAction", "engine"},

@@ -108,9 +108,28 @@ TEST_F(GameBaseTest, TheFingerShowsAThingOffTheRimOfWhatCoversItsMiddle)
     const engine::Collider* card = FindNode("Card")->Attached<engine::Collider2D>();
     const Vec2 point = TouchPointOf(*card);
     EXPECT_EQ(engine::Collision::FirstAt2D(point).Target, card);
-    // What covers it sways a little towards the finger, as a picture with a hole in it does in its animation.
+    // What covers it sways a back towards the finger, as a picture with a hole in it does in its animation.
     FindNode("Cover")->SetPosition(glm::normalize(point) * 0.2f);
     EXPECT_EQ(engine::Collision::FirstAt2D(point).Target, card) << point.x << ", " << point.y;
+}
+
+TEST_F(GameBaseTest, TheFingerShowsAThingWhereAFingertipPressedThereReachesItWherever)
+{
+    // A long thing drawn across the middle of another: a point just off its rim takes the one behind at the tip, but
+    // not under all of a fingertip pressed there.
+    LoadScene(R"(
+        Back: {ColorRenderer: {size: [2, 2]}, order: 1, HitBox2D: {}}
+        Across: {ColorRenderer: {size: [4, 0.3]}, order: 2, HitBox2D: {}}
+    )");
+    const engine::Collider* back = FindNode("Back")->Attached<engine::Collider2D>();
+    const Vec2 point = TouchPointOf(*back);
+    const float fingertip = engine::Collision::Fingertip();
+    for (int each = 0; each < 16; ++each) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(each) / 16;
+        const Vec2 under = point + fingertip * Vec2(std::cos(angle), std::sin(angle));
+        EXPECT_EQ(engine::Collision::FirstAt2D(under).Target, back) << under.x << ", " << under.y;
+    }
+    EXPECT_TRUE(FindNode("Back")->Attached<engine::Renderer>()->Bounds().Contains(point));
 }
 
 TEST_F(GameBaseTest, ATouchGoesToTheFrontMostOfAGamesThingsOnTheirPicturesOrWithinAFingertip)

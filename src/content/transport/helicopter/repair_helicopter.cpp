@@ -429,6 +429,9 @@ void RepairHelicopter::OnUp(const FingerHit&)
     // Let go first, so that a finger this wrong tap brings shows the detail where it goes back to.
     HelicopterDetail* detail = std::exchange(_draggedDetail, nullptr);
     _repairingSlot = nullptr;
+    // Out of play until it is home: taken again while it shakes, it would slide home out of the child's hand, and
+    // until then it answers for whatever it was let go over.
+    detail->SetInteractive(false);
     MisTap();
     // A detail let go while its pulse runs cannot shake, but it still goes home.
     if (!detail->ShakeScale(0.5f, 0.7f, [detail] { detail->MoveToStartPosition(); }))
@@ -509,9 +512,11 @@ void RepairHelicopter::FingerHelp()
     const auto [slot, detail] = HelpTarget();
     if (!slot || !detail)
         return;
-    // A detail in the child's hand is where it is; any other stands on the board, or is on its way back there.
-    const Vec2 from = detail == _draggedDetail ? Vec2(detail->GetNode()->Position()) : detail->RestPosition();
-    HintFinger()->ShowDrag(from, Vec2(slot->Transform()->Position()) - from);
+    // A detail in the child's hand is where it is; one on the board is taken where a touch reaches it, and one on its
+    // way back, where it is going. The finger carries it so that its middle comes over the slot.
+    const Vec2 at = detail == _draggedDetail ? Vec2(detail->GetNode()->Position()) : detail->RestPosition();
+    const Vec2 from = detail != _draggedDetail && detail->IsInteractive() ? detail->TouchPoint() : at;
+    HintFinger()->ShowDrag(from, Vec2(slot->Transform()->Position()) - at);
 }
 
 } // namespace content::helicopter

@@ -76,6 +76,8 @@ public:
     DetailType GetDetailType() const { return _detailType; }
     HelicopterColor DetailColor() const { return _detailColor; }
     bool IsInteractive() const;
+    /// Where a touch takes it (`TouchPointOf`).
+    Vec2 TouchPoint() const { return TouchPointOf(*_collider); }
     /// Where it hangs on the board: where it stands, or where it goes back to once it is let go.
     Vec2 RestPosition() const { return GetNode()->Parent()->Position(); }
 
