@@ -63,6 +63,13 @@ void MiniGameBase::OnSceneHints()
         RegisterSceneHints(*_hints);
 }
 
+void MiniGameBase::DefaultHints(std::string_view plan)
+{
+    const HintPlan& named = HintPlans::Named(plan);
+    if (!HasSceneHints())
+        RegisterSceneHints(named);
+}
+
 void MiniGameBase::RegisterSceneHints(const HintPlan& plan)
 {
     if (!plan.Answers.empty())

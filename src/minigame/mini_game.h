@@ -122,22 +122,10 @@ protected:
     /// Gives each rung of the two ladders its hints: after so many idle seconds, and after so many wrong moves. The
     /// idle round ends as `RoundOfIdleHints` has it.
     void RegisterLadders(const HintRungs& idleSeconds, const HintRungs& wrongMoves);
-    void RegisterHints(const HintLadder<float>& idleSeconds, const HintLadder<int>& wrongMoves)
-    {
-        RegisterLadders(RungsOf(idleSeconds), RungsOf(wrongMoves));
-    }
-    /// A template's ladders, for its games whose scene gives none: in the short form, or rung by rung where they give
-    /// the template's own hints.
-    void DefaultHints(const HintLadder<float>& idleSeconds, const HintLadder<int>& wrongMoves)
-    {
-        if (!HasSceneHints())
-            RegisterHints(idleSeconds, wrongMoves);
-    }
-    void DefaultHints(const HintRungs& idleSeconds, const HintRungs& wrongMoves)
-    {
-        if (!HasSceneHints())
-            RegisterLadders(idleSeconds, wrongMoves);
-    }
+    /// A template's ladders, for its games whose scene gives none: the hint plan of that name
+    /// (`DefaultHints("Sorting")`), which may give the template's own hints by name. A name that the plans have not is
+    /// refused, whether or not the scene gives hints.
+    void DefaultHints(std::string_view plan);
     /// A hint of the game's own, for the rungs of its scene's ladders to give by that name.
     void NameHint(std::string name, Action hint);
     /// A ladder of wrong moves that the game counts apart from the usual one (taps on a character, say), on a count of

@@ -1,3 +1,4 @@
+#include "engine/assets/bundles.h"
 #include "engine/core/screen.h"
 #include "minigame/hinted_game.h"
 #include "minigame/mini_game.h"
@@ -138,13 +139,9 @@ private:
 };
 REGISTER_TYPE(CountsTaps);
 
-/// A template's game: its own ladders, which give its own hint, for a scene that gives none.
+/// A template's game: its own ladders, the hint plan `Defaulted`, which give its own hint, for a scene that gives none.
 class Defaulted : public Laddered {
-    void OnInitializeHelpers() override
-    {
-        DefaultHints({{.At = 2, .Give = {"Wag"}}, {.At = 3, .Give = {"Finger", "Restart"}}},
-                     {{.At = 1, .Give = {"Pulse"}}});
-    }
+    void OnInitializeHelpers() override { DefaultHints("Defaulted"); }
 };
 REGISTER_TYPE(Defaulted);
 
@@ -214,6 +211,16 @@ protected:
     std::vector<std::string> Notes;
 
     AudioClip* Phrase(const char* name) { return _lines[name]; }
+
+    /// Hint plans of the test's own, in place of the game's, read afresh at the next look-up.
+    static void MountHintPlans(std::string_view plans)
+    {
+        const std::string entry = std::string(HintPlans::AssetPath).append(DataAsset::Extension);
+        if (engine::Bundles::Has(entry))
+            engine::Assets::ForgetBundle(engine::Bundles::BundleOf(entry));
+        const std::string asset = fmt::format("type: minigame::HintPlans\nplans: {}", plans);
+        engine::Bundles::MountEntries("test-hints", {{entry, Data::ParseYaml(asset, "tests/hints.yaml").Serialize()}});
+    }
 
 private:
     VoiceLines _lines;
@@ -508,7 +515,7 @@ TEST_F(MiniGameTest, AScenesHintsAndFingerOnStartAreTheGamesOwn)
         EXPECT_EQ(game->Notes, notes);
     }
     EXPECT_THAT([&] { LoadScene("{Game: {mini_game_test::Hinted: {hints: Never}}}"); },
-                testing::ThrowsMessage<ContentError>(testing::HasSubstr("HintPreset has no member 'Never'")));
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("no hint plan is named \"Never\"")));
 }
 
 TEST_F(MiniGameTest, AnyGameClimbsTheLaddersItsSceneGivesAndStartsThemAgainWhereTheySay)
@@ -621,6 +628,8 @@ TEST_F(MiniGameTest, AWrongMoveIsToldWithItsCountBeforeTheHintsThatItBrings)
 
 TEST_F(MiniGameTest, ATemplatesOwnLaddersGiveWayToTheScenes)
 {
+    MountHintPlans("{Defaulted: {idle: [{at: 2, give: [Wag]}, {at: 3, give: [Finger, Restart]}], wrong: [{at: 1, give: "
+                   "[Pulse]}]}}");
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"{}", {"0 pulse", "2 wag", "3 finger", "5 wag", "6 finger"}},
         {"{hints: {idle: [{at: 4, give: [Wag, Restart]}]}}", {"4 wag"}},
@@ -635,6 +644,30 @@ TEST_F(MiniGameTest, ATemplatesOwnLaddersGiveWayToTheScenes)
         game->MisTapHelpInvoker.MisTap();
         RunFor(7.5f);
         EXPECT_EQ(game->Notes, notes);
+    }
+}
+
+TEST_F(MiniGameTest, AHintPlanThatIsNotThereOrDoesNotReadIsRefusedAsTheGameIsBound)
+{
+    const auto bind = [](std::string_view fields) {
+        LoadScene(fmt::format("{{Stage: {{prefab: prefabs/stage}}, Game: {{mini_game_test::Defaulted: {}}}}}", fields));
+        BaseContext context;
+        context.Validate();
+        FindComponent<Defaulted>()->Initialize({}, context.GetMiniGameData());
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        // The template names a plan that is not there, also where its scene gives hints of its own.
+        {"{Usual: {idle: {finger: 9}}}", "no hint plan is named \"Defaulted\""},
+        {"{Usual: {idle: {finger: 9}}, Defaulted: {idle: {fingers: 9}}}", "tests/hints.yaml:2:"},
+        {"{Defaulted: {idle: [{at: 2, give: [Wag]}, {at: 2, give: [Finger]}]}}", "share a key"},
+        {"{Defaulted: Usual}", "names no other"},
+    };
+    for (const auto& [plans, fault] : cases) {
+        SCOPED_TRACE(plans);
+        MountHintPlans(plans);
+        for (const char* fields : {"{}", "{hints: {idle: {finger: 4}}}"})
+            EXPECT_THAT([&] { bind(fields); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault)))
+                << fields;
     }
 }
 

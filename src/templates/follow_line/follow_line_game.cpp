@@ -3,8 +3,6 @@
 namespace templates {
 namespace {
 
-constexpr float MisTapsBeforeDemonstration = 8;
-constexpr float IdleSecondsBeforeDemonstration = 9;
 /// In radii: how far sideways of the start each queued point lets the next one lie.
 constexpr float WidestStride = 1.2f;
 
@@ -32,11 +30,9 @@ void FollowLineGame::OnInitialize()
 
 void FollowLineGame::DefaultHintsOnce()
 {
-    // A scene that writes the ladders says itself when the finger shows the way. A child who waits on after the finger
-    // hears the task, and the round begins again.
+    // A scene that writes the ladders says itself when the finger shows the way.
     if (!std::exchange(_hasDefaultHints, true))
-        DefaultHints({{.At = IdleSecondsBeforeDemonstration, .Give = {"Finger"}}},
-                     {{.At = MisTapsBeforeDemonstration, .Give = {"Finger"}}});
+        DefaultHints("FollowLine");
 }
 
 void FollowLineGame::OnStartScenario()

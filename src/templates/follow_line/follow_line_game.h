@@ -80,7 +80,7 @@ protected:
 
 private:
     bool IsInReach(Vec2 point, Vec2 tapPos) const { return glm::distance(point, tapPos) <= Radius; }
-    /// The finger after 9 idle seconds and after the 8th miss, for a game whose scene writes no ladders.
+    /// The finger, for a game whose scene writes no ladders (the plan `FollowLine`).
     void DefaultHintsOnce();
     void ToNextPoint();
     void ResetInput();
