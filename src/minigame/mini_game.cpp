@@ -52,14 +52,16 @@ IGameScenario* MiniGameBase::Bind(const IMiniGameData& commonData)
 {
     BindServices(this, commonData);
     OnInitialize();
-    OnInitializeHelpers();
-    OnSceneHints();
+    if (!std::exchange(_isBound, true)) {
+        OnInitializeHelpers();
+        OnSceneHints();
+    }
     return this;
 }
 
 void MiniGameBase::OnSceneHints()
 {
-    if (_hints && !std::exchange(_hasSceneHints, true))
+    if (_hints)
         RegisterSceneHints(*_hints);
 }
 

@@ -109,11 +109,14 @@ protected:
     /// starts it again and gives what the finger hit. Null while the game, or its caller, holds input, or has ended.
     const FingerHit* TakePress(bool isHeld = false);
 
-    /// These two run while the story is being built, before its first step.
+    /// These run while the story is being built, before its first step, as it binds the game. A game played in several
+    /// turns is bound again for each (each line, each cub): `OnInitialize` runs at every bind, and sets up the turn;
+    /// `OnInitializeHelpers` and `OnSceneHints` only at the first, so that the game names its hints (`NameHint`),
+    /// hooks what takes them away, and has its ladders registered once, however many turns it plays.
     virtual void OnInitialize() {}
     virtual void OnInitializeHelpers() {}
     /// After `OnInitializeHelpers`: the hints that the scene gives, `hints: {idle: {...}, wrong: {...}}`, in addition
-    /// to any that the game registers itself, once.
+    /// to any that the game registers itself.
     virtual void OnSceneHints();
     /// A game that counts wrong answers in a row takes that ladder too; any other refuses one.
     virtual void RegisterSceneHints(const HintPlan& plan);
@@ -248,7 +251,8 @@ private:
     /// How many numbers have been said, so that a number cut short ends nothing.
     int _countPhrases = 0;
     std::optional<HintPlan> _hints;
-    bool _hasSceneHints = false;
+    /// The game has been bound once: its hints are named and its ladders registered.
+    bool _isBound = false;
     std::map<std::string, Action, std::less<>> _namedHints;
     HintRungs _idleRungs;
 

@@ -145,6 +145,29 @@ class Defaulted : public Laddered {
 };
 REGISTER_TYPE(Defaulted);
 
+/// A game played in turns, each bound by the story with the turn's number: it names its hint and hooks the idle
+/// ladder's reset as it initialises its helpers.
+class InTurns : public MiniGame<int> {
+public:
+    using MiniGame::GameOver;
+    using MiniGame::TimeHelpInvoker;
+
+    std::vector<int> Turns;
+    std::vector<std::string> Notes;
+    int Resets = 0;
+
+private:
+    void OnInitialize() override { Turns.push_back(Data); }
+    void OnInitializeHelpers() override
+    {
+        NameHint("Wag", [this] { Notes.push_back(fmt::format("{} wag", Data)); });
+        TimeHelpInvoker.OnReset.Add(this, [this] { ++Resets; });
+    }
+    void OnStartScenario() override {}
+    void FingerHelp() override { Notes.push_back(fmt::format("{} finger", Data)); }
+};
+REGISTER_TYPE(InTurns);
+
 struct Turn {
     int Number = 0;
     std::string Line;
@@ -669,6 +692,26 @@ TEST_F(MiniGameTest, AHintPlanThatIsNotThereOrDoesNotReadIsRefusedAsTheGameIsBou
             EXPECT_THAT([&] { bind(fields); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault)))
                 << fields;
     }
+}
+
+TEST_F(MiniGameTest, AGameBoundForEachTurnNamesItsHintsOnceAndClimbsItsLaddersInEveryTurn)
+{
+    LoadScene("{Stage: {prefab: prefabs/stage}, Game: {mini_game_test::InTurns: {hints: {idle: [{at: 2, give: [Wag]}, "
+              "{at: 3, give: [Finger, Restart]}]}}}}");
+    BaseContext context;
+    context.Validate();
+    auto* game = FindComponent<InTurns>();
+    for (int turn = 1; turn <= 2; ++turn) {
+        game->Initialize(turn, context.GetMiniGameData())->StartScenario({});
+        RunFor(3.5f);
+        game->GameOver();
+    }
+    EXPECT_EQ(game->Turns, (std::vector<int>{1, 2}));
+    EXPECT_EQ(game->Notes, (std::vector<std::string>{"1 wag", "1 finger", "2 wag", "2 finger"}));
+    EXPECT_EQ(game->IdleLadder().Keys(), (std::vector<float>{2, 3}));
+    const int resets = game->Resets;
+    game->TimeHelpInvoker.Reset();
+    EXPECT_EQ(game->Resets, resets + 1) << "what takes the hints away is hooked at each turn";
 }
 
 // A game that is no mini-game (a standalone one) climbs its scene's ladder with hints of its own.

@@ -15,24 +15,15 @@ FollowLineGame::FollowLineGame()
     BaseInput.OnFingerUp.Add(this, &FollowLineGame::BaseInput_OnFingerUp);
 }
 
-void FollowLineGame::OnCreate()
-{
-    MiniGameBase::OnCreate();
-    DefaultHintsOnce();
-}
-
 void FollowLineGame::OnInitialize()
 {
-    // A game on an inactive node has not been created yet.
-    DefaultHintsOnce();
     GameSteps.push_back(Data);
 }
 
-void FollowLineGame::DefaultHintsOnce()
+void FollowLineGame::OnInitializeHelpers()
 {
     // A scene that writes the ladders says itself when the finger shows the way.
-    if (!std::exchange(_hasDefaultHints, true))
-        DefaultHints("FollowLine");
+    DefaultHints("FollowLine");
 }
 
 void FollowLineGame::OnStartScenario()
