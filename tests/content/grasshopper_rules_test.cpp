@@ -1,5 +1,7 @@
 #include "content/game_rules.h"
 #include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/skeleton/skeleton_renderer.h"
 
 namespace grasshopper_rules_test {
 
@@ -15,6 +17,24 @@ Sight IsShown(std::string node, bool shown)
 {
     return Holds(fmt::format("{} {}", node, shown ? "shown" : "hidden"),
                  [=](GameRules& rules) { return rules.NodeOf(node)->IsActive() == shown; });
+}
+
+/// What they land on lies wholly beyond what every window shows, as wide as 21:9 and as tall as 4:3, of the view
+/// where the camera stands.
+Sight OutOfEveryWindow(std::vector<std::string> things)
+{
+    return Holds("out of every window", [=](GameRules& rules) {
+        const Rect fixed = Camera::Main()->ViewBounds();
+        const auto shownIn = [&](Vec2 shape) {
+            return Rect::Around(fixed.Center(), fixed.Size() * Screen::ShownIn(shape).Size() / Screen::Size());
+        };
+        const Rect wide = shownIn({21, 9});
+        const Rect tall = shownIn({4, 3});
+        return std::ranges::none_of(things, [&](const std::string& thing) {
+            const Rect bounds = rules.NodeOf(thing)->Attached<SkeletonRenderer>()->Bounds();
+            return bounds.Overlaps(wide) || bounds.Overlaps(tall);
+        });
+    });
 }
 
 TEST_F(GameRules, CountTheGrasshoppers)
@@ -51,7 +71,15 @@ TEST_F(GameRules, CountTheGrasshoppers)
               .Sees = {IsShown("Count/Grasshopper4", true)}},
              {.Does = Tap("Count/Grasshopper4"), .Hears = "GS_MOM_12"},
              {.Does = Tap("Count/Grasshopper1"), .Hears = "GS_MOM_13"},
-             {.Does = Tap("Count/Grasshopper3"), .Ends = true, .Closing = {"GS_MOM_14"}},
+             // The last one counted late in the idle count: the task is not asked again over the last number, and
+             // they all jump away out of sight, however wide the window.
+             {.Does = Idle(3.5f)},
+             {.Does = Tap("Count/Grasshopper3"),
+              .Ends = true,
+              .Closing = {"GS_MOM_14"},
+              .Unheard = "GS_MOM_9",
+              .Sees = {OutOfEveryWindow(
+                  {"Count/Counted0", "Count/Counted1", "Count/Counted2", "Count/Counted3", "Count/Counted4"})}},
          });
 }
 

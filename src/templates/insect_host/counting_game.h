@@ -10,7 +10,7 @@ namespace templates::insect_host {
 /// the game is over. Every fourth touch in a row that counts nothing brings a try-again line.
 ///
 /// The idle ladder: the task (the group's line -1) at 7 s, then every thing to count shakes at 9 s until the next
-/// touch, and the game shows the way (`PointTheWay`) on the ticks after.
+/// touch, and the game shows the way (`PointTheWay`) on the ticks after. It rests once the last thing is counted.
 template <class Context, class Group, Group Lines>
 class CountingGameOf : public HostedGameOf<Context, Group> {
 public:
@@ -74,6 +74,9 @@ private:
 
     void AfkCallback()
     {
+        // Once the last is counted there is nothing left to ask for or to show while its number is said.
+        if (_currentAntIndex >= Things)
+            return;
         const float time = this->_afkCallback->AfkTimer();
         if (IsAtRung(time, 7))
             this->_momAudio->PlayGameSound(Lines, -1, {});

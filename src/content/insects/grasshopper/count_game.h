@@ -53,12 +53,17 @@ private:
             reaction->PlayReaction();
     }
 
+    /// Where they land, the mirrored ones to the right of the view's middle (x 40) and the others to its left: 17 units
+    /// from it, as a 21:9 window shows 14.2 either side, and a grasshopper's body reaches 1.6 back from its feet.
+    static constexpr float LandingRight = 57;
+    static constexpr float LandingLeft = 23;
+
     void JumpAway()
     {
         ResetAfk();
         for (SkeletonRenderer* grasshopper : _context.AllGrasshoppers) {
             Node* node = grasshopper->GetNode();
-            const float landing = node->LocalScale().x < 0 ? 55.0f : 23.0f;
+            const float landing = node->LocalScale().x < 0 ? LandingRight : LandingLeft;
             TweenPath(node, {node->Position() + Vec3(-0.24f, 7.37f, 0), Vec3(landing, -0.63f, 0)}, 1.25f,
                       PathShape::CatmullRom)
                 .SetEase(Ease::Linear);
