@@ -15,8 +15,7 @@ class FeedingGame : public Cheering<SteppedCharacterMiniGame<NoGameData, Meal>> 
     void InitializeSteps() override { GameSteps.assign(_meals.begin(), _meals.end()); }
     void HandleTapOnScreen() override { PlayIncorrectSound(); }
 
-    /// The scene gives the ladders.
-    void InitializeHelpers() override {}
+    /// The scene gives the ladders; the finger shows the food asked for.
     void FingerHelp() override { ShowFingerAtPoint(CurrentStep().Food->Position()); }
 
     void OnStartScenario() override
