@@ -7,10 +7,39 @@ namespace minigame {
 
 namespace {
 
+/// When each of the three usual hints comes, in the short form of a ladder. 0 leaves it out.
+template <class TKey>
+struct HintLadder {
+    TKey Pulse = 0;
+    TKey Finger = 0;
+    TKey TaskSound = 0;
+    /// The count starts again here, after any hint with the same key.
+    TKey Restart = 0;
+};
+
 constexpr std::string_view PulseHint = "Pulse";
 constexpr std::string_view FingerHint = "Finger";
 constexpr std::string_view TaskHint = "TaskSound";
 constexpr std::string_view RestartHint = "Restart";
+
+template <class TKey>
+HintRungs RungsOf(const HintLadder<TKey>& ladder)
+{
+    HintRungs rungs;
+    for (const TKey key : std::set{ladder.Pulse, ladder.Finger, ladder.TaskSound, ladder.Restart}) {
+        if (key == 0)
+            continue;
+        HintRung& rung = rungs.emplace_back(HintRung{.At = static_cast<float>(key)});
+        for (const auto& [at, hint] : {std::pair{ladder.Pulse, PulseHint},
+                                       {ladder.Finger, FingerHint},
+                                       {ladder.TaskSound, TaskHint},
+                                       {ladder.Restart, RestartHint}}) {
+            if (at == key)
+                rung.Give.emplace_back(hint);
+        }
+    }
+    return rungs;
+}
 
 template <class TKey>
 HintLadder<TKey> ReadShortLadder(const Data& data)
@@ -59,28 +88,6 @@ void HintRung::CheckFields() const
 }
 
 template <class TKey>
-HintRungs RungsOf(const HintLadder<TKey>& ladder)
-{
-    HintRungs rungs;
-    for (const TKey key : std::set{ladder.Pulse, ladder.Finger, ladder.TaskSound, ladder.Restart}) {
-        if (key == 0)
-            continue;
-        HintRung& rung = rungs.emplace_back(HintRung{.At = static_cast<float>(key)});
-        for (const auto& [at, hint] : {std::pair{ladder.Pulse, PulseHint},
-                                       {ladder.Finger, FingerHint},
-                                       {ladder.TaskSound, TaskHint},
-                                       {ladder.Restart, RestartHint}}) {
-            if (at == key)
-                rung.Give.emplace_back(hint);
-        }
-    }
-    return rungs;
-}
-
-template HintRungs RungsOf(const HintLadder<float>&);
-template HintRungs RungsOf(const HintLadder<int>&);
-
-template <class TKey>
 void RegisterRungs(HelpInvoker<TKey>& invoker, const HintRungs& ladder, const HintByName& hintNamed)
 {
     const Action restart = [&invoker] { invoker.Reset(); };
@@ -102,21 +109,14 @@ void RegisterRungs(HelpInvoker<TKey>& invoker, const HintRungs& ladder, const Hi
 template void RegisterRungs(HelpInvoker<float>&, const HintRungs&, const HintByName&);
 template void RegisterRungs(HelpInvoker<int>&, const HintRungs&, const HintByName&);
 
-HintPlan HintsOf(HintPreset preset)
-{
-    switch (preset) {
-    case HintPreset::Usual: return {RungsOf(UsualHints<float>), RungsOf(UsualHints<int>)};
-    case HintPreset::Pointing:
-        return {RungsOf(HintLadder<float>{.Finger = 9, .TaskSound = 7, .Restart = 9}),
-                RungsOf(HintLadder<int>{.Finger = 7, .TaskSound = 5, .Restart = 7})};
-    }
-    return {};
-}
-
 void ReadValue(const Data& data, HintPlan& plan)
 {
-    if (data.IsScalar())
-        return void(plan = HintsOf(static_cast<HintPreset>(ReadEnum(data, DescribeEnum(HintPreset{})))));
+    if (data.IsScalar()) {
+        const HintPlan* named = HintPlans::Find(data.AsText());
+        if (!named)
+            data.Fail(fmt::format("no hint plan is named \"{}\" in {}", data.AsText(), HintPlans::AssetPath));
+        return void(plan = *named);
+    }
     data.AllowOnly({"idle", "wrong", "answers"});
     plan = {};
     plan.Idle = ReadLadder<float>(data.Find("idle"));
@@ -124,6 +124,30 @@ void ReadValue(const Data& data, HintPlan& plan)
     if (const Data* answers = data.Find("answers"))
         plan.Answers = Read<std::vector<AnswerRung>>(*answers);
 }
+
+void ReadValue(const Data& data, WrittenHintPlan& written)
+{
+    if (data.IsScalar())
+        data.Fail("a hint plan is written out here, rung by rung or in the short form, and names no other");
+    ReadValue(data, written.Plan);
+}
+
+const HintPlan* HintPlans::Find(std::string_view name)
+{
+    const auto& plans = engine::Assets::Load<HintPlans>(AssetPath)->_plans;
+    const auto found = plans.find(std::string(name));
+    return found == plans.end() ? nullptr : &found->second.Plan;
+}
+
+const HintPlan& HintPlans::Named(std::string_view name)
+{
+    const HintPlan* plan = Find(name);
+    if (!plan)
+        throw ContentError(fmt::format("no hint plan is named \"{}\" in {}", name, AssetPath));
+    return *plan;
+}
+
+REGISTER_TYPE(HintPlans);
 
 bool RunsOut(const HintRungs& idle)
 {

@@ -1,29 +1,15 @@
 #pragma once
 
+#include "engine/assets/asset.h"
 #include "engine/core/enum.h"
 #include "engine/core/fields.h"
 #include "minigame/help_invoker.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
 namespace minigame {
-
-/// When each of the three usual hints comes. 0 leaves it out.
-template <class TKey>
-struct HintLadder {
-    TKey Pulse = 0;
-    TKey Finger = 0;
-    TKey TaskSound = 0;
-    /// The count starts again here, after any hint with the same key.
-    TKey Restart = 0;
-};
-
-/// A pulse after 5 seconds or wrong taps, the task again after 7, the finger after 9, and so on from the start.
-template <class TKey>
-inline constexpr HintLadder<TKey> UsualHints{.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9};
-
-ENUM(HintPreset, Usual, Pointing);
 
 /// A rung of an idle or a wrong-move ladder: at so many seconds or wrong moves (`at`), or at every multiple of them
 /// (`every`, a hint that comes again and again), it gives what it names, in that order. The names are the usual
@@ -53,10 +39,6 @@ using HintByName = std::function<Action(const std::string& name)>;
 template <class TKey>
 void RegisterRungs(HelpInvoker<TKey>& invoker, const HintRungs& ladder, const HintByName& hintNamed);
 
-/// The rungs of the short form: one for each key, giving the pulse, then the finger, then the task, then the restart.
-template <class TKey>
-HintRungs RungsOf(const HintLadder<TKey>& ladder);
-
 /// What a wrong answer can bring: the task again, a try-again at once or at the mother's pace (`Comment`), the answer
 /// to a wrong move (`Incorrect`: a try-again at her pace or else the soft sound), the soft sound alone at once, the
 /// pulse, the finger once or tapping until a right answer, the wrong answer's reaction, and the count begun again after
@@ -77,20 +59,42 @@ struct AnswerRung {
     void CheckFields() const;
 };
 
-/// The ladders of a game: after idle seconds, after wrong moves, and after wrong answers in a row. A scene gives a
-/// preset by name, `hints: Pointing`, or the ladders themselves, each in the short form of the usual hints,
+/// The ladders of a game: after idle seconds, after wrong moves, and after wrong answers in a row. A scene names one
+/// of the hint plans, `hints: Pointing`, or gives the ladders themselves, each in the short form of the usual hints,
 /// `hints: {idle: {finger: 9, taskSound: 7, restart: 9}, wrong: {}, answers: [{every: 2, give: [TryAgain]}]}`, or rung
 /// by rung where the game gives hints of its own:
 /// `hints: {idle: [{at: 6, give: [Sad]}, {at: 10, give: [Finger]}], wrong: [{every: 2, give: [WrongSound]}]}`.
+/// The short form gives one rung for each key: the pulse, then the finger, then the task, then the restart.
 struct HintPlan {
     HintRungs Idle;
     HintRungs Wrong;
     std::vector<AnswerRung> Answers;
 };
 
-/// `Usual` on both ladders; `Pointing`, no pulse, and the finger and the task sooner after wrong moves.
-HintPlan HintsOf(HintPreset preset);
 void ReadValue(const Data& data, HintPlan& plan);
+
+/// A plan as the hint plans write it: the name of another would stand for nothing there.
+struct WrittenHintPlan {
+    HintPlan Plan;
+};
+void ReadValue(const Data& data, WrittenHintPlan& written);
+
+/// The plans that scenes and templates name: the presets (`Usual`, `Pointing`), and each template's ladders for its
+/// games whose scene writes none. They are written out in full, as a scene's are.
+class HintPlans final : public engine::DataAsset {
+public:
+    static constexpr std::string_view AssetPath = "settings/hints";
+
+    /// Null for a name that the plans have not.
+    static const HintPlan* Find(std::string_view name);
+    /// Throws a `ContentError` for a name that the plans have not.
+    static const HintPlan& Named(std::string_view name);
+
+private:
+    std::map<std::string, WrittenHintPlan> _plans;
+
+    FIELDS(DataAsset, _plans)
+};
 
 /// Where an idle ladder's round ends when its rungs do not start it again: this long after its last rung.
 inline constexpr float RoundEndAfterLastRung = 4;

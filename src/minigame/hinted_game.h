@@ -40,7 +40,6 @@ protected:
     /// Cuts the repeated line short, and gives whether it was being said. The speaker is left as the line left it.
     bool StopRepeating();
 
-    using MiniGameBase::RegisterHints;
     /// The idle and wrong-move ladders, and the rungs of wrong answers in a row.
     void RegisterHints(const HintPlan& plan)
     {

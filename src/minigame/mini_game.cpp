@@ -52,15 +52,24 @@ IGameScenario* MiniGameBase::Bind(const IMiniGameData& commonData)
 {
     BindServices(this, commonData);
     OnInitialize();
-    OnInitializeHelpers();
-    OnSceneHints();
+    if (!std::exchange(_isBound, true)) {
+        OnInitializeHelpers();
+        OnSceneHints();
+    }
     return this;
 }
 
 void MiniGameBase::OnSceneHints()
 {
-    if (_hints && !std::exchange(_hasSceneHints, true))
+    if (_hints)
         RegisterSceneHints(*_hints);
+}
+
+void MiniGameBase::DefaultHints(std::string_view plan)
+{
+    const HintPlan& named = HintPlans::Named(plan);
+    if (!HasSceneHints())
+        RegisterSceneHints(named);
 }
 
 void MiniGameBase::RegisterSceneHints(const HintPlan& plan)

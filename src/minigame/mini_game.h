@@ -109,11 +109,14 @@ protected:
     /// starts it again and gives what the finger hit. Null while the game, or its caller, holds input, or has ended.
     const FingerHit* TakePress(bool isHeld = false);
 
-    /// These two run while the story is being built, before its first step.
+    /// These run while the story is being built, before its first step, as it binds the game. A game played in several
+    /// turns is bound again for each (each line, each cub): `OnInitialize` runs at every bind, and sets up the turn;
+    /// `OnInitializeHelpers` and `OnSceneHints` only at the first, so that the game names its hints (`NameHint`),
+    /// hooks what takes them away, and has its ladders registered once, however many turns it plays.
     virtual void OnInitialize() {}
     virtual void OnInitializeHelpers() {}
     /// After `OnInitializeHelpers`: the hints that the scene gives, `hints: {idle: {...}, wrong: {...}}`, in addition
-    /// to any that the game registers itself, once.
+    /// to any that the game registers itself.
     virtual void OnSceneHints();
     /// A game that counts wrong answers in a row takes that ladder too; any other refuses one.
     virtual void RegisterSceneHints(const HintPlan& plan);
@@ -122,22 +125,10 @@ protected:
     /// Gives each rung of the two ladders its hints: after so many idle seconds, and after so many wrong moves. The
     /// idle round ends as `RoundOfIdleHints` has it.
     void RegisterLadders(const HintRungs& idleSeconds, const HintRungs& wrongMoves);
-    void RegisterHints(const HintLadder<float>& idleSeconds, const HintLadder<int>& wrongMoves)
-    {
-        RegisterLadders(RungsOf(idleSeconds), RungsOf(wrongMoves));
-    }
-    /// A template's ladders, for its games whose scene gives none: in the short form, or rung by rung where they give
-    /// the template's own hints.
-    void DefaultHints(const HintLadder<float>& idleSeconds, const HintLadder<int>& wrongMoves)
-    {
-        if (!HasSceneHints())
-            RegisterHints(idleSeconds, wrongMoves);
-    }
-    void DefaultHints(const HintRungs& idleSeconds, const HintRungs& wrongMoves)
-    {
-        if (!HasSceneHints())
-            RegisterLadders(idleSeconds, wrongMoves);
-    }
+    /// A template's ladders, for its games whose scene gives none: the hint plan of that name
+    /// (`DefaultHints("Sorting")`), which may give the template's own hints by name. A name that the plans have not is
+    /// refused, whether or not the scene gives hints.
+    void DefaultHints(std::string_view plan);
     /// A hint of the game's own, for the rungs of its scene's ladders to give by that name.
     void NameHint(std::string name, Action hint);
     /// A ladder of wrong moves that the game counts apart from the usual one (taps on a character, say), on a count of
@@ -260,7 +251,8 @@ private:
     /// How many numbers have been said, so that a number cut short ends nothing.
     int _countPhrases = 0;
     std::optional<HintPlan> _hints;
-    bool _hasSceneHints = false;
+    /// The game has been bound once: its hints are named and its ladders registered.
+    bool _isBound = false;
     std::map<std::string, Action, std::less<>> _namedHints;
     HintRungs _idleRungs;
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "examples/example_story.h"
-#include "minigame/progress_widgets.h"
 
 namespace examples {
 
@@ -21,22 +20,19 @@ protected:
     }
 };
 
-/// For the games that go on until the child has done something often enough; the count is on the screen.
+/// For the games that go on until the child has done something often enough (`goal`); the count is `Moves`, on the
+/// counter that the scene gives it (`moves: /Counter`).
 template <class Game>
 class Counting : public Cheering<Game> {
 protected:
-    void OnStartScenario() override
+    void OnInitialize() override
     {
-        Game::OnStartScenario();
-        _counter.Show(0, _goal);
+        this->Moves.Needed = _goal;
+        Game::OnInitialize();
     }
 
     /// True when that was the last one.
-    bool Count()
-    {
-        _counter.UpdateView(++_count, _goal);
-        return _count == _goal;
-    }
+    bool Count() { return this->Moves.Count(); }
 
     void CountAndEndAtGoal()
     {
@@ -45,11 +41,9 @@ protected:
     }
 
 private:
-    MiniGameCounterUI _counter;
     int _goal = 4;
-    int _count = 0;
 
-    FIELDS(Game, _counter, _goal)
+    FIELDS(Game, _goal)
 };
 
 } // namespace examples

@@ -1,3 +1,4 @@
+#include "engine/assets/bundles.h"
 #include "engine/core/screen.h"
 #include "minigame/hinted_game.h"
 #include "minigame/mini_game.h"
@@ -138,15 +139,34 @@ private:
 };
 REGISTER_TYPE(CountsTaps);
 
-/// A template's game: its own ladders, which give its own hint, for a scene that gives none.
+/// A template's game: its own ladders, the hint plan `Defaulted`, which give its own hint, for a scene that gives none.
 class Defaulted : public Laddered {
-    void OnInitializeHelpers() override
-    {
-        DefaultHints({{.At = 2, .Give = {"Wag"}}, {.At = 3, .Give = {"Finger", "Restart"}}},
-                     {{.At = 1, .Give = {"Pulse"}}});
-    }
+    void OnInitializeHelpers() override { DefaultHints("Defaulted"); }
 };
 REGISTER_TYPE(Defaulted);
+
+/// A game played in turns, each bound by the story with the turn's number: it names its hint and hooks the idle
+/// ladder's reset as it initialises its helpers.
+class InTurns : public MiniGame<int> {
+public:
+    using MiniGame::GameOver;
+    using MiniGame::TimeHelpInvoker;
+
+    std::vector<int> Turns;
+    std::vector<std::string> Notes;
+    int Resets = 0;
+
+private:
+    void OnInitialize() override { Turns.push_back(Data); }
+    void OnInitializeHelpers() override
+    {
+        NameHint("Wag", [this] { Notes.push_back(fmt::format("{} wag", Data)); });
+        TimeHelpInvoker.OnReset.Add(this, [this] { ++Resets; });
+    }
+    void OnStartScenario() override {}
+    void FingerHelp() override { Notes.push_back(fmt::format("{} finger", Data)); }
+};
+REGISTER_TYPE(InTurns);
 
 struct Turn {
     int Number = 0;
@@ -214,6 +234,16 @@ protected:
     std::vector<std::string> Notes;
 
     AudioClip* Phrase(const char* name) { return _lines[name]; }
+
+    /// Hint plans of the test's own, in place of the game's, read afresh at the next look-up.
+    static void MountHintPlans(std::string_view plans)
+    {
+        const std::string entry = std::string(HintPlans::AssetPath).append(DataAsset::Extension);
+        if (engine::Bundles::Has(entry))
+            engine::Assets::ForgetBundle(engine::Bundles::BundleOf(entry));
+        const std::string asset = fmt::format("type: minigame::HintPlans\nplans: {}", plans);
+        engine::Bundles::MountEntries("test-hints", {{entry, Data::ParseYaml(asset, "tests/hints.yaml").Serialize()}});
+    }
 
 private:
     VoiceLines _lines;
@@ -508,7 +538,7 @@ TEST_F(MiniGameTest, AScenesHintsAndFingerOnStartAreTheGamesOwn)
         EXPECT_EQ(game->Notes, notes);
     }
     EXPECT_THAT([&] { LoadScene("{Game: {mini_game_test::Hinted: {hints: Never}}}"); },
-                testing::ThrowsMessage<ContentError>(testing::HasSubstr("HintPreset has no member 'Never'")));
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("no hint plan is named \"Never\"")));
 }
 
 TEST_F(MiniGameTest, AnyGameClimbsTheLaddersItsSceneGivesAndStartsThemAgainWhereTheySay)
@@ -621,6 +651,8 @@ TEST_F(MiniGameTest, AWrongMoveIsToldWithItsCountBeforeTheHintsThatItBrings)
 
 TEST_F(MiniGameTest, ATemplatesOwnLaddersGiveWayToTheScenes)
 {
+    MountHintPlans("{Defaulted: {idle: [{at: 2, give: [Wag]}, {at: 3, give: [Finger, Restart]}], wrong: [{at: 1, give: "
+                   "[Pulse]}]}}");
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"{}", {"0 pulse", "2 wag", "3 finger", "5 wag", "6 finger"}},
         {"{hints: {idle: [{at: 4, give: [Wag, Restart]}]}}", {"4 wag"}},
@@ -636,6 +668,50 @@ TEST_F(MiniGameTest, ATemplatesOwnLaddersGiveWayToTheScenes)
         RunFor(7.5f);
         EXPECT_EQ(game->Notes, notes);
     }
+}
+
+TEST_F(MiniGameTest, AHintPlanThatIsNotThereOrDoesNotReadIsRefusedAsTheGameIsBound)
+{
+    const auto bind = [](std::string_view fields) {
+        LoadScene(fmt::format("{{Stage: {{prefab: prefabs/stage}}, Game: {{mini_game_test::Defaulted: {}}}}}", fields));
+        BaseContext context;
+        context.Validate();
+        FindComponent<Defaulted>()->Initialize({}, context.GetMiniGameData());
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        // The template names a plan that is not there, also where its scene gives hints of its own.
+        {"{Usual: {idle: {finger: 9}}}", "no hint plan is named \"Defaulted\""},
+        {"{Usual: {idle: {finger: 9}}, Defaulted: {idle: {fingers: 9}}}", "tests/hints.yaml:2:"},
+        {"{Defaulted: {idle: [{at: 2, give: [Wag]}, {at: 2, give: [Finger]}]}}", "share a key"},
+        {"{Defaulted: Usual}", "names no other"},
+    };
+    for (const auto& [plans, fault] : cases) {
+        SCOPED_TRACE(plans);
+        MountHintPlans(plans);
+        for (const char* fields : {"{}", "{hints: {idle: {finger: 4}}}"})
+            EXPECT_THAT([&] { bind(fields); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault)))
+                << fields;
+    }
+}
+
+TEST_F(MiniGameTest, AGameBoundForEachTurnNamesItsHintsOnceAndClimbsItsLaddersInEveryTurn)
+{
+    LoadScene("{Stage: {prefab: prefabs/stage}, Game: {mini_game_test::InTurns: {hints: {idle: [{at: 2, give: [Wag]}, "
+              "{at: 3, give: [Finger, Restart]}]}}}}");
+    BaseContext context;
+    context.Validate();
+    auto* game = FindComponent<InTurns>();
+    for (int turn = 1; turn <= 2; ++turn) {
+        game->Initialize(turn, context.GetMiniGameData())->StartScenario({});
+        RunFor(3.5f);
+        game->GameOver();
+    }
+    EXPECT_EQ(game->Turns, (std::vector<int>{1, 2}));
+    EXPECT_EQ(game->Notes, (std::vector<std::string>{"1 wag", "1 finger", "2 wag", "2 finger"}));
+    EXPECT_EQ(game->IdleLadder().Keys(), (std::vector<float>{2, 3}));
+    const int resets = game->Resets;
+    game->TimeHelpInvoker.Reset();
+    EXPECT_EQ(game->Resets, resets + 1) << "what takes the hints away is hooked at each turn";
 }
 
 // A game that is no mini-game (a standalone one) climbs its scene's ladder with hints of its own.

@@ -23,10 +23,7 @@ void AnimalActionsRules::OnInitializeHelpers()
     NameHint("Sad", [this] { PlaySadAnimation(); });
     NameHint("AutoTap", [this] { AutoClickAnimal(); });
     NameHint("TaskOverVoices", [this] { PlayTaskSound(true); });
-    // The finger's own tap starts the idle time again a moment later, as its animal acts: the rung's restart says as
-    // much, and so the ladder is given no end of its round.
-    DefaultHints({{.At = 5, .Give = {"Finger", "Sad"}}, {.At = 10, .Give = {"AutoTap", "Restart"}}},
-                 {{.At = 5, .Give = {"Finger"}}});
+    DefaultHints("AnimalActions");
 }
 
 void AnimalActionsRules::OnStartScenario()

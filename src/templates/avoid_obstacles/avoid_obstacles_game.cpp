@@ -10,7 +10,7 @@ void AvoidObstaclesRules::AddObstacleGroup(const foundation::IPoolTask& task)
 
 void AvoidObstaclesRules::OnInitializeHelpers()
 {
-    DefaultHints({.TaskSound = 12, .Restart = 12}, {.Finger = 9, .TaskSound = 7, .Restart = 9});
+    DefaultHints("AvoidObstacles");
 }
 
 void AvoidObstaclesRules::OnStartScenario()

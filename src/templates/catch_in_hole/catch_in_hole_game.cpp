@@ -7,7 +7,6 @@ namespace {
 
 /// Seconds by which each catch shortens the show time, and each miss lengthens it.
 constexpr float ShowPeriodStep = 1;
-constexpr float IdleSecondsBeforeSlowingDown = 5;
 
 } // namespace
 
@@ -24,10 +23,7 @@ void CatchInHoleRules::OnInitialize()
     std::ranges::for_each(_availableWrongObjects, &HidingObject::Initialize);
 
     NameHint("SlowDown", [this] { ChangeShowPeriod(ShowPeriodStep); });
-    DefaultHints({{.At = IdleSecondsBeforeSlowingDown, .Give = {"SlowDown"}},
-                  {.At = 9, .Give = {"Finger"}},
-                  {.At = 12, .Give = {"TaskSound", "Restart"}}},
-                 {{.At = 8, .Give = {"Finger"}}});
+    DefaultHints("CatchInHole");
 }
 
 void CatchInHoleRules::OnStartScenario()

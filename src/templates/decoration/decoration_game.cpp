@@ -21,8 +21,7 @@ constexpr float CelebrateDecorSeconds = 2;
 
 void DecorationRules::OnInitializeHelpers()
 {
-    DefaultHints({.Pulse = 5, .Finger = 8, .TaskSound = 12, .Restart = 12},
-                 {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
+    DefaultHints("Decoration");
 }
 
 void DecorationRules::OnStartScenario()

@@ -44,7 +44,7 @@ void DrawContourRules::OnInitialize()
 
 void DrawContourRules::OnInitializeHelpers()
 {
-    DefaultHints({.Finger = 8, .TaskSound = 10, .Restart = 11}, {.Finger = 9, .TaskSound = 7, .Restart = 9});
+    DefaultHints("DrawContour");
 }
 
 void DrawContourRules::OnStartScenario()

@@ -39,8 +39,7 @@ void DroppingObject::PunchScale(float value, float duration, Action onComplete, 
 
 void DropRules::OnInitializeHelpers()
 {
-    DefaultHints({.Pulse = 5, .Finger = 9, .TaskSound = 12, .Restart = 12},
-                 {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
+    DefaultHints("Drop");
 }
 
 void DropRules::OnFrame()

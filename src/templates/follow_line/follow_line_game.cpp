@@ -3,8 +3,6 @@
 namespace templates {
 namespace {
 
-constexpr float MisTapsBeforeDemonstration = 8;
-constexpr float IdleSecondsBeforeDemonstration = 9;
 /// In radii: how far sideways of the start each queued point lets the next one lie.
 constexpr float WidestStride = 1.2f;
 
@@ -17,26 +15,15 @@ FollowLineGame::FollowLineGame()
     BaseInput.OnFingerUp.Add(this, &FollowLineGame::BaseInput_OnFingerUp);
 }
 
-void FollowLineGame::OnCreate()
-{
-    MiniGameBase::OnCreate();
-    DefaultHintsOnce();
-}
-
 void FollowLineGame::OnInitialize()
 {
-    // A game on an inactive node has not been created yet.
-    DefaultHintsOnce();
     GameSteps.push_back(Data);
 }
 
-void FollowLineGame::DefaultHintsOnce()
+void FollowLineGame::OnInitializeHelpers()
 {
-    // A scene that writes the ladders says itself when the finger shows the way. A child who waits on after the finger
-    // hears the task, and the round begins again.
-    if (!std::exchange(_hasDefaultHints, true))
-        DefaultHints({{.At = IdleSecondsBeforeDemonstration, .Give = {"Finger"}}},
-                     {{.At = MisTapsBeforeDemonstration, .Give = {"Finger"}}});
+    // A scene that writes the ladders says itself when the finger shows the way.
+    DefaultHints("FollowLine");
 }
 
 void FollowLineGame::OnStartScenario()

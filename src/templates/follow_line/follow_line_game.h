@@ -45,8 +45,9 @@ public:
     void Pause() override;
 
 protected:
-    void OnCreate() override;
     void OnInitialize() override;
+    /// The finger, for a game whose scene writes no ladders (the plan `FollowLine`).
+    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnFrame() override;
     void GameOver() override;
@@ -80,12 +81,8 @@ protected:
 
 private:
     bool IsInReach(Vec2 point, Vec2 tapPos) const { return glm::distance(point, tapPos) <= Radius; }
-    /// The finger after 9 idle seconds and after the 8th miss, for a game whose scene writes no ladders.
-    void DefaultHintsOnce();
     void ToNextPoint();
     void ResetInput();
-
-    bool _hasDefaultHints = false;
 
     FIELDS(MiniGameBase, Radius, FingerMoveDeltaPartTime)
 };

@@ -42,7 +42,7 @@ void LabyrinthRules::CheckFields() const
 
 void LabyrinthRules::OnInitializeHelpers()
 {
-    DefaultHints({.Finger = 9, .TaskSound = 14, .Restart = 14}, {.Finger = 9, .TaskSound = 7, .Restart = 9});
+    DefaultHints("Labyrinth");
 }
 
 void LabyrinthRules::OnStartScenario()

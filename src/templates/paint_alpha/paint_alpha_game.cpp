@@ -31,8 +31,7 @@ void PaintAlphaTask::Pulse(float value, float duration) const
 
 void PaintAlphaRules::OnInitializeHelpers()
 {
-    DefaultHints({.Pulse = 4, .Finger = 9, .TaskSound = 13, .Restart = 14},
-                 {.Pulse = 4, .Finger = 9, .TaskSound = 7, .Restart = 9});
+    DefaultHints("PaintAlpha");
 }
 
 void PaintAlphaRules::OnStartScenario()

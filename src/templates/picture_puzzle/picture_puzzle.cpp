@@ -12,8 +12,7 @@ void PictureTask::CheckFields() const
 
 void PicturePuzzleRules::OnInitializeHelpers()
 {
-    DefaultHints({.Pulse = 5, .Finger = 9, .TaskSound = 14, .Restart = 15},
-                 {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
+    DefaultHints("PicturePuzzle");
 }
 
 void PicturePuzzleRules::InitializeStep()

@@ -7,7 +7,6 @@
 namespace templates {
 namespace {
 
-constexpr float RepeatTaskAfterSeconds = 7;
 constexpr float PieceFlightSeconds = 1.5f;
 constexpr float WrongPieceShakeSeconds = 1;
 constexpr float WrongPieceShakeStrength = 0.3f;
@@ -33,10 +32,7 @@ void PuzzleTapGame::OnInitialize()
         _pieceStartPositions.push_back(step.Piece()->Position());
 
     NameHint("RepeatTask", [this] { RepeatTaskSound({}); });
-    DefaultHints({{.At = 5, .Give = {"Pulse"}},
-                  {.At = RepeatTaskAfterSeconds, .Give = {"RepeatTask"}},
-                  {.At = 9, .Give = {"Finger", "Restart"}}},
-                 {{.At = 5, .Give = {"Pulse"}}, {.At = 8, .Give = {"Finger", "Restart"}}});
+    DefaultHints("PuzzleTap");
 }
 
 void PuzzleTapGame::OnStartScenario()

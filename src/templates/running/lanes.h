@@ -9,7 +9,6 @@ namespace templates::lanes {
 using namespace engine;
 
 constexpr int None = -1;
-constexpr float IdleSecondsBeforeArrow = 5;
 
 /// How near obstacles may come, in units of a lane's scale.
 struct Clearance {

@@ -17,12 +17,10 @@ void RunningCore::SetIsMoving(bool isMoving)
     _isMoving = isMoving;
 }
 
-void RunningCore::DefaultRunningHints(const HintRungs& afterTheArrow)
+void RunningCore::DefaultRunningHints(std::string_view plan)
 {
     NameHint("Arrow", [this] { ShowArrow(); });
-    HintRungs idle{{.At = lanes::IdleSecondsBeforeArrow, .Give = {"Arrow"}}};
-    idle.insert(idle.end(), afterTheArrow.begin(), afterTheArrow.end());
-    DefaultHints(idle, {});
+    DefaultHints(plan);
 }
 
 bool RunningCore::KeepsRunning()

@@ -29,9 +29,9 @@ protected:
     bool IsMoving() const { return _isMoving; }
     void SetIsMoving(bool isMoving);
 
-    /// Names the arrow, `Arrow`, for the ladders to give; for a scene that gives no hints, the arrow after a few idle
-    /// seconds, then these rungs.
-    void DefaultRunningHints(const HintRungs& afterTheArrow);
+    /// Names the arrow, `Arrow`, for the ladders to give, and gives a scene that writes no hints the ladders of that
+    /// plan, whose first rung is the arrow.
+    void DefaultRunningHints(std::string_view plan);
     /// Counts the idle seconds while the runner stands with the taps open, and starts them again while it runs. Gives
     /// whether it runs.
     bool KeepsRunning();

@@ -41,8 +41,7 @@ void RunningRules::OnInitialize()
         _placedObstacles.push_back(PlaceObstacle(_obstacles[i], FirstX(i), last));
     }
 
-    DefaultRunningHints(
-        {{.At = 7, .Give = {"TaskSound"}}, {.At = 9, .Give = {"Pulse"}}, {.At = 14, .Give = {"Finger", "Restart"}}});
+    DefaultRunningHints("Running");
 }
 
 RunningRules::PlacedObstacle RunningRules::PlaceObstacle(Node* obstacle, float x, const PlacedObstacle* last) const

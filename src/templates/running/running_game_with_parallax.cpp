@@ -29,8 +29,7 @@ void ParallaxRunningRules::OnInitialize()
     _randomizedTrackIndexes = foundation::RandomList(trackIndexes);
     std::ranges::for_each(_trackOrigins, &RunningGameTrack::InitializeTrack);
 
-    DefaultRunningHints(
-        {{.At = 7, .Give = {"Pulse"}}, {.At = 9, .Give = {"Finger"}}, {.At = 14, .Give = {"TaskSound", "Restart"}}});
+    DefaultRunningHints("RunningWithParallax");
 
     CurrentTrackIndex = StartTrack;
     CurrentTrack = &_trackOrigins.at(StartTrack);

@@ -57,9 +57,7 @@ void SelectGame::ToNextStep()
 
 void SelectGame::InitializeHints()
 {
-    // The request again; the finger starts the count again, and again once it has shown the way.
-    DefaultHints({{.At = 6, .Give = {"RepeatQuest"}}, {.At = 13, .Give = {"Finger", "Restart"}}},
-                 {{.At = 2, .Give = {"RepeatQuest"}}, {.At = 5, .Give = {"Finger"}}});
+    DefaultHints("Select");
 }
 
 void SelectGame::FingerHelp()

@@ -44,8 +44,7 @@ SortingTaskBase* SortingStepBase::TaskWith(const SortableObject* object)
 
 void SortingRules::OnInitializeHelpers()
 {
-    DefaultHints({.Pulse = 5, .Finger = 9, .TaskSound = 14, .Restart = 14},
-                 {.Pulse = 5, .Finger = 9, .TaskSound = 7, .Restart = 9});
+    DefaultHints("Sorting");
 }
 
 void SortingRules::OnStartScenario()

@@ -20,7 +20,6 @@ protected:
     void OnStartScenario() override { AllowInput(false); }
     void OnFrame() override { OnUpdate(); }
 
-    virtual void InitializeHelpers() = 0;
     virtual void OnUpdate();
     virtual void HandleTapOnScreen() = 0;
     virtual void HandleTapOnObject(const Hit& hit) = 0;
@@ -45,11 +44,7 @@ class SteppedCharacterMiniGame : public SteppedMiniGame<TData, TStep, SteppedCha
     static_assert(std::derived_from<std::remove_pointer_t<TStep>, SteppedCharacterMiniGameStep>);
 
 protected:
-    void OnInitialize() override
-    {
-        this->InitializeSteps();
-        this->InitializeHelpers();
-    }
+    void OnInitialize() override { this->InitializeSteps(); }
 
     void InitializeStep() override { this->AllowInput(false); }
     void ToNextStep() override { this->AdvanceSteps(); }

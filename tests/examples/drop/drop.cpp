@@ -66,7 +66,11 @@ private:
 };
 
 class DeliveryGame : public Counting<DropMiniGame<NoGameData, Basket>> {
-    void OnInitialize() override { _pool->AddGroupToPool(_apples); }
+    void OnInitialize() override
+    {
+        Counting::OnInitialize();
+        _pool->AddGroupToPool(_apples);
+    }
     DroppedObject* GetObjectToDrop() override { return _pool->GetObjectFromPool<DroppedObject>(_apples.ItemKey()); }
     /// A basket stays full, so that each gets its apple.
     void CheckLockedObject(DropTarget& basket) override {}

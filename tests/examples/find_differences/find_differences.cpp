@@ -16,11 +16,6 @@ private:
 };
 
 class DifferencesGame : public FindDifferencesGame<NoGameData, Difference> {
-    void OnInitializeHelpers() override
-    {
-        RegisterHints({.Finger = 6, .TaskSound = 10, .Restart = 10}, {.Finger = 5, .Restart = 5});
-    }
-
     void OnStartScenario() override { InitializeStep(); }
     void InitializeStep() override { ResetHelpers(); }
     void ToNextStep() override { GameSteps.empty() ? GameOver() : InitializeStep(); }

@@ -23,10 +23,9 @@ private:
 class PairsGame : public FindSimilarObjectsMinigame<NoGameData> {
     void OnInitializeHelpers() override
     {
-        TimeHelpInvoker.ActionRegistration(
-            5, [this] { PointAtNextFruit(); }, HintRepeat::Looped);
         TimeHelpInvoker.OnReset.Add(this, [this] { HideFinger(); });
     }
+    void FingerHelp() override { PointAtNextFruit(); }
 
     void OnStartScenario() override
     {

@@ -8,10 +8,9 @@ using namespace templates;
 class WalkGame : public Cheering<LeadCharacterGameWithLineHelper<>> {
     void OnInitializeHelpers() override
     {
-        TimeHelpInvoker.ActionRegistration(3, [this] { PlayParticlesOnCharacter(); });
-        TimeHelpInvoker.ActionRegistration(
-            5, [this] { ShowFinger(); }, HintRepeat::Looped);
+        NameHint("Sparkles", [this] { PlayParticlesOnCharacter(); });
     }
+    void FingerHelp() override { ShowFinger(); }
 
     void OnObjectClicked(Node* obj) override { PlayIncorrectSound(); }
     void OnScreenTapped() override { PlayIncorrectSound(); }

@@ -14,7 +14,6 @@ class WheelsGame : public PuzzleDragGame<NoGameData> {
 
     void OnInitializeHelpers() override
     {
-        RegisterHints({.Pulse = 4, .Finger = 8, .TaskSound = 12, .Restart = 12}, {.Finger = 5, .Restart = 5});
         TimeHelpInvoker.OnReset.Add(this, [this] { LineHelper->Hide(true); });
     }
 

@@ -9,7 +9,7 @@ class RunGame : public Counting<RunningGame<>> {
     void OnInitialize() override
     {
         ObstaclePassed.Add(this, &RunGame::CountAndEndAtGoal);
-        RunningRules::OnInitialize();
+        Counting::OnInitialize();
     }
 
     void InitializeObstacle(Node* obstacle) override { _bales.push_back(obstacle); }

@@ -15,11 +15,8 @@ class FeedingGame : public Cheering<SteppedCharacterMiniGame<NoGameData, Meal>> 
     void InitializeSteps() override { GameSteps.assign(_meals.begin(), _meals.end()); }
     void HandleTapOnScreen() override { PlayIncorrectSound(); }
 
-    void InitializeHelpers() override
-    {
-        TimeHelpInvoker.ActionRegistration(
-            6, [this] { ShowFingerAtPoint(CurrentStep().Food->Position()); }, HintRepeat::Looped);
-    }
+    /// The scene gives the ladders; the finger shows the food asked for.
+    void FingerHelp() override { ShowFingerAtPoint(CurrentStep().Food->Position()); }
 
     void OnStartScenario() override
     {

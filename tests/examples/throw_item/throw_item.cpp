@@ -21,7 +21,6 @@ class LeapGame : public Cheering<ThrowItemGame<NoGameData, Leap>> {
             CheckThrowZone(leap.ZoneStart->Position(), leap.ZoneEnd->Position(), leap.From->Position());
     }
 
-    void OnInitializeHelpers() override { RegisterHints({.Finger = 4, .TaskSound = 10, .Restart = 10}, {}); }
     void FingerHelp() override { ShowFinger(); }
     void InitializeSteps() override { GameSteps.assign(_leaps.begin(), _leaps.end()); }
     void OnWon() override { LoopAnimation(_cat, "Happy"); }

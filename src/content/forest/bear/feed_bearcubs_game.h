@@ -97,7 +97,7 @@ private:
 
     // The scene's ladders light up and point at the cub that is asked for, or at its next bite, and say the task;
     // before them the cubs look sad.
-    void InitializeHelpers() override
+    void OnInitializeHelpers() override
     {
         NameHint("Sad", [this] { PlaySadAnimation(); });
     }

@@ -58,10 +58,6 @@ private:
     {
         if (!Data.Hare || !Data.HareQuest)
             throw std::invalid_argument("the hare's food game needs the hare and its request");
-        if (!std::exchange(_isListening, true)) {
-            BaseInput.OnFingerDown.Add(this, &HareFoodGame::OnFingerDown);
-            RegisterOwnHints();
-        }
         InitializeSteps();
     }
 
@@ -109,10 +105,11 @@ private:
     void FingerHelp() override { ShowFinger(); }
     void TaskHelp() override { PlayTaskSound(true); }
 
-    /// The hare's eyes, the mother's answer, and the two ladders, which the scene writes, of taps on the hare and on
-    /// what it does not eat.
-    void RegisterOwnHints()
+    /// The touches; the hare's eyes, the mother's answer, and the two ladders, which the scene writes, of taps on the
+    /// hare and on what it does not eat.
+    void OnInitializeHelpers() override
     {
+        BaseInput.OnFingerDown.Add(this, &HareFoodGame::OnFingerDown);
         NameHint("CloseEyes", [this] { CloseEyes(Data.Hare); });
         NameHint("OpenEyes", [this] { OpenEyes(Data.Hare); });
         NameHint("Incorrect", [this] { PlayIncorrectSound(); });
@@ -260,7 +257,6 @@ private:
 
     minigame::MisTapHelpInvoker _hareMisTapHelpInvoker;
     minigame::MisTapHelpInvoker _incorrectVeggesTapHelpInvoker;
-    bool _isListening = false;
 
     FIELDS(SteppedMiniGame, _hareSpeed, Required(_disappear), _foodGameSteps, _hareTaps, _uneatenTaps)
 };

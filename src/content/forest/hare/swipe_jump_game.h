@@ -30,12 +30,10 @@ private:
     }
 
     /// The hare's eyes, the wrong-action sound and the finger along the first dots, for the rungs of the scene's
-    /// ladders and of the taps on the hare, which the scene writes too. Each line is a turn of its own, and the hints
-    /// are named at the first.
+    /// ladders and of the taps on the hare, which the scene writes too.
     void OnInitializeHelpers() override
     {
-        if (std::exchange(_areHintsNamed, true))
-            return;
+        FollowLineGame::OnInitializeHelpers();
         NameHint("CloseEyes", [this] { CloseEyes(_hareAnimation); });
         NameHint("OpenEyes", [this] { OpenEyes(_hareAnimation); });
         NameHint("WrongSound", [this] { PlayWrongActionSound(); });
@@ -116,7 +114,6 @@ private:
     /// The rungs of the taps on the hare itself, a count of its own that the game's end starts again.
     HintRungs _hareTaps;
     minigame::MisTapHelpInvoker _hareTapHelpInvoker;
-    bool _areHintsNamed = false;
 
     FIELDS(FollowLineGame, Required(_hareAnimation), _hareTaps)
 };

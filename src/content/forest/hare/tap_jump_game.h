@@ -11,12 +11,9 @@ using namespace templates;
 /// The child taps the hare to make it jump over the water. Each `Initialize` queues one jump.
 class TapJumpGame : public SelectGame {
 private:
-    /// Beside the scene's ladders the hare shuts its eyes and opens them, and the mother answers a wrong tap. Each
-    /// jump is a turn of its own, and the hints are named at the first.
+    /// Beside the scene's ladders the hare shuts its eyes and opens them, and the mother answers a wrong tap.
     void OnInitializeHelpers() override
     {
-        if (std::exchange(_areHintsNamed, true))
-            return;
         NameHint("CloseEyes", [this] { CloseEyes(_hareAnimation); });
         NameHint("OpenEyes", [this] { OpenEyes(_hareAnimation); });
         NameHint("Incorrect", [this] { PlayIncorrectSound(); });
@@ -33,7 +30,6 @@ private:
     SkeletonRenderer* _hareAnimation = nullptr;
     /// A repeated request is not started again while it is still said.
     bool _isCompleteTalk = true;
-    bool _areHintsNamed = false;
 
     FIELDS(SelectGame, Required(_hareAnimation))
 };

@@ -25,7 +25,7 @@ private:
     static constexpr float FlightHeight = 4;
     static constexpr float FlightTurn = 0.7f;
 
-    void OnInitializeHelpers() override { _squirrelNegativeReaction = NegativeReactionOf(Data.Squirrel->GetNode()); }
+    void OnInitialize() override { _squirrelNegativeReaction = NegativeReactionOf(Data.Squirrel->GetNode()); }
 
     void OnStartScenario() override
     {

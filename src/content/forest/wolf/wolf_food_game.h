@@ -108,12 +108,9 @@ private:
         TimeHelpInvoker.OnReset.Add(this, [this] { _sequence.Kill(); });
     }
 
-    /// Beside the usual hints of the scene's ladders: the wrong sound, and the cub's sadness while nobody pulls. Each
-    /// cub is a turn of its own, and the hints are named at the first.
+    /// Beside the usual hints of the scene's ladders: the wrong sound, and the cub's sadness while nobody pulls.
     void OnInitializeHelpers() override
     {
-        if (std::exchange(_areHintsNamed, true))
-            return;
         NameHint("WrongSound", [this] { PlayActionSound(ActionSound::WrongAction); });
         NameHint("Sad", [this] { WolfSad(); });
     }
@@ -336,7 +333,6 @@ private:
     toolkit::ButtonClickBehaviour _boneClick;
     float _dist = ShortestArc;
     bool _startRepeatQuest = false;
-    bool _areHintsNamed = false;
     Sequence _sequence;
 
     FIELDS(SteppedMiniGame, Required(_linePart), Required(_bone), Required(_food))

@@ -31,12 +31,9 @@ private:
     }
 
     /// Beside the usual hints of the scene's ladders: the wrong-action sound, the mother's try-again and the task, both
-    /// only while nobody speaks, and the cub's sadness. Each jump is a turn of its own, and the hints are named at the
-    /// first.
+    /// only while nobody speaks, and the cub's sadness.
     void OnInitializeHelpers() override
     {
-        if (std::exchange(_areHintsNamed, true))
-            return;
         NameHint("WrongSound", [this] { PlayActionSound(ActionSound::WrongAction, true); });
         NameHint("TryAgainIfQuiet", [this] {
             if (VoiceIsFree() && AudioList)
@@ -151,7 +148,6 @@ private:
     Subscription _linkedReset = Subscription::None;
     Subscription _linkedIdle = Subscription::None;
     bool _isLinked = false;
-    bool _areHintsNamed = false;
 
     FIELDS(SteppedMiniGame, Required(_followLineGame))
 };

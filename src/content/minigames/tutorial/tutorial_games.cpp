@@ -23,9 +23,8 @@ void SelectGame::BaseInputOnFingerDown(const FingerHit& hit)
 
 void FingerInputGame::OnInitializeHelpers()
 {
-    // Each line that the story queues initialises the game again; the hint is named once.
-    if (!std::exchange(_hasNamedHints, true))
-        NameHint("TryAgain", [this] { WrongAction(); });
+    FollowLineGame::OnInitializeHelpers();
+    NameHint("TryAgain", [this] { WrongAction(); });
 }
 
 void FingerInputGame::OnFingerHelpDone()

@@ -30,8 +30,6 @@ private:
     /// Leaves the point in reach behind; false when that was the last one, and the line is done.
     bool ToNextPoint();
     void WrongAction() { PlayTryAgain(); }
-
-    bool _hasNamedHints = false;
 };
 
 } // namespace content::tutorial

@@ -82,13 +82,6 @@ void SortAnimalsByHabitat::InitializeSteps()
     }
 }
 
-void SortAnimalsByHabitat::OnInitializeHelpers()
-{
-    if (std::exchange(_isInitializedHelpers, true))
-        return;
-    SortingMiniGame::OnInitializeHelpers();
-}
-
 void SortAnimalsByHabitat::OnStartScenario()
 {
     SortingMiniGame::OnStartScenario();

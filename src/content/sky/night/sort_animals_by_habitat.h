@@ -41,7 +41,6 @@ public:
     void CheckFields() const override;
 
 private:
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void InitializeSteps() override;
     void InitializeStep() override;
@@ -64,7 +63,6 @@ private:
     int _sortedAnimalsCountToPraise = 3;
 
     bool _isTaskPlayed = false;
-    bool _isInitializedHelpers = false;
     int _sortedAnimalsCount = 0;
 
     FIELDS(SortingMiniGame, Required(_fireworksParticle), _maxSortingStepsPerGame, _movingSpeed,

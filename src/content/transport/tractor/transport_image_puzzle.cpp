@@ -10,13 +10,6 @@ void TransportImagePuzzle::SetStepsCount(size_t count)
         GameSteps.pop_front();
 }
 
-void TransportImagePuzzle::OnInitializeHelpers()
-{
-    if (std::exchange(_isInitializedHelpers, true))
-        return;
-    ImagePuzzleGame::OnInitializeHelpers();
-}
-
 void TransportImagePuzzle::OnStartScenario()
 {
     ImagePuzzleGame::OnStartScenario();

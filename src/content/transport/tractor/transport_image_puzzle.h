@@ -48,13 +48,11 @@ private:
     static constexpr float StartDelay = 1;
 
     void OnInitialize() override { InitializeSteps(); }
-    void OnInitializeHelpers() override;
     void OnStartScenario() override;
     void OnImageAssembled() override;
 
     void PlayTransportName(Action onComplete);
 
-    bool _isInitializedHelpers = false;
     bool _isTaskPlayed = false;
 };
 

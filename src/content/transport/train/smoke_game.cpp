@@ -25,6 +25,7 @@ void SmokeGame::OnInitialize()
 
 void SmokeGame::OnInitializeHelpers()
 {
+    FollowLineGame::OnInitializeHelpers();
     NameHint("Incorrect", [this] { PlayIncorrectSound(); });
 }
 
